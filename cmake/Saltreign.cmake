@@ -1,0 +1,54 @@
+# Build helpers shared by every module.
+#
+#   saltreign_library(NAME [DEPS ...])   a static library of every .cpp in the calling folder
+#                                        (recursively); its include root is the repository root.
+#   saltreign_test(NAME [DEPS ...])      a GoogleTest binary of every .cpp in the calling folder,
+#                                        registered with CTest.
+#   saltreign_bench(NAME SOURCES... [DEPS ...])
+
+add_library(saltreign_options INTERFACE)
+target_compile_options(saltreign_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(SALTREIGN_WERROR)
+  target_compile_options(saltreign_options INTERFACE -Werror)
+endif()
+if(SALTREIGN_SANITIZE)
+  target_compile_options(saltreign_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(saltreign_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+function(saltreign_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC saltreign_options ${ARG_DEPS})
+  if(name MATCHES "^game_")
+    set_property(GLOBAL APPEND PROPERTY SALTREIGN_GAME_LIBRARIES ${name})
+  endif()
+endfunction()
+
+function(saltreign_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SALTREIGN_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+function(saltreign_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds every listed sub-folder that has a CMakeLists.txt of its own.
+function(saltreign_subdirs)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,1 @@
+// Scene and template builders live under content/scenes and content/prefabs.
