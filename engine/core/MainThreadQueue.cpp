@@ -1,0 +1,41 @@
+#include "engine/core/MainThreadQueue.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::mutex g_mutex;
+std::vector<std::function<void()>> g_pending;
+}  // namespace
+
+void MainThreadQueue::Post(std::function<void()> action) {
+    if (!action) return;
+    std::lock_guard lock(g_mutex);
+    g_pending.push_back(std::move(action));
+}
+
+int MainThreadQueue::RunPending() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(g_mutex);
+        batch.swap(g_pending);
+    }
+    for (auto& action : batch) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("main-thread action failed: ") + e.what());
+        }
+    }
+    return static_cast<int>(batch.size());
+}
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(g_mutex);
+    g_pending.clear();
+}
+
+}  // namespace engine
