@@ -1,0 +1,32 @@
+#include "engine/io/AtomicFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::string error;
+    if (!WriteFileAtomically(path, data, &error)) {
+        Log::Error("AtomicFile: cannot write " + path.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "platform/common/Dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/core/MainThreadQueue.h"
+
+namespace platform {
+
+void Dispatcher::PostOffThread(std::function<void()> action, std::chrono::milliseconds delay) {
+    std::thread([action = std::move(action), delay] {
+        std::this_thread::sleep_for(delay);
+        action();
+    }).detach();
+}
+
+MainLoopDispatcher::MainLoopDispatcher() : timer_([this] { Run(); }) {}
+
+MainLoopDispatcher::~MainLoopDispatcher() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    timer_.join();
+}
+
+std::shared_ptr<Dispatcher> MainLoopDispatcher::Shared() {
+    static auto shared = std::make_shared<MainLoopDispatcher>();
+    return shared;
+}
+
+void MainLoopDispatcher::Post(std::function<void()> action, std::chrono::milliseconds delay) {
+    if (delay.count() <= 0) {
+        engine::MainThreadQueue::Post(std::move(action));
+        return;
+    }
+    Schedule(std::move(action), delay, false);
+}
+
+void MainLoopDispatcher::PostOffThread(std::function<void()> action,
+                                       std::chrono::milliseconds delay) {
+    Schedule(std::move(action), delay, true);
+}
+
+void MainLoopDispatcher::Schedule(std::function<void()> action, std::chrono::milliseconds delay,
+                                  bool offThread) {
+    {
+        std::lock_guard lock(mutex_);
+        items_.push_back({std::chrono::steady_clock::now() + delay, std::move(action), offThread});
+    }
+    wake_.notify_all();
+}
+
+void MainLoopDispatcher::Run() {
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        if (items_.empty()) {
+            wake_.wait(lock);
+            continue;
+        }
+        auto next = std::min_element(items_.begin(), items_.end(),
+                                     [](const Item& a, const Item& b) { return a.due < b.due; });
+        if (next->due > std::chrono::steady_clock::now()) {
+            wake_.wait_until(lock, next->due);
+            continue;
+        }
+        Item item = std::move(*next);
+        items_.erase(next);
+        lock.unlock();
+        if (item.offThread) {
+            std::thread(std::move(item.action)).detach();
+        } else {
+            engine::MainThreadQueue::Post(std::move(item.action));
+        }
+        lock.lock();
+    }
+}
+
+void ManualDispatcher::Post(std::function<void()> action, std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    items_.push_back({now_ + delay, std::move(action), false});
+    if (delay.count() <= 0) {
+        engine::MainThreadQueue::Post(std::move(items_.back().action));
+        items_.pop_back();
+    }
+}
+
+void ManualDispatcher::PostOffThread(std::function<void()> action,
+                                     std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    items_.push_back({now_ + delay, std::move(action), true});
+    if (delay.count() <= 0) {
+        Item item = std::move(items_.back());
+        items_.pop_back();
+        Release(std::move(item));
+    }
+}
+
+void ManualDispatcher::Release(Item item) {
+    if (item.offThread) {
+        threads_.emplace_back(std::move(item.action));
+    } else {
+        engine::MainThreadQueue::Post(std::move(item.action));
+    }
+}
+
+void ManualDispatcher::Advance(std::chrono::milliseconds by) {
+    std::lock_guard lock(mutex_);
+    now_ += by;
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.due < b.due; });
+    auto it = items_.begin();
+    for (; it != items_.end() && it->due <= now_; ++it) Release(std::move(*it));
+    items_.erase(items_.begin(), it);
+}
+
+std::size_t ManualDispatcher::Waiting() const {
+    std::lock_guard lock(mutex_);
+    return items_.size();
+}
+
+ManualDispatcher::~ManualDispatcher() {
+    for (auto& t : threads_) t.join();
+}
+
+}  // namespace platform

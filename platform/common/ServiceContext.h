@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Settings.h"
+#include "platform/common/Dispatcher.h"
+#include "platform/common/Script.h"
+
+namespace platform {
+
+// What every stand-in is built with: the settings, where answers go, an optional test script
+// and the wall clock (Unix milliseconds; tests inject their own).
+struct ServiceContext {
+    engine::Settings settings;
+    std::shared_ptr<Dispatcher> dispatcher;
+    std::shared_ptr<Script> script;  // may be empty
+    std::function<std::int64_t()> nowUnixMs;
+
+    // The game's context: shared settings, the main-loop dispatcher, no script, real clock.
+    static ServiceContext Default();
+
+    std::int64_t NowUnixMs() const;
+    // The scripted outcome of `operation`, if the test gave one.
+    std::optional<Outcome> Scripted(const std::string& operation) const;
+    // Delivers `answer` on the main loop after the outcome's delay plus `baseDelay`; nothing
+    // when the outcome says "never". Off-thread outcomes run on a platform thread instead.
+    void Answer(const std::optional<Outcome>& outcome, std::chrono::milliseconds baseDelay,
+                std::function<void()> answer) const;
+    // "<data folder>/<relative>", its folder made.
+    std::filesystem::path DataPath(const std::filesystem::path& relative) const;
+};
+
+// A JSON document kept in a file of the data folder, written whole (temporary file + rename).
+// A missing file reads as `fallback`; a damaged one is logged and reads as `fallback` too.
+struct JsonFile {
+    static nlohmann::json Read(const std::filesystem::path& path,
+                               nlohmann::json fallback = nlohmann::json::object());
+    static bool Write(const std::filesystem::path& path, const nlohmann::json& value);
+};
+
+}  // namespace platform

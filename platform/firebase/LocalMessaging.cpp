@@ -1,0 +1,98 @@
+#include "platform/firebase/LocalMessaging.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/Log.h"
+
+namespace platform::firebase {
+
+std::string LocalMessaging::Token() {
+    auto token = context_.settings.GetString("platform.firebase.messaging_token");
+    if (!token.empty()) return token;
+    auto path = context_.DataPath("firebase/messaging.json");
+    auto doc = JsonFile::Read(path);
+    token = doc.value("token", std::string());
+    if (token.empty()) {
+        std::random_device rd;
+        static const char* hex = "0123456789abcdef";
+        token = "local-";
+        for (int i = 0; i < 32; ++i) token += hex[rd() % 16];
+        doc["token"] = token;
+        JsonFile::Write(path, doc);
+    }
+    return token;
+}
+
+int LocalMessaging::AddTokenReceived(std::function<void(const std::string&)> handler) {
+    int id = tokenReceived_.Add(std::move(handler));
+    if (!tokenAnnounced_) {
+        tokenAnnounced_ = true;
+        auto outcome = context_.Scripted("firebase.Token");
+        context_.Answer(outcome, {}, [this, token = Token()] { tokenReceived_.Raise(token); });
+    }
+    return id;
+}
+
+void LocalMessaging::RemoveTokenReceived(int id) {
+    tokenReceived_.Remove(id);
+}
+
+int LocalMessaging::AddMessageReceived(std::function<void(const Message&)> handler) {
+    int id = messageReceived_.Add(std::move(handler));
+    if (!inboxRead_) {
+        inboxRead_ = true;
+        DeliverInbox();
+    }
+    return id;
+}
+
+void LocalMessaging::RemoveMessageReceived(int id) {
+    messageReceived_.Remove(id);
+}
+
+void LocalMessaging::Subscribe(const std::string& topic) {
+    auto path = context_.DataPath("firebase/messaging.json");
+    auto doc = JsonFile::Read(path);
+    auto& topics = doc["topics"];
+    if (!topics.is_array()) topics = nlohmann::json::array();
+    if (std::find(topics.begin(), topics.end(), topic) == topics.end()) topics.push_back(topic);
+    JsonFile::Write(path, doc);
+    engine::Log::Debug("Messaging: subscribed to " + topic);
+}
+
+void LocalMessaging::DeliverInbox() {
+    auto path = context_.DataPath("firebase/inbox.json");
+    auto inbox = JsonFile::Read(path, nlohmann::json::array());
+    if (inbox.empty()) return;
+    std::vector<Message> messages;
+    for (const auto& e : inbox) {
+        if (!e.is_object()) {
+            engine::Log::Warning("Messaging: dropped an inbox entry that is not an object");
+            continue;
+        }
+        Message m;
+        m.From = e.value("from", std::string());
+        m.MessageId = e.value("id", std::string());
+        if (auto d = e.find("data"); d != e.end() && d->is_object()) {
+            for (auto it = d->begin(); it != d->end(); ++it) {
+                m.Data[it.key()] =
+                    it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+            }
+        }
+        if (auto n = e.find("notification"); n != e.end() && n->is_object()) {
+            auto text = [&](const char* key) {
+                auto f = n->find(key);
+                return f != n->end() && f->is_string() ? f->get<std::string>() : std::string();
+            };
+            m.notification = Notification{text("title"), text("body")};
+        }
+        messages.push_back(std::move(m));
+    }
+    JsonFile::Write(path, nlohmann::json::array());
+    for (auto& m : messages) {
+        context_.dispatcher->Post([this, m = std::move(m)] { messageReceived_.Raise(m); });
+    }
+}
+
+}  // namespace platform::firebase

@@ -1,0 +1,42 @@
+#pragma once
+
+// Namespace platform::gamesparks: the game backend's request and response core (GSData,
+// GSRequest, GSResponse, IGameSparks). Matchmaking and real-time sessions come later.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::gamesparks {
+
+// A data object of the backend (a JSON object) with typed getters. A missing key or a value
+// of another type reads as no value.
+class GSData {
+public:
+    GSData() : json_(nlohmann::json::object()) {}
+    explicit GSData(nlohmann::json json) : json_(std::move(json)) {}
+
+    std::optional<std::string> GetString(const std::string& key) const;
+    std::optional<std::int32_t> GetInt(const std::string& key) const;
+    std::optional<std::int64_t> GetLong(const std::string& key) const;
+    std::optional<double> GetNumber(const std::string& key) const;
+    std::optional<float> GetFloat(const std::string& key) const;
+    std::optional<bool> GetBoolean(const std::string& key) const;
+    std::optional<GSData> GetGSData(const std::string& key) const;
+    std::optional<std::vector<GSData>> GetGSDataList(const std::string& key) const;
+    std::optional<std::vector<std::string>> GetStringList(const std::string& key) const;
+    std::optional<std::vector<std::int32_t>> GetIntList(const std::string& key) const;
+    std::optional<std::vector<std::int64_t>> GetLongList(const std::string& key) const;
+    bool ContainsKey(const std::string& key) const;
+    std::string JSON() const { return json_.dump(); }
+    const nlohmann::json& BaseData() const { return json_; }
+
+private:
+    const nlohmann::json* Find(const std::string& key) const;
+    nlohmann::json json_;
+};
+
+}  // namespace platform::gamesparks

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/gamesparks/GSRequest.h"
+
+namespace platform::gamesparks {
+
+class IGameSparks {
+public:
+    virtual ~IGameSparks() = default;
+    // Availability reports (true once the backend can take requests), on the main loop; the
+    // current state is reported right after a listener is added.
+    virtual int AddAvailabilityListener(std::function<void(bool)> listener) = 0;
+    virtual void RemoveAvailabilityListener(int id) = 0;
+    virtual bool Available() const = 0;
+    // Sends a request; `reply` is called once on the main loop, with errors or without.
+    virtual void Send(const GSRequest& request, std::function<void(const GSResponse&)> reply) = 0;
+    // Pushed messages by kind ("ScriptMessage", "AchievementEarnedMessage"...), main loop.
+    virtual int AddMessageListener(const std::string& kind,
+                                   std::function<void(const GSData&)> listener) = 0;
+    virtual void RemoveMessageListener(int id) = 0;
+    virtual std::string DeviceID() const = 0;
+};
+
+}  // namespace platform::gamesparks

@@ -1,0 +1,258 @@
+#include "platform/gamesparks/LocalGameSparks.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace platform::gamesparks {
+namespace {
+
+std::string Hex(const unsigned char* data, std::size_t n) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) {
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 15];
+    }
+    return out;
+}
+
+std::string RandomHex(std::size_t bytes) {
+    std::vector<unsigned char> buf(bytes);
+    if (RAND_bytes(buf.data(), static_cast<int>(bytes)) != 1) {
+        engine::Log::Error("GameSparks: no random bytes");
+        return {};
+    }
+    return Hex(buf.data(), bytes);
+}
+
+std::string HashPassword(const std::string& password, const std::string& salt) {
+    unsigned char out[32];
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                      reinterpret_cast<const unsigned char*>(salt.data()),
+                      static_cast<int>(salt.size()), 10000, EVP_sha256(), sizeof out, out);
+    return Hex(out, sizeof out);
+}
+
+bool SameHash(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+nlohmann::json Error(const std::string& field, const std::string& reason) {
+    return {{"error", {{field, reason}}}};
+}
+
+// The member reached by a dotted path, created on the way when `create`.
+nlohmann::json* AtPath(nlohmann::json& root, const std::string& path, bool create) {
+    nlohmann::json* node = &root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t dot = path.find('.', start);
+        if (dot == std::string::npos) dot = path.size();
+        std::string part = path.substr(start, dot - start);
+        if (part.empty()) return nullptr;
+        if (!node->is_object()) {
+            if (!create) return nullptr;
+            *node = nlohmann::json::object();
+        }
+        if (!node->contains(part) && !create) return nullptr;
+        node = &(*node)[part];
+        start = dot + 1;
+    }
+    return node;
+}
+
+}  // namespace
+
+LocalGameSparks::LocalGameSparks(ServiceContext context)
+    : context_(std::move(context)),
+      storePath_(context_.DataPath("gamesparks/store.json")),
+      available_(context_.settings.GetBool("platform.gamesparks.available", true)) {
+    store_ = JsonFile::Read(storePath_);
+    if (!store_["players"].is_object()) store_["players"] = nlohmann::json::object();
+    deviceId_ = store_.value("deviceId", std::string());
+    if (deviceId_.empty()) {
+        deviceId_ = RandomHex(16);
+        store_["deviceId"] = deviceId_;
+        JsonFile::Write(storePath_, store_);
+    }
+}
+
+int LocalGameSparks::AddAvailabilityListener(std::function<void(bool)> listener) {
+    int id = availability_.Add(listener);
+    context_.dispatcher->Post([listener, this] { listener(available_); });
+    return id;
+}
+
+void LocalGameSparks::RemoveAvailabilityListener(int id) {
+    availability_.Remove(id);
+}
+
+void LocalGameSparks::SetAvailable(bool available) {
+    available_ = available;
+    context_.dispatcher->Post([this, available] { availability_.Raise(available); });
+}
+
+int LocalGameSparks::AddMessageListener(const std::string& kind,
+                                        std::function<void(const GSData&)> listener) {
+    listeners_[++lastListener_] = {kind, std::move(listener)};
+    return lastListener_;
+}
+
+void LocalGameSparks::RemoveMessageListener(int id) {
+    listeners_.erase(id);
+}
+
+void LocalGameSparks::Push(const std::string& kind, const nlohmann::json& message) {
+    context_.dispatcher->Post([this, kind, message] {
+        auto copy = listeners_;
+        for (auto& [id, entry] : copy) {
+            if (entry.first == kind) entry.second(GSData(message));
+        }
+    });
+}
+
+void LocalGameSparks::Send(const GSRequest& request, std::function<void(const GSResponse&)> reply) {
+    auto outcome = context_.Scripted("gamesparks.Send");
+    nlohmann::json answer;
+    if (outcome && outcome->fail) {
+        answer = Error("error", outcome->text.empty() ? "timeout" : outcome->text);
+    } else if (!available_) {
+        answer = Error("error", "timeout");
+    } else {
+        answer = Handle(request);
+    }
+    answer["@class"] = "." + request.Type().substr(0, request.Type().size() - 7) + "Response";
+    auto delay =
+        std::chrono::milliseconds(context_.settings.GetInt("platform.gamesparks.delay_ms", 0));
+    context_.Answer(outcome, delay, [reply = std::move(reply), answer = std::move(answer)] {
+        if (reply) reply(GSResponse(answer));
+    });
+}
+
+std::string LocalGameSparks::CreatePlayer(const std::string& displayName,
+                                          const std::string& userName, const std::string& password,
+                                          const std::string& deviceId) {
+    std::string id = RandomHex(12);
+    nlohmann::json p = {{"displayName", displayName},
+                        {"userName", userName},
+                        {"deviceId", deviceId},
+                        {"data", nlohmann::json::object()},
+                        {"scriptData", nlohmann::json::object()}};
+    if (!password.empty()) {
+        std::string salt = RandomHex(16);
+        p["salt"] = salt;
+        p["passwordHash"] = HashPassword(password, salt);
+    }
+    store_["players"][id] = p;
+    return id;
+}
+
+nlohmann::json LocalGameSparks::LoginReply(const std::string& userId, bool newPlayer) {
+    session_ = userId;
+    JsonFile::Write(storePath_, store_);
+    return {{"userId", userId},
+            {"displayName", store_["players"][userId].value("displayName", std::string())},
+            {"newPlayer", newPlayer}};
+}
+
+nlohmann::json LocalGameSparks::Handle(const GSRequest& request) {
+    const auto& body = request.Body();
+    auto& players = store_["players"];
+    auto text = [&](const char* field) {
+        auto it = body.find(field);
+        return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string& type = request.Type();
+    if (type == "DeviceAuthenticationRequest") {
+        for (auto it = players.begin(); it != players.end(); ++it) {
+            if (it.value().value("deviceId", std::string()) == deviceId_ &&
+                it.value().value("userName", std::string()).empty()) {
+                return LoginReply(it.key(), false);
+            }
+        }
+        return LoginReply(CreatePlayer(text("displayName"), "", "", deviceId_), true);
+    }
+    if (type == "AuthenticationRequest") {
+        for (auto it = players.begin(); it != players.end(); ++it) {
+            const auto& p = it.value();
+            if (!text("userName").empty() &&
+                p.value("userName", std::string()) == text("userName") &&
+                SameHash(p.value("passwordHash", std::string()),
+                         HashPassword(text("password"), p.value("salt", std::string())))) {
+                return LoginReply(it.key(), false);
+            }
+        }
+        return Error("DETAILS", "UNRECOGNISED");
+    }
+    if (type == "RegistrationRequest") {
+        if (text("userName").empty()) return Error("USERNAME", "REQUIRED");
+        for (const auto& p : players) {
+            if (p.value("userName", std::string()) == text("userName")) {
+                return Error("USERNAME", "TAKEN");
+            }
+        }
+        return LoginReply(
+            CreatePlayer(text("displayName"), text("userName"), text("password"), deviceId_), true);
+    }
+    if (session_.empty() || !players.contains(session_)) {
+        return Error("authentication", "NOTAUTHORIZED");
+    }
+    auto& player = players[session_];
+    if (type == "AccountDetailsRequest") {
+        return {{"userId", session_},
+                {"displayName", player.value("displayName", std::string())},
+                {"achievements", player.value("achievements", nlohmann::json::array())},
+                {"scriptData", player.value("scriptData", nlohmann::json::object())}};
+    }
+    if (type == "ChangeUserDetailsRequest") {
+        player["displayName"] = text("displayName");
+        JsonFile::Write(storePath_, store_);
+        return nlohmann::json::object();
+    }
+    if (type == "LogEventRequest") return HandleLogEvent(body, player);
+    engine::Log::Warning("GameSparks: the local backend does not handle " + type);
+    return Error("error", "UNSUPPORTED_REQUEST");
+}
+
+nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohmann::json& player) {
+    auto key = body.value("eventKey", std::string());
+    if (key.empty()) return Error("eventKey", "REQUIRED");
+    auto attributes = body.value("attributes", nlohmann::json::object());
+    {
+        std::ofstream log(context_.DataPath("gamesparks/events.log"), std::ios::app);
+        log << nlohmann::json{{"t", context_.NowUnixMs()},
+                              {"userId", session_},
+                              {"eventKey", key},
+                              {"attributes", attributes}}
+                   .dump()
+            << '\n';
+    }
+    auto& data = player["data"];
+    if (!data.is_object()) data = nlohmann::json::object();
+    auto path = attributes.value("PATH", std::string());
+    if (key == "SAVEDATA_QUERY") {
+        nlohmann::json holder = nlohmann::json::object();
+        if (auto* v = AtPath(data, path, false)) holder[path] = *v;
+        return {{"scriptData", {{"data", nlohmann::json::array({holder})}}}};
+    }
+    if (key == "SAVEDATA_LOAD") {
+        return {{"scriptData",
+                 {{"data", nlohmann::json::array({data})},
+                  {"player_Data", data.value("player_Data", nlohmann::json::object())}}}};
+    }
+    if (key == "SAVEDATA_UPDATE") {
+        auto* slot = AtPath(data, path, true);
+        if (slot == nullptr || !attributes.contains("VAL")) return Error("PATH", "INVALID");
+        *slot = attributes["VAL"];
+        JsonFile::Write(storePath_, store_);
+        return {{"scriptData", nlohmann::json::object()}};
+    }
+    return {{"scriptData", nlohmann::json::object()}};
+}
+
+}  // namespace platform::gamesparks

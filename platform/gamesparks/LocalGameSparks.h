@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "platform/common/ServiceContext.h"
+#include "platform/common/Signal.h"
+#include "platform/gamesparks/IGameSparks.h"
+
+namespace platform::gamesparks {
+
+// The backend on this machine, over <data>/gamesparks/store.json (players with their display
+// name, user name, salted password hash, device id, player data and script data); log events
+// are appended to <data>/gamesparks/events.log. Handled requests: DeviceAuthenticationRequest,
+// AuthenticationRequest, RegistrationRequest, AccountDetailsRequest, ChangeUserDetailsRequest
+// and LogEventRequest, whose "SAVEDATA_QUERY", "SAVEDATA_LOAD" and "SAVEDATA_UPDATE" events
+// keep the player's data by dotted "PATH"; other events are recorded and answered with empty
+// script data. Errors are JSON objects under "error", e.g. {"authentication": "NOTAUTHORIZED"}.
+// Answers come on the main loop after "platform.gamesparks.delay_ms".
+// Script: "gamesparks.Send" (fail = {"error": `text` or "timeout"}).
+class LocalGameSparks : public IGameSparks {
+public:
+    explicit LocalGameSparks(ServiceContext context);
+    int AddAvailabilityListener(std::function<void(bool)> listener) override;
+    void RemoveAvailabilityListener(int id) override;
+    bool Available() const override { return available_; }
+    void Send(const GSRequest& request, std::function<void(const GSResponse&)> reply) override;
+    int AddMessageListener(const std::string& kind,
+                           std::function<void(const GSData&)> listener) override;
+    void RemoveMessageListener(int id) override;
+    std::string DeviceID() const override { return deviceId_; }
+
+    // For the desktop and tests: switch availability (listeners are told) and push a message.
+    void SetAvailable(bool available);
+    void Push(const std::string& kind, const nlohmann::json& message);
+
+private:
+    nlohmann::json Handle(const GSRequest& request);
+    nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
+    nlohmann::json LoginReply(const std::string& userId, bool newPlayer);
+    std::string CreatePlayer(const std::string& displayName, const std::string& userName,
+                             const std::string& password, const std::string& deviceId);
+
+    ServiceContext context_;
+    std::filesystem::path storePath_;
+    nlohmann::json store_;
+    std::string session_;  // user id of the signed-in player
+    std::string deviceId_;
+    bool available_;
+    Signal<bool> availability_;
+    std::map<int, std::pair<std::string, std::function<void(const GSData&)>>> listeners_;
+    int lastListener_ = 0;
+};
+
+}  // namespace platform::gamesparks

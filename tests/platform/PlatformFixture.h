@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Paths.h"
+#include "engine/io/Settings.h"
+#include "platform/common/ServiceContext.h"
+
+namespace platform::testing_support {
+
+// A fresh data folder, the shipped settings, a hand-driven clock and a script per test.
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("saltreign_platform_" + std::to_string(rd()) + std::to_string(rd()));
+        engine::Paths::SetDataDir(dataDir_);
+        engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+        engine::MainThreadQueue::Clear();
+        dispatcher_ = std::make_shared<ManualDispatcher>();
+        script_ = std::make_shared<Script>();
+        context_.settings = engine::Settings::Load();
+        context_.dispatcher = dispatcher_;
+        context_.script = script_;
+        context_.nowUnixMs = [this] { return now_; };
+    }
+    void TearDown() override {
+        engine::MainThreadQueue::Clear();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+    // One frame after `ms` of simulated time.
+    void Frame(int ms = 0) {
+        dispatcher_->Advance(std::chrono::milliseconds(ms));
+        engine::MainThreadQueue::RunPending();
+    }
+
+    std::filesystem::path dataDir_;
+    std::shared_ptr<ManualDispatcher> dispatcher_;
+    std::shared_ptr<Script> script_;
+    ServiceContext context_;
+    std::int64_t now_ = 1'700'000'000'000;
+};
+
+}  // namespace platform::testing_support

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/playgames/LocalPlayGamesPlatform.h"
+#include "tests/platform/PlatformFixture.h"
+
+namespace platform::playgames {
+namespace {
+
+using Status = SavedGameRequestStatus;
+
+class PlayGamesTest : public testing_support::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        games_ = std::make_unique<LocalPlayGamesPlatform>(context_);
+        games_->InitializeInstance({.enableSavedGames = true});
+    }
+    void SignIn() {
+        bool ok = false;
+        games_->Authenticate(true, [&](bool s) { ok = s; });
+        Frame();
+        ASSERT_TRUE(ok);
+    }
+    std::pair<Status, SavedGameMetadata> Open(const std::string& name) {
+        std::pair<Status, SavedGameMetadata> out{Status::InternalError, {}};
+        games_->SavedGame().OpenWithAutomaticConflictResolution(
+            name, DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
+            [&](Status s, const SavedGameMetadata& m) {
+                out = {s, m};
+            });
+        Frame();
+        return out;
+    }
+    std::pair<Status, Bytes> Read(const SavedGameMetadata& meta) {
+        std::pair<Status, Bytes> out{Status::InternalError, {}};
+        games_->SavedGame().ReadBinaryData(meta, [&](Status s, const Bytes& b) { out = {s, b}; });
+        Frame();
+        return out;
+    }
+    Status Commit(const SavedGameMetadata& meta, const Bytes& data, int playedMs,
+                  const std::string& description) {
+        Status out = Status::InternalError;
+        auto update = SavedGameMetadataUpdate::Builder()
+                          .WithUpdatedPlayedTime(std::chrono::milliseconds(playedMs))
+                          .WithUpdatedDescription(description)
+                          .Build();
+        games_->SavedGame().CommitUpdate(meta, update, data,
+                                         [&](Status s, const SavedGameMetadata&) { out = s; });
+        Frame();
+        return out;
+    }
+    std::vector<SavedGameMetadata> List() {
+        std::vector<SavedGameMetadata> out;
+        games_->SavedGame().FetchAllSavedGames(
+            DataSource::ReadCacheOrNetwork, [&](Status s, const std::vector<SavedGameMetadata>& l) {
+                EXPECT_EQ(s, Status::Success);
+                out = l;
+            });
+        Frame();
+        return out;
+    }
+
+    std::unique_ptr<LocalPlayGamesPlatform> games_;
+};
+
+TEST_F(PlayGamesTest, CommitRoundTripsThroughTheCloudFolder) {
+    SignIn();
+    auto [status, meta] = Open("hullmarksaltreign");
+    ASSERT_EQ(status, Status::Success);
+    Bytes data{0, 1, 2, 255, 'S', 'R', 0};
+    ASSERT_EQ(Commit(meta, data, 90'000, "<SaveMeta/>"), Status::Success);
+    EXPECT_TRUE(std::filesystem::exists(dataDir_ / "cloud" / "hullmarksaltreign.sav"));
+
+    // A fresh service over the same folder reads it back.
+    games_ = std::make_unique<LocalPlayGamesPlatform>(context_);
+    games_->InitializeInstance({.enableSavedGames = true});
+    SignIn();
+    auto [status2, meta2] = Open("hullmarksaltreign");
+    ASSERT_EQ(status2, Status::Success);
+    EXPECT_EQ(meta2.Description, "<SaveMeta/>");
+    EXPECT_EQ(meta2.TotalTimePlayed, std::chrono::milliseconds(90'000));
+    EXPECT_EQ(meta2.LastModifiedTimestamp, now_);
+    EXPECT_EQ(Read(meta2), (std::pair<Status, Bytes>{Status::Success, data}));
+    auto list = List();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].Filename, "hullmarksaltreign");
+
+    games_->SavedGame().Delete(list[0]);
+    EXPECT_TRUE(List().empty());
+}
+
+TEST_F(PlayGamesTest, MissingSlotOpensEmptyAndIsNotListed) {
+    SignIn();
+    auto [status, meta] = Open("3f2a-device-id");
+    EXPECT_EQ(status, Status::Success);
+    EXPECT_EQ(Read(meta), (std::pair<Status, Bytes>{Status::Success, {}}));
+    EXPECT_TRUE(List().empty());
+}
+
+TEST_F(PlayGamesTest, RequestsThatCannotBeServedAnswerTheirStatus) {
+    // Signed out: every saved-game request is an authentication error.
+    EXPECT_EQ(Open("hullmarksaltreign").first, Status::AuthenticationError);
+    SignIn();
+    for (const char* bad : {"../outside", "", ".hidden", "a/b", "name with space"}) {
+        EXPECT_EQ(Open(bad).first, Status::BadInputError) << bad;
+    }
+    // Metadata that is not open (never opened, or already committed) is bad input.
+    EXPECT_EQ(Read(SavedGameMetadata{.Filename = "hullmarksaltreign"}).first,
+              Status::BadInputError);
+    auto meta = Open("hullmarksaltreign").second;
+    ASSERT_EQ(Commit(meta, {1}, 1, "d"), Status::Success);
+    EXPECT_EQ(Commit(meta, {2}, 1, "d"), Status::BadInputError);
+    // A damaged slot file is an internal error, not a crash or garbage data.
+    std::ofstream(dataDir_ / "cloud" / "hullmarksaltreign.sav") << "not a save";
+    EXPECT_EQ(Open("hullmarksaltreign").first, Status::InternalError);
+}
+
+TEST_F(PlayGamesTest, FailedCommitKeepsThePreviousSave) {
+    SignIn();
+    ASSERT_EQ(Commit(Open("slot").second, {1, 2, 3}, 10, "first"), Status::Success);
+    script_->Push("playgames.Commit", {.fail = true, .status = -1});
+    EXPECT_EQ(Commit(Open("slot").second, {9, 9}, 20, "second"), Status::TimeoutError);
+    auto meta = Open("slot").second;
+    EXPECT_EQ(meta.Description, "first");
+    EXPECT_EQ(Read(meta).second, (Bytes{1, 2, 3}));
+    // No temporary file is left beside the slot.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir_ / "cloud")) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(PlayGamesTest, ScoresAchievementsAndStats) {
+    bool reported = false;
+    games_->ReportScore(5, "board", [&](bool ok) { reported = ok; });
+    Frame();
+    EXPECT_FALSE(reported);  // signed out
+    SignIn();
+    for (std::int64_t s : {40, 55, 30}) games_->ReportScore(s, "board", nullptr);
+    games_->ReportProgress("ach", 100.0, [&](bool ok) { reported = ok; });
+    Frame();
+    EXPECT_TRUE(reported);
+    LeaderboardScoreData data;
+    games_->LoadScores("board", LeaderboardStart::PlayerCentered, 100,
+                       LeaderboardCollection::Public, LeaderboardTimeSpan::AllTime,
+                       [&](const LeaderboardScoreData& d) { data = d; });
+    std::vector<Achievement> achievements;
+    games_->LoadAchievements([&](const std::vector<Achievement>& a) { achievements = a; });
+    Frame();
+    ASSERT_TRUE(data.Valid());
+    EXPECT_EQ(data.playerScore.value, 55);  // the best score is kept
+    EXPECT_EQ(data.playerScore.rank, 1);
+    ASSERT_EQ(achievements.size(), 1u);
+    EXPECT_TRUE(achievements[0].completed);
+
+    // Two days later, a new session knows when the player last played.
+    now_ += 2 * 86'400'000LL + 5000;
+    games_ = std::make_unique<LocalPlayGamesPlatform>(context_);
+    SignIn();
+    ResponseStatus status = ResponseStatus::InternalError;
+    PlayerStats stats;
+    games_->GetPlayerStats([&](ResponseStatus s, const PlayerStats& p) {
+        status = s;
+        stats = p;
+    });
+    Frame();
+    EXPECT_EQ(status, ResponseStatus::Success);
+    EXPECT_FLOAT_EQ(stats.daysSinceLastPlayed, 2.0f);
+}
+
+}  // namespace
+}  // namespace platform::playgames
