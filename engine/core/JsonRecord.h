@@ -1,0 +1,348 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ContentRecord.h"
+
+namespace engine {
+
+struct Vector2;
+struct Vector3;
+struct Vector4;
+struct Quaternion;
+struct Color;
+
+class JsonReader;
+
+namespace detail {
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T>
+struct IsStringMap : std::false_type {};
+template <typename T, typename C, typename A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsSharedRecord : std::false_type {};
+template <typename T>
+requires std::derived_from<T, ContentRecord>
+struct IsSharedRecord<std::shared_ptr<T>> : std::true_type {
+};
+
+// The largest value of a whole-number type that an int64 holds.
+template <typename T>
+constexpr std::int64_t MaxAsInt64() {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+        return std::numeric_limits<std::int64_t>::max();
+    } else {
+        return static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    }
+}
+
+// The asset at a content path, for record fields that refer to other records by path
+// (implemented by Resources).
+std::shared_ptr<ContentRecord> LoadReferencedRecord(const std::string& path);
+
+// The record type registry behind Resources (implemented there).
+using RecordReader =
+    std::function<std::shared_ptr<ContentRecord>(const nlohmann::json&, JsonReader&)>;
+void RegisterRecordReader(const std::string& typeName, std::type_index type, RecordReader reader);
+
+template <typename T>
+void RegisterRecordType(std::string_view typeName);
+
+// Registers T once under its own type name (RecordTypeName(), or the serialisers'
+// kSerialName), when it declares one and can be made.
+template <typename T>
+void EnsureRecordTypeRegistered() {
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+        if constexpr (requires { T::RecordTypeName(); }) {
+            static const bool registered = [] {
+                RegisterRecordType<T>(T::RecordTypeName());
+                return true;
+            }();
+            (void)registered;
+        } else if constexpr (requires { T::kSerialName; }) {
+            // Declared for the serialisers: registered under its serial name.
+            static const bool registered = [] {
+                RegisterRecordType<T>(T::kSerialName);
+                return true;
+            }();
+            (void)registered;
+        }
+    }
+}
+}  // namespace detail
+
+// Reads JSON values into C++ fields, tolerantly: a member that is absent keeps its default
+// quietly; a member of the wrong kind is logged, naming the source file and the field path,
+// and keeps its default. The values it knows: bool, whole numbers (range-checked), float and
+// double (also "Infinity", "-Infinity", "NaN" as text), std::string, enums (numbers, or names
+// where an `EnumFromName(std::string_view, E&)` is declared beside the enum), std::vector,
+// std::map<std::string, T>, std::optional, engine math values by member name ({"x":..} or
+// [x, y, z]; colours also as "#RRGGBB"), nested structs with a ReadFields member (declared by
+// SALTREIGN_RECORD_FIELDS, or a Visit member as engine/serial/Fields.h declares it), and
+// std::shared_ptr<Record> given as the referred asset's path.
+class JsonReader {
+public:
+    explicit JsonReader(std::string source) : source_(std::move(source)) {}
+
+    const std::string& Source() const { return source_; }
+    // Problems logged so far.
+    int ErrorCount() const { return errors_; }
+
+    template <typename T>
+    void Field(const nlohmann::json& object, std::string_view key, T& out) {
+        if (!object.is_object()) return;
+        auto it = object.find(std::string(key));
+        if (it == object.end()) return;
+        Scope scope(*this, std::string(key), false);
+        Read(*it, out);
+    }
+
+    // Reads `value` into `out`; false (with a log line) when it does not fit. Scalars are left
+    // untouched on failure; records keep whatever members did read.
+    template <typename T>
+    bool Read(const nlohmann::json& value, T& out) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return ReadBool(value, out);
+        } else if constexpr (std::is_enum_v<T>) {
+            return ReadEnum(value, out);
+        } else if constexpr (std::is_integral_v<T>) {
+            std::int64_t v = 0;
+            if (!ReadInteger(value, v, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                             detail::MaxAsInt64<T>())) {
+                return false;
+            }
+            out = static_cast<T>(v);
+            return true;
+        } else if constexpr (std::is_same_v<T, float>) {
+            return ReadFloat(value, out);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return ReadDouble(value, out);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return ReadString(value, out);
+        } else if constexpr (detail::IsVector<T>::value) {
+            if (!value.is_array()) return Mismatch("a list", value);
+            T result;
+            result.resize(value.size());
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                Scope scope(*this, "[" + std::to_string(i) + "]", true);
+                Read(value[i], result[i]);
+            }
+            out = std::move(result);
+            return true;
+        } else if constexpr (detail::IsStringMap<T>::value) {
+            if (!value.is_object()) return Mismatch("an object", value);
+            T result;
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                Scope scope(*this, it.key(), false);
+                typename T::mapped_type item{};
+                if (Read(it.value(), item)) result.emplace(it.key(), std::move(item));
+            }
+            out = std::move(result);
+            return true;
+        } else if constexpr (detail::IsOptional<T>::value) {
+            if (value.is_null()) {
+                out.reset();
+                return true;
+            }
+            typename T::value_type item{};
+            if (!Read(value, item)) return false;
+            out = std::move(item);
+            return true;
+        } else if constexpr (detail::IsSharedRecord<T>::value) {
+            using Record = typename T::element_type;
+            if (value.is_null()) {
+                out.reset();
+                return true;
+            }
+            if (!value.is_string()) return Mismatch("an asset path", value);
+            detail::EnsureRecordTypeRegistered<Record>();
+            auto record = std::dynamic_pointer_cast<Record>(
+                detail::LoadReferencedRecord(value.template get<std::string>()));
+            if (!record) {
+                Error("no asset of the right type at \"" + value.template get<std::string>() +
+                      "\"");
+                return false;
+            }
+            out = std::move(record);
+            return true;
+        } else if constexpr (requires(T & t, const nlohmann::json& j, JsonReader& r) {
+                                 t.ReadFields(j, r);
+                             }) {
+            if (!value.is_object()) return Mismatch("an object", value);
+            out.ReadFields(value, *this);
+            return true;
+        } else if constexpr (requires(T & t, FieldVisitor & v) { t.Visit(v); }) {
+            // Records whose fields are listed for the serialisers (engine/serial/Fields.h).
+            if (!value.is_object()) return Mismatch("an object", value);
+            FieldVisitor visitor{*this, value};
+            out.Visit(visitor);
+            return true;
+        } else {
+            return ReadValue(value, out);
+        }
+    }
+
+    // Logs a problem with the field being read; the field keeps its default.
+    void Error(std::string_view problem);
+    // The path of the field being read, e.g. "guns[2].calibre".
+    std::string FieldPath() const;
+
+private:
+    struct FieldVisitor {
+        JsonReader& reader;
+        const nlohmann::json& object;
+        template <typename F>
+        void operator()(std::string_view name, F& field) {
+            reader.Field(object, name, field);
+        }
+    };
+    class Scope {
+    public:
+        Scope(JsonReader& reader, std::string segment, bool index) : reader_(reader) {
+            reader_.path_.push_back({std::move(segment), index});
+        }
+        ~Scope() { reader_.path_.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        JsonReader& reader_;
+    };
+    struct Segment {
+        std::string text;
+        bool index;
+    };
+
+    bool Mismatch(std::string_view expected, const nlohmann::json& found);
+    bool ReadBool(const nlohmann::json& value, bool& out);
+    bool ReadInteger(const nlohmann::json& value, std::int64_t& out, std::int64_t lo,
+                     std::int64_t hi);
+    bool ReadFloat(const nlohmann::json& value, float& out);
+    bool ReadDouble(const nlohmann::json& value, double& out);
+    bool ReadString(const nlohmann::json& value, std::string& out);
+    bool ReadValue(const nlohmann::json& value, Vector2& out);
+    bool ReadValue(const nlohmann::json& value, Vector3& out);
+    bool ReadValue(const nlohmann::json& value, Vector4& out);
+    bool ReadValue(const nlohmann::json& value, Quaternion& out);
+    bool ReadValue(const nlohmann::json& value, Color& out);
+    bool ReadComponents(const nlohmann::json& value, const char* const* names, float* out,
+                        int count, int required);
+
+    template <typename E>
+    bool ReadEnum(const nlohmann::json& value, E& out) {
+        if constexpr (requires(E e) { EnumFromName(std::string_view(), e); }) {
+            if (value.is_string()) {
+                E parsed{};
+                if (EnumFromName(value.template get<std::string>(), parsed)) {
+                    out = parsed;
+                    return true;
+                }
+                Error("unknown name \"" + value.template get<std::string>() + "\"");
+                return false;
+            }
+        }
+        using U = std::underlying_type_t<E>;
+        std::int64_t v = 0;
+        if (!ReadInteger(value, v, static_cast<std::int64_t>(std::numeric_limits<U>::min()),
+                         detail::MaxAsInt64<U>())) {
+            return false;
+        }
+        out = static_cast<E>(v);
+        return true;
+    }
+
+    std::string source_;
+    std::vector<Segment> path_;
+    int errors_ = 0;
+};
+
+namespace detail {
+template <typename T>
+void RegisterRecordType(std::string_view typeName) {
+    static_assert(std::is_base_of_v<ContentRecord, T>, "records derive from ContentRecord");
+    RegisterRecordReader(
+        std::string(typeName), std::type_index(typeid(T)),
+        [](const nlohmann::json& json, JsonReader& reader) -> std::shared_ptr<ContentRecord> {
+            auto record = std::make_shared<T>();
+            reader.Read(json, *record);
+            return record;
+        });
+}
+}  // namespace detail
+
+}  // namespace engine
+
+// ---- Declaring a record's fields ----
+//
+//   struct ShipRecord : engine::ContentRecord {
+//       std::string displayName;
+//       float speed = 5.0f;  // m/s
+//       std::vector<std::shared_ptr<GunRecord>> guns;
+//       SALTREIGN_RECORD_FIELDS(ShipRecord, displayName, speed, guns)
+//   };
+//
+// Each field is read from the JSON member of the same name. The type name (here "ShipRecord")
+// is what a content file gives as its "$type". A record derived from another record lists
+// only its own fields with SALTREIGN_RECORD_FIELDS_DERIVED(Type, Base, fields...). The same
+// macros serve plain structs nested inside records. A record that needs other member names
+// writes `void ReadFields(const nlohmann::json&, engine::JsonReader&)` and a static
+// `RecordTypeName()` by hand.
+
+#define SALTREIGN_PP_PARENS ()
+#define SALTREIGN_PP_EXPAND(...) \
+    SALTREIGN_PP_EXPAND3(        \
+        SALTREIGN_PP_EXPAND3(SALTREIGN_PP_EXPAND3(SALTREIGN_PP_EXPAND3(__VA_ARGS__))))
+#define SALTREIGN_PP_EXPAND3(...) \
+    SALTREIGN_PP_EXPAND2(         \
+        SALTREIGN_PP_EXPAND2(SALTREIGN_PP_EXPAND2(SALTREIGN_PP_EXPAND2(__VA_ARGS__))))
+#define SALTREIGN_PP_EXPAND2(...) \
+    SALTREIGN_PP_EXPAND1(         \
+        SALTREIGN_PP_EXPAND1(SALTREIGN_PP_EXPAND1(SALTREIGN_PP_EXPAND1(__VA_ARGS__))))
+#define SALTREIGN_PP_EXPAND1(...) __VA_ARGS__
+#define SALTREIGN_PP_FOR_EACH(macro, ...) \
+    __VA_OPT__(SALTREIGN_PP_EXPAND(SALTREIGN_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define SALTREIGN_PP_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(SALTREIGN_PP_FOR_EACH_AGAIN SALTREIGN_PP_PARENS(macro, __VA_ARGS__))
+#define SALTREIGN_PP_FOR_EACH_AGAIN() SALTREIGN_PP_FOR_EACH_STEP
+
+#define SALTREIGN_RECORD_READ_FIELD_(field) reader_.Field(json_, #field, field);
+
+#define SALTREIGN_RECORD_FIELDS(Type, ...)                                          \
+    static constexpr std::string_view RecordTypeName() {                            \
+        return #Type;                                                               \
+    }                                                                               \
+    void ReadFields(const ::nlohmann::json& json_, ::engine::JsonReader& reader_) { \
+        (void)json_;                                                                \
+        (void)reader_;                                                              \
+        SALTREIGN_PP_FOR_EACH(SALTREIGN_RECORD_READ_FIELD_, __VA_ARGS__)            \
+    }
+
+#define SALTREIGN_RECORD_FIELDS_DERIVED(Type, Base, ...)                            \
+    static constexpr std::string_view RecordTypeName() {                            \
+        return #Type;                                                               \
+    }                                                                               \
+    void ReadFields(const ::nlohmann::json& json_, ::engine::JsonReader& reader_) { \
+        Base::ReadFields(json_, reader_);                                           \
+        SALTREIGN_PP_FOR_EACH(SALTREIGN_RECORD_READ_FIELD_, __VA_ARGS__)            \
+    }

@@ -1,0 +1,235 @@
+#include "engine/core/Resources.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Color.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+namespace {
+
+struct TestGun : ContentRecord {
+    float calibre = 12.0f;  // pounds
+    int crew = 4;
+    SALTREIGN_RECORD_FIELDS(TestGun, calibre, crew)
+};
+
+struct TestHeavyGun : TestGun {
+    bool twin = false;
+    SALTREIGN_RECORD_FIELDS_DERIVED(TestHeavyGun, TestGun, twin)
+};
+
+struct TestDeck {
+    int guns = 0;
+    std::string label = "deck";
+    SALTREIGN_RECORD_FIELDS(TestDeck, guns, label)
+};
+
+struct TestShip : ContentRecord {
+    std::string title;
+    float speed = 5.0f;  // knots
+    std::vector<TestDeck> decks;
+    Vector3 offset;
+    Color flag = Color::White();
+    std::shared_ptr<TestGun> gun;
+    AnimationCurve turn;
+    int loadedCalls = 0;  // runtime state, not content
+    SALTREIGN_RECORD_FIELDS(TestShip, title, speed, decks, offset, flag, gun, turn)
+    void OnLoaded() override { ++loadedCalls; }
+};
+
+// Points the content folder at a fresh temporary folder for each test.
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = Paths::ContentDir();
+        root_ = std::filesystem::temp_directory_path() /
+                ("saltreign-resources-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        Paths::SetContentDir(root_);
+        Resources::ResetCache();
+        Resources::RegisterType<TestHeavyGun>();
+    }
+    void TearDown() override {
+        Resources::ResetCache();
+        Paths::SetContentDir(previous_);
+        std::filesystem::remove_all(root_);
+    }
+    void Write(const std::string& path, const std::string& text) {
+        auto file = root_ / "data" / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    std::filesystem::path root_;
+    std::filesystem::path previous_;
+};
+
+TEST_F(ResourcesTest, LoadsTypedRecordsWithReferencesAndSharesThem) {
+    Write("Guns/Cannon", R"({"$type": "TestGun", "calibre": 24, "crew": 6})");
+    Write("Ships/Brig", R"({"$type": "TestShip", "title": "Brig", "speed": 7.5,
+        "decks": [{"guns": 8}, {"guns": 6, "label": "upper"}],
+        "offset": {"x": 1, "z": -2}, "flag": [1, 0, 0],
+        "gun": "Guns/Cannon",
+        "turn": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}})");
+
+    auto ship = Resources::Load<TestShip>("Ships/Brig");
+    ASSERT_TRUE(ship);
+    EXPECT_EQ(ship->name(), "Brig");
+    EXPECT_EQ(ship->title, "Brig");
+    EXPECT_FLOAT_EQ(ship->speed, 7.5f);
+    ASSERT_EQ(ship->decks.size(), 2u);
+    EXPECT_EQ(ship->decks[0].label, "deck");
+    EXPECT_EQ(ship->decks[1].label, "upper");
+    EXPECT_EQ(ship->offset, Vector3(1, 0, -2));
+    EXPECT_EQ(ship->flag, Color::Red());
+    EXPECT_EQ(ship->turn.length(), 2);
+    EXPECT_EQ(ship->loadedCalls, 1);
+
+    // One shared instance per asset, references included, until unloaded.
+    EXPECT_EQ(Resources::Load<TestShip>("Ships/Brig"), ship);
+    EXPECT_EQ(Resources::Load<TestShip>("Ships\\Brig.json"), ship);
+    EXPECT_EQ(Resources::Load<TestGun>("Guns/Cannon"), ship->gun);
+    EXPECT_EQ(ship->gun->crew, 6);
+    Resources::UnloadAll();
+    EXPECT_NE(Resources::Load<TestShip>("Ships/Brig"), ship);
+}
+
+TEST_F(ResourcesTest, AbsentWrongTypeAndBadPathsGiveNone) {
+    Write("Guns/Cannon", R"({"$type": "TestGun"})");
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<TestGun>("Guns/Missing"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(Resources::Load<TestShip>("Guns/Cannon"), nullptr);
+    EXPECT_NE(Resources::Load<ContentRecord>("Guns/Cannon"), nullptr);
+    EXPECT_EQ(Resources::Load<TestGun>("../data/Guns/Cannon"), nullptr);
+    EXPECT_EQ(Resources::Load<TestGun>("/etc/passwd"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST_F(ResourcesTest, DamagedContentIsLoggedWithFileAndField) {
+    Write("Ships/Leaky", R"({"$type": "TestShip", "title": "Leaky", "speed": "fast",
+        "decks": [{"guns": 2.5}], "gun": "Guns/Nowhere", "flag": "#zz"})");
+    Write("Ships/Mystery", R"({"$type": "Galleon"})");
+    Write("Ships/Broken", R"({"$type": "TestShip", )");
+    Write("Ships/Untyped", R"({"title": "x"})");
+    LogCapture log;
+
+    auto leaky = Resources::Load<TestShip>("Ships/Leaky");
+    ASSERT_TRUE(leaky);
+    EXPECT_EQ(leaky->title, "Leaky");
+    EXPECT_FLOAT_EQ(leaky->speed, 5.0f);
+    EXPECT_EQ(leaky->decks.at(0).guns, 0);
+    EXPECT_EQ(leaky->gun, nullptr);
+    EXPECT_EQ(leaky->flag, Color::White());
+    const std::string file = (root_ / "data" / "Ships" / "Leaky.json").string();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file + ": field 'speed': expected a number"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file + ": field 'decks[0].guns'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file + ": field 'gun'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, file + ": field 'flag'"));
+
+    EXPECT_EQ(Resources::Load<TestShip>("Ships/Mystery"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Mystery.json: unknown record type \"Galleon\""));
+    EXPECT_EQ(Resources::Load<TestShip>("Ships/Broken"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken.json is not valid JSON"));
+    EXPECT_EQ(Resources::Load<TestShip>("Ships/Untyped"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Untyped.json: asset \"Untyped\" has no \"$type\""));
+}
+
+TEST_F(ResourcesTest, SubAssetsLoadAllAndTheLoadedHook) {
+    Write("Guns/Battery", R"({"assets": [
+        {"$type": "TestGun", "name": "Light", "calibre": 6},
+        {"$type": "TestHeavyGun", "name": "Heavy", "calibre": 32, "twin": true}]})");
+    Write("Guns/Deck/Swivel", R"({"$type": "TestGun", "calibre": 1})");
+    Write("Ships/Brig", R"({"$type": "TestShip"})");
+    std::vector<std::string> seen;
+    int hook = Resources::AddLoadedHook(
+        [&](const std::string& path, const std::shared_ptr<ContentRecord>& asset) {
+            seen.push_back(path + ":" + asset->name());
+        });
+
+    auto heavy = Resources::LoadSubAsset<TestHeavyGun>("Guns/Battery", "Heavy");
+    ASSERT_TRUE(heavy);
+    EXPECT_TRUE(heavy->twin);
+    EXPECT_FLOAT_EQ(heavy->calibre, 32.0f);
+    EXPECT_EQ(Resources::Load<TestGun>("Guns/Battery")->name(), "Light");
+    EXPECT_EQ(Resources::Load<TestHeavyGun>("Guns/Battery"), heavy);
+    EXPECT_EQ(Resources::LoadSubAsset<TestGun>("Guns/Battery", "Medium"), nullptr);
+
+    std::vector<std::string> names;
+    for (const auto& gun : Resources::LoadAll<TestGun>("Guns")) names.push_back(gun->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Light", "Heavy", "Swivel"}));
+    EXPECT_EQ(Resources::LoadAll<TestShip>("").size(), 1u);
+    EXPECT_EQ(Resources::LoadAll<TestGun>("Guns/Battery").size(), 2u);
+
+    // Each asset announced once, when read from its file.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Guns/Battery:Light", "Guns/Battery:Heavy",
+                                              "Guns/Deck/Swivel:Swivel", "Ships/Brig:Brig"}));
+    Resources::RemoveLoadedHook(hook);
+}
+
+TEST_F(ResourcesTest, InMemoryRecordsStandInForFiles) {
+    Write("Guns/Cannon", R"({"$type": "TestGun", "calibre": 24})");
+    auto made = std::make_shared<TestGun>();
+    made->calibre = 99;
+    Resources::AddInMemory("Guns/Cannon", made);
+    EXPECT_EQ(Resources::Load<TestGun>("Guns/Cannon"), made);
+    EXPECT_EQ(made->name(), "Cannon");
+    Resources::AddInMemory("Generated/Extra", std::make_shared<TestGun>());
+    EXPECT_EQ(Resources::LoadAll<TestGun>("Generated").size(), 1u);
+
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Load<TestGun>("Guns/Cannon"), made);
+    Resources::ResetCache();
+    EXPECT_FLOAT_EQ(Resources::Load<TestGun>("Guns/Cannon")->calibre, 24.0f);
+    EXPECT_EQ(Resources::Load<TestGun>("Generated/Extra"), nullptr);
+}
+
+// A record whose fields are listed the serialisers' way (a Visit member and kSerialName).
+struct TestFlagRecord : ContentRecord {
+    std::string nation = "none";
+    int stripes = 0;
+    static constexpr std::string_view kSerialName = "Test.FlagRecord";
+    template <typename V>
+    void Visit(V& visitor) {
+        visitor("nation", nation);
+        visitor("stripes", stripes);
+    }
+};
+
+TEST_F(ResourcesTest, ReadsRecordsDeclaredForTheSerialisers) {
+    Write("Flags/Red", R"({"$type": "Test.FlagRecord", "nation": "Aster", "stripes": "x"})");
+    LogCapture log;
+    auto flag = Resources::Load<TestFlagRecord>("Flags/Red");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->nation, "Aster");
+    EXPECT_EQ(flag->stripes, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "field 'stripes'"));
+}
+
+struct TestLoop : ContentRecord {
+    std::shared_ptr<TestLoop> next;
+    SALTREIGN_RECORD_FIELDS(TestLoop, next)
+};
+
+TEST_F(ResourcesTest, RecordsReferringInACircleDoNotHang) {
+    Write("Loop/A", R"({"$type": "TestLoop", "next": "Loop/B"})");
+    Write("Loop/B", R"({"$type": "TestLoop", "next": "Loop/A"})");
+    LogCapture log;
+    auto a = Resources::Load<TestLoop>("Loop/A");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(a->next);
+    EXPECT_EQ(a->next->next, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "refers back to itself"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/core/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("saltreign-atomic-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    static std::string Read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheFileWhole) {
+    const auto file = dir_ / "save.dat";
+    ASSERT_TRUE(WriteFileAtomically(file, std::string("first\0bytes", 11)));
+    EXPECT_EQ(Read(file), std::string("first\0bytes", 11));
+    ASSERT_TRUE(WriteFileAtomically(file, "second"));
+    EXPECT_EQ(Read(file), "second");
+    ASSERT_TRUE(WriteFileAtomically(file, ""));
+    EXPECT_EQ(Read(file), "");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "save.dat.tmp"));
+}
+
+TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary) {
+    const auto file = dir_ / "save.dat";
+    ASSERT_TRUE(WriteFileAtomically(file, "old"));
+
+    // The temporary file cannot be made.
+    std::filesystem::create_directory(dir_ / "save.dat.tmp");
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(file, "new", &error));
+    EXPECT_NE(error.find("save.dat.tmp"), std::string::npos);
+    EXPECT_EQ(Read(file), "old");
+    std::filesystem::remove(dir_ / "save.dat.tmp");
+
+    // The rename fails: the target is a non-empty folder.
+    const auto folder = dir_ / "taken";
+    std::filesystem::create_directories(folder / "inside");
+    EXPECT_FALSE(WriteFileAtomically(folder, "new", &error));
+    EXPECT_NE(error.find("cannot replace"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "taken.tmp"));
+
+    // The folder does not exist.
+    EXPECT_FALSE(WriteFileAtomically(dir_ / "missing" / "f", "x", &error));
+}
+
+}  // namespace
+}  // namespace engine
