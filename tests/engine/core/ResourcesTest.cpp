@@ -56,6 +56,7 @@ protected:
         std::filesystem::remove_all(root_);
         Paths::SetContentDir(root_);
         Resources::ResetCache();
+        Resources::RegisterType<TestGun>();
         Resources::RegisterType<TestHeavyGun>();
     }
     void TearDown() override {

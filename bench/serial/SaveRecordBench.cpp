@@ -1,0 +1,143 @@
+// Write and read of a save record with 2,000 keys across its dictionaries, in each form,
+// against a plain copy of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "engine/serial/Serial.h"
+
+namespace {
+
+using engine::serial::Dictionary;
+
+struct Store {
+    SALTREIGN_MEMBERWISE
+    double TimePlayed = -1;
+    engine::DateTime TimeStart;
+    int SaveVersion = 1;
+    std::string SocialID = "g07734";
+    Dictionary<std::string, int> IntValues;
+    Dictionary<std::string, float> FloatValues;
+    Dictionary<std::string, std::string> StringValues;
+    Dictionary<std::string, std::int64_t> LongValues;
+    std::vector<std::string> OfflinePurchases;
+    SALTREIGN_RECORD("SecurePlayerPrefs+SaveData", TimePlayed, TimeStart, SaveVersion, SocialID,
+                     IntValues, FloatValues, StringValues, LongValues, OfflinePurchases)
+};
+
+// XML has no dictionary form: the same values as lists of key/value records.
+struct IntEntry {
+    std::string Key;
+    int Value = 0;
+    SALTREIGN_RECORD("IntEntry", Key, Value)
+};
+struct FloatEntry {
+    std::string Key;
+    float Value = 0;
+    SALTREIGN_RECORD("FloatEntry", Key, Value)
+};
+struct StringEntry {
+    std::string Key;
+    std::string Value;
+    SALTREIGN_RECORD("StringEntry", Key, Value)
+};
+struct LongEntry {
+    std::string Key;
+    std::int64_t Value = 0;
+    SALTREIGN_RECORD("LongEntry", Key, Value)
+};
+struct XmlStore {
+    double TimePlayed = -1;
+    int SaveVersion = 1;
+    std::string SocialID;
+    std::vector<IntEntry> IntValues;
+    std::vector<FloatEntry> FloatValues;
+    std::vector<StringEntry> StringValues;
+    std::vector<LongEntry> LongValues;
+    SALTREIGN_RECORD("SaveData", TimePlayed, SaveVersion, SocialID, IntValues, FloatValues,
+                     StringValues, LongValues)
+};
+
+Store MakeStore() {
+    Store s;
+    for (int i = 0; i < 500; ++i) {
+        std::string k = "Key_" + std::to_string(i);
+        s.IntValues.Set(k, i * 7);
+        s.FloatValues.Set(k, i * 0.25f);
+        s.StringValues.Set(k, "value number " + std::to_string(i));
+        s.LongValues.Set(k, 637134302450000000LL + i);
+    }
+    return s;
+}
+
+XmlStore MakeXmlStore(const Store& s) {
+    XmlStore x;
+    for (const auto& [k, v] : s.IntValues) x.IntValues.push_back({k, v});
+    for (const auto& [k, v] : s.FloatValues) x.FloatValues.push_back({k, v});
+    for (const auto& [k, v] : s.StringValues) x.StringValues.push_back({k, v});
+    for (const auto& [k, v] : s.LongValues) x.LongValues.push_back({k, v});
+    return x;
+}
+
+void RegisterOnce() {
+    static bool done = [] {
+        engine::serial::RegisterType<Store>();
+        return true;
+    }();
+    (void)done;
+}
+
+void BM_NrbfWrite(benchmark::State& state) {
+    Store s = MakeStore();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::serial::ToNrbf(s));
+    state.SetBytesProcessed(state.iterations() * engine::serial::ToNrbf(s).size());
+}
+void BM_NrbfRead(benchmark::State& state) {
+    RegisterOnce();
+    auto bytes = engine::serial::ToNrbf(MakeStore());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::serial::FromNrbf<Store>(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+void BM_JsonWrite(benchmark::State& state) {
+    Store s = MakeStore();
+    s.TimeStart = engine::DateTime(2020, 1, 2);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::serial::ToJsonText(s));
+    state.SetBytesProcessed(state.iterations() * engine::serial::ToJsonText(s).size());
+}
+void BM_JsonRead(benchmark::State& state) {
+    Store s = MakeStore();
+    s.TimeStart = engine::DateTime(2020, 1, 2);
+    std::string text = engine::serial::ToJsonText(s);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::serial::FromJsonText<Store>(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+void BM_XmlWrite(benchmark::State& state) {
+    XmlStore x = MakeXmlStore(MakeStore());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::serial::ToXmlText(x));
+    state.SetBytesProcessed(state.iterations() * engine::serial::ToXmlText(x).size());
+}
+void BM_XmlRead(benchmark::State& state) {
+    std::string text = engine::serial::ToXmlText(MakeXmlStore(MakeStore()));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::serial::FromXmlText<XmlStore>(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+// The floor: copying the same bytes as the binary form.
+void BM_PlainCopy(benchmark::State& state) {
+    auto bytes = engine::serial::ToNrbf(MakeStore());
+    std::vector<std::uint8_t> copy(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+BENCHMARK(BM_NrbfWrite);
+BENCHMARK(BM_NrbfRead);
+BENCHMARK(BM_JsonWrite);
+BENCHMARK(BM_JsonRead);
+BENCHMARK(BM_XmlWrite);
+BENCHMARK(BM_XmlRead);
+BENCHMARK(BM_PlainCopy);
+
+}  // namespace

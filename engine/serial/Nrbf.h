@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The binary object format of the original platform ([MS-NRBF]) as a graph of values.
+// `ReadNrbf` turns a stream into a graph, `WriteNrbf` turns a graph into a stream. Mapping
+// graphs to C++ records lives in NrbfCodec.h.
+namespace engine::serial::nrbf {
+
+enum class PrimitiveType : std::uint8_t {
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
+};
+
+enum class BinaryType : std::uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
+};
+
+// The declared type of a class member or of array elements.
+struct TypeSpec {
+    BinaryType binaryType = BinaryType::Object;
+    PrimitiveType primitive = PrimitiveType::Null;  // Primitive and PrimitiveArray
+    std::string className;                          // SystemClass and Class
+    std::string libraryName;                        // Class
+
+    static TypeSpec Of(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
+    static TypeSpec String() { return {BinaryType::String, PrimitiveType::Null, {}, {}}; }
+    static TypeSpec Object() { return {}; }
+    static TypeSpec SystemClass(std::string name) {
+        return {BinaryType::SystemClass, PrimitiveType::Null, std::move(name), {}};
+    }
+    static TypeSpec Class(std::string name, std::string library) {
+        return {BinaryType::Class, PrimitiveType::Null, std::move(name), std::move(library)};
+    }
+    static TypeSpec PrimitiveArray(PrimitiveType p) {
+        return {BinaryType::PrimitiveArray, p, {}, {}};
+    }
+    static TypeSpec StringArray() { return {BinaryType::StringArray, PrimitiveType::Null, {}, {}}; }
+    static TypeSpec ObjectArray() { return {BinaryType::ObjectArray, PrimitiveType::Null, {}, {}}; }
+};
+
+struct Value;
+using ValuePtr = std::shared_ptr<Value>;
+
+struct Member {
+    std::string name;
+    TypeSpec type;
+    ValuePtr value;  // null for a null member
+};
+
+// One node of the graph. A null reference is an empty ValuePtr. Objects met twice in a stream
+// (member references) are one shared node.
+struct Value {
+    enum class Kind : std::uint8_t { Primitive, String, Class, Array };
+    Kind kind = Kind::Primitive;
+
+    // Primitive: integers and Boolean in `i` (UInt64 in `u`), Single and Double in `d`,
+    // DateTime as the raw 64-bit "dateData" (ticks | kind << 62) and TimeSpan as ticks in `i`,
+    // Char and Decimal as text.
+    PrimitiveType primitive = PrimitiveType::Null;
+    std::int64_t i = 0;
+    std::uint64_t u = 0;
+    double d = 0.0;
+    std::string text;  // also the String kind
+
+    // Class.
+    std::string className;
+    std::string libraryName;  // empty for system classes
+    bool systemClass = false;
+    std::vector<Member> members;
+
+    // Array (single-dimensional as written here; jagged and rectangular arrays are read as
+    // their flat element list). Byte arrays keep their bytes in `bytes`.
+    TypeSpec elementType;
+    std::vector<std::int32_t> lengths;
+    std::vector<ValuePtr> elements;
+    std::vector<std::uint8_t> bytes;
+
+    const Member* FindMember(std::string_view name) const;
+
+    static ValuePtr MakeInt32(std::int32_t v);
+    static ValuePtr MakeInt64(std::int64_t v);
+    static ValuePtr MakeDouble(double v);
+    static ValuePtr MakeSingle(float v);
+    static ValuePtr MakeBoolean(bool v);
+    static ValuePtr MakePrimitive(PrimitiveType type, std::int64_t v);
+    static ValuePtr MakeString(std::string v);
+    static ValuePtr MakeClass(std::string name, std::string library, bool system);
+    static ValuePtr MakeArray(TypeSpec elementType);
+};
+
+struct ReadOptions {
+    // The closed set of classes a stream may hold; null accepts every class.
+    std::function<bool(std::string_view className, bool systemClass)> isKnownClass;
+    // Nesting limit of the object graph.
+    int maxDepth = 200;
+};
+
+struct ReadResult {
+    ValuePtr root;      // null on failure or for a stream whose root is null
+    std::string error;  // empty on success
+    bool Ok() const { return error.empty(); }
+};
+
+// Reads one stream (header .. message end). Every length and index is checked against the
+// bytes that remain; references must point at objects of the stream and may not form cycles.
+ReadResult ReadNrbf(std::span<const std::uint8_t> data, const ReadOptions& options = {});
+
+// Writes the graph rooted at `root` as one stream; classes are written with their member
+// types, libraries by the names the class values carry. Throws std::runtime_error for a graph
+// that cannot be written (a primitive member holding a class, a cycle).
+std::vector<std::uint8_t> WriteNrbf(const ValuePtr& root);
+
+// A readable outline of a graph, one line per value (for logs and tests).
+std::string Describe(const ValuePtr& root);
+
+// The assembly-qualified name of a system type as the platform writes it inside generic
+// class names, e.g. "System.String, mscorlib, Version=4.0.0.0, Culture=neutral, ...".
+std::string SystemQualifiedName(std::string_view fullName);
+// The name of a primitive type as the platform spells it ("System.Int32").
+std::string_view PrimitiveTypeName(PrimitiveType type);
+
+}  // namespace engine::serial::nrbf

@@ -1,0 +1,579 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/serial/Fields.h"
+#include "engine/serial/Nrbf.h"
+#include "engine/serial/TypeRegistry.h"
+
+// Records <-> binary object graphs. A record is written as a class record of its full name in
+// the game's library, one member per field with the field's type; std::vector as the
+// platform's generic list ("_items", "_size", "_version"), Dictionary as its generic
+// dictionary ("Version", "Comparer", "HashSize", "KeyValuePairs"), byte vectors as byte
+// arrays, enums as class records with "value__", `Boxed` as whatever graph it holds.
+namespace engine::serial {
+
+struct NrbfDecodeContext {
+    int unused = 0;
+};
+
+struct NrbfDecodeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace nrbf_detail {
+
+using nrbf::BinaryType;
+using nrbf::PrimitiveType;
+using nrbf::TypeSpec;
+using nrbf::Value;
+using nrbf::ValuePtr;
+
+template <typename T>
+constexpr PrimitiveType PrimitiveOf() {
+    if constexpr (Scalar<T>)
+        return ScalarTraits<T>::kPrimitive;
+    else if constexpr (std::is_same_v<T, bool>)
+        return PrimitiveType::Boolean;
+    else if constexpr (std::is_same_v<T, std::int8_t>)
+        return PrimitiveType::SByte;
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return PrimitiveType::Byte;
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        return PrimitiveType::Int16;
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return PrimitiveType::UInt16;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return PrimitiveType::Int32;
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return PrimitiveType::UInt32;
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return PrimitiveType::Int64;
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+        return PrimitiveType::UInt64;
+    else if constexpr (std::is_same_v<T, float>)
+        return PrimitiveType::Single;
+    else if constexpr (std::is_same_v<T, double>)
+        return PrimitiveType::Double;
+    else
+        return PrimitiveType::Null;
+}
+template <typename T>
+inline constexpr bool kIsPrimitive = PrimitiveOf<T>() != PrimitiveType::Null;
+
+inline std::string Library() {
+    return TypeRegistry::Instance().LibraryName();
+}
+
+template <typename T>
+std::string QualifiedName();
+
+template <typename T>
+std::string FullName() {
+    if constexpr (IsSharedPtr<T>::value) {
+        return FullName<typename IsSharedPtr<T>::Element>();
+    } else if constexpr (kIsPrimitive<T>) {
+        return std::string(nrbf::PrimitiveTypeName(PrimitiveOf<T>()));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "System.String";
+    } else if constexpr (std::is_same_v<T, Boxed>) {
+        return "System.Object";
+    } else if constexpr (kIsBytes<T>) {
+        return "System.Byte[]";
+    } else if constexpr (IsVector<T>::value) {
+        return "System.Collections.Generic.List`1[[" +
+               QualifiedName<typename IsVector<T>::Element>() + "]]";
+    } else if constexpr (IsDictionary<T>::value) {
+        return "System.Collections.Generic.Dictionary`2[[" +
+               QualifiedName<typename IsDictionary<T>::Key>() + "],[" +
+               QualifiedName<typename IsDictionary<T>::Mapped>() + "]]";
+    } else if constexpr (NamedEnum<T>) {
+        return std::string(EnumTraits<T>::kSerialName);
+    } else if constexpr (NamedRecord<T>) {
+        return std::string(T::kSerialName);
+    } else {
+        static_assert(sizeof(T) == 0, "this type has no form in the binary object format");
+    }
+}
+
+template <typename T>
+constexpr bool IsGameClass() {
+    if constexpr (IsSharedPtr<T>::value)
+        return IsGameClass<typename IsSharedPtr<T>::Element>();
+    else
+        return NamedEnum<T> || NamedRecord<T>;
+}
+
+template <typename T>
+std::string QualifiedName() {
+    if constexpr (IsGameClass<T>())
+        return FullName<T>() + ", " + Library();
+    else
+        return nrbf::SystemQualifiedName(FullName<T>());
+}
+
+template <typename T>
+TypeSpec SpecOf() {
+    if constexpr (IsSharedPtr<T>::value)
+        return SpecOf<typename IsSharedPtr<T>::Element>();
+    else if constexpr (kIsPrimitive<T>)
+        return TypeSpec::Of(PrimitiveOf<T>());
+    else if constexpr (std::is_same_v<T, std::string>)
+        return TypeSpec::String();
+    else if constexpr (std::is_same_v<T, Boxed>)
+        return TypeSpec::Object();
+    else if constexpr (kIsBytes<T>)
+        return TypeSpec::PrimitiveArray(PrimitiveType::Byte);
+    else if constexpr (IsGameClass<T>())
+        return TypeSpec::Class(FullName<T>(), Library());
+    else
+        return TypeSpec::SystemClass(FullName<T>());
+}
+
+// The declared type of the elements of a T[] (a list's "_items").
+template <typename T>
+TypeSpec ArraySpecOf() {
+    if constexpr (kIsPrimitive<T>)
+        return TypeSpec::PrimitiveArray(PrimitiveOf<T>());
+    else if constexpr (std::is_same_v<T, std::string>)
+        return TypeSpec::StringArray();
+    else if constexpr (std::is_same_v<T, Boxed>)
+        return TypeSpec::ObjectArray();
+    else if constexpr (IsGameClass<T>())
+        return TypeSpec::Class(FullName<T>() + "[]", Library());
+    else
+        return TypeSpec::SystemClass(FullName<T>() + "[]");
+}
+
+template <typename T>
+bool IsNone(const T& v) {
+    if constexpr (IsSharedPtr<T>::value || std::is_same_v<T, Boxed>)
+        return v == nullptr;
+    else
+        return false;
+}
+
+template <typename T>
+ValuePtr Encode(const T& v);
+
+struct EncodeVisitor {
+    Value* out;
+    bool memberwise;
+    template <typename F>
+    void operator()(std::string_view name, F& field) {
+        if (memberwise && IsNone(field)) return;
+        out->members.push_back({std::string(name), SpecOf<F>(), Encode(field)});
+    }
+};
+
+template <typename T>
+ValuePtr EncodeRecord(const T& record) {
+    static_assert(NamedRecord<T>, "a record needs SALTREIGN_RECORD to be written as binary");
+    auto out = Value::MakeClass(std::string(T::kSerialName), Library(), false);
+    EncodeVisitor visitor{out.get(), Memberwise<T>};
+    VisitFields(const_cast<T&>(record), visitor);
+    return out;
+}
+
+inline std::int32_t HashSizeFor(std::size_t count) {
+    // The platform sizes its buckets by primes; any prime not below the count reads back.
+    auto isPrime = [](std::size_t n) {
+        for (std::size_t d = 2; d * d <= n; ++d)
+            if (n % d == 0) return false;
+        return n >= 2;
+    };
+    std::size_t n = count < 3 ? 3 : count;
+    while (!isPrime(n)) ++n;
+    return static_cast<std::int32_t>(n);
+}
+
+template <typename T>
+ValuePtr Encode(const T& v) {
+    if constexpr (IsSharedPtr<T>::value) {
+        using E = typename IsSharedPtr<T>::Element;
+        if (!v) return nullptr;
+        if constexpr (std::is_polymorphic_v<E>) {
+            if (typeid(*v) != typeid(E)) {
+                const TypeInfo* info = TypeRegistry::Instance().FindByType(typeid(*v));
+                if (!info || !info->encodeNrbf)
+                    throw std::runtime_error(std::string("an unregistered class ") +
+                                             typeid(*v).name());
+                return info->encodeNrbf(dynamic_cast<const void*>(v.get()));
+            }
+        }
+        return Encode<E>(*v);
+    } else if constexpr (std::is_same_v<T, Boxed>) {
+        return v;
+    } else if constexpr (Scalar<T>) {
+        return Value::MakePrimitive(ScalarTraits<T>::kPrimitive, ScalarTraits<T>::ToRaw(v));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return Value::MakeSingle(v);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return Value::MakeDouble(v);
+    } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+        auto p = Value::MakePrimitive(PrimitiveType::UInt64, 0);
+        p->u = v;
+        return p;
+    } else if constexpr (kIsPrimitive<T>) {
+        return Value::MakePrimitive(PrimitiveOf<T>(), static_cast<std::int64_t>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return Value::MakeString(v);
+    } else if constexpr (kIsBytes<T>) {
+        auto a = Value::MakeArray(TypeSpec::Of(PrimitiveType::Byte));
+        a->bytes = v;
+        a->lengths = {static_cast<std::int32_t>(v.size())};
+        return a;
+    } else if constexpr (NamedEnum<T>) {
+        auto c = Value::MakeClass(FullName<T>(), Library(), false);
+        c->members.push_back({"value__", TypeSpec::Of(PrimitiveType::Int32),
+                              Value::MakeInt32(static_cast<std::int32_t>(v))});
+        return c;
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename IsVector<T>::Element;
+        TypeSpec itemsSpec = ArraySpecOf<E>();
+        TypeSpec elementSpec = SpecOf<E>();
+        if (itemsSpec.binaryType == BinaryType::Class ||
+            itemsSpec.binaryType == BinaryType::SystemClass)
+            elementSpec.className = itemsSpec.className.substr(0, itemsSpec.className.size() - 2);
+        auto items = Value::MakeArray(elementSpec);
+        items->lengths = {static_cast<std::int32_t>(v.size())};
+        items->elements.reserve(v.size());
+        for (const E& e : v) items->elements.push_back(Encode(e));
+        auto list = Value::MakeClass(FullName<T>(), {}, true);
+        list->members.push_back({"_items", itemsSpec, items});
+        list->members.push_back({"_size", TypeSpec::Of(PrimitiveType::Int32),
+                                 Value::MakeInt32(static_cast<std::int32_t>(v.size()))});
+        list->members.push_back({"_version", TypeSpec::Of(PrimitiveType::Int32),
+                                 Value::MakeInt32(static_cast<std::int32_t>(v.size()))});
+        return list;
+    } else if constexpr (IsDictionary<T>::value) {
+        using K = typename IsDictionary<T>::Key;
+        using M = typename IsDictionary<T>::Mapped;
+        std::string pairName = "System.Collections.Generic.KeyValuePair`2[[" + QualifiedName<K>() +
+                               "],[" + QualifiedName<M>() + "]]";
+        auto dict = Value::MakeClass(FullName<T>(), {}, true);
+        auto count = static_cast<std::int32_t>(v.size());
+        dict->members.push_back(
+            {"Version", TypeSpec::Of(PrimitiveType::Int32), Value::MakeInt32(count)});
+        std::string comparer =
+            (std::is_enum_v<K> ? "System.Collections.Generic.EnumEqualityComparer`1[["
+                               : "System.Collections.Generic.GenericEqualityComparer`1[[") +
+            QualifiedName<K>() + "]]";
+        dict->members.push_back(
+            {"Comparer", TypeSpec::SystemClass(comparer), Value::MakeClass(comparer, {}, true)});
+        dict->members.push_back({"HashSize", TypeSpec::Of(PrimitiveType::Int32),
+                                 Value::MakeInt32(v.empty() ? 0 : HashSizeFor(v.size()))});
+        if (!v.empty()) {
+            auto pairs = Value::MakeArray(TypeSpec::SystemClass(pairName));
+            pairs->lengths = {count};
+            pairs->elements.reserve(v.size());
+            for (const auto& [key, mapped] : v) {
+                auto pair = Value::MakeClass(pairName, {}, true);
+                pair->members.push_back({"key", SpecOf<K>(), Encode(key)});
+                pair->members.push_back({"value", SpecOf<M>(), Encode(mapped)});
+                pairs->elements.push_back(pair);
+            }
+            dict->members.push_back(
+                {"KeyValuePairs", TypeSpec::SystemClass(pairName + "[]"), pairs});
+        }
+        return dict;
+    } else {
+        return EncodeRecord(v);
+    }
+}
+
+[[noreturn]] inline void Fail(std::string what) {
+    throw NrbfDecodeError(std::move(what));
+}
+
+inline std::string KindName(const ValuePtr& v) {
+    if (!v) return "null";
+    switch (v->kind) {
+        case Value::Kind::Primitive:
+            return std::string(nrbf::PrimitiveTypeName(v->primitive));
+        case Value::Kind::String:
+            return "System.String";
+        case Value::Kind::Class:
+            return v->className;
+        default:
+            return "an array";
+    }
+}
+
+inline bool IsIntegral(PrimitiveType p) {
+    switch (p) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+            return true;
+        default:
+            return false;
+    }
+}
+
+template <typename T>
+void Decode(const ValuePtr& v, T& out, NrbfDecodeContext& ctx);
+
+template <typename T>
+void DecodeRecord(const Value& v, T& record, NrbfDecodeContext& ctx);
+
+struct DecodeMemberVisitor {
+    const nrbf::Member& member;
+    NrbfDecodeContext& ctx;
+    bool found = false;
+    template <typename F>
+    void operator()(std::string_view name, F& field) {
+        if (found || name != member.name) return;
+        found = true;
+        // A member holding none leaves the field's default, as the member-by-member copy does.
+        if (!member.value) {
+            if constexpr (IsSharedPtr<F>::value || std::is_same_v<F, Boxed>) field = nullptr;
+            return;
+        }
+        try {
+            F value = field;
+            Decode(member.value, value, ctx);
+            field = std::move(value);
+        } catch (const NrbfDecodeError& e) {
+            Log::Error(std::string("Deserialize error: member \"") + member.name +
+                       "\": " + e.what());
+        }
+    }
+};
+
+template <typename T>
+void DecodeRecord(const Value& v, T& record, NrbfDecodeContext& ctx) {
+    for (const nrbf::Member& m : v.members) {
+        DecodeMemberVisitor visitor{m, ctx};
+        VisitFields(record, visitor);
+    }
+}
+
+template <typename T>
+bool ClassIs(const ValuePtr& v) {
+    return v && v->kind == Value::Kind::Class && !v->systemClass && v->className == FullName<T>();
+}
+
+inline bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+// The elements of a generic list or a plain array.
+inline std::vector<ValuePtr> ListElements(const ValuePtr& v) {
+    if (v->kind == Value::Kind::Array) return v->elements;
+    if (v->kind != Value::Kind::Class ||
+        !StartsWith(v->className, "System.Collections.Generic.List`1["))
+        Fail("a " + KindName(v) + " where a list was expected");
+    const nrbf::Member* items = v->FindMember("_items");
+    const nrbf::Member* size = v->FindMember("_size");
+    if (!items || !size || !size->value || size->value->kind != Value::Kind::Primitive)
+        Fail("a list without its items");
+    if (!items->value) return {};
+    if (items->value->kind != Value::Kind::Array) Fail("a list whose items are not an array");
+    std::int64_t n = size->value->i;
+    const auto& all = items->value->elements;
+    if (n < 0 || static_cast<std::uint64_t>(n) > all.size()) Fail("a list size beyond its items");
+    return std::vector<ValuePtr>(all.begin(), all.begin() + n);
+}
+
+template <typename T>
+void Decode(const ValuePtr& v, T& out, NrbfDecodeContext& ctx) {
+    if constexpr (IsSharedPtr<T>::value) {
+        using E = typename IsSharedPtr<T>::Element;
+        if (!v) {
+            out = nullptr;
+            return;
+        }
+        if constexpr (std::is_polymorphic_v<E> && NamedRecord<E>) {
+            if (v->kind == Value::Kind::Class && v->className != FullName<E>()) {
+                const TypeInfo* info = TypeRegistry::Instance().FindByName(v->className);
+                if (!info || !info->decodeNrbf) Fail("an unknown class \"" + v->className + "\"");
+                auto up = info->upcast.find(typeid(E));
+                if (up == info->upcast.end())
+                    Fail("a " + v->className + " where a " + FullName<E>() + " was expected");
+                std::shared_ptr<void> made = info->create();
+                info->decodeNrbf(made.get(), *v, ctx);
+                out = std::static_pointer_cast<E>(up->second(made));
+                return;
+            }
+        }
+        auto made = std::make_shared<E>();
+        Decode(v, *made, ctx);
+        out = std::move(made);
+    } else if constexpr (std::is_same_v<T, Boxed>) {
+        out = v;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!v) return;
+        if (v->kind != Value::Kind::String)
+            Fail("a " + KindName(v) + " where a String was expected");
+        out = v->text;
+    } else if constexpr (kIsBytes<T>) {
+        if (!v) return;
+        if (v->kind != Value::Kind::Array || v->elementType.binaryType != BinaryType::Primitive ||
+            v->elementType.primitive != PrimitiveType::Byte)
+            Fail("a " + KindName(v) + " where a Byte[] was expected");
+        out = v->bytes;
+    } else if constexpr (Scalar<T> || kIsPrimitive<T> || std::is_enum_v<T>) {
+        if (!v) Fail("null where a value was expected");
+        const Value* p = v.get();
+        if constexpr (std::is_enum_v<T>) {
+            // An enum is a class record with its number in "value__".
+            if (p->kind == Value::Kind::Class) {
+                const nrbf::Member* m = p->FindMember("value__");
+                if (!m || !m->value) Fail("an enum without its value");
+                p = m->value.get();
+            }
+        }
+        if (p->kind != Value::Kind::Primitive)
+            Fail("a " + KindName(v) + " where a value was expected");
+        if constexpr (Scalar<T>) {
+            if (p->primitive != ScalarTraits<T>::kPrimitive)
+                Fail(std::string("a ") + std::string(nrbf::PrimitiveTypeName(p->primitive)) +
+                     " where a " +
+                     std::string(nrbf::PrimitiveTypeName(ScalarTraits<T>::kPrimitive)) +
+                     " was expected");
+            if (!ScalarTraits<T>::FromRaw(p->i, out)) Fail("a bad date or time value");
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (p->primitive == PrimitiveType::Single || p->primitive == PrimitiveType::Double)
+                out = static_cast<T>(p->d);
+            else
+                Fail(std::string("a ") + std::string(nrbf::PrimitiveTypeName(p->primitive)) +
+                     " where a floating-point number was expected");
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (p->primitive != PrimitiveType::Boolean)
+                Fail("a non-Boolean where a Boolean was expected");
+            out = p->i != 0;
+        } else {
+            using U = typename IntegerOf<T>::type;
+            if (!IsIntegral(p->primitive) || p->primitive == PrimitiveType::Boolean)
+                Fail(std::string("a ") + std::string(nrbf::PrimitiveTypeName(p->primitive)) +
+                     " where an integer was expected");
+            if (p->primitive == PrimitiveType::UInt64) {
+                if (p->u > static_cast<std::uint64_t>(std::numeric_limits<U>::max()))
+                    Fail("an integer out of range");
+                out = static_cast<T>(static_cast<U>(p->u));
+            } else {
+                std::int64_t i = p->i;
+                if constexpr (std::is_signed_v<U>) {
+                    if (i < static_cast<std::int64_t>(std::numeric_limits<U>::min()) ||
+                        i > static_cast<std::int64_t>(std::numeric_limits<U>::max()))
+                        Fail("an integer out of range");
+                } else {
+                    if (i < 0 || static_cast<std::uint64_t>(i) > std::numeric_limits<U>::max())
+                        Fail("an integer out of range");
+                }
+                out = static_cast<T>(static_cast<U>(i));
+            }
+        }
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename IsVector<T>::Element;
+        if (!v) return;
+        T result;
+        for (const ValuePtr& e : ListElements(v)) {
+            E element{};
+            if (!e && !(IsSharedPtr<E>::value || std::is_same_v<E, Boxed> ||
+                        std::is_same_v<E, std::string>))
+                Fail("a null list element");
+            Decode(e, element, ctx);
+            result.push_back(std::move(element));
+        }
+        out = std::move(result);
+    } else if constexpr (IsDictionary<T>::value) {
+        using K = typename IsDictionary<T>::Key;
+        using M = typename IsDictionary<T>::Mapped;
+        if (!v) return;
+        if (v->kind != Value::Kind::Class ||
+            !StartsWith(v->className, "System.Collections.Generic.Dictionary`2["))
+            Fail("a " + KindName(v) + " where a dictionary was expected");
+        T result;
+        const nrbf::Member* pairs = v->FindMember("KeyValuePairs");
+        if (pairs && pairs->value) {
+            if (pairs->value->kind != Value::Kind::Array)
+                Fail("dictionary pairs that are not an array");
+            for (const ValuePtr& e : pairs->value->elements) {
+                if (!e || e->kind != Value::Kind::Class)
+                    Fail("a dictionary pair that is not a pair");
+                const nrbf::Member* key = e->FindMember("key");
+                const nrbf::Member* value = e->FindMember("value");
+                if (!key || !value || !key->value) Fail("a dictionary pair without its key");
+                K k{};
+                M m{};
+                Decode(key->value, k, ctx);
+                if (value->value || !(IsSharedPtr<M>::value || std::is_same_v<M, Boxed>))
+                    Decode(value->value, m, ctx);
+                if (!result.TryAdd(k, std::move(m))) Fail("a key that is in the dictionary twice");
+            }
+        }
+        out = std::move(result);
+    } else {
+        static_assert(NamedRecord<T>, "a record needs SALTREIGN_RECORD to be read from binary");
+        if (!v) return;
+        if (!ClassIs<T>(v))
+            Fail("a " + KindName(v) + " where a " + FullName<T>() + " was expected");
+        DecodeRecord(*v, out, ctx);
+    }
+}
+
+}  // namespace nrbf_detail
+
+// Reads a stream whose classes must all be known to the registry.
+nrbf::ReadResult ReadKnownNrbf(std::span<const std::uint8_t> data);
+
+// The object graph of a value (for `Boxed` fields and the untyped byte form).
+template <typename T>
+Boxed Box(const T& value) {
+    return nrbf_detail::Encode(value);
+}
+
+// Decodes a graph into a T: none when it holds something else or fails to convert.
+template <typename T>
+std::shared_ptr<T> Unbox(const Boxed& value, std::string* error = nullptr) {
+    if (!value) return nullptr;
+    try {
+        NrbfDecodeContext ctx;
+        auto out = std::make_shared<T>();
+        if constexpr (NamedRecord<T>) {
+            if (!nrbf_detail::ClassIs<T>(value))
+                throw NrbfDecodeError("the data holds a " + nrbf_detail::KindName(value) +
+                                      ", not a " + nrbf_detail::FullName<T>());
+        }
+        nrbf_detail::Decode(value, *out, ctx);
+        return out;
+    } catch (const NrbfDecodeError& e) {
+        if (error) *error = e.what();
+        return nullptr;
+    }
+}
+
+// The binary object data of a value. Throws std::runtime_error when it cannot be written.
+template <typename T>
+std::vector<std::uint8_t> ToNrbf(const T& value) {
+    return nrbf::WriteNrbf(nrbf_detail::Encode(value));
+}
+
+// Reads binary object data as a T; none (and the reason in `error`) on any failure.
+template <typename T>
+std::shared_ptr<T> FromNrbf(std::span<const std::uint8_t> data, std::string* error = nullptr) {
+    nrbf::ReadResult read = ReadKnownNrbf(data);
+    if (!read.Ok()) {
+        if (error) *error = read.error;
+        return nullptr;
+    }
+    return Unbox<T>(read.root, error);
+}
+
+}  // namespace engine::serial

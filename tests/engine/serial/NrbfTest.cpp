@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "tests/engine/serial/SaveRecords.h"
+
+namespace {
+
+using namespace engine::serial;
+using serial_test::DataInfo;
+using serial_test::DataType;
+using serial_test::SaveData;
+using serial_test::SaveInfo;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Fixture(const std::string& name) {
+    std::ifstream in(std::string(SALTREIGN_SOURCE_DIR) + "/tests/fixtures/serial/" + name,
+                     std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    return Bytes((std::istreambuf_iterator<char>(in)), {});
+}
+
+class NrbfTest : public ::testing::Test {
+protected:
+    void SetUp() override { serial_test::RegisterSaveRecords(); }
+};
+
+// Files written by an independent implementation of the format (tools/fixtures).
+TEST_F(NrbfTest, ReadsTheFixtureSaveFile) {
+    std::string error;
+    auto data = FromNrbf<SaveData>(Fixture("savedata_full.bin"), &error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->TimePlayed, 3723.5);
+    EXPECT_EQ(data->TimeStart.Kind(), engine::DateTimeKind::Local);
+    EXPECT_EQ(data->TimeStart, engine::DateTime(2020, 1, 2, 3, 4, 5));
+    EXPECT_EQ(data->SaveVersion, 1);
+    EXPECT_EQ(data->SocialID, "g07734");
+    EXPECT_EQ(
+        (std::vector<std::pair<std::string, int>>(data->IntValues.begin(), data->IntValues.end())),
+        (std::vector<std::pair<std::string, int>>{{"Gold", 1500}, {"Gems", -2}}));
+    EXPECT_EQ(data->FloatValues.at("Music"), 0.75f);
+    EXPECT_EQ(data->StringValues.at("Ship"), "El_Gigante");
+    EXPECT_EQ(data->StringValues.at("Empty"), "");
+    EXPECT_EQ(data->LongValues.at("Stamp"), 637134302450000000LL);
+    ASSERT_EQ(data->ObjectValues.size(), 3u);
+    EXPECT_EQ(*Unbox<int>(data->ObjectValues.at("Boxed")), 42);
+    EXPECT_EQ(*Unbox<std::string>(data->ObjectValues.at("Text")), "caf\xc3\xa9");
+    EXPECT_EQ(*Unbox<std::vector<int>>(data->ObjectValues.at("Ints")), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(data->OfflinePurchases, (std::vector<std::string>{"gems_pack_1", "gold_pack_2"}));
+
+    auto fresh = FromNrbf<SaveData>(Fixture("savedata_new.bin"), &error);
+    ASSERT_TRUE(fresh) << error;
+    EXPECT_EQ(fresh->TimePlayed, -1);
+    EXPECT_EQ(fresh->TimeStart.Ticks(), 0);
+    EXPECT_TRUE(fresh->IntValues.empty());
+    EXPECT_TRUE(fresh->OfflinePurchases.empty());
+}
+
+TEST_F(NrbfTest, ReadsTheFixtureCloudRecord) {
+    std::string error;
+    auto info = FromNrbf<SaveInfo>(Fixture("saveinfo_full.bin"), &error);
+    ASSERT_TRUE(info) << error;
+    EXPECT_EQ(info->DeviceIdentifier, "device-a");
+    EXPECT_EQ(info->UserId, "g07734");
+    EXPECT_EQ(info->Count, 12);
+    EXPECT_EQ(info->LastUpdate, engine::TimeSpan(0, 13, 45, 10));
+    EXPECT_EQ(info->TotalTimePlayed.Ticks(), 7200 * engine::TimeSpan::TicksPerSecond);
+    ASSERT_EQ(info->Savedata.size(), 3u);
+    EXPECT_EQ(info->Savedata.at("Gold").DataType, DataType::Int);
+    EXPECT_EQ(info->Savedata.at("Gold").value, (Bytes{0xdc, 0x05, 0, 0}));
+    EXPECT_EQ(info->Savedata.at("Name").DataType, DataType::String);
+    EXPECT_EQ(info->Savedata.at("Name").value, (Bytes{'A', 'n', 'n'}));
+    EXPECT_EQ(info->Savedata.at("Flag").value, (Bytes{1}));
+    EXPECT_EQ(info->SaveVersion, 1);
+
+    auto list = FromNrbf<std::vector<std::string>>(Fixture("list_string.bin"), &error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ(*list, (std::vector<std::string>{"a", "", "b"}));
+}
+
+// What this writer produces is read back whole, and is the stream the fixture program
+// (an independent reader) accepted: tests/fixtures/serial/written_*.bin.
+TEST_F(NrbfTest, WritesRecordsThatReadBackAndStayStable) {
+    auto source = FromNrbf<SaveData>(Fixture("savedata_full.bin"));
+    ASSERT_TRUE(source);
+    Bytes written = ToNrbf(*source);
+    EXPECT_EQ(written, Fixture("written_savedata.bin"));
+    auto again = FromNrbf<SaveData>(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->IntValues, source->IntValues);
+    EXPECT_EQ(again->StringValues, source->StringValues);
+    EXPECT_EQ(again->TimeStart.DateData(), source->TimeStart.DateData());
+    EXPECT_EQ(*Unbox<std::vector<int>>(again->ObjectValues.at("Ints")),
+              (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(again->OfflinePurchases, source->OfflinePurchases);
+
+    auto info = FromNrbf<SaveInfo>(Fixture("saveinfo_full.bin"));
+    ASSERT_TRUE(info);
+    Bytes infoBytes = ToNrbf(*info);
+    EXPECT_EQ(infoBytes, Fixture("written_saveinfo.bin"));
+    auto infoAgain = FromNrbf<SaveInfo>(infoBytes);
+    ASSERT_TRUE(infoAgain);
+    EXPECT_EQ(infoAgain->Savedata.at("Name").value, info->Savedata.at("Name").value);
+    EXPECT_EQ(infoAgain->TotalTimePlayed, info->TotalTimePlayed);
+}
+
+// A stream laid out by hand from the published format: header, library, one class with a
+// string and an Int32 member, message end.
+TEST_F(NrbfTest, ReadsAndWritesAHandMadeStream) {
+    const Bytes stream = {
+        0x00, 1,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0,
+        0,    0,    0,                                                     // header, root 1
+        0x0c, 2,    0,    0,    0,    3,    'L',  'i',  'b',               // library 2 "Lib"
+        0x05, 1,    0,    0,    0,    3,    'P',  '.',  'Q',  2, 0, 0, 0,  // class 1 "P.Q", 2
+                                                                           // members
+        1,    'a',  1,    'b',  0x01, 0x00, 0x08, 2,    0,    0, 0,  // a: String, b: Int32, lib 2
+        0x06, 3,    0,    0,    0,    2,    'h',  'i',               // a = "hi"
+        0xfe, 0xff, 0xff, 0xff,                                      // b = -2
+        0x0b};
+    auto read = nrbf::ReadNrbf(stream);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    EXPECT_EQ(read.root->className, "P.Q");
+    EXPECT_EQ(read.root->libraryName, "Lib");
+    EXPECT_EQ(read.root->FindMember("a")->value->text, "hi");
+    EXPECT_EQ(read.root->FindMember("b")->value->i, -2);
+    EXPECT_EQ(nrbf::WriteNrbf(read.root), stream);
+}
+
+// Every class of bad input gives a clear error and no object.
+TEST_F(NrbfTest, RejectsBadStreams) {
+    Bytes good = Fixture("saveinfo_full.bin");
+    const Bytes header = {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    auto with = [&](Bytes body) {
+        Bytes b = header;
+        b.insert(b.end(), body.begin(), body.end());
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"empty", {}, "ends early"},
+        {"not binary data", {'<', '?', 'x', 'm', 'l'}, "no header"},
+        {"unknown record kind", with({0x20}), "unknown record kind"},
+        {"oversized string", with({0x06, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0x07}), "ends early"},
+        {"oversized array", with({0x10, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f}), "more objects"},
+        {"oversized primitive array", with({0x0f, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x0f, 0x08}),
+         "longer than"},
+        {"dangling reference", with({0x10, 1, 0, 0, 0, 1, 0, 0, 0, 0x09, 9, 0, 0, 0, 0x0b}),
+         "missing object"},
+        {"cycle", with({0x10, 1, 0, 0, 0, 1, 0, 0, 0, 0x09, 1, 0, 0, 0, 0x0b}), "cycle"},
+        {"unknown class", with({0x0c, 2,   0,   0,   0, 1, 'L', 0x05, 1, 0, 0, 0, 4,
+                                'E',  'v', 'i', 'l', 0, 0, 0,   0,    2, 0, 0, 0, 0x0b}),
+         "unknown class \"Evil\""},
+        {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2), "ends early"},
+    };
+    for (const Case& c : cases) {
+        auto read = ReadKnownNrbf(c.bytes);
+        EXPECT_FALSE(read.Ok()) << c.name;
+        EXPECT_FALSE(read.root) << c.name;
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
+        EXPECT_FALSE(FromNrbf<SaveInfo>(c.bytes)) << c.name;
+    }
+    // Every prefix of a real file fails cleanly.
+    for (std::size_t n = 0; n + 1 < good.size(); n += 7)
+        EXPECT_FALSE(ReadKnownNrbf(std::span(good.data(), n)).Ok()) << n;
+}
+
+TEST_F(NrbfTest, ReadingAnotherRecordGivesNoneAndDamagedMembersKeepDefaults) {
+    std::string error;
+    EXPECT_FALSE(FromNrbf<SaveData>(Fixture("saveinfo_full.bin"), &error));
+    EXPECT_NE(error.find("Quorvale.Cloud.SaveInfo"), std::string::npos) << error;
+
+    // A member of the wrong type is logged and keeps its default; the others are read.
+    SaveInfo info;
+    info.Count = 5;
+    info.UserId = "u";
+    auto graph = Box(info);
+    for (auto& m : graph->members)
+        if (m.name == "Count") m.value = nrbf::Value::MakeString("five");
+    engine::LogCapture log;
+    auto read = Unbox<SaveInfo>(graph);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Count, 0);
+    EXPECT_EQ(read->UserId, "u");
+    EXPECT_TRUE(log.Contains("Deserialize error: "));
+}
+
+}  // namespace

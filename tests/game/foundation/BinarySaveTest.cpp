@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Paths.h"
+#include "game/foundation/core/BinarySave.h"
+
+namespace {
+
+using Quorvale::IO::BinarySave;
+using Quorvale::IO::IOState;
+
+struct Slot {
+    int Value = 0;
+    SALTREIGN_RECORD("Quorvale.Test.Slot", Value)
+};
+
+class BinarySaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::serial::RegisterType<Slot>();
+        dir_ = std::filesystem::temp_directory_path() / "saltreign-binarysave-test";
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::Paths::SetDataDir(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Runs the owner's per-frame check until the worker is idle.
+    template <typename T>
+    static void Drain(BinarySave<T>& save) {
+        for (int i = 0; i < 100000 && save.CurrentState() != IOState::None; ++i) {
+            save.Update();
+            std::this_thread::yield();
+        }
+    }
+    static std::shared_ptr<Slot> Make(int v) {
+        auto s = std::make_shared<Slot>();
+        s->Value = v;
+        return s;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(BinarySaveTest, LatestQueuedSaveWinsAndEverySaveIsAnswered) {
+    BinarySave<Slot> save("slot.bin");
+    int saved = 0;
+    save.OnSaved = [&] { ++saved; };
+    save.Save(Make(1));
+    save.Save(Make(2));
+    save.Save(Make(3));
+    save.Save(nullptr);  // ignored
+    Drain(save);
+    EXPECT_EQ(saved, 2);
+
+    std::vector<std::shared_ptr<Slot>> loaded;
+    save.OnLoaded = [&](std::shared_ptr<Slot> s) { loaded.push_back(s); };
+    save.Load();
+    save.Load();
+    Drain(save);
+    ASSERT_EQ(loaded.size(), 2u);
+    ASSERT_TRUE(loaded[0]);
+    EXPECT_EQ(loaded[0]->Value, 3);
+}
+
+TEST_F(BinarySaveTest, MissingAndDamagedFiles) {
+    for (bool createNew : {false, true}) {
+        BinarySave<Slot> save("none.bin", createNew);
+        int errors = 0;
+        std::shared_ptr<Slot> got = Make(-1);
+        save.ErrorException = [&](const std::string&) { ++errors; };
+        save.OnLoaded = [&](std::shared_ptr<Slot> s) { got = s; };
+        save.Load();
+        Drain(save);
+        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(got != nullptr, createNew);
+    }
+    std::ofstream(dir_ / "bad.bin") << "not a save";
+    BinarySave<Slot> bad("bad.bin");
+    std::string error;
+    std::shared_ptr<Slot> got = Make(-1);
+    bad.ErrorException = [&](const std::string& e) { error = e; };
+    bad.OnLoaded = [&](std::shared_ptr<Slot> s) { got = s; };
+    bad.Load();
+    Drain(bad);
+    EXPECT_FALSE(got);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(bad.Delete());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "bad.bin"));
+}
+
+}  // namespace

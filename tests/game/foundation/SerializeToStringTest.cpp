@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Paths.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/core/PlayerPrefsLoadSave.h"
+#include "game/foundation/core/SerializableDictionary.h"
+#include "game/foundation/core/SerializeToString.h"
+
+namespace {
+
+using Quorvale::Serialize::SerializeToString;
+using Quorvale::Serialize::TypeNameHandling;
+
+struct Quality {
+    int Level = 2;
+    std::string Name = "Medium";
+    SALTREIGN_RECORD("Quorvale.QualityData", Level, Name)
+};
+
+TEST(SerializeToStringTest, XmlAndJsonTextAndTheirFailures) {
+    Quality q;
+    q.Level = 3;
+    std::string xml = SerializeToString::XmlSerializeToString(q);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<QualityData ", 0), 0u)
+        << xml;
+    auto back = SerializeToString::XmlDeserializeFromString<Quality>(xml);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Level, 3);
+    EXPECT_EQ(SerializeToString::XmlSerializeToString(std::shared_ptr<Quality>()), "");
+    EXPECT_FALSE(SerializeToString::XmlDeserializeFromString<Quality>(""));
+
+    EXPECT_EQ(SerializeToString::JsonSerializeToString(q), R"({"Level":3,"Name":"Medium"})");
+    auto json = SerializeToString::JsonDeserializeFromString<Quality>(R"({"Level":4})");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->Level, 4);
+    EXPECT_EQ(json->Name, "Medium");
+    EXPECT_FALSE(SerializeToString::JsonDeserializeFromString<Quality>(""));
+    EXPECT_EQ(SerializeToString::GetJsonConverters(TypeNameHandling::All).typeNameHandling,
+              TypeNameHandling::All);
+}
+
+TEST(SerializeToStringTest, SerializableDictionaryXmlForm) {
+    Quorvale::Tools::SerializableDictionary<std::string, std::int64_t> stats;
+    EXPECT_EQ(stats.ToXmlDocument(), "<?xml version=\"1.0\" encoding=\"utf-16\"?><root/>");
+    Quorvale::Tools::SerializableDictionary<std::string, std::int64_t> empty;
+    EXPECT_TRUE(empty.FromXmlDocument(stats.ToXmlDocument()));
+    EXPECT_TRUE(empty.empty());
+
+    stats.Set("Kills", 12);
+    stats.Set("Gold", -5);
+    std::string text = stats.ToXmlDocument();
+    EXPECT_EQ(text,
+              "<?xml version=\"1.0\" encoding=\"utf-16\"?><root>"
+              "<item><key><string>Kills</string></key><value><long>12</long></value></item>"
+              "<item><key><string>Gold</string></key><value><long>-5</long></value></item></root>");
+    Quorvale::Tools::SerializableDictionary<std::string, std::int64_t> read;
+    ASSERT_TRUE(read.FromXmlDocument(text));
+    EXPECT_EQ(read, stats);
+
+    std::string error;
+    Quorvale::Tools::SerializableDictionary<std::string, std::int64_t> twice;
+    EXPECT_FALSE(twice.FromXmlDocument(
+        "<root><item><key><string>a</string></key><value><long>1</long></value></item>"
+        "<item><key><string>a</string></key><value><long>2</long></value></item></root>",
+        &error));
+    EXPECT_EQ(twice.at("a"), 1);
+    EXPECT_NE(error.find("same key"), std::string::npos);
+    EXPECT_FALSE(twice.FromXmlDocument("<root><thing/></root>"));
+}
+
+TEST(SerializeToStringTest, PlayerPrefsLoadSaveKeepsRecordsAsXml) {
+    auto dir = std::filesystem::temp_directory_path() / "saltreign-serialize-prefs";
+    std::filesystem::remove_all(dir);
+    engine::Paths::SetDataDir(dir);
+    engine::PlayerPrefs::ResetCache();
+    Quorvale::Utility::PlayerPrefsLoadSave store;
+    EXPECT_FALSE(store.GetObject<Quality>("QualityData"));
+    Quality q;
+    q.Name = "High";
+    store.SetObject("QualityData", q);
+    EXPECT_EQ(store.GetString("QualityData", ""), SerializeToString::XmlSerializeToString(q));
+    auto back = store.GetObject<Quality>("QualityData");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Name, "High");
+    store.SetInt("n", 3);
+    store.Clear("n");
+    EXPECT_FALSE(store.HasKey("n"));
+    store.ClearAll();
+    EXPECT_FALSE(store.HasKey("QualityData"));
+    engine::PlayerPrefs::ResetCache();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
