@@ -1,0 +1,67 @@
+// Costs of the object model: one frame of many updating components, instantiating and
+// destroying a template, and a handle check.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+
+using namespace engine;
+
+namespace {
+
+struct Spinner : Behaviour {
+    float angle = 0;
+    void Update() override { angle += 1.0f; }
+};
+
+void BM_FrameWithUpdatingComponents(benchmark::State& state) {
+    Engine::Reset();
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) GameObject::Create("S")->AddComponent<Spinner>();
+    Engine::Frame(1.0f / 30.0f);  // Start runs in the first frame
+    for (auto _ : state) Engine::Frame(1.0f / 30.0f);
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
+    Engine::Reset();
+}
+BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
+    Engine::Reset();
+    Templates::Register("Bench/Twenty", [](GameObject& root) {
+        Transform* parent = root.transform();
+        for (int i = 0; i < 19; ++i) {
+            GameObject* child = GameObject::Create("Part", parent);
+            child->AddComponent<Spinner>();
+            if (i % 4 == 3) parent = child->transform();
+        }
+    });
+    const Template t = Templates::Find("Bench/Twenty");
+    for (auto _ : state) {
+        GameObject* go = Object::Instantiate(t, Vector3(1, 2, 3), Quaternion::Identity());
+        Object::Destroy(go);
+        Engine::Frame(1.0f / 30.0f);  // the destruction happens at the end of the frame
+    }
+    Templates::Unregister("Bench/Twenty");
+    Engine::Reset();
+}
+BENCHMARK(BM_InstantiateAndDestroyTemplate);
+
+void BM_HandleCheck(benchmark::State& state) {
+    Engine::Reset();
+    Ref<Spinner> live = GameObject::Create("Live")->AddComponent<Spinner>();
+    GameObject* gone = GameObject::Create("Gone");
+    Ref<GameObject> stale = gone;
+    Object::DestroyImmediate(gone);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(static_cast<bool>(live));
+        benchmark::DoNotOptimize(static_cast<bool>(stale));
+    }
+    Engine::Reset();
+}
+BENCHMARK(BM_HandleCheck);
+
+}  // namespace

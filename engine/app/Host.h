@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// What the command line sets.
+struct HostOptions {
+    bool headless = false;
+    int frames = 0;                  // 0: run until quit
+    float frameTime = 1.0f / 30.0f;  // seconds per frame when headless
+    std::optional<int> seed;         // seeds the engine's Random
+    std::string dataDir;             // overrides the data folder
+    std::string logLevel;            // "debug", "info", "warning" or "error"
+};
+
+// Supplies the frames: the headless backend hands out the fixed frame time; a window backend
+// (added with the window module) pumps its events, reads the wall clock and presents.
+class FrameBackend {
+public:
+    virtual ~FrameBackend() = default;
+    // The real duration of the frame about to run; false ends the loop (window closed).
+    virtual bool BeginFrame(float& deltaSeconds) = 0;
+    virtual void EndFrame() {}
+};
+
+// Runs frames at a fixed frame time. When `paced`, sleeps so frames follow the wall clock.
+class HeadlessBackend : public FrameBackend {
+public:
+    HeadlessBackend(float frameTime, bool paced);
+    bool BeginFrame(float& deltaSeconds) override;
+    void EndFrame() override;
+
+private:
+    float frameTime_;
+    bool paced_;
+    double nextDeadline_ = 0.0;
+};
+
+// The host: parses the command line, sets the engine up, loads the first scene and drives the
+// frame loop until the frame count is reached, the application quits or a stop is requested
+// (SIGINT / SIGTERM, which ask the application to quit).
+class Host {
+public:
+    // Fills `out` from argv. Returns -1 to go on, otherwise the exit code (0 after --help).
+    static int ParseOptions(int argc, const char* const* argv, HostOptions& out);
+
+    explicit Host(HostOptions options);
+    ~Host();
+    const HostOptions& options() const { return options_; }
+    // Replaces the frame source (the window host puts its backend here).
+    void SetBackend(std::unique_ptr<FrameBackend> backend);
+    // Returns the process exit code.
+    int Run();
+    // Frames run by the last Run.
+    int framesRun() const { return framesRun_; }
+
+    // Safe from a signal handler: the loop asks the application to quit.
+    static void RequestStop();
+    static void InstallSignalHandlers();
+
+private:
+    void Setup();
+    HostOptions options_;
+    std::unique_ptr<FrameBackend> backend_;
+    int framesRun_ = 0;
+};
+
+}  // namespace engine

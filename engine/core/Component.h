@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/MessageArg.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class CloneMap;
+class GameObject;
+class Transform;
+namespace detail {
+class World;
+}
+
+// Everything attached to a GameObject derives from Component. The engine calls the lifecycle
+// hooks below (see Behaviour.h for the full order); engine modules override them to register
+// with their systems (a collider joins the physics world in OnEnable, and so on).
+class Component : public Object {
+public:
+    Component();
+    Component(const Component& other);
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // A component's name is its game object's name.
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Lookups on the owning game object (see GameObject.h).
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+    // Calls the operation registered under `name` on every component of this object (and, for
+    // Broadcast, of its children); no error when none answers. See Messages.h.
+    void SendMessage(std::string_view name, const MessageArg& arg = {}) const;
+    void BroadcastMessage(std::string_view name, const MessageArg& arg = {}) const;
+
+    // The per-type execution order that orders this component's hooks (ExecutionOrder.h).
+    int executionOrder() const { return executionOrder_; }
+    // True once the creation hook has run.
+    bool awoken() const { return awoken_; }
+
+    // Cloning support: make a copy of this component on `target` (return nullptr when the
+    // type cannot be cloned), then point references at the copied tree. Use
+    // `return CloneComponent(*this, target);` in a copyable component.
+    virtual Component* CloneInto(GameObject& target) const;
+    virtual void RemapReferences(const CloneMap& map) {}
+
+protected:
+    // Creation hook: once, when the object is first active in the hierarchy.
+    virtual void Awake() {}
+    // Enable hook: each time the component becomes enabled on an active object.
+    virtual void OnEnable() {}
+    // Disable hook: each time it stops being so (also before destruction).
+    virtual void OnDisable() {}
+    // Destruction hook: once, for a component whose creation hook ran.
+    virtual void OnDestroy() {}
+    // Whether the component's own switch is on (Behaviour overrides it with `enabled`).
+    virtual bool IsEnabledSelf() const { return true; }
+    // Re-evaluates the enable state after the component's own switch changed.
+    void RefreshEnabled();
+
+private:
+    friend class detail::World;
+    friend class GameObject;
+    friend class Behaviour;
+    GameObject* gameObject_ = nullptr;
+    int executionOrder_ = 0;
+    int worldIndex_ = -1;  // position in the engine's creation-ordered component list
+    bool awoken_ = false;
+    bool enabledState_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroying_ = false;
+    bool collected_ = false;  // scratch flag for the activation pass
+    bool isBehaviour_ = false;
+};
+
+// Copy-constructs `src` onto `target`; T must be copy-constructible.
+template <class T>
+T* CloneComponent(const T& src, GameObject& target);
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"

@@ -1,0 +1,99 @@
+#include "engine/core/Engine.h"
+
+#include <map>
+
+#include "engine/core/Application.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/detail/World.h"
+
+namespace engine {
+namespace {
+
+bool inFrame = false;
+
+std::map<std::string, std::function<void()>>& ResetHooks() {
+    static std::map<std::string, std::function<void()>> hooks;
+    return hooks;
+}
+
+struct FrameScope {
+    FrameScope() { inFrame = true; }
+    ~FrameScope() { inFrame = false; }
+};
+
+}  // namespace
+
+bool Engine::InFrame() {
+    return inFrame;
+}
+
+void Engine::Frame(float deltaSeconds) {
+    if (Application::hasQuit() || inFrame) return;
+    auto& world = detail::World::Get();
+    {
+        FrameScope scope;
+        Time::BeginFrame(deltaSeconds);
+        PlayerLoop::Run(LoopPhase::Input);
+        MainThreadQueue::RunPending();
+        PlayerLoop::Run(LoopPhase::EarlyUpdate);
+        world.RunStarts();
+        while (Time::BeginFixedStep()) {
+            world.RunFixedUpdate();
+            PlayerLoop::Run(LoopPhase::PhysicsStep);
+            PlayerLoop::Run(LoopPhase::PhysicsContacts);
+            Time::EndFixedStep();
+            RoutineScheduler::ResumeFixedUpdate();
+        }
+        world.RunStarts();
+        world.RunUpdate();
+        PlayerLoop::Run(LoopPhase::Update);
+        RoutineScheduler::ResumeFrame();
+        DelayedCalls::Run();
+        SceneManager::Progress();
+        PlayerLoop::Run(LoopPhase::Animation);
+        world.RunLateUpdate();
+        PlayerLoop::Run(LoopPhase::Tweens);
+        PlayerLoop::Run(LoopPhase::Render);
+        RoutineScheduler::ResumeEndOfFrame();
+        PlayerLoop::Run(LoopPhase::EndOfFrame);
+        world.RunDeferredDestruction();
+    }
+    world.EndOfFrameCleanup();
+    if (Application::isQuitting()) Application::CarryOutQuit();
+}
+
+void Engine::Reset() {
+    auto& world = detail::World::Get();
+    inFrame = false;
+    world.Reset();
+    RoutineScheduler::Reset();
+    DelayedCalls::Reset();
+    SceneManager::Reset();
+    PlayerLoop::Clear();
+    MainThreadQueue::Clear();
+    Time::Reset();
+    Application::Reset();
+    for (auto& [id, hook] : ResetHooks()) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in reset hook '" + id + "': " + e.what());
+        }
+    }
+}
+
+void Engine::AddResetHook(std::string id, std::function<void()> hook) {
+    ResetHooks()[std::move(id)] = std::move(hook);
+}
+
+void Engine::RemoveResetHook(const std::string& id) {
+    ResetHooks().erase(id);
+}
+
+}  // namespace engine

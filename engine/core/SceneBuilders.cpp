@@ -1,0 +1,56 @@
+#include "engine/core/SceneBuilders.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+namespace {
+struct Registry {
+    std::map<std::string, SceneBuilders::Builder, std::less<>> builders;
+    std::vector<std::string> buildList;
+};
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+}  // namespace
+
+void SceneBuilders::Register(std::string name, Builder builder) {
+    R().builders[std::move(name)] = std::move(builder);
+}
+
+void SceneBuilders::Unregister(std::string_view name) {
+    auto it = R().builders.find(name);
+    if (it != R().builders.end()) R().builders.erase(it);
+}
+
+bool SceneBuilders::Has(std::string_view name) {
+    return Find(name) != nullptr;
+}
+
+const SceneBuilders::Builder* SceneBuilders::Find(std::string_view name) {
+    auto it = R().builders.find(name);
+    return it == R().builders.end() ? nullptr : &it->second;
+}
+
+void SceneBuilders::SetBuildList(std::vector<std::string> names) {
+    R().buildList = std::move(names);
+}
+
+const std::vector<std::string>& SceneBuilders::BuildList() {
+    return R().buildList;
+}
+
+int SceneBuilders::BuildIndexOf(std::string_view name) {
+    const auto& list = R().buildList;
+    auto it = std::find(list.begin(), list.end(), name);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+std::string SceneBuilders::NameAt(int buildIndex) {
+    const auto& list = R().buildList;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) return {};
+    return list[static_cast<std::size_t>(buildIndex)];
+}
+
+}  // namespace engine

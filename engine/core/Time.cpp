@@ -1,0 +1,130 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct TimeState {
+    double delta = 0.0;          // scaled, clamped
+    double unscaledDelta = 0.0;  // real frame time
+    double fixedDelta = 0.02;
+    double scale = 1.0;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double fixedTime = 0.0;
+    double accumulator = 0.0;
+    double realtime = 0.0;
+    double maximumDelta = 1.0 / 3.0;
+    int frameCount = 0;
+    long long fixedSteps = 0;
+    bool inFixed = false;
+    Time::RealtimeClock clock;
+};
+
+TimeState& S() {
+    static TimeState state;
+    return state;
+}
+
+}  // namespace
+
+float Time::deltaTime() {
+    return static_cast<float>(S().inFixed ? S().fixedDelta : S().delta);
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(S().inFixed ? S().fixedDelta : S().unscaledDelta);
+}
+float Time::fixedDeltaTime() {
+    return static_cast<float>(S().fixedDelta);
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        Log::Error("Time.fixedDeltaTime must be positive, got " + std::to_string(seconds));
+        return;
+    }
+    S().fixedDelta = seconds;
+}
+float Time::timeScale() {
+    return static_cast<float>(S().scale);
+}
+void Time::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f)) {
+        Log::Error("Time.timeScale can't be negative, got " + std::to_string(scale));
+        return;
+    }
+    S().scale = scale;
+}
+float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
+double Time::timeAsDouble() {
+    return S().inFixed ? S().fixedTime : S().time;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(S().unscaledTime);
+}
+float Time::fixedTime() {
+    return static_cast<float>(S().fixedTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return S().clock ? S().clock() : S().realtime;
+}
+int Time::frameCount() {
+    return S().frameCount;
+}
+float Time::maximumDeltaTime() {
+    return static_cast<float>(S().maximumDelta);
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    S().maximumDelta = seconds;
+}
+bool Time::inFixedTimeStep() {
+    return S().inFixed;
+}
+long long Time::fixedStepCount() {
+    return S().fixedSteps;
+}
+void Time::SetRealtimeClock(RealtimeClock clock) {
+    S().clock = std::move(clock);
+}
+
+void Time::BeginFrame(float realDeltaSeconds) {
+    TimeState& s = S();
+    const double dt = std::max(0.0, static_cast<double>(realDeltaSeconds));
+    s.frameCount += 1;
+    s.unscaledDelta = dt;
+    s.unscaledTime += dt;
+    s.realtime += dt;
+    s.delta = std::min(dt, s.maximumDelta) * s.scale;
+    s.time += s.delta;
+    s.accumulator += s.delta;
+}
+
+bool Time::BeginFixedStep() {
+    TimeState& s = S();
+    // A small tolerance keeps 1/50 s steps from drifting a step late on float sums.
+    if (s.accumulator + 1e-9 < s.fixedDelta || s.fixedDelta <= 0.0) return false;
+    s.accumulator -= s.fixedDelta;
+    s.fixedTime += s.fixedDelta;
+    s.inFixed = true;
+    return true;
+}
+
+void Time::EndFixedStep() {
+    S().inFixed = false;
+    S().fixedSteps += 1;
+}
+
+void Time::Reset() {
+    S() = TimeState{};
+}
+
+}  // namespace engine

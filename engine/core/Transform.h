@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Space.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+// Position, rotation and scale of a game object, and its place in the hierarchy. Every game
+// object has exactly one (the first component); a subclass (the interface's RectTransform)
+// takes its place when added. Local values are stored; world values are computed through the
+// parents. World rotation and position follow the original engine: world = parent * local,
+// scale is not carried into child rotations (lossyScale is the product of local scales).
+class Transform : public Component {
+public:
+    Transform();
+    Transform(const Transform& other);
+
+    // World space.
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 lossyScale() const;
+
+    // Relative to the parent.
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p);
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        SetLocalRotation(Quaternion::Euler(degrees));
+    }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s);
+
+    // Axes of the object in world space.
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    void SetRight(const Vector3& v) {
+        SetRotation(Quaternion::FromToRotation(Vector3::Right(), v));
+    }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+    void SetUp(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), v)); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    // Directions ignore scale; vectors are scaled.
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const {
+        return Quaternion::Inverse(rotation()) * d;
+    }
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Translate(const Vector3& translation, const Transform* relativeTo);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angleDegrees, Space relativeTo = Space::Self);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angleDegrees);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::Up());
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::Up());
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose by default; with worldPositionStays false the local values stay.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    bool IsChildOf(const Transform* ancestor) const;
+    // A direct child by name, or a descendant by slash path ("Hull/Guns/Left").
+    Transform* Find(std::string_view nameOrPath) const;
+    // The first descendant (depth first, in child order) with that name, inactive included.
+    Transform* FindDeep(std::string_view name) const;
+    void DetachChildren();
+
+    // Place among the parent's children (or among the scene's roots for a root).
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Component* CloneInto(GameObject& target) const override;
+
+protected:
+    // Called after the local pose of this transform changed (not for parent moves).
+    virtual void OnLocalPoseChanged() {}
+
+private:
+    friend class detail::World;
+    friend class GameObject;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#pragma once
+
+// The engine's object store and lifecycle machinery. Internal to engine/core: game code and
+// other modules use GameObject, Behaviour, SceneManager and Engine instead.
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+namespace engine::detail {
+
+struct SceneData {
+    int handle = 0;
+    std::string name;
+    std::string path;
+    int buildIndex = -1;
+    bool loaded = false;
+    bool persistent = false;
+    std::vector<GameObject*> roots;
+};
+
+// The behaviours taking part in one frame hook, by execution order then enable order.
+// Removal leaves a hole that Compact closes after the frame, so removing during a pass is safe.
+class HookList {
+public:
+    explicit HookList(int slot) : slot_(slot) {}
+    void Add(Behaviour* b);
+    void Remove(Behaviour* b);
+    template <class F>
+    void Run(F&& call) {
+        for (auto& [order, bucket] : buckets_) {
+            const std::size_t n = bucket.items.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                if (Behaviour* b = bucket.items[i]) call(b);
+            }
+        }
+    }
+    void Compact();
+    void Clear() { buckets_.clear(); }
+    std::size_t Count() const;
+
+private:
+    struct Bucket {
+        std::vector<Behaviour*> items;
+        bool dirty = false;
+    };
+    std::map<int, Bucket> buckets_;
+    int slot_;
+};
+
+class World {
+public:
+    static World& Get();
+
+    // Objects.
+    GameObject* NewGameObject(std::string name);
+    void Attached(Component* c);  // a component was added to a game object
+    // Brings the hook state of a tree (or one component) in line with its switches.
+    void SyncTree(GameObject* root);
+    void SyncComponent(Component* c);
+    void UpdateActiveFlags(GameObject* go, bool parentActive);
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    bool Batching() const { return batchDepth_ > 0; }
+
+    void DestroyNow(Object* obj);
+    // Drops a component that never ran hooks of its own (a replaced Transform).
+    void RetireComponent(std::unique_ptr<Component> c);
+    void DestroyLater(Object* obj, float delaySeconds);
+    void RunDeferredDestruction();
+    void EndOfFrameCleanup();
+
+    // Frame hooks.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    template <class F>
+    void ForEachAwokenBehaviour(F&& f) {
+        std::vector<Ref<Behaviour>> all;
+        for (Component* c : components_) {
+            if (c && c->isBehaviour_ && c->awoken_ && !c->destroying_)
+                all.emplace_back(static_cast<Behaviour*>(c));
+        }
+        for (auto& ref : all) {
+            if (Behaviour* b = ref.Get()) Guard(b, "application hook", [&] { f(b); });
+        }
+    }
+
+    // Scenes.
+    SceneData* CreateScene(std::string name, std::string path, int buildIndex);
+    SceneData* FindScene(int handle) const;
+    const SceneData* FindUnloadedScene(int handle) const;
+    SceneData* PersistentScene();
+    SceneData* SceneForNewObject() const;
+    void MoveToScene(GameObject* root, SceneData* scene);
+    static void SetTreeScene(GameObject* go, SceneData* scene);
+    void RemoveRoot(GameObject* go);
+    void AddRoot(GameObject* go, SceneData* scene);
+    void DestroySceneObjects(SceneData* scene);
+    void RemoveScene(SceneData* scene);
+    std::vector<std::unique_ptr<SceneData>>& Scenes() { return scenes_; }
+    SceneData* active = nullptr;
+    SceneData* constructing = nullptr;
+
+    // Tears everything down (hooks run) and starts over with one empty scene.
+    void DestroyEverything();
+    void Reset();
+
+    const std::vector<GameObject*>& Objects() const { return objects_; }
+    const std::vector<Component*>& Components() const { return components_; }
+    std::size_t UpdateCount() const { return update_.Count(); }
+
+    template <class F>
+    static void Guard(Component* c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Report(c, hook, e.what());
+        } catch (...) {
+            Report(c, hook, "unknown exception");
+        }
+    }
+
+private:
+    static void Report(Component* c, const char* hook, const char* what);
+    void Collect(GameObject* go, std::vector<Component*>& activate,
+                 std::vector<Component*>& deactivate);
+    void Process(std::vector<Component*>& activate, std::vector<Component*>& deactivate);
+    void EnableNow(Component* c);
+    void DisableNow(Component* c);
+    void AddHooks(Behaviour* b);
+    void RemoveHooks(Behaviour* b);
+    void StopScripts(Component* c);
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void CollectTree(GameObject* go, std::vector<GameObject*>& out);
+    void Release(Object* obj);
+    // Takes a component off the engine's lists and empties its handles.
+    void Forget(Component* c);
+    void CompactStores();
+
+    std::vector<GameObject*> objects_;    // creation order, nullptr when destroyed
+    std::vector<Component*> components_;  // creation order, nullptr when destroyed
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<std::unique_ptr<SceneData>> sceneGraveyard_;
+    std::map<int, SceneData> unloaded_;  // descriptions only (no roots)
+    std::size_t holes_ = 0;
+    HookList fixedUpdate_{0};
+    HookList update_{1};
+    HookList lateUpdate_{2};
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<Ref<GameObject>> pendingSync_;
+    std::vector<Ref<Component>> pendingComponentSync_;
+    int batchDepth_ = 0;
+    struct DeferredDestroy {
+        Ref<Object> target;
+        double due = 0.0;
+    };
+    std::vector<DeferredDestroy> destroyQueue_;
+    std::vector<std::unique_ptr<SceneData>> scenes_;
+    std::unique_ptr<SceneData> persistent_;
+    int nextSceneHandle_ = 1;
+};
+
+}  // namespace engine::detail

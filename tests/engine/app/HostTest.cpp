@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Host.h"
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+
+using namespace engine;
+
+namespace {
+
+class HostTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SceneBuilders::SetBuildList({});
+        SceneBuilders::Unregister("Boot");
+        Log::SetMinLevel(LogLevel::Debug);
+    }
+    EngineTestHarness engine;
+};
+
+TEST_F(HostTest, ParsesOptions) {
+    const char* argv[] = {"saltreign", "--headless", "--frames", "12",          "--frame-time",
+                          "0.05",      "--seed",     "7",        "--log-level", "warning"};
+    HostOptions o;
+    ASSERT_EQ(Host::ParseOptions(10, argv, o), -1);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_FLOAT_EQ(o.frameTime, 0.05f);
+    ASSERT_TRUE(o.seed.has_value());
+    EXPECT_EQ(*o.seed, 7);
+    EXPECT_EQ(o.logLevel, "warning");
+
+    HostOptions defaults;
+    const char* bare[] = {"saltreign"};
+    ASSERT_EQ(Host::ParseOptions(1, bare, defaults), -1);
+    EXPECT_FALSE(defaults.seed.has_value());
+    EXPECT_EQ(defaults.frames, 0);
+    EXPECT_FLOAT_EQ(defaults.frameTime, 1.0f / 30.0f);
+
+    const char* bad[] = {"saltreign", "--log-level", "loud"};
+    HostOptions rejected;
+    EXPECT_NE(Host::ParseOptions(3, bad, rejected), -1);
+}
+
+TEST_F(HostTest, RunsTheFirstBuildSceneForTheGivenFrames) {
+    SceneBuilders::Register("Boot", [](Scene) { GameObject::Create("BootRoot"); });
+    SceneBuilders::SetBuildList({"Boot"});
+    HostOptions o;
+    o.headless = true;
+    o.frames = 5;
+    o.frameTime = 0.05f;
+    Host host(o);
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(host.framesRun(), 5);
+    EXPECT_EQ(Time::frameCount(), 5);
+    EXPECT_NEAR(Time::time(), 0.25f, 1e-5f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Boot");
+    EXPECT_NE(GameObject::Find("BootRoot"), nullptr);
+}
+
+TEST_F(HostTest, StopRequestQuitsTheApplication) {
+    HostOptions o;
+    o.headless = true;
+    o.frames = 0;
+    Host host(o);
+    struct StopSoon : Behaviour {
+        void Update() override {
+            if (Time::frameCount() == 3) Host::RequestStop();
+        }
+    };
+    SceneBuilders::Register("Boot",
+                            [](Scene) { GameObject::Create("S")->AddComponent<StopSoon>(); });
+    SceneBuilders::SetBuildList({"Boot"});
+    host.Run();
+    EXPECT_EQ(host.framesRun(), 3);
+    EXPECT_TRUE(Application::hasQuit());
+}
+
+}  // namespace
