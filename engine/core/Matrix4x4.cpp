@@ -102,26 +102,32 @@ Matrix4x4 Matrix4x4::Transpose() const {
     return r;
 }
 
-float Matrix4x4::Determinant() const {
-    const float* a = m;
-    float b00 = a[0] * a[5] - a[1] * a[4], b01 = a[0] * a[6] - a[2] * a[4];
-    float b02 = a[0] * a[7] - a[3] * a[4], b03 = a[1] * a[6] - a[2] * a[5];
-    float b04 = a[1] * a[7] - a[3] * a[5], b05 = a[2] * a[7] - a[3] * a[6];
-    float b06 = a[8] * a[13] - a[9] * a[12], b07 = a[8] * a[14] - a[10] * a[12];
-    float b08 = a[8] * a[15] - a[11] * a[12], b09 = a[9] * a[14] - a[10] * a[13];
-    float b10 = a[9] * a[15] - a[11] * a[13], b11 = a[10] * a[15] - a[11] * a[14];
-    return b00 * b11 - b01 * b10 + b02 * b09 + b03 * b08 - b04 * b07 + b05 * b06;
-}
+namespace {
+
+// The twelve 2x2 minors of the upper and lower halves, shared by the determinant and inverse.
+struct Minors {
+    float b[12];
+    explicit Minors(const float* a)
+        : b{a[0] * a[5] - a[1] * a[4],   a[0] * a[6] - a[2] * a[4],   a[0] * a[7] - a[3] * a[4],
+            a[1] * a[6] - a[2] * a[5],   a[1] * a[7] - a[3] * a[5],   a[2] * a[7] - a[3] * a[6],
+            a[8] * a[13] - a[9] * a[12], a[8] * a[14] - a[10] * a[12], a[8] * a[15] - a[11] * a[12],
+            a[9] * a[14] - a[10] * a[13], a[9] * a[15] - a[11] * a[13], a[10] * a[15] - a[11] * a[14]} {}
+    float Determinant() const {
+        return b[0] * b[11] - b[1] * b[10] + b[2] * b[9] + b[3] * b[8] - b[4] * b[7] + b[5] * b[6];
+    }
+};
+
+}  // namespace
+
+float Matrix4x4::Determinant() const { return Minors(m).Determinant(); }
 
 Matrix4x4 Matrix4x4::Inverse() const {
     const float* a = m;
-    float b00 = a[0] * a[5] - a[1] * a[4], b01 = a[0] * a[6] - a[2] * a[4];
-    float b02 = a[0] * a[7] - a[3] * a[4], b03 = a[1] * a[6] - a[2] * a[5];
-    float b04 = a[1] * a[7] - a[3] * a[5], b05 = a[2] * a[7] - a[3] * a[6];
-    float b06 = a[8] * a[13] - a[9] * a[12], b07 = a[8] * a[14] - a[10] * a[12];
-    float b08 = a[8] * a[15] - a[11] * a[12], b09 = a[9] * a[14] - a[10] * a[13];
-    float b10 = a[9] * a[15] - a[11] * a[13], b11 = a[10] * a[15] - a[11] * a[14];
-    float det = b00 * b11 - b01 * b10 + b02 * b09 + b03 * b08 - b04 * b07 + b05 * b06;
+    const Minors minors(a);
+    const float* b = minors.b;
+    const float b00 = b[0], b01 = b[1], b02 = b[2], b03 = b[3], b04 = b[4], b05 = b[5];
+    const float b06 = b[6], b07 = b[7], b08 = b[8], b09 = b[9], b10 = b[10], b11 = b[11];
+    float det = minors.Determinant();
     if (det == 0.0f) return Zero();  // singular, as the original answers
     float inv = 1.0f / det;
     Matrix4x4 r;
