@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/bt/Decorator.h"
+
+namespace engine::bt {
+
+// Runs its child again (from the next tick) until it succeeds, then succeeds.
+class UntilSuccess : public Decorator {
+public:
+    TaskStatus OnUpdate() override;
+};
+
+}  // namespace engine::bt

@@ -1,0 +1,149 @@
+#include "engine/i18n/LocalizationManager.h"
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/i18n/ILocalizedTarget.h"
+#include "engine/i18n/Localize.h"
+#include "engine/i18n/SetLanguage.h"
+
+namespace {
+
+using engine::LocalizationManager;
+
+// A text element stand-in.
+class Label : public engine::Component, public engine::ILocalizedTarget {
+public:
+    void SetText(const std::string& value) override { text = value; }
+    std::string text = "authored";
+};
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        SetEnvironment({});
+        LocalizationManager::Reset();
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        LocalizationManager::SetEnvironmentReader(nullptr);
+        LocalizationManager::Reset();
+    }
+    static void SetEnvironment(std::map<std::string, std::string> vars) {
+        LocalizationManager::SetEnvironmentReader(
+            [vars](const char* name) -> std::optional<std::string> {
+                auto it = vars.find(name);
+                if (it == vars.end()) return std::nullopt;
+                return it->second;
+            });
+    }
+    static std::pair<Label*, engine::Localize*> MakeLabel(const std::string& term) {
+        auto* go = engine::GameObject::Create("Label " + term);
+        auto* label = go->AddComponent<Label>();
+        auto* localize = go->AddComponent<engine::Localize>();
+        localize->SetTerm(term);
+        return {label, localize};
+    }
+};
+
+TEST_F(LocalizationTest, TextsByKeyInTheCurrentLanguage) {
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+    EXPECT_EQ(LocalizationManager::GetTranslation("GemMine/Days"), "Days");
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("German"));
+    EXPECT_EQ(LocalizationManager::GetTranslation("GemMine/Days"), "Tage");
+    // A key the language lacks comes from the complete English table.
+    EXPECT_EQ(LocalizationManager::GetTranslation("General/OK"), "OK");
+}
+
+TEST_F(LocalizationTest, MissingKeyPassesThroughAndIsLoggedOnce) {
+    engine::LogCapture log;
+    EXPECT_EQ(LocalizationManager::GetTranslation("Hub/NoSuchKey"), "Hub/NoSuchKey");
+    EXPECT_EQ(LocalizationManager::GetTranslation("Hub/NoSuchKey"), "Hub/NoSuchKey");
+    int lines = 0;
+    for (const auto& entry : log.Entries()) {
+        lines +=
+            entry.message.find("Missing localisation key \"Hub/NoSuchKey\"") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(LocalizationTest, UnknownLanguageIsRefusedAndNothingChanges) {
+    int changes = 0;
+    LocalizationManager::OnLocalizeEvent.Add(this, [&] { ++changes; });
+    engine::LogCapture log;
+    EXPECT_FALSE(LocalizationManager::SetCurrentLanguage("Klingon"));
+    EXPECT_FALSE(LocalizationManager::SetCurrentLanguage("../data/bt/GlobalVariables"));
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), "English");
+    EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("French"));
+    EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("French"));  // no change, no event
+    EXPECT_EQ(changes, 1);
+    LocalizationManager::OnLocalizeEvent.RemoveAll(this);
+}
+
+struct LocaleCase {
+    std::map<std::string, std::string> env;
+    std::string language;
+};
+
+class DeviceLanguageTest : public LocalizationTest,
+                           public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(DeviceLanguageTest, MapsTheSystemLocaleToAGameLanguage) {
+    SetEnvironment(GetParam().env);
+    EXPECT_EQ(LocalizationManager::DeviceLanguage(), GetParam().language);
+    LocalizationManager::Reset();
+    EXPECT_EQ(LocalizationManager::CurrentLanguage(), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DeviceLanguageTest,
+    ::testing::Values(LocaleCase{{{"LANG", "pt_BR.UTF-8"}}, "Portuguese"},
+                      LocaleCase{{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}, "Japanese"},
+                      LocaleCase{{{"LANG", "en_US"}, {"LC_MESSAGES", "ko_KR"}}, "Korean"},
+                      LocaleCase{{{"LANG", "tr"}}, "Turkish"},
+                      LocaleCase{{{"LANG", "uk_UA.UTF-8"}}, "English"},
+                      LocaleCase{{{"LANG", "zh_CN.UTF-8"}}, "English"},
+                      LocaleCase{{{"LANG", "nl_NL"}}, "English"},
+                      LocaleCase{{{"LANG", "C"}}, "English"}, LocaleCase{{}, "English"}));
+
+TEST_F(LocalizationTest, LanguageChangeUpdatesEveryLiveLabel) {
+    auto [day, dayLocalize] = MakeLabel("GemMine/Day");
+    auto [free, freeLocalize] = MakeLabel("General/Free");
+    auto [hidden, hiddenLocalize] = MakeLabel("General/Yes");
+    auto [plain, plainLocalize] = MakeLabel("");
+    EXPECT_EQ(day->text, "Day");
+    EXPECT_EQ(plain->text, "authored");
+    hiddenLocalize->gameObject()->SetActive(false);
+
+    int written = 0;
+    freeLocalize->LocalizeEvent.Add(this, [&] { ++written; });
+    engine::SetLanguage button;
+    button._Language = "Spanish";
+    ASSERT_TRUE(button.ApplyLanguage());
+    EXPECT_EQ(day->text, "Día");
+    EXPECT_EQ(free->text, "Gratis");
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(hidden->text, "Yes") << "an inactive label waits";
+    hiddenLocalize->gameObject()->SetActive(true);
+    EXPECT_EQ(hidden->text, "Sí");
+
+    engine::Object::DestroyImmediate(day->gameObject());
+    EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("Italian"));
+    EXPECT_EQ(free->text, "Gratis");
+}
+
+TEST_F(LocalizationTest, EveryShippedTableReadsCleanly) {
+    for (const auto& language : LocalizationManager::GetAllLanguages()) {
+        engine::LogCapture log;
+        ASSERT_TRUE(LocalizationManager::SetCurrentLanguage(language));
+        EXPECT_NE(LocalizationManager::GetTranslation("GemMine/Day"), "GemMine/Day") << language;
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Language table")) << language;
+    }
+}
+
+}  // namespace
