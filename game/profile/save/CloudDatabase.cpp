@@ -1,0 +1,562 @@
+#include "game/profile/save/CloudDatabase.h"
+
+#include <cstring>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/profile/save/AndroidCloudSaving.h"
+#include "game/profile/save/SaveHelpers.h"
+#include "game/profile/save/SaveServices.h"
+#include "game/profile/save/SaveTypes.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+
+namespace Quorvale::Cloud {
+
+using engine::Log;
+using save_detail::BoolText;
+using save_detail::NumberText;
+
+engine::Event<> CloudDatabase::OnDataLoaded;
+engine::Event<> CloudDatabase::OnDataReloaded;
+engine::Event<bool> CloudDatabase::DataSaved;
+bool CloudDatabase::saving = false;
+float CloudDatabase::lastSaveTime = 0.0f;
+bool CloudDatabase::hasLoaded = false;
+bool CloudDatabase::loading = false;
+float CloudDatabase::loadTime = 0.0f;
+bool CloudDatabase::wipeRunning = false;
+bool CloudDatabase::loadAfterWipe = false;
+std::function<void()> CloudDatabase::afterWrite;
+
+namespace {
+
+std::unique_ptr<CloudDatabase>& Slot() {
+    static std::unique_ptr<CloudDatabase> instance;
+    return instance;
+}
+
+std::shared_ptr<SaveInfo>& Current() {
+    static std::shared_ptr<SaveInfo> none;
+    CloudDatabase* db = CloudDatabase::Instance();
+    return db ? db->currentData : none;
+}
+
+template <typename T>
+std::vector<std::uint8_t> LittleEndian(T value) {
+    std::vector<std::uint8_t> bytes(sizeof(T));
+    std::memcpy(bytes.data(), &value, sizeof(T));  // the targets this game runs on are LE
+    return bytes;
+}
+
+template <typename T>
+T FromLittleEndian(const std::vector<std::uint8_t>& bytes) {
+    T value{};
+    std::memcpy(&value, bytes.data(), sizeof(T));
+    return value;
+}
+
+}  // namespace
+
+// ---- the service ----
+
+CloudDatabase* CloudDatabase::Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = std::make_unique<CloudDatabase>();
+        slot->Ini();
+    }
+    return slot.get();
+}
+
+void CloudDatabase::SetInstance(std::unique_ptr<CloudDatabase> instance) {
+    Slot() = std::move(instance);
+}
+
+void CloudDatabase::Ini() {
+    RegisterSaveTypes();
+    cd = std::make_shared<AndroidCloudSaving>();
+    initialized = true;
+}
+
+IPlatformCloud& CloudDatabase::cloudData() {
+    if (!cd) cd = std::make_shared<AndroidCloudSaving>();
+    return *cd;
+}
+
+void CloudDatabase::ShowSaving(bool visible) {
+    CloudDatabase* db = Instance();
+    if (db && db->Saving) db->Saving(visible);
+}
+
+bool CloudDatabase::HasLoaded() {
+    return Current() != nullptr;
+}
+
+std::string CloudDatabase::GetMainDeviceIdentifier() {
+    auto& data = Current();
+    return data ? data->DeviceIdentifier : std::string();
+}
+
+// ---- load ----
+
+void CloudDatabase::Load() {
+    if (saving) return;
+    if (loading && engine::Time::time() - loadTime < 10.0f) return;
+    if (wipeRunning) {
+        // The saved games are being deleted for a new game: loading now could read the old
+        // saved game back, so the load runs once the deletions have been answered.
+        Log::Info("Cloud load waits for the deletion of the saved games");
+        loadAfterWipe = true;
+        return;
+    }
+    loading = true;
+    loadTime = engine::Time::time();
+    ShowSaving(true);
+    if (SaveServices::UniqueIdentifier().empty()) {
+        Log::Info("qv_interstitial UniqueIdentfier has not been set yet!");
+        if (SaveServices::Current().AddDeviceIdentifierSetHandler)
+            SaveServices::Current().AddDeviceIdentifierSetHandler(Load);
+    }
+    if (!SaveServices::SignedIn()) {
+        Log::Info("Social user not authenticated, aborting Cloud load");
+        OnDataLoaded.Invoke();
+    }
+    Log::Info("Database Load called");
+    Instance()->cloudData().Load(kSaveName, SaveFileLoaded);
+}
+
+void CloudDatabase::SaveFileLoaded(std::shared_ptr<SaveInfo> record) {
+    if (record) {
+        Log::Info("Cloud Data found");
+        SecurePlayerPrefs::GetSaveData();
+        OnSaveLoaded(std::move(record), true);
+        return;
+    }
+    Log::Info("No save file found, trying to load save file based on device ID");
+    engine::DelayedCalls::CallAfterRealtime(0.1f, [] {
+        Instance()->cloudData().Load(SaveServices::UniqueIdentifier(), OldSaveFileLoaded);
+    });
+}
+
+void CloudDatabase::OldSaveFileLoaded(std::shared_ptr<SaveInfo> record) {
+    SecurePlayerPrefs::ForceSetSocialID();
+    OnSaveLoaded(std::move(record), true);
+}
+
+void CloudDatabase::OnSaveLoaded(std::shared_ptr<SaveInfo> record, bool success) {
+    Log::Info("Database Load executed");
+    const bool signedIn = SaveServices::SignedIn();
+    if (!record && signedIn) {
+        Log::Info("Creating new cloud save file");
+        record = SaveInfo::Create();
+    }
+    Instance()->currentData = std::move(record);
+    Instance()->loadComplete = success;
+    OnDataLoaded.Invoke();
+    ShowSaving(false);
+    if (signedIn) hasLoaded = true;
+    loading = false;
+    Log::Info(std::string("=================== On Cloud Data Loaded: ") + BoolText(success) +
+              " and localUsers authenticated: " + BoolText(signedIn) + "  ====================");
+}
+
+// ---- save ----
+
+void CloudDatabase::WhenWriteAnswered(std::function<void()> action) {
+    afterWrite = std::move(action);
+}
+
+void CloudDatabase::Save(std::function<void(bool)> Saved) {
+    auto refuse = [&Saved] {
+        if (Saved) Saved(false);
+    };
+    CloudDatabase* db = Instance();
+    if (!db || !db->initialized) {
+        Log::Error("Cloud database instance is null");
+        return refuse();
+    }
+    if (!SaveServices::SignedIn()) {
+        Log::Warning("User is not authenticated, save aborted");
+        return refuse();
+    }
+    if (!db->currentData) {
+        Log::Warning("Current data is empty, call the Load() function first?");
+        return refuse();
+    }
+    if (saving || !hasLoaded) return refuse();
+
+    saving = true;
+    auto& data = *db->currentData;
+    const float now = engine::Time::realtimeSinceStartup();
+    data.TotalTimePlayed = data.TotalTimePlayed +
+                           engine::TimeSpan::FromSeconds(static_cast<double>(now - lastSaveTime));
+    data.SaveVersion = SecurePlayerPrefs::CurrentSaveVersion;
+    lastSaveTime = now;
+    const std::string device = SaveServices::UniqueIdentifier();
+    Log::Info("Total cloud time played is now: " + NumberText(data.TotalTimePlayed.TotalSeconds()));
+    Log::Info("Main Identifier is: " + data.DeviceIdentifier);
+    Log::Info("Current Identifier is: " + device);
+    if (data.DeviceIdentifier.empty()) {
+        Log::Info("Setting this device as the main device!");
+        data.DeviceIdentifier = device;
+    }
+    ++data.Count;
+    ShowSaving(true);
+    db->cloudData().Save(kSaveName, db->currentData, [Saved](bool flag) {
+        if (CloudDatabase* self = Instance()) self->savedSuccess = flag;
+        if (!DataSaved.Empty()) {
+            auto once = DataSaved;
+            DataSaved.Clear();
+            once.Invoke(flag);
+        }
+        ShowSaving(false);
+        saving = false;
+        if (Saved) Saved(flag);
+        Log::Info(std::string("===================Saved data to cloud ") + BoolText(flag) +
+                  "====================");
+        if (afterWrite) {
+            auto next = std::move(afterWrite);
+            afterWrite = nullptr;
+            next();
+        }
+    });
+}
+
+// ---- values ----
+
+void CloudDatabase::SetData(const std::string& key, std::vector<std::uint8_t> bytes, DataType tag) {
+    if (!SaveServices::SignedIn()) {
+        Log::Info("Local user is not authenticated, aborting SetData");
+        return;
+    }
+    auto& data = Current();
+    if (!data) {
+        Log::Info("Current data is null, aborting SetData");
+        return;
+    }
+    DataInfo& info = data->Savedata[key];
+    info.DataType = tag;
+    info.value = std::move(bytes);
+}
+
+void CloudDatabase::SetInt(const std::string& key, int value) {
+    SetData(key, LittleEndian<std::int32_t>(value), DataType::Int);
+}
+void CloudDatabase::SetLong(const std::string& key, std::int64_t value) {
+    SetData(key, LittleEndian<std::int64_t>(value), DataType::Int);
+}
+void CloudDatabase::SetFloat(const std::string& key, float value) {
+    SetData(key, LittleEndian<float>(value), DataType::Float);
+}
+void CloudDatabase::SetString(const std::string& key, const std::string& value) {
+    // UTF-8: ASCII text keeps its one byte per character, other characters survive.
+    std::string text = save_detail::ValidUtf8(value);
+    SetData(key, std::vector<std::uint8_t>(text.begin(), text.end()), DataType::String);
+}
+void CloudDatabase::SetBool(const std::string& key, bool value) {
+    SetData(key, {static_cast<std::uint8_t>(value ? 1 : 0)}, DataType::Boolean);
+}
+void CloudDatabase::SetObject(const std::string& key, const engine::serial::Boxed& value) {
+    std::vector<std::uint8_t> bytes;
+    if (value) {
+        try {
+            bytes = engine::serial::nrbf::WriteNrbf(value);
+        } catch (const std::exception& e) {
+            Log::Error("Cloud object \"" + key + "\" could not be written: " + e.what());
+            return;
+        }
+    }
+    SetData(key, std::move(bytes), DataType::Object);
+}
+void CloudDatabase::SetByteArray(const std::string& key, const std::vector<std::uint8_t>& value) {
+    SetData(key, value, DataType::ByteArray);
+}
+
+const DataInfo* CloudDatabase::Find(const std::string& key, DataType tag) {
+    auto& data = Current();
+    if (!data) return nullptr;
+    const DataInfo* info = data->Savedata.Find(key);
+    return info && info->DataType == tag ? info : nullptr;
+}
+
+int CloudDatabase::GetInt(const std::string& key, int defaultValue, bool debug) {
+    const DataInfo* info = Find(key, DataType::Int);
+    if (info && info->value.size() >= 4) {
+        int value = FromLittleEndian<std::int32_t>(info->value);
+        if (debug) Log::Info("Returning: " + key + " with value: " + std::to_string(value));
+        return value;
+    }
+    if (debug)
+        Log::Info("Cannot find: " + key +
+                  ", setting to defaultvalue: " + std::to_string(defaultValue));
+    return defaultValue;
+}
+
+std::int64_t CloudDatabase::GetLong(const std::string& key, std::int64_t defaultValue) {
+    const DataInfo* info = Find(key, DataType::Int);
+    return info && info->value.size() >= 8 ? FromLittleEndian<std::int64_t>(info->value)
+                                           : defaultValue;
+}
+
+float CloudDatabase::GetFloat(const std::string& key, float defaultValue) {
+    const DataInfo* info = Find(key, DataType::Float);
+    return info && info->value.size() >= 4 ? FromLittleEndian<float>(info->value) : defaultValue;
+}
+
+std::string CloudDatabase::GetString(const std::string& key, const std::string& defaultValue) {
+    const DataInfo* info = Find(key, DataType::String);
+    if (!info) return defaultValue;
+    return save_detail::ValidUtf8(
+        std::string_view(reinterpret_cast<const char*>(info->value.data()), info->value.size()));
+}
+
+bool CloudDatabase::GetBool(const std::string& key, bool defaultValue) {
+    const DataInfo* info = Find(key, DataType::Boolean);
+    return info && !info->value.empty() ? info->value[0] != 0 : defaultValue;
+}
+
+engine::serial::Boxed CloudDatabase::GetObject(const std::string& key) {
+    const DataInfo* info = Find(key, DataType::Object);
+    if (!info || info->value.empty()) return nullptr;
+    // Only the registered record types decode; anything else reads as none.
+    auto read = engine::serial::ReadKnownNrbf(info->value);
+    if (!read.Ok()) {
+        Log::Warning("Cloud object \"" + key + "\" does not decode: " + read.error);
+        return nullptr;
+    }
+    return read.root;
+}
+
+std::vector<std::uint8_t> CloudDatabase::GetByteArray(const std::string& key) {
+    const DataInfo* info = Find(key, DataType::ByteArray);
+    return info ? info->value : std::vector<std::uint8_t>();
+}
+
+bool CloudDatabase::ContainsKey(const std::string& key) {
+    auto& data = Current();
+    return data && data->Savedata.ContainsKey(key);
+}
+
+bool CloudDatabase::Clear(const std::string& key) {
+    auto& data = Current();
+    return data && data->Savedata.Remove(key);
+}
+
+void CloudDatabase::ClearAll() {
+    if (auto& data = Current()) data->Savedata.Clear();
+}
+
+void CloudDatabase::DeleteKey(const std::string& key) {
+    if (auto& data = Current()) data->Savedata.Remove(key);
+}
+
+void CloudDatabase::ClearCurrentData() {
+    Current() = nullptr;
+}
+
+std::shared_ptr<SaveInfo> CloudDatabase::GetSaveData() {
+    return Current();
+}
+
+int CloudDatabase::GetCurrentVersion(int fallback) {
+    auto& data = Current();
+    return data ? data->SaveVersion : fallback;
+}
+
+void CloudDatabase::SetCurrentVersion(int version) {
+    if (auto& data = Current()) data->SaveVersion = version;
+}
+
+double CloudDatabase::GetTimePlayedInSeconds() {
+    auto& data = Current();
+    return data ? data->TotalTimePlayed.TotalSeconds() : -1.0;
+}
+
+void CloudDatabase::SetTimePlayed(double seconds) {
+    if (auto& data = Current()) data->TotalTimePlayed = engine::TimeSpan::FromSeconds(seconds);
+}
+
+// ---- copies, takeover, listing ----
+
+void CloudDatabase::SaveCloudDataToLocal() {
+    auto data = Current();
+    if (!data) return;
+    for (const auto& [key, info] : data->Savedata) {
+        switch (info.DataType) {
+            case DataType::Object:
+                SecurePlayerPrefs::SetObjectLocal(key, GetObject(key));
+                break;
+            case DataType::Float:
+                SecurePlayerPrefs::SetFloatLocal(key, GetFloat(key, 0.0f));
+                break;
+            case DataType::Int:
+                SecurePlayerPrefs::SetIntLocal(key, GetInt(key, 0));
+                break;
+            case DataType::String:
+                SecurePlayerPrefs::SetStringLocal(key, GetString(key, std::string()));
+                break;
+            case DataType::Boolean:
+                SecurePlayerPrefs::SetIntLocal(key, GetBool(key, false) ? 1 : 0);
+                break;
+            default:
+                // Byte arrays and unknown tags have no place in the local store; the rest of
+                // the record is copied all the same.
+                Log::Warning("Cloud value \"" + key + "\" has the tag " +
+                             std::to_string(static_cast<int>(info.DataType)) +
+                             ", which the local store does not keep; skipped");
+                break;
+        }
+    }
+    SecurePlayerPrefs::SetCurrentVersion(data->SaveVersion);
+}
+
+void CloudDatabase::OverrideCurrentSaveData(const std::string& name,
+                                            std::function<void(bool)> dataLoaded) {
+    auto previous = Current();
+    if (!previous) {
+        Log::Warning("Override current save called without a cloud record");
+        if (dataLoaded) dataLoaded(false);
+        return;
+    }
+    const engine::TimeSpan total = previous->TotalTimePlayed;
+    Log::Info("Override current save called");
+    Instance()->cloudData().Load(name,
+                                 [previous, total, dataLoaded](std::shared_ptr<SaveInfo> record) {
+                                     if (!record) {
+                                         if (dataLoaded) dataLoaded(false);
+                                         return;
+                                     }
+                                     record->TotalTimePlayed = total + previous->TotalTimePlayed;
+                                     Instance()->currentData = record;
+                                     OnDataLoaded.Invoke();
+                                     OnDataReloaded.Invoke();
+                                     if (dataLoaded) dataLoaded(true);
+                                 });
+}
+
+void CloudDatabase::GetAvailableSaves(
+    std::function<void(const std::vector<SaveMeta>&)> availableSaves) {
+    Log::Info("CloudDatabase: Get Available saves");
+    Instance()->cloudData().GetAvailableSaves(std::move(availableSaves));
+}
+
+void CloudDatabase::OpenSaveFile(const SaveMeta& meta,
+                                 std::function<void(const std::vector<std::uint8_t>&)> onLoaded) {
+    Instance()->cloudData().OpenSavedGame(meta, std::move(onLoaded));
+}
+
+void CloudDatabase::DeleteGameData(std::function<void(bool)> deleted) {
+    auto& data = Current();
+    if (data)
+        data->Savedata.Clear();
+    else
+        data = SaveInfo::Create();
+    Log::Info("Ulvo: Deleting game data...");
+    auto result = std::make_shared<bool>(false);
+    wipeRunning = true;
+    Instance()->cloudData().GetAvailableSaves([result](const std::vector<SaveMeta>& saves) {
+        auto list = std::make_shared<std::vector<SaveMeta>>(saves);
+        for (const SaveMeta& meta : *list)
+            Log::Info("Save found: " + meta.NameOrEmpty() + " for device: " + meta.DeviceModelName +
+                      " with playtime: " + meta.TotalPlayedTime.ToString());
+        // One deletion at a time, so that each answer belongs to its own saved game and the
+        // wipe ends only when the last one has been answered.
+        DeleteNext(list, 0, result);
+    });
+    if (deleted) deleted(*result);
+}
+
+void CloudDatabase::DeleteNext(std::shared_ptr<std::vector<SaveMeta>> saves, std::size_t index,
+                               std::shared_ptr<bool> result) {
+    if (index >= saves->size()) return WipeFinished();
+    const std::string name = (*saves)[index].NameOrEmpty();
+    Instance()->cloudData().Delete(name, [saves, index, result, name](bool ok) {
+        Log::Info("Deleted save data named '" + name + "' result: " + BoolText(ok));
+        *result = ok;
+        DeleteNext(saves, index + 1, result);
+    });
+}
+
+void CloudDatabase::WipeFinished() {
+    wipeRunning = false;
+    if (loadAfterWipe) {
+        loadAfterWipe = false;
+        Load();
+    }
+}
+
+// ---- helpers without callers in the game ----
+
+void CloudDatabase::CheckForNewSaveData(std::function<void(const std::string&)> callBack) {
+    auto found = std::make_shared<std::string>();
+    auto answered = std::make_shared<bool>(false);
+    Instance()->cloudData().GetAvailableSaves(
+        [found, answered](const std::vector<SaveMeta>& saves) {
+            auto& data = Current();
+            engine::TimeSpan best = data ? data->TotalTimePlayed : engine::TimeSpan();
+            for (const SaveMeta& meta : saves) {
+                if (meta.TotalPlayedTime > best) {
+                    best = meta.TotalPlayedTime;
+                    *found = meta.NameOrEmpty();
+                }
+            }
+            *answered = true;
+        });
+    if (*answered && !found->empty() && callBack) callBack(*found);
+}
+
+bool CloudDatabase::ComparePlayTimeWithLocalData(const std::shared_ptr<SaveInfo>& remote,
+                                                 const std::shared_ptr<SaveInfo>& local,
+                                                 std::shared_ptr<SaveInfo>& upToDateData) {
+    upToDateData = nullptr;
+    for (const auto& candidate : {remote, local, currentData}) {
+        if (!candidate || candidate->TotalTimePlayed <= engine::TimeSpan()) continue;
+        if (!upToDateData || candidate->TotalTimePlayed > upToDateData->TotalTimePlayed)
+            upToDateData = candidate;
+    }
+    const bool remoteChosen = upToDateData && upToDateData == remote;
+    if (!upToDateData) upToDateData = SaveInfo::Create();
+    return !remoteChosen;
+}
+
+void CloudDatabase::SaveLocalDataToSeperateSave(const SecurePlayerPrefs::SaveData& saveData) {
+    Log::Info("Saving local data to seperate save!");
+    auto record = SaveInfo::Create();
+    auto add = [&record](const std::string& key, std::vector<std::uint8_t> bytes, DataType tag) {
+        record->Savedata.TryAdd(key, DataInfo{tag, std::move(bytes)});
+    };
+    for (const auto& [key, value] : saveData.IntValues)
+        add(key, LittleEndian<std::int32_t>(value), DataType::Int);
+    for (const auto& [key, value] : saveData.FloatValues)
+        add(key, LittleEndian<float>(value), DataType::Float);
+    for (const auto& [key, value] : saveData.StringValues) {
+        std::string text = save_detail::ValidUtf8(value);
+        add(key, std::vector<std::uint8_t>(text.begin(), text.end()), DataType::String);
+    }
+    for (const auto& [key, value] : saveData.LongValues)
+        add(key, LittleEndian<std::int64_t>(value), DataType::Int);
+    record->TotalTimePlayed = engine::TimeSpan::FromSeconds(saveData.TimePlayed);
+    Instance()->cloudData().Save(SaveServices::UniqueIdentifier(), record, [](bool ok) {
+        Log::Info(std::string("===================Saved data to new cloud save") + BoolText(ok) +
+                  "====================");
+    });
+}
+
+void CloudDatabase::ResetForTests() {
+    Slot().reset();
+    OnDataLoaded.Clear();
+    OnDataReloaded.Clear();
+    DataSaved.Clear();
+    saving = false;
+    lastSaveTime = 0.0f;
+    hasLoaded = false;
+    loading = false;
+    loadTime = 0.0f;
+    wipeRunning = false;
+    loadAfterWipe = false;
+    afterWrite = nullptr;
+}
+
+}  // namespace Quorvale::Cloud

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/serial/Serial.h"
+#include "game/profile/save/IPlatformCloud.h"
+#include "game/profile/save/SaveInfo.h"
+#include "game/profile/save/SaveMeta.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+
+namespace Quorvale::Cloud {
+
+// The cloud copy of the save store: one SaveInfo record held in memory, filled key by key by
+// the save store, written whole into the saved game "hullmarksaltreign" and read back at
+// start-up. It keeps the record's play time, main device and save count, and lists, opens,
+// takes over and deletes the player's saved games. A game-wide service; its operations are
+// static and run on the main loop.
+class CloudDatabase {
+public:
+    static constexpr const char* kSaveName = "hullmarksaltreign";
+
+    virtual ~CloudDatabase() = default;
+
+    // The service, created (and set up with Ini) on first use.
+    static CloudDatabase* Instance();
+    // Replaces the service (tests give it their own adapter); none removes it.
+    static void SetInstance(std::unique_ptr<CloudDatabase> instance);
+
+    virtual void Ini();
+    // Of remote, local and the current record, the one with the longest play time above zero
+    // (the first of equal ones), else a new record. False when remote was chosen.
+    virtual bool ComparePlayTimeWithLocalData(const std::shared_ptr<SaveInfo>& remote,
+                                              const std::shared_ptr<SaveInfo>& local,
+                                              std::shared_ptr<SaveInfo>& upToDateData);
+
+    // The saving indicator (may be missing): shown while a cloud load or write runs.
+    std::function<void(bool visible)> Saving;
+    std::shared_ptr<SaveInfo> currentData;
+    std::shared_ptr<IPlatformCloud> cd;
+    bool savedSuccess = false;
+    bool initialized = false;
+
+    IPlatformCloud& cloudData();
+    bool LoadComplete() const { return loadComplete; }
+
+    static engine::Event<> OnDataLoaded;
+    static engine::Event<> OnDataReloaded;
+    // One-shot: raised with the result of the next finished cloud write, then emptied.
+    static engine::Event<bool> DataSaved;
+
+    static bool IsSaving() { return saving; }
+    static bool HasLoaded();
+    static std::string GetMainDeviceIdentifier();
+
+    static void Load();
+    static void Save(std::function<void(bool)> Saved = nullptr);
+    // Runs `action` once, after the cloud write in flight has been answered and handled.
+    static void WhenWriteAnswered(std::function<void()> action);
+
+    static void SetInt(const std::string& key, int value);
+    static void SetLong(const std::string& key, std::int64_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetBool(const std::string& key, bool value);
+    static void SetObject(const std::string& key, const engine::serial::Boxed& value);
+    static void SetByteArray(const std::string& key, const std::vector<std::uint8_t>& value);
+
+    static int GetInt(const std::string& key, int defaultValue, bool debug = false);
+    static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue);
+    static float GetFloat(const std::string& key, float defaultValue);
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+    static bool GetBool(const std::string& key, bool defaultValue);
+    static engine::serial::Boxed GetObject(const std::string& key);
+    template <typename T>
+    static std::shared_ptr<T> GetObject(const std::string& key) {
+        auto graph = GetObject(key);
+        return graph ? engine::serial::Unbox<T>(graph) : nullptr;
+    }
+    static std::vector<std::uint8_t> GetByteArray(const std::string& key);
+
+    static bool ContainsKey(const std::string& key);
+    static bool Clear(const std::string& key);
+    static void ClearAll();
+    static void DeleteKey(const std::string& key);
+    static void ClearCurrentData();
+    static std::shared_ptr<SaveInfo> GetSaveData();
+    static int GetCurrentVersion(int fallback);
+    static void SetCurrentVersion(int version);
+    static double GetTimePlayedInSeconds();
+    static void SetTimePlayed(double seconds);
+
+    static void SaveCloudDataToLocal();
+    static void OverrideCurrentSaveData(const std::string& name,
+                                        std::function<void(bool)> dataLoaded);
+    static void GetAvailableSaves(std::function<void(const std::vector<SaveMeta>&)> availableSaves);
+    static void OpenSaveFile(const SaveMeta& meta,
+                             std::function<void(const std::vector<std::uint8_t>&)> OnDataLoaded);
+    static void DeleteGameData(std::function<void(bool)> deleted = nullptr);
+
+    static void CheckForNewSaveData(std::function<void(const std::string&)> callBack);
+    static void SaveLocalDataToSeperateSave(const SecurePlayerPrefs::SaveData& saveData);
+
+    // Whether the deletion of the player's saved games is still running.
+    static bool IsWiping() { return wipeRunning; }
+    // Drops the service and all static state (tests).
+    static void ResetForTests();
+
+protected:
+    bool loadComplete = false;
+
+private:
+    static void SaveFileLoaded(std::shared_ptr<SaveInfo> record);
+    static void OldSaveFileLoaded(std::shared_ptr<SaveInfo> record);
+    static void OnSaveLoaded(std::shared_ptr<SaveInfo> record, bool success);
+    static void SetData(const std::string& key, std::vector<std::uint8_t> bytes, DataType tag);
+    static const DataInfo* Find(const std::string& key, DataType tag);
+    static void ShowSaving(bool visible);
+    static void DeleteNext(std::shared_ptr<std::vector<SaveMeta>> saves, std::size_t index,
+                           std::shared_ptr<bool> result);
+    static void WipeFinished();
+
+    static bool saving;
+    static float lastSaveTime;
+    static bool hasLoaded;
+    static bool loading;
+    static float loadTime;
+    static bool wipeRunning;
+    static bool loadAfterWipe;
+    static std::function<void()> afterWrite;
+};
+
+}  // namespace Quorvale::Cloud

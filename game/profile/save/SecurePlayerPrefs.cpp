@@ -1,0 +1,490 @@
+#include "game/profile/save/SecurePlayerPrefs.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "game/profile/save/CloudDatabase.h"
+#include "game/profile/save/MigrationManager.h"
+#include "game/profile/save/SaveHelpers.h"
+#include "game/profile/save/SaveServices.h"
+#include "game/profile/save/SaveTypes.h"
+
+using engine::Log;
+using Quorvale::Cloud::CloudDatabase;
+using Quorvale::Cloud::DataType;
+using save_detail::BoolText;
+using save_detail::NumberText;
+
+engine::Event<> SecurePlayerPrefs::OnDataLoaded;
+engine::Event<> SecurePlayerPrefs::OnDeleteAllSaveData;
+std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::sd;
+bool SecurePlayerPrefs::saving = false;
+bool SecurePlayerPrefs::loading = false;
+bool SecurePlayerPrefs::savePending = false;
+bool SecurePlayerPrefs::unreadableFileInPlace = false;
+
+namespace {
+
+// The owner key of the store's own listeners.
+const int kListenerKey = 0;
+
+// The cloud record wins reads only while it is the record writes reach: after a sign-out
+// the local values are the current ones.
+bool CloudReadable() {
+    return SaveServices::SignedIn() && CloudDatabase::HasLoaded();
+}
+
+}  // namespace
+
+std::filesystem::path SecurePlayerPrefs::EXTERNAL_DATA_PATH() {
+    return engine::Paths::FilesDir();
+}
+
+std::filesystem::path SecurePlayerPrefs::SaveFilePath() {
+    return EXTERNAL_DATA_PATH() / kFileName;
+}
+
+void SecurePlayerPrefs::Init() {
+    RegisterSaveTypes();
+    CloudDatabase::OnDataLoaded.Add(&kListenerKey, [] { CloudDataLoaded(); });
+    if (SaveServices::Current().AddLogOutHandler) SaveServices::Current().AddLogOutHandler(LogOut);
+}
+
+std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::saveData() {
+    if (!sd) Load(false);
+    if (!sd) Log::Error("Something went horribly wrong when loading save data");
+    return sd;
+}
+
+std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::GetSaveData() {
+    return saveData();
+}
+
+void SecurePlayerPrefs::Load(bool forceLoad) {
+    Log::Info("Database Load called from SecurePlayerPrefs");
+    CloudDatabase::Load();
+    if (loading) return;
+    if (forceLoad || !sd) {
+        loading = true;
+        ReadLocalFile();
+    }
+    Log::Info("=================== On Local Data Loaded ====================");
+    loading = false;
+}
+
+void SecurePlayerPrefs::ReadLocalFile() {
+    const bool signedIn = SaveServices::SignedIn();
+    const std::string userId = SaveServices::UserIdOrEmpty();
+    const auto path = SaveFilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        sd = std::make_shared<SaveData>();
+        Log::Info("Local load failed, setting social ID");
+        if (signedIn) sd->SocialID = userId;
+        return;
+    }
+
+    std::string error;
+    std::shared_ptr<SaveData> record;
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        if (!in.good() && !in.eof()) {
+            error = "the save file could not be read";
+        } else {
+            // The graph is read whatever classes it names: objects of classes this build does
+            // not know stay inert data (GetObject answers none for them).
+            auto graph = engine::serial::nrbf::ReadNrbf(bytes);
+            if (!graph.Ok())
+                error = graph.error;
+            else if (!graph.root)
+                error = "the save file holds no record";
+            else
+                record = engine::serial::Unbox<SaveData>(graph.root, &error);
+        }
+    }
+    if (!record) {
+        Log::Error("Ulvo: LOAD SAVE DATA ERROR, deleting save: " + error);
+        KeepUnreadableFileAside();
+        sd = std::make_shared<SaveData>();
+        if (signedIn) sd->SocialID = userId;
+        return;
+    }
+
+    sd = record;
+    Log::Info("Loading local save file");
+    Log::Info(std::string("User authenticated: ") + BoolText(signedIn));
+    Log::Info("User id: " + userId);
+    Log::Info("save file id: " + sd->SocialID);
+    Log::Info("Ulvo: loaded local playtime: " + NumberText(sd->TimePlayed));
+    if (signedIn && !sd->SocialID.empty() && sd->SocialID != userId) {
+        Log::Info("Mismatching social IDs detecting when loading local save!");
+        Log::Info("Ulvo: trying to delete local save");
+    }
+}
+
+bool SecurePlayerPrefs::KeepUnreadableFileAside() {
+    const auto path = SaveFilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        unreadableFileInPlace = false;
+        return true;
+    }
+    auto aside = path;
+    aside += ".unreadable";
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = path;
+        aside += ".unreadable." + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        unreadableFileInPlace = true;
+        Log::Error("The unreadable save file could not be moved aside: " + ec.message());
+        return false;
+    }
+    unreadableFileInPlace = false;
+    Log::Warning("The unreadable save file was kept as " + aside.string());
+    return true;
+}
+
+bool SecurePlayerPrefs::WriteRecord(const SaveData& record, const char* errorPrefix) {
+    // An unreadable file that could not be moved aside yet is never overwritten.
+    if (unreadableFileInPlace && !KeepUnreadableFileAside()) {
+        Log::Error(std::string(errorPrefix) + "the unreadable save file is still in place");
+        return false;
+    }
+    try {
+        auto bytes = engine::serial::ToNrbf(record);
+        std::error_code ec;
+        std::filesystem::create_directories(EXTERNAL_DATA_PATH(), ec);
+        std::string error;
+        if (!engine::WriteFileAtomically(
+                SaveFilePath(),
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                &error)) {
+            Log::Error(std::string(errorPrefix) + error);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string(errorPrefix) + e.what());
+        return false;
+    }
+}
+
+// ---- getters and setters ----
+
+int SecurePlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    int candidate = defaultValue;
+    if (auto data = saveData()) data->IntValues.TryGetValue(key, candidate);
+    return CloudReadable() ? CloudDatabase::GetInt(key, candidate, false) : candidate;
+}
+
+float SecurePlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    float candidate = defaultValue;
+    if (auto data = saveData()) data->FloatValues.TryGetValue(key, candidate);
+    return CloudReadable() ? CloudDatabase::GetFloat(key, candidate) : candidate;
+}
+
+std::string SecurePlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    std::string candidate = defaultValue;
+    if (auto data = saveData()) data->StringValues.TryGetValue(key, candidate);
+    return CloudReadable() ? CloudDatabase::GetString(key, candidate) : candidate;
+}
+
+engine::serial::Boxed SecurePlayerPrefs::GetObject(const std::string& key) {
+    engine::serial::Boxed candidate;
+    if (auto data = saveData()) data->ObjectValues.TryGetValue(key, candidate);
+    if (candidate) {
+        std::string unknown;
+        if (!save_detail::NamesOnlyKnownClasses(candidate, &unknown)) {
+            Log::Warning("Saved object \"" + key + "\" is of an unknown class \"" + unknown +
+                         "\"; it reads as none");
+            candidate = nullptr;
+        }
+    }
+    if (CloudReadable()) {
+        if (auto cloud = CloudDatabase::GetObject(key)) return cloud;
+    }
+    return candidate;
+}
+
+void SecurePlayerPrefs::SetIntLocal(const std::string& key, int value) {
+    if (auto data = saveData()) data->IntValues.Set(key, value);
+}
+void SecurePlayerPrefs::SetFloatLocal(const std::string& key, float value) {
+    if (auto data = saveData()) data->FloatValues.Set(key, value);
+}
+void SecurePlayerPrefs::SetStringLocal(const std::string& key, const std::string& value) {
+    if (auto data = saveData()) data->StringValues.Set(key, value);
+}
+void SecurePlayerPrefs::SetLongLocal(const std::string& key, std::int64_t value) {
+    if (auto data = saveData()) data->LongValues.Set(key, value);
+}
+void SecurePlayerPrefs::SetObjectLocal(const std::string& key, engine::serial::Boxed value) {
+    if (auto data = saveData()) data->ObjectValues.Set(key, std::move(value));
+}
+
+void SecurePlayerPrefs::SetInt(const std::string& key, int value) {
+    SetIntLocal(key, value);
+    if (CloudReadable()) CloudDatabase::SetInt(key, value);
+}
+void SecurePlayerPrefs::SetFloat(const std::string& key, float value) {
+    SetFloatLocal(key, value);
+    if (CloudReadable()) CloudDatabase::SetFloat(key, value);
+}
+void SecurePlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    SetStringLocal(key, value);
+    if (CloudReadable()) CloudDatabase::SetString(key, value);
+}
+void SecurePlayerPrefs::SetLong(const std::string& key, std::int64_t value) {
+    SetLongLocal(key, value);
+    if (CloudReadable()) CloudDatabase::SetLong(key, value);
+}
+void SecurePlayerPrefs::SetObject(const std::string& key, engine::serial::Boxed value) {
+    SetObjectLocal(key, value);
+    if (CloudReadable()) CloudDatabase::SetObject(key, value);
+}
+
+void SecurePlayerPrefs::SetPurchase(const std::string& ID) {
+    if (SaveServices::SignedIn()) return;
+    if (auto data = saveData()) data->OfflinePurchases.push_back(ID);
+    Log::Info("Cloud Saving offline, logging purchase event: " + ID);
+}
+
+void SecurePlayerPrefs::DeleteKey(const std::string& key) {
+    if (auto data = saveData()) {
+        data->IntValues.Remove(key);
+        data->FloatValues.Remove(key);
+        data->StringValues.Remove(key);
+    }
+    CloudDatabase::DeleteKey(key);
+}
+
+// ---- versions and ids ----
+
+int SecurePlayerPrefs::GetCurrentVersion() {
+    int local = sd ? sd->SaveVersion : 0;
+    return CloudDatabase::GetCurrentVersion(local);
+}
+
+void SecurePlayerPrefs::SetCurrentVersion(int version) {
+    CloudDatabase::SetCurrentVersion(version);
+    if (auto data = saveData()) data->SaveVersion = version;
+}
+
+void SecurePlayerPrefs::ForceSetSocialID() {
+    Log::Info("Force set social ID");
+    if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+}
+
+// ---- the save chain ----
+
+bool SecurePlayerPrefs::SavePending() {
+    return savePending;
+}
+
+void SecurePlayerPrefs::Save() {
+    if (CloudDatabase::IsSaving() || saving) {
+        // Kept for when the write in flight has been answered, so that the local file always
+        // ends with the newest values (a quit right now must not lose them).
+        if (!savePending) {
+            savePending = true;
+            CloudDatabase::WhenWriteAnswered(RunPendingSave);
+        }
+        return;
+    }
+    CloudDatabase::Save([](bool) { LocalSave(); });
+}
+
+void SecurePlayerPrefs::RunPendingSave() {
+    if (!savePending) return;
+    savePending = false;
+    Save();
+}
+
+void SecurePlayerPrefs::LocalSave() {
+    auto data = saveData();
+    if (!data) return;
+    data->SaveVersion = CurrentSaveVersion;
+    const double before = data->TimePlayed;
+    if (data->TimeStart == engine::DateTime::MinValue()) {
+        const float added = engine::Time::realtimeSinceStartup();
+        data->TimePlayed += added;
+        Log::Info("Ulvo: Adding playtime local time played from " + NumberText(before) + " : " +
+                  NumberText(added));
+    } else {
+        const double added = (engine::DateTime::Now() - data->TimeStart).TotalSeconds();
+        data->TimePlayed += added;
+        Log::Info("Ulvo: playtime local time played from " + NumberText(before) + " : " +
+                  NumberText(added));
+    }
+    data->TimeStart = engine::DateTime::Now();
+    if (SaveServices::SignedIn()) data->SocialID = SaveServices::UserIdOrEmpty();
+    saving = true;
+    WriteRecord(*data, "SAVE DATA ERROR: ");
+    saving = false;
+}
+
+// ---- reconciliation ----
+
+void SecurePlayerPrefs::CloudDataLoaded() {
+    DatasLoaded();
+}
+
+void SecurePlayerPrefs::DatasLoaded() {
+    auto data = saveData();
+    const double local = data ? data->TimePlayed : -1.0;
+    const double cloud = CloudDatabase::GetTimePlayedInSeconds();
+    Log::Info("Local time played: " + NumberText(local));
+    Log::Info("Cloud time played: " + NumberText(cloud));
+    bool restore = false;
+    if (!SaveServices::SignedIn()) {
+        MigrationManager::ProcessMigration();
+    } else if (CloudDatabase::HasLoaded()) {
+        if (local > cloud) {
+            Log::Info("Ulvo: Saving local data to cloud");
+            SaveLocalDataToCloud();
+        } else {
+            SaveCloudDataToLocal();
+            if (data) {
+                data->TimePlayed = cloud;
+                restore = !data->OfflinePurchases.empty();
+            }
+        }
+        MigrationManager::ProcessMigration();
+    }
+    OnDataLoaded.Invoke();
+    if (restore) RestoreOfflinePurchases();
+}
+
+void SecurePlayerPrefs::SaveLocalDataToCloud() {
+    Log::Info("Saving local to Cloud!");
+    auto data = saveData();
+    if (!data) return;
+    for (const auto& [key, value] : data->IntValues) CloudDatabase::SetInt(key, value);
+    for (const auto& [key, value] : data->FloatValues) CloudDatabase::SetFloat(key, value);
+    for (const auto& [key, value] : data->StringValues) CloudDatabase::SetString(key, value);
+    for (const auto& [key, value] : data->LongValues) CloudDatabase::SetLong(key, value);
+    for (const auto& [key, value] : data->ObjectValues) CloudDatabase::SetObject(key, value);
+    CloudDatabase::SetTimePlayed(data->TimePlayed);
+    CloudDatabase::SetCurrentVersion(data->SaveVersion);
+    CloudDatabase::Save();
+}
+
+void SecurePlayerPrefs::SaveCloudDataToLocal() {
+    CloudDatabase::SaveCloudDataToLocal();
+}
+
+void SecurePlayerPrefs::RestoreOfflinePurchases() {
+    Log::Info("Unsaved purchases detected!");
+    auto data = saveData();
+    if (!data) return;
+    const auto ids = data->OfflinePurchases;
+    for (const auto& id : ids) {
+        Log::Info("Fetching product with id: " + id);
+        auto& services = SaveServices::Current();
+        if (services.RestorePurchase) services.RestorePurchase(id);
+    }
+    data->OfflinePurchases.clear();
+    auto& services = SaveServices::Current();
+    if (services.SaveProfile)
+        services.SaveProfile();
+    else
+        Save();
+}
+
+// ---- takeover, wipe and sign-out ----
+
+void SecurePlayerPrefs::OverrideCurrentSaveData(const std::string& name,
+                                                std::function<void(bool)> dataLoaded) {
+    CloudDatabase::OverrideCurrentSaveData(
+        name, [dataLoaded](bool success) { OverrideLocalSave(success, dataLoaded); });
+}
+
+void SecurePlayerPrefs::OverrideLocalSave(bool success, std::function<void(bool)> dataLoaded) {
+    auto record = CloudDatabase::GetSaveData();
+    if (success && record) {
+        Log::Info("Overriding local save!");
+        if (auto data = saveData(); data && !data->OfflinePurchases.empty())
+            RestoreOfflinePurchases();
+        for (const auto& [key, info] : record->Savedata) {
+            switch (info.DataType) {
+                case DataType::Object:
+                    SetObjectLocal(key, CloudDatabase::GetObject(key));
+                    break;
+                case DataType::Float:
+                    SetFloatLocal(key, CloudDatabase::GetFloat(key, 0.0f));
+                    break;
+                case DataType::Int:
+                    SetIntLocal(key, CloudDatabase::GetInt(key, 0));
+                    break;
+                case DataType::String:
+                    SetStringLocal(key, CloudDatabase::GetString(key, std::string()));
+                    break;
+                default:
+                    break;  // Boolean and ByteArray entries have no local form here
+            }
+        }
+        if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+    } else {
+        Log::Info("Cloud data has not been loaded, whiping local save");
+        DeleteLocal(false);
+        if (SaveServices::SignedIn()) {
+            if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+        }
+        if (SaveServices::Current().LoadCurrentScene) SaveServices::Current().LoadCurrentScene();
+    }
+    if (dataLoaded) dataLoaded(success);
+}
+
+void SecurePlayerPrefs::DeleteLocal(bool newGame) {
+    Log::Info("Ulvo: Tried to delete local data...");
+    if (!newGame) return;
+    sd = nullptr;
+    WriteRecord(SaveData{}, "Delete SAVE DATA ERROR: ");
+}
+
+void SecurePlayerPrefs::DeleteAll(bool newgame) {
+    DeleteLocal(newgame);
+    // The cloud copy holds back its next load until the deletions have been answered, so the
+    // load that follows the wipe cannot bring the deleted saved game back.
+    if (newgame) CloudDatabase::DeleteGameData();
+    OnDeleteAllSaveData.Invoke();
+    OnDataLoaded.Invoke();
+}
+
+void SecurePlayerPrefs::LogOut() {
+    const bool held = CloudDatabase::HasLoaded();
+    Log::Info(std::string("On log out, Cloud data has loaded: ") + BoolText(held));
+    if (!held) return;
+    const std::string main = CloudDatabase::GetMainDeviceIdentifier();
+    const std::string device = SaveServices::UniqueIdentifier();
+    Log::Info("Main Identifier is: " + main);
+    Log::Info("Device Identifier is: " + device);
+    if (main == device) return;
+    Log::Info("Ulvo: Device ID does not match main identifier, whiping local save");
+    DeleteLocal(false);
+    if (SaveServices::SignedIn()) {
+        if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+    }
+    LocalSave();
+    if (SaveServices::Current().LoadCurrentScene) SaveServices::Current().LoadCurrentScene();
+    OnDataLoaded.Invoke();
+}
+
+void SecurePlayerPrefs::ResetForTests() {
+    CloudDatabase::OnDataLoaded.RemoveAll(&kListenerKey);
+    OnDataLoaded.Clear();
+    OnDeleteAllSaveData.Clear();
+    sd = nullptr;
+    saving = false;
+    loading = false;
+    savePending = false;
+    unreadableFileInPlace = false;
+}

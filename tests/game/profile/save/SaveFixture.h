@@ -1,0 +1,236 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "game/profile/save/CloudDatabase.h"
+#include "game/profile/save/IPlatformCloud.h"
+#include "game/profile/save/MigrationManager.h"
+#include "game/profile/save/SaveServices.h"
+#include "game/profile/save/SaveTypes.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+
+namespace save_test {
+
+using Quorvale::Cloud::CloudDatabase;
+using Quorvale::Cloud::DataInfo;
+using Quorvale::Cloud::DataType;
+using Quorvale::Cloud::SaveInfo;
+using Quorvale::Cloud::SaveMeta;
+using Bytes = std::vector<std::uint8_t>;
+
+// Saved games kept in memory, answering when the test says so. Signed out it answers at once
+// as the real adapter does.
+class FakeCloud : public Quorvale::Cloud::IPlatformCloud {
+public:
+    explicit FakeCloud(const bool& signedIn) : signedIn_(signedIn) {}
+
+    void Load(const std::string& name,
+              std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) override {
+        loads.push_back(name);
+        if (!signedIn_) return dataLoaded(nullptr);
+        pendingLoads.push_back([this, name, dataLoaded] {
+            auto it = games.find(name);
+            dataLoaded(it == games.end() ? nullptr
+                                         : engine::serial::FromNrbf<SaveInfo>(it->second));
+        });
+    }
+    void Save(const std::string& name, std::shared_ptr<SaveInfo> data,
+              std::function<void(bool)> dataSaved) override {
+        if (!signedIn_) return dataSaved(false);
+        ++saves;
+        pendingSaves.push_back([this, name, data, dataSaved](bool ok) {
+            if (ok) games[name] = engine::serial::ToNrbf(*data);
+            if (dataSaved) dataSaved(ok);
+        });
+    }
+    void GetAvailableSaves(std::function<void(const std::vector<SaveMeta>&)> cb) override {
+        if (!signedIn_) return cb({});
+        pendingListings.push_back([this, cb] {
+            std::vector<SaveMeta> list;
+            for (const auto& [name, bytes] : games) {
+                SaveMeta meta;
+                meta.Name = std::make_shared<std::string>(name);
+                list.push_back(meta);
+            }
+            cb(list);
+        });
+    }
+    void Delete(const std::string& name, std::function<void(bool)> cb) override {
+        if (!signedIn_) return cb(false);
+        pendingDeletes.push_back([this, name, cb] {
+            bool found = games.erase(name) != 0;
+            cb(found);
+        });
+    }
+    void OpenSavedGame(const SaveMeta&, std::function<void(const Bytes&)>) override {}
+
+    // Answer the oldest pending request of a kind; false when none waits.
+    bool AnswerLoad() { return Pop(pendingLoads); }
+    bool AnswerSave(bool ok = true) {
+        if (pendingSaves.empty()) return false;
+        auto answer = std::move(pendingSaves.front());
+        pendingSaves.pop_front();
+        answer(ok);
+        return true;
+    }
+    bool AnswerListing() { return Pop(pendingListings); }
+    bool AnswerDelete() { return Pop(pendingDeletes); }
+
+    std::map<std::string, Bytes> games;
+    std::vector<std::string> loads;
+    int saves = 0;
+    std::deque<std::function<void()>> pendingLoads, pendingListings, pendingDeletes;
+    std::deque<std::function<void(bool)>> pendingSaves;
+
+private:
+    static bool Pop(std::deque<std::function<void()>>& queue) {
+        if (queue.empty()) return false;
+        auto answer = std::move(queue.front());
+        queue.pop_front();
+        answer();
+        return true;
+    }
+    const bool& signedIn_;
+};
+
+// A fresh data folder, a fixed clock, the store and the cloud copy over a FakeCloud.
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("saltreign_save_" + std::to_string(rd()) + std::to_string(rd()));
+        engine::Paths::SetDataDir(dataDir_);
+        engine::MainThreadQueue::Clear();
+        engine::Time::Reset();
+        engine::DelayedCalls::Reset();
+        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
+        engine::DateTime::SetClock([this] { return now_; });
+        RegisterSaveTypes();
+
+        SaveServices services;
+        services.IsSignedIn = [this] { return signedIn_; };
+        services.UserId = [this] { return signedIn_ ? userId_ : std::string(); };
+        services.DeviceIdentifier = [this] { return deviceId_; };
+        services.DeviceModel = [] { return std::string("Test Phone"); };
+        services.RestorePurchase = [this](const std::string& id) {
+            restored_.push_back(id);
+            return true;
+        };
+        services.LoadCurrentScene = [this] { ++sceneReloads_; };
+        SaveServices::Set(services);
+
+        MigrationManager::SetCatalogue({});
+        Reboot();
+    }
+
+    void TearDown() override {
+        SecurePlayerPrefs::ResetForTests();
+        CloudDatabase::ResetForTests();
+        SaveServices::Reset();
+        MigrationManager::SetCatalogue({});
+        engine::DelayedCalls::Reset();
+        engine::DateTime::SetClock({});
+        engine::DateTime::SetFixedLocalOffset(std::nullopt);
+        engine::MainThreadQueue::Clear();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+
+    // A new run of the game: memory forgotten, files and saved games kept.
+    void Reboot() {
+        SecurePlayerPrefs::ResetForTests();
+        CloudDatabase::ResetForTests();
+        engine::Time::Reset();
+        auto db = std::make_unique<CloudDatabase>();
+        db->Ini();
+        auto games = cloud_ ? cloud_->games : std::map<std::string, Bytes>();
+        cloud_ = std::make_shared<FakeCloud>(signedIn_);
+        cloud_->games = std::move(games);
+        db->cd = cloud_;
+        CloudDatabase::SetInstance(std::move(db));
+        SecurePlayerPrefs::Init();
+        SecurePlayerPrefs::OnDataLoaded.Add(this, [this] { ++dataLoaded_; });
+        dataLoaded_ = 0;
+    }
+
+    // One frame `seconds` long: real-time delayed calls and main-loop work run.
+    void Frame(float seconds) {
+        engine::Time::BeginFrame(seconds);
+        engine::DelayedCalls::Run();
+        engine::MainThreadQueue::RunPending();
+    }
+
+    // Starts the game's load and answers the cloud's loads (both the fixed saved game and the
+    // device fallback).
+    void LoadSignedIn() {
+        SecurePlayerPrefs::Load(false);
+        while (cloud_->AnswerLoad()) Frame(0.2f);
+        Frame(0.2f);
+        while (cloud_->AnswerLoad()) Frame(0.2f);
+    }
+
+    std::filesystem::path SavePath() const { return SecurePlayerPrefs::SaveFilePath(); }
+    static Bytes ReadBytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), {});
+    }
+    static void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    std::shared_ptr<SecurePlayerPrefs::SaveData> FileRecord() const {
+        return engine::serial::FromNrbf<SecurePlayerPrefs::SaveData>(ReadBytes(SavePath()));
+    }
+    void WriteLocalFile(const SecurePlayerPrefs::SaveData& record) {
+        WriteBytes(SavePath(), engine::serial::ToNrbf(record));
+    }
+    void PutCloudGame(const SaveInfo& record, const std::string& name = CloudDatabase::kSaveName) {
+        cloud_->games[name] = engine::serial::ToNrbf(record);
+    }
+    static SaveInfo CloudRecord(double seconds) {
+        SaveInfo info;
+        info.TotalTimePlayed = engine::TimeSpan::FromSeconds(seconds);
+        info.DeviceIdentifier = "device-A";
+        return info;
+    }
+    static DataInfo IntEntry(std::int32_t v) {
+        DataInfo d;
+        d.DataType = DataType::Int;
+        d.value.resize(4);
+        std::memcpy(d.value.data(), &v, 4);
+        return d;
+    }
+
+    std::filesystem::path dataDir_;
+    bool signedIn_ = true;
+    std::string userId_ = "player-1";
+    std::string deviceId_ = "device-A";
+    engine::DateTime now_ = engine::DateTime(2024, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
+    std::shared_ptr<FakeCloud> cloud_;
+    std::vector<std::string> restored_;
+    int sceneReloads_ = 0;
+    int dataLoaded_ = 0;
+};
+
+}  // namespace save_test

@@ -1,0 +1,184 @@
+#include "SaveFixture.h"
+
+#include "engine/io/Settings.h"
+#include "game/profile/save/AndroidCloudSaving.h"
+#include "platform/common/Dispatcher.h"
+#include "platform/common/Script.h"
+#include "platform/common/ServiceContext.h"
+#include "platform/playgames/LocalPlayGamesPlatform.h"
+
+namespace save_test {
+namespace {
+
+using Quorvale::Cloud::AndroidCloudSaving;
+
+// The cloud copy over the saved-games adapter over the platform's local saved games.
+class SavedGamesTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+        dispatcher_ = std::make_shared<platform::ManualDispatcher>();
+        script_ = std::make_shared<platform::Script>();
+        platform::ServiceContext context;
+        context.settings = engine::Settings::Load();
+        context.dispatcher = dispatcher_;
+        context.script = script_;
+        context.nowUnixMs = [] { return std::int64_t{1'700'000'000'000}; };
+        games_ = std::make_shared<platform::playgames::LocalPlayGamesPlatform>(context);
+        games_->InitializeInstance({.enableSavedGames = true});
+        games_->Authenticate(true, [](bool) {});
+        Step(0);
+        ASSERT_TRUE(games_->IsAuthenticated());
+
+        auto services = SaveServices::Current();
+        services.IsSignedIn = [this] { return signedIn_ && games_->IsAuthenticated(); };
+        services.UserId = [this] { return games_->localUser().id; };
+        services.PlayGames = [this] {
+            return std::static_pointer_cast<platform::playgames::IPlayGamesPlatform>(games_);
+        };
+        SaveServices::Set(services);
+        RebootOnService();
+    }
+    void TearDown() override {
+        SecurePlayerPrefs::ResetForTests();
+        CloudDatabase::ResetForTests();
+        SaveServices::Reset();
+        games_.reset();
+        engine::MainThreadQueue::Clear();
+        SaveTest::TearDown();
+    }
+    void RebootOnService() {
+        Reboot();
+        adapter_ = std::make_shared<AndroidCloudSaving>();
+        CloudDatabase::Instance()->cd = adapter_;
+    }
+    // `ms` of time on both clocks: the service's answers and real-time delayed calls.
+    void Step(int ms) {
+        dispatcher_->Advance(std::chrono::milliseconds(ms));
+        engine::Time::BeginFrame(static_cast<float>(ms) / 1000.0f);
+        engine::DelayedCalls::Run();
+        engine::MainThreadQueue::RunPending();
+    }
+    void Settle() {
+        for (int i = 0; i < 10; ++i) Step(100);
+    }
+
+    std::shared_ptr<platform::ManualDispatcher> dispatcher_;
+    std::shared_ptr<platform::Script> script_;
+    std::shared_ptr<platform::playgames::LocalPlayGamesPlatform> games_;
+    std::shared_ptr<AndroidCloudSaving> adapter_;
+};
+
+TEST_F(SavedGamesTest, ASavedGameRoundTripsThroughTheService) {
+    SecurePlayerPrefs::Load(false);
+    Settle();
+    ASSERT_TRUE(CloudDatabase::HasLoaded());  // a new record: nothing was saved yet
+    Step(5000);
+    SecurePlayerPrefs::SetInt("Gold", 321);
+    SecurePlayerPrefs::SetString("Ship", "Brig ⚓");
+    SecurePlayerPrefs::SetObject("Meta", SaveMeta{"dev", "model", nullptr, {}, {}, 4});
+    SecurePlayerPrefs::Save();
+    Settle();
+    ASSERT_FALSE(CloudDatabase::IsSaving());
+    EXPECT_TRUE(CloudDatabase::Instance()->savedSuccess);
+
+    // Another device: no local file, the saved game comes back from the service.
+    std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+    RebootOnService();
+    SecurePlayerPrefs::Load(false);
+    Settle();
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 321);
+    EXPECT_EQ(SecurePlayerPrefs::GetString("Ship", ""), "Brig ⚓");
+    auto meta = SecurePlayerPrefs::GetObject<SaveMeta>("Meta");
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->SaveVersion, 4);
+    EXPECT_EQ(CloudDatabase::GetSaveData()->DeviceIdentifier, "device-A");
+    EXPECT_EQ(CloudDatabase::GetSaveData()->UserId, games_->localUser().id);
+
+    std::vector<SaveMeta> listed;
+    CloudDatabase::GetAvailableSaves([&](const std::vector<SaveMeta>& saves) { listed = saves; });
+    Settle();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].NameOrEmpty(), CloudDatabase::kSaveName);
+    EXPECT_EQ(listed[0].DeviceModelName, "Test Phone");
+    EXPECT_EQ(listed[0].DeviceID, "device-A");
+    EXPECT_NEAR(listed[0].TotalPlayedTime.TotalSeconds(), 5.0, 1.5);
+}
+
+TEST_F(SavedGamesTest, ATimeoutAnswersOnlyItsOwnLoad) {
+    bool saved = false;
+    adapter_->Save("slot", std::make_shared<SaveInfo>(CloudRecord(77)),
+                   [&](bool ok) { saved = ok; });
+    Settle();
+    ASSERT_TRUE(saved);
+
+    // The service never answers the first open; the second open answers after 15 s.
+    script_->Push("playgames.Open", {.never = true});
+    script_->Push("playgames.Open", {.delay = std::chrono::milliseconds(15000)});
+    int firstAnswers = 0, secondAnswers = 0;
+    std::shared_ptr<SaveInfo> second;
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo>) { ++firstAnswers; });
+    Step(20000);
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+        ++secondAnswers;
+        second = r;
+    });
+    Step(10500);  // 30 s after the first load: its limit must not answer the second load
+    EXPECT_EQ(secondAnswers, 0);
+    Step(5000);  // the second open answers 15 s after it was asked
+    Step(0);
+    Step(40000);                 // and nothing answers it again later
+    EXPECT_EQ(firstAnswers, 0);  // replaced by the second load
+    ASSERT_EQ(secondAnswers, 1);
+    ASSERT_TRUE(second);
+    EXPECT_DOUBLE_EQ(second->TotalTimePlayed.TotalSeconds(), 77);
+}
+
+TEST_F(SavedGamesTest, ALoadWithoutAnAnswerEndsAfterThirtySeconds) {
+    engine::LogCapture log;
+    script_->Push("playgames.Open", {.never = true});
+    bool answered = false;
+    std::shared_ptr<SaveInfo> got = std::make_shared<SaveInfo>();
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+        answered = true;
+        got = r;
+    });
+    Step(29000);
+    EXPECT_FALSE(answered);
+    Step(1500);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(log.Contains("Saved game loaded with status: TimeoutError"));
+}
+
+TEST_F(SavedGamesTest, DataThatIsNotARecordLoadsAsNone) {
+    bool saved = false;
+    adapter_->Save("slot", std::make_shared<SaveInfo>(CloudRecord(3)),
+                   [&](bool ok) { saved = ok; });
+    Settle();
+    ASSERT_TRUE(saved);
+    // Overwrite the slot's data with something else through the service itself.
+    platform::playgames::SavedGameMetadata opened;
+    games_->SavedGame().OpenWithAutomaticConflictResolution(
+        "slot", platform::playgames::DataSource::ReadCacheOrNetwork,
+        platform::playgames::ConflictResolutionStrategy::UseLongestPlaytime,
+        [&](platform::playgames::SavedGameRequestStatus,
+            const platform::playgames::SavedGameMetadata& m) { opened = m; });
+    Settle();
+    games_->SavedGame().CommitUpdate(opened, {}, Bytes{1, 2, 3}, nullptr);
+    Settle();
+
+    bool answered = false;
+    std::shared_ptr<SaveInfo> got = std::make_shared<SaveInfo>();
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+        answered = true;
+        got = r;
+    });
+    Settle();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(got);
+}
+
+}  // namespace
+}  // namespace save_test
