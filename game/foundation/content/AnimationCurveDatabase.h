@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/JsonRecord.h"
+
+// A content asset of named curves, held by the catalogue's special objects.
+class AnimationCurveDatabase : public engine::ContentRecord {
+public:
+    struct Curve {
+        std::string ID;
+        engine::AnimationCurve Acurve;
+
+        SALTREIGN_RECORD_FIELDS(Curve, ID, Acurve)
+    };
+
+    std::vector<Curve> Curves;
+
+    SALTREIGN_RECORD_FIELDS(AnimationCurveDatabase, Curves)
+};

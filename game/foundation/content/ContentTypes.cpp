@@ -1,0 +1,49 @@
+#include "game/foundation/content/ContentTypes.h"
+
+#include "engine/core/Resources.h"
+#include "game/foundation/content/AnimationCurveDatabase.h"
+#include "game/foundation/content/CommanderDataObject.h"
+#include "game/foundation/content/DamageModifier.h"
+#include "game/foundation/content/DatabaseFields.h"
+#include "game/foundation/content/EnemyShipData.h"
+#include "game/foundation/content/SailsModifiere.h"
+#include "game/foundation/content/SpriteAsset.h"
+#include "game/foundation/content/TextureAsset.h"
+#include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/damage/HealthModifier.h"
+#include "game/ships/damage/SpeedModifier.h"
+
+void RegisterContentTypes() {
+    using engine::Resources;
+    Resources::RegisterType<DatabaseContent>();
+    Resources::RegisterType<SpriteAsset>();
+    Resources::RegisterType<TextureAsset>();
+    Resources::RegisterType<DamageModifier>();
+    Resources::RegisterType<HealthModifier>();
+    Resources::RegisterType<SpeedModifier>();
+    Resources::RegisterType<PlayerShipData>();
+    Resources::RegisterType<EnemyShipData>();
+    Resources::RegisterType<ProjectileData>();
+    Resources::RegisterType<GlobalStats>();
+    Resources::RegisterType<MainQuestline>();
+    Resources::RegisterType<StoryQuestline>();
+    Resources::RegisterType<SettlementGlobalData>();
+    Resources::RegisterType<TreasuryItemsData>();
+    Resources::RegisterType<PushRewardData>();
+    Resources::RegisterType<PowerUpData>();
+    Resources::RegisterType<Quorvale::Divisions::DivisionsData>();
+    Resources::RegisterType<CommanderDataObject>();
+    Resources::RegisterType<SailsModifiere>();
+    Resources::RegisterType<GunModifiere>();
+    Resources::RegisterType<Quorvale::Hub::MenuBaseData>();
+    Resources::RegisterType<Quorvale::Hub::ShopData>();
+    Resources::RegisterType<Quorvale::Hub::MenuAddon>();
+    Resources::RegisterType<Quorvale::Hub::SettlementAddon>();
+    Resources::RegisterType<BaseUpgradeItemData>();
+    Resources::RegisterType<SkillUpgradeItemData>();
+    Resources::RegisterType<LegendaryShipDataBase>();
+    Resources::RegisterType<TreasureData>();
+    Resources::RegisterType<AnimationCurveDatabase>();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The hulls; the name of each value is the ship's id in the content catalogue. Only the values
+// named so far are listed; the catalogue's other hulls are added with it.
+enum class ShipType : int {
+    El_Gigante = 0,
+    Grimjaw = 14,
+    RisingSun = 30,
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "game/foundation/core/SingletonBase.h"
+#include "game/foundation/core/TypeNames.h"
+
+// The generic base of a game-wide service: `class Database : public Singleton<Database>`.
+//
+// `Instance()` returns the one instance. When there is none yet it is taken, in this order,
+// from the live active copies in the loaded scenes (the first one listed wins, the objects
+// carrying the others are destroyed), from the template registered under "Singleton/" + the
+// class name (instantiated), or from a new object named after the class. The new service has
+// run `Ini` before `Instance()` returns. A copy created while an instance lives destroys its
+// own object in its creation hook and never runs `Ini`. The service's root object is kept
+// across scene loads unless the class overrides `_dontDestroyOnLoad()` to answer false.
+//
+// The fast path of `Instance()` is one pointer test: main loop only, as the game uses it.
+template <class S>
+class Singleton : public SingletonBase {
+public:
+    static S* Instance() { return GetInstance(); }
+
+    static S* GetInstance() {
+        if (_instance) return _instance;
+        std::lock_guard<std::recursive_mutex> lock(InstanceLock());
+        FindLiveCopy();
+        if (!_instance) LoadFromTemplate();
+        if (!_instance) {
+            engine::GameObject* go = engine::GameObject::Create(TypeName());
+            S* made = go->template AddComponent<S>();
+            _instance = made;
+        }
+        return _instance;
+    }
+
+    // The stored instance as it is, without finding or creating anything.
+    static S* UnSafeInstance() { return _instance; }
+    static void SetUnSafeInstance(S* value) { _instance = value; }
+
+    // The template the service is made from ("Singleton/" + class name); invalid when none is
+    // registered. Templates are builders, so there is no component to hand out before
+    // instantiating.
+    static engine::Template PrefabInstance() {
+        return engine::Templates::Find("Singleton/" + TypeName());
+    }
+
+    bool Initialised() const { return _initialised; }
+
+    // Services that override this call the base from their override.
+    void OnDestroy() override {
+        if (_instance == static_cast<const Singleton*>(this)) _instance = nullptr;
+        _destroyed = true;
+    }
+
+protected:
+    void Awake() final {
+        S* self = static_cast<S*>(this);
+        if (_instance && engine::IsAlive(_instance) && _instance != self) {
+            engine::Object::Destroy(gameObject());
+            return;
+        }
+        if (!_instance || !engine::IsAlive(_instance)) _instance = self;
+        if (!_initialised) {
+            _initialised = true;
+            Ini();
+        }
+        if (_dontDestroyOnLoad()) engine::Object::DontDestroyOnLoad(_instance->gameObject());
+    }
+
+    virtual bool _dontDestroyOnLoad() const { return true; }
+
+    // The service's one-time set-up, run by the creation hook.
+    virtual void Ini() = 0;
+
+private:
+    static std::string TypeName() { return Quorvale::Tools::SimpleTypeName<S>(); }
+
+    static std::recursive_mutex& InstanceLock() {
+        static std::recursive_mutex lock;
+        return lock;
+    }
+
+    static void FindLiveCopy() {
+        for (S* copy : engine::Object::FindObjectsOfType<S>()) {
+            if (static_cast<Singleton*>(copy)->_destroyed) continue;
+            if (!_instance) {
+                _instance = copy;
+            } else if (copy != _instance) {
+                engine::Object::Destroy(copy->gameObject());
+            }
+        }
+    }
+
+    static void LoadFromTemplate() {
+        engine::Template prefab = PrefabInstance();
+        if (!prefab) return;
+        engine::GameObject* copy = engine::Object::Instantiate(prefab);
+        if (S* component = copy ? copy->template GetComponent<S>() : nullptr;
+            component && !static_cast<Singleton*>(component)->_destroyed) {
+            _instance = component;
+        }
+        if (!_instance) {
+            engine::Log::Warning("--------------Unable To Load prefab " + TypeName() +
+                                 "---------------");
+            // The registered builder stays; the tree it built is of no use.
+            if (copy) engine::Object::Destroy(copy);
+        }
+    }
+
+    static inline S* _instance = nullptr;
+    bool _initialised = false;
+    bool _destroyed = false;
+};

@@ -1,0 +1,16 @@
+#include "game/foundation/core/TimeScale.h"
+
+#include "engine/core/Time.h"
+
+namespace Quorvale::Tools {
+
+void TimeScale::SetTimeScale(float value) {
+    engine::Time::SetTimeScale(value);
+    if (OnTimeScaleChanges) OnTimeScaleChanges();
+}
+
+float TimeScale::GetTimeScale() {
+    return engine::Time::timeScale();
+}
+
+}  // namespace Quorvale::Tools

@@ -1,0 +1,27 @@
+#include "game/foundation/events/EventManager.h"
+
+#include <utility>
+
+#include "game/presentation/menus/LostFocusHandler.h"
+
+void EventManager::ShowVictoryAnimation(std::function<void()> cb) {
+    // From here on a focus loss no longer opens the settings menu, listener or not.
+    LostFocusHandler::PauseOnLostFocus = false;
+    OnShowVictoryAnimation.Raise(std::move(cb));
+}
+
+void EventManager::ShowDefeatAnimation(std::function<void()> cb) {
+    LostFocusHandler::PauseOnLostFocus = false;
+    OnShowDefeatAnimation.Raise(std::move(cb));
+}
+
+void EventManager::SetDifficulty(int value) {
+    // The shared integer is made only for somebody who listens.
+    if (!OnSetDifficulty.HasListeners()) return;
+    OnSetDifficulty.Raise(std::make_shared<engine::bt::SharedInt>(value));
+}
+
+#define SALTREIGN_CLEAR_SLOT(event, ...) event.Clear();
+void EventManager::ClearAll() {
+    SALTREIGN_EVENT_MANAGER_EVENTS(SALTREIGN_CLEAR_SLOT, SALTREIGN_CLEAR_SLOT, SALTREIGN_CLEAR_SLOT)
+}

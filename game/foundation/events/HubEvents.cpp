@@ -1,0 +1,6 @@
+#include "game/foundation/events/HubEvents.h"
+
+#define SALTREIGN_CLEAR_HUB_SLOT(event, ...) HubEvents::event.Clear();
+void HubEvents::ClearAll() {
+    SALTREIGN_HUB_EVENTS(SALTREIGN_CLEAR_HUB_SLOT)
+}

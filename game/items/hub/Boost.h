@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/JsonRecord.h"
+#include "game/hub/shipyard/UpgradeSlotType.h"
+
+// One per-slot boost of an upgrade or commander asset.
+struct Boost {
+    UpgradeSlotType Type = UpgradeSlotType::Hull;
+    float Value = 1.0f;
+
+    SALTREIGN_RECORD_FIELDS(Boost, Type, Value)
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/JsonRecord.h"
+
+// The content asset of an upgrade item (equipment upgrade, first mate or skill).
+class BaseUpgradeItemData : public engine::ContentRecord {
+public:
+    std::string ID;
+    int Weight = 0;  // used by the first-mate draw
+
+    SALTREIGN_RECORD_FIELDS(BaseUpgradeItemData, ID, Weight)
+};

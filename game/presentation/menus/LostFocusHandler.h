@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// Opens the settings menu when the app is paused or loses focus during play, unless switched
+// off (the end-of-battle animations switch it off).
+class LostFocusHandler : public engine::Behaviour {
+public:
+    static inline bool PauseOnLostFocus = true;
+};

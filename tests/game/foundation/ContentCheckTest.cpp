@@ -1,0 +1,94 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Paths.h"
+#include "engine/core/Resources.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "game/foundation/content/ContentCheck.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/Database.h"
+#include "game/ships/core/PlayerShipData.h"
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += p + "\n";
+    return out;
+}
+
+class ContentCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterContentTypes(); }
+    void TearDown() override { engine::Resources::ResetCache(); }
+
+    engine::EngineTestHarness engine;
+};
+
+TEST_F(ContentCheckTest, CatalogueFilesParse) {
+    const auto problems = ContentCheck::CheckFiles(ContentCheck::CatalogueFolders());
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(ContentCheckTest, CatalogueComesFromItsTemplateAndResolves) {
+    Database* db = Database::Instance();
+    ASSERT_NE(db, nullptr);
+    ASSERT_FALSE(db->Ships.empty()) << "the template \"Singleton/Database\" filled nothing";
+    const auto references = ContentCheck::CheckReferences(*db);
+    EXPECT_TRUE(references.empty()) << Lines(references);
+    const auto identifiers = ContentCheck::CheckRequiredIdentifiers(*db);
+    EXPECT_TRUE(identifiers.empty()) << Lines(identifiers);
+
+    PlayerShipData* gigante = db->GetShipData("El_Gigante");
+    ASSERT_NE(gigante, nullptr);
+    EXPECT_GE(gigante->NetworkStats.Cannons, 1);
+    EXPECT_EQ(gigante->ShipMaxUpgrade.size(), 6u);
+    EXPECT_EQ(gigante->StatsModifiers.size(), 3u);
+}
+
+TEST_F(ContentCheckTest, BrokenFileIsReportedWithFileAndField) {
+    // A scratch content folder with one damaged and one unreadable file.
+    namespace fs = std::filesystem;
+    const fs::path shipped = engine::Paths::ContentDir();
+    const fs::path scratch =
+        fs::temp_directory_path() / ("catalogue_check_" + std::to_string(::getpid()));
+    fs::create_directories(scratch / "data" / "ammo");
+    std::ofstream(scratch / "data" / "ammo" / "Ammo.json")
+        << R"({"$type": "ProjectileData", "Name": "Shot", "Price": "cheap"})";
+    std::ofstream(scratch / "data" / "ammo" / "Torn.json") << R"({"$type": "ProjectileData", )";
+    engine::Paths::SetContentDir(scratch);
+    const std::string text = Lines(ContentCheck::CheckFiles({"ammo"}));
+    engine::Paths::SetContentDir(shipped);
+    fs::remove_all(scratch);
+
+    EXPECT_NE(text.find("Ammo.json"), std::string::npos) << text;
+    EXPECT_NE(text.find("Price"), std::string::npos) << text;
+    EXPECT_NE(text.find("Torn.json"), std::string::npos) << text;
+}
+
+TEST_F(ContentCheckTest, MissingIdentifiersAndReferencesAreNamed) {
+    Database* db = engine::GameObject::Create("Empty")->AddComponent<Database>();
+    auto ship = std::make_shared<Database::Ship>();
+    ship->ID = "Sloop";
+    ship->Path = "Ships/NoSuchHull";
+    db->Ships.push_back(ship);
+    const std::string refs = Lines(ContentCheck::CheckReferences(*db));
+    EXPECT_NE(refs.find("Ships[Sloop].Path: no template is registered as \"Ships/NoSuchHull\""),
+              std::string::npos)
+        << refs;
+    const std::string ids = Lines(ContentCheck::CheckRequiredIdentifiers(*db));
+    for (const char* expected :
+         {"no ship \"El_Gigante\"", "no flag \"UnitedKingdom\"", "no gun \"Mortar\"",
+          "no sail \"Default\"", "no skin \"Default\"", "Items: no trade good of type 20",
+          "Factions: no faction of type 7"}) {
+        EXPECT_NE(ids.find(expected), std::string::npos) << expected;
+    }
+}
+
+}  // namespace
