@@ -1,0 +1,983 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+namespace {
+
+const CollisionOwner* OwnerOf(const btCollisionObject* o) {
+    return static_cast<const CollisionOwner*>(o->getUserPointer());
+}
+
+Rigidbody* OwnerBody(const CollisionOwner* o) {
+    if (o->body) return o->body;
+    return o->collider ? o->collider->state()->body : nullptr;
+}
+
+std::uint32_t LayerBits(const CollisionOwner* o) {
+    if (o->body) return o->body->state()->layerBits;
+    return 1u << (o->collider->state()->layer & 31);
+}
+
+bool IsTriggerObject(const CollisionOwner* o) {
+    return o->collider && o->collider->isTrigger();
+}
+
+bool IsDynamic(const Rigidbody* rb) {
+    return rb && !rb->isKinematic();
+}
+
+Vector3 AbsScale(const Vector3& s) {
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
+
+// World pose of a collider's shape: its object's pose with the scaled centre applied.
+btTransform ColliderWorld(const Collider& c) {
+    const Transform* t = c.transform();
+    const Quaternion rot = t->rotation();
+    const Vector3 scaled = Vector3::Scale(c.Shape().center, t->lossyScale());
+    return btTransform(ToBt(rot), ToBt(t->position() + rot * scaled));
+}
+
+btTransform BodyWorld(const Rigidbody& rb) {
+    const Transform* t = rb.transform();
+    return btTransform(ToBt(t->rotation()), ToBt(t->position()));
+}
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+// The broadphase decides which pairs reach the narrow phase: never two colliders of one body,
+// only layers the matrix lets collide, and only pairs that can give a response or a hook.
+class LayerFilter : public btOverlapFilterCallback {
+public:
+    explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const auto* o0 = OwnerOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+        const auto* o1 = OwnerOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+        if (!o0 || !o1) return false;
+        Rigidbody* b0 = OwnerBody(o0);
+        Rigidbody* b1 = OwnerBody(o1);
+        if (b0 && b0 == b1) return false;
+        const bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
+        const bool anyBody = b0 || b1;
+        if (!(trigger && anyBody) && !(!trigger && (IsDynamic(b0) || IsDynamic(b1)))) return false;
+        const std::uint32_t bits0 = LayerBits(o0);
+        const std::uint32_t bits1 = LayerBits(o1);
+        for (int l = 0; l < 32; ++l) {
+            if (!((bits0 >> l) & 1u)) continue;
+            for (int m = 0; m < 32; ++m) {
+                if (((bits1 >> m) & 1u) && world_.Collides(l, m)) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+// Children of a body's compound shape may sit on other layers than their siblings: the
+// matrix is checked again per child pair.
+bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
+    const auto* c0 = static_cast<const Collider*>(s0->getUserPointer());
+    const auto* c1 = static_cast<const Collider*>(s1->getUserPointer());
+    if (!c0 || !c1) return true;
+    return PhysicsWorld::Get().Collides(c0->state()->layer, c1->state()->layer);
+}
+
+template <class F>
+void Guard(const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in ") + hook + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Exception in ") + hook);
+    }
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+// Runs `call(behaviour)` on the behaviours of the receiving collider's object and, when
+// different, of its body's object.
+template <class F>
+void ForReceivers(Collider& receiver, F&& call) {
+    GameObject* objects[2] = {receiver.gameObject(), nullptr};
+    if (Rigidbody* rb = receiver.attachedRigidbody(); rb && rb->gameObject() != objects[0]) {
+        objects[1] = rb->gameObject();
+    }
+    for (GameObject* go : objects) {
+        if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
+        for (Behaviour* b : go->GetComponents<Behaviour>()) {
+            if (IsAlive(b)) call(*b);
+        }
+    }
+}
+
+void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
+    ForReceivers(receiver, [&](Behaviour& b) {
+        switch (phase) {
+            case Phase::Enter:
+                Guard("OnTriggerEnter", [&] { b.OnTriggerEnter(other); });
+                break;
+            case Phase::Stay:
+                Guard("OnTriggerStay", [&] { b.OnTriggerStay(other); });
+                break;
+            case Phase::Exit:
+                Guard("OnTriggerExit", [&] { b.OnTriggerExit(other); });
+                break;
+        }
+    });
+}
+
+void DeliverCollision(Phase phase, Collider& receiver, const Collision& collision) {
+    ForReceivers(receiver, [&](Behaviour& b) {
+        switch (phase) {
+            case Phase::Enter:
+                Guard("OnCollisionEnter", [&] { b.OnCollisionEnter(collision); });
+                break;
+            case Phase::Stay:
+                Guard("OnCollisionStay", [&] { b.OnCollisionStay(collision); });
+                break;
+            case Phase::Exit:
+                Guard("OnCollisionExit", [&] { b.OnCollisionExit(collision); });
+                break;
+        }
+    });
+}
+
+// The velocity with which the collider's body went into the step (before the solver
+// resolved the contact); kinematic bodies report their velocity of the step.
+Vector3 BodyVelocity(const Collider& c) {
+    Rigidbody* rb = c.attachedRigidbody();
+    if (!rb) return Vector3::Zero();
+    return rb->isKinematic() ? rb->velocity() : rb->state()->stepVelocity;
+}
+
+// The collision as seen from `self` (a or b of the record).
+Collision MakeCollision(const ContactRecord& r, bool fromA, bool withContacts) {
+    Collider* self = fromA ? r.a.Get() : r.b.Get();
+    Collider* other = fromA ? r.b.Get() : r.a.Get();
+    Collision c;
+    c.collider = other;
+    const float sign = fromA ? 1.0f : -1.0f;
+    if (withContacts) {
+        c.contacts.reserve(r.points.size());
+        for (ContactPoint p : r.points) {
+            p.normal = p.normal * sign;
+            p.thisCollider = self;
+            p.otherCollider = other;
+            c.contacts.push_back(p);
+        }
+        c.impulse = r.impulse * sign;
+    }
+    if (self && other) c.relativeVelocity = BodyVelocity(*self) - BodyVelocity(*other);
+    return c;
+}
+
+void Deliver(Phase phase, const ContactRecord& r) {
+    Collider* a = r.a.Get();
+    Collider* b = r.b.Get();
+    if (!a || !b) return;
+    if (r.trigger) {
+        DeliverTrigger(phase, *a, *b);
+        if (r.a.Get() && r.b.Get()) DeliverTrigger(phase, *b, *a);
+        return;
+    }
+    const bool contacts = phase != Phase::Exit;
+    DeliverCollision(phase, *a, MakeCollision(r, true, contacts));
+    if (r.a.Get() && r.b.Get()) DeliverCollision(phase, *b, MakeCollision(r, false, contacts));
+}
+
+std::uint64_t PairKey(const Collider* a, const Collider* b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->GetInstanceID())) << 32) |
+           static_cast<std::uint32_t>(b->GetInstanceID());
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get());
+    world_->setGravity(btVector3(0, 0, 0));  // gravity is applied by Integrate
+    filter_ = std::make_unique<LayerFilter>(*this);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    gCompoundChildShapePairCallback = &ChildPairAllowed;
+    gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
+    ResetSettings();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    gCompoundChildShapePairCallback = nullptr;
+    gCompoundCompoundChildShapePairCallback = nullptr;
+}
+
+void PhysicsWorld::ResetSettings() {
+    for (auto& row : matrix_) row = ~0u;
+    matrixChanged_ = true;
+    gravity_ = {0.0f, -9.81f, 0.0f};
+    queriesHitTriggers_ = true;
+}
+
+void PhysicsWorld::SetCollides(int layer1, int layer2, bool collide) {
+    const std::uint32_t b1 = 1u << layer2, b2 = 1u << layer1;
+    if (collide) {
+        matrix_[layer1] |= b1;
+        matrix_[layer2] |= b2;
+    } else {
+        matrix_[layer1] &= ~b1;
+        matrix_[layer2] &= ~b2;
+    }
+    matrixChanged_ = true;
+}
+
+// ---- membership ----
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    ColliderState& s = *c->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.shapeDirty = true;
+    s.order = nextOrder_++;
+    s.owner.collider = c;
+    colliders_.push_back(c);
+    lastQuerySyncFrame_ = -1;
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    ColliderState& s = *c->state();
+    if (!s.registered) return;
+    EndPairsOf(c);
+    Detach(*c);
+    s.registered = false;
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+}
+
+void PhysicsWorld::AddBody(Rigidbody* rb) {
+    BodyState& s = *rb->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.owner.body = rb;
+    if (!s.body) {
+        s.empty = std::make_unique<btEmptyShape>();
+        btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, s.empty.get());
+        s.body = std::make_unique<btRigidBody>(info);
+        s.body->setUserPointer(&s.owner);
+        s.body->setSleepingThresholds(0.1f, 0.1f);
+    }
+    s.body->setLinearVelocity(ToBt(s.velocity));
+    s.body->setAngularVelocity(ToBt(s.angularVelocity));
+    s.synced = false;
+    s.shapeDirty = true;
+    bodies_.push_back(rb);
+    bodyByObject_[rb->gameObject()] = rb;
+    lastQuerySyncFrame_ = -1;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* rb) {
+    BodyState& s = *rb->state();
+    if (!s.registered) return;
+    for (Collider* c : colliders_) {
+        if (c->state()->body == rb) {
+            EndPairsOf(c);
+            Detach(*c);
+        }
+    }
+    s.colliders.clear();
+    s.velocity = FromBt(s.body->getLinearVelocity());
+    s.angularVelocity = FromBt(s.body->getAngularVelocity());
+    if (s.inWorld) {
+        world_->removeRigidBody(s.body.get());
+        s.inWorld = false;
+    }
+    s.registered = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+    auto it = bodyByObject_.find(rb->gameObject());
+    if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
+    lastQuerySyncFrame_ = -1;
+}
+
+void PhysicsWorld::MarkBodyDirty(Rigidbody* rb) {
+    rb->state()->shapeDirty = true;
+}
+
+Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
+    for (const Transform* t = c.transform(); t; t = t->parent()) {
+        auto it = bodyByObject_.find(t->gameObject());
+        if (it != bodyByObject_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+// Takes a collider out of the world: out of its body's shape, or its own object removed.
+void PhysicsWorld::Detach(Collider& c) {
+    ColliderState& s = *c.state();
+    if (s.body) {
+        BodyState& bs = *s.body->state();
+        auto it = std::find(bs.colliders.begin(), bs.colliders.end(), &c);
+        if (it != bs.colliders.end()) {
+            bs.colliders.erase(it);
+            bs.shapeDirty = true;
+        }
+        s.body = nullptr;
+    }
+    if (s.standaloneInWorld) {
+        world_->removeCollisionObject(s.object.get());
+        s.standaloneInWorld = false;
+    }
+}
+
+void PhysicsWorld::BuildShape(Collider& c, bool forBody, const Vector3& scale) {
+    ColliderState& s = *c.state();
+    const ColliderShape d = c.Shape();
+    const Vector3 sc = AbsScale(scale);
+    const float maxScale = std::max({sc.x, sc.y, sc.z});
+    s.mesh.reset();
+    switch (d.kind) {
+        case ColliderShape::Kind::Box: {
+            const Vector3 half = Vector3::Scale(AbsScale(d.size), sc) * 0.5f;
+            s.shape = std::make_unique<btBoxShape>(ToBt(half));
+            break;
+        }
+        case ColliderShape::Kind::Sphere:
+            s.shape = std::make_unique<btSphereShape>(std::max(0.0f, d.radius * maxScale));
+            break;
+        case ColliderShape::Kind::Capsule: {
+            const int axis = std::clamp(d.direction, 0, 2);
+            const float axisScale = sc[axis];
+            const float sideScale = std::max(sc[(axis + 1) % 3], sc[(axis + 2) % 3]);
+            const float r = std::max(0.0f, d.radius * sideScale);
+            const float cyl = std::max(0.0f, d.height * axisScale - 2.0f * r);
+            if (axis == 0)
+                s.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
+            else if (axis == 1)
+                s.shape = std::make_unique<btCapsuleShape>(r, cyl);
+            else
+                s.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
+            break;
+        }
+        case ColliderShape::Kind::Mesh: {
+            const auto& verts = *d.vertices;
+            const auto& tris = *d.triangles;
+            if (forBody) {
+                auto hull = std::make_unique<btConvexHullShape>();
+                for (const Vector3& v : verts)
+                    hull->addPoint(ToBt(Vector3::Scale(v, scale)), false);
+                hull->recalcLocalAabb();
+                s.shape = std::move(hull);
+            } else if (tris.size() >= 3) {
+                s.mesh = std::make_unique<btTriangleMesh>();
+                for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+                    s.mesh->addTriangle(ToBt(Vector3::Scale(verts[tris[i]], scale)),
+                                        ToBt(Vector3::Scale(verts[tris[i + 1]], scale)),
+                                        ToBt(Vector3::Scale(verts[tris[i + 2]], scale)));
+                }
+                s.shape = std::make_unique<btBvhTriangleMeshShape>(s.mesh.get(), true);
+            } else {
+                s.shape = std::make_unique<btEmptyShape>();
+            }
+            break;
+        }
+    }
+    s.shape->setUserPointer(&c);
+    s.builtScale = scale;
+    s.builtForBody = forBody;
+    s.builtTrigger = c.isTrigger();
+    s.shapeDirty = false;
+}
+
+void PhysicsWorld::PlaceStandalone(Collider& c) {
+    ColliderState& s = *c.state();
+    if (!s.object) {
+        s.object = std::make_unique<btCollisionObject>();
+        s.object->setUserPointer(&s.owner);
+    }
+    s.object->setCollisionShape(s.shape.get());
+    s.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                (c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    s.object->setWorldTransform(ColliderWorld(c));
+    world_->addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
+                               btBroadphaseProxy::AllFilter);
+    s.standaloneInWorld = true;
+}
+
+void PhysicsWorld::CleanPairs(btCollisionObject* object) {
+    if (object && object->getBroadphaseHandle()) {
+        world_->getPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(),
+                                                    dispatcher_.get());
+    }
+}
+
+void PhysicsWorld::UpdateMassProps(Rigidbody& rb) {
+    BodyState& s = *rb.state();
+    btRigidBody& body = *s.body;
+    if (rb.isKinematic()) {
+        body.setMassProps(0.0f, btVector3(0, 0, 0));
+        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        if (!s.inertiaSet) {
+            btVector3 inertia(0, 0, 0);
+            if (!s.colliders.empty())
+                body.getCollisionShape()->calculateLocalInertia(rb.mass(), inertia);
+            // A body without colliders turns like a unit sphere.
+            if (inertia.x() <= 0 || inertia.y() <= 0 || inertia.z() <= 0) {
+                inertia = btVector3(0.4f, 0.4f, 0.4f) * rb.mass();
+            }
+            s.inertia = FromBt(inertia);
+        }
+        body.setMassProps(rb.mass(), ToBt(s.inertia));
+        body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (body.getActivationState() == DISABLE_DEACTIVATION)
+            body.forceActivationState(ACTIVE_TAG);
+    }
+    const auto c = rb.constraints();
+    body.setLinearFactor(
+        btVector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0 : 1,
+                  HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0 : 1,
+                  HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0 : 1));
+    body.setAngularFactor(
+        btVector3(HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0 : 1,
+                  HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
+                  HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
+    body.updateInertiaTensor();
+}
+
+// Gives a body the shape of its colliders (one shape as it is, several as a compound) and
+// puts it back into the world so that its broadphase pairs are made afresh.
+void PhysicsWorld::RebuildBody(Rigidbody& rb) {
+    BodyState& s = *rb.state();
+    if (s.inWorld) {
+        world_->removeRigidBody(s.body.get());
+        s.inWorld = false;
+    }
+    std::sort(s.colliders.begin(), s.colliders.end(), [](const Collider* a, const Collider* b) {
+        return a->state()->order < b->state()->order;
+    });
+    s.compound.reset();
+    s.layerBits = 0;
+    const btTransform bodyWorld = BodyWorld(rb);
+    const btTransform inv = bodyWorld.inverse();
+    for (Collider* c : s.colliders) {
+        c->state()->local = inv * ColliderWorld(*c);
+        s.layerBits |= 1u << (c->state()->layer & 31);
+    }
+    if (s.colliders.empty()) {
+        s.body->setCollisionShape(s.empty.get());
+    } else if (s.colliders.size() == 1 &&
+               SameTransform(s.colliders[0]->state()->local, btTransform::getIdentity())) {
+        s.body->setCollisionShape(s.colliders[0]->state()->shape.get());
+    } else {
+        s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.colliders.size()));
+        for (Collider* c : s.colliders)
+            s.compound->addChildShape(c->state()->local, c->state()->shape.get());
+        s.body->setCollisionShape(s.compound.get());
+    }
+    UpdateMassProps(rb);
+    s.body->setCenterOfMassTransform(bodyWorld);
+    s.syncedPosition = rb.transform()->position();
+    s.syncedRotation = rb.transform()->rotation();
+    s.synced = true;
+    // Fast small bodies (shells) sweep so that they do not pass through hulls.
+    btVector3 mn, mx;
+    s.body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
+    const btVector3 ext = (mx - mn) * 0.5f;
+    const float minHalf = std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
+    if (!rb.isKinematic() && !s.colliders.empty()) {
+        s.body->setCcdMotionThreshold(minHalf);
+        s.body->setCcdSweptSphereRadius(minHalf * 0.8f);
+    } else {
+        s.body->setCcdMotionThreshold(0.0f);
+    }
+    const int group =
+        rb.isKinematic() ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
+    world_->addRigidBody(s.body.get(), group, btBroadphaseProxy::AllFilter);
+    s.inWorld = true;
+    s.shapeDirty = false;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Sync(float dt) {
+    // Colliders: which body they belong to, their shape (scale, parameters, trigger flag),
+    // and their layer.
+    for (Collider* c : colliders_) {
+        ColliderState& s = *c->state();
+        Rigidbody* body = FindBody(*c);
+        const bool inBody = body && !c->isTrigger();
+        const Vector3 scale = c->transform()->lossyScale();
+        const int layer = c->gameObject()->layer();
+        const bool rebuild = s.shapeDirty || !s.shape || s.builtForBody != inBody ||
+                             s.builtTrigger != c->isTrigger() || !(s.builtScale == scale) ||
+                             (inBody ? s.body != body || s.standaloneInWorld
+                                     : !s.standaloneInWorld || s.body != body);
+        if (rebuild) {
+            EndPairsOf(c);
+            Detach(*c);
+            BuildShape(*c, inBody, scale);
+            s.layer = layer;
+            if (body) s.body = body;
+            if (inBody) {
+                body->state()->colliders.push_back(c);
+                body->state()->shapeDirty = true;
+            } else {
+                PlaceStandalone(*c);
+            }
+            continue;
+        }
+        if (s.layer != layer) {
+            s.layer = layer;
+            if (inBody)
+                body->state()->shapeDirty = true;
+            else
+                CleanPairs(s.object.get());
+        }
+        if (!inBody) {
+            const btTransform world = ColliderWorld(*c);
+            if (!SameTransform(world, s.object->getWorldTransform())) {
+                s.object->setWorldTransform(world);
+            }
+        }
+    }
+    for (Rigidbody* rb : bodies_) {
+        BodyState& s = *rb->state();
+        if (s.shapeDirty || !s.inWorld) RebuildBody(*rb);
+        SyncBodyPose(*rb, dt);
+    }
+    if (matrixChanged_) {
+        for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
+            CleanPairs(world_->getCollisionObjectArray()[i]);
+        }
+        matrixChanged_ = false;
+    }
+    world_->updateAabbs();
+}
+
+void PhysicsWorld::SyncForQueries() {
+    const int frame = Time::frameCount();
+    if (frame == lastQuerySyncFrame_) return;
+    lastQuerySyncFrame_ = frame;
+    Sync(0.0f);
+}
+
+// Reads a body's pose from its transform (teleport when someone wrote it) or from a pending
+// MovePosition / MoveRotation, and keeps its children's places in its compound shape current.
+void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
+    BodyState& s = *rb.state();
+    btRigidBody& body = *s.body;
+    const Transform* t = rb.transform();
+    const Vector3 pos = t->position();
+    const Quaternion rot = t->rotation();
+    const bool moved = !s.synced || !(pos == s.syncedPosition) || !(rot == s.syncedRotation);
+    if (moved) {
+        body.setCenterOfMassTransform(btTransform(ToBt(rot), ToBt(pos)));
+        body.activate(true);
+        s.syncedPosition = pos;
+        s.syncedRotation = rot;
+        s.synced = true;
+    }
+    if (dt > 0.0f && (s.hasMovePosition || s.hasMoveRotation)) {
+        // A kinematic body keeps its previous pose as the start of the step, so Bullet gives
+        // it the velocity that sweeps it to the new one (and pushes what is in the way).
+        btTransform to = body.getWorldTransform();
+        if (s.hasMovePosition) to.setOrigin(ToBt(s.movePosition));
+        if (s.hasMoveRotation) to.setRotation(ToBt(s.moveRotation));
+        body.setCenterOfMassTransform(to);
+        body.activate(true);
+        s.hasMovePosition = s.hasMoveRotation = false;
+        s.movedThisStep = true;
+    }
+    // Children that moved relative to the body (animated parts, re-placed models).
+    if (s.compound) {
+        const btTransform inv = body.getWorldTransform().inverse();
+        for (int i = 0; i < static_cast<int>(s.colliders.size()); ++i) {
+            Collider* c = s.colliders[i];
+            const btTransform local = inv * ColliderWorld(*c);
+            if (!SameTransform(local, c->state()->local)) {
+                c->state()->local = local;
+                s.compound->updateChildTransform(i, local, false);
+            }
+        }
+        s.compound->recalculateLocalAabb();
+    } else if (s.colliders.size() == 1) {
+        const btTransform local =
+            body.getWorldTransform().inverse() * ColliderWorld(*s.colliders[0]);
+        if (!SameTransform(local, btTransform::getIdentity())) s.shapeDirty = true;
+    }
+}
+
+void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
+    BodyState& s = *rb.state();
+    btRigidBody& body = *s.body;
+    if (rb.isKinematic()) return;
+    const bool pushed = s.force.SqrMagnitude() > 0 || s.acceleration.SqrMagnitude() > 0 ||
+                        s.torque.SqrMagnitude() > 0 || s.angularAcceleration.SqrMagnitude() > 0;
+    if (pushed) body.activate(true);
+    if (!body.isActive()) return;
+    btVector3 v = body.getLinearVelocity();
+    btVector3 a = ToBt(s.force) * body.getInvMass() + ToBt(s.acceleration);
+    if (rb.useGravity()) a += ToBt(gravity_);
+    v = (v + a * dt) * (1.0f / (1.0f + rb.drag() * dt));
+    btVector3 w = body.getAngularVelocity();
+    w += (body.getInvInertiaTensorWorld() * ToBt(s.torque) + ToBt(s.angularAcceleration)) * dt;
+    w *= 1.0f / (1.0f + rb.angularDrag() * dt);
+    const float wMax = rb.maxAngularVelocity();
+    if (w.length2() > wMax * wMax) w *= wMax / w.length();
+    body.setLinearVelocity(v * body.getLinearFactor());
+    body.setAngularVelocity(w * body.getAngularFactor());
+    s.force = s.acceleration = s.torque = s.angularAcceleration = Vector3::Zero();
+}
+
+void PhysicsWorld::WriteBack(Rigidbody& rb) {
+    BodyState& s = *rb.state();
+    const bool moved = s.movedThisStep;
+    s.movedThisStep = false;
+    if (rb.isKinematic() ? !moved : !s.body->isActive()) return;
+    const btTransform& w = s.body->getWorldTransform();
+    const Vector3 pos = FromBt(w.getOrigin());
+    const Quaternion rot = FromBt(w.getRotation());
+    rb.transform()->SetPositionAndRotation(pos, rot);
+    // Read back what the transform holds, so that its rounding does not count as a move.
+    s.syncedPosition = rb.transform()->position();
+    s.syncedRotation = rb.transform()->rotation();
+}
+
+void PhysicsWorld::Step(float dt) {
+    StepWithoutHooks(dt);
+    DeliverPendingContacts();
+}
+
+void PhysicsWorld::DeliverPendingContacts() {
+    if (!hasPending_) return;
+    hasPending_ = false;
+    DeliverContacts(std::move(pending_));
+    pending_.clear();
+}
+
+void PhysicsWorld::StepWithoutHooks(float dt) {
+    if (!(dt > 0.0f)) return;
+    // Contacts of an earlier step whose hooks never ran are settled first.
+    DeliverPendingContacts();
+    lastDt_ = dt;
+    Sync(dt);
+    for (Rigidbody* rb : bodies_) Integrate(*rb, dt);
+    for (Rigidbody* rb : bodies_) {
+        BodyState& s = *rb->state();
+        // A kinematic body's velocity for this step is known only once Bullet derived it.
+        s.stepVelocity = rb->isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
+    }
+    world_->stepSimulation(dt, 0, dt);
+    for (Rigidbody* rb : std::vector<Rigidbody*>(bodies_)) {
+        if (rb->state()->inWorld) WriteBack(*rb);
+    }
+    pending_.clear();
+    CollectContacts(pending_);
+    hasPending_ = true;
+    lastQuerySyncFrame_ = -1;
+}
+
+Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int index) {
+    const CollisionOwner* owner = OwnerOf(object);
+    if (!owner) return nullptr;
+    if (owner->collider) return owner->collider;
+    if (!owner->body) return nullptr;
+    const BodyState& s = *owner->body->state();
+    if (s.compound) {
+        if (index < 0 || index >= s.compound->getNumChildShapes()) return nullptr;
+        return static_cast<Collider*>(s.compound->getChildShape(index)->getUserPointer());
+    }
+    return s.colliders.empty() ? nullptr : s.colliders.front();
+}
+
+void PhysicsWorld::CollectContacts(std::unordered_map<std::uint64_t, ContactRecord>& out) {
+    const int n = dispatcher_->getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        const btPersistentManifold* man = dispatcher_->getManifoldByIndexInternal(m);
+        const btCollisionObject* o0 = man->getBody0();
+        const btCollisionObject* o1 = man->getBody1();
+        for (int p = 0; p < man->getNumContacts(); ++p) {
+            const btManifoldPoint& pt = man->getContactPoint(p);
+            Collider* c0 = Resolve(o0, pt.m_index0);
+            Collider* c1 = Resolve(o1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            if (!Collides(c0->state()->layer, c1->state()->layer)) continue;
+            const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
+            Collider* a = swap ? c1 : c0;
+            Collider* b = swap ? c0 : c1;
+            ContactRecord& r = out[PairKey(a, b)];
+            if (!r.a.Raw()) {
+                r.a = a;
+                r.b = b;
+                r.trigger = a->isTrigger() || b->isTrigger();
+            }
+            if (r.trigger) continue;
+            // Bullet's normal points from body 1 towards body 0.
+            const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+            ContactPoint cp;
+            cp.point = FromBt(swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+            cp.normal = normal;
+            cp.separation = pt.getDistance();
+            r.points.push_back(cp);
+            r.impulse += normal * pt.getAppliedImpulse();
+        }
+    }
+}
+
+// Enter for new pairs, stay for kept ones, exit for those that ended; the records are
+// settled first, so hooks that change the world cannot disturb the walk.
+void PhysicsWorld::DeliverContacts(std::unordered_map<std::uint64_t, ContactRecord> current) {
+    struct Event {
+        Phase phase;
+        std::uint64_t key;
+    };
+    std::vector<Event> events;
+    std::vector<ContactRecord> ended;
+    for (auto& [key, rec] : pairs_) {
+        if (!current.count(key)) ended.push_back(std::move(rec));
+    }
+    for (auto& [key, rec] : current) {
+        events.push_back({pairs_.count(key) ? Phase::Stay : Phase::Enter, key});
+    }
+    std::sort(events.begin(), events.end(),
+              [](const Event& a, const Event& b) { return a.key < b.key; });
+    pairs_ = std::move(current);
+    for (const ContactRecord& r : ended) Deliver(Phase::Exit, r);
+    for (const Event& e : events) {
+        // A hook may have ended the pair (a collider disabled): its exit was delivered then.
+        auto it = pairs_.find(e.key);
+        if (it == pairs_.end()) continue;
+        const ContactRecord record = it->second;  // hooks may change the table
+        Deliver(e.phase, record);
+    }
+}
+
+// Ends every contact of `c` now, delivering the exit hooks on both sides.
+void PhysicsWorld::EndPairsOf(const Collider* c) {
+    std::vector<ContactRecord> ended;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.a.Raw() == c || it->second.b.Raw() == c) {
+            ended.push_back(std::move(it->second));
+            it = pairs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(ended.begin(), ended.end(), [](const ContactRecord& x, const ContactRecord& y) {
+        return PairKey(x.a.Raw(), x.b.Raw()) < PairKey(y.a.Raw(), y.b.Raw());
+    });
+    for (const ContactRecord& r : ended) Deliver(Phase::Exit, r);
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::Accepts(const Collider* c, int mask, QueryTriggerInteraction q) const {
+    if (!c || !c->state()->registered) return false;
+    if (!((static_cast<std::uint32_t>(mask) >> (c->state()->layer & 31)) & 1u)) return false;
+    if (c->isTrigger()) {
+        if (q == QueryTriggerInteraction::Ignore) return false;
+        if (q == QueryTriggerInteraction::UseGlobal && !queriesHitTriggers_) return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool ObjectMayPass(const btCollisionObject* o, int mask) {
+    const CollisionOwner* owner = OwnerOf(o);
+    return owner && (LayerBits(owner) & static_cast<std::uint32_t>(mask)) != 0;
+}
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayCallback(const PhysicsWorld& w, const btVector3& from, const btVector3& to, int mask,
+                QueryTriggerInteraction q, bool all)
+        : world(w), from(from), to(to), mask(mask), q(q), all(all) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ObjectMayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = PhysicsWorld::Resolve(r.m_collisionObject, index);
+        if (!world.Accepts(c, mask, q)) return m_closestHitFraction;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
+        RaycastHit hit;
+        hit.collider = c;
+        hit.point = FromBt(from.lerp(to, r.m_hitFraction));
+        hit.normal = FromBt(n.normalized());
+        hit.distance = (to - from).length() * r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        if (all) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = r.m_hitFraction;
+        hits.assign(1, hit);
+        return r.m_hitFraction;
+    }
+    const PhysicsWorld& world;
+    btVector3 from, to;
+    int mask;
+    QueryTriggerInteraction q;
+    bool all;
+    std::vector<RaycastHit> hits;
+};
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    SweepCallback(const PhysicsWorld& w, int mask, QueryTriggerInteraction q, float length)
+        : world(w), mask(mask), q(q), length(length) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ObjectMayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = PhysicsWorld::Resolve(r.m_hitCollisionObject, index);
+        if (!world.Accepts(c, mask, q)) return m_closestHitFraction;
+        // Shapes overlapping at the start are not hits of the sweep.
+        if (r.m_hitFraction <= 0.0f) return m_closestHitFraction;
+        btVector3 n = normalInWorld ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                          r.m_hitNormalLocal;
+        m_closestHitFraction = r.m_hitFraction;
+        hit.collider = c;
+        hit.point = FromBt(r.m_hitPointLocal);
+        hit.normal = FromBt(n.normalized());
+        hit.distance = length * r.m_hitFraction;
+        found = true;
+        return r.m_hitFraction;
+    }
+    const PhysicsWorld& world;
+    int mask;
+    QueryTriggerInteraction q;
+    float length;
+    RaycastHit hit;
+    bool found = false;
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const PhysicsWorld& w, int mask, QueryTriggerInteraction q)
+        : world(w), mask(mask), q(q) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ObjectMayPass(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
+        if (cp.getDistance() > 1e-4f) return 0;
+        // The wrapper of a compound child carries the child's shape, whose user pointer is
+        // its collider; triangles of a mesh do not, so fall back to the object.
+        const bool firstIsProbe = w0->getCollisionObject() == probe;
+        const btCollisionObjectWrapper* other = firstIsProbe ? w1 : w0;
+        auto* c = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+        if (!c)
+            c = PhysicsWorld::Resolve(other->getCollisionObject(), firstIsProbe ? index1 : index0);
+        if (world.Accepts(c, mask, q) && std::find(found.begin(), found.end(), c) == found.end()) {
+            found.push_back(c);
+        }
+        return 0;
+    }
+    const PhysicsWorld& world;
+    int mask;
+    QueryTriggerInteraction q;
+    const btCollisionObject* probe = nullptr;
+    std::vector<Collider*> found;
+};
+
+}  // namespace
+
+bool PhysicsWorld::RayClosest(const Vector3& from, const Vector3& dir, float maxDistance, int mask,
+                              QueryTriggerInteraction q, RaycastHit* hit) {
+    SyncForQueries();
+    const btVector3 a = ToBt(from);
+    const btVector3 b = ToBt(from + dir * maxDistance);
+    RayCallback cb(*this, a, b, mask, q, false);
+    world_->rayTest(a, b, cb);
+    if (cb.hits.empty()) return false;
+    if (hit) *hit = cb.hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RayAll(const Vector3& from, const Vector3& dir,
+                                             float maxDistance, int mask,
+                                             QueryTriggerInteraction q) {
+    SyncForQueries();
+    const btVector3 a = ToBt(from);
+    const btVector3 b = ToBt(from + dir * maxDistance);
+    RayCallback cb(*this, a, b, mask, q, true);
+    world_->rayTest(a, b, cb);
+    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        return x.distance < y.distance;
+    });
+    return cb.hits;
+}
+
+bool PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& from,
+                         const Quaternion& rotation, const Vector3& dir, float maxDistance,
+                         int mask, QueryTriggerInteraction q, RaycastHit* hit) {
+    SyncForQueries();
+    const btTransform a(ToBt(rotation), ToBt(from));
+    const btTransform b(ToBt(rotation), ToBt(from + dir * maxDistance));
+    SweepCallback cb(*this, mask, q, maxDistance);
+    world_->convexSweepTest(&shape, a, b, cb);
+    if (!cb.found) return false;
+    if (hit) *hit = cb.hit;
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, const Vector3& at,
+                                             int mask, QueryTriggerInteraction q) {
+    SyncForQueries();
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(at)));
+    OverlapCallback cb(*this, mask, q);
+    cb.probe = &probe;
+    world_->contactTest(&probe, cb);
+    std::sort(cb.found.begin(), cb.found.end(), [](const Collider* x, const Collider* y) {
+        return x->state()->order < y->state()->order;
+    });
+    return cb.found;
+}
+
+Bounds PhysicsWorld::ColliderBounds(const Collider& c) const {
+    const ColliderState& s = *c.state();
+    btTransform world;
+    if (s.body && s.body->state()->inWorld && !c.isTrigger()) {
+        world = s.body->state()->body->getWorldTransform() * s.local;
+    } else if (s.standaloneInWorld) {
+        world = s.object->getWorldTransform();
+    } else {
+        return Bounds(c.transform()->position(), Vector3::Zero());
+    }
+    btVector3 mn, mx;
+    s.shape->getAabb(world, mn, mx);
+    Bounds b;
+    b.SetMinMax(FromBt(mn), FromBt(mx));
+    return b;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,186 @@
+#pragma once
+
+// Private to engine/physics: the Bullet world behind Rigidbody, the colliders and Physics.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+// Stored as the user pointer of every Bullet collision object: either a body's or a
+// standalone collider's (static, or a trigger).
+struct CollisionOwner {
+    Rigidbody* body = nullptr;
+    Collider* collider = nullptr;
+};
+
+struct ColliderState {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;       // storage of a static mesh shape
+    std::unique_ptr<btCollisionObject> object;  // standalone collider
+    CollisionOwner owner;
+    Rigidbody* body = nullptr;                       // attached body (shape in its body's shape)
+    btTransform local = btTransform::getIdentity();  // relative to the body
+    Vector3 builtScale{1.0f, 1.0f, 1.0f};
+    bool builtForBody = false;
+    bool builtTrigger = false;
+    bool shapeDirty = true;
+    bool registered = false;
+    bool standaloneInWorld = false;
+    int layer = 0;
+    std::uint64_t order = 0;  // join sequence, for stable query order
+};
+
+struct BodyState {
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<Collider*> colliders;  // the non-trigger colliders in the body's shape
+    CollisionOwner owner;
+    // Accumulated over the step (force modes).
+    Vector3 force, acceleration, torque, angularAcceleration;
+    // Velocities while the body is not in the world.
+    Vector3 velocity, angularVelocity;
+    bool hasMovePosition = false, hasMoveRotation = false;
+    bool movedThisStep = false;  // by MovePosition / MoveRotation
+    Vector3 stepVelocity;        // velocity going into the solver (for contact reports)
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    // The pose last written to (or read from) the transform.
+    Vector3 syncedPosition;
+    Quaternion syncedRotation;
+    bool synced = false;
+    Vector3 inertia{1.0f, 1.0f, 1.0f};
+    bool inertiaSet = false;
+    bool shapeDirty = true;
+    bool registered = false;
+    bool inWorld = false;
+    std::uint32_t layerBits = 0;
+};
+
+// One contact pair as seen after a step; `a` has the lower instance id.
+struct ContactRecord {
+    Ref<Collider> a, b;
+    bool trigger = false;
+    std::vector<ContactPoint> points;  // normals point from b towards a
+    Vector3 impulse;                   // applied to a
+};
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    ~PhysicsWorld();
+
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void AddBody(Rigidbody* rb);
+    void RemoveBody(Rigidbody* rb);
+    void MarkBodyDirty(Rigidbody* rb);
+
+    void Sync(float dt);
+    void SyncForQueries();
+    // One step with its contact hooks; or the two halves, as the frame loop runs them.
+    void Step(float dt);
+    void StepWithoutHooks(float dt);
+    void DeliverPendingContacts();
+
+    bool Collides(int layer1, int layer2) const {
+        return (matrix_[layer1 & 31] >> (layer2 & 31)) & 1u;
+    }
+    void SetCollides(int layer1, int layer2, bool collide);
+    void ResetSettings();
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& g) { gravity_ = g; }
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+    // Queries; `maxDistance` already clamped to a finite length.
+    bool RayClosest(const Vector3& from, const Vector3& dir, float maxDistance, int mask,
+                    QueryTriggerInteraction q, RaycastHit* hit);
+    std::vector<RaycastHit> RayAll(const Vector3& from, const Vector3& dir, float maxDistance,
+                                   int mask, QueryTriggerInteraction q);
+    bool Sweep(const btConvexShape& shape, const Vector3& from, const Quaternion& rotation,
+               const Vector3& dir, float maxDistance, int mask, QueryTriggerInteraction q,
+               RaycastHit* hit);
+    std::vector<Collider*> Overlap(const btCollisionShape& shape, const Vector3& at, int mask,
+                                   QueryTriggerInteraction q);
+
+    // The collider behind a hit on `object` (child `index` of a compound body shape).
+    static Collider* Resolve(const btCollisionObject* object, int index);
+    // Whether a query with this mask and trigger rule reports `c`.
+    bool Accepts(const Collider* c, int mask, QueryTriggerInteraction q) const;
+    Bounds ColliderBounds(const Collider& c) const;
+
+    btDiscreteDynamicsWorld& native() { return *world_; }
+
+private:
+    PhysicsWorld();
+    Rigidbody* FindBody(const Collider& c) const;
+    void BuildShape(Collider& c, bool forBody, const Vector3& scale);
+    void PlaceStandalone(Collider& c);
+    void Detach(Collider& c);
+    void RebuildBody(Rigidbody& rb);
+    void UpdateMassProps(Rigidbody& rb);
+    void SyncBodyPose(Rigidbody& rb, float dt);
+    void Integrate(Rigidbody& rb, float dt);
+    void WriteBack(Rigidbody& rb);
+    void CollectContacts(std::unordered_map<std::uint64_t, ContactRecord>& out);
+    void DeliverContacts(std::unordered_map<std::uint64_t, ContactRecord> current);
+    void EndPairsOf(const Collider* c);
+    void CleanPairs(btCollisionObject* object);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
+    std::unordered_map<std::uint64_t, ContactRecord> pairs_;
+    std::unordered_map<std::uint64_t, ContactRecord> pending_;
+    bool hasPending_ = false;
+    std::uint32_t matrix_[32];
+    bool matrixChanged_ = false;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers_ = true;
+    std::uint64_t nextOrder_ = 1;
+    int lastQuerySyncFrame_ = -1;
+    float lastDt_ = 0.02f;
+};
+
+}  // namespace engine::detail

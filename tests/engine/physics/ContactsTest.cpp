@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsTestSupport.h"
+#include "engine/core/LayerMask.h"
+
+using namespace engine;
+using physics_test::PhysicsFixture;
+using physics_test::Recorder;
+
+namespace {
+
+// A trigger zone, and a ship (kinematic root with a recorder, hull collider on a child)
+// moved through it by writing its transform.
+class TriggerFixture : public PhysicsFixture {
+protected:
+    void SetUp() override {
+        zone = GameObject::Create("Zone");
+        auto* sphere = zone->AddComponent<SphereCollider>();
+        sphere->SetRadius(2.0f);
+        sphere->SetIsTrigger(true);
+        zoneLog = zone->AddComponent<Recorder>();
+
+        ship = GameObject::Create("Ship");
+        ship->transform()->SetPosition({-10, 0, 0});
+        Body(ship)->SetIsKinematic(true);
+        shipLog = ship->AddComponent<Recorder>();
+        hull = Box("Hull", {-10, 0, 0});
+        hull->transform()->SetParent(ship->transform());
+    }
+    void SailInside() {
+        ship->transform()->SetPosition({0, 0, 0});
+        engine.Step();
+    }
+
+    GameObject* zone = nullptr;
+    GameObject* ship = nullptr;
+    GameObject* hull = nullptr;
+    Recorder* zoneLog = nullptr;
+    Recorder* shipLog = nullptr;
+};
+
+TEST_F(TriggerFixture, EnterStayExitReachTheTriggerAndTheBodyOfTheChildCollider) {
+    engine.Step();
+    EXPECT_TRUE(zoneLog->events.empty());
+    SailInside();
+    engine.Step(2);
+    ship->transform()->SetPosition({10, 0, 0});
+    engine.Step();
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"TriggerEnter Hull", "TriggerStay Hull",
+                                                         "TriggerStay Hull", "TriggerExit Hull"}));
+    EXPECT_EQ(shipLog->events, (std::vector<std::string>{"TriggerEnter Zone", "TriggerStay Zone",
+                                                         "TriggerStay Zone", "TriggerExit Zone"}));
+}
+
+struct EndCase {
+    const char* name;
+    void (*end)(GameObject* ship, GameObject* hull);
+};
+
+class TriggerEnds : public TriggerFixture, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(TriggerEnds, ExitIsDeliveredWhenTheColliderGoesAway) {
+    SailInside();
+    ASSERT_EQ(zoneLog->Count("TriggerEnter"), 1);
+    GetParam().end(ship, hull);
+    engine.Step(2);
+    EXPECT_EQ(zoneLog->Count("TriggerExit"), 1);
+    EXPECT_EQ(zoneLog->events.back(), "TriggerExit Hull");
+    EXPECT_EQ(zoneLog->Count("TriggerEnter"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllWays, TriggerEnds,
+    ::testing::Values(
+        EndCase{"Destroyed", [](GameObject* ship, GameObject*) { Object::Destroy(ship); }},
+        EndCase{"Deactivated", [](GameObject* ship, GameObject*) { ship->SetActive(false); }},
+        EndCase{"ColliderDisabled",
+                [](GameObject*, GameObject* hull) {
+                    hull->GetComponent<BoxCollider>()->SetEnabled(false);
+                }},
+        EndCase{"ColliderDestroyed",
+                [](GameObject*, GameObject* hull) {
+                    Object::Destroy(hull->GetComponent<BoxCollider>());
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerFixture, ReactivatedColliderEntersAgain) {
+    SailInside();
+    ship->SetActive(false);
+    engine.Step();
+    ship->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(zoneLog->Count("TriggerEnter"), 2);
+    EXPECT_EQ(zoneLog->Count("TriggerExit"), 1);
+}
+
+TEST_F(PhysicsFixture, CollisionHooksCarryTheOtherColliderPointsAndVelocity) {
+    GameObject* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* groundLog = ground->AddComponent<Recorder>();
+    GameObject* crate = Box("Crate", {0, 2, 0});
+    Rigidbody* rb = Body(crate, 1.0f, true);
+    rb->SetVelocity({0, -6, 0});
+    auto* crateLog = crate->AddComponent<Recorder>();
+    engine.Step(30);
+
+    ASSERT_EQ(crateLog->Count("CollisionEnter"), 1);
+    EXPECT_GT(crateLog->Count("CollisionStay"), 5);
+    EXPECT_EQ(groundLog->Count("CollisionEnter"), 1);
+    const Collision& hit = crateLog->collisions.front();
+    EXPECT_EQ(hit.gameObject(), ground);
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+    ASSERT_GT(hit.contactCount(), 0);
+    EXPECT_NEAR(hit.GetContact(0).normal.y, 1.0f, 1e-3f);  // from the ground towards the crate
+    EXPECT_LT(hit.relativeVelocity.y, -5.0f);
+    EXPECT_GT(hit.impulse.y, 0.0f);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);  // resting on the ground
+    EXPECT_LT(groundLog->collisions.front().impulse.y, 0.0f);
+}
+
+TEST_F(PhysicsFixture, CollisionMatrixFiltersContacts) {
+    LayerMask::SetLayerName(8, "Hull");
+    LayerMask::SetLayerName(9, "Shell");
+    GameObject* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    ground->SetLayer(8);
+    GameObject* shell = Box("Shell", {0, 2, 0});
+    shell->SetLayer(9);
+    Body(shell, 1.0f, true);
+    auto* log = shell->AddComponent<Recorder>();
+
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    engine.Step(50);
+    EXPECT_TRUE(log->events.empty());
+    EXPECT_LT(shell->transform()->position().y, -2.0f);  // fell through
+
+    // Allowed again: the next fall lands.
+    Physics::IgnoreLayerCollision(8, 9, false);
+    shell->transform()->SetPosition({0, 2, 0});
+    shell->GetComponent<Rigidbody>()->SetVelocity({});
+    engine.Step(50);
+    EXPECT_EQ(log->Count("CollisionEnter"), 1);
+    EXPECT_NEAR(shell->transform()->position().y, 0.5f, 0.05f);
+    LayerMask::ResetNames();
+}
+
+TEST_F(PhysicsFixture, LayerChangeAtRunTimeEndsAForbiddenContact) {
+    Physics::IgnoreLayerCollision(0, 9);
+    GameObject* zone = GameObject::Create("Zone");
+    auto* trigger = zone->AddComponent<SphereCollider>();
+    trigger->SetRadius(3.0f);
+    trigger->SetIsTrigger(true);
+    GameObject* boat = Box("Boat", {0, 0, 0});
+    Body(boat)->SetIsKinematic(true);
+    auto* log = boat->AddComponent<Recorder>();
+    engine.Step();
+    ASSERT_EQ(log->Count("TriggerEnter"), 1);
+    boat->SetLayer(9);
+    engine.Step();
+    EXPECT_EQ(log->Count("TriggerExit"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsTestSupport.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+
+using namespace engine;
+using physics_test::PhysicsFixture;
+
+namespace {
+
+// Along +z from the origin: a trigger at 3, a box on layer 0 at 5, layer 8 at 10, layer 9 at 15
+// (the last is a body's child collider).
+class QueryFixture : public PhysicsFixture {
+protected:
+    void SetUp() override {
+        trigger = GameObject::Create("Trigger");
+        trigger->transform()->SetPosition({0, 0, 3});
+        auto* s = trigger->AddComponent<SphereCollider>();
+        s->SetRadius(0.5f);
+        s->SetIsTrigger(true);
+        near0 = Box("Near", {0, 0, 5});
+        mid8 = Box("Mid", {0, 0, 10});
+        mid8->SetLayer(8);
+        GameObject* ship = GameObject::Create("Ship");
+        ship->transform()->SetPosition({0, 0, 15});
+        Body(ship)->SetIsKinematic(true);
+        far9 = Box("Far", {0, 0, 15});
+        far9->transform()->SetParent(ship->transform());
+        far9->SetLayer(9);
+    }
+    GameObject* trigger = nullptr;
+    GameObject* near0 = nullptr;
+    GameObject* mid8 = nullptr;
+    GameObject* far9 = nullptr;
+};
+
+TEST_F(QueryFixture, RayHitsTheFirstColliderInItsMask) {
+    struct Case {
+        int mask;
+        QueryTriggerInteraction q;
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "Trigger", 2.5f},
+        {Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "Near", 4.5f},
+        {(1 << 8) | (1 << 9), QueryTriggerInteraction::UseGlobal, "Mid", 9.5f},
+        {1 << 9, QueryTriggerInteraction::UseGlobal, "Far", 14.5f},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit, 100.0f, c.mask, c.q))
+            << c.expected;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.expected;
+        EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f) << c.expected;
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 12));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 4.0f, 1 << 0,
+                                  QueryTriggerInteraction::Ignore));  // too short
+    RaycastHit bodyHit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, bodyHit, 100.0f, 1 << 9));
+    EXPECT_EQ(bodyHit.rigidbody(),
+              far9->transform()->parent()->gameObject()->GetComponent<Rigidbody>());
+}
+
+TEST_F(QueryFixture, RaycastAllIsNearestFirstAndLinecastStopsAtItsEnd) {
+    const auto hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 100.0f);
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.collider->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Trigger", "Near", "Mid", "Far"}));
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Linecast({0, 0, 6}, {0, 0, 9}, hit));
+    EXPECT_TRUE(Physics::Linecast({0, 0, 6}, {0, 0, 12}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), mid8);
+}
+
+TEST_F(QueryFixture, ShapeCastsAndOverlapsRespectMasks) {
+    RaycastHit hit;
+    // Passes beside the boxes as a ray, hits them as a fat sphere or box.
+    EXPECT_FALSE(Physics::Raycast({0.9f, 0, 0}, {0, 0, 1}, 100.0f, 1 << 8));
+    ASSERT_TRUE(Physics::SphereCast({0.9f, 0, 0}, 0.5f, {0, 0, 1}, hit, 100.0f, 1 << 8));
+    EXPECT_EQ(hit.collider->gameObject(), mid8);
+    EXPECT_NEAR(hit.point.z, 9.5f, 0.1f);
+    ASSERT_TRUE(Physics::BoxCast({0.9f, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit,
+                                 Quaternion::Identity(), 100.0f, 1 << 9));
+    EXPECT_EQ(hit.collider->gameObject(), far9);
+    EXPECT_NEAR(hit.distance, 14.0f, 0.05f);
+
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (auto* c : cs) out.push_back(c->gameObject()->name());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 4}, 1.6f)),
+              (std::vector<std::string>{"Trigger", "Near"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 4}, 1.6f, Physics::AllLayers,
+                                           QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"Near"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 12.5f}, 2.2f, 1 << 9)),
+              (std::vector<std::string>{"Far"}));
+}
+
+TEST_F(QueryFixture, QueriesSeeTransformsMovedThisFrame) {
+    mid8->transform()->SetPosition({50, 0, 0});
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 8));
+    EXPECT_TRUE(Physics::Raycast({50, 0, -5}, {0, 0, 1}, hit, 100.0f, 1 << 8));
+    Physics::SyncTransforms();
+}
+
+TEST_F(PhysicsFixture, MeshAndCapsuleCollidersAnswerRays) {
+    GameObject* wall = GameObject::Create("Wall");
+    wall->AddComponent<MeshCollider>()->SetMesh({{-5, -5, 8}, {5, -5, 8}, {5, 5, 8}, {-5, 5, 8}},
+                                                {0, 1, 2, 0, 2, 3});
+    GameObject* post = GameObject::Create("Post");
+    post->transform()->SetPosition({3, 0, 0});
+    auto* capsule = post->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(4.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), wall);
+    EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({3, 1.8f, -5}, {0, 0, 1}, hit));  // inside the upper cap
+    EXPECT_EQ(hit.collider->gameObject(), post);
+    EXPECT_FALSE(Physics::Raycast({3, 2.2f, -5}, {0, 0, 1}, 7.0f));  // above it
+
+    LogCapture log;
+    wall->GetComponent<MeshCollider>()->SetMesh({{0, 0, 0}}, {0, 1, 2});
+    EXPECT_TRUE(log.Contains("MeshCollider"));
+    EXPECT_TRUE(wall->GetComponent<MeshCollider>()->vertices().empty());
+}
+
+}  // namespace
