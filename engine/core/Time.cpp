@@ -11,7 +11,7 @@ namespace {
 struct TimeState {
     double delta = 0.0;          // scaled, clamped
     double unscaledDelta = 0.0;  // real frame time
-    double fixedDelta = 0.02;
+    double fixedDelta = static_cast<double>(0.02f);  // kept at float precision, as frames are
     double scale = 1.0;
     double time = 0.0;
     double unscaledTime = 0.0;
@@ -110,8 +110,9 @@ void Time::BeginFrame(float realDeltaSeconds) {
 
 bool Time::BeginFixedStep() {
     TimeState& s = S();
-    // A small tolerance keeps 1/50 s steps from drifting a step late on float sums.
-    if (s.accumulator + 1e-9 < s.fixedDelta || s.fixedDelta <= 0.0) return false;
+    // Frame times arrive as floats; a tolerance of a microsecond keeps their rounding from
+    // pushing a step into the next frame (a 0.02 s frame must run one 0.02 s step).
+    if (s.accumulator + 1e-6 < s.fixedDelta || s.fixedDelta <= 0.0) return false;
     s.accumulator -= s.fixedDelta;
     s.fixedTime += s.fixedDelta;
     s.inFixed = true;
