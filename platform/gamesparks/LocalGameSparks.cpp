@@ -234,10 +234,22 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
     }
     auto& data = player["data"];
     if (!data.is_object()) data = nlohmann::json::object();
-    auto path = attributes.value("PATH", std::string());
+    // "PATH" is one path, or for a query a list of paths answered in one data object.
+    std::string path;
+    std::vector<std::string> paths;
+    if (auto it = attributes.find("PATH"); it != attributes.end() && it->is_string()) {
+        path = it->get<std::string>();
+        paths.push_back(path);
+    } else if (it != attributes.end() && it->is_array()) {
+        for (const auto& p : *it) {
+            if (p.is_string()) paths.push_back(p.get<std::string>());
+        }
+    }
     if (key == "SAVEDATA_QUERY") {
         nlohmann::json holder = nlohmann::json::object();
-        if (auto* v = AtPath(data, path, false)) holder[path] = *v;
+        for (const auto& p : paths) {
+            if (auto* v = AtPath(data, p, false)) holder[p] = *v;
+        }
         return {{"scriptData", {{"data", nlohmann::json::array({holder})}}}};
     }
     if (key == "SAVEDATA_LOAD") {

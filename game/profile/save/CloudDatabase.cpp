@@ -32,11 +32,6 @@ std::function<void()> CloudDatabase::afterWrite;
 
 namespace {
 
-std::unique_ptr<CloudDatabase>& Slot() {
-    static std::unique_ptr<CloudDatabase> instance;
-    return instance;
-}
-
 std::shared_ptr<SaveInfo>& Current() {
     static std::shared_ptr<SaveInfo> none;
     CloudDatabase* db = CloudDatabase::Instance();
@@ -60,19 +55,6 @@ T FromLittleEndian(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 // ---- the service ----
-
-CloudDatabase* CloudDatabase::Instance() {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<CloudDatabase>();
-        slot->Ini();
-    }
-    return slot.get();
-}
-
-void CloudDatabase::SetInstance(std::unique_ptr<CloudDatabase> instance) {
-    Slot() = std::move(instance);
-}
 
 void CloudDatabase::Ini() {
     RegisterSaveTypes();
@@ -545,7 +527,10 @@ void CloudDatabase::SaveLocalDataToSeperateSave(const SecurePlayerPrefs::SaveDat
 }
 
 void CloudDatabase::ResetForTests() {
-    Slot().reset();
+    if (CloudDatabase* db = UnSafeInstance(); engine::IsAlive(db)) {
+        engine::Object::DestroyImmediate(db->gameObject());
+    }
+    SetUnSafeInstance(nullptr);
     OnDataLoaded.Clear();
     OnDataReloaded.Clear();
     DataSaved.Clear();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/serial/Serial.h"
+#include "game/foundation/core/Singleton.h"
 #include "game/profile/save/IPlatformCloud.h"
 #include "game/profile/save/SaveInfo.h"
 #include "game/profile/save/SaveMeta.h"
@@ -19,19 +20,13 @@ namespace Quorvale::Cloud {
 // the save store, written whole into the saved game "hullmarksaltreign" and read back at
 // start-up. It keeps the record's play time, main device and save count, and lists, opens,
 // takes over and deletes the player's saved games. A game-wide service; its operations are
-// static and run on the main loop.
-class CloudDatabase {
+// static and run on the main loop; `Instance()` makes the service (running `Ini`) on first use.
+class CloudDatabase : public Singleton<CloudDatabase> {
 public:
     static constexpr const char* kSaveName = "hullmarksaltreign";
 
-    virtual ~CloudDatabase() = default;
-
-    // The service, created (and set up with Ini) on first use.
-    static CloudDatabase* Instance();
-    // Replaces the service (tests give it their own adapter); none removes it.
-    static void SetInstance(std::unique_ptr<CloudDatabase> instance);
-
-    virtual void Ini();
+    // Sets up a new saved-games adapter.
+    void Ini() override;
     // Of remote, local and the current record, the one with the longest play time above zero
     // (the first of equal ones), else a new record. False when remote was chosen.
     virtual bool ComparePlayTimeWithLocalData(const std::shared_ptr<SaveInfo>& remote,
@@ -107,7 +102,7 @@ public:
 
     // Whether the deletion of the player's saved games is still running.
     static bool IsWiping() { return wipeRunning; }
-    // Drops the service and all static state (tests).
+    // Destroys the service's object and drops all static state (tests).
     static void ResetForTests();
 
 protected:

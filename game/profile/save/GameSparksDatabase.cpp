@@ -52,6 +52,22 @@ std::optional<platform::gamesparks::GSData> LoadAnswer(const GSResponse& respons
     return response.ScriptData();
 }
 
+// Sends a query and hands the callback the first data object of the answer's "data" list.
+void SendQuery(const platform::gamesparks::GSRequest& request,
+               std::function<void(const platform::gamesparks::GSData&)> callback, bool debugLog) {
+    SendRequest(request, [callback = std::move(callback), debugLog](const GSResponse& response) {
+        if (response.HasErrors()) {
+            Log::Error("Error loading Player Data: " + response.Errors().JSON());
+            return;
+        }
+        auto script = response.ScriptData();
+        auto list =
+            script.GetGSDataList("data").value_or(std::vector<platform::gamesparks::GSData>());
+        if (!list.empty() && callback) callback(list.front());
+        if (debugLog && DebugLevel() > 0) Log::Info("Received Player Data: " + script.JSON());
+    });
+}
+
 // Queries path and hands the callback the value of the data object read by `read`.
 template <typename T, typename Read>
 void LoadTyped(const std::string& path, std::function<void(const T&)> callback, Read read) {
@@ -74,19 +90,18 @@ void GameSparksDatabase::SetDebugLevel(std::function<int()> level) {
 
 void GameSparksDatabase::Query(const std::string& path,
                                std::function<void(const GSData&)> callback) {
-    auto request = platform::gamesparks::LogEventRequest()
-                       .SetEventKey("SAVEDATA_QUERY")
-                       .SetEventAttribute("PATH", path);
-    SendRequest(request, [callback](const GSResponse& response) {
-        if (response.HasErrors()) {
-            Log::Error("Error loading Player Data: " + response.Errors().JSON());
-            return;
-        }
-        GSData script = response.ScriptData();
-        auto list = script.GetGSDataList("data").value_or(std::vector<GSData>());
-        if (!list.empty() && callback) callback(list.front());
-        if (DebugLevel() > 0) Log::Info("Received Player Data: " + script.JSON());
-    });
+    SendQuery(platform::gamesparks::LogEventRequest()
+                  .SetEventKey("SAVEDATA_QUERY")
+                  .SetEventAttribute("PATH", path),
+              std::move(callback), true);
+}
+
+void GameSparksDatabase::Query(const std::vector<std::string>& paths,
+                               std::function<void(const GSData&)> callback) {
+    SendQuery(platform::gamesparks::LogEventRequest()
+                  .SetEventKey("SAVEDATA_QUERY")
+                  .SetEventAttribute("PATH", paths),
+              std::move(callback), false);
 }
 
 void GameSparksDatabase::Load(std::function<void(const std::vector<GSData>&)> callback) {

@@ -26,7 +26,13 @@ public:
     static void SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend);
     static void SetDebugLevel(std::function<int()> level);
 
+    // The callback is given the data object that holds path; it is not called when the
+    // backend failed or answered no data object.
     static void Query(const std::string& path, std::function<void(const GSData&)> callback);
+    // Several paths in one query: "PATH" carries the list of paths and the one data object
+    // answered holds each of them. Handled as the single-path query, without its debug log.
+    static void Query(const std::vector<std::string>& paths,
+                      std::function<void(const GSData&)> callback);
     static void Load(std::function<void(const std::vector<GSData>&)> callback);
     static void Load(std::function<void(const std::string&)> callback);
 

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-// The player record of the multiplayer side, read from the backend's whole-record answer under
-// the key "player_Data", and walked by key.
-class PlayerSaveData {
-public:
-    virtual ~PlayerSaveData() = default;
-    virtual void Ini() {}
+#include "game/foundation/core/Singleton.h"
 
+// The player record of the multiplayer side, read from the backend's whole-record answer under
+// the key "player_Data", and walked by key. A game-wide service with nothing to set up; its
+// operations are static.
+class PlayerSaveData : public Singleton<PlayerSaveData> {
+public:
     // The player record; null until loaded.
     static nlohmann::json saveData;
 
@@ -20,4 +20,7 @@ public:
     // gives null.
     static nlohmann::json LoadJSONValue(const std::vector<std::string>& paths);
     static nlohmann::json LoadValue(const nlohmann::json& node, const std::string& path);
+
+protected:
+    void Ini() override {}
 };

@@ -16,6 +16,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
@@ -119,9 +120,7 @@ protected:
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("saltreign_save_" + std::to_string(rd()) + std::to_string(rd()));
         engine::Paths::SetDataDir(dataDir_);
-        engine::MainThreadQueue::Clear();
-        engine::Time::Reset();
-        engine::DelayedCalls::Reset();
+        engine::Engine::Reset();
         engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
         engine::DateTime::SetClock([this] { return now_; });
         RegisterSaveTypes();
@@ -150,7 +149,7 @@ protected:
         engine::DelayedCalls::Reset();
         engine::DateTime::SetClock({});
         engine::DateTime::SetFixedLocalOffset(std::nullopt);
-        engine::MainThreadQueue::Clear();
+        engine::Engine::Reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
@@ -160,13 +159,12 @@ protected:
         SecurePlayerPrefs::ResetForTests();
         CloudDatabase::ResetForTests();
         engine::Time::Reset();
-        auto db = std::make_unique<CloudDatabase>();
-        db->Ini();
         auto games = cloud_ ? cloud_->games : std::map<std::string, Bytes>();
         cloud_ = std::make_shared<FakeCloud>(signedIn_);
         cloud_->games = std::move(games);
-        db->cd = cloud_;
-        CloudDatabase::SetInstance(std::move(db));
+        // The service is made (and set up) on first use, as in the game; then its adapter is
+        // swapped for the fake.
+        CloudDatabase::Instance()->cd = cloud_;
         SecurePlayerPrefs::Init();
         SecurePlayerPrefs::OnDataLoaded.Add(this, [this] { ++dataLoaded_; });
         dataLoaded_ = 0;

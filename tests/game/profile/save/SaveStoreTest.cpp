@@ -1,5 +1,9 @@
 #include "SaveFixture.h"
 
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/SceneManager.h"
+#include "game/profile/save/AndroidCloudSaving.h"
+
 namespace save_test {
 namespace {
 
@@ -15,6 +19,23 @@ SecurePlayerPrefs::SaveData LocalRecord(double timePlayed, int gold) {
     data.IntValues.Set("LocalOnly", 4);
     data.IntValues.Set("IsConvertedTo2018", 1);
     return data;
+}
+
+// ---- the service ----
+
+TEST_F(SaveTest, TheCloudCopyIsSetUpOnFirstUseAndOutlivesASceneLoad) {
+    CloudDatabase::ResetForTests();
+    CloudDatabase* db = CloudDatabase::Instance();
+    ASSERT_TRUE(db->initialized);
+    EXPECT_NE(dynamic_cast<Quorvale::Cloud::AndroidCloudSaving*>(db->cd.get()), nullptr);
+    db->currentData = std::make_shared<SaveInfo>(CloudRecord(60));
+
+    engine::SceneBuilders::Register("SaveTestHarbour", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("SaveTestHarbour");
+    engine::SceneBuilders::Unregister("SaveTestHarbour");
+
+    EXPECT_EQ(CloudDatabase::Instance(), db);
+    EXPECT_DOUBLE_EQ(CloudDatabase::GetTimePlayedInSeconds(), 60);
 }
 
 // ---- reconciliation ----
