@@ -1,0 +1,75 @@
+#include "engine/render/LineRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+Bounds PointBounds(const std::vector<Vector3>& points, float halfWidth, const Vector3& fallback) {
+    if (points.empty()) return Bounds(fallback, Vector3::Zero());
+    Bounds b(points.front(), Vector3::Zero());
+    for (const Vector3& p : points) b.Encapsulate(p);
+    b.Expand(halfWidth * 2.0f);
+    return b;
+}
+}  // namespace
+
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<std::size_t>(std::max(0, count)));
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return Vector3::Zero();
+    return positions_[static_cast<std::size_t>(index)];
+}
+
+void LineRenderer::SetPosition(int index, const Vector3& position) {
+    if (index < 0 || index >= positionCount()) {
+        Log::Error("LineRenderer.SetPosition: index " + std::to_string(index) + " out of bounds");
+        return;
+    }
+    positions_[static_cast<std::size_t>(index)] = position;
+}
+
+Bounds LineRenderer::bounds() const {
+    std::vector<Vector3> world = positions_;
+    if (!useWorldSpace_) {
+        for (Vector3& p : world) p = transform()->TransformPoint(p);
+    }
+    const float half = std::max(startWidth_, endWidth_) * widthMultiplier_ * 0.5f;
+    return PointBounds(world, half, transform()->position());
+}
+
+Vector3 TrailRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return Vector3::Zero();
+    return points_[static_cast<std::size_t>(index)].position;
+}
+
+void TrailRenderer::PreRender() {
+    const float now = Time::time();
+    points_.erase(std::remove_if(points_.begin(), points_.end(),
+                                 [&](const Point& p) { return now - p.born > time_; }),
+                  points_.end());
+    if (emitting_) {
+        const Vector3 here = transform()->position();
+        if (points_.empty() ||
+            Vector3::Distance(points_.back().position, here) >= minVertexDistance_) {
+            points_.push_back({here, now});
+        }
+    }
+    if (autodestruct_ && points_.empty() && !emitting_) Object::Destroy(gameObject());
+}
+
+Bounds TrailRenderer::bounds() const {
+    std::vector<Vector3> world;
+    world.reserve(points_.size());
+    for (const Point& p : points_) world.push_back(p.position);
+    return PointBounds(world, std::max(startWidth_, endWidth_) * 0.5f, transform()->position());
+}
+
+}  // namespace engine

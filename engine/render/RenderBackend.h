@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Texture2D.h"
+
+namespace engine {
+
+// One thing drawn: a world shape (mesh, line, trail), a sprite, an interface rectangle or a
+// text. World items carry their world bounds; interface items their screen rectangle (pixels,
+// origin bottom left).
+struct DrawCall {
+    enum class Kind { Shape, Sprite, Rect, Text };
+    Kind kind = Kind::Shape;
+    std::string name;  // the object's name
+    int camera = 0;    // instance id of the camera that drew it (0 for the interface)
+    Bounds bounds;     // world items
+    Rect rect;         // interface items
+    Color color = Color::White();
+    std::string text;  // texts; the sprite's name for sprites
+    int order = 0;     // sorting order
+};
+
+// Where frames go. The null backend (the default) records every call; the window backend
+// draws them. Backends see the frame through these calls only.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual const char* Name() const = 0;
+    virtual void BeginFrame(int width, int height) = 0;
+    virtual void DrawShape(const DrawCall& call) = 0;
+    virtual void DrawSprite(const DrawCall& call) = 0;
+    virtual void DrawRect(const DrawCall& call) = 0;
+    virtual void DrawText(const DrawCall& call) = 0;
+    virtual void EndFrame() = 0;
+    // The picture of one camera's view (or of the screen when `camera` is 0), `width` x
+    // `height` pixels.
+    virtual Texture2D Capture(int camera, int width, int height, const Color& clear) = 0;
+};
+
+// Records every call; answers captures with a picture of the right size in the clear colour.
+class NullRenderBackend final : public RenderBackend {
+public:
+    const char* Name() const override { return "null"; }
+    void BeginFrame(int width, int height) override;
+    void DrawShape(const DrawCall& call) override { current_.push_back(call); }
+    void DrawSprite(const DrawCall& call) override { current_.push_back(call); }
+    void DrawRect(const DrawCall& call) override { current_.push_back(call); }
+    void DrawText(const DrawCall& call) override { current_.push_back(call); }
+    void EndFrame() override;
+    Texture2D Capture(int camera, int width, int height, const Color& clear) override;
+
+    // The calls of the last finished frame, in order.
+    const std::vector<DrawCall>& lastFrame() const { return last_; }
+    int CountOf(DrawCall::Kind kind) const;
+    bool Drew(const std::string& name) const;
+    int framesRendered() const { return frames_; }
+    int captures() const { return captures_; }
+
+private:
+    std::vector<DrawCall> current_;
+    std::vector<DrawCall> last_;
+    int frames_ = 0;
+    int captures_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/EnabledList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+
+namespace engine {
+
+namespace {
+EnabledList<Renderer>& Registry() {
+    static EnabledList<Renderer> renderers;
+    return renderers;
+}
+void Leave(EnabledSlot& slot) {
+    Registry().Remove(slot, [](Renderer& r) -> EnabledSlot& { return r.registryIndex_; });
+}
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      shared_(other.shared_),
+      own_(other.shared_.size(), false),
+      sortingOrder_(other.sortingOrder_),
+      enabled_(other.enabled_) {}
+
+Renderer::~Renderer() {
+    Leave(registryIndex_);
+}
+
+const std::vector<Renderer*>& Renderer::All() {
+    return Registry().items();
+}
+
+void Renderer::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshEnabled();
+}
+
+void Renderer::OnEnable() {
+    Rendering::Install();
+    Registry().Add(this, registryIndex_);
+}
+
+void Renderer::OnDisable() {
+    Leave(registryIndex_);
+    if (visible_) SetVisible(false);
+}
+
+void Renderer::SetVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    // The hooks may destroy things: walk handles.
+    std::vector<Ref<Behaviour>> receivers;
+    for (Behaviour* b : gameObject()->GetComponents<Behaviour>()) receivers.emplace_back(b);
+    for (const Ref<Behaviour>& b : receivers) {
+        if (!b) continue;
+        visible ? b->OnBecameVisible() : b->OnBecameInvisible();
+    }
+}
+
+Bounds Renderer::bounds() const {
+    const Bounds local = localBounds();
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const Vector3 c = m.MultiplyPoint3x4(local.center);
+    Bounds world(c, Vector3::Zero());
+    const Vector3 e = local.extents;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner(local.center.x + ((i & 1) ? e.x : -e.x),
+                             local.center.y + ((i & 2) ? e.y : -e.y),
+                             local.center.z + ((i & 4) ? e.z : -e.z));
+        world.Encapsulate(m.MultiplyPoint3x4(corner));
+    }
+    return world;
+}
+
+std::shared_ptr<Material> Renderer::material() {
+    if (shared_.empty()) {
+        shared_.push_back(nullptr);
+        own_.push_back(false);
+    }
+    if (!own_[0]) {
+        auto copy =
+            shared_[0] ? std::make_shared<Material>(*shared_[0]) : std::make_shared<Material>();
+        copy->SetName((shared_[0] ? shared_[0]->name() : std::string("Default-Material")) +
+                      " (Instance)");
+        shared_[0] = std::move(copy);
+        own_[0] = true;
+    }
+    return shared_[0];
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> m) {
+    SetSharedMaterial(std::move(m));
+    own_[0] = true;
+}
+
+const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
+    static const std::shared_ptr<Material> none;
+    return shared_.empty() ? none : shared_[0];
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
+    if (shared_.empty()) {
+        shared_.push_back(std::move(m));
+        own_.push_back(false);
+    } else {
+        shared_[0] = std::move(m);
+        own_[0] = false;
+    }
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() {
+    for (std::size_t i = 0; i < shared_.size(); ++i) {
+        if (own_[i]) continue;
+        auto copy =
+            shared_[i] ? std::make_shared<Material>(*shared_[i]) : std::make_shared<Material>();
+        copy->SetName((shared_[i] ? shared_[i]->name() : std::string("Default-Material")) +
+                      " (Instance)");
+        shared_[i] = std::move(copy);
+        own_[i] = true;
+    }
+    return shared_;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) {
+    shared_ = std::move(m);
+    own_.assign(shared_.size(), false);
+}
+
+DrawCall Renderer::MakeCall(const Camera& camera) const {
+    DrawCall call;
+    call.name = gameObject()->name();
+    call.camera = camera.GetInstanceID();
+    call.bounds = bounds();
+    call.order = sortingOrder_;
+    if (const auto& m = sharedMaterial()) call.color = m->color();
+    return call;
+}
+
+void Renderer::Draw(RenderBackend& backend, const Camera& camera) const {
+    backend.DrawShape(MakeCall(camera));
+}
+
+}  // namespace engine

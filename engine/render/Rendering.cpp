@@ -1,0 +1,142 @@
+#include "engine/render/Rendering.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kSystemId = "engine.render";
+constexpr const char* kParticlesId = "engine.particles";
+
+struct State {
+    std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
+    Texture2D screen;  // the last screen picture (ReadPixels without a render texture)
+    bool hookAdded = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::vector<Camera*> CamerasByDepth() {
+    std::vector<Camera*> cams = Camera::allCameras();
+    std::stable_sort(cams.begin(), cams.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return cams;
+}
+
+void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
+    for (Renderer* r : Renderer::All()) {
+        const Bounds b = r->bounds();
+        if (!cam.Sees(b, r->gameObject()->layer())) continue;
+        if (markSeen) r->seenThisFrame = true;
+        r->Draw(backend, cam);
+    }
+}
+
+}  // namespace
+
+RenderBackend& Rendering::Backend() {
+    return *S().backend;
+}
+
+void Rendering::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    S().backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+NullRenderBackend* Rendering::NullBackend() {
+    return dynamic_cast<NullRenderBackend*>(S().backend.get());
+}
+
+void Rendering::Install() {
+    State& s = S();
+    if (!s.hookAdded) {
+        s.hookAdded = true;
+        Engine::AddResetHook(kSystemId, [] {
+            SetBackend(nullptr);
+            S().screen = Texture2D();
+            RenderTexture::SetActive(nullptr);
+            Screen::SetResolution(1280, 720);
+        });
+    }
+    if (PlayerLoop::HasSystem(kSystemId)) return;
+    PlayerLoop::AddSystem(
+        LoopPhase::Render, kParticlesId, [] { ParticleSystem::StepAll(); }, -10);
+    PlayerLoop::AddSystem(
+        LoopPhase::Render, kSystemId, [] { RenderFrame(); }, 0);
+}
+
+void Rendering::RenderFrame() {
+    RenderBackend& backend = Backend();
+    for (Renderer* r : Renderer::All()) r->seenThisFrame = false;
+    {
+        // Trails may destroy their object (deferred), so a copy is walked.
+        const std::vector<Renderer*> all = Renderer::All();
+        for (Renderer* r : all) r->PreRender();
+    }
+    backend.BeginFrame(Screen::width(), Screen::height());
+    for (Camera* cam : CamerasByDepth()) {
+        if (cam->targetTexture()) continue;  // drawn by Camera::Render
+        DrawFor(*cam, backend, true);
+    }
+    backend.EndFrame();
+
+    // Visibility hooks last: they may enable, disable or destroy renderers.
+    std::vector<Ref<Renderer>> changed;
+    for (Renderer* r : Renderer::All()) {
+        if (r->seenThisFrame != r->isVisible()) changed.emplace_back(r);
+    }
+    for (const Ref<Renderer>& r : changed) {
+        if (r && r->enabled()) r->SetVisible(r->seenThisFrame);
+    }
+}
+
+void Rendering::RenderCamera(Camera& camera) {
+    RenderBackend& backend = Backend();
+    DrawFor(camera, backend, false);
+    Texture2D picture = backend.Capture(camera.GetInstanceID(), camera.pixelWidth(),
+                                        camera.pixelHeight(), camera.backgroundColor());
+    if (camera.targetTexture()) {
+        camera.targetTexture()->SetContents(std::move(picture));
+    } else {
+        S().screen = std::move(picture);
+    }
+}
+
+void Rendering::ReadPixels(Texture2D& dest, const Rect& source, int destX, int destY) {
+    const auto& active = RenderTexture::active();
+    Texture2D fallback;
+    if (!active && S().screen.pixels.empty()) {
+        fallback = Backend().Capture(0, Screen::width(), Screen::height(), Color::Black());
+    }
+    const Texture2D& from =
+        active ? active->contents() : (fallback.width > 0 ? fallback : S().screen);
+    if (dest.width <= 0 || dest.height <= 0) return;
+    const std::size_t size = static_cast<std::size_t>(dest.width) * dest.height;
+    if (dest.pixels.size() != size) dest.pixels.assign(size, Color32());
+    const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+    const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int dx = destX + x, dy = destY + y;
+            if (dx < 0 || dy < 0 || dx >= dest.width || dy >= dest.height) continue;
+            dest.pixels[static_cast<std::size_t>(dy) * dest.width + dx] =
+                from.GetPixel(sx + x, sy + y);
+        }
+    }
+}
+
+}  // namespace engine

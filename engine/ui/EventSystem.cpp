@@ -1,0 +1,409 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLoop.h"
+#include "engine/ui/detail/UiRegistry.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kEventSystemId = "engine.ui.events";
+constexpr float kDoubleClickSeconds = 0.3f;
+
+std::vector<Ref<EventSystem>>& Systems() {
+    static std::vector<Ref<EventSystem>> systems;
+    return systems;
+}
+
+void RunCurrent() {
+    if (EventSystem* es = EventSystem::current()) es->Process();
+}
+
+struct Placed {
+    Graphic* graphic;
+    Matrix4x4 localToWorld;
+    engine::Rect rect;
+};
+
+// The graphics a sorting canvas draws, in draw order, with their placement, worked out top
+// down in one pass (nested canvases that sort on their own are left to their own pass).
+void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4& parentToWorld,
+                     const engine::Rect& parentRect, std::vector<Placed>& out) {
+    const GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (const auto* canvases = detail::UiRegistry::CanvasesOf(go)) {
+        for (const Canvas* c : *canvases) {
+            if (c != sorting && c->sortingCanvas() == c) return;
+        }
+    }
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    engine::Rect rect;
+    if (rt) {
+        rt->SyncWithParent();
+        rect = rt->RectInParent(parentRect);
+    }
+    const Matrix4x4 toWorld =
+        parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    if (rt) {
+        if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
+            for (Graphic* g : *graphics) out.push_back({g, toWorld, rect});
+        }
+    }
+    for (const Transform* child : t->children()) {
+        CollectGraphics(child, sorting, toWorld, rect, out);
+    }
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    auto& systems = Systems();
+    std::erase_if(systems, [](const Ref<EventSystem>& r) { return !r; });
+    return systems.empty() ? nullptr : systems.front().Get();
+}
+
+void EventSystem::Awake() {
+    Input::Install();
+    UiLoop::Install();
+}
+
+void EventSystem::OnEnable() {
+    auto& systems = Systems();
+    if (std::find(systems.begin(), systems.end(), Ref<EventSystem>(this)) == systems.end()) {
+        systems.emplace_back(this);
+    }
+    if (!PlayerLoop::HasSystem(kEventSystemId)) {
+        PlayerLoop::AddSystem(LoopPhase::EarlyUpdate, kEventSystemId, &RunCurrent);
+    }
+}
+
+void EventSystem::OnDisable() {
+    auto& systems = Systems();
+    std::erase_if(systems, [this](const Ref<EventSystem>& r) { return !r || r.Get() == this; });
+    pointers_.clear();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    if (selecting_) return;
+    if (go == selected_.Get()) return;
+    selecting_ = true;
+    BaseEventData data;
+    data.selectedObject = selected_;
+    ExecuteEvents::Execute<IDeselectHandler>(selected_.Get(),
+                                             [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    selected_ = go;
+    data.selectedObject = selected_;
+    ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(data); });
+    selecting_ = false;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    for (const auto& [id, data] : pointers_) {
+        if (data->pointerEnter) return true;
+    }
+    return false;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && static_cast<bool>(it->second->pointerEnter);
+}
+
+std::shared_ptr<PointerEventData> EventSystem::GetPointerData(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : it->second;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
+    std::vector<RaycastResult> results;
+    std::vector<Placed> graphics;
+    for (Canvas* canvas : Canvas::SortingCanvasesTopFirst()) {
+        if (canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace) continue;
+        graphics.clear();
+        const Transform* t = canvas->transform();
+        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        if (!rt) continue;
+        rt->ForceUpdateRectTransforms();
+        const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
+        const Matrix4x4 parentToWorld =
+            t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity();
+        CollectGraphics(t, canvas, parentToWorld, parentRt ? parentRt->rect() : engine::Rect(),
+                        graphics);
+        for (int i = 0; i < static_cast<int>(graphics.size()); ++i) {
+            graphics[static_cast<std::size_t>(i)].graphic->SetDepth(i);
+        }
+        // Last drawn is topmost.
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic* g = it->graphic;
+            if (!g->raycastTarget() || !g->Raycast(screenPosition, it->localToWorld, it->rect))
+                continue;
+            if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
+            RaycastResult r;
+            r.gameObject = g->gameObject();
+            r.graphic = g;
+            r.sortingOrder = canvas->sortingOrder();
+            r.depth = g->depth();
+            r.screenPosition = screenPosition;
+            r.worldPosition = {screenPosition.x, screenPosition.y,
+                               it->localToWorld.MultiplyPoint3x4({}).z};
+            results.push_back(r);
+        }
+    }
+    return results;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData,
+                             std::vector<RaycastResult>& results) const {
+    results = RaycastAll(eventData.position);
+}
+
+std::shared_ptr<PointerEventData>& EventSystem::PointerData(int id, bool& created) {
+    auto& slot = pointers_[id];
+    created = !slot;
+    if (!slot) {
+        slot = std::make_shared<PointerEventData>();
+        slot->pointerId = id;
+    }
+    return slot;
+}
+
+void EventSystem::Raycast(PointerEventData& data) {
+    const std::vector<RaycastResult> hits = RaycastAll(data.position);
+    if (hits.empty()) {
+        data.pointerCurrentRaycast.Clear();
+    } else {
+        data.pointerCurrentRaycast = hits.front();
+    }
+}
+
+void EventSystem::Process() {
+    if (!isActiveAndEnabled()) return;
+    SendUpdateSelected();
+    bool anyRealTouch = false;
+    for (const Touch& t : Input::touches()) anyRealTouch = anyRealTouch || !t.fromMouse;
+    if (anyRealTouch) {
+        ProcessTouches();
+    } else if (Input::mousePresent()) {
+        ProcessMouse();
+    }
+}
+
+void EventSystem::SendUpdateSelected() {
+    GameObject* go = selected_.Get();
+    if (!go) return;
+    BaseEventData data;
+    data.selectedObject = selected_;
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        go, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+}
+
+void EventSystem::ProcessTouches() {
+    for (const Touch& t : std::vector<Touch>(Input::touches())) {
+        if (t.fromMouse) continue;
+        bool created = false;
+        std::shared_ptr<PointerEventData> data = PointerData(t.fingerId, created);
+        data->Reset();
+        data->delta = created ? Vector2::Zero() : t.position - data->position;
+        data->position = t.position;
+        data->button = PointerEventData::InputButton::Left;
+        data->scrollDelta = Vector2::Zero();
+        Raycast(*data);
+        const bool pressed = t.phase == TouchPhase::Began;
+        const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (pressed) data->delta = Vector2::Zero();
+        ProcessPress(*data, pressed, released, true);
+        if (released) {
+            pointers_.erase(t.fingerId);
+        } else {
+            ProcessMove(*data);
+            ProcessDrag(*data);
+        }
+    }
+}
+
+void EventSystem::ProcessMouse() {
+    const Vector3 m = Input::mousePosition();
+    const Vector2 pos{m.x, m.y};
+    const Vector2 delta = mouseSeen_ ? pos - lastMouse_ : Vector2::Zero();
+    lastMouse_ = pos;
+    mouseSeen_ = true;
+    // The left button's data carries hover (enter/exit) and scrolling.
+    for (int button = 0; button < 3; ++button) {
+        bool created = false;
+        std::shared_ptr<PointerEventData> data = PointerData(-1 - button, created);
+        data->Reset();
+        data->delta = delta;
+        data->position = pos;
+        data->button = static_cast<PointerEventData::InputButton>(button);
+        data->scrollDelta = button == 0 ? Input::mouseScrollDelta() : Vector2::Zero();
+        if (button == 0) {
+            Raycast(*data);
+        } else {
+            data->pointerCurrentRaycast = pointers_[-1]->pointerCurrentRaycast;
+        }
+        ProcessPress(*data, Input::GetMouseButtonDown(button), Input::GetMouseButtonUp(button),
+                     false);
+        if (button == 0) ProcessMove(*data);
+        ProcessDrag(*data);
+        if (button == 0 && data->IsScrolling()) {
+            GameObject* over = data->pointerCurrentRaycast.gameObject.Get();
+            ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+                over, [&](IScrollHandler& h) { h.OnScroll(*data); });
+        }
+    }
+}
+
+void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released, bool isTouch) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    if (pressed) {
+        data.eligibleForClick = true;
+        data.delta = Vector2::Zero();
+        data.dragging = false;
+        data.useDragThreshold = true;
+        data.pressPosition = data.position;
+        data.pointerPressRaycast = data.pointerCurrentRaycast;
+        DeselectIfSelectionChanged(over);
+        if (isTouch && data.pointerEnter.Get() != over) {
+            HandlePointerExitAndEnter(data, over);
+        }
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        const float now = Time::unscaledTime();
+        if (newPressed && newPressed == data.lastPress.Get() &&
+            now - data.clickTime < kDoubleClickSeconds) {
+            ++data.clickCount;
+        } else {
+            data.clickCount = 1;
+        }
+        data.clickTime = now;
+        data.pointerPress = newPressed;
+        data.rawPointerPress = over;
+        data.lastPress = newPressed;
+        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+        if (GameObject* drag = data.pointerDrag.Get()) {
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                drag,
+                [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        }
+    }
+    if (released) {
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        GameObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+        if (data.pointerPress && data.pointerPress.Get() == upHandler && data.eligibleForClick) {
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                upHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        } else if (data.pointerDrag && data.dragging) {
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(over,
+                                                          [&](IDropHandler& h) { h.OnDrop(data); });
+        }
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+        if (data.pointerDrag && data.dragging) {
+            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(),
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        }
+        data.dragging = false;
+        data.pointerDrag = nullptr;
+        if (isTouch) {
+            HandlePointerExitAndEnter(data, nullptr);
+        } else if (over != data.pointerEnter.Get()) {
+            HandlePointerExitAndEnter(data, over);
+        }
+    }
+}
+
+void EventSystem::ProcessMove(PointerEventData& data) {
+    HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
+}
+
+void EventSystem::ProcessDrag(PointerEventData& data) {
+    if (!data.IsPointerMoving() || !data.pointerDrag) return;
+    if (!data.dragging) {
+        const float threshold = static_cast<float>(dragThreshold_);
+        const bool start =
+            !data.useDragThreshold ||
+            (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold;
+        if (start) {
+            ExecuteEvents::Execute<IBeginDragHandler>(
+                data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+            data.dragging = true;
+        }
+    }
+    if (!data.dragging) return;
+    // A drag taken by another object ends the press: no click will follow.
+    if (data.pointerPress.Get() != data.pointerDrag.Get()) {
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+    }
+    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(),
+                                         [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+    // Leaving everything.
+    if (!newEnter || !data.pointerEnter) {
+        for (auto it = data.hovered.rbegin(); it != data.hovered.rend(); ++it) {
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                it->Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        }
+        data.hovered.clear();
+        data.pointerEnter = nullptr;
+        if (!newEnter) return;
+    }
+    if (data.pointerEnter.Get() == newEnter) return;
+
+    // The nearest common ancestor stays hovered; below it the old branch exits and the new
+    // branch enters.
+    const Transform* common = nullptr;
+    if (GameObject* old = data.pointerEnter.Get()) {
+        for (const Transform* t = old->transform(); t && !common; t = t->parent()) {
+            for (const Transform* n = newEnter->transform(); n; n = n->parent()) {
+                if (n == t) {
+                    common = t;
+                    break;
+                }
+            }
+        }
+        for (const Transform* t = old->transform(); t && t != common; t = t->parent()) {
+            GameObject* go = t->gameObject();
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                go, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            std::erase_if(data.hovered, [go](const Ref<GameObject>& r) { return r.Raw() == go; });
+        }
+    }
+    data.pointerEnter = newEnter;
+    std::vector<GameObject*> entering;
+    for (Transform* t = newEnter->transform(); t && t != common; t = t->parent()) {
+        entering.push_back(t->gameObject());
+    }
+    for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            *it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        data.hovered.emplace_back(*it);
+    }
+}
+
+void EventSystem::DeselectIfSelectionChanged(GameObject* currentOverGo) {
+    GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
+    if (selectHandler != selected_.Get()) SetSelectedGameObject(nullptr);
+}
+
+}  // namespace engine

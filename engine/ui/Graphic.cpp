@@ -1,0 +1,64 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/UiRegistry.h"
+
+namespace engine {
+
+Graphic::Graphic() = default;
+
+void Graphic::OnEnable() {
+    detail::UiRegistry::Add(this);
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    detail::UiRegistry::Remove(this);
+    SetLayoutDirty();
+}
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+Canvas* Graphic::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
+
+void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
+    tint_ = useAlpha ? target : Color(target.r, target.g, target.b, tint_.a);
+    SetVerticesDirty();
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float, bool) {
+    tint_.a = alpha;
+    SetVerticesDirty();
+}
+
+Color Graphic::drawColor() const {
+    Color c = color_ * tint_;
+    c.a *= CanvasGroup::CombinedAlpha(gameObject());
+    return c;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+    const RectTransform* rt = rectTransform();
+    return rt && Raycast(screenPoint, rt->localToWorldMatrix(), rt->rect());
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const Matrix4x4& localToWorld,
+                      const Rect& localRect) const {
+    return RectTransform::Contains(localToWorld, localRect, screenPoint);
+}
+
+void Graphic::SetLayoutDirty() {
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+}  // namespace engine

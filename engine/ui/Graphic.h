@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class Canvas;
+
+// Base of everything drawn on a canvas: a colour, whether it catches pointer rays, and the
+// colour a selectable's transition tints it with. The draw colour is colour × tint × the
+// alpha of its canvas groups.
+class Graphic : public UIBehaviour {
+public:
+    Graphic();
+
+    Color color() const { return color_; }
+    virtual void SetColor(Color c);
+    bool raycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+
+    // The canvas that draws it (nearest in its parents).
+    Canvas* canvas() const;
+    // The tint set by CrossFadeColor (white when none).
+    Color tintColor() const { return tint_; }
+    // Sets the tint (the transition to it is immediate here).
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // colour × tint × canvas-group alpha.
+    Color drawColor() const;
+
+    // True when the screen point lies in its rectangle.
+    bool Raycast(Vector2 screenPoint) const;
+    // The same with its rectangle's placement already worked out (hit-test passes).
+    virtual bool Raycast(Vector2 screenPoint, const Matrix4x4& localToWorld,
+                         const Rect& localRect) const;
+
+    // Draw order within its canvas, given by the last hit test or draw pass (-1 before).
+    int depth() const { return depth_; }
+    void SetDepth(int d) { depth_ = d; }
+
+    // Layout sizes changed: the layout around it rebuilds before the next render.
+    virtual void SetLayoutDirty();
+    // Its look changed (counted, for renderers that cache).
+    virtual void SetVerticesDirty() { ++version_; }
+    void SetAllDirty() {
+        SetLayoutDirty();
+        SetVerticesDirty();
+    }
+    int version() const { return version_; }
+
+    void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override { SetAllDirty(); }
+
+    Color color_ = Color::White();
+
+private:
+    bool raycastTarget_ = true;
+    Color tint_ = Color::White();
+    int depth_ = -1;
+    int version_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    std::vector<Ref<RectTransform>> marked;
+    bool rebuilding = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+template <class T>
+std::vector<T*> LiveComponents(const RectTransform* rect) {
+    std::vector<T*> out;
+    for (T* c : rect->gameObject()->GetComponents<T>()) {
+        const auto* b = dynamic_cast<const Behaviour*>(c);
+        if (!b || b->isActiveAndEnabled()) out.push_back(c);
+    }
+    return out;
+}
+
+void CalculateInput(RectTransform* rect, int axis) {
+    if (!rect || !rect->gameObject()->activeInHierarchy()) return;
+    const auto elements = LiveComponents<ILayoutElement>(rect);
+    if (elements.empty()) return;
+    // Children first, but only below a layout group: deeper controllers rebuild on their own.
+    if (!LiveComponents<ILayoutGroup>(rect).empty()) {
+        for (Transform* child : std::vector<Transform*>(rect->children())) {
+            CalculateInput(dynamic_cast<RectTransform*>(child), axis);
+        }
+    }
+    for (ILayoutElement* e : elements) {
+        if (axis == 0) {
+            e->CalculateLayoutInputHorizontal();
+        } else {
+            e->CalculateLayoutInputVertical();
+        }
+    }
+}
+
+void Control(RectTransform* rect, int axis) {
+    if (!rect || !rect->gameObject()->activeInHierarchy()) return;
+    const auto controllers = LiveComponents<ILayoutController>(rect);
+    if (controllers.empty()) return;
+    // Self controllers (size fitters) first, then groups, then the children.
+    for (ILayoutController* c : controllers) {
+        if (dynamic_cast<ILayoutSelfController*>(c)) {
+            axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+        }
+    }
+    for (ILayoutController* c : controllers) {
+        if (!dynamic_cast<ILayoutSelfController*>(c)) {
+            axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+        }
+    }
+    for (Transform* child : std::vector<Transform*>(rect->children())) {
+        Control(dynamic_cast<RectTransform*>(child), axis);
+    }
+}
+
+bool HasLiveLayoutGroup(const Transform* t) {
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    return rt && rt->gameObject()->activeInHierarchy() && !LiveComponents<ILayoutGroup>(rt).empty();
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
+    if (!layoutRoot) return;
+    State& s = S();
+    const bool outer = !s.rebuilding;
+    s.rebuilding = true;
+    CalculateInput(layoutRoot, 0);
+    Control(layoutRoot, 0);
+    CalculateInput(layoutRoot, 1);
+    Control(layoutRoot, 1);
+    if (outer) s.rebuilding = false;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect || !rect->gameObject()) return;
+    State& s = S();
+    // Changes made by a rebuild in progress belong to it.
+    if (s.rebuilding) return;
+    RectTransform* root = rect;
+    for (Transform* p = rect->parent(); p && HasLiveLayoutGroup(p); p = p->parent()) {
+        root = static_cast<RectTransform*>(p);
+    }
+    for (const auto& m : s.marked) {
+        if (m.Get() == root) return;
+    }
+    s.marked.emplace_back(root);
+}
+
+void LayoutRebuilder::RunMarkedRebuilds() {
+    State& s = S();
+    std::vector<Ref<RectTransform>> marked;
+    marked.swap(s.marked);
+    // Parents before their children, so a parent's sizes are final when a child lays out.
+    auto depth = [](const RectTransform* r) {
+        int d = 0;
+        for (const Transform* t = r; t; t = t->parent()) ++d;
+        return d;
+    };
+    std::erase_if(marked, [](const Ref<RectTransform>& r) { return !r; });
+    std::stable_sort(marked.begin(), marked.end(),
+                     [&](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
+                         return depth(a.Get()) < depth(b.Get());
+                     });
+    for (const auto& r : marked) {
+        if (RectTransform* rect = r.Get()) ForceRebuildLayoutImmediate(rect);
+    }
+}
+
+bool LayoutRebuilder::HasMarkedRebuilds() {
+    return !S().marked.empty();
+}
+
+void LayoutRebuilder::Reset() {
+    S() = State{};
+}
+
+}  // namespace engine

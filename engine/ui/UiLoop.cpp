@@ -1,0 +1,37 @@
+#include "engine/ui/UiLoop.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/detail/UiRegistry.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kCanvasSystem = "engine.ui.canvases";
+}
+
+void UiLoop::Install() {
+    if (PlayerLoop::HasSystem(kCanvasSystem)) return;
+    // Before every renderer of the render phase.
+    PlayerLoop::AddSystem(LoopPhase::Render, kCanvasSystem, &UiLoop::UpdateCanvases, -1000);
+    Engine::AddResetHook("engine.ui", [] { LayoutRebuilder::Reset(); });
+}
+
+void UiLoop::UpdateCanvases() {
+    // A copy: scalers may change canvases.
+    const std::vector<Canvas*> canvases = detail::UiRegistry::Canvases();
+    for (Canvas* c : canvases) {
+        if (!c->isRootCanvas()) continue;
+        for (CanvasScaler* s : c->GetComponents<CanvasScaler>()) {
+            if (s->isActiveAndEnabled()) s->Handle();
+        }
+        c->UpdateRootRect();
+    }
+    LayoutRebuilder::RunMarkedRebuilds();
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/ui/detail/UiRegistry.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::detail {
+
+namespace {
+
+struct Tables {
+    std::unordered_map<const GameObject*, std::vector<Graphic*>> graphics;
+    std::unordered_map<const GameObject*, std::vector<Canvas*>> canvases;
+    std::vector<Canvas*> allCanvases;
+};
+
+Tables& T() {
+    static Tables t;
+    return t;
+}
+
+template <class C>
+void AddTo(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) {
+    auto& list = table[c->gameObject()];
+    if (std::find(list.begin(), list.end(), c) != list.end()) return;
+    // Component order on the object, so that several graphics draw in their order.
+    list.push_back(c);
+    const GameObject* go = c->gameObject();
+    auto index = [go](const C* x) {
+        for (int i = 0; i < go->componentCount(); ++i) {
+            if (go->GetComponentAt(i) == x) return i;
+        }
+        return 0;
+    };
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const C* a, const C* b) { return index(a) < index(b); });
+}
+
+template <class C>
+void RemoveFrom(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) {
+    auto it = table.find(c->gameObject());
+    if (it == table.end()) return;
+    std::erase(it->second, c);
+    if (it->second.empty()) table.erase(it);
+}
+
+}  // namespace
+
+void UiRegistry::Add(Graphic* g) {
+    AddTo(T().graphics, g);
+}
+void UiRegistry::Remove(Graphic* g) {
+    RemoveFrom(T().graphics, g);
+}
+
+void UiRegistry::Add(Canvas* c) {
+    AddTo(T().canvases, c);
+    auto& all = T().allCanvases;
+    if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+}
+
+void UiRegistry::Remove(Canvas* c) {
+    RemoveFrom(T().canvases, c);
+    std::erase(T().allCanvases, c);
+}
+
+const std::vector<Graphic*>* UiRegistry::GraphicsOf(const GameObject* go) {
+    auto it = T().graphics.find(go);
+    return it == T().graphics.end() ? nullptr : &it->second;
+}
+
+const std::vector<Canvas*>* UiRegistry::CanvasesOf(const GameObject* go) {
+    auto it = T().canvases.find(go);
+    return it == T().canvases.end() ? nullptr : &it->second;
+}
+
+const std::vector<Canvas*>& UiRegistry::Canvases() {
+    return T().allCanvases;
+}
+
+}  // namespace engine::detail

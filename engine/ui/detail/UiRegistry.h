@@ -1,0 +1,30 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+
+namespace detail {
+
+// The enabled canvases and graphics by object, kept by their enable and disable hooks, so
+// that hit tests and draw passes walk the tree without searching components.
+class UiRegistry {
+public:
+    static void Add(Graphic* g);
+    static void Remove(Graphic* g);
+    static void Add(Canvas* c);
+    static void Remove(Canvas* c);
+    // Enabled graphics of an object, in component order; nullptr when none.
+    static const std::vector<Graphic*>* GraphicsOf(const GameObject* go);
+    static const std::vector<Canvas*>* CanvasesOf(const GameObject* go);
+    // Every enabled canvas.
+    static const std::vector<Canvas*>& Canvases();
+};
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/testing/EngineTestHarness.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+class Chest : public Behaviour {
+public:
+    void PlaySound(std::string name) { Journal().push_back("sound " + name); }
+    void Tick() { Journal().push_back("tick"); }
+};
+
+class Announce : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override {
+        Journal().push_back("enter " + s.name);
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo& s, int) override {
+        Journal().push_back("exit " + s.name);
+    }
+};
+
+// Four frames a second keep the times exact.
+constexpr float kFrame = 0.25f;
+
+std::shared_ptr<AnimatorController> LoadGraph() {
+    const auto json = nlohmann::json::parse(R"({
+      "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Broken", "type": "Bool"},
+                     {"name": "Gold", "type": "Int", "defaultInt": 3}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "states": [
+          {"name": "Idle", "length": 1, "loop": true, "behaviours": ["Announce"],
+           "events": [{"time": 0.5, "functionName": "Tick"}],
+           "transitions": [{"to": "Opening", "conditions": [{"parameter": "Open", "mode": "If"},
+                                                           {"parameter": "Gold", "mode": "Greater",
+                                                            "threshold": 0}]}]},
+          {"name": "Opening", "length": 1, "behaviours": ["Announce"],
+           "events": [{"time": 0.5, "functionName": "PlaySound", "argument": "String",
+                       "stringParameter": "creak"}],
+           "transitions": [{"to": "Open", "hasExitTime": true, "exitTime": 1}]},
+          {"name": "Open", "length": 2, "tag": "Done"},
+          {"name": "Smashed", "length": 1}],
+        "anyStateTransitions": [{"to": "Smashed", "conditions": [{"parameter": "Broken",
+                                                                  "mode": "If"}]}]}]})");
+    auto graph = std::make_shared<AnimatorController>();
+    JsonReader reader("chest.json");
+    graph->ReadFields(json, reader);
+    EXPECT_EQ(reader.ErrorCount(), 0);
+    return graph;
+}
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        Messages::Register<Chest>("PlaySound", &Chest::PlaySound);
+        Messages::Register<Chest>("Tick", &Chest::Tick);
+        StateMachineBehaviour::Register<Announce>("Announce");
+        GameObject* go = GameObject::Create("Chest");
+        go->AddComponent<Chest>();
+        animator = go->AddComponent<Animator>();
+        animator->SetRuntimeAnimatorController(LoadGraph());
+    }
+    EngineTestHarness engine{kFrame};
+    Animator* animator = nullptr;
+    bool In(const char* state) { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
+};
+
+TEST_F(AnimatorTest, TriggersWaitUntilATransitionConsumesThem) {
+    animator->SetInteger("Gold", 0);  // the transition also needs gold
+    animator->SetTrigger("Open");
+    engine.Step(4);
+    EXPECT_TRUE(In("Idle"));
+    animator->SetInteger("Gold", 5);
+    engine.Step();
+    EXPECT_TRUE(In("Opening"));
+    EXPECT_TRUE(In("Base Layer.Opening"));
+    // Consumed: going back to Idle would not open again.
+    animator->Play("Idle");
+    engine.Step(4);
+    EXPECT_TRUE(In("Idle"));
+    const std::vector<std::string> entries = {
+        "enter Idle", "tick", "exit Idle", "enter Opening", "exit Opening", "enter Idle", "tick"};
+    EXPECT_EQ(Journal(), entries);
+}
+
+TEST_F(AnimatorTest, EventsFireOncePerPassAndExitTimesMoveOn) {
+    animator->SetTrigger("Open");
+    engine.Step();  // Idle -> Opening at once
+    ASSERT_TRUE(In("Opening"));
+    engine.Step(2);
+    AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_FLOAT_EQ(info.normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(info.length, 1.0f);
+    engine.Step(2);
+    EXPECT_TRUE(In("Open"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsTag("Done"));
+    engine.Step(9);  // a non-looping state keeps counting past its end
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "sound creak"), 1);
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+}
+
+TEST_F(AnimatorTest, LoopingStatesRepeatTheirEventsAndSpeedScalesTime) {
+    animator->SetSpeed(2.0f);
+    engine.Step(8);  // 2 s of frames at double speed: four loops of Idle
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "tick"), 4);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 4.0f);
+}
+
+TEST_F(AnimatorTest, AnyStateTransitionsAndPlayTakeEffectAtTheNextUpdate) {
+    animator->SetBool("Broken", true);
+    engine.Step();
+    EXPECT_TRUE(In("Smashed"));
+    animator->SetBool("Broken", false);
+    animator->Play("Open", 0, 0.5f);
+    EXPECT_TRUE(In("Smashed"));
+    engine.Step();
+    EXPECT_TRUE(In("Open"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.625f);
+}
+
+TEST_F(AnimatorTest, UnknownNamesAreLoggedAndHarmless) {
+    LogCapture log;
+    animator->SetTrigger("Explode");
+    EXPECT_TRUE(log.Contains("'Explode' does not exist"));
+    EXPECT_FALSE(animator->GetBool("Open"));  // a trigger is not a bool
+    animator->Play("Nowhere");
+    EXPECT_TRUE(log.Contains("Nowhere"));
+    engine.Step();
+    EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorTest, DisablingStartsOverFromTheDefaults) {
+    animator->SetTrigger("Open");
+    animator->SetInteger("Gold", 9);
+    engine.Step();
+    ASSERT_TRUE(In("Opening"));
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+    EXPECT_EQ(animator->GetInteger("Gold"), 3);
+    engine.Step();
+    EXPECT_TRUE(In("Idle"));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace engine {
+namespace {
+
+using testing::UiFixture;
+
+class ControlsTest : public UiFixture {};
+
+TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
+    auto* group = Rect("Group", canvas->transform())->gameObject()->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    std::vector<std::string> changes;
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* rt = Panel("T" + std::to_string(i), canvas->transform(), {100, 100},
+                                  {-150.0f + 150.0f * i, 0});
+        auto* t = rt->gameObject()->AddComponent<Toggle>();
+        t->SetGroup(group);
+        t->onValueChanged.AddListener(rt->gameObject(), [&changes, i](bool on) {
+            changes.push_back(std::to_string(i) + (on ? "+" : "-"));
+        });
+        toggles.push_back(t);
+    }
+    Step();  // the group switches the first one on when it starts
+    EXPECT_TRUE(toggles[0]->isOn());
+    changes.clear();
+
+    script.At(1).TouchBegin(0, Screen({150, 0}));
+    script.At(2).TouchEnd(0);
+    Step(2);
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_EQ(changes, (std::vector<std::string>{"0-", "2+"}));
+
+    // Clicking the one that is on keeps it on.
+    script.At(3).TouchBegin(0, Screen({150, 0}));
+    script.At(4).TouchEnd(0);
+    Step(2);
+    EXPECT_TRUE(toggles[2]->isOn());
+    EXPECT_EQ(group->ActiveToggles().size(), 1u);
+
+    // Code sets notify only for a new value; without notify none fires.
+    changes.clear();
+    toggles[2]->SetIsOn(true);
+    toggles[1]->SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_FALSE(toggles[2]->isOn());
+
+    group->SetAllowSwitchOff(true);
+    toggles[1]->SetIsOn(false);
+    EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+class ScrollTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        view = Panel("View", canvas->transform(), {200, 300});
+        scroll = view->gameObject()->AddComponent<ScrollRect>();
+        content = Rect("Content", view, {200, 1000});
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 1000});
+        scroll->SetContent(content);
+        scroll->SetHorizontal(false);
+        scroll->onValueChanged.AddListener(view->gameObject(),
+                                           [this](Vector2 p) { positions.push_back(p.y); });
+    }
+    RectTransform* view = nullptr;
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = nullptr;
+    std::vector<float> positions;
+};
+
+TEST_F(ScrollTest, FlingDeceleratesAndTheEdgeSpringsBack) {
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f);
+    // Drag the content up by 200 px over 4 frames, then let go.
+    script.At(0).TouchBegin(0, Screen({0, -100}));
+    for (int f = 1; f <= 5; ++f) script.At(f).TouchMove(0, Screen({0, -100.0f + 50.0f * f}));
+    script.At(6).TouchEnd(0);
+    Step(7);
+    const float released = content->anchoredPosition().y;
+    const float speed = scroll->velocity().y;
+    EXPECT_GT(speed, 100.0f);
+    Step(5);
+    const float later = content->anchoredPosition().y;
+    EXPECT_GT(later, released);  // inertia carries it on
+    EXPECT_LT(scroll->velocity().y, speed);
+    Step(200);
+    EXPECT_EQ(scroll->velocity(), Vector2::Zero());
+    const float stopped = content->anchoredPosition().y;
+    Step(3);
+    EXPECT_EQ(content->anchoredPosition().y, stopped);
+    EXPECT_GE(stopped, later);
+    EXPECT_LE(stopped, 700.0f + 0.01f);
+    EXPECT_FALSE(positions.empty());
+    EXPECT_NEAR(positions.back(), scroll->verticalNormalizedPosition(), 1e-5f);
+
+    // Pulled past the bottom end, it springs back to the end (Elastic).
+    content->SetAnchoredPosition({0, 900});
+    Step(60);
+    EXPECT_NEAR(content->anchoredPosition().y, 700.0f, 0.5f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-3f);
+}
+
+TEST_F(ScrollTest, ClampedContentNeverLeavesItsRangeAndPositionsAreNormalised) {
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    script.At(0).TouchBegin(0, Screen({0, 0}));
+    script.At(1).TouchMove(0, Screen({0, -300}));  // drag down past the top end
+    script.At(2).TouchEnd(0);
+    Step(4);
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 350.0f, 1e-3f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4f);
+    // The wheel moves it by steps times sensitivity.
+    scroll->SetScrollSensitivity(10);
+    script.At(4).MouseMove(Screen({0, 0})).Scroll({0, -3});
+    Step();
+    EXPECT_NEAR(content->anchoredPosition().y, 380.0f, 1e-3f);
+}
+
+TEST_F(ControlsTest, SliderFollowsThePointerAndClamps) {
+    RectTransform* rt = Panel("Slider", canvas->transform(), {200, 20});
+    auto* slider = rt->gameObject()->AddComponent<Slider>();
+    RectTransform* fill = Rect("Fill", rt);
+    slider->SetFillRect(fill);
+    slider->SetMinValue(0);
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    std::vector<float> values;
+    slider->onValueChanged.AddListener(rt->gameObject(), [&](float v) { values.push_back(v); });
+    script.At(0).TouchBegin(0, Screen({-50, 0}));  // a quarter along: 2.5 → 2 (halves to even)
+    script.At(1).TouchMove(0, Screen({500, 0}));   // past the end
+    script.At(2).TouchEnd(0);
+    Step(3);
+    EXPECT_EQ(values, (std::vector<float>{2, 10}));
+    EXPECT_EQ(fill->anchorMax().x, 1.0f);
+    slider->SetValueWithoutNotify(-4);
+    EXPECT_EQ(slider->value(), 0.0f);
+    EXPECT_EQ(values.size(), 2u);
+}
+
+TEST_F(ControlsTest, InputFieldTakesTypedTextUntilReturn) {
+    RectTransform* rt = Panel("Name", canvas->transform(), {300, 40});
+    auto* field = rt->gameObject()->AddComponent<InputField>();
+    auto* label = Rect("Label", rt)->gameObject()->AddComponent<Text>();
+    field->SetTextComponent(label);
+    field->SetCharacterLimit(5);
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener(rt->gameObject(),
+                                 [&](const std::string& s) { ended.push_back(s); });
+    script.At(0).TouchBegin(0, Screen({0, 0}));
+    script.At(1).TouchEnd(0);
+    script.At(2).Type("Anne");
+    script.At(3).KeyPress(KeyCode::Backspace);
+    script.At(5).Type("abcdef");
+    script.At(6).KeyPress(KeyCode::Return);
+    Step(3);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "Anne");
+    Step(5);
+    EXPECT_EQ(field->text(), "Annab");
+    EXPECT_EQ(label->text(), "Annab");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Annab"}));
+}
+
+TEST_F(ControlsTest, DropdownShowsItsOptionsAndTakesTheChoice) {
+    RectTransform* rt = Panel("Quality", canvas->transform(), {200, 30}, {0, 200});
+    auto* dropdown = rt->gameObject()->AddComponent<Dropdown>();
+    auto* caption = Rect("Caption", rt)->gameObject()->AddComponent<Text>();
+    dropdown->SetCaptionText(caption);
+    dropdown->AddOptions({"Low", "Medium", "High"});
+    EXPECT_EQ(caption->text(), "Low");
+    std::vector<int> chosen;
+    dropdown->onValueChanged.AddListener(rt->gameObject(), [&](int v) { chosen.push_back(v); });
+
+    script.At(0).TouchBegin(0, Screen({0, 200}));
+    script.At(1).TouchEnd(0);
+    Step(2);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    // The list hangs below the control: the third item's centre is 2.5 items down.
+    script.At(2).TouchBegin(0, Screen({0, 185 - 75}));
+    script.At(3).TouchEnd(0);
+    Step(3);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_EQ(caption->text(), "High");
+    EXPECT_EQ(chosen, (std::vector<int>{2}));
+
+    // A click beside an open list closes it without a choice.
+    dropdown->Show();
+    script.At(5).TouchBegin(0, Screen({-500, -300}));
+    script.At(6).TouchEnd(0);
+    Step(3);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
