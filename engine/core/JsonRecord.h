@@ -99,8 +99,9 @@ void EnsureRecordTypeRegistered() {
 // where an `EnumFromName(std::string_view, E&)` is declared beside the enum), std::vector,
 // std::map<std::string, T>, std::optional, engine math values by member name ({"x":..} or
 // [x, y, z]; colours also as "#RRGGBB"), nested structs with a ReadFields member (declared by
-// SALTREIGN_RECORD_FIELDS, or a Visit member as engine/serial/Fields.h declares it), and
-// std::shared_ptr<Record> given as the referred asset's path.
+// SALTREIGN_RECORD_FIELDS, or a Visit member as engine/serial/Fields.h declares it),
+// std::shared_ptr<Record> given as the referred asset's path, and any type with a
+// `bool ReadJson(const nlohmann::json&, JsonReader&)` member that reads itself.
 class JsonReader {
 public:
     explicit JsonReader(std::string source) : source_(std::move(source)) {}
@@ -186,6 +187,11 @@ public:
             }
             out = std::move(record);
             return true;
+        } else if constexpr (requires(T & t, const nlohmann::json& j, JsonReader& r) {
+                                 { t.ReadJson(j, r) } -> std::same_as<bool>;
+                             }) {
+            // Values that read themselves from any JSON form (e.g. an asset path as text).
+            return out.ReadJson(value, *this);
         } else if constexpr (requires(T & t, const nlohmann::json& j, JsonReader& r) {
                                  t.ReadFields(j, r);
                              }) {

@@ -1,7 +1,7 @@
 #include "engine/i18n/Localize.h"
 
-#include "engine/i18n/ILocalizedTarget.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ void Localize::SetTerm(std::string term) {
 
 void Localize::OnLocalize() {
     if (term_.empty()) return;
-    auto* target = GetComponent<ILocalizedTarget>();
+    auto* target = GetComponent<Text>();
     if (!target) return;
     target->SetText(LocalizationManager::GetTranslation(term_));
     LocalizeEvent.Invoke();

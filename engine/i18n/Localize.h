@@ -8,8 +8,8 @@
 namespace engine {
 
 // A localised label: while enabled it shows the text of `Term()` in the current language on
-// the text element of its object (the first component implementing ILocalizedTarget), and
-// writes it again whenever the language changes. An empty term leaves the text as authored.
+// the Text of its object, and writes it again whenever the language changes. An empty term, or
+// an object without a Text, leaves the label as authored.
 class Localize : public Behaviour {
 public:
     const std::string& Term() const { return term_; }

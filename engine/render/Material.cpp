@@ -83,6 +83,12 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
 void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
     Store(offsets_, name, offset);
 }
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    return Lookup(scales_, name, Vector2(1.0f, 1.0f));
+}
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    Store(scales_, name, scale);
+}
 void Material::EnableKeyword(std::string_view keyword) {
     Store(keywords_, keyword, true);
 }

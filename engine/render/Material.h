@@ -44,6 +44,9 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
     Vector2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vector2 offset);
+    // The tiling of a texture property; (1, 1) until set.
+    Vector2 GetTextureScale(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vector2 scale);
 
     // "_Color" and "_MainTex".
     Color color() const { return GetColor("_Color"); }
@@ -67,6 +70,7 @@ private:
     Table<Matrix4x4> matrices_;
     Table<std::shared_ptr<Texture2D>> textures_;
     Table<Vector2> offsets_;
+    Table<Vector2> scales_;
     Table<bool> keywords_;
 };
 

@@ -9,12 +9,51 @@ namespace engine {
 
 void ScrollRect::OnEnable() {
     hasPrev_ = false;
+    Listen(horizontalScrollbar_.Get(), 0, true);
+    Listen(verticalScrollbar_.Get(), 1, true);
 }
 
 void ScrollRect::OnDisable() {
+    Listen(horizontalScrollbar_.Get(), 0, false);
+    Listen(verticalScrollbar_.Get(), 1, false);
     dragging_ = false;
     scrolling_ = false;
     velocity_ = Vector2::Zero();
+}
+
+void ScrollRect::Listen(Scrollbar* scrollbar, int axis, bool on) {
+    if (!scrollbar) return;
+    auto handler = axis == 0 ? &ScrollRect::SetHorizontalNormalizedPosition
+                             : &ScrollRect::SetVerticalNormalizedPosition;
+    // Removing first keeps one listener however often the view is enabled.
+    scrollbar->onValueChanged.RemoveListener(this, handler);
+    const bool axisAllowed = axis == 0 ? horizontal_ : vertical_;
+    if (on && axisAllowed) scrollbar->onValueChanged.AddListener(this, handler);
+}
+
+void ScrollRect::LinkScrollbar(Ref<Scrollbar>& slot, Scrollbar* scrollbar, int axis) {
+    Listen(slot.Get(), axis, false);
+    slot = scrollbar;
+    if (isActiveAndEnabled()) Listen(scrollbar, axis, true);
+    if (content_) {
+        UpdateBounds();
+        UpdateScrollbars(CalculateOffset(Vector2::Zero()));
+    }
+}
+
+void ScrollRect::UpdateScrollbars(Vector2 offset) {
+    Scrollbar* bars[2] = {horizontalScrollbar_.Get(), verticalScrollbar_.Get()};
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = bars[axis];
+        if (!bar) continue;
+        const float contentSize = contentBounds_.size()[axis];
+        // Content pulled past an edge shows less of itself: the handle shrinks.
+        bar->SetSize(contentSize > 0.0f
+                         ? Mathf::Clamp01((viewBounds_.size()[axis] - Mathf::Abs(offset[axis])) /
+                                          contentSize)
+                         : 1.0f);
+        bar->SetValueWithoutNotify(NormalizedPosition(axis));
+    }
 }
 
 RectTransform* ScrollRect::viewRect() const {
@@ -200,6 +239,7 @@ void ScrollRect::LateUpdate() {
     const Vector2 now = c->anchoredPosition();
     if (!hasPrev_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
         now != prevPosition_) {
+        UpdateScrollbars(CalculateOffset(Vector2::Zero()));
         if (hasPrev_) onValueChanged.Invoke(normalizedPosition());
         prevViewBounds_ = viewBounds_;
         prevContentBounds_ = contentBounds_;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace engine {
 // content pulled past its edges springs back within about `elasticity` seconds (Elastic) or
 // is held at the edge (Clamped). `onValueChanged` reports the normalised position whenever
 // the content or the sizes changed, once per frame. Positions on real (unscaled) time.
+// A linked scrollbar per axis follows the content (its size is the visible share, its value
+// the normalised position) and, while the view is enabled, scrolls the content when moved.
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -33,6 +36,10 @@ public:
     void SetHorizontal(bool v) { horizontal_ = v; }
     bool vertical() const { return vertical_; }
     void SetVertical(bool v) { vertical_ = v; }
+    Scrollbar* horizontalScrollbar() const { return horizontalScrollbar_.Get(); }
+    void SetHorizontalScrollbar(Scrollbar* s) { LinkScrollbar(horizontalScrollbar_, s, 0); }
+    Scrollbar* verticalScrollbar() const { return verticalScrollbar_.Get(); }
+    void SetVerticalScrollbar(Scrollbar* s) { LinkScrollbar(verticalScrollbar_, s, 1); }
     MovementType movementType() const { return movementType_; }
     void SetMovementType(MovementType m) { movementType_ = m; }
     float elasticity() const { return elasticity_; }
@@ -87,9 +94,16 @@ private:
     float NormalizedPosition(int axis) const;
     void SetNormalizedPosition(float value, int axis);
     static float RubberDelta(float overStretching, float viewSize);
+    // Replaces the scrollbar of an axis, moving the listener from the old one to the new one.
+    void LinkScrollbar(Ref<Scrollbar>& slot, Scrollbar* scrollbar, int axis);
+    void Listen(Scrollbar* scrollbar, int axis, bool on);
+    // Scrollbar sizes and values from the current bounds (no change events).
+    void UpdateScrollbars(Vector2 offset);
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;
+    Ref<Scrollbar> horizontalScrollbar_;
+    Ref<Scrollbar> verticalScrollbar_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movementType_ = MovementType::Elastic;

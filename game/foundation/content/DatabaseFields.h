@@ -15,6 +15,8 @@
 #include "game/foundation/content/SailsModifiere.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/content/TextureAsset.h"
+#include "game/foundation/core/ResourceMaterial.h"
+#include "game/foundation/core/ResourceSprite.h"
 #include "game/hub/ShopData.h"
 #include "game/items/equipment/EquipmentType.h"
 #include "game/items/goods/GlobalStats.h"
@@ -144,8 +146,8 @@ public:
         std::string ID;
         ::ShipClass ShipClass{};
         ::SkinType SkinType = ::SkinType::None;
-        std::string Material;  // asset path, loaded by its user when first read
-        std::string Icon;      // asset path, loaded by its user when first read
+        Quorvale::Utility::ResourceMaterial Material;  // loaded by its user when first read
+        Quorvale::Utility::ResourceSprite Icon;        // loaded by its user when first read
         SALTREIGN_RECORD_FIELDS(Skin, ID, ShipClass, SkinType, Material, Icon)
     };
     struct Item {
@@ -157,14 +159,14 @@ public:
     };
     struct Faction {
         ::Factions Type = ::Factions::None;
-        std::string Icon;        // asset path, loaded by its user when first read
-        std::string Settlement;  // asset path, loaded by its user when first read
+        Quorvale::Utility::ResourceSprite Icon;        // loaded by its user when first read
+        Quorvale::Utility::ResourceSprite Settlement;  // loaded by its user when first read
         SALTREIGN_RECORD_FIELDS(Faction, Type, Icon, Settlement)
     };
     struct DialogueCharacter {
         std::string Id;
         std::string Name;
-        std::string Sprite;  // asset path, loaded by its user when first read
+        Quorvale::Utility::ResourceSprite Sprite;  // loaded by its user when first read
         SALTREIGN_RECORD_FIELDS(DialogueCharacter, Id, Name, Sprite)
     };
     struct Location {

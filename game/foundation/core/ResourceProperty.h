@@ -2,12 +2,27 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/core/TypeNames.h"
 
 namespace Quorvale::Utility {
+
+// How a ResourceProperty<T> finds its asset by path. Content records are read through
+// engine::Resources; engine assets that are not records (sprites, materials) specialise this
+// next to their property type (ResourceSprite.h, ResourceMaterial.h).
+template <class T>
+struct ResourceAssetLoader {
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return engine::Resources::Load<T>(path);
+    }
+};
 
 // A reference to a content asset by its path, loaded on first use.
 class ResourcePropertyBase {
@@ -21,9 +36,9 @@ public:
     std::string typeName;  // the referenced asset type's full name (informative)
 };
 
-// The asset of type T at the path (a content record read through engine::Resources); none for
-// an empty path, a missing asset or one of another type. A none result is not kept, so the
-// next read tries again.
+// The asset of type T at the path; none for an empty path, a missing asset or one of another
+// type. A none result is not kept, so the next read tries again; so is an engine object that
+// has been destroyed since. In content files the property is written as its path (text).
 template <class T>
 class ResourceProperty : public ResourcePropertyBase {
 public:
@@ -33,7 +48,7 @@ public:
     }
 
     std::shared_ptr<T> Value() {
-        if (!value) value = Load();
+        if (!IsAlive(value)) value = Load();
         return value;
     }
     void SetValue(std::shared_ptr<T> asset) {
@@ -42,7 +57,7 @@ public:
     }
     std::shared_ptr<T> Load() const {
         if (path.empty()) return nullptr;
-        return engine::Resources::Load<T>(path);
+        return ResourceAssetLoader<T>::Load(path);
     }
     // Lets go of the held asset (the content cache keeps shared assets for the whole run).
     void UnLoad() { value.reset(); }
@@ -52,8 +67,29 @@ public:
     virtual void OnBeforeSerialize() {}
     virtual void OnAfterDeserialize() { RecordTypeName(); }
 
+    // Content form: the path as text, or null for none. Anything else is logged and leaves the
+    // property as it was.
+    bool ReadJson(const nlohmann::json& json, engine::JsonReader& reader) {
+        if (json.is_null()) {
+            path.clear();
+        } else if (json.is_string()) {
+            path = json.get<std::string>();
+        } else {
+            reader.Error("expected an asset path");
+            return false;
+        }
+        value.reset();
+        OnAfterDeserialize();
+        return true;
+    }
+
 private:
     void RecordTypeName() { typeName = Tools::FullTypeName(typeid(T)); }
+    static bool IsAlive(const std::shared_ptr<T>& asset) {
+        if (!asset) return false;
+        if constexpr (std::is_base_of_v<engine::Object, T>) return !asset->IsDestroyed();
+        return true;
+    }
 
     std::shared_ptr<T> value;
 };

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Sprite.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
+#include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorvale::Utility {
 
@@ -229,6 +234,97 @@ void UtilityFunctions::SetLayerRecursively(engine::GameObject* go, int layer, in
 Vector3 UtilityFunctions::CastCenterOnCollision(const Vector3& origin, const Vector3& direction,
                                                 float hitInfoDistance) {
     return origin + direction.Normalized() * hitInfoDistance;
+}
+
+void UtilityFunctions::SetSprite(engine::Material* mat, const engine::Sprite* sprite) {
+    SetSprite(mat, "_MainTex", sprite);
+}
+
+void UtilityFunctions::SetSprite(engine::Material* mat, std::string_view propertyName,
+                                 const engine::Sprite* sprite) {
+    if (!mat || !sprite || !sprite->texture) return;
+    const engine::Texture2D& texture = *sprite->texture;
+    if (texture.width <= 0 || texture.height <= 0) return;
+    const float w = static_cast<float>(texture.width);
+    const float h = static_cast<float>(texture.height);
+    mat->SetTexture(propertyName, sprite->texture);
+    mat->SetTextureOffset(propertyName, Vector2(sprite->rect.x / w, sprite->rect.y / h));
+    mat->SetTextureScale(propertyName, Vector2(sprite->rect.width / w, sprite->rect.height / h));
+}
+
+void UtilityFunctions::ResetLocalRectTransform(engine::RectTransform* rectTransform) {
+    ResetLocalTransform(rectTransform);
+    rectTransform->SetSizeDelta(Vector2::Zero());
+    rectTransform->SetAnchoredPosition(Vector2::Zero());
+}
+
+float UtilityFunctions::AppliedForce(const engine::Collision& collision) {
+    return (collision.impulse / engine::Time::fixedDeltaTime()).Magnitude() / 750.0f;
+}
+
+namespace {
+UtilityFunctions::DebugLineSink& LineSink() {
+    static UtilityFunctions::DebugLineSink sink;
+    return sink;
+}
+void DrawLine(const Vector3& from, const Vector3& to, const engine::Color& color) {
+    if (LineSink()) LineSink()(from, to, color);
+}
+}  // namespace
+
+void UtilityFunctions::SetDebugLineSink(DebugLineSink sink) {
+    LineSink() = std::move(sink);
+}
+
+void UtilityFunctions::DrawBox(const Vector3& origin, const Vector3& halfExtents,
+                               const engine::Quaternion& orientation, const engine::Color& color) {
+    DrawBox(Box(origin, halfExtents, orientation), color);
+}
+
+void UtilityFunctions::DrawBox(const Box& box, const engine::Color& color) {
+    DrawLine(box.frontTopLeft(), box.frontTopRight(), color);
+    DrawLine(box.frontTopRight(), box.frontBottomRight(), color);
+    DrawLine(box.frontBottomRight(), box.frontBottomLeft(), color);
+    DrawLine(box.frontBottomLeft(), box.frontTopLeft(), color);
+
+    DrawLine(box.backTopLeft(), box.backTopRight(), color);
+    DrawLine(box.backTopRight(), box.backBottomRight(), color);
+    DrawLine(box.backBottomRight(), box.backBottomLeft(), color);
+    DrawLine(box.backBottomLeft(), box.backTopLeft(), color);
+
+    DrawLine(box.frontTopLeft(), box.backTopLeft(), color);
+    DrawLine(box.frontTopRight(), box.backTopRight(), color);
+    DrawLine(box.frontBottomRight(), box.backBottomRight(), color);
+    DrawLine(box.frontBottomLeft(), box.backBottomLeft(), color);
+}
+
+void UtilityFunctions::DrawBoxCastBox(const Vector3& origin, const Vector3& halfExtents,
+                                      const engine::Quaternion& orientation,
+                                      const Vector3& direction, float distance,
+                                      const engine::Color& color) {
+    const Vector3 end = origin + direction.Normalized() * distance;
+    const Box bottom(origin, halfExtents, orientation);
+    const Box top(end, halfExtents, orientation);
+
+    DrawLine(bottom.backBottomLeft(), top.backBottomLeft(), color);
+    DrawLine(bottom.backBottomRight(), top.backBottomRight(), color);
+    DrawLine(bottom.backTopLeft(), top.backTopLeft(), color);
+    DrawLine(bottom.backTopRight(), top.backTopRight(), color);
+    DrawLine(bottom.frontTopLeft(), top.frontTopLeft(), color);
+    DrawLine(bottom.frontTopRight(), top.frontTopRight(), color);
+    DrawLine(bottom.frontBottomLeft(), top.frontBottomLeft(), color);
+    DrawLine(bottom.frontBottomRight(), top.frontBottomRight(), color);
+
+    DrawBox(bottom, color);
+    DrawBox(top, color);
+}
+
+void UtilityFunctions::DrawBoxCastOnHit(const Vector3& origin, const Vector3& halfExtents,
+                                        const engine::Quaternion& orientation,
+                                        const Vector3& direction, float hitInfoDistance,
+                                        const engine::Color& color) {
+    DrawBox(CastCenterOnCollision(origin, direction, hitInfoDistance), halfExtents, orientation,
+            color);
 }
 
 Vector3 UtilityFunctions::StringToVector3(std::string_view sVector) {

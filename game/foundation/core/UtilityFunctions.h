@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+
+namespace engine {
+class Collision;
+class Material;
+class RectTransform;
+struct Sprite;
+}  // namespace engine
 
 namespace Quorvale::Utility {
 
@@ -86,6 +94,13 @@ public:
                                                   const engine::Vector3& pivot,
                                                   const engine::Quaternion& rotation);
 
+    // Shows the sprite's region of its texture on the material's "_MainTex" / the named
+    // texture property: the texture, an offset and a scale in texture fractions. A missing
+    // material, sprite or texture (or a texture without size) leaves the material as it was.
+    static void SetSprite(engine::Material* mat, const engine::Sprite* sprite);
+    static void SetSprite(engine::Material* mat, std::string_view propertyName,
+                          const engine::Sprite* sprite);
+
     // "#,0", invariant: 1234567 reads "1,234,567".
     static std::string ConvertToMoney(long long money);
     // Up to 9999 as is, then whole thousands + "K", from 10,000,000 whole millions + "M".
@@ -100,6 +115,12 @@ public:
     // World position zero, world rotation identity, local scale one.
     static void ResetTransform(engine::Transform* transform);
     static void ResetLocalTransform(engine::Transform* transform);
+    // Local scale one, rotation identity, position zero, then size delta and anchored position
+    // zero.
+    static void ResetLocalRectTransform(engine::RectTransform* rectTransform);
+
+    // How hard a hit was: |impulse / fixed step| / 750.
+    static float AppliedForce(const engine::Collision& collision);
 
     // 2^(value - 1) for 1 .. 31, with the shift taken modulo 32 and never below 1.
     static int TwoToThePowerOf(int value);
@@ -175,6 +196,23 @@ public:
     static engine::Vector3 CastCenterOnCollision(const engine::Vector3& origin,
                                                  const engine::Vector3& direction,
                                                  float hitInfoDistance);
+
+    // Debug lines of boxes and box casts. They are an editor aid: nothing is drawn in the game,
+    // the lines go to the sink set here (none by default).
+    using DebugLineSink = std::function<void(const engine::Vector3& from, const engine::Vector3& to,
+                                             const engine::Color& color)>;
+    static void SetDebugLineSink(DebugLineSink sink);
+    static void DrawBox(const engine::Vector3& origin, const engine::Vector3& halfExtents,
+                        const engine::Quaternion& orientation, const engine::Color& color);
+    static void DrawBox(const Box& box, const engine::Color& color);
+    static void DrawBoxCastBox(const engine::Vector3& origin, const engine::Vector3& halfExtents,
+                               const engine::Quaternion& orientation,
+                               const engine::Vector3& direction, float distance,
+                               const engine::Color& color);
+    static void DrawBoxCastOnHit(const engine::Vector3& origin, const engine::Vector3& halfExtents,
+                                 const engine::Quaternion& orientation,
+                                 const engine::Vector3& direction, float hitInfoDistance,
+                                 const engine::Color& color);
 
     // "(x, y, z)" or "x,y,z" read as floats; throws std::invalid_argument when the text does
     // not hold three numbers.

@@ -7,20 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/i18n/ILocalizedTarget.h"
 #include "engine/i18n/Localize.h"
 #include "engine/i18n/SetLanguage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
 using engine::LocalizationManager;
-
-// A text element stand-in.
-class Label : public engine::Component, public engine::ILocalizedTarget {
-public:
-    void SetText(const std::string& value) override { text = value; }
-    std::string text = "authored";
-};
 
 class LocalizationTest : public ::testing::Test {
 protected:
@@ -42,9 +36,11 @@ protected:
                 return it->second;
             });
     }
-    static std::pair<Label*, engine::Localize*> MakeLabel(const std::string& term) {
+    static std::pair<engine::Text*, engine::Localize*> MakeLabel(const std::string& term) {
         auto* go = engine::GameObject::Create("Label " + term);
-        auto* label = go->AddComponent<Label>();
+        go->AddComponent<engine::RectTransform>();
+        auto* label = go->AddComponent<engine::Text>();
+        label->SetText("authored");
         auto* localize = go->AddComponent<engine::Localize>();
         localize->SetTerm(term);
         return {label, localize};
@@ -116,8 +112,8 @@ TEST_F(LocalizationTest, LanguageChangeUpdatesEveryLiveLabel) {
     auto [free, freeLocalize] = MakeLabel("General/Free");
     auto [hidden, hiddenLocalize] = MakeLabel("General/Yes");
     auto [plain, plainLocalize] = MakeLabel("");
-    EXPECT_EQ(day->text, "Day");
-    EXPECT_EQ(plain->text, "authored");
+    EXPECT_EQ(day->text(), "Day");
+    EXPECT_EQ(plain->text(), "authored");
     hiddenLocalize->gameObject()->SetActive(false);
 
     int written = 0;
@@ -125,16 +121,37 @@ TEST_F(LocalizationTest, LanguageChangeUpdatesEveryLiveLabel) {
     engine::SetLanguage button;
     button._Language = "Spanish";
     ASSERT_TRUE(button.ApplyLanguage());
-    EXPECT_EQ(day->text, "Día");
-    EXPECT_EQ(free->text, "Gratis");
+    EXPECT_EQ(day->text(), "Día");
+    EXPECT_EQ(free->text(), "Gratis");
     EXPECT_EQ(written, 1);
-    EXPECT_EQ(hidden->text, "Yes") << "an inactive label waits";
+    EXPECT_EQ(hidden->text(), "Yes") << "an inactive label waits";
     hiddenLocalize->gameObject()->SetActive(true);
-    EXPECT_EQ(hidden->text, "Sí");
+    EXPECT_EQ(hidden->text(), "Sí");
 
-    engine::Object::DestroyImmediate(day->gameObject());
+    // A destroyed label is left alone: one whose object went at the end of a frame, and one
+    // whose Text went while its Localize stays (nothing is written, no event is raised).
+    engine::Object::Destroy(day->gameObject());
+    engine::Engine::Frame(1.0f / 30.0f);
+    engine::Object::DestroyImmediate(free);
     EXPECT_TRUE(LocalizationManager::SetCurrentLanguage("Italian"));
-    EXPECT_EQ(free->text, "Gratis");
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(hidden->text(), "S\u00ec");
+    EXPECT_EQ(plain->text(), "authored");
+}
+
+TEST_F(LocalizationTest, LabelWithoutTextIsLeftAsAuthored) {
+    auto* go = engine::GameObject::Create("Bare");
+    auto* localize = go->AddComponent<engine::Localize>();
+    int written = 0;
+    localize->LocalizeEvent.Add(this, [&] { ++written; });
+    localize->SetTerm("GemMine/Day");
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("Spanish"));
+    EXPECT_EQ(written, 0);
+    // A Text added later gets the term on the next language change.
+    auto* text = go->AddComponent<engine::Text>();
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("Italian"));
+    EXPECT_EQ(text->text(), "Giorno");
+    EXPECT_EQ(written, 1);
 }
 
 TEST_F(LocalizationTest, EveryShippedTableReadsCleanly) {

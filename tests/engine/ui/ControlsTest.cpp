@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -132,6 +133,57 @@ TEST_F(ScrollTest, ClampedContentNeverLeavesItsRangeAndPositionsAreNormalised) {
     script.At(4).MouseMove(Screen({0, 0})).Scroll({0, -3});
     Step();
     EXPECT_NEAR(content->anchoredPosition().y, 380.0f, 1e-3f);
+}
+
+TEST_F(ScrollTest, ALinkedScrollbarFollowsTheContentAndScrollsIt) {
+    // A 20 x 300 track right of the view, its handle filling the anchors the bar sets.
+    RectTransform* track = Panel("Bar", canvas->transform(), {20, 300}, {150, 0});
+    auto* bar = track->gameObject()->AddComponent<Scrollbar>();
+    bar->SetDirection(Scrollbar::Direction::BottomToTop);
+    RectTransform* handle = Panel("Handle", track, {0, 0});
+    handle->SetAnchorMin({0, 0});
+    handle->SetAnchorMax({1, 1});
+    bar->SetHandleRect(handle);
+    scroll->SetVerticalScrollbar(bar);
+    EXPECT_EQ(scroll->verticalScrollbar(), bar);
+    std::vector<float> barValues;
+    bar->onValueChanged.AddListener(track->gameObject(), [&](float v) { barValues.push_back(v); });
+
+    // The bar follows the content: size is the visible share, value the position.
+    Step();
+    EXPECT_NEAR(bar->size(), 0.3f, 1e-4f);
+    EXPECT_NEAR(bar->value(), 1.0f, 1e-4f);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    Step();
+    EXPECT_NEAR(bar->value(), 0.25f, 1e-4f);
+    EXPECT_TRUE(barValues.empty()) << "following the content raises no bar event";
+
+    // Moving the bar (as a drag of its handle does) scrolls the content at once.
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    Step();
+    bar->SetValue(0.5f);
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 350.0f, 0.5f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-3f);
+
+    // Content pulled past its end shows less of itself: the handle shrinks.
+    content->SetAnchoredPosition({0, -150});
+    Step();
+    EXPECT_LT(bar->size(), 0.3f);
+    EXPECT_NEAR(bar->value(), 1.0f, 1e-4f);
+    Step(60);
+
+    // A disabled view lets go of its bar; a replaced bar is no longer listened to.
+    const float resting = content->anchoredPosition().y;
+    scroll->SetEnabled(false);
+    bar->SetValue(0.0f);
+    EXPECT_EQ(content->anchoredPosition().y, resting);
+    scroll->SetEnabled(true);
+    bar->SetValue(0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 350.0f, 0.5f);
+    scroll->SetVerticalScrollbar(nullptr);
+    bar->SetValue(1.0f);
+    EXPECT_NEAR(content->anchoredPosition().y, 350.0f, 0.5f);
 }
 
 TEST_F(ControlsTest, SliderFollowsThePointerAndClamps) {
