@@ -183,19 +183,25 @@ AnimatorStateInfo Animator::InfoFor(int layer, int state, float time) const {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= layerCount()) return {};
     const auto& ls = layers_[static_cast<std::size_t>(layer)];
-    int state = ls.state;
+    int state = ls.current.state;
     if (state < 0 && controller_) {
         // Before the first update: the default state at its start.
         const auto& L = controller_->layers[static_cast<std::size_t>(layer)];
         state = L.defaultState.empty() ? (L.states.empty() ? -1 : 0)
                                        : controller_->FindState(layer, L.defaultState);
     }
-    return InfoFor(layer, state, ls.state >= 0 ? ls.time : 0.0f);
+    return InfoFor(layer, state, ls.current.state >= 0 ? ls.current.time : 0.0f);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const Playing& next = layers_[static_cast<std::size_t>(layer)].next;
+    return next.state < 0 ? AnimatorStateInfo{} : InfoFor(layer, next.state, next.time);
 }
 
 bool Animator::IsInTransition(int layer) const {
     if (layer < 0 || layer >= layerCount()) return false;
-    return layers_[static_cast<std::size_t>(layer)].transitionLeft > 0.0f;
+    return layers_[static_cast<std::size_t>(layer)].next.state >= 0;
 }
 
 std::string Animator::GetLayerName(int layer) const {
@@ -215,30 +221,44 @@ void Animator::AddStateBehaviour(std::string_view stateName,
         std::move(b));
 }
 
-void Animator::Enter(int layer, int state, float time) {
-    auto& ls = layers_[static_cast<std::size_t>(layer)];
-    ls.state = state;
-    ls.time = time;
+void Animator::Enter(int layer, Playing& slot, int state, float time) {
+    slot.state = state;
+    slot.time = time;
     // Events at the entry time itself fire on entering.
-    ls.eventCursor = time - 1e-6f;
-    ls.entered = true;
+    slot.eventCursor = time - 1e-6f;
     const AnimatorStateInfo info = InfoFor(layer, state, time);
-    const auto list = ls.behaviours[static_cast<std::size_t>(state)];
+    const auto list =
+        layers_[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
     for (const auto& b : list) b->OnStateEnter(*this, info, layer);
 }
 
-void Animator::Exit(int layer) {
-    auto& ls = layers_[static_cast<std::size_t>(layer)];
-    if (ls.state < 0) return;
-    const AnimatorStateInfo info = InfoFor(layer, ls.state, ls.time);
-    const auto list = ls.behaviours[static_cast<std::size_t>(ls.state)];
+void Animator::Exit(int layer, const Playing& slot) {
+    if (slot.state < 0) return;
+    const AnimatorStateInfo info = InfoFor(layer, slot.state, slot.time);
+    const auto list =
+        layers_[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(slot.state)];
     for (const auto& b : list) b->OnStateExit(*this, info, layer);
 }
 
-void Animator::FireEvents(int layer, float from, float to) {
-    const auto& ls = layers_[static_cast<std::size_t>(layer)];
+bool Animator::Advance(int layer, Playing& slot, float step) {
+    const Ref<Animator> self(this);
+    const float from = slot.eventCursor;
+    slot.time += step;
+    if (step > 0.0f || from < slot.time) {
+        slot.eventCursor = slot.time;
+        FireEvents(layer, slot, from, slot.time);
+        if (!self || !isActiveAndEnabled()) return false;
+    }
+    const AnimatorStateInfo info = InfoFor(layer, slot.state, slot.time);
+    const auto list =
+        layers_[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(slot.state)];
+    for (const auto& b : list) b->OnStateUpdate(*this, info, layer);
+    return self && isActiveAndEnabled();
+}
+
+void Animator::FireEvents(int layer, const Playing& slot, float from, float to) {
     const auto& S = controller_->layers[static_cast<std::size_t>(layer)]
-                        .states[static_cast<std::size_t>(ls.state)];
+                        .states[static_cast<std::size_t>(slot.state)];
     if (S.events.empty() || to <= from) return;
     const Ref<Animator> self(this);
     for (const auto& e : S.events) {
@@ -259,6 +279,16 @@ void Animator::FireEvents(int layer, float from, float to) {
             if (!self || !isActiveAndEnabled()) return;
         }
     }
+}
+
+void Animator::FinishTransition(int layer) {
+    auto& ls = layers_[static_cast<std::size_t>(layer)];
+    const Playing source = ls.current;
+    ls.current = ls.next;
+    ls.next = Playing{};
+    ls.transitionElapsed = 0.0f;
+    ls.transitionDuration = 0.0f;
+    Exit(layer, source);
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
@@ -303,8 +333,8 @@ void Animator::Consume(const AnimatorController::Transition& t) {
 bool Animator::TryTransitions(int layer) {
     auto& ls = layers_[static_cast<std::size_t>(layer)];
     const auto& L = controller_->layers[static_cast<std::size_t>(layer)];
-    const auto& S = L.states[static_cast<std::size_t>(ls.state)];
-    const float normalized = S.length > 0.0f ? ls.time / S.length : 1.0f;
+    const auto& S = L.states[static_cast<std::size_t>(ls.current.state)];
+    const float normalized = S.length > 0.0f ? ls.current.time / S.length : 1.0f;
     const auto pick = [&](const AnimatorController::Transition& t, bool fromAny) {
         if (fromAny && t.conditions.empty()) return false;  // would fire every frame
         if (t.hasExitTime && normalized < t.exitTime) return false;
@@ -313,9 +343,16 @@ bool Animator::TryTransitions(int layer) {
         const int target = controller_->FindState(layer, t.to);
         if (target < 0) return false;
         Consume(t);
-        Exit(layer);
-        ls.transitionLeft = t.duration;
-        Enter(layer, target, 0.0f);
+        if (t.duration <= 0.0f) {
+            Exit(layer, ls.current);
+            Enter(layer, ls.current, target, 0.0f);
+            return true;
+        }
+        // The target plays alongside the source until the blend is done.
+        ls.transitionElapsed = 0.0f;
+        ls.transitionDuration = t.duration;
+        ls.transitionFixed = t.hasFixedDuration;
+        Enter(layer, ls.next, target, 0.0f);
         return true;
     };
     for (const auto& t : L.anyStateTransitions) {
@@ -330,37 +367,52 @@ bool Animator::TryTransitions(int layer) {
 void Animator::Update(float deltaTime) {
     if (!controller_) return;
     const Ref<Animator> self(this);
+    const auto alive = [&] { return self && isActiveAndEnabled(); };
     for (int l = 0; l < layerCount(); ++l) {
         auto& ls = layers_[static_cast<std::size_t>(l)];
         const auto& L = controller_->layers[static_cast<std::size_t>(l)];
         if (L.states.empty()) continue;
         if (ls.pending >= 0) {
+            // Play() cancels a running blend: both of its states are left.
             const int s = ls.pending;
             ls.pending = -1;
-            Exit(l);
-            Enter(l, s, ls.pendingTime);
-        } else if (ls.state < 0) {
+            const Playing source = ls.current;
+            const Playing target = ls.next;
+            ls.next = Playing{};
+            ls.transitionElapsed = 0.0f;
+            ls.transitionDuration = 0.0f;
+            Exit(l, source);
+            Exit(l, target);
+            if (!alive()) return;
+            Enter(l, ls.current, s, ls.pendingTime);
+        } else if (ls.current.state < 0) {
             int s = L.defaultState.empty() ? 0 : controller_->FindState(l, L.defaultState);
             if (s < 0) s = 0;
-            Enter(l, s, 0.0f);
+            Enter(l, ls.current, s, 0.0f);
         }
-        if (!self || !isActiveAndEnabled()) return;
-        const auto& S = L.states[static_cast<std::size_t>(ls.state)];
-        const float step = deltaTime * speed_ * S.speed;
-        const float from = ls.eventCursor;
-        ls.time += step;
-        if (ls.transitionLeft > 0.0f) ls.transitionLeft -= deltaTime;
-        if (step > 0.0f || from < ls.time) {
-            ls.eventCursor = ls.time;
-            FireEvents(l, from, ls.time);
-            if (!self || !isActiveAndEnabled()) return;
+        if (!alive()) return;
+        const auto& S = L.states[static_cast<std::size_t>(ls.current.state)];
+        const float animatorStep = deltaTime * speed_;
+        const float sourceStep = animatorStep * S.speed;
+        if (!Advance(l, ls.current, sourceStep)) return;
+        if (ls.next.state >= 0) {
+            const auto& N = L.states[static_cast<std::size_t>(ls.next.state)];
+            if (!Advance(l, ls.next, animatorStep * N.speed)) return;
+            if (ls.transitionFixed) {
+                ls.transitionElapsed += animatorStep;
+            } else {
+                ls.transitionElapsed +=
+                    S.length > 0.0f ? sourceStep / S.length : ls.transitionDuration;
+            }
+            if (ls.transitionElapsed >= ls.transitionDuration) {
+                FinishTransition(l);
+                if (!alive()) return;
+            }
         }
-        const AnimatorStateInfo info = InfoFor(l, ls.state, ls.time);
-        const auto list = ls.behaviours[static_cast<std::size_t>(ls.state)];
-        for (const auto& b : list) b->OnStateUpdate(*this, info, l);
-        if (!self || !isActiveAndEnabled()) return;
-        TryTransitions(l);
-        if (!self || !isActiveAndEnabled()) return;
+        if (ls.next.state < 0) {
+            TryTransitions(l);
+            if (!alive()) return;
+        }
     }
 }
 
@@ -392,11 +444,11 @@ void Animator::OnDisable() {
         v.b = p.type == Type::Bool && p.defaultBool;
     }
     for (auto& ls : layers_) {
-        ls.state = -1;
-        ls.time = 0.0f;
-        ls.eventCursor = 0.0f;
+        ls.current = Playing{};
+        ls.next = Playing{};
         ls.pending = -1;
-        ls.transitionLeft = 0.0f;
+        ls.transitionElapsed = 0.0f;
+        ls.transitionDuration = 0.0f;
     }
 }
 

@@ -18,12 +18,16 @@ enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
 // Plays a state graph (AnimatorController). Each frame, in the animation phase (before
 // LateUpdate), every layer's state advances by the frame time x speed; then the first
-// transition whose conditions hold (any-state transitions first) moves the layer to its target
-// state, consuming the triggers it tested. Triggers stay set until a transition consumes them
-// or ResetTrigger. Events of a state fire once each time the state's time passes theirs,
-// calling the named operation on every component of the object (calls by name).
-// Play(state) takes effect at the layer's next update. Transitions switch states at once
-// (IsInTransition reports the authored blend time).
+// transition whose conditions hold (any-state transitions first) starts, consuming the
+// triggers it tested. Triggers stay set until a transition consumes them or ResetTrigger.
+// A transition with a duration blends for that long: the target state is entered (its enter
+// behaviours run) when it starts and plays alongside the source, GetNextAnimatorStateInfo
+// reports it, and the current state stays the source until the blend ends, when the source
+// exits. While a layer is blending no other transition starts. A transition of no duration
+// switches at once (the source exits, then the target enters).
+// Events of a state fire once each time the state's time passes theirs, calling the named
+// operation on every component of the object (calls by name); both states of a blend fire
+// theirs. Play(state) takes effect at the layer's next update and cancels a running blend.
 class Animator : public Behaviour {
 public:
     Animator();
@@ -60,6 +64,9 @@ public:
     bool HasState(int layer, std::string_view stateName) const;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The state a running transition goes to; an empty info (no name, hash 0) when the layer
+    // is not blending.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
     std::string GetLayerName(int layer) const;
@@ -95,22 +102,32 @@ private:
         int i = 0;
         bool b = false;
     };
-    struct LayerState {
+    // A state being played: the current one, or the target of a running transition.
+    struct Playing {
         int state = -1;
         float time = 0.0f;         // seconds in the state
         float eventCursor = 0.0f;  // state time up to which events have fired
+    };
+    struct LayerState {
+        Playing current;
+        Playing next;  // state -1 when not blending
+        float transitionElapsed = 0.0f;
+        float transitionDuration = 0.0f;  // seconds, or source loops when not fixed
+        bool transitionFixed = true;
         int pending = -1;
         float pendingTime = 0.0f;
-        float transitionLeft = 0.0f;
-        bool entered = false;
         std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // per state
     };
     Value* Find(std::string_view name, AnimatorControllerParameterType type);
     const Value* Find(std::string_view name, AnimatorControllerParameterType type) const;
     AnimatorStateInfo InfoFor(int layer, int state, float time) const;
-    void Enter(int layer, int state, float time);
-    void Exit(int layer);
-    void FireEvents(int layer, float from, float to);
+    void Enter(int layer, Playing& slot, int state, float time);
+    void Exit(int layer, const Playing& slot);
+    // Advances one playing state by `step` of its own time: events, then update behaviours.
+    // False when the animator went away or was switched off meanwhile.
+    bool Advance(int layer, Playing& slot, float step);
+    void FireEvents(int layer, const Playing& slot, float from, float to);
+    void FinishTransition(int layer);
     bool TryTransitions(int layer);
     bool ConditionsHold(const AnimatorController::Transition& t) const;
     void Consume(const AnimatorController::Transition& t);

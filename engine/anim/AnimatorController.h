@@ -52,7 +52,8 @@ struct AuthoredArgument {
 //                  "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}],
 //      "anyStateTransitions": []}]}
 //
-// Times are seconds except exit times (fractions of the state's length).
+// Times are seconds except exit times and the durations of transitions with
+// "hasFixedDuration": false (fractions of the source state's length).
 class AnimatorController : public ContentRecord {
 public:
     struct Parameter {
@@ -73,9 +74,13 @@ public:
         std::string to;
         bool hasExitTime = false;
         float exitTime = 1.0f;  // normalised time of the source state
-        float duration = 0.0f;  // seconds of blend (reported by IsInTransition)
+        // Length of the blend: seconds of animator time with a fixed duration, otherwise a
+        // fraction of the source state's length (played at its speed).
+        float duration = 0.0f;
+        bool hasFixedDuration = true;
         std::vector<Condition> conditions;
-        SALTREIGN_RECORD_FIELDS(Transition, to, hasExitTime, exitTime, duration, conditions)
+        SALTREIGN_RECORD_FIELDS(Transition, to, hasExitTime, exitTime, duration, hasFixedDuration,
+                                conditions)
     };
     struct Event : AuthoredArgument {
         float time = 0.0f;  // seconds into the state

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/VirtualCamera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnabledList.h"
@@ -20,7 +22,8 @@ struct BlendDefinition {
 // Drives the Camera on its object from the virtual cameras. Each frame after LateUpdate and
 // the tweens (before rendering), it updates the target groups and the live virtual cameras,
 // picks the highest-priority one and, when that changes, blends to it with m_DefaultBlend
-// (on game time, or real time with m_IgnoreTimeScale).
+// (on game time, or real time with m_IgnoreTimeScale). A camera override (a timeline's camera
+// track sets one while a shot clip plays) outranks every priority while its camera is live.
 class CameraBrain : public Behaviour {
 public:
     Component* CloneInto(GameObject& target) const override {
@@ -35,6 +38,12 @@ public:
     float BlendWeight() const;
     const CameraState& CurrentState() const { return output_; }
 
+    // Shows `camera` above every priority until released. `overrideId` -1 makes a new
+    // override; the answer is the id to set again or release. Among several overrides the
+    // most recently made one with a live camera wins; changes blend like any other.
+    int SetCameraOverride(int overrideId, VirtualCamera* camera);
+    void ReleaseCameraOverride(int overrideId);
+
     // One camera update of `deltaTime` seconds (the frame loop calls it).
     void ManualUpdate(float deltaTime);
     static void StepAll();
@@ -45,7 +54,14 @@ protected:
 
 private:
     void Apply(const CameraState& s);
+    VirtualCamera* OverrideCamera() const;
 
+    struct Override {
+        int id = -1;
+        Ref<VirtualCamera> camera;
+    };
+    std::vector<Override> overrides_;
+    int nextOverrideId_ = 1;
     Ref<VirtualCamera> active_;
     Ref<VirtualCamera> from_;
     CameraState fromSnapshot_;

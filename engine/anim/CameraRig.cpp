@@ -72,9 +72,26 @@ CameraState VirtualCamera::State() const {
     return {transform()->position(), transform()->rotation(), m_Lens};
 }
 
+float VirtualCamera::FramingDistance(float radius, float fieldOfView, float framingSize) {
+    const float halfAngle = Mathf::Clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * Mathf::Deg2Rad;
+    const float size = Mathf::Clamp(framingSize, 0.01f, 1.0f);
+    return radius / size / Mathf::Sin(halfAngle);
+}
+
 CameraState VirtualCamera::UpdateState() {
     Transform* self = transform();
-    if (Transform* f = follow_.Get()) self->SetPosition(f->position() + followOffset);
+    if (Transform* f = follow_.Get()) {
+        Vector3 offset = followOffset;
+        const TargetGroup* group =
+            frameGroup ? f->gameObject()->GetComponent<TargetGroup>() : nullptr;
+        const float length = offset.Magnitude();
+        if (group && length > 1e-6f) {
+            const float needed =
+                FramingDistance(group->Radius(), m_Lens.FieldOfView, groupFramingSize);
+            if (needed > length) offset = offset * (needed / length);
+        }
+        self->SetPosition(f->position() + offset);
+    }
     if (Transform* l = lookAt_.Get()) {
         const Vector3 dir = l->position() - self->position();
         if (dir.SqrMagnitude() > 1e-10f) {
@@ -150,7 +167,7 @@ Bounds TargetGroup::BoundingBox() const {
     return any ? box : Bounds(transform()->position(), Vector3::Zero());
 }
 
-void TargetGroup::DoUpdate() {
+Vector3 TargetGroup::Center() const {
     Vector3 sum;
     float weight = 0.0f;
     for (const Target& t : m_Targets) {
@@ -158,7 +175,28 @@ void TargetGroup::DoUpdate() {
         sum += t.target->position() * t.weight;
         weight += t.weight;
     }
-    if (weight > 0.0f) transform()->SetPosition(sum / weight);
+    return weight > 0.0f ? sum / weight : transform()->position();
+}
+
+float TargetGroup::Radius() const {
+    float heaviest = 0.0f;
+    for (const Target& t : m_Targets) {
+        if (t.target) heaviest = std::max(heaviest, t.weight);
+    }
+    if (heaviest <= 0.0f) return 0.0f;
+    const Vector3 centre = Center();
+    float radius = 0.0f;
+    for (const Target& t : m_Targets) {
+        if (!t.target || t.weight <= 0.0f) continue;
+        const float share = t.weight / heaviest;
+        const Vector3 at = Vector3::Lerp(centre, t.target->position(), share);
+        radius = std::max(radius, Vector3::Distance(centre, at) + t.radius * share);
+    }
+    return radius;
+}
+
+void TargetGroup::DoUpdate() {
+    if (!IsEmpty()) transform()->SetPosition(Center());
 }
 
 Component* TargetGroup::CloneInto(GameObject& target) const {
@@ -220,6 +258,29 @@ void CameraBrain::Apply(const CameraState& s) {
     }
 }
 
+int CameraBrain::SetCameraOverride(int overrideId, VirtualCamera* camera) {
+    for (Override& o : overrides_) {
+        if (o.id == overrideId) {
+            o.camera = camera;
+            return overrideId;
+        }
+    }
+    overrides_.push_back({nextOverrideId_++, Ref<VirtualCamera>(camera)});
+    return overrides_.back().id;
+}
+
+void CameraBrain::ReleaseCameraOverride(int overrideId) {
+    std::erase_if(overrides_, [overrideId](const Override& o) { return o.id == overrideId; });
+}
+
+VirtualCamera* CameraBrain::OverrideCamera() const {
+    for (auto it = overrides_.rbegin(); it != overrides_.rend(); ++it) {
+        VirtualCamera* c = it->camera.Get();
+        if (c && c->isActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
 void CameraBrain::ManualUpdate(float dt) {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* v : Cameras().items()) {
@@ -229,6 +290,7 @@ void CameraBrain::ManualUpdate(float dt) {
             best = v;
         }
     }
+    if (VirtualCamera* o = OverrideCamera()) best = o;
     if (!best) {
         active_.Reset();
         blending_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/CameraBrain.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnabledList.h"
@@ -21,6 +22,10 @@ enum class PlayState { Paused = 0, Playing = 1 };
 // Plays a TimelineAsset. Time advances in the animation phase (game time by default); signal
 // markers fire once each time the time passes theirs (again on every loop). With wrap mode
 // None the director stops at the end: time goes back to 0 and `stopped` is raised.
+// Camera tracks (kind "Camera") show each clip's virtual camera on their brain for the clip's
+// time range (held at the end with wrap mode Hold) and release it afterwards, when the
+// director stops or is switched off; the brain blends between shots with its default blend.
+// Where two clips of a track overlap, the one that starts later is shown.
 class PlayableDirector : public Behaviour {
 public:
     PlayableDirector() = default;
@@ -54,11 +59,14 @@ public:
     // Back to time 0, paused; raises `stopped` when it was playing or paused mid-way.
     void Stop();
     // Shows the current time without advancing (no markers fire).
-    void Evaluate() {}
+    void Evaluate();
 
     // The object a track acts on (by track); signals of an unbound track go to this object.
     void SetGenericBinding(const TimelineAsset::Track* track, Object* target);
     Object* GetGenericBinding(const TimelineAsset::Track* track) const;
+    // Objects that clips name (the virtual cameras of camera clips).
+    void SetReferenceValue(const std::string& name, Object* value);
+    Object* GetReferenceValue(std::string_view name) const;
     // Seconds into a clip of a track (negative before it, past its duration after it), or
     // NaN when there is no such clip.
     double ClipTime(std::string_view trackName, int clipIndex) const;
@@ -77,10 +85,25 @@ protected:
     void OnDisable() override;
 
 private:
+    // The shot a camera track is showing.
+    struct CameraShot {
+        int clip = -1;
+        Ref<CameraBrain> brain;
+        int overrideId = -1;
+    };
     void FireMarkers(double from, double to);
+    void Advance(double deltaTime);
+    bool ClipLive(const TimelineAsset::Clip& clip) const;
+    void UpdateCameraTracks();
+    void ReleaseShot(CameraShot& shot);
+    void ReleaseCameraTracks();
+    CameraBrain* BrainFor(const TimelineAsset::Track& track) const;
+    VirtualCamera* CameraFor(const TimelineAsset::Clip& clip) const;
 
     std::shared_ptr<TimelineAsset> asset_;
     std::map<std::string, Ref<Object>, std::less<>> bindings_;
+    std::map<std::string, Ref<Object>, std::less<>> references_;
+    std::map<std::string, CameraShot, std::less<>> shots_;  // by camera track name
     double time_ = 0.0;
     double cursor_ = 0.0;  // markers up to here have fired
     int loops_ = 0;

@@ -11,7 +11,9 @@
 namespace engine {
 
 // Several weighted targets framed as one: the group's own transform moves to their weighted
-// centre each camera update, so a virtual camera can follow or look at the group.
+// centre each camera update, so a virtual camera can follow or look at the group. Its radius
+// is that of the sphere about the centre holding every member's own sphere; a member of less
+// than the heaviest weight counts drawn towards the centre and shrunk by its share.
 class TargetGroup : public Behaviour {
 public:
     struct Target {
@@ -29,6 +31,10 @@ public:
     bool IsEmpty() const;
     // The bounds of the live weighted members (with their radii).
     Bounds BoundingBox() const;
+    // The weighted centre of the live members (the group's position when it has none).
+    Vector3 Center() const;
+    // The group's bounding radius about Center() (0 when it has no live member).
+    float Radius() const;
     // Moves the group to its members' weighted centre (the camera update calls it).
     void DoUpdate();
 

@@ -20,15 +20,20 @@ namespace engine {
 //
 // A track's binding (PlayableDirector::SetGenericBinding) is the object it acts on: signal
 // markers call their operation by name on the components of the bound object (the director's
-// own object when unbound). A duration of 0 means "up to the end of the last clip or marker".
+// own object when unbound). A camera track is bound to a CameraBrain (the first live one when
+// unbound); while one of its clips plays, the clip's virtual camera is shown on that brain.
+// A duration of 0 means "up to the end of the last clip or marker".
 class TimelineAsset : public ContentRecord {
 public:
     struct Clip {
         std::string name;
         float start = 0.0f;     // seconds
         float duration = 0.0f;  // seconds
+        // Camera clips: the virtual camera to show, by the name of a director reference
+        // (PlayableDirector::SetReferenceValue), else of an object; the clip's name when empty.
+        std::string virtualCamera{};
         float end() const { return start + duration; }
-        SALTREIGN_RECORD_FIELDS(Clip, name, start, duration)
+        SALTREIGN_RECORD_FIELDS(Clip, name, start, duration, virtualCamera)
     };
     struct Marker : AuthoredArgument {
         float time = 0.0f;  // seconds

@@ -32,11 +32,20 @@ struct CameraState {
 // One shot of the camera rig. With a follow target it sits at the target's position plus
 // `followOffset` (world space); with a look-at target it turns to face it. The brain on the
 // main camera shows the live virtual camera of highest priority (the most recently enabled
-// one among equals) and blends when that changes.
+// one among equals) and blends when that changes. With `frameGroup` and a TargetGroup as the
+// follow target, the camera backs off along `followOffset` until the group's bounding sphere,
+// enlarged by 1 / `groupFramingSize`, fits the lens's vertical field of view (never closer
+// than the offset itself), so every member stays in view.
 class VirtualCamera : public Behaviour {
 public:
     LensSettings m_Lens;
     Vector3 followOffset{0.0f, 0.0f, -10.0f};
+    bool frameGroup = false;
+    float groupFramingSize = 0.8f;  // share of the view the group's sphere may fill
+
+    // How far from its centre a sphere of `radius` must be seen to fill `framingSize` of a
+    // vertical field of view of `fieldOfView` degrees.
+    static float FramingDistance(float radius, float fieldOfView, float framingSize);
 
     int Priority() const { return priority_; }
     void SetPriority(int p) { priority_ = p; }

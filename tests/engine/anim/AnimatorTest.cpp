@@ -26,6 +26,7 @@ class Chest : public Behaviour {
 public:
     void PlaySound(std::string name) { Journal().push_back("sound " + name); }
     void Tick() { Journal().push_back("tick"); }
+    void Step() { Journal().push_back("step"); }
 };
 
 class Announce : public StateMachineBehaviour {
@@ -41,8 +42,17 @@ public:
 // Four frames a second keep the times exact.
 constexpr float kFrame = 0.25f;
 
+std::shared_ptr<AnimatorController> Parse(const char* text) {
+    const auto json = nlohmann::json::parse(text);
+    auto graph = std::make_shared<AnimatorController>();
+    JsonReader reader("graph.json");
+    graph->ReadFields(json, reader);
+    EXPECT_EQ(reader.ErrorCount(), 0);
+    return graph;
+}
+
 std::shared_ptr<AnimatorController> LoadGraph() {
-    const auto json = nlohmann::json::parse(R"({
+    return Parse(R"({
       "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Broken", "type": "Bool"},
                      {"name": "Gold", "type": "Int", "defaultInt": 3}],
       "layers": [{"name": "Base Layer", "defaultState": "Idle",
@@ -60,11 +70,25 @@ std::shared_ptr<AnimatorController> LoadGraph() {
           {"name": "Smashed", "length": 1}],
         "anyStateTransitions": [{"to": "Smashed", "conditions": [{"parameter": "Broken",
                                                                   "mode": "If"}]}]}]})");
-    auto graph = std::make_shared<AnimatorController>();
-    JsonReader reader("chest.json");
-    graph->ReadFields(json, reader);
-    EXPECT_EQ(reader.ErrorCount(), 0);
-    return graph;
+}
+
+// Idle blends to Walk over 0.5 s on "Go"; Walk blends back over a quarter of its own length
+// at half way through it, and cuts to Run on "Go".
+std::shared_ptr<AnimatorController> LoadBlendGraph() {
+    return Parse(R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "states": [
+          {"name": "Idle", "length": 1, "loop": true, "behaviours": ["Announce"],
+           "events": [{"time": 0.5, "functionName": "Tick"}],
+           "transitions": [{"to": "Walk", "duration": 0.5,
+                            "conditions": [{"parameter": "Go", "mode": "If"}]}]},
+          {"name": "Walk", "length": 2, "behaviours": ["Announce"],
+           "events": [{"time": 0.25, "functionName": "Step"}],
+           "transitions": [{"to": "Run", "conditions": [{"parameter": "Go", "mode": "If"}]},
+                           {"to": "Idle", "hasExitTime": true, "exitTime": 0.5,
+                            "duration": 0.25, "hasFixedDuration": false}]},
+          {"name": "Run", "length": 1, "behaviours": ["Announce"]}]}]})");
 }
 
 class AnimatorTest : public ::testing::Test {
@@ -73,6 +97,7 @@ protected:
         Journal().clear();
         Messages::Register<Chest>("PlaySound", &Chest::PlaySound);
         Messages::Register<Chest>("Tick", &Chest::Tick);
+        Messages::Register<Chest>("Step", &Chest::Step);
         StateMachineBehaviour::Register<Announce>("Announce");
         GameObject* go = GameObject::Create("Chest");
         go->AddComponent<Chest>();
@@ -82,6 +107,15 @@ protected:
     EngineTestHarness engine{kFrame};
     Animator* animator = nullptr;
     bool In(const char* state) { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
+    bool Next(const char* state) { return animator->GetNextAnimatorStateInfo(0).IsName(state); }
+};
+
+class AnimatorBlendTest : public AnimatorTest {
+protected:
+    void SetUp() override {
+        AnimatorTest::SetUp();
+        animator->SetRuntimeAnimatorController(LoadBlendGraph());
+    }
 };
 
 TEST_F(AnimatorTest, TriggersWaitUntilATransitionConsumesThem) {
@@ -158,6 +192,84 @@ TEST_F(AnimatorTest, DisablingStartsOverFromTheDefaults) {
     EXPECT_EQ(animator->GetInteger("Gold"), 3);
     engine.Step();
     EXPECT_TRUE(In("Idle"));
+}
+
+TEST_F(AnimatorBlendTest, ABlendEntersTheTargetAtOnceAndLeavesTheSourceWhenDone) {
+    animator->SetTrigger("Go");
+    engine.Step();  // Idle at 0.25 s: the blend to Walk starts
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(In("Idle"));
+    EXPECT_TRUE(Next("Walk"));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter Idle", "enter Walk"}));
+
+    engine.Step();  // both states play and fire their events
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(In("Idle"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.125f);
+
+    engine.Step();  // 0.5 s of blend: Walk is the current state
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(In("Walk"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).name.empty());
+    EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).fullPathHash, 0);
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"enter Idle", "enter Walk", "tick", "step", "exit Idle"}));
+    // The trigger went with the blend's start: Walk does not go on to Run.
+    engine.Step();
+    EXPECT_TRUE(In("Walk"));
+}
+
+TEST_F(AnimatorBlendTest, ANormalisedDurationIsAFractionOfTheSourceLength) {
+    animator->Play("Walk");
+    animator->SetSpeed(0.5f);  // Walk reaches its exit time (1 s) after eight frames
+    engine.Step(8);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(Next("Idle"));
+    // A quarter of Walk's 2 s at half speed: four more frames of blend.
+    engine.Step(3);
+    EXPECT_TRUE(In("Walk"));
+    EXPECT_TRUE(animator->IsInTransition(0));
+    engine.Step();
+    EXPECT_TRUE(In("Idle"));
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorBlendTest, TriggersSetDuringABlendWaitForTheTarget) {
+    animator->SetTrigger("Go");
+    engine.Step();
+    animator->SetTrigger("Go");  // not taken by Idle again while the blend runs
+    engine.Step();
+    EXPECT_TRUE(In("Idle"));
+    EXPECT_TRUE(Next("Walk"));
+    engine.Step();  // the blend ends, then Walk takes the trigger and cuts to Run
+    EXPECT_TRUE(In("Run"));
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter Idle", "enter Walk", "tick", "step",
+                                                   "exit Idle", "exit Walk", "enter Run"}));
+}
+
+TEST_F(AnimatorBlendTest, PlayCancelsABlendLeavingBothStates) {
+    animator->SetTrigger("Go");
+    engine.Step();
+    ASSERT_TRUE(animator->IsInTransition(0));
+    animator->Play("Run");
+    engine.Step();
+    EXPECT_TRUE(In("Run"));
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"enter Idle", "enter Walk", "exit Idle",
+                                                   "exit Walk", "enter Run"}));
+    // Switching off mid-blend starts over cleanly.
+    animator->Play("Idle");
+    animator->SetTrigger("Go");
+    engine.Step(2);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).name.empty());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/CameraBrain.h"
 #include "engine/anim/TargetGroup.h"
 #include "engine/anim/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
+#include "tests/engine/anim/ShotTestSupport.h"
 
 using namespace engine;
 
@@ -21,11 +24,7 @@ protected:
         brain->m_DefaultBlend = {BlendDefinition::Style::Linear, 1.0f};
     }
     VirtualCamera* Shot(const char* name, Vector3 at, int priority) {
-        GameObject* go = GameObject::Create(name);
-        go->transform()->SetPosition(at);
-        auto* v = go->AddComponent<VirtualCamera>();
-        v->SetPriority(priority);
-        return v;
+        return testing_support::MakeShot(name, at, priority);
     }
     EngineTestHarness engine{0.25f};
     Camera* camera = nullptr;
@@ -95,6 +94,72 @@ TEST_F(CameraRigTest, FollowsAndLooksAtAWeightedGroup) {
     engine.Step();
     EXPECT_TRUE(groupGo->transform()->position() == Vector3(0, 0, 0));
     EXPECT_TRUE(group->BoundingBox().size() == Vector3(2, 2, 2));
+}
+
+TEST_F(CameraRigTest, AGroupsRadiusCoversItsMembersByWeight) {
+    struct Member {
+        Vector3 at;
+        float weight;
+        float radius;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Member> members;
+        float radius;
+    };
+    const std::vector<Case> cases = {
+        {"no members", {}, 0.0f},
+        {"one member is its own radius", {{{5, 0, 0}, 1.0f, 3.0f}}, 3.0f},
+        {"equal weights reach the far edge", {{{-10, 0, 0}, 1, 2}, {{10, 0, 0}, 1, 2}}, 12.0f},
+        // Centre -10/3; the light member counts half way in with half its radius.
+        {"a light member is drawn in",
+         {{{-10, 0, 0}, 1, 2}, {{10, 0, 0}, 0.5f, 2}},
+         20.0f / 3.0f + 2.0f},
+        {"a weightless member is left out", {{{0, 0, 0}, 1, 1}, {{50, 0, 0}, 0, 9}}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* group = GameObject::Create("Group")->AddComponent<TargetGroup>();
+        for (const Member& m : c.members) {
+            GameObject* ship = GameObject::Create("Ship");
+            ship->transform()->SetPosition(m.at);
+            group->AddMember(ship->transform(), m.weight, m.radius);
+        }
+        EXPECT_NEAR(group->Radius(), c.radius, 1e-4f);
+    }
+}
+
+TEST_F(CameraRigTest, AFramingCameraBacksOffToKeepEveryMemberInView) {
+    auto* group = GameObject::Create("Group")->AddComponent<TargetGroup>();
+    std::vector<Transform*> ships;
+    for (float x : {-10.0f, 10.0f}) {
+        GameObject* ship = GameObject::Create("Ship");
+        ship->transform()->SetPosition({x, 0, 0});
+        group->AddMember(ship->transform(), 1.0f, 2.0f);
+        ships.push_back(ship->transform());
+    }
+    VirtualCamera* v = Shot("Battle", {}, 10);
+    v->SetFollow(group->transform());
+    v->SetLookAt(group->transform());
+    v->followOffset = {0, 0, -10};
+    v->frameGroup = true;
+    v->groupFramingSize = 1.0f;
+    camera->SetAspect(1.0f);
+    engine.Step();
+    // A sphere of radius 12 fills a 60 degree view from 12 / sin(30 degrees) away.
+    EXPECT_NEAR(camera->transform()->position().z, -24.0f, 1e-3f);
+    for (Transform* ship : ships) {
+        for (float dx : {-2.0f, 2.0f}) {
+            const Vector3 p = camera->WorldToViewportPoint(ship->position() + Vector3(dx, 0, 0));
+            EXPECT_GT(p.x, 0.0f);
+            EXPECT_LT(p.x, 1.0f);
+        }
+    }
+    // Close together, the authored offset stands.
+    ships[0]->SetPosition({-1, 0, 0});
+    ships[1]->SetPosition({1, 0, 0});
+    engine.Step();
+    EXPECT_TRUE(camera->transform()->position() == Vector3(0, 0, -10));
 }
 
 }  // namespace
