@@ -55,22 +55,63 @@ void Scrollbar::UpdateVisuals() {
     handle->SetAnchorMax(mx);
 }
 
+bool Scrollbar::MayDrag(const PointerEventData& e) const {
+    return e.button == PointerEventData::InputButton::Left && IsActive() && IsInteractable();
+}
+
+bool Scrollbar::StepToward(Vector2 screenPoint) {
+    RectTransform* handle = handleRect_.Get();
+    if (!handle || handle->ContainsScreenPoint(screenPoint)) return false;
+    Vector2 local;
+    if (!handle->ScreenPointToLocalPoint(screenPoint, local)) return false;
+    const int a = axis();
+    // Below or left of the handle is toward the value's start unless the bar runs backwards.
+    const bool before = local[a] < handle->rect().center()[a];
+    const float step = before != reversed() ? -size_ : size_;
+    // Keep four decimals so repeated steps land on round values.
+    SetValue(Mathf::Round(Mathf::Clamp01(value_ + step) * 10000.0f) / 10000.0f);
+    return true;
+}
+
+Routine Scrollbar::RepeatSteps(Vector2 screenPoint) {
+    while (pressedNotDragging_ && StepToward(screenPoint)) co_await NextFrame();
+}
+
+void Scrollbar::OnPointerDown(PointerEventData& e) {
+    if (!MayDrag(e)) return;
+    Selectable::OnPointerDown(e);
+    pressedNotDragging_ = true;
+    if (repeat_.IsRunning()) StopCoroutine(repeat_);
+    repeat_ = StartCoroutine(RepeatSteps(e.pressPosition));
+}
+
+void Scrollbar::OnPointerUp(PointerEventData& e) {
+    Selectable::OnPointerUp(e);
+    pressedNotDragging_ = false;
+}
+
 void Scrollbar::OnInitializePotentialDrag(PointerEventData& e) {
     e.useDragThreshold = false;
 }
 
 void Scrollbar::OnBeginDrag(PointerEventData& e) {
+    pressedNotDragging_ = false;
     grabOffset_ = Vector2::Zero();
     RectTransform* handle = handleRect_.Get();
-    if (!handle || !IsInteractable()) return;
+    if (!handle || !MayDrag(e)) return;
+    // The grab point is where the press landed, not where the pointer is once it has moved
+    // (without a threshold the drag begins on the first move, already past the press).
+    // A press beside the handle grabs its centre, so the handle jumps under the pointer.
     Vector2 local;
-    if (handle->ScreenPointToLocalPoint(e.position, local))
+    if (handle->ContainsScreenPoint(e.pressPosition) &&
+        handle->ScreenPointToLocalPoint(e.pressPosition, local)) {
         grabOffset_ = local - handle->rect().center();
+    }
 }
 
 void Scrollbar::OnDrag(PointerEventData& e) {
     RectTransform* handle = handleRect_.Get();
-    if (!handle || !IsActive() || !IsInteractable()) return;
+    if (!handle || !MayDrag(e)) return;
     auto* track = dynamic_cast<RectTransform*>(handle->parent());
     if (!track) return;
     Vector2 local;

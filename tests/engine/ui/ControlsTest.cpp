@@ -207,6 +207,120 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndClamps) {
     EXPECT_EQ(values.size(), 2u);
 }
 
+// A 300 px bar (20 px thick) at the canvas centre with a handle of a fifth of its length.
+class ScrollbarTest : public ControlsTest {
+protected:
+    Scrollbar* MakeBar(Scrollbar::Direction d, float value) {
+        const bool horizontal =
+            d == Scrollbar::Direction::LeftToRight || d == Scrollbar::Direction::RightToLeft;
+        RectTransform* track =
+            Panel("Bar", canvas->transform(), horizontal ? Vector2(300, 20) : Vector2(20, 300));
+        auto* bar = track->gameObject()->AddComponent<Scrollbar>();
+        bar->SetDirection(d);
+        RectTransform* handle = Panel("Handle", track, {0, 0});
+        handle->SetAnchorMin({0, 0});
+        handle->SetAnchorMax({1, 1});
+        bar->SetHandleRect(handle);
+        bar->SetSize(0.2f);
+        bar->SetValueWithoutNotify(value);
+        along = horizontal ? Vector2(1, 0) : Vector2(0, 1);
+        return bar;
+    }
+    // The screen point `at` pixels from the bar's centre along its axis.
+    Vector2 On(float at) const { return Screen(along * at); }
+    Vector2 along;
+};
+
+class ScrollbarDragTest : public ScrollbarTest,
+                          public ::testing::WithParamInterface<Scrollbar::Direction> {};
+
+TEST_P(ScrollbarDragTest, DraggingTheHandleMovesTheValueByThePointersTravel) {
+    const Scrollbar::Direction d = GetParam();
+    Scrollbar* bar = MakeBar(d, 0.25f);
+    std::vector<float> values;
+    bar->onValueChanged.AddListener(bar->gameObject(), [&](float v) { values.push_back(v); });
+    // The handle covers 60 px whose centre is 60 px from the bar's centre toward the value's
+    // start; the travel is 240 px. Grab it 20 px off its centre toward the end and drag 60 px
+    // (a quarter of the travel) toward the end in two moves.
+    const float s = d == Scrollbar::Direction::RightToLeft || d == Scrollbar::Direction::TopToBottom
+                        ? -1.0f
+                        : 1.0f;
+    ASSERT_TRUE(bar->handleRect()->ContainsScreenPoint(On(s * -40)));
+    script.At(0).TouchBegin(0, On(s * -40));
+    script.At(1).TouchMove(0, On(s * -10));
+    script.At(2).TouchMove(0, On(s * 20));
+    script.At(3).TouchEnd(0);
+    Step();
+    EXPECT_EQ(bar->value(), 0.25f) << "a press on the handle leaves the value";
+    Step();
+    EXPECT_NEAR(bar->value(), 0.375f, 1e-4f) << "the first move counts";
+    Step(2);
+    EXPECT_NEAR(bar->value(), 0.5f, 1e-4f);
+    // The grab point stays under the pointer: the handle's end edge is 10 px past it.
+    EXPECT_TRUE(bar->handleRect()->ContainsScreenPoint(On(s * 29)));
+    EXPECT_FALSE(bar->handleRect()->ContainsScreenPoint(On(s * 31)));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NEAR(values.back(), 0.5f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ScrollbarDragTest,
+                         ::testing::Values(Scrollbar::Direction::LeftToRight,
+                                           Scrollbar::Direction::RightToLeft,
+                                           Scrollbar::Direction::BottomToTop,
+                                           Scrollbar::Direction::TopToBottom));
+
+TEST_F(ScrollbarTest, HoldingBesideTheHandleStepsTowardThePressAndADragJumpsToIt) {
+    Scrollbar* bar = MakeBar(Scrollbar::Direction::BottomToTop, 0.0f);  // handle at -150..-90
+    // Held above the handle: a step of the size each frame until the handle is under it.
+    script.At(0).TouchBegin(0, On(100));
+    script.At(8).TouchEnd(0);
+    Step();
+    EXPECT_NEAR(bar->value(), 0.2f, 1e-4f);
+    Step(7);
+    EXPECT_NEAR(bar->value(), 0.8f, 1e-4f);  // the handle (42..102) now covers the press
+    Step();
+
+    // Released after one step below the handle, it steps no more.
+    script.At(9).TouchBegin(0, On(-140));
+    script.At(10).TouchEnd(0);
+    Step(5);
+    EXPECT_NEAR(bar->value(), 0.6f, 1e-4f);
+
+    // A drag begun beside the handle centres the handle on the pointer, and stepping stops.
+    script.At(14).TouchBegin(0, On(-140));
+    script.At(15).TouchMove(0, On(-30));
+    script.At(20).TouchEnd(0);
+    Step(6);
+    EXPECT_NEAR(bar->value(), 0.375f, 1e-4f);  // handle centre at -30: (-30 - 30 + 150) / 240
+}
+
+TEST_F(ControlsTest, DraggingASlidersHandleMovesTheValue) {
+    RectTransform* rt = Panel("Slider", canvas->transform(), {200, 20});
+    auto* slider = rt->gameObject()->AddComponent<Slider>();
+    RectTransform* area = Rect("Handle Slide Area", rt, {0, 0});
+    area->SetAnchorMin({0, 0});
+    area->SetAnchorMax({1, 1});
+    RectTransform* handle = Panel("Handle", area, {20, 0});
+    handle->SetAnchorMin({0, 0});
+    handle->SetAnchorMax({0, 1});
+    slider->SetHandleRect(handle);
+    slider->SetMaxValue(4);
+    // The press lands on the handle (the slider's own graphic is below it).
+    script.At(0).TouchBegin(0, Screen({-100, 0}));
+    script.At(1).TouchMove(0, Screen({0, 0}));
+    script.At(2).TouchMove(0, Screen({50, 0}));
+    script.At(3).TouchEnd(0);
+    Step();
+    EXPECT_EQ(events->GetPointerData(0)->pointerPressRaycast.gameObject.Get(),
+              handle->gameObject());
+    EXPECT_EQ(slider->value(), 0.0f);
+    Step();
+    EXPECT_NEAR(slider->value(), 2.0f, 1e-4f);
+    Step(2);
+    EXPECT_NEAR(slider->value(), 3.0f, 1e-4f);
+    EXPECT_TRUE(handle->ContainsScreenPoint(Screen({50, 0})));
+}
+
 TEST_F(ControlsTest, InputFieldTakesTypedTextUntilReturn) {
     RectTransform* rt = Panel("Name", canvas->transform(), {300, 40});
     auto* field = rt->gameObject()->AddComponent<InputField>();
