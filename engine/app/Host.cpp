@@ -99,6 +99,7 @@ void Host::Setup() {
     if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
     if (options_.seed) Random::InitState(*options_.seed);
     Application::SetTargetFrameRate(30);
+    if (moduleSetup_) moduleSetup_();
     if (!backend_) {
         if (!options_.headless) {
             Log::Info("No window backend in this build; running headless");

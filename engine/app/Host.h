@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     const HostOptions& options() const { return options_; }
     // Replaces the frame source (the window host puts its backend here).
     void SetBackend(std::unique_ptr<FrameBackend> backend);
+    // Runs once per Run, after the data folder, log level and seed are set and before the first
+    // scene loads: the program plugs its engine modules in here (they may read the settings).
+    void SetModuleSetup(std::function<void()> setup) { moduleSetup_ = std::move(setup); }
     // Returns the process exit code.
     int Run();
     // Frames run by the last Run.
@@ -65,6 +69,7 @@ private:
     void Setup();
     HostOptions options_;
     std::unique_ptr<FrameBackend> backend_;
+    std::function<void()> moduleSetup_;
     int framesRun_ = 0;
 };
 

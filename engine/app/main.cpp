@@ -1,6 +1,30 @@
 #include "engine/app/Host.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+
+// The engine modules that do not plug themselves in when first used, and the sound backend
+// named by the settings ("audio.backend": "null" or "sdl"; headless runs stay silent).
+void SetUpModules(bool headless) {
+    engine::RegisterPhysicsModule();
+    engine::RegisterNavModule();
+    const std::string audio = headless
+                                  ? std::string("null")
+                                  : engine::Settings::Shared().GetString("audio.backend", "null");
+    if (!engine::Audio::SelectBackend(audio)) {
+        engine::Log::Warning("Audio backend \"" + audio + "\" is not available; staying silent");
+        engine::Audio::SelectBackend("null");
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::HostOptions options;
@@ -8,8 +32,11 @@ int main(int argc, char** argv) {
     if (exitCode >= 0) return exitCode;
     engine::Host::InstallSignalHandlers();
     engine::Host host(options);
+    host.SetModuleSetup([headless = options.headless] { SetUpModules(headless); });
     const int result = host.Run();
-    // Leaving: quit (destruction hooks run) if the loop ended on the frame count.
+    // Leaving: quit (destruction hooks run) if the loop ended on the frame count, and keep the
+    // plain preferences, as the original platform does when the application ends.
     engine::Application::Quit();
+    engine::PlayerPrefs::Save();
     return result;
 }

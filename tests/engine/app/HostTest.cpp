@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/app/Host.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -80,6 +85,25 @@ TEST_F(HostTest, StopRequestQuitsTheApplication) {
     host.Run();
     EXPECT_EQ(host.framesRun(), 3);
     EXPECT_TRUE(Application::hasQuit());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostTest, ModuleSetupRunsAfterTheDataFolderAndBeforeTheFirstScene) {
+    std::vector<std::string> order;
+    SceneBuilders::Register("Boot", [&](Scene) { order.push_back("scene"); });
+    SceneBuilders::SetBuildList({"Boot"});
+    HostOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.dataDir = (std::filesystem::temp_directory_path() / "saltreign-host-setup").string();
+    Host host(o);
+    host.SetModuleSetup(
+        [&] { order.push_back("modules in " + Paths::DataDir().filename().string()); });
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"modules in saltreign-host-setup", "scene"}));
 }
 
 }  // namespace
