@@ -25,6 +25,7 @@ bool CloudDatabase::saving = false;
 float CloudDatabase::lastSaveTime = 0.0f;
 bool CloudDatabase::hasLoaded = false;
 bool CloudDatabase::loading = false;
+bool CloudDatabase::recordPending = false;
 float CloudDatabase::loadTime = 0.0f;
 bool CloudDatabase::wipeRunning = false;
 bool CloudDatabase::loadAfterWipe = false;
@@ -94,6 +95,7 @@ void CloudDatabase::Load() {
         return;
     }
     loading = true;
+    recordPending = true;
     loadTime = engine::Time::time();
     ShowSaving(true);
     if (SaveServices::UniqueIdentifier().empty()) {
@@ -135,6 +137,7 @@ void CloudDatabase::OnSaveLoaded(std::shared_ptr<SaveInfo> record, bool success)
         record = SaveInfo::Create();
     }
     Instance()->currentData = std::move(record);
+    recordPending = false;
     Instance()->loadComplete = success;
     OnDataLoaded.Invoke();
     ShowSaving(false);
@@ -167,7 +170,7 @@ void CloudDatabase::Save(std::function<void(bool)> Saved) {
         Log::Warning("Current data is empty, call the Load() function first?");
         return refuse();
     }
-    if (saving || !hasLoaded) return refuse();
+    if (saving || !hasLoaded || recordPending) return refuse();
 
     saving = true;
     auto& data = *db->currentData;
@@ -538,6 +541,7 @@ void CloudDatabase::ResetForTests() {
     lastSaveTime = 0.0f;
     hasLoaded = false;
     loading = false;
+    recordPending = false;
     loadTime = 0.0f;
     wipeRunning = false;
     loadAfterWipe = false;

@@ -50,6 +50,10 @@ public:
 
     static bool IsSaving() { return saving; }
     static bool HasLoaded();
+    // Whether a load is running whose record will replace the one held: until it arrives the
+    // held record (of before a sign-out, or of another account) is not the player's current
+    // cloud data, so it is neither written to the saved game nor preferred by the store.
+    static bool IsRecordPending() { return recordPending; }
     static std::string GetMainDeviceIdentifier();
 
     static void Load();
@@ -123,6 +127,7 @@ private:
     static float lastSaveTime;
     static bool hasLoaded;
     static bool loading;
+    static bool recordPending;
     static float loadTime;
     static bool wipeRunning;
     static bool loadAfterWipe;

@@ -34,9 +34,11 @@ namespace {
 const int kListenerKey = 0;
 
 // The cloud record wins reads only while it is the record writes reach: after a sign-out
-// the local values are the current ones.
+// the local values are the current ones, and so they are while a load (after a sign-in) is
+// bringing in the record that replaces the held one.
 bool CloudReadable() {
-    return SaveServices::SignedIn() && CloudDatabase::HasLoaded();
+    return SaveServices::SignedIn() && CloudDatabase::HasLoaded() &&
+           !CloudDatabase::IsRecordPending();
 }
 
 }  // namespace
@@ -291,15 +293,19 @@ bool SecurePlayerPrefs::SavePending() {
 
 void SecurePlayerPrefs::Save() {
     if (CloudDatabase::IsSaving() || saving) {
-        // Kept for when the write in flight has been answered, so that the local file always
-        // ends with the newest values (a quit right now must not lose them).
+        // The cloud request is kept for when the write in flight has been answered, so that
+        // the saved game also ends with the newest values.
         if (!savePending) {
             savePending = true;
             CloudDatabase::WhenWriteAnswered(RunPendingSave);
         }
-        return;
+    } else {
+        CloudDatabase::Save([](bool) { LocalSave(); });
     }
-    CloudDatabase::Save([](bool) { LocalSave(); });
+    // A cloud write in flight may never be answered in this run (the app quits or is killed
+    // while it waits, or the service hangs): the file takes this moment's values now and is
+    // written again once the write has been answered.
+    if (CloudDatabase::IsSaving() && !saving) LocalSave();
 }
 
 void SecurePlayerPrefs::RunPendingSave() {

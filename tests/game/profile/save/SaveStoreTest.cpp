@@ -118,7 +118,8 @@ TEST_F(SaveTest, ASaveDuringACloudWriteRunsWhenTheWriteIsAnswered) {
     SecurePlayerPrefs::SetInt("Gold", 3);
     SecurePlayerPrefs::Save();  // still one request waiting
     EXPECT_TRUE(SecurePlayerPrefs::SavePending());
-    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    ASSERT_TRUE(FileRecord());  // the file never waits on the cloud
+    EXPECT_EQ(*FileRecord()->IntValues.Find("Gold"), 3);
 
     ASSERT_TRUE(cloud_->AnswerSave(true));
     // The first write's local save took the values of this moment, and the remembered request
@@ -133,6 +134,64 @@ TEST_F(SaveTest, ASaveDuringACloudWriteRunsWhenTheWriteIsAnswered) {
     EXPECT_TRUE(cloud_->pendingSaves.empty());
     auto stored = engine::serial::FromNrbf<SaveInfo>(cloud_->games[CloudDatabase::kSaveName]);
     EXPECT_EQ(stored->Count, 2);
+}
+
+TEST_F(SaveTest, AQuitWhileACloudWriteWaitsKeepsTheSavesInTheFile) {
+    PutCloudGame(CloudRecord(0));
+    LoadSignedIn();
+    SecurePlayerPrefs::SetInt("Gold", 1);
+    SecurePlayerPrefs::Save();  // the pause: the cloud write starts
+    SecurePlayerPrefs::SetInt("Gold", 2);
+    SecurePlayerPrefs::Save();  // the quit hook, while that write waits
+    ASSERT_EQ(cloud_->pendingSaves.size(), 1u);
+
+    // The app ends before the service answers.
+    Reboot();
+    LoadSignedIn();
+
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 2);
+    SecurePlayerPrefs::Save();
+    ASSERT_TRUE(cloud_->AnswerSave(true));
+    auto stored = engine::serial::FromNrbf<SaveInfo>(cloud_->games[CloudDatabase::kSaveName]);
+    EXPECT_EQ(CloudDatabase::GetInt("Gold", 0), 2);
+    EXPECT_EQ(stored->Savedata.Find("Gold")->value, IntEntry(2).value);
+}
+
+TEST_F(SaveTest, AfterASignInTheHeldRecordIsNeitherReadNorWrittenUntilItsLoadAnswers) {
+    SaveInfo cloud = CloudRecord(100);
+    cloud.SaveVersion = 1;
+    cloud.Savedata.Set("Gold", IntEntry(10));
+    PutCloudGame(cloud);
+    LoadSignedIn();
+    ASSERT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 10);
+    const Bytes savedGame = cloud_->games[CloudDatabase::kSaveName];
+
+    // Signed out, the player goes on: the values reach the file only.
+    signedIn_ = false;
+    SecurePlayerPrefs::LogOut();
+    now_ = now_.AddSeconds(600);
+    SecurePlayerPrefs::SetInt("Gold", 50);
+    SecurePlayerPrefs::Save();
+
+    // The sign-in reloads both sides and rebuilds the place, whose profile reads its values
+    // and saves them while the saved game is still being read.
+    signedIn_ = true;
+    SecurePlayerPrefs::Load(true);
+    SecurePlayerPrefs::SetInt("Gold", SecurePlayerPrefs::GetInt("Gold", 0));
+    SecurePlayerPrefs::Save();
+
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 50);
+    EXPECT_TRUE(cloud_->pendingSaves.empty());  // the record of before the sign-out stays home
+    EXPECT_EQ(*FileRecord()->IntValues.Find("Gold"), 50);
+    while (cloud_->AnswerLoad()) Frame(0.2f);
+    EXPECT_EQ(cloud_->games[CloudDatabase::kSaveName], savedGame);
+
+    // The file has the longer play time: its values go to the cloud with the next save.
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 50);
+    SecurePlayerPrefs::Save();
+    ASSERT_TRUE(cloud_->AnswerSave(true));
+    auto stored = engine::serial::FromNrbf<SaveInfo>(cloud_->games[CloudDatabase::kSaveName]);
+    EXPECT_EQ(stored->Savedata.Find("Gold")->value, IntEntry(50).value);
 }
 
 TEST_F(SaveTest, TheCloudWriteReportsItsRealResultAndTheFileIsWrittenAllTheSame) {
