@@ -85,7 +85,9 @@ void BM_MarkedRebuildAfterOneCellChanged(benchmark::State& state) {
                       ->parent()
                       ->gameObject()
                       ->GetComponent<LayoutElement>();
-        e->SetMinWidth(static_cast<float>(20 + i % 5));
+        // Each visit of a cell gives it a width other than its last one (21..24, cycling), so
+        // every iteration really changes a size and marks a rebuild.
+        e->SetMinWidth(static_cast<float>(21 + (i / 1000) % 4));
         LayoutRebuilder::RunMarkedRebuilds();
     }
     state.counters["elements"] = ui.elements;

@@ -3,15 +3,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/detail/LayoutComponents.h"
 
 namespace engine {
 
 namespace {
 
-bool IgnoresLayout(const GameObject* go) {
-    for (ILayoutIgnorer* i : go->GetComponents<ILayoutIgnorer>()) {
-        const auto* b = dynamic_cast<const Behaviour*>(i);
-        if ((!b || b->isActiveAndEnabled()) && i->ignoreLayout()) return true;
+bool IgnoresLayout(const RectTransform& rect) {
+    for (const auto& i : detail::LayoutPass::Of(rect).ignorers) {
+        if (i.Live() && i.item->ignoreLayout()) return true;
     }
     return false;
 }
@@ -29,10 +29,11 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     RectTransform* self = rectTransform();
     if (!self) return;
+    detail::LayoutPass pass;
     for (Transform* child : self->children()) {
         auto* rt = dynamic_cast<RectTransform*>(child);
         if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
-        if (IgnoresLayout(rt->gameObject())) continue;
+        if (IgnoresLayout(*rt)) continue;
         rectChildren_.push_back(rt);
     }
 }

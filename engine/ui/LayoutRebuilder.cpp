@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/detail/LayoutComponents.h"
 
 namespace engine {
 
@@ -22,49 +23,34 @@ State& S() {
     return s;
 }
 
-template <class T>
-std::vector<T*> LiveComponents(const RectTransform* rect) {
-    std::vector<T*> out;
-    for (T* c : rect->gameObject()->GetComponents<T>()) {
-        const auto* b = dynamic_cast<const Behaviour*>(c);
-        if (!b || b->isActiveAndEnabled()) out.push_back(c);
-    }
-    return out;
-}
-
 void CalculateInput(RectTransform* rect, int axis) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    const auto elements = LiveComponents<ILayoutElement>(rect);
-    if (elements.empty()) return;
+    const detail::LayoutComponents& lc = detail::LayoutPass::Of(*rect);
+    if (!lc.HasLiveElement()) return;
     // Children first, but only below a layout group: deeper controllers rebuild on their own.
-    if (!LiveComponents<ILayoutGroup>(rect).empty()) {
+    if (lc.HasLiveGroup()) {
         for (Transform* child : std::vector<Transform*>(rect->children())) {
             CalculateInput(dynamic_cast<RectTransform*>(child), axis);
         }
     }
-    for (ILayoutElement* e : elements) {
+    for (const auto& e : lc.elements) {
+        if (!e.Live()) continue;
         if (axis == 0) {
-            e->CalculateLayoutInputHorizontal();
+            e.item->CalculateLayoutInputHorizontal();
         } else {
-            e->CalculateLayoutInputVertical();
+            e.item->CalculateLayoutInputVertical();
         }
     }
 }
 
 void Control(RectTransform* rect, int axis) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return;
-    const auto controllers = LiveComponents<ILayoutController>(rect);
-    if (controllers.empty()) return;
-    // Self controllers (size fitters) first, then groups, then the children.
-    for (ILayoutController* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c)) {
-            axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-        }
-    }
-    for (ILayoutController* c : controllers) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) {
-            axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-        }
+    const detail::LayoutComponents& lc = detail::LayoutPass::Of(*rect);
+    if (!lc.HasLiveController()) return;
+    // Self controllers (size fitters) first, then groups (the list's order), then the children.
+    for (const auto& c : lc.controllers) {
+        if (!c.Live()) continue;
+        axis == 0 ? c.item->SetLayoutHorizontal() : c.item->SetLayoutVertical();
     }
     for (Transform* child : std::vector<Transform*>(rect->children())) {
         Control(dynamic_cast<RectTransform*>(child), axis);
@@ -73,7 +59,8 @@ void Control(RectTransform* rect, int axis) {
 
 bool HasLiveLayoutGroup(const Transform* t) {
     const auto* rt = dynamic_cast<const RectTransform*>(t);
-    return rt && rt->gameObject()->activeInHierarchy() && !LiveComponents<ILayoutGroup>(rt).empty();
+    return rt && rt->gameObject()->activeInHierarchy() &&
+           detail::LayoutPass::Of(*rt).HasLiveGroup();
 }
 
 }  // namespace
@@ -83,6 +70,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
     State& s = S();
     const bool outer = !s.rebuilding;
     s.rebuilding = true;
+    detail::LayoutPass pass;
     CalculateInput(layoutRoot, 0);
     Control(layoutRoot, 0);
     CalculateInput(layoutRoot, 1);
@@ -107,6 +95,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::RunMarkedRebuilds() {
     State& s = S();
+    detail::LayoutPass pass;
     std::vector<Ref<RectTransform>> marked;
     marked.swap(s.marked);
     // Parents before their children, so a parent's sizes are final when a child lays out.

@@ -5,15 +5,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/detail/LayoutComponents.h"
 
 namespace engine {
 
 namespace {
-
-bool Counts(const ILayoutElement* e) {
-    const auto* b = dynamic_cast<const Behaviour*>(e);
-    return !b || b->isActiveAndEnabled();
-}
 
 float MinOf(const ILayoutElement& e, int axis) {
     return axis == 0 ? e.minWidth() : e.minHeight();
@@ -24,10 +20,12 @@ float MinOf(const ILayoutElement& e, int axis) {
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property,
                                        float defaultValue) {
     if (!rect || !rect->gameObject()) return 0.0f;
+    detail::LayoutPass pass;
     float value = defaultValue;
     int maxPriority = std::numeric_limits<int>::min();
-    for (ILayoutElement* e : rect->gameObject()->GetComponents<ILayoutElement>()) {
-        if (!Counts(e)) continue;
+    for (const auto& entry : detail::LayoutPass::Of(*rect).elements) {
+        if (!entry.Live()) continue;
+        const ILayoutElement* e = entry.item;
         const int priority = e->layoutPriority();
         if (priority < maxPriority) continue;
         const float v = property(*e);
@@ -60,8 +58,10 @@ void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, fl
             }
         }
     } mn, pref, flex;
-    for (ILayoutElement* e : rect->gameObject()->GetComponents<ILayoutElement>()) {
-        if (!Counts(e)) continue;
+    detail::LayoutPass pass;
+    for (const auto& entry : detail::LayoutPass::Of(*rect).elements) {
+        if (!entry.Live()) continue;
+        const ILayoutElement* e = entry.item;
         const int p = e->layoutPriority();
         mn.Offer(axis == 0 ? e->minWidth() : e->minHeight(), p);
         pref.Offer(axis == 0 ? e->preferredWidth() : e->preferredHeight(), p);

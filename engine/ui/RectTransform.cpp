@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/detail/LayoutComponents.h"
 
 namespace engine {
 
@@ -18,12 +19,25 @@ RectTransform::RectTransform(const RectTransform& other)
       syncedParent_(other.parent()),
       synced_(true) {}
 
+RectTransform::~RectTransform() = default;
+
 Component* RectTransform::CloneInto(GameObject& target) const {
     return CloneComponent(*this, target);
 }
 
+const RectTransform* RectTransform::ParentRectTransform() const {
+    const Transform* p = parent();
+    if (!p) return nullptr;
+    if (p != checkedParent_ || p->GetInstanceID() != checkedParentId_) {
+        checkedParent_ = p;
+        checkedParentId_ = p->GetInstanceID();
+        parentRectTransform_ = dynamic_cast<const RectTransform*>(p);
+    }
+    return parentRectTransform_;
+}
+
 Rect RectTransform::ParentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const auto* p = ParentRectTransform()) return p->rect();
     return {};
 }
 
@@ -64,7 +78,7 @@ void RectTransform::EnsureSynced() const {
 }
 
 void RectTransform::EnsureChainSynced() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) p->EnsureChainSynced();
+    if (const auto* p = ParentRectTransform()) p->EnsureChainSynced();
     EnsureSynced();
 }
 
@@ -83,7 +97,8 @@ void RectTransform::RectChanged(bool sizeChanged) const {
         }
     }
     if (!sizeChanged || !gameObject()) return;
-    for (UIBehaviour* b : gameObject()->GetComponents<UIBehaviour>()) {
+    const detail::LayoutPass pass;  // the hooks may add or remove components
+    for (UIBehaviour* b : detail::LayoutPass::Of(*this).uiBehaviours) {
         if (b->isActiveAndEnabled()) b->OnRectTransformDimensionsChange();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
@@ -11,6 +12,10 @@
 namespace engine {
 
 class Canvas;
+namespace detail {
+class LayoutPass;
+struct LayoutComponents;
+}  // namespace detail
 
 // The interface's transform: a rectangle placed by anchors in its parent's rectangle.
 //
@@ -32,6 +37,7 @@ public:
 
     RectTransform();
     RectTransform(const RectTransform& other);
+    ~RectTransform() override;
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);
@@ -94,8 +100,12 @@ protected:
     void OnLocalPoseChanged() override;
 
 private:
+    friend class detail::LayoutPass;
     static bool PlanePoint(const Matrix4x4& worldToLocal, Vector2 screenPoint, Vector2& local);
     Rect ParentRect() const;
+    // The parent as a RectTransform (nullptr for none or a plain Transform), type-checked only
+    // when the parent changes.
+    const RectTransform* ParentRectTransform() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     // Sets an anchor, the pivot or the size; `moves`: the local position follows, `resizes`:
     // the rectangle's size may change.
@@ -115,6 +125,13 @@ private:
     mutable const Transform* syncedParent_ = nullptr;
     mutable bool synced_ = false;
     mutable bool pushing_ = false;
+    // The parent last type-checked by ParentRectTransform, by address and instance id (ids
+    // are never reused, so a new object at the same address is noticed).
+    mutable const Transform* checkedParent_ = nullptr;
+    mutable int checkedParentId_ = 0;
+    mutable const RectTransform* parentRectTransform_ = nullptr;
+    // This object's layout components as sorted out by the current layout pass (not copied).
+    mutable std::unique_ptr<detail::LayoutComponents> layoutComponents_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
+#include "engine/ui/detail/HandleGrab.h"
+
 namespace engine {
 
 float Scrollbar::value() const {
@@ -102,11 +104,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
     // The grab point is where the press landed, not where the pointer is once it has moved
     // (without a threshold the drag begins on the first move, already past the press).
     // A press beside the handle grabs its centre, so the handle jumps under the pointer.
-    Vector2 local;
-    if (handle->ContainsScreenPoint(e.pressPosition) &&
-        handle->ScreenPointToLocalPoint(e.pressPosition, local)) {
-        grabOffset_ = local - handle->rect().center();
-    }
+    grabOffset_ = detail::HandleGrabOffset(handle, e.pressPosition, handle->rect().center());
 }
 
 void Scrollbar::OnDrag(PointerEventData& e) {

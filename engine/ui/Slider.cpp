@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/ui/detail/HandleGrab.h"
+
 namespace engine {
 
 namespace {
@@ -108,7 +110,7 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     const int a = axis();
     const float size = r.size()[a];
     if (size <= 0.0f) return;
-    float n = Mathf::Clamp01((local[a] - r.min()[a]) / size);
+    float n = Mathf::Clamp01((local[a] - grabOffset_[a] - r.min()[a]) / size);
     if (reversed()) n = 1.0f - n;
     SetNormalizedValue(n);
 }
@@ -116,6 +118,12 @@ void Slider::UpdateDrag(const PointerEventData& e) {
 void Slider::OnPointerDown(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable()) return;
     Selectable::OnPointerDown(e);
+    // A press on the handle keeps the grabbed point under the pointer; the handle's pivot sits
+    // at the value's point, off by its anchored position.
+    RectTransform* handle = handleRect_.Get();
+    grabOffset_ =
+        handle ? detail::HandleGrabOffset(handle, e.pressPosition, -handle->anchoredPosition())
+               : Vector2::Zero();
     UpdateDrag(e);
 }
 

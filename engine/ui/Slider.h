@@ -9,7 +9,9 @@ namespace engine {
 
 // A value between `minValue` and `maxValue` (whole numbers optionally), shown by stretching
 // `fillRect` and placing `handleRect` along the direction, set by pressing and dragging.
-// `onValueChanged` fires when the value changes (not through SetValueWithoutNotify).
+// A press on the handle drags it by the point grabbed; a press beside it jumps the value to
+// the pointer. `onValueChanged` fires when the value changes (not through
+// SetValueWithoutNotify).
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
@@ -60,6 +62,7 @@ private:
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> fillRect_;
     Ref<RectTransform> handleRect_;
+    Vector2 grabOffset_;  // the press point from the value's point on the handle, handle-local
 };
 
 }  // namespace engine

@@ -321,6 +321,84 @@ TEST_F(ControlsTest, DraggingASlidersHandleMovesTheValue) {
     EXPECT_TRUE(handle->ContainsScreenPoint(Screen({50, 0})));
 }
 
+// A 200 px slider (20 px thick) at the canvas centre over 0..4 (50 px a unit), with a 20 px
+// handle in a slide area that fills it.
+class SliderDragTest : public ControlsTest,
+                       public ::testing::WithParamInterface<Slider::Direction> {
+protected:
+    Slider* MakeSlider(Slider::Direction d, float value) {
+        const bool horizontal =
+            d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft;
+        const int a = horizontal ? 0 : 1;
+        RectTransform* rt =
+            Panel("Slider", canvas->transform(), horizontal ? Vector2(200, 20) : Vector2(20, 200));
+        auto* slider = rt->gameObject()->AddComponent<Slider>();
+        slider->SetDirection(d);
+        RectTransform* area = Rect("Handle Slide Area", rt, {0, 0});
+        area->SetAnchorMin({0, 0});
+        area->SetAnchorMax({1, 1});
+        Vector2 handleSize{0, 0};
+        handleSize[a] = 20;
+        Vector2 stretch{1, 1};
+        stretch[a] = 0;
+        RectTransform* handle = Panel("Handle", area, handleSize);
+        handle->SetAnchorMin({0, 0});
+        handle->SetAnchorMax(stretch);
+        slider->SetHandleRect(handle);
+        slider->SetMaxValue(4);
+        slider->SetValueWithoutNotify(value);
+        along = horizontal ? Vector2(1, 0) : Vector2(0, 1);
+        toEnd = d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom ? -1.0f
+                                                                                           : 1.0f;
+        return slider;
+    }
+    // The screen point `at` pixels from the slider's centre toward the value's end.
+    Vector2 On(float at) const { return Screen(along * (at * toEnd)); }
+    Vector2 along;
+    float toEnd = 1.0f;
+};
+
+TEST_P(SliderDragTest, AHandleGrabbedOffCentreKeepsTheGrabPointUnderThePointer) {
+    Slider* slider = MakeSlider(GetParam(), 1.0f);  // handle centre 50 px before the centre
+    RectTransform* handle = slider->handleRect();
+    std::vector<float> values;
+    slider->onValueChanged.AddListener(slider->gameObject(), [&](float v) { values.push_back(v); });
+    // Grabbed 8 px off its centre toward the end, dragged 50 px (one unit) in two moves.
+    ASSERT_TRUE(handle->ContainsScreenPoint(On(-42)));
+    script.At(0).TouchBegin(0, On(-42));
+    script.At(1).TouchMove(0, On(-22));
+    script.At(2).TouchMove(0, On(8));
+    script.At(3).TouchEnd(0);
+    Step();
+    EXPECT_EQ(slider->value(), 1.0f) << "a press on the handle leaves the value";
+    Step();
+    EXPECT_NEAR(slider->value(), 1.4f, 1e-4f);
+    Step(2);
+    EXPECT_NEAR(slider->value(), 2.0f, 1e-4f);
+    // The handle (now centred on the slider) is still held 8 px off its centre.
+    EXPECT_TRUE(handle->ContainsScreenPoint(On(9)));
+    EXPECT_FALSE(handle->ContainsScreenPoint(On(11)));
+    ASSERT_EQ(values.size(), 2u);
+
+    // A press beside the handle jumps its centre to the pointer, and a drag follows from there.
+    ASSERT_FALSE(handle->ContainsScreenPoint(On(60)));
+    script.At(4).TouchBegin(0, On(60));
+    script.At(5).TouchMove(0, On(70));
+    script.At(6).TouchEnd(0);
+    Step();
+    EXPECT_NEAR(slider->value(), 3.2f, 1e-4f);
+    Step(2);
+    EXPECT_NEAR(slider->value(), 3.4f, 1e-4f);
+    EXPECT_TRUE(handle->ContainsScreenPoint(On(79)));
+    EXPECT_FALSE(handle->ContainsScreenPoint(On(81)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, SliderDragTest,
+                         ::testing::Values(Slider::Direction::LeftToRight,
+                                           Slider::Direction::RightToLeft,
+                                           Slider::Direction::BottomToTop,
+                                           Slider::Direction::TopToBottom));
+
 TEST_F(ControlsTest, InputFieldTakesTypedTextUntilReturn) {
     RectTransform* rt = Panel("Name", canvas->transform(), {300, 40});
     auto* field = rt->gameObject()->AddComponent<InputField>();

@@ -212,5 +212,46 @@ TEST_F(LayoutTest, FitterSizesAColumnOfTextsAndMarkedRebuildsRunBeforeRender) {
     EXPECT_NEAR(Local(column, lines[2]->rectTransform()).y, 5 + 3 * lineHeight, 1e-2f);
 }
 
+// The rebuild keeps each object's layout components sorted out between rebuilds; the results
+// must follow components that come, go, or are switched off in between.
+TEST_F(LayoutTest, RebuildsFollowLayoutComponentsAddedRemovedAndDisabled) {
+    RectTransform* group = Rect("Row", canvas->transform(), {300, 40});
+    auto* h = group->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    h->SetChildForceExpandWidth(false);
+    RectTransform* a = Rect("A", group);
+    RectTransform* b = Rect("B", group);
+    LayoutElement* base = Element(a, -1, 50, -1);
+    Element(b, -1, 30, -1);
+    auto rebuiltWidthOfA = [&] {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+        return Local(group, a).width;
+    };
+    EXPECT_NEAR(rebuiltWidthOfA(), 50, 1e-3f);
+
+    // A second element of higher priority wins; destroyed and replaced by another in the same
+    // frame (as many components as before), the replacement counts.
+    LayoutElement* over = Element(a, -1, 80, -1);
+    over->SetLayoutPriority(2);
+    EXPECT_NEAR(rebuiltWidthOfA(), 80, 1e-3f);
+    Object::DestroyImmediate(over);
+    Element(a, -1, 65, -1)->SetLayoutPriority(2);
+    EXPECT_NEAR(rebuiltWidthOfA(), 65, 1e-3f);
+    EXPECT_NEAR(LayoutUtility::GetPreferredWidth(a), 65, 1e-3f);
+
+    // Switched off, the elements stop counting; an ignorer added later takes A out of the row.
+    a->gameObject()->GetComponents<LayoutElement>()[1]->SetEnabled(false);
+    EXPECT_NEAR(rebuiltWidthOfA(), 50, 1e-3f);
+    EXPECT_NEAR(Local(group, b).x, 50, 1e-3f);
+    base->SetIgnoreLayout(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+    EXPECT_NEAR(Local(group, b).x, 0, 1e-3f);
+
+    // A size fitter added to the row afterwards sizes it to B alone.
+    auto* fitter = group->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+    EXPECT_NEAR(group->rect().width, 30, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
