@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -98,12 +99,13 @@ TEST_F(HostTest, ModuleSetupRunsAfterTheDataFolderAndBeforeTheFirstScene) {
     HostOptions o;
     o.headless = true;
     o.frames = 1;
-    o.dataDir = (std::filesystem::temp_directory_path() / "saltreign-host-setup").string();
+    o.dataDir = (std::filesystem::temp_directory_path() /
+                 ("saltreign-host-setup-" + std::to_string(::getpid())))
+                    .string();
     Host host(o);
-    host.SetModuleSetup(
-        [&] { order.push_back("modules in " + Paths::DataDir().filename().string()); });
+    host.SetModuleSetup([&] { order.push_back("modules in " + Paths::DataDir().string()); });
     EXPECT_EQ(host.Run(), 0);
-    EXPECT_EQ(order, (std::vector<std::string>{"modules in saltreign-host-setup", "scene"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"modules in " + o.dataDir, "scene"}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/io/Settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -44,7 +47,8 @@ TEST(SettingsTest, MissingOrWrongTypedKeysGiveTheDefault) {
 }
 
 TEST(SettingsTest, DamagedUserFileIsLoggedAndDefaultsServe) {
-    auto dir = std::filesystem::temp_directory_path() / "saltreign_settings_test";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("saltreign_settings_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
         std::ofstream(dir / "defaults.json") << kDefaults;
@@ -104,7 +108,8 @@ void Texts(const nlohmann::json& node, const std::string& key,
 
 TEST(SettingsTest, ShippedDefaultsPointEveryNetworkTargetAtLoopback) {
     Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
-    auto dir = std::filesystem::temp_directory_path() / "saltreign_settings_shipped";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("saltreign_settings_shipped_" + std::to_string(::getpid()));
     Paths::SetDataDir(dir);
     LogCapture log;
     auto s = Settings::Load();

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +23,9 @@ class BinarySaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::serial::RegisterType<Slot>();
-        dir_ = std::filesystem::temp_directory_path() / "saltreign-binarysave-test";
+        dir_ = std::filesystem::temp_directory_path() /
+               ("saltreign-binarysave-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::Paths::SetDataDir(dir_);

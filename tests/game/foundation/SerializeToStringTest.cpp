@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 
@@ -71,7 +74,8 @@ TEST(SerializeToStringTest, SerializableDictionaryXmlForm) {
 }
 
 TEST(SerializeToStringTest, PlayerPrefsLoadSaveKeepsRecordsAsXml) {
-    auto dir = std::filesystem::temp_directory_path() / "saltreign-serialize-prefs";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("saltreign-serialize-prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::Paths::SetDataDir(dir);
     engine::PlayerPrefs::ResetCache();
