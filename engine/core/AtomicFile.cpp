@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -60,6 +62,15 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::close(dir);
     }
     return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
 }
 
 }  // namespace engine

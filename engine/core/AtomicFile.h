@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ namespace engine {
 // is untouched, the temporary file is removed and `error` (when given) says what failed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
+
+// The whole file as bytes, or nothing when it is missing or cannot be read to its end.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -97,16 +97,14 @@ std::shared_ptr<ContentRecord> ReadRecord(const nlohmann::json& json, const std:
 
 Assets ReadFile(const std::filesystem::path& path, const std::string& key) {
     const std::string file = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
         Log::Error("Resources: cannot open " + file);
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(text.str());
+        root = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
         Log::Error("Resources: " + file + " is not valid JSON: " + e.what());
         return {};

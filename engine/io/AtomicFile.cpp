@@ -1,7 +1,5 @@
 #include "engine/io/AtomicFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -21,12 +19,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view data)
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    return ReadWholeFile(path);
 }
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 #include <variant>
 
@@ -93,16 +91,14 @@ void LoadLocked() {
     const std::filesystem::path file = PrefsFile();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = ReadWholeFile(file);
     nlohmann::json root;
     std::string problem;
-    if (!in && !in.eof()) {
+    if (!text) {
         problem = "it cannot be read";
     } else {
         try {
-            root = nlohmann::json::parse(text.str());
+            root = nlohmann::json::parse(*text);
             if (!root.is_object()) problem = "it does not hold an object";
         } catch (const nlohmann::json::exception& e) {
             problem = std::string("it is not valid JSON (") + e.what() + ")";

@@ -1,7 +1,5 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -94,11 +92,11 @@ void SecurePlayerPrefs::ReadLocalFile() {
     std::string error;
     std::shared_ptr<SaveData> record;
     {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-        if (!in.good() && !in.eof()) {
+        const std::optional<std::string> file = engine::ReadWholeFile(path);
+        if (!file) {
             error = "the save file could not be read";
         } else {
+            const std::vector<std::uint8_t> bytes(file->begin(), file->end());
             // The graph is read whatever classes it names: objects of classes this build does
             // not know stay inert data (GetObject answers none for them).
             auto graph = engine::serial::nrbf::ReadNrbf(bytes);

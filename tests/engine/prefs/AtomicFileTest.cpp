@@ -63,5 +63,12 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary) {
     EXPECT_FALSE(WriteFileAtomically(dir_ / "missing" / "f", "x", &error));
 }
 
+TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAndNothingForAMissingFile) {
+    const std::string bytes("head\0tail\xff", 10);
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "blob.bin", bytes));
+    EXPECT_EQ(ReadWholeFile(dir_ / "blob.bin"), bytes);
+    EXPECT_EQ(ReadWholeFile(dir_ / "absent.bin"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine
