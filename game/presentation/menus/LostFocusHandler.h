@@ -3,8 +3,15 @@
 #include "engine/core/Behaviour.h"
 
 // Opens the settings menu when the app is paused or loses focus during play, unless switched
-// off (the end-of-battle animations switch it off).
+// off (the end-of-battle animations switch it off). When time already stands still (a menu
+// with time scale 0 is open) nothing happens.
 class LostFocusHandler : public engine::Behaviour {
 public:
     static inline bool PauseOnLostFocus = true;
+
+    void OnLostFocus();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -1,0 +1,98 @@
+// The catalogue's shared menus (content record "GlobalMenuData"): the settings menu and one
+// message window per kind the game shows. Each is a full-screen panel; a message window has a
+// title, a message and one button per choice, in choice order.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/menus/MenuButton.h"
+#include "game/presentation/menus/MessageMenu.h"
+#include "game/presentation/widgets/ColorTint.h"
+#include "game/presentation/widgets/LocalScale.h"
+#include "game/presentation/widgets/UIButton.h"
+
+namespace {
+
+using Quorvale::UI::MessageType;
+
+engine::RectTransform* Panel(engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    return rect;
+}
+
+engine::Text* Label(engine::Transform* parent, const std::string& name, engine::Vector2 position,
+                    engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return go->AddComponent<engine::Text>();
+}
+
+// A button with a label, a tint and a press scale.
+Quorvale::UI::UIButton* Button(engine::Transform* parent, const std::string& label,
+                               engine::Vector2 position) {
+    engine::GameObject* go = engine::GameObject::Create(label + "Button", parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta({220, 70});
+    go->AddComponent<engine::Image>();
+    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
+    button->rect = rect;
+    engine::Text* text = Label(go->transform(), "Label", {0, 0}, {200, 60});
+    text->SetText(label);
+    button->text = text;
+    button->buttonBehaviours = {go->AddComponent<Quorvale::UI::ColorTint>(),
+                                go->AddComponent<Quorvale::UI::LocalScale>()};
+    return button;
+}
+
+void MessageWindow(engine::GameObject& root, MessageType type,
+                   const std::vector<std::string>& choices) {
+    engine::Transform* panel = Panel(root);
+    auto* window = root.AddComponent<Quorvale::UI::MessageMenu>();
+    window->MessageType = type;
+    window->TitelText = Label(panel, "Title", {0, 160}, {600, 80});
+    window->Text = Label(panel, "Message", {0, 40}, {600, 160});
+    const float width = 260.0f;
+    float x = -(static_cast<float>(choices.size()) - 1) * width / 2;
+    for (const std::string& choice : choices) {
+        window->Buttons.push_back({{Button(panel, choice, {x, -120})}});
+        x += width;
+    }
+}
+
+const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObject& root) {
+    engine::Transform* panel = Panel(root);
+    Label(panel, "Title", {0, 220}, {600, 80})->SetText("Settings");
+    auto* back = Button(panel, "Back", {0, -220});
+    auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
+    menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+});
+
+const engine::RegisterTemplate kOkay("Global/MessageOkay", [](engine::GameObject& root) {
+    MessageWindow(root, MessageType::Okay, {"OK"});
+});
+const engine::RegisterTemplate kError("Global/MessageError", [](engine::GameObject& root) {
+    MessageWindow(root, MessageType::Error, {"OK"});
+});
+const engine::RegisterTemplate kYesNo("Global/MessageYesNo", [](engine::GameObject& root) {
+    MessageWindow(root, MessageType::YesNo, {"Yes", "No"});
+});
+const engine::RegisterTemplate kRateMe("Global/MessageRateMe", [](engine::GameObject& root) {
+    MessageWindow(root, MessageType::RateMe, {"Rate", "Later"});
+});
+const engine::RegisterTemplate kCustom2("Global/MessageCustom2", [](engine::GameObject& root) {
+    MessageWindow(root, MessageType::Custom2, {"OK", "Cancel"});
+});
+
+}  // namespace
