@@ -69,16 +69,6 @@ std::shared_ptr<MenuInfo> MenuManager::Find(const std::vector<std::shared_ptr<Me
     return nullptr;
 }
 
-std::shared_ptr<MenuInfo> MenuManager::Shared(MenuInfo* record) const {
-    if (!record) return nullptr;
-    for (const auto* list : {&_history, &Menus}) {
-        for (const auto& r : *list) {
-            if (r.get() == record) return r;
-        }
-    }
-    return nullptr;
-}
-
 MenuInfo* MenuManager::GetMenuInfo(engine::GameObject* menuObject) const {
     if (!menuObject) return nullptr;
     for (const auto& record : Menus) {

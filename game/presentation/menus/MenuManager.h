@@ -120,7 +120,6 @@ protected:
 private:
     std::shared_ptr<MenuInfo> Find(const std::vector<std::shared_ptr<MenuInfo>>& list,
                                    const std::string& id) const;
-    std::shared_ptr<MenuInfo> Shared(MenuInfo* record) const;
     MessageMenu* ShowMessage(const std::string& message, const std::string* titel, MessageType type,
                              std::vector<std::function<void()>> onClick);
     void RestoreDefaults();

@@ -11,10 +11,12 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/presentation/widgets/ActivateObjects.h"
 #include "game/presentation/widgets/ButtonStateGroup.h"
+#include "game/presentation/widgets/ChildsAlpha.h"
 #include "game/presentation/widgets/ColorTint.h"
 #include "game/presentation/widgets/ContinuingRotation.h"
 #include "game/presentation/widgets/LocalScale.h"
 #include "game/presentation/widgets/RotationTween.h"
+#include "game/presentation/widgets/Sound.h"
 #include "game/presentation/widgets/TextColorTint.h"
 
 using namespace Quorvale::UI;
@@ -255,6 +257,44 @@ TEST_F(ButtonTest, ContinuingRotationUsesTheDisabledRecordEvenWhilePressed) {
     button->OnPointerDown(data);
     engine.Step(3);
     EXPECT_NEAR(button->transform()->localEulerAngles().z, 3.0f, 1e-3f);
+}
+
+TEST_F(ButtonTest, SoundsPlayOnlyForAnInteractableButton) {
+    std::vector<const engine::AudioClip*> played;
+    ButtonSoundOutput::PlayOneShot = [&](const std::shared_ptr<engine::AudioClip>& clip, float,
+                                         float) { played.push_back(clip.get()); };
+    UIButton* button = MakeButton<Sound>(false);
+    auto* sound = button->gameObject()->GetComponent<Sound>();
+    sound->OnClick = std::make_shared<engine::AudioClip>();
+    button->OnPointerClick(data);
+    button->OnPointerDown(data);  // no clip: silent
+    EXPECT_TRUE(played.empty());
+    sound->PlayClick();  // without the guard
+    button->SetInteractableValue(true);
+    button->OnPointerClick(data);
+    EXPECT_EQ(played,
+              (std::vector<const engine::AudioClip*>{sound->OnClick.get(), sound->OnClick.get()}));
+    ButtonSoundOutput::PlayOneShot = nullptr;
+}
+
+TEST_F(ButtonTest, ChildsAlphaShowsAtOnceAndFadesOutOverASecond) {
+    UIButton* button = MakeButton<ChildsAlpha>(true);
+    auto* fade = button->gameObject()->GetComponent<ChildsAlpha>();
+    auto* child =
+        engine::GameObject::Create("Icon", button->transform())->AddComponent<engine::Image>();
+    child->SetColor({1, 1, 1, 0});
+    fade->_graphics = {child};
+    button->SetInteractableValue(false);
+    engine.Step();
+    button->SetInteractableValue(true);
+    engine.Step();
+    EXPECT_NEAR(child->color().a, 1.0f, 1e-4f);
+    button->SetInteractableValue(false);
+    engine.StepSeconds(0.5f);
+    EXPECT_GT(child->color().a, 0.2f);
+    EXPECT_LT(child->color().a, 0.8f);
+    engine.StepSeconds(0.6f);
+    EXPECT_NEAR(child->color().a, 0.0f, 1e-4f);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/presentation/menus/MenuEffectTransform.h"
-#include "platform/services/PlatformServices.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
 using Quorvale::UI::MenuInfo;
@@ -43,7 +42,7 @@ struct Walk {
     std::vector<std::string> events;  // raised by `act`
 };
 
-TEST_F(MenuManagerTest, WalksTheHistoryAndAppliesEachMenusTimeScale) {
+TEST(MenuHistoryTest, WalksTheHistoryAndAppliesEachMenusTimeScale) {
     const std::vector<Walk> walks = {
         {"open child over parent",
          [](MenuManager& m) { m.OpenMenu("Shop", true, true); },
@@ -245,18 +244,6 @@ TEST_F(MenuManagerTest, OpenRequestsWaitForTheirScene) {
 
 // ---- the catalogue -------------------------------------------------------------------
 
-class RecordingAnalytics : public platform::firebase::IAnalytics {
-public:
-    void SetAnalyticsCollectionEnabled(bool) override {}
-    void LogEvent(const std::string&, const std::vector<platform::firebase::Parameter>&) override {}
-    void SetCurrentScreen(const std::string& name, const std::string&) override {
-        screens.push_back(name);
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SetUserId(const std::string&) override {}
-    std::vector<std::string> screens;
-};
-
 TEST(GlobalMenuDataTest, BothSpellingsFindOneEntryAndMakeAGlobalRecord) {
     MenuTestScene scene;
     auto catalogue = engine::Resources::Load<Quorvale::UI::GlobalMenuData>("GlobalMenuData");
@@ -266,10 +253,6 @@ TEST(GlobalMenuDataTest, BothSpellingsFindOneEntryAndMakeAGlobalRecord) {
     MenuManager::SetGlobalMenus(catalogue);
     scene.Build();
 
-    auto analytics = std::make_shared<RecordingAnalytics>();
-    auto kept = platform::PlatformServices::Shared().analytics;
-    platform::PlatformServices::Shared().analytics = analytics;
-
     MenuInfo* settings = scene.manager->OpenMenu("Global/Settings", true, true);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->Id, "Global/Settings");
@@ -278,12 +261,11 @@ TEST(GlobalMenuDataTest, BothSpellingsFindOneEntryAndMakeAGlobalRecord) {
     EXPECT_TRUE(settings->MenuRect->activeSelf());
     EXPECT_EQ(settings->MenuRect->transform()->parent(), scene.canvasObject->transform());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_EQ(analytics->screens, (std::vector<std::string>{"Menu name:Settings"}));
+    EXPECT_EQ(scene.analytics->screens, (std::vector<std::string>{"Menu name:Settings"}));
     // Once made, the record is registered and served again; nothing new is made.
     EXPECT_EQ(scene.manager->GetMenuInfo("Global/Settings", true, true).get(), settings);
     EXPECT_EQ(scene.manager->Menus.size(), 1u);
 
-    platform::PlatformServices::Shared().analytics = kept;
     MenuManager::SetGlobalMenus(nullptr);
 }
 

@@ -10,12 +10,29 @@
 #include "engine/ui/Canvas.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "platform/firebase/IAnalytics.h"
+#include "platform/services/PlatformServices.h"
+
+// Keeps the analytics screens a test's menus report, instead of the local service's log.
+class RecordingAnalytics : public platform::firebase::IAnalytics {
+public:
+    void SetAnalyticsCollectionEnabled(bool) override {}
+    void LogEvent(const std::string&, const std::vector<platform::firebase::Parameter>&) override {}
+    void SetCurrentScreen(const std::string& name, const std::string&) override {
+        screens.push_back(name);
+    }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    std::vector<std::string> screens;
+};
 
 // A UI canvas with a menu manager and a few menus, as a scene would hold them. Menus are added
 // before Build (the manager reads its list when created); Build runs the first frame.
 class MenuTestScene {
 public:
     MenuTestScene() {
+        keptAnalytics = platform::PlatformServices::Shared().analytics;
+        platform::PlatformServices::Shared().analytics = analytics;
         Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
         Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
         EscapeHandler::SetUnSafeInstance(nullptr);
@@ -26,6 +43,10 @@ public:
         canvas->SetSortingOrder(3);
         manager = canvasObject->AddComponent<Quorvale::UI::MenuManager>();
     }
+
+    ~MenuTestScene() { platform::PlatformServices::Shared().analytics = keptAnalytics; }
+    MenuTestScene(const MenuTestScene&) = delete;
+    MenuTestScene& operator=(const MenuTestScene&) = delete;
 
     std::shared_ptr<Quorvale::UI::MenuInfo> Add(const std::string& id, float timeScale = 1.0f) {
         auto record = std::make_shared<Quorvale::UI::MenuInfo>();
@@ -48,6 +69,8 @@ public:
         return ids;
     }
 
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<platform::firebase::IAnalytics> keptAnalytics;
     engine::EngineTestHarness engine;
     engine::GameObject* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;
