@@ -69,7 +69,7 @@ void Rendering::Install() {
             SetBackend(nullptr);
             S().screen = Texture2D();
             RenderTexture::SetActive(nullptr);
-            Screen::SetResolution(1280, 720);
+            Screen::Reset();
         });
     }
     if (PlayerLoop::HasSystem(kSystemId)) return;
