@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+constexpr float kDefaultFrameSeconds = 1.0f / 30.0f;
+
 std::atomic<bool> stopRequested{false};
 
 extern "C" void OnStopSignal(int) {
@@ -31,11 +33,18 @@ double WallSeconds() {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(float frameTime, bool paced)
+HeadlessBackend::HeadlessBackend(std::optional<float> frameTime, bool paced)
     : frameTime_(frameTime), paced_(paced) {}
 
+float HeadlessBackend::FrameSeconds() const {
+    if (frameTime_) return *frameTime_;
+    const int fps = Application::targetFrameRate();
+    return fps > 0 ? 1.0f / static_cast<float>(fps) : kDefaultFrameSeconds;
+}
+
 bool HeadlessBackend::BeginFrame(float& deltaSeconds) {
-    deltaSeconds = frameTime_;
+    current_ = FrameSeconds();
+    deltaSeconds = current_;
     return true;
 }
 
@@ -43,7 +52,7 @@ void HeadlessBackend::EndFrame() {
     if (!paced_) return;
     const double now = WallSeconds();
     if (nextDeadline_ <= 0.0 || now - nextDeadline_ > 1.0) nextDeadline_ = now;  // no catch-up
-    nextDeadline_ += frameTime_;
+    nextDeadline_ += current_;
     if (nextDeadline_ > now) {
         std::this_thread::sleep_for(std::chrono::duration<double>(nextDeadline_ - now));
     }
@@ -54,8 +63,11 @@ int Host::ParseOptions(int argc, const char* const* argv, HostOptions& out) {
     app.add_flag("--headless", out.headless, "Run without a window");
     app.add_option("--frames", out.frames, "Frames to run (0: until quit)")
         ->check(CLI::NonNegativeNumber);
-    app.add_option("--frame-time", out.frameTime, "Seconds per frame when headless")
-        ->check(CLI::PositiveNumber);
+    float frameTime = 0.0f;
+    CLI::Option* frameTimeOption =
+        app.add_option("--frame-time", frameTime,
+                       "Seconds per frame when headless (default: the game's target frame rate)")
+            ->check(CLI::PositiveNumber);
     int seed = 0;
     CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
     app.add_option("--data-dir", out.dataDir, "Folder for saved data");
@@ -71,6 +83,7 @@ int Host::ParseOptions(int argc, const char* const* argv, HostOptions& out) {
         return app.exit(e);
     }
     if (seedOption->count() > 0) out.seed = seed;
+    if (frameTimeOption->count() > 0) out.frameTime = frameTime;
     return -1;
 }
 
@@ -124,7 +137,7 @@ int Host::Run() {
             Application::Quit();
             break;
         }
-        float dt = options_.frameTime;
+        float dt = options_.frameTime.value_or(kDefaultFrameSeconds);
         if (!backend_->BeginFrame(dt)) {
             Application::Quit();
             break;

@@ -10,11 +10,13 @@ namespace engine {
 // What the command line sets.
 struct HostOptions {
     bool headless = false;
-    int frames = 0;                  // 0: run until quit
-    float frameTime = 1.0f / 30.0f;  // seconds per frame when headless
-    std::optional<int> seed;         // seeds the engine's Random
-    std::string dataDir;             // overrides the data folder
-    std::string logLevel;            // "debug", "info", "warning" or "error"
+    int frames = 0;  // 0: run until quit
+    // Seconds per frame when headless; when not given, one frame of the target frame rate
+    // the game asks for (Application::SetTargetFrameRate; 1/30 s while it asks for none).
+    std::optional<float> frameTime;
+    std::optional<int> seed;  // seeds the engine's Random
+    std::string dataDir;      // overrides the data folder
+    std::string logLevel;     // "debug", "info", "warning" or "error"
 };
 
 // Supplies the frames: the headless backend hands out the fixed frame time; a window backend
@@ -27,16 +29,21 @@ public:
     virtual void EndFrame() {}
 };
 
-// Runs frames at a fixed frame time. When `paced`, sleeps so frames follow the wall clock.
+// Runs frames of a set length: the given frame time, else one frame of the application's
+// target frame rate, read every frame (so a later request takes effect on the next frame).
+// When `paced`, sleeps so frames follow the wall clock at that rate.
 class HeadlessBackend : public FrameBackend {
 public:
-    HeadlessBackend(float frameTime, bool paced);
+    HeadlessBackend(std::optional<float> frameTime, bool paced);
     bool BeginFrame(float& deltaSeconds) override;
     void EndFrame() override;
+    // The length of the next frame.
+    float FrameSeconds() const;
 
 private:
-    float frameTime_;
+    std::optional<float> frameTime_;
     bool paced_;
+    float current_ = 0.0f;
     double nextDeadline_ = 0.0;
 };
 

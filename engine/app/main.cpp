@@ -1,3 +1,4 @@
+#include "engine/app/DeviceSettings.h"
 #include "engine/app/Host.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -10,9 +11,11 @@
 
 namespace {
 
-// The engine modules that do not plug themselves in when first used, and the sound backend
-// named by the settings ("audio.backend": "null" or "sdl"; headless runs stay silent).
+// The device facts the settings pose, the engine modules that do not plug themselves in when
+// first used, and the sound backend named by the settings ("audio.backend": "null" or "sdl";
+// headless runs stay silent).
 void SetUpModules(bool headless) {
+    engine::ApplyDeviceSettings(engine::Settings::Shared());
     engine::RegisterPhysicsModule();
     engine::RegisterNavModule();
     const std::string audio = headless

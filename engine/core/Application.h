@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/SystemInfo.h"
+
 namespace engine {
 
 enum class RuntimePlatform {
@@ -37,6 +39,9 @@ public:
     // The frame rate the game asks for (-1: the platform's default).
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+
+    // The device's language (SystemInfo.h).
+    static SystemLanguage systemLanguage() { return SystemInfo::systemLanguage(); }
 
     static const std::string& version();
     static RuntimePlatform platform();

@@ -92,6 +92,9 @@ public:
     // Renderer visibility, delivered by the render module.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    // On a camera's object: just before and just after that camera draws (render module).
+    virtual void OnPreRender() {}
+    virtual void OnPostRender() {}
     // Hierarchy changes: this object's parent changed / a child was added or removed.
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}

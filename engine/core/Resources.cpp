@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -286,6 +287,29 @@ void Resources::RemoveLoadedHook(int id) {
 void Resources::UnloadAll() {
     std::lock_guard lock(g_mutex);
     g_cache.clear();
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    {
+        std::lock_guard lock(g_mutex);
+        // Freeing one file may release the last hold on another's asset: repeat until stable.
+        for (bool freed = true; freed;) {
+            freed = false;
+            for (auto it = g_cache.begin(); it != g_cache.end();) {
+                const bool unused = std::all_of(it->second.begin(), it->second.end(),
+                                                [](const auto& a) { return a.use_count() == 1; });
+                if (unused && !g_loading.count(it->first)) {
+                    it = g_cache.erase(it);
+                    freed = true;
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->Complete();
+    return op;
 }
 
 void Resources::ResetCache() {

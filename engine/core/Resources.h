@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/ContentRecord.h"
 #include "engine/core/JsonRecord.h"
 
@@ -96,6 +97,11 @@ public:
     // Forgets every asset read from a file (the next Load reads it again); records added in
     // memory stay.
     static void UnloadAll();
+    // Frees the files none of whose assets anything else holds (a record held by another
+    // record counts as held, until that one is freed too), so that no asset ever exists twice:
+    // what is still held stays the one shared instance, what was freed is read again on its
+    // next Load. Records added in memory stay. Done at once; the operation comes back done.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // UnloadAll, and forgets the records added in memory too.
     static void ResetCache();
 

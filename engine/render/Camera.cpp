@@ -183,6 +183,16 @@ void Camera::Render() {
     Rendering::RenderCamera(*this);
 }
 
+Event<Camera*>& Camera::onPreRender() {
+    static Event<Camera*> e;
+    return e;
+}
+
+Event<Camera*>& Camera::onPostRender() {
+    static Event<Camera*> e;
+    return e;
+}
+
 Component* Camera::CloneInto(GameObject& target) const {
     return CloneComponent(*this, target);
 }

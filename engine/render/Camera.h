@@ -8,6 +8,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/EnabledList.h"
+#include "engine/core/Event.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Plane.h"
 #include "engine/core/Ray.h"
@@ -81,6 +82,11 @@ public:
 
     // Renders this camera now, into its target texture (or the screen picture).
     void Render();
+
+    // Raised for every camera just before it draws and just after, after the OnPreRender /
+    // OnPostRender hooks of the behaviours on its own object. Engine::Reset clears them.
+    static Event<Camera*>& onPreRender();
+    static Event<Camera*>& onPostRender();
 
     Component* CloneInto(GameObject& target) const override;
 

@@ -11,6 +11,8 @@ void NullRenderBackend::BeginFrame(int, int) {
 void NullRenderBackend::EndFrame() {
     last_.swap(current_);
     current_.clear();
+    lastPasses_.swap(passes_);
+    passes_.clear();
     ++frames_;
 }
 

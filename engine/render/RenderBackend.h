@@ -25,6 +25,20 @@ struct DrawCall {
     int order = 0;     // sorting order
 };
 
+// The settings one camera draws with, handed to the backend before its draw calls.
+struct CameraPass {
+    int camera = 0;    // instance id
+    std::string name;  // the camera's object
+    Color background;  // clear colour
+    bool fog = false;
+    Color fogColor;
+    int fogMode = 3;  // FogMode
+    float fogDensity = 0.0f;
+    float fogStart = 0.0f;
+    float fogEnd = 0.0f;
+    Color skyColor;
+};
+
 // Where frames go. The null backend (the default) records every call; the window backend
 // draws them. Backends see the frame through these calls only.
 class RenderBackend {
@@ -32,6 +46,8 @@ public:
     virtual ~RenderBackend() = default;
     virtual const char* Name() const = 0;
     virtual void BeginFrame(int width, int height) = 0;
+    // A camera starts drawing; its draw calls follow.
+    virtual void BeginCamera(const CameraPass& pass) {}
     virtual void DrawShape(const DrawCall& call) = 0;
     virtual void DrawSprite(const DrawCall& call) = 0;
     virtual void DrawRect(const DrawCall& call) = 0;
@@ -47,6 +63,7 @@ class NullRenderBackend final : public RenderBackend {
 public:
     const char* Name() const override { return "null"; }
     void BeginFrame(int width, int height) override;
+    void BeginCamera(const CameraPass& pass) override { passes_.push_back(pass); }
     void DrawShape(const DrawCall& call) override { current_.push_back(call); }
     void DrawSprite(const DrawCall& call) override { current_.push_back(call); }
     void DrawRect(const DrawCall& call) override { current_.push_back(call); }
@@ -56,6 +73,8 @@ public:
 
     // The calls of the last finished frame, in order.
     const std::vector<DrawCall>& lastFrame() const { return last_; }
+    // The camera passes of the last finished frame, in order (render-to-texture passes too).
+    const std::vector<CameraPass>& lastPasses() const { return lastPasses_; }
     int CountOf(DrawCall::Kind kind) const;
     bool Drew(const std::string& name) const;
     int framesRendered() const { return frames_; }
@@ -64,6 +83,8 @@ public:
 private:
     std::vector<DrawCall> current_;
     std::vector<DrawCall> last_;
+    std::vector<CameraPass> passes_;
+    std::vector<CameraPass> lastPasses_;
     int frames_ = 0;
     int captures_ = 0;
 };

@@ -5,10 +5,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cloth.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr const char* kSystemId = "engine.render";
 constexpr const char* kParticlesId = "engine.particles";
+constexpr const char* kClothId = "engine.cloth";
 
 struct State {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
@@ -38,7 +42,39 @@ std::vector<Camera*> CamerasByDepth() {
     return cams;
 }
 
+// The pre- or post-render hooks of the behaviours on the camera's object, then the event.
+void RenderHooks(Camera& cam, bool pre) {
+    const Ref<Camera> alive(&cam);
+    for (Behaviour* b : cam.gameObject()->GetComponents<Behaviour>()) {
+        if (!IsAlive(b) || !b->isActiveAndEnabled()) continue;
+        try {
+            pre ? b->OnPreRender() : b->OnPostRender();
+        } catch (const std::exception& e) {
+            Log::Error(
+                std::string(pre ? "Exception in OnPreRender: " : "Exception in OnPostRender: ") +
+                e.what());
+        }
+    }
+    if (alive) (pre ? Camera::onPreRender() : Camera::onPostRender()).Invoke(&cam);
+}
+
+CameraPass PassOf(const Camera& cam) {
+    CameraPass p;
+    p.camera = cam.GetInstanceID();
+    p.name = cam.gameObject()->name();
+    p.background = cam.backgroundColor();
+    p.fog = RenderSettings::fog();
+    p.fogColor = RenderSettings::fogColor();
+    p.fogMode = static_cast<int>(RenderSettings::fogMode());
+    p.fogDensity = RenderSettings::fogDensity();
+    p.fogStart = RenderSettings::fogStartDistance();
+    p.fogEnd = RenderSettings::fogEndDistance();
+    p.skyColor = RenderSettings::ambientSkyColor();
+    return p;
+}
+
 void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
+    backend.BeginCamera(PassOf(cam));
     for (Renderer* r : Renderer::All()) {
         const Bounds b = r->bounds();
         if (!cam.Sees(b, r->gameObject()->layer())) continue;
@@ -69,12 +105,17 @@ void Rendering::Install() {
             SetBackend(nullptr);
             S().screen = Texture2D();
             RenderTexture::SetActive(nullptr);
-            Screen::SetResolution(1280, 720);
+            Screen::Reset();
+            RenderSettings::Reset();
+            Camera::onPreRender().Clear();
+            Camera::onPostRender().Clear();
         });
     }
     if (PlayerLoop::HasSystem(kSystemId)) return;
     PlayerLoop::AddSystem(
         LoopPhase::Render, kParticlesId, [] { ParticleSystem::StepAll(); }, -10);
+    PlayerLoop::AddSystem(
+        LoopPhase::Render, kClothId, [] { Cloth::StepAll(); }, -5);
     PlayerLoop::AddSystem(
         LoopPhase::Render, kSystemId, [] { RenderFrame(); }, 0);
 }
@@ -88,9 +129,15 @@ void Rendering::RenderFrame() {
         for (Renderer* r : all) r->PreRender();
     }
     backend.BeginFrame(Screen::width(), Screen::height());
-    for (Camera* cam : CamerasByDepth()) {
-        if (cam->targetTexture()) continue;  // drawn by Camera::Render
+    std::vector<Ref<Camera>> cameras;
+    for (Camera* cam : CamerasByDepth()) cameras.emplace_back(cam);
+    for (const Ref<Camera>& cam : cameras) {
+        if (!cam || !cam->isActiveAndEnabled()) continue;  // a hook turned it off
+        if (cam->targetTexture()) continue;                // drawn by Camera::Render
+        RenderHooks(*cam, true);
+        if (!cam) continue;
         DrawFor(*cam, backend, true);
+        RenderHooks(*cam, false);
     }
     backend.EndFrame();
 
@@ -106,7 +153,9 @@ void Rendering::RenderFrame() {
 
 void Rendering::RenderCamera(Camera& camera) {
     RenderBackend& backend = Backend();
+    RenderHooks(camera, true);
     DrawFor(camera, backend, false);
+    RenderHooks(camera, false);
     Texture2D picture = backend.Capture(camera.GetInstanceID(), camera.pixelWidth(),
                                         camera.pixelHeight(), camera.backgroundColor());
     if (camera.targetTexture()) {

@@ -5,6 +5,8 @@ namespace engine {
 namespace {
 int gWidth = 1280;
 int gHeight = 720;
+ScreenOrientation gOrientation = ScreenOrientation::Unknown;  // not set
+int gSleepTimeout = SleepTimeout::SystemSetting;
 }  // namespace
 
 int Screen::width() {
@@ -19,6 +21,28 @@ void Screen::SetResolution(int width, int height) {
 }
 float Screen::dpi() {
     return 96.0f;
+}
+
+ScreenOrientation Screen::orientation() {
+    if (gOrientation != ScreenOrientation::Unknown) return gOrientation;
+    return gWidth >= gHeight ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    gOrientation = orientation;
+}
+
+int Screen::sleepTimeout() {
+    return gSleepTimeout;
+}
+void Screen::SetSleepTimeout(int value) {
+    gSleepTimeout = value;
+}
+
+void Screen::Reset() {
+    gWidth = 1280;
+    gHeight = 720;
+    gOrientation = ScreenOrientation::Unknown;
+    gSleepTimeout = SleepTimeout::SystemSetting;
 }
 
 }  // namespace engine

@@ -13,7 +13,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // The root of a tree of interface elements. A root canvas in overlay or camera mode covers the
 // screen: its rectangle is the screen size divided by the scale factor, and its world space is
 // screen pixels (a camera canvas fills its camera's view, so screen points map the same way).
-// World-space canvases are placed by their own transform and are not hit-tested.
+// World-space canvases are placed by their own transform and are hit-tested through their
+// event camera (`worldCamera`, else the main camera): the pointer's ray meets their plane.
 //
 // Draw and hit-test order: overlay canvases above camera canvases; among those, a higher
 // sorting order on top; equal orders in creation order (the later on top). A nested canvas
@@ -26,7 +27,8 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
-    // The camera of a camera-space canvas (any component; the render module's Camera).
+    // The camera of a camera-space canvas, or the event camera of a world-space one (the
+    // render module's Camera).
     Component* worldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
     float planeDistance() const { return planeDistance_; }

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClippingArea.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
@@ -31,16 +34,25 @@ void RunCurrent() {
     if (EventSystem* es = EventSystem::current()) es->Process();
 }
 
+// A clipping area met on the way down: its placement and the area that encloses it.
+struct Clip {
+    Matrix4x4 localToWorld;
+    engine::Rect rect;
+    int parent;  // index of the enclosing clip, -1 when none
+};
+
 struct Placed {
     Graphic* graphic;
     Matrix4x4 localToWorld;
     engine::Rect rect;
+    int clip;  // innermost enclosing clip, -1 when none
 };
 
 // The graphics a sorting canvas draws, in draw order, with their placement, worked out top
 // down in one pass (nested canvases that sort on their own are left to their own pass).
 void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4& parentToWorld,
-                     const engine::Rect& parentRect, std::vector<Placed>& out) {
+                     const engine::Rect& parentRect, int clip, std::vector<Placed>& out,
+                     std::vector<Clip>& clips) {
     const GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     if (const auto* canvases = detail::UiRegistry::CanvasesOf(go)) {
@@ -57,13 +69,64 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
     const Matrix4x4 toWorld =
         parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
     if (rt) {
+        if (const auto* areas = detail::UiRegistry::ClippersOf(go)) {
+            for (const ClippingArea* area : *areas) {
+                if (!area->Clips()) continue;
+                clips.push_back({toWorld, rect, clip});
+                clip = static_cast<int>(clips.size()) - 1;
+                break;  // one rectangle per object
+            }
+        }
         if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
-            for (Graphic* g : *graphics) out.push_back({g, toWorld, rect});
+            for (Graphic* g : *graphics) out.push_back({g, toWorld, rect, clip});
         }
     }
     for (const Transform* child : t->children()) {
-        CollectGraphics(child, sorting, toWorld, rect, out);
+        CollectGraphics(child, sorting, toWorld, rect, clip, out, clips);
     }
+}
+
+// Where a pointer ray meets the z = 0 plane of a placement: false when the plane is edge-on
+// or behind the ray's origin.
+bool RayOnPlane(const Ray& ray, const Matrix4x4& localToWorld, Vector3& world, Vector2& local) {
+    const Matrix4x4 inv = localToWorld.Inverse();
+    const Vector3 a = inv.MultiplyPoint3x4(ray.origin);
+    const Vector3 b = inv.MultiplyPoint3x4(ray.origin + ray.direction);
+    const float dz = b.z - a.z;
+    if (Mathf::Abs(dz) < 1e-6f) return false;
+    const float t = -a.z / dz;
+    if (t < 0.0f) return false;
+    world = ray.GetPoint(t);
+    local = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    return true;
+}
+
+bool InRect(const engine::Rect& r, Vector2 p) {
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
+
+// The point passes every clip from `clip` outwards. Screen-space canvases test the screen
+// point; world-space ones the world point where the ray met the graphic.
+bool InsideClips(const std::vector<Clip>& clips, int clip, Vector2 screenPoint,
+                 const Vector3* world) {
+    for (; clip >= 0; clip = clips[static_cast<std::size_t>(clip)].parent) {
+        const Clip& c = clips[static_cast<std::size_t>(clip)];
+        if (world) {
+            const Vector3 p = c.localToWorld.Inverse().MultiplyPoint3x4(*world);
+            if (!InRect(c.rect, {p.x, p.y})) return false;
+        } else if (!RectTransform::Contains(c.localToWorld, c.rect, screenPoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The camera a world-space canvas is hit-tested through: its own, else the main camera.
+const Camera* EventCamera(const Canvas& root) {
+    if (const auto* cam = dynamic_cast<const Camera*>(root.worldCamera())) {
+        if (cam->isActiveAndEnabled()) return cam;
+    }
+    return Camera::main();
 }
 
 }  // namespace
@@ -129,9 +192,15 @@ std::shared_ptr<PointerEventData> EventSystem::GetPointerData(int pointerId) con
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
     std::vector<RaycastResult> results;
     std::vector<Placed> graphics;
+    std::vector<Clip> clips;
     for (Canvas* canvas : Canvas::SortingCanvasesTopFirst()) {
-        if (canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace) continue;
+        const bool worldSpace = canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace;
+        const Camera* camera = worldSpace ? EventCamera(*canvas->rootCanvas()) : nullptr;
+        if (worldSpace && !camera) continue;
+        const Ray ray =
+            camera ? camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0}) : Ray();
         graphics.clear();
+        clips.clear();
         const Transform* t = canvas->transform();
         const auto* rt = dynamic_cast<const RectTransform*>(t);
         if (!rt) continue;
@@ -139,16 +208,28 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
         const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
         const Matrix4x4 parentToWorld =
             t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity();
-        CollectGraphics(t, canvas, parentToWorld, parentRt ? parentRt->rect() : engine::Rect(),
-                        graphics);
+        CollectGraphics(t, canvas, parentToWorld, parentRt ? parentRt->rect() : engine::Rect(), -1,
+                        graphics, clips);
         for (int i = 0; i < static_cast<int>(graphics.size()); ++i) {
             graphics[static_cast<std::size_t>(i)].graphic->SetDepth(i);
         }
         // Last drawn is topmost.
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = it->graphic;
-            if (!g->raycastTarget() || !g->Raycast(screenPosition, it->localToWorld, it->rect))
-                continue;
+            if (!g->raycastTarget()) continue;
+            Vector3 world;
+            if (camera) {
+                // The graphic's own test in its local space, where the ray met its plane.
+                Vector2 local;
+                if (!RayOnPlane(ray, it->localToWorld, world, local)) continue;
+                if (!g->Raycast(local, Matrix4x4::Identity(), it->rect)) continue;
+                if (!InsideClips(clips, it->clip, screenPosition, &world)) continue;
+            } else {
+                if (!g->Raycast(screenPosition, it->localToWorld, it->rect)) continue;
+                if (!InsideClips(clips, it->clip, screenPosition, nullptr)) continue;
+                world = {screenPosition.x, screenPosition.y,
+                         it->localToWorld.MultiplyPoint3x4({}).z};
+            }
             if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
             RaycastResult r;
             r.gameObject = g->gameObject();
@@ -156,8 +237,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
             r.sortingOrder = canvas->sortingOrder();
             r.depth = g->depth();
             r.screenPosition = screenPosition;
-            r.worldPosition = {screenPosition.x, screenPosition.y,
-                               it->localToWorld.MultiplyPoint3x4({}).z};
+            r.worldPosition = world;
             results.push_back(r);
         }
     }

@@ -19,7 +19,9 @@ class Graphic;
 // Each frame, for every finger (or, with no finger down, the mouse buttons, pointer ids -1,
 // -2, -3): a ray test finds the topmost graphic under the pointer (canvases topmost first,
 // within a canvas the last drawn; graphics that are not ray targets or sit under a canvas
-// group that does not block rays are passed through). Then, as the original toolkit does:
+// group that does not block rays are passed through; a graphic under a Mask or RectMask2D is
+// hit only inside that area; world-space canvases are hit where the ray of their event camera
+// meets them). Then, as the original toolkit does:
 // enter/exit as the pointer moves between objects; on press, down to the nearest down
 // handler (else the click handler takes the press), a potential-drag notice to the drag
 // handler; on release, up to the pressed object, click when released over the same click

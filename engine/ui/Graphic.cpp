@@ -1,10 +1,12 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VertexHelper.h"
 #include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
@@ -55,6 +57,29 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
 bool Graphic::Raycast(Vector2 screenPoint, const Matrix4x4& localToWorld,
                       const Rect& localRect) const {
     return RectTransform::Contains(localToWorld, localRect, screenPoint);
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) const {
+    vh.Clear();
+    const RectTransform* rt = rectTransform();
+    if (!rt) return;
+    const Rect r = rt->rect();
+    const Color32 c = color_;
+    vh.AddVert({r.xMin(), r.yMin(), 0.0f}, c, {0.0f, 0.0f});
+    vh.AddVert({r.xMin(), r.yMax(), 0.0f}, c, {0.0f, 1.0f});
+    vh.AddVert({r.xMax(), r.yMax(), 0.0f}, c, {1.0f, 1.0f});
+    vh.AddVert({r.xMax(), r.yMin(), 0.0f}, c, {1.0f, 0.0f});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+void Graphic::GenerateMesh(VertexHelper& vh) const {
+    vh.Clear();
+    OnPopulateMesh(vh);
+    if (!gameObject()) return;
+    for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>()) {
+        if (effect->IsActive()) effect->ModifyMesh(vh);
+    }
 }
 
 void Graphic::SetLayoutDirty() {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class VertexHelper;
 
 // Base of everything drawn on a canvas: a colour, whether it catches pointer rays, and the
 // colour a selectable's transition tints it with. The draw colour is colour × tint × the
@@ -51,9 +52,18 @@ public:
     }
     int version() const { return version_; }
 
+    // The graphic's geometry in its local space, as the drawing backend takes it: the
+    // graphic's own (OnPopulateMesh), then rewritten by every active mesh effect on its object
+    // (BaseMeshEffect: Shadow, Outline), in component order.
+    void GenerateMesh(VertexHelper& vh) const;
+
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
 
 protected:
+    // Fills `vh` with the graphic's geometry. The default is its rectangle as one quad in its
+    // colour, texture coordinates (0, 0) to (1, 1). Graphics with custom geometry override it.
+    virtual void OnPopulateMesh(VertexHelper& vh) const;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformParentChanged() override { SetAllDirty(); }

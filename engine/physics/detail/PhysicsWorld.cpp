@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/ContactHooks.h"
 
 namespace engine::detail {
 namespace {
@@ -100,46 +101,25 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
     return PhysicsWorld::Get().Collides(c0->state()->layer, c1->state()->layer);
 }
 
-template <class F>
-void Guard(const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + hook + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Exception in ") + hook);
-    }
-}
-
 enum class Phase { Enter, Stay, Exit };
 
-// Runs `call(behaviour)` on the behaviours of the receiving collider's object and, when
-// different, of its body's object.
 template <class F>
 void ForReceivers(Collider& receiver, F&& call) {
-    GameObject* objects[2] = {receiver.gameObject(), nullptr};
-    if (Rigidbody* rb = receiver.attachedRigidbody(); rb && rb->gameObject() != objects[0]) {
-        objects[1] = rb->gameObject();
-    }
-    for (GameObject* go : objects) {
-        if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
-        for (Behaviour* b : go->GetComponents<Behaviour>()) {
-            if (IsAlive(b)) call(*b);
-        }
-    }
+    Rigidbody* rb = receiver.attachedRigidbody();
+    ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, call);
 }
 
 void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
     ForReceivers(receiver, [&](Behaviour& b) {
         switch (phase) {
             case Phase::Enter:
-                Guard("OnTriggerEnter", [&] { b.OnTriggerEnter(other); });
+                GuardHook("OnTriggerEnter", [&] { b.OnTriggerEnter(other); });
                 break;
             case Phase::Stay:
-                Guard("OnTriggerStay", [&] { b.OnTriggerStay(other); });
+                GuardHook("OnTriggerStay", [&] { b.OnTriggerStay(other); });
                 break;
             case Phase::Exit:
-                Guard("OnTriggerExit", [&] { b.OnTriggerExit(other); });
+                GuardHook("OnTriggerExit", [&] { b.OnTriggerExit(other); });
                 break;
         }
     });
@@ -149,13 +129,13 @@ void DeliverCollision(Phase phase, Collider& receiver, const Collision& collisio
     ForReceivers(receiver, [&](Behaviour& b) {
         switch (phase) {
             case Phase::Enter:
-                Guard("OnCollisionEnter", [&] { b.OnCollisionEnter(collision); });
+                GuardHook("OnCollisionEnter", [&] { b.OnCollisionEnter(collision); });
                 break;
             case Phase::Stay:
-                Guard("OnCollisionStay", [&] { b.OnCollisionStay(collision); });
+                GuardHook("OnCollisionStay", [&] { b.OnCollisionStay(collision); });
                 break;
             case Phase::Exit:
-                Guard("OnCollisionExit", [&] { b.OnCollisionExit(collision); });
+                GuardHook("OnCollisionExit", [&] { b.OnCollisionExit(collision); });
                 break;
         }
     });

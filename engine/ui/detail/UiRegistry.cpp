@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClippingArea.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::detail {
@@ -13,6 +14,7 @@ struct Tables {
     std::unordered_map<const GameObject*, std::vector<Graphic*>> graphics;
     std::unordered_map<const GameObject*, std::vector<Canvas*>> canvases;
     std::vector<Canvas*> allCanvases;
+    std::unordered_map<const GameObject*, std::vector<ClippingArea*>> clippers;
 };
 
 Tables& T() {
@@ -63,6 +65,18 @@ void UiRegistry::Add(Canvas* c) {
 void UiRegistry::Remove(Canvas* c) {
     RemoveFrom(T().canvases, c);
     std::erase(T().allCanvases, c);
+}
+
+void UiRegistry::Add(ClippingArea* c) {
+    AddTo(T().clippers, c);
+}
+void UiRegistry::Remove(ClippingArea* c) {
+    RemoveFrom(T().clippers, c);
+}
+
+const std::vector<ClippingArea*>* UiRegistry::ClippersOf(const GameObject* go) {
+    auto it = T().clippers.find(go);
+    return it == T().clippers.end() ? nullptr : &it->second;
 }
 
 const std::vector<Graphic*>* UiRegistry::GraphicsOf(const GameObject* go) {

@@ -6,22 +6,26 @@
 namespace engine {
 
 class Canvas;
+class ClippingArea;
 class GameObject;
 class Graphic;
 
 namespace detail {
 
-// The enabled canvases and graphics by object, kept by their enable and disable hooks, so
-// that hit tests and draw passes walk the tree without searching components.
+// The enabled canvases, graphics and clipping areas by object, kept by their enable and disable
+// hooks, so that hit tests and draw passes walk the tree without searching components.
 class UiRegistry {
 public:
     static void Add(Graphic* g);
     static void Remove(Graphic* g);
     static void Add(Canvas* c);
     static void Remove(Canvas* c);
+    static void Add(ClippingArea* c);
+    static void Remove(ClippingArea* c);
     // Enabled graphics of an object, in component order; nullptr when none.
     static const std::vector<Graphic*>* GraphicsOf(const GameObject* go);
     static const std::vector<Canvas*>* CanvasesOf(const GameObject* go);
+    static const std::vector<ClippingArea*>* ClippersOf(const GameObject* go);
     // Every enabled canvas.
     static const std::vector<Canvas*>& Canvases();
 };

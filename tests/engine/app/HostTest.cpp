@@ -37,7 +37,8 @@ TEST_F(HostTest, ParsesOptions) {
     ASSERT_EQ(Host::ParseOptions(10, argv, o), -1);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
-    EXPECT_FLOAT_EQ(o.frameTime, 0.05f);
+    ASSERT_TRUE(o.frameTime.has_value());
+    EXPECT_FLOAT_EQ(*o.frameTime, 0.05f);
     ASSERT_TRUE(o.seed.has_value());
     EXPECT_EQ(*o.seed, 7);
     EXPECT_EQ(o.logLevel, "warning");
@@ -47,7 +48,7 @@ TEST_F(HostTest, ParsesOptions) {
     ASSERT_EQ(Host::ParseOptions(1, bare, defaults), -1);
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_EQ(defaults.frames, 0);
-    EXPECT_FLOAT_EQ(defaults.frameTime, 1.0f / 30.0f);
+    EXPECT_FALSE(defaults.frameTime.has_value());
 
     const char* bad[] = {"saltreign", "--log-level", "loud"};
     HostOptions rejected;
@@ -106,6 +107,53 @@ TEST_F(HostTest, ModuleSetupRunsAfterTheDataFolderAndBeforeTheFirstScene) {
     host.SetModuleSetup([&] { order.push_back("modules in " + Paths::DataDir().string()); });
     EXPECT_EQ(host.Run(), 0);
     EXPECT_EQ(order, (std::vector<std::string>{"modules in " + o.dataDir, "scene"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Asks for 60 frames per second on its third frame, as a later settings screen does.
+struct AsksForSixty : Behaviour {
+    void Update() override {
+        if (Time::frameCount() == 3) Application::SetTargetFrameRate(60);
+    }
+};
+
+TEST_F(HostTest, FramesFollowTheTargetFrameRateUnlessAFrameTimeIsGiven) {
+    SceneBuilders::Register("Boot",
+                            [](Scene) { GameObject::Create("S")->AddComponent<AsksForSixty>(); });
+    SceneBuilders::SetBuildList({"Boot"});
+    struct Case {
+        std::optional<float> frameTime;
+        float expectedTime;
+    };
+    // Frames 1 to 3 at the 30 the host starts with, then 3 at 60; a given frame time wins.
+    const Case cases[] = {{std::nullopt, 3.0f / 30.0f + 3.0f / 60.0f}, {0.05f, 0.3f}};
+    for (const Case& c : cases) {
+        engine.Reset();
+        HostOptions o;
+        o.headless = true;
+        o.frames = 6;
+        o.frameTime = c.frameTime;
+        Host host(o);
+        EXPECT_EQ(host.Run(), 0);
+        EXPECT_NEAR(Time::time(), c.expectedTime, 1e-5f);
+        EXPECT_EQ(Application::targetFrameRate(), 60);
+    }
+
+    // The paced backend measures its frames the same way, read at each frame.
+    Application::SetTargetFrameRate(-1);
+    HeadlessBackend free(std::nullopt, false);
+    float dt = 0.0f;
+    free.BeginFrame(dt);
+    EXPECT_FLOAT_EQ(dt, 1.0f / 30.0f);  // no request: the platform's 30
+    Application::SetTargetFrameRate(60);
+    free.BeginFrame(dt);
+    EXPECT_FLOAT_EQ(dt, 1.0f / 60.0f);
+    HeadlessBackend fixed(0.1f, false);
+    fixed.BeginFrame(dt);
+    EXPECT_FLOAT_EQ(dt, 0.1f);
 }
 
 }  // namespace

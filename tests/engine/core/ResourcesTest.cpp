@@ -234,3 +234,50 @@ TEST_F(ResourcesTest, RecordsReferringInACircleDoNotHang) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ResourcesTest, UnloadUnusedAssetsFreesOnlyWhatNothingHolds) {
+    Write("Guns/Cannon", R"({"$type": "TestGun", "calibre": 24})");
+    Write("Guns/Carronade", R"({"$type": "TestGun", "calibre": 32})");
+    Write("Ships/Brig", R"({"$type": "TestShip", "gun": "Guns/Cannon"})");
+    Write("Ships/Pair", R"({"assets": [{"$type": "TestGun", "name": "Bow"},
+                                      {"$type": "TestGun", "name": "Stern"}]})");
+    int reads = 0;
+    const int hook = Resources::AddLoadedHook([&](const std::string&, const auto&) { ++reads; });
+
+    auto ship = Resources::Load<TestShip>("Ships/Brig");  // holds the cannon
+    auto carronade = Resources::Load<TestGun>("Guns/Carronade");
+    std::weak_ptr<TestGun> carronadeSeen = carronade;
+    carronade->crew = 9;  // state a freed asset loses
+    auto stern = Resources::LoadSubAsset<TestGun>("Ships/Pair", "Stern");  // one of two
+    Resources::AddInMemory("Generated/Gun", std::make_shared<TestGun>());
+    std::weak_ptr<TestGun> generated = Resources::Load<TestGun>("Generated/Gun");
+    carronade.reset();
+    reads = 0;
+
+    auto op = Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(op);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(carronadeSeen.expired());
+    EXPECT_FALSE(generated.expired());  // records made in memory are never freed
+
+    // Held ones stay the one shared instance, a file's other assets with them.
+    EXPECT_EQ(Resources::Load<TestShip>("Ships/Brig"), ship);
+    EXPECT_EQ(Resources::Load<TestGun>("Guns/Cannon"), ship->gun);
+    EXPECT_EQ(Resources::LoadSubAsset<TestGun>("Ships/Pair", "Stern"), stern);
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(Resources::Load<TestGun>("Guns/Carronade")->crew, 4);  // read afresh
+    EXPECT_EQ(reads, 1);
+
+    // Once the ship goes, so does the cannon it held.
+    std::weak_ptr<TestGun> cannon = ship->gun;
+    ship.reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(cannon.expired());
+    Resources::RemoveLoadedHook(hook);
+}
+
+}  // namespace
+}  // namespace engine
