@@ -45,14 +45,13 @@ std::shared_ptr<platform::playgames::IPlayGamesPlatform> AndroidCloudSaving::Gam
 
 // ---- load ----
 
-void AndroidCloudSaving::Load(const std::string& name,
-                              std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) {
+void AndroidCloudSaving::Load(const std::string& name, LoadAnswer dataLoaded) {
     const bool signedIn = SaveServices::SignedIn();
     Log::Info("Loading: " + name + " and authenticated: " + BoolText(signedIn));
     auto games = Games();
     if (!signedIn || !games) {
         Log::Info("User is not authenticated, data will not be loaded");
-        if (dataLoaded) dataLoaded(nullptr);
+        if (dataLoaded) dataLoaded(nullptr, CloudLoadStatus::NoData);
         return;
     }
     DataLoaded = std::move(dataLoaded);
@@ -84,7 +83,7 @@ void AndroidCloudSaving::OnSavedGameOpened(Status status, const Metadata& game,
               platform::playgames::ToString(status));
     auto games = Games();
     if (status != Status::Success || !games) {
-        AnswerLoad(nullptr);
+        AnswerLoad(nullptr, CloudLoadStatus::Failed);
         return;
     }
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
@@ -97,19 +96,21 @@ void AndroidCloudSaving::OnSavedGameDataRead(Status status, const Bytes& data,
                                              std::uint64_t request) {
     if (request != loadRequest_) return;  // a newer load took the callback over
     Log::Info(std::string("Saved game read with status: ") + platform::playgames::ToString(status));
-    std::shared_ptr<SaveInfo> record;
-    if (status == Status::Success && !data.empty()) {
-        std::string error;
-        record = engine::serial::FromNrbf<SaveInfo>(data, &error);
-        if (!record) Log::Warning("The saved game does not hold a cloud save record: " + error);
+    if (status != Status::Success) return AnswerLoad(nullptr, CloudLoadStatus::Failed);
+    if (data.empty()) return AnswerLoad(nullptr, CloudLoadStatus::NoData);
+    std::string error;
+    auto record = engine::serial::FromNrbf<SaveInfo>(data, &error);
+    if (!record) {
+        Log::Warning("The saved game does not hold a cloud save record: " + error);
+        return AnswerLoad(nullptr, CloudLoadStatus::Undecodable);
     }
-    AnswerLoad(std::move(record));
+    AnswerLoad(std::move(record), CloudLoadStatus::Found);
 }
 
-void AndroidCloudSaving::AnswerLoad(std::shared_ptr<SaveInfo> record) {
+void AndroidCloudSaving::AnswerLoad(std::shared_ptr<SaveInfo> record, CloudLoadStatus status) {
     auto callback = std::move(DataLoaded);
     DataLoaded = nullptr;
-    if (callback) callback(std::move(record));
+    if (callback) callback(std::move(record), status);
 }
 
 // ---- save ----

@@ -33,8 +33,7 @@ public:
     explicit AndroidCloudSaving(std::shared_ptr<platform::playgames::IPlayGamesPlatform> games);
     ~AndroidCloudSaving() override;
 
-    void Load(const std::string& name,
-              std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) override;
+    void Load(const std::string& name, LoadAnswer dataLoaded) override;
     void Save(const std::string& name, std::shared_ptr<SaveInfo> savedData,
               std::function<void(bool)> dataSaved) override;
     void GetAvailableSaves(
@@ -51,7 +50,7 @@ public:
     // The description text written for a record.
     static std::string DescriptionFor(const SaveInfo& record);
 
-    std::function<void(std::shared_ptr<SaveInfo>)> DataLoaded;
+    LoadAnswer DataLoaded;
     std::vector<std::function<void(const std::vector<SaveMeta>&)>> AvailableSaves;
     std::vector<std::function<void(bool)>> DataSaved;
     std::vector<std::function<void(bool)>> DataRemoved;
@@ -62,7 +61,7 @@ private:
     void SaveData(const Metadata& metadata, std::shared_ptr<SaveInfo> savedData);
     void OnSavedGameWritten(Status status);
     void AnswerSaved(bool success);
-    void AnswerLoad(std::shared_ptr<SaveInfo> record);
+    void AnswerLoad(std::shared_ptr<SaveInfo> record, CloudLoadStatus status);
 
     std::shared_ptr<platform::playgames::IPlayGamesPlatform> games_;
     std::uint64_t loadRequest_ = 0;  // the pending load

@@ -118,9 +118,9 @@ TEST_F(SavedGamesTest, ATimeoutAnswersOnlyItsOwnLoad) {
     script_->Push("playgames.Open", {.delay = std::chrono::milliseconds(15000)});
     int firstAnswers = 0, secondAnswers = 0;
     std::shared_ptr<SaveInfo> second;
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo>) { ++firstAnswers; });
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo>, auto) { ++firstAnswers; });
     Step(20000);
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r, auto) {
         ++secondAnswers;
         second = r;
     });
@@ -140,7 +140,7 @@ TEST_F(SavedGamesTest, ALoadWithoutAnAnswerEndsAfterThirtySeconds) {
     script_->Push("playgames.Open", {.never = true});
     bool answered = false;
     std::shared_ptr<SaveInfo> got = std::make_shared<SaveInfo>();
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r, auto) {
         answered = true;
         got = r;
     });
@@ -171,7 +171,7 @@ TEST_F(SavedGamesTest, DataThatIsNotARecordLoadsAsNone) {
 
     bool answered = false;
     std::shared_ptr<SaveInfo> got = std::make_shared<SaveInfo>();
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r, auto) {
         answered = true;
         got = r;
     });
