@@ -106,6 +106,94 @@ TEST_F(SavedGamesTest, ASavedGameRoundTripsThroughTheService) {
     EXPECT_NEAR(listed[0].TotalPlayedTime.TotalSeconds(), 5.0, 1.5);
 }
 
+TEST_F(SavedGamesTest, AnotherAccountNeverGetsTheHeldRecord) {
+    using std::chrono::milliseconds;
+    // What keeps the sign-in's cloud load from starting at once.
+    struct Case {
+        const char* name;
+        std::function<void()> busy;
+    };
+    const Case cases[] = {
+        {"a write in flight",
+         [this] {
+             script_->Push("playgames.Open", {.delay = milliseconds(5000)});
+             SecurePlayerPrefs::Save();
+             ASSERT_TRUE(CloudDatabase::IsSaving());
+         }},
+        {"a load under 10 s old",
+         [this] {
+             script_->Push("playgames.Open", {.delay = milliseconds(5000)});
+             SecurePlayerPrefs::Load(true);
+         }},
+        {"a wipe running",
+         [this] {
+             script_->Push("playgames.Fetch", {.delay = milliseconds(5000)});
+             SecurePlayerPrefs::DeleteAll(true);
+             ASSERT_TRUE(CloudDatabase::IsWiping());
+         }},
+    };
+    auto signInAs = [this](const std::string& account) {
+        games_->SwitchAccount(account, "Captain");
+        games_->Authenticate(true, [](bool) {});
+        Step(0);
+    };
+    auto writeGame = [&](const std::string& account, int gold, double seconds) {
+        signInAs(account);
+        auto record = std::make_shared<SaveInfo>(CloudRecord(seconds));
+        record->SaveVersion = 1;
+        record->Savedata.Set("Gold", IntEntry(gold));
+        bool ok = false;
+        adapter_->Save(CloudDatabase::kSaveName, record, [&](bool r) { ok = r; });
+        Settle();
+        ASSERT_TRUE(ok);
+    };
+    auto goldOfGame = [&](const std::string& account) {
+        signInAs(account);
+        int gold = -1;
+        adapter_->Load(CloudDatabase::kSaveName, [&](std::shared_ptr<SaveInfo> r, auto) {
+            if (r && r->Savedata.Find("Gold"))
+                std::memcpy(&gold, r->Savedata.Find("Gold")->value.data(), 4);
+        });
+        Settle();
+        return gold;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir_);
+        writeGame("account-B", 5, 100);
+        writeGame("account-A", 111, 200);
+        RebootOnService();
+        SecurePlayerPrefs::Load(false);
+        Settle();
+        ASSERT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 111);
+        SecurePlayerPrefs::SetInt("Gold", 112);  // A plays on
+        c.busy();
+
+        // A signs out; B signs in, and the rebuilt place reads and saves its values at once.
+        games_->SwitchAccount("account-B", "Second");
+        SecurePlayerPrefs::LogOut();
+        games_->Authenticate(true, [](bool) {});
+        Step(0);
+        SecurePlayerPrefs::Load(true);
+        const int read = SecurePlayerPrefs::GetInt("Gold", 0);
+        EXPECT_NE(read, 111);
+        EXPECT_NE(read, 112);
+        SecurePlayerPrefs::SetInt("Gold", read);
+        SecurePlayerPrefs::Save();
+
+        for (int i = 0; i < 8; ++i) Step(1000);
+        Settle();
+        EXPECT_EQ(CloudDatabase::RecordUser(), "account-B");
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 5);
+        SecurePlayerPrefs::Save();
+        Settle();
+        EXPECT_EQ(goldOfGame("account-B"), 5);
+        const int goldOfA = goldOfGame("account-A");
+        EXPECT_TRUE(goldOfA == 111 || goldOfA == 112) << goldOfA;
+    }
+}
+
 TEST_F(SavedGamesTest, ATimeoutAnswersOnlyItsOwnLoad) {
     bool saved = false;
     adapter_->Save("slot", std::make_shared<SaveInfo>(CloudRecord(77)),
