@@ -124,25 +124,26 @@ void AndroidCloudSaving::Save(const std::string& name, std::shared_ptr<SaveInfo>
         if (dataSaved) dataSaved(false);
         return;
     }
-    DataSaved.push_back(std::move(dataSaved));
+    const std::uint64_t request = ++writeRequest_;
+    DataSaved[request] = std::move(dataSaved);
     savedData->UserId = SaveServices::UserIdOrEmpty();
     Log::Info("Android Cloud Saving, Open with automatic conflict resolution: " + name);
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
     games->SavedGame().OpenWithAutomaticConflictResolution(
         name, DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
-        [weak, savedData](Status status, const Metadata& game) {
-            if (auto self = weak.lock()) self->OnOpenSavedGame(status, game, savedData);
+        [weak, savedData, request](Status status, const Metadata& game) {
+            if (auto self = weak.lock()) self->OnOpenSavedGame(status, game, savedData, request);
         });
 }
 
 void AndroidCloudSaving::OnOpenSavedGame(Status status, const Metadata& game,
-                                         std::shared_ptr<SaveInfo> data) {
+                                         std::shared_ptr<SaveInfo> data, std::uint64_t request) {
     Log::Info(std::string("Android Cloud Saving, Opened save game with status: ") +
               platform::playgames::ToString(status));
     if (status == Status::Success)
-        SaveData(game, std::move(data));
+        SaveData(game, std::move(data), request);
     else
-        AnswerSaved(false);
+        AnswerSaved(request, false);
 }
 
 std::string AndroidCloudSaving::DescriptionFor(const SaveInfo& record) {
@@ -155,7 +156,8 @@ std::string AndroidCloudSaving::DescriptionFor(const SaveInfo& record) {
     return engine::serial::ToXmlText(meta);
 }
 
-void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<SaveInfo> savedData) {
+void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<SaveInfo> savedData,
+                                  std::uint64_t request) {
     auto games = Games();
     Bytes bytes;
     try {
@@ -163,7 +165,7 @@ void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<Save
     } catch (const std::exception& e) {
         Log::Error(std::string("Android Cloud Saving, the record could not be written: ") +
                    e.what());
-        AnswerSaved(false);
+        AnswerSaved(request, false);
         return;
     }
     SavedGameMetadataUpdate update =
@@ -173,26 +175,23 @@ void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<Save
             .Build();
     Log::Info("Android Cloud Saving, Commit update");
     if (!games) {
-        AnswerSaved(false);
+        AnswerSaved(request, false);
         return;
     }
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
     games->SavedGame().CommitUpdate(metadata, update, bytes,
-                                    [weak](Status status, const Metadata&) {
+                                    [weak, request](Status status, const Metadata&) {
                                         if (auto self = weak.lock())
-                                            self->OnSavedGameWritten(status);
+                                            self->AnswerSaved(request, status == Status::Success);
                                     });
 }
 
-void AndroidCloudSaving::OnSavedGameWritten(Status status) {
-    AnswerSaved(status == Status::Success);
-}
-
-void AndroidCloudSaving::AnswerSaved(bool success) {
-    auto callbacks = std::move(DataSaved);
-    DataSaved.clear();
-    for (auto& callback : callbacks)
-        if (callback) callback(success);
+void AndroidCloudSaving::AnswerSaved(std::uint64_t request, bool success) {
+    auto pending = DataSaved.find(request);
+    if (pending == DataSaved.end()) return;
+    auto callback = std::move(pending->second);
+    DataSaved.erase(pending);
+    if (callback) callback(success);
 }
 
 // ---- listing, opening, deleting ----

@@ -194,6 +194,29 @@ TEST_F(SavedGamesTest, AnotherAccountNeverGetsTheHeldRecord) {
     }
 }
 
+TEST_F(SavedGamesTest, EachWriteIsAnsweredByItsOwnCommit) {
+    using std::chrono::milliseconds;
+    // The first write's open is slow and its commit fails; the second write goes through.
+    script_->Push("playgames.Open", {.delay = milliseconds(10000)});
+    script_->Push("playgames.Commit", {});
+    script_->Push("playgames.Commit", {.fail = true});
+    struct Write {
+        const char* name;
+        std::vector<bool> early;  // answers once the second write is through
+        std::vector<bool> late;   // answers once the first one is through as well
+    };
+    const Write writes[] = {{"slow, failing", {}, {false}}, {"quick", {true}, {true}}};
+    std::vector<bool> answers[2];
+    for (int i = 0; i < 2; ++i)
+        adapter_->Save("slot", std::make_shared<SaveInfo>(CloudRecord(i)),
+                       [&answers, i](bool ok) { answers[i].push_back(ok); });
+    Settle();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], writes[i].early) << writes[i].name;
+    Step(10000);
+    Settle();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], writes[i].late) << writes[i].name;
+}
+
 TEST_F(SavedGamesTest, ATimeoutAnswersOnlyItsOwnLoad) {
     bool saved = false;
     adapter_->Save("slot", std::make_shared<SaveInfo>(CloudRecord(77)),
