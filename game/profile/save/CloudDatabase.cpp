@@ -235,6 +235,13 @@ void CloudDatabase::OnSaveLoaded(std::shared_ptr<SaveInfo> record, bool success)
 void CloudDatabase::LoadFailed(CloudLoadStatus status) {
     auto& s = S();
     const std::string user = SignedInUser();
+    if (!user.empty() && user != s.loadUser) {
+        // Failed for another player (or while signed out): load for this one.
+        s.loading = false;
+        ShowSaving(false);
+        Load();
+        return;
+    }
     if (!user.empty() && s.wipedRecordHeld && s.wipeUser == user && Current()) {
         OnSaveLoaded(Current(), true);
         return;
