@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,6 +22,9 @@ public:
     // next to the executable or in the source tree it was built from.
     static std::filesystem::path ContentDir();
     static void SetContentDir(const std::filesystem::path& dir);
+    // `text` (an account id, say) as one file-name part: letters, digits, '-' and '_' stay,
+    // every other byte becomes "%XX", so two texts never share a name.
+    static std::string FileNamePart(std::string_view text);
 };
 
 }  // namespace engine

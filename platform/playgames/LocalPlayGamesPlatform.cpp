@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/io/AtomicFile.h"
 
 namespace platform::playgames {
@@ -94,7 +96,7 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::AtomicFile::Read(Path(filename))) {
+            if (auto file = engine::AtomicFile::Read(Path(owner_.user_.id, filename))) {
                 if (!DecodeSlot(*file, meta, nullptr)) {
                     engine::Log::Error("Saved games: slot " + filename + " is damaged");
                     status = SavedGameRequestStatus::InternalError;
@@ -104,7 +106,7 @@ public:
         if (status == SavedGameRequestStatus::Success) {
             meta.IsOpen = true;
             meta.openId = ++lastOpenId_;
-            open_.insert(meta.openId);
+            open_[meta.openId] = owner_.user_.id;
         } else {
             meta = SavedGameMetadata{};
         }
@@ -122,7 +124,7 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::AtomicFile::Read(Path(metadata.Filename))) {
+            if (auto file = engine::AtomicFile::Read(Path(owner_.user_.id, metadata.Filename))) {
                 SavedGameMetadata ignored;
                 if (!DecodeSlot(*file, ignored, &data)) {
                     engine::Log::Error("Saved games: slot " + metadata.Filename + " is damaged");
@@ -151,7 +153,8 @@ public:
             written.LastModifiedTimestamp = owner_.context_.NowUnixMs();
             written.IsOpen = false;
             written.openId = 0;
-            if (!engine::AtomicFile::Write(Path(metadata.Filename), EncodeSlot(written, data))) {
+            if (!engine::AtomicFile::Write(Path(owner_.user_.id, metadata.Filename),
+                                           EncodeSlot(written, data))) {
                 status = SavedGameRequestStatus::InternalError;
             } else {
                 open_.erase(metadata.openId);
@@ -177,7 +180,8 @@ public:
         }
         if (status == SavedGameRequestStatus::Success) {
             std::error_code ec;
-            for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) {
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(Folder(owner_.user_.id), ec)) {
                 if (entry.path().extension() != ".sav") continue;
                 SavedGameMetadata meta;
                 meta.Filename = entry.path().stem().string();
@@ -198,9 +202,26 @@ public:
 
     void Delete(const SavedGameMetadata& metadata) override {
         if (Check(metadata.Filename) != SavedGameRequestStatus::Success) return;
+        // Only the account that opened the saved game deletes it.
+        auto opener = open_.find(metadata.openId);
+        if (metadata.IsOpen && (opener == open_.end() || opener->second != owner_.user_.id)) return;
         std::error_code ec;
-        std::filesystem::remove(Path(metadata.Filename), ec);
+        std::filesystem::remove(Path(owner_.user_.id, metadata.Filename), ec);
         open_.erase(metadata.openId);
+    }
+
+    // Saved games of the flat layout of before (one set for everyone) become the first
+    // account's.
+    void AdoptSharedSlots(const std::string& user) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(SharedFolder(), ec)) {
+            if (!entry.is_regular_file(ec) || entry.path().extension() != ".sav") continue;
+            const auto target = Folder(user) / entry.path().filename();
+            std::filesystem::create_directories(target.parent_path(), ec);
+            if (std::filesystem::exists(target, ec)) continue;
+            std::filesystem::rename(entry.path(), target, ec);
+            if (ec) engine::Log::Error("Saved games: could not move " + entry.path().string());
+        }
     }
 
 private:
@@ -219,20 +240,30 @@ private:
     SavedGameRequestStatus CheckOpen(const SavedGameMetadata& meta) const {
         auto status = Check(meta.Filename);
         if (status != SavedGameRequestStatus::Success) return status;
-        if (!meta.IsOpen || open_.count(meta.openId) == 0)
-            return SavedGameRequestStatus::BadInputError;
+        auto opener = open_.find(meta.openId);
+        if (!meta.IsOpen || opener == open_.end()) return SavedGameRequestStatus::BadInputError;
+        // Opened by an account that has since signed out.
+        if (opener->second != owner_.user_.id) return SavedGameRequestStatus::AuthenticationError;
         return SavedGameRequestStatus::Success;
     }
-    std::filesystem::path Folder() const {
+    std::filesystem::path SharedFolder() const {
         return owner_.context_.DataPath("cloud/x").parent_path();
     }
-    std::filesystem::path Path(const std::string& name) const { return Folder() / (name + ".sav"); }
+    // Each account has its own saved games: <data>/cloud/<account id>/.
+    std::filesystem::path Folder(const std::string& user) const {
+        return SharedFolder() / engine::Paths::FileNamePart(user);
+    }
+    std::filesystem::path Path(const std::string& user, const std::string& name) const {
+        std::error_code ec;
+        std::filesystem::create_directories(Folder(user), ec);
+        return Folder(user) / (name + ".sav");
+    }
     void Reply(const std::optional<Outcome>& outcome, std::function<void()> answer) {
         owner_.context_.Answer(outcome, owner_.Delay(), std::move(answer));
     }
 
     LocalPlayGamesPlatform& owner_;
-    std::set<std::uint64_t> open_;
+    std::map<std::uint64_t, std::string> open_;  // open saved games and who opened them
     std::uint64_t lastOpenId_ = 0;
 };
 
@@ -241,6 +272,13 @@ LocalPlayGamesPlatform::LocalPlayGamesPlatform(ServiceContext context)
     user_.id = context_.settings.GetString("platform.playgames.user_id", "local-player");
     user_.userName = context_.settings.GetString("platform.playgames.user_name", "Captain");
     user_.imageUrl = context_.settings.GetString("platform.playgames.user_image_url");
+    savedGames_->AdoptSharedSlots(user_.id);
+}
+
+void LocalPlayGamesPlatform::SwitchAccount(const std::string& id, const std::string& userName) {
+    user_.authenticated = false;
+    user_.id = id;
+    user_.userName = userName;
 }
 
 LocalPlayGamesPlatform::~LocalPlayGamesPlatform() = default;

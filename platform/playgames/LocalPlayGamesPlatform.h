@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <set>
+#include <string>
 
 #include "platform/common/ServiceContext.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
@@ -10,7 +10,7 @@ namespace platform::playgames {
 
 // The platform game service on this machine. Sign-in succeeds unless
 // "platform.playgames.sign_in_succeeds" is false; the user's id, name and picture address are
-// settings. Saved games are files <data>/cloud/<name>.sav (see LocalSavedGameClient);
+// settings. Saved games are files <data>/cloud/<account id>/<name>.sav, one set per account;
 // achievements, scores and play days live in <data>/playgames/. Answers come on the main loop
 // after "platform.playgames.delay_ms".
 // Script operations: "playgames.Authenticate", "playgames.Open", "playgames.Read",
@@ -41,6 +41,10 @@ public:
                     std::function<void(const LeaderboardScoreData&)> callback) override;
     void ShowLeaderboardUI() override;
     void GetPlayerStats(std::function<void(ResponseStatus, const PlayerStats&)> cb) override;
+
+    // Signs out and makes `id` the account of the next sign-in (the account picker of the
+    // phone). Saved games opened by the previous account can no longer be read or written.
+    void SwitchAccount(const std::string& id, const std::string& userName);
 
     // Whether a saved-game name is safe to keep as a file name.
     static bool IsValidSlotName(const std::string& name);

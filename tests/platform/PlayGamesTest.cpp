@@ -17,6 +17,10 @@ protected:
         games_ = std::make_unique<LocalPlayGamesPlatform>(context_);
         games_->InitializeInstance({.enableSavedGames = true});
     }
+    // Where the signed-in account keeps the saved game `name`.
+    std::filesystem::path SlotPath(const std::string& name) const {
+        return dataDir_ / "cloud" / games_->localUser().id / (name + ".sav");
+    }
     void SignIn() {
         bool ok = false;
         games_->Authenticate(true, [&](bool s) { ok = s; });
@@ -71,7 +75,7 @@ TEST_F(PlayGamesTest, CommitRoundTripsThroughTheCloudFolder) {
     ASSERT_EQ(status, Status::Success);
     Bytes data{0, 1, 2, 255, 'S', 'R', 0};
     ASSERT_EQ(Commit(meta, data, 90'000, "<SaveMeta/>"), Status::Success);
-    EXPECT_TRUE(std::filesystem::exists(dataDir_ / "cloud" / "hullmarksaltreign.sav"));
+    EXPECT_TRUE(std::filesystem::exists(SlotPath("hullmarksaltreign")));
 
     // A fresh service over the same folder reads it back.
     games_ = std::make_unique<LocalPlayGamesPlatform>(context_);
@@ -113,7 +117,7 @@ TEST_F(PlayGamesTest, RequestsThatCannotBeServedAnswerTheirStatus) {
     ASSERT_EQ(Commit(meta, {1}, 1, "d"), Status::Success);
     EXPECT_EQ(Commit(meta, {2}, 1, "d"), Status::BadInputError);
     // A damaged slot file is an internal error, not a crash or garbage data.
-    std::ofstream(dataDir_ / "cloud" / "hullmarksaltreign.sav") << "not a save";
+    std::ofstream(SlotPath("hullmarksaltreign")) << "not a save";
     EXPECT_EQ(Open("hullmarksaltreign").first, Status::InternalError);
 }
 
@@ -127,11 +131,66 @@ TEST_F(PlayGamesTest, FailedCommitKeepsThePreviousSave) {
     EXPECT_EQ(Read(meta).second, (Bytes{1, 2, 3}));
     // No temporary file is left beside the slot.
     int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dataDir_ / "cloud")) {
+    for (const auto& e : std::filesystem::directory_iterator(SlotPath("slot").parent_path())) {
         (void)e;
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(PlayGamesTest, EachAccountHasItsOwnSavedGames) {
+    // Each step signs in as an account and checks what it finds before writing its own data.
+    struct Step {
+        const char* account;
+        Bytes found;  // what the account reads back (empty: a new slot)
+        std::size_t listed;
+        Bytes write;
+    };
+    const Step steps[] = {
+        {"local-player", {}, 0, {1}},
+        {"second/account", {}, 0, {2, 2}},
+        {"local-player", {1}, 1, {}},
+        {"second/account", {2, 2}, 1, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.account);
+        games_->SwitchAccount(step.account, "Captain");
+        EXPECT_FALSE(games_->IsAuthenticated());
+        SignIn();
+        EXPECT_EQ(games_->localUser().id, step.account);
+        auto [status, meta] = Open("hullmarksaltreign");
+        ASSERT_EQ(status, Status::Success);
+        EXPECT_EQ(List().size(), step.listed);
+        if (step.write.empty()) {
+            EXPECT_EQ(Read(meta).second, step.found);
+        } else {
+            EXPECT_EQ(Commit(meta, step.write, 1, "d"), Status::Success);
+        }
+    }
+    // What one account opened, another cannot read, write or delete.
+    auto opened = Open("hullmarksaltreign").second;
+    games_->SwitchAccount("local-player", "Captain");
+    SignIn();
+    EXPECT_EQ(Read(opened).first, Status::AuthenticationError);
+    EXPECT_EQ(Commit(opened, {9}, 1, "d"), Status::AuthenticationError);
+    games_->SavedGame().Delete(opened);
+    games_->SwitchAccount("second/account", "Captain");
+    SignIn();
+    EXPECT_EQ(Read(Open("hullmarksaltreign").second).second, (Bytes{2, 2}));
+}
+
+TEST_F(PlayGamesTest, SavedGamesOfTheSharedLayoutBecomeTheFirstAccounts) {
+    SignIn();
+    Bytes data{7, 7};
+    ASSERT_EQ(Commit(Open("hullmarksaltreign").second, data, 1, "d"), Status::Success);
+    const auto slot = SlotPath("hullmarksaltreign");
+    std::filesystem::rename(slot, dataDir_ / "cloud" / "hullmarksaltreign.sav");
+
+    games_ = std::make_unique<LocalPlayGamesPlatform>(context_);
+    games_->InitializeInstance({.enableSavedGames = true});
+    SignIn();
+    EXPECT_EQ(Read(Open("hullmarksaltreign").second).second, data);
+    EXPECT_FALSE(std::filesystem::exists(dataDir_ / "cloud" / "hullmarksaltreign.sav"));
 }
 
 TEST_F(PlayGamesTest, ScoresAchievementsAndStats) {

@@ -45,14 +45,13 @@ std::shared_ptr<platform::playgames::IPlayGamesPlatform> AndroidCloudSaving::Gam
 
 // ---- load ----
 
-void AndroidCloudSaving::Load(const std::string& name,
-                              std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) {
+void AndroidCloudSaving::Load(const std::string& name, LoadAnswer dataLoaded) {
     const bool signedIn = SaveServices::SignedIn();
     Log::Info("Loading: " + name + " and authenticated: " + BoolText(signedIn));
     auto games = Games();
     if (!signedIn || !games) {
         Log::Info("User is not authenticated, data will not be loaded");
-        if (dataLoaded) dataLoaded(nullptr);
+        if (dataLoaded) dataLoaded(nullptr, CloudLoadStatus::NoData);
         return;
     }
     DataLoaded = std::move(dataLoaded);
@@ -84,7 +83,7 @@ void AndroidCloudSaving::OnSavedGameOpened(Status status, const Metadata& game,
               platform::playgames::ToString(status));
     auto games = Games();
     if (status != Status::Success || !games) {
-        AnswerLoad(nullptr);
+        AnswerLoad(nullptr, CloudLoadStatus::Failed);
         return;
     }
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
@@ -97,19 +96,21 @@ void AndroidCloudSaving::OnSavedGameDataRead(Status status, const Bytes& data,
                                              std::uint64_t request) {
     if (request != loadRequest_) return;  // a newer load took the callback over
     Log::Info(std::string("Saved game read with status: ") + platform::playgames::ToString(status));
-    std::shared_ptr<SaveInfo> record;
-    if (status == Status::Success && !data.empty()) {
-        std::string error;
-        record = engine::serial::FromNrbf<SaveInfo>(data, &error);
-        if (!record) Log::Warning("The saved game does not hold a cloud save record: " + error);
+    if (status != Status::Success) return AnswerLoad(nullptr, CloudLoadStatus::Failed);
+    if (data.empty()) return AnswerLoad(nullptr, CloudLoadStatus::NoData);
+    std::string error;
+    auto record = engine::serial::FromNrbf<SaveInfo>(data, &error);
+    if (!record) {
+        Log::Warning("The saved game does not hold a cloud save record: " + error);
+        return AnswerLoad(nullptr, CloudLoadStatus::Undecodable);
     }
-    AnswerLoad(std::move(record));
+    AnswerLoad(std::move(record), CloudLoadStatus::Found);
 }
 
-void AndroidCloudSaving::AnswerLoad(std::shared_ptr<SaveInfo> record) {
+void AndroidCloudSaving::AnswerLoad(std::shared_ptr<SaveInfo> record, CloudLoadStatus status) {
     auto callback = std::move(DataLoaded);
     DataLoaded = nullptr;
-    if (callback) callback(std::move(record));
+    if (callback) callback(std::move(record), status);
 }
 
 // ---- save ----
@@ -123,25 +124,26 @@ void AndroidCloudSaving::Save(const std::string& name, std::shared_ptr<SaveInfo>
         if (dataSaved) dataSaved(false);
         return;
     }
-    DataSaved.push_back(std::move(dataSaved));
+    const std::uint64_t request = ++writeRequest_;
+    DataSaved[request] = std::move(dataSaved);
     savedData->UserId = SaveServices::UserIdOrEmpty();
     Log::Info("Android Cloud Saving, Open with automatic conflict resolution: " + name);
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
     games->SavedGame().OpenWithAutomaticConflictResolution(
         name, DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,
-        [weak, savedData](Status status, const Metadata& game) {
-            if (auto self = weak.lock()) self->OnOpenSavedGame(status, game, savedData);
+        [weak, savedData, request](Status status, const Metadata& game) {
+            if (auto self = weak.lock()) self->OnOpenSavedGame(status, game, savedData, request);
         });
 }
 
 void AndroidCloudSaving::OnOpenSavedGame(Status status, const Metadata& game,
-                                         std::shared_ptr<SaveInfo> data) {
+                                         std::shared_ptr<SaveInfo> data, std::uint64_t request) {
     Log::Info(std::string("Android Cloud Saving, Opened save game with status: ") +
               platform::playgames::ToString(status));
     if (status == Status::Success)
-        SaveData(game, std::move(data));
+        SaveData(game, std::move(data), request);
     else
-        AnswerSaved(false);
+        AnswerSaved(request, false);
 }
 
 std::string AndroidCloudSaving::DescriptionFor(const SaveInfo& record) {
@@ -154,7 +156,8 @@ std::string AndroidCloudSaving::DescriptionFor(const SaveInfo& record) {
     return engine::serial::ToXmlText(meta);
 }
 
-void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<SaveInfo> savedData) {
+void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<SaveInfo> savedData,
+                                  std::uint64_t request) {
     auto games = Games();
     Bytes bytes;
     try {
@@ -162,7 +165,7 @@ void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<Save
     } catch (const std::exception& e) {
         Log::Error(std::string("Android Cloud Saving, the record could not be written: ") +
                    e.what());
-        AnswerSaved(false);
+        AnswerSaved(request, false);
         return;
     }
     SavedGameMetadataUpdate update =
@@ -172,26 +175,23 @@ void AndroidCloudSaving::SaveData(const Metadata& metadata, std::shared_ptr<Save
             .Build();
     Log::Info("Android Cloud Saving, Commit update");
     if (!games) {
-        AnswerSaved(false);
+        AnswerSaved(request, false);
         return;
     }
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
     games->SavedGame().CommitUpdate(metadata, update, bytes,
-                                    [weak](Status status, const Metadata&) {
+                                    [weak, request](Status status, const Metadata&) {
                                         if (auto self = weak.lock())
-                                            self->OnSavedGameWritten(status);
+                                            self->AnswerSaved(request, status == Status::Success);
                                     });
 }
 
-void AndroidCloudSaving::OnSavedGameWritten(Status status) {
-    AnswerSaved(status == Status::Success);
-}
-
-void AndroidCloudSaving::AnswerSaved(bool success) {
-    auto callbacks = std::move(DataSaved);
-    DataSaved.clear();
-    for (auto& callback : callbacks)
-        if (callback) callback(success);
+void AndroidCloudSaving::AnswerSaved(std::uint64_t request, bool success) {
+    auto pending = DataSaved.find(request);
+    if (pending == DataSaved.end()) return;
+    auto callback = std::move(pending->second);
+    DataSaved.erase(pending);
+    if (callback) callback(success);
 }
 
 // ---- listing, opening, deleting ----

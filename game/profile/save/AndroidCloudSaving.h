@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,7 @@ public:
     explicit AndroidCloudSaving(std::shared_ptr<platform::playgames::IPlayGamesPlatform> games);
     ~AndroidCloudSaving() override;
 
-    void Load(const std::string& name,
-              std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) override;
+    void Load(const std::string& name, LoadAnswer dataLoaded) override;
     void Save(const std::string& name, std::shared_ptr<SaveInfo> savedData,
               std::function<void(bool)> dataSaved) override;
     void GetAvailableSaves(
@@ -45,28 +45,31 @@ public:
     // The answers of the service (and of the load's timer) for the load `request`.
     virtual void OnSavedGameOpened(Status status, const Metadata& game, std::uint64_t request);
     virtual void OnSavedGameDataRead(Status status, const Bytes& data, std::uint64_t request);
+    // The open answer for the write `request`.
     virtual void OnOpenSavedGame(Status status, const Metadata& game,
-                                 std::shared_ptr<SaveInfo> data);
+                                 std::shared_ptr<SaveInfo> data, std::uint64_t request);
 
     // The description text written for a record.
     static std::string DescriptionFor(const SaveInfo& record);
 
-    std::function<void(std::shared_ptr<SaveInfo>)> DataLoaded;
+    LoadAnswer DataLoaded;
     std::vector<std::function<void(const std::vector<SaveMeta>&)>> AvailableSaves;
-    std::vector<std::function<void(bool)>> DataSaved;
+    // The pending writes by request: each is answered by its own commit only.
+    std::map<std::uint64_t, std::function<void(bool)>> DataSaved;
     std::vector<std::function<void(bool)>> DataRemoved;
     bool loadCalled = false;
 
 private:
     std::shared_ptr<platform::playgames::IPlayGamesPlatform> Games() const;
-    void SaveData(const Metadata& metadata, std::shared_ptr<SaveInfo> savedData);
-    void OnSavedGameWritten(Status status);
-    void AnswerSaved(bool success);
-    void AnswerLoad(std::shared_ptr<SaveInfo> record);
+    void SaveData(const Metadata& metadata, std::shared_ptr<SaveInfo> savedData,
+                  std::uint64_t request);
+    void AnswerSaved(std::uint64_t request, bool success);
+    void AnswerLoad(std::shared_ptr<SaveInfo> record, CloudLoadStatus status);
 
     std::shared_ptr<platform::playgames::IPlayGamesPlatform> games_;
-    std::uint64_t loadRequest_ = 0;  // the pending load
-    std::uint64_t timer_ = 0;        // its timeout call
+    std::uint64_t loadRequest_ = 0;   // the pending load
+    std::uint64_t timer_ = 0;         // its timeout call
+    std::uint64_t writeRequest_ = 0;  // the last write asked for
 };
 
 }  // namespace Quorvale::Cloud

@@ -1,5 +1,6 @@
 #include "game/profile/save/CloudDatabase.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/DateTime.h"
@@ -9,6 +10,7 @@
 #include "game/profile/save/AndroidCloudSaving.h"
 #include "game/profile/save/SaveHelpers.h"
 #include "game/profile/save/SaveServices.h"
+#include "game/profile/save/SaveState.h"
 #include "game/profile/save/SaveTypes.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
@@ -21,17 +23,23 @@ using save_detail::NumberText;
 engine::Event<> CloudDatabase::OnDataLoaded;
 engine::Event<> CloudDatabase::OnDataReloaded;
 engine::Event<bool> CloudDatabase::DataSaved;
-bool CloudDatabase::saving = false;
-float CloudDatabase::lastSaveTime = 0.0f;
-bool CloudDatabase::hasLoaded = false;
-bool CloudDatabase::loading = false;
-bool CloudDatabase::recordPending = false;
-float CloudDatabase::loadTime = 0.0f;
-bool CloudDatabase::wipeRunning = false;
-bool CloudDatabase::loadAfterWipe = false;
-std::function<void()> CloudDatabase::afterWrite;
 
 namespace {
+
+save_detail::CloudState& S() {
+    return save_detail::State().cloud;
+}
+
+// The signed-in user's id; empty while signed out.
+std::string SignedInUser() {
+    return SaveServices::SignedIn() ? SaveServices::UserIdOrEmpty() : std::string();
+}
+
+// Whether the held record may be read and written for the player signed in now: never for
+// another account.
+bool RecordOfThisUser() {
+    return !SaveServices::SignedIn() || S().recordUser == SaveServices::UserIdOrEmpty();
+}
 
 std::shared_ptr<SaveInfo>& Current() {
     static std::shared_ptr<SaveInfo> none;
@@ -77,6 +85,27 @@ bool CloudDatabase::HasLoaded() {
     return Current() != nullptr;
 }
 
+bool CloudDatabase::IsSaving() {
+    return S().saving;
+}
+
+bool CloudDatabase::IsRecordPending() {
+    return S().recordPending;
+}
+
+bool CloudDatabase::IsWiping() {
+    return S().wipeRunning;
+}
+
+std::string CloudDatabase::RecordUser() {
+    return Current() ? S().recordUser : std::string();
+}
+
+bool CloudDatabase::IsRecordCurrent() {
+    return SaveServices::SignedIn() && Current() && !S().recordPending &&
+           S().recordUser == SaveServices::UserIdOrEmpty();
+}
+
 std::string CloudDatabase::GetMainDeviceIdentifier() {
     auto& data = Current();
     return data ? data->DeviceIdentifier : std::string();
@@ -85,18 +114,34 @@ std::string CloudDatabase::GetMainDeviceIdentifier() {
 // ---- load ----
 
 void CloudDatabase::Load() {
-    if (saving) return;
-    if (loading && engine::Time::time() - loadTime < 10.0f) return;
-    if (wipeRunning) {
+    auto& s = S();
+    const std::string user = SignedInUser();
+    if (s.saving) {
+        // The write in flight may still carry the held record; the load runs once it has
+        // been answered, so that the signed-in player's record is never skipped.
+        Log::Info("Cloud load waits for the cloud write in flight");
+        s.loadAfterWrite = true;
+        return;
+    }
+    // A running load of the same player is not started again within 10 s; one started for
+    // another player (or while signed out) is replaced.
+    if (s.loading && s.loadUser == user && engine::Time::time() - s.loadTime < 10.0f) return;
+    if (s.wipeRunning) {
         // The saved games are being deleted for a new game: loading now could read the old
         // saved game back, so the load runs once the deletions have been answered.
         Log::Info("Cloud load waits for the deletion of the saved games");
-        loadAfterWipe = true;
+        s.loadAfterWipe = true;
         return;
     }
-    loading = true;
-    recordPending = true;
-    loadTime = engine::Time::time();
+    if (s.retryTimer) {
+        engine::DelayedCalls::Kill(s.retryTimer);
+        s.retryTimer = 0;
+    }
+    s.loading = true;
+    s.recordPending = true;
+    s.loadUser = user;
+    const std::uint64_t request = ++s.loadRequest;
+    s.loadTime = engine::Time::time();
     ShowSaving(true);
     if (SaveServices::UniqueIdentifier().empty()) {
         Log::Info("qv_interstitial UniqueIdentfier has not been set yet!");
@@ -106,57 +151,132 @@ void CloudDatabase::Load() {
     if (!SaveServices::SignedIn()) {
         Log::Info("Social user not authenticated, aborting Cloud load");
         OnDataLoaded.Invoke();
+        if (request != S().loadRequest) return;  // a listener started another load
     }
     Log::Info("Database Load called");
-    Instance()->cloudData().Load(kSaveName, SaveFileLoaded);
+    Instance()->cloudData().Load(kSaveName,
+                                 [request](std::shared_ptr<SaveInfo> record, CloudLoadStatus st) {
+                                     SaveFileLoaded(request, std::move(record), st);
+                                 });
 }
 
-void CloudDatabase::SaveFileLoaded(std::shared_ptr<SaveInfo> record) {
-    if (record) {
+void CloudDatabase::SaveFileLoaded(std::uint64_t request, std::shared_ptr<SaveInfo> record,
+                                   CloudLoadStatus status) {
+    if (request != S().loadRequest || !S().loading) return;  // a newer load took over
+    if (status == CloudLoadStatus::Found && record) {
         Log::Info("Cloud Data found");
         SecurePlayerPrefs::GetSaveData();
         OnSaveLoaded(std::move(record), true);
         return;
     }
+    if (status != CloudLoadStatus::NoData) return LoadFailed(status);
     Log::Info("No save file found, trying to load save file based on device ID");
-    engine::DelayedCalls::CallAfterRealtime(0.1f, [] {
-        Instance()->cloudData().Load(SaveServices::UniqueIdentifier(), OldSaveFileLoaded);
+    engine::DelayedCalls::CallAfterRealtime(0.1f, [request] {
+        if (request != S().loadRequest || !S().loading) return;
+        const std::string device = SaveServices::UniqueIdentifier();
+        if (device.empty()) {
+            // Without a device identifier there is no saved game named by it.
+            OldSaveFileLoaded(request, nullptr, CloudLoadStatus::NoData);
+            return;
+        }
+        Instance()->cloudData().Load(
+            device, [request](std::shared_ptr<SaveInfo> record, CloudLoadStatus st) {
+                OldSaveFileLoaded(request, std::move(record), st);
+            });
     });
 }
 
-void CloudDatabase::OldSaveFileLoaded(std::shared_ptr<SaveInfo> record) {
+void CloudDatabase::OldSaveFileLoaded(std::uint64_t request, std::shared_ptr<SaveInfo> record,
+                                      CloudLoadStatus status) {
+    if (request != S().loadRequest || !S().loading) return;
+    if (status != CloudLoadStatus::Found && status != CloudLoadStatus::NoData)
+        return LoadFailed(status);
     SecurePlayerPrefs::ForceSetSocialID();
-    OnSaveLoaded(std::move(record), true);
+    OnSaveLoaded(status == CloudLoadStatus::Found ? std::move(record) : nullptr, true);
 }
 
 void CloudDatabase::OnSaveLoaded(std::shared_ptr<SaveInfo> record, bool success) {
+    auto& s = S();
     Log::Info("Database Load executed");
     const bool signedIn = SaveServices::SignedIn();
+    const std::string user = SignedInUser();
+    if (signedIn && user != s.loadUser) {
+        // Loaded for another player (or while signed out): not this player's saved game.
+        Log::Info("The cloud load answered for another account; loading again");
+        s.loading = false;
+        ShowSaving(false);
+        Load();
+        return;
+    }
+    if (signedIn && s.wipedRecordHeld && s.wipeUser == user && Current()) {
+        // A new game whose record has not reached the saved games yet: what the load found
+        // is the old game the wipe was deleting, or nothing.
+        Log::Info("Keeping the new game's cloud record over the loaded saved game");
+        record = Current();
+    } else {
+        s.wipedRecordHeld = false;
+    }
     if (!record && signedIn) {
         Log::Info("Creating new cloud save file");
         record = SaveInfo::Create();
     }
     Instance()->currentData = std::move(record);
-    recordPending = false;
+    s.recordUser = Instance()->currentData ? user : std::string();
+    s.recordPending = false;
     Instance()->loadComplete = success;
     OnDataLoaded.Invoke();
     ShowSaving(false);
-    if (signedIn) hasLoaded = true;
-    loading = false;
+    if (signedIn) S().hasLoaded = true;
+    S().loading = false;
     Log::Info(std::string("=================== On Cloud Data Loaded: ") + BoolText(success) +
               " and localUsers authenticated: " + BoolText(signedIn) + "  ====================");
+}
+
+void CloudDatabase::LoadFailed(CloudLoadStatus status) {
+    auto& s = S();
+    const std::string user = SignedInUser();
+    if (!user.empty() && user != s.loadUser) {
+        // Failed for another player (or while signed out): load for this one.
+        s.loading = false;
+        ShowSaving(false);
+        Load();
+        return;
+    }
+    if (!user.empty() && s.wipedRecordHeld && s.wipeUser == user && Current()) {
+        OnSaveLoaded(Current(), true);
+        return;
+    }
+    Log::Warning(std::string("The saved game could not be ") +
+                 (status == CloudLoadStatus::Undecodable ? "decoded" : "loaded") +
+                 "; no cloud record is held and the load is tried again later");
+    // Whatever the saved game holds stays untouched: without a record no write reaches it.
+    Instance()->currentData = nullptr;
+    s.wipedRecordHeld = false;
+    s.recordUser.clear();
+    s.recordPending = false;
+    const std::uint64_t request = s.loadRequest;
+    OnDataLoaded.Invoke();
+    ShowSaving(false);
+    if (request != S().loadRequest) return;  // a listener started another load
+    S().loading = false;
+    if (user.empty()) return;
+    S().retryTimer = engine::DelayedCalls::CallAfterRealtime(kLoadRetrySeconds, [user] {
+        S().retryTimer = 0;
+        if (SignedInUser() == user && !IsRecordCurrent()) Load();
+    });
 }
 
 // ---- save ----
 
 void CloudDatabase::WhenWriteAnswered(std::function<void()> action) {
-    afterWrite = std::move(action);
+    S().afterWrite = std::move(action);
 }
 
 void CloudDatabase::Save(std::function<void(bool)> Saved) {
     auto refuse = [&Saved] {
         if (Saved) Saved(false);
     };
+    auto& s = S();
     CloudDatabase* db = Instance();
     if (!db || !db->initialized) {
         Log::Error("Cloud database instance is null");
@@ -170,15 +290,24 @@ void CloudDatabase::Save(std::function<void(bool)> Saved) {
         Log::Warning("Current data is empty, call the Load() function first?");
         return refuse();
     }
-    if (saving || !hasLoaded || recordPending) return refuse();
+    if (s.saving || !s.hasLoaded || s.recordPending) return refuse();
+    if (s.recordUser != SaveServices::UserIdOrEmpty()) {
+        Log::Warning("The cloud record belongs to another account, save aborted");
+        return refuse();
+    }
+    if (s.wipeRunning) {
+        Log::Info("The saved games are being deleted, save aborted");
+        return refuse();
+    }
 
-    saving = true;
+    s.saving = true;
+    const std::uint64_t request = ++s.writeRequest;
     auto& data = *db->currentData;
     const float now = engine::Time::realtimeSinceStartup();
     data.TotalTimePlayed = data.TotalTimePlayed +
-                           engine::TimeSpan::FromSeconds(static_cast<double>(now - lastSaveTime));
+                           engine::TimeSpan::FromSeconds(static_cast<double>(now - s.lastSaveTime));
     data.SaveVersion = SecurePlayerPrefs::CurrentSaveVersion;
-    lastSaveTime = now;
+    s.lastSaveTime = now;
     const std::string device = SaveServices::UniqueIdentifier();
     Log::Info("Total cloud time played is now: " + NumberText(data.TotalTimePlayed.TotalSeconds()));
     Log::Info("Main Identifier is: " + data.DeviceIdentifier);
@@ -189,24 +318,56 @@ void CloudDatabase::Save(std::function<void(bool)> Saved) {
     }
     ++data.Count;
     ShowSaving(true);
-    db->cloudData().Save(kSaveName, db->currentData, [Saved](bool flag) {
-        if (CloudDatabase* self = Instance()) self->savedSuccess = flag;
-        if (!DataSaved.Empty()) {
-            auto once = DataSaved;
-            DataSaved.Clear();
-            once.Invoke(flag);
+    std::shared_ptr<SaveInfo> written = db->currentData;
+    // The write's own time-out: an answer that never comes fails the write, and the answer of
+    // a write that timed out (or of an older one) is ignored.
+    s.writeTimer =
+        engine::DelayedCalls::CallAfterRealtime(kWriteTimeoutSeconds, [request, written, Saved] {
+            if (request != S().writeRequest || !S().saving) return;
+            S().writeTimer = 0;
+            Log::Warning("The cloud write was not answered in time; it counts as failed");
+            WriteAnswered(false, written, Saved);
+        });
+    db->cloudData().Save(kSaveName, written, [request, written, Saved](bool flag) {
+        if (request != S().writeRequest || !S().saving) {
+            Log::Info("Ignoring the late answer of an earlier cloud write");
+            return;
         }
-        ShowSaving(false);
-        saving = false;
-        if (Saved) Saved(flag);
-        Log::Info(std::string("===================Saved data to cloud ") + BoolText(flag) +
-                  "====================");
-        if (afterWrite) {
-            auto next = std::move(afterWrite);
-            afterWrite = nullptr;
-            next();
-        }
+        WriteAnswered(flag, written, Saved);
     });
+}
+
+void CloudDatabase::WriteAnswered(bool flag, const std::shared_ptr<SaveInfo>& written,
+                                  const std::function<void(bool)>& Saved) {
+    auto& s = S();
+    if (s.writeTimer) {
+        engine::DelayedCalls::Kill(s.writeTimer);
+        s.writeTimer = 0;
+    }
+    if (CloudDatabase* self = Instance()) {
+        self->savedSuccess = flag;
+        // The new game's record is in the saved game now: loads may replace it again.
+        if (flag && written == self->currentData) s.wipedRecordHeld = false;
+    }
+    if (!DataSaved.Empty()) {
+        auto once = DataSaved;
+        DataSaved.Clear();
+        once.Invoke(flag);
+    }
+    ShowSaving(false);
+    s.saving = false;
+    if (Saved) Saved(flag);
+    Log::Info(std::string("===================Saved data to cloud ") + BoolText(flag) +
+              "====================");
+    if (S().loadAfterWrite) {
+        S().loadAfterWrite = false;
+        Load();
+    }
+    if (S().afterWrite) {
+        auto next = std::move(S().afterWrite);
+        S().afterWrite = nullptr;
+        next();
+    }
 }
 
 // ---- values ----
@@ -219,6 +380,10 @@ void CloudDatabase::SetData(const std::string& key, std::vector<std::uint8_t> by
     auto& data = Current();
     if (!data) {
         Log::Info("Current data is null, aborting SetData");
+        return;
+    }
+    if (!RecordOfThisUser()) {
+        Log::Info("Current data belongs to another account, aborting SetData");
         return;
     }
     DataInfo& info = data->Savedata[key];
@@ -261,7 +426,7 @@ void CloudDatabase::SetByteArray(const std::string& key, const std::vector<std::
 
 const DataInfo* CloudDatabase::Find(const std::string& key, DataType tag) {
     auto& data = Current();
-    if (!data) return nullptr;
+    if (!data || !RecordOfThisUser()) return nullptr;
     const DataInfo* info = data->Savedata.Find(key);
     return info && info->DataType == tag ? info : nullptr;
 }
@@ -400,25 +565,30 @@ void CloudDatabase::SaveCloudDataToLocal() {
 void CloudDatabase::OverrideCurrentSaveData(const std::string& name,
                                             std::function<void(bool)> dataLoaded) {
     auto previous = Current();
-    if (!previous) {
+    if (!previous || !IsRecordCurrent()) {
         Log::Warning("Override current save called without a cloud record");
         if (dataLoaded) dataLoaded(false);
         return;
     }
     const engine::TimeSpan total = previous->TotalTimePlayed;
+    const std::string user = S().recordUser;
     Log::Info("Override current save called");
-    Instance()->cloudData().Load(name,
-                                 [previous, total, dataLoaded](std::shared_ptr<SaveInfo> record) {
-                                     if (!record) {
-                                         if (dataLoaded) dataLoaded(false);
-                                         return;
-                                     }
-                                     record->TotalTimePlayed = total + previous->TotalTimePlayed;
-                                     Instance()->currentData = record;
-                                     OnDataLoaded.Invoke();
-                                     OnDataReloaded.Invoke();
-                                     if (dataLoaded) dataLoaded(true);
-                                 });
+    Instance()->cloudData().Load(
+        name, [previous, total, user, dataLoaded](std::shared_ptr<SaveInfo> record,
+                                                  CloudLoadStatus status) {
+            // Taken over only for the player who asked, in place of the record they saw.
+            if (status != CloudLoadStatus::Found || !record || Current() != previous ||
+                !IsRecordCurrent() || S().recordUser != user) {
+                if (dataLoaded) dataLoaded(false);
+                return;
+            }
+            record->TotalTimePlayed = total + previous->TotalTimePlayed;
+            Instance()->currentData = record;
+            S().wipedRecordHeld = false;
+            OnDataLoaded.Invoke();
+            OnDataReloaded.Invoke();
+            if (dataLoaded) dataLoaded(true);
+        });
 }
 
 void CloudDatabase::GetAvailableSaves(
@@ -433,41 +603,92 @@ void CloudDatabase::OpenSaveFile(const SaveMeta& meta,
 }
 
 void CloudDatabase::DeleteGameData(std::function<void(bool)> deleted) {
+    auto& s = S();
     auto& data = Current();
-    if (data)
+    const std::string user = SignedInUser();
+    if (data && RecordOfThisUser())
         data->Savedata.Clear();
     else
         data = SaveInfo::Create();
+    s.wipeUser = user;
+    s.wipedRecordHeld = false;
+    if (!user.empty()) {
+        // The emptied record is the player's new game: until it has been written, no load
+        // brings the old saved game back over it.
+        s.recordUser = user;
+        s.wipedRecordHeld = true;
+    }
     Log::Info("Ulvo: Deleting game data...");
     auto result = std::make_shared<bool>(false);
-    wipeRunning = true;
-    Instance()->cloudData().GetAvailableSaves([result](const std::vector<SaveMeta>& saves) {
-        auto list = std::make_shared<std::vector<SaveMeta>>(saves);
-        for (const SaveMeta& meta : *list)
+    s.wipeRunning = true;
+    StartWipeStep();
+    const std::uint64_t step = s.wipeStep;
+    // The saved game in use and the one named by this device go as well when the listing
+    // fails or leaves them out.
+    auto names = std::make_shared<std::vector<std::string>>();
+    names->push_back(kSaveName);
+    if (!SaveServices::UniqueIdentifier().empty())
+        names->push_back(SaveServices::UniqueIdentifier());
+    auto listed = [step, names, result](const std::vector<SaveMeta>& saves) {
+        if (step != S().wipeStep || !S().wipeRunning) return;
+        for (const SaveMeta& meta : saves) {
             Log::Info("Save found: " + meta.NameOrEmpty() + " for device: " + meta.DeviceModelName +
                       " with playtime: " + meta.TotalPlayedTime.ToString());
+            if (std::find(names->begin(), names->end(), meta.NameOrEmpty()) == names->end())
+                names->push_back(meta.NameOrEmpty());
+        }
         // One deletion at a time, so that each answer belongs to its own saved game and the
-        // wipe ends only when the last one has been answered.
-        DeleteNext(list, 0, result);
+        // wipe ends only when the last one has been answered (or has timed out).
+        DeleteNext(names, 0, result);
+    };
+    S().wipeTimer = engine::DelayedCalls::CallAfterRealtime(kWipeStepTimeoutSeconds, [listed] {
+        S().wipeTimer = 0;
+        Log::Warning("The list of saved games was not answered in time");
+        listed({});
     });
+    Instance()->cloudData().GetAvailableSaves(listed);
     if (deleted) deleted(*result);
 }
 
-void CloudDatabase::DeleteNext(std::shared_ptr<std::vector<SaveMeta>> saves, std::size_t index,
+void CloudDatabase::StartWipeStep() {
+    auto& s = S();
+    ++s.wipeStep;
+    if (s.wipeTimer) {
+        engine::DelayedCalls::Kill(s.wipeTimer);
+        s.wipeTimer = 0;
+    }
+}
+
+void CloudDatabase::DeleteNext(std::shared_ptr<std::vector<std::string>> names, std::size_t index,
                                std::shared_ptr<bool> result) {
-    if (index >= saves->size()) return WipeFinished();
-    const std::string name = (*saves)[index].NameOrEmpty();
-    Instance()->cloudData().Delete(name, [saves, index, result, name](bool ok) {
+    StartWipeStep();
+    if (index >= names->size()) return WipeFinished();
+    if (SignedInUser() != S().wipeUser) {
+        // Another account signed in meanwhile: its saved games are not this wipe's to delete.
+        Log::Warning("The account changed; the deletion of the saved games stops");
+        return WipeFinished();
+    }
+    const std::uint64_t step = S().wipeStep;
+    const std::string name = (*names)[index];
+    auto answered = [step, names, index, result, name](bool ok) {
+        if (step != S().wipeStep || !S().wipeRunning) return;  // timed out already
         Log::Info("Deleted save data named '" + name + "' result: " + BoolText(ok));
         *result = ok;
-        DeleteNext(saves, index + 1, result);
+        DeleteNext(names, index + 1, result);
+    };
+    S().wipeTimer = engine::DelayedCalls::CallAfterRealtime(kWipeStepTimeoutSeconds, [answered] {
+        S().wipeTimer = 0;
+        Log::Warning("A deletion of a saved game was not answered in time");
+        answered(false);
     });
+    Instance()->cloudData().Delete(name, answered);
 }
 
 void CloudDatabase::WipeFinished() {
-    wipeRunning = false;
-    if (loadAfterWipe) {
-        loadAfterWipe = false;
+    auto& s = S();
+    s.wipeRunning = false;
+    if (s.loadAfterWipe) {
+        s.loadAfterWipe = false;
         Load();
     }
 }
@@ -537,15 +758,7 @@ void CloudDatabase::ResetForTests() {
     OnDataLoaded.Clear();
     OnDataReloaded.Clear();
     DataSaved.Clear();
-    saving = false;
-    lastSaveTime = 0.0f;
-    hasLoaded = false;
-    loading = false;
-    recordPending = false;
-    loadTime = 0.0f;
-    wipeRunning = false;
-    loadAfterWipe = false;
-    afterWrite = nullptr;
+    save_detail::ResetCloudState();
 }
 
 }  // namespace Quorvale::Cloud

@@ -24,6 +24,12 @@ namespace Quorvale::Cloud {
 class CloudDatabase : public Singleton<CloudDatabase> {
 public:
     static constexpr const char* kSaveName = "hullmarksaltreign";
+    // How long a cloud write, and each request of the new-game wipe, may go unanswered
+    // before it counts as failed; and how long after a failed load it is tried again
+    // (seconds of real time).
+    static constexpr float kWriteTimeoutSeconds = 30.0f;
+    static constexpr float kWipeStepTimeoutSeconds = 30.0f;
+    static constexpr float kLoadRetrySeconds = 30.0f;
 
     // Sets up a new saved-games adapter.
     void Ini() override;
@@ -48,12 +54,18 @@ public:
     // One-shot: raised with the result of the next finished cloud write, then emptied.
     static engine::Event<bool> DataSaved;
 
-    static bool IsSaving() { return saving; }
+    static bool IsSaving();
     static bool HasLoaded();
     // Whether a load is running whose record will replace the one held: until it arrives the
     // held record (of before a sign-out, or of another account) is not the player's current
     // cloud data, so it is neither written to the saved game nor preferred by the store.
-    static bool IsRecordPending() { return recordPending; }
+    static bool IsRecordPending();
+    // The user the held record was loaded for (empty without a record).
+    static std::string RecordUser();
+    // Whether the held record is the signed-in player's current cloud data: signed in, a
+    // record held for this user and no load bringing in its replacement. Values are read from
+    // and written to the record, and the record to the saved game, only then.
+    static bool IsRecordCurrent();
     static std::string GetMainDeviceIdentifier();
 
     static void Load();
@@ -105,7 +117,7 @@ public:
     static void SaveLocalDataToSeperateSave(const SecurePlayerPrefs::SaveData& saveData);
 
     // Whether the deletion of the player's saved games is still running.
-    static bool IsWiping() { return wipeRunning; }
+    static bool IsWiping();
     // Destroys the service's object and drops all static state (tests).
     static void ResetForTests();
 
@@ -113,25 +125,21 @@ protected:
     bool loadComplete = false;
 
 private:
-    static void SaveFileLoaded(std::shared_ptr<SaveInfo> record);
-    static void OldSaveFileLoaded(std::shared_ptr<SaveInfo> record);
+    static void SaveFileLoaded(std::uint64_t request, std::shared_ptr<SaveInfo> record,
+                               CloudLoadStatus status);
+    static void OldSaveFileLoaded(std::uint64_t request, std::shared_ptr<SaveInfo> record,
+                                  CloudLoadStatus status);
     static void OnSaveLoaded(std::shared_ptr<SaveInfo> record, bool success);
+    static void LoadFailed(CloudLoadStatus status);
+    static void WriteAnswered(bool flag, const std::shared_ptr<SaveInfo>& written,
+                              const std::function<void(bool)>& Saved);
     static void SetData(const std::string& key, std::vector<std::uint8_t> bytes, DataType tag);
     static const DataInfo* Find(const std::string& key, DataType tag);
     static void ShowSaving(bool visible);
-    static void DeleteNext(std::shared_ptr<std::vector<SaveMeta>> saves, std::size_t index,
+    static void StartWipeStep();
+    static void DeleteNext(std::shared_ptr<std::vector<std::string>> names, std::size_t index,
                            std::shared_ptr<bool> result);
     static void WipeFinished();
-
-    static bool saving;
-    static float lastSaveTime;
-    static bool hasLoaded;
-    static bool loading;
-    static bool recordPending;
-    static float loadTime;
-    static bool wipeRunning;
-    static bool loadAfterWipe;
-    static std::function<void()> afterWrite;
 };
 
 }  // namespace Quorvale::Cloud

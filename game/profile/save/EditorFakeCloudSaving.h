@@ -13,9 +13,8 @@ namespace Quorvale::Cloud {
 // deletions true, listings an empty list, all at once.
 class EditorFakeCloudSaving : public IPlatformCloud {
 public:
-    void Load(const std::string&,
-              std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) override {
-        if (dataLoaded) dataLoaded(nullptr);
+    void Load(const std::string&, LoadAnswer dataLoaded) override {
+        if (dataLoaded) dataLoaded(nullptr, CloudLoadStatus::NoData);
     }
     void Save(const std::string&, std::shared_ptr<SaveInfo>,
               std::function<void(bool)> dataSaved) override {

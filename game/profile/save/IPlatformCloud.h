@@ -11,15 +11,21 @@
 
 namespace Quorvale::Cloud {
 
+// How a load of a saved game ended. Only NoData (the saved game opened and holds nothing)
+// means that there is no saved game; after Failed (no answer in time, the service answered an
+// error, the data could not be read) or Undecodable (the data is not a cloud save record) the
+// saved game may well hold the player's progress.
+enum class CloudLoadStatus { Found, NoData, Failed, Undecodable };
+
 // The player's saved games as the cloud copy reaches them.
 class IPlatformCloud {
 public:
     using Bytes = std::vector<std::uint8_t>;
+    // The record (Found only) and how the load ended.
+    using LoadAnswer = std::function<void(std::shared_ptr<SaveInfo>, CloudLoadStatus)>;
 
     virtual ~IPlatformCloud() = default;
-    // dataLoaded is given the saved game's record, or none.
-    virtual void Load(const std::string& name,
-                      std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) = 0;
+    virtual void Load(const std::string& name, LoadAnswer dataLoaded) = 0;
     // dataSaved is given whether the write succeeded.
     virtual void Save(const std::string& name, std::shared_ptr<SaveInfo> savedData,
                       std::function<void(bool)> dataSaved) = 0;

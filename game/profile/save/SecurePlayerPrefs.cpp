@@ -10,6 +10,7 @@
 #include "game/profile/save/MigrationManager.h"
 #include "game/profile/save/SaveHelpers.h"
 #include "game/profile/save/SaveServices.h"
+#include "game/profile/save/SaveState.h"
 #include "game/profile/save/SaveTypes.h"
 
 using engine::Log;
@@ -20,23 +21,22 @@ using save_detail::NumberText;
 
 engine::Event<> SecurePlayerPrefs::OnDataLoaded;
 engine::Event<> SecurePlayerPrefs::OnDeleteAllSaveData;
-std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::sd;
-bool SecurePlayerPrefs::saving = false;
-bool SecurePlayerPrefs::loading = false;
-bool SecurePlayerPrefs::savePending = false;
-bool SecurePlayerPrefs::unreadableFileInPlace = false;
 
 namespace {
+
+save_detail::StoreState& St() {
+    return save_detail::State().store;
+}
 
 // The owner key of the store's own listeners.
 const int kListenerKey = 0;
 
 // The cloud record wins reads only while it is the record writes reach: after a sign-out
 // the local values are the current ones, and so they are while a load (after a sign-in) is
-// bringing in the record that replaces the held one.
+// bringing in the record that replaces the held one, or while the held record is another
+// account's.
 bool CloudReadable() {
-    return SaveServices::SignedIn() && CloudDatabase::HasLoaded() &&
-           !CloudDatabase::IsRecordPending();
+    return CloudDatabase::IsRecordCurrent();
 }
 
 }  // namespace
@@ -49,6 +49,13 @@ std::filesystem::path SecurePlayerPrefs::SaveFilePath() {
     return EXTERNAL_DATA_PATH() / kFileName;
 }
 
+std::filesystem::path SecurePlayerPrefs::AccountFilePath(const std::string& socialId) {
+    const std::filesystem::path name(kFileName);
+    return EXTERNAL_DATA_PATH() /
+           (name.stem().string() + "." + engine::Paths::FileNamePart(socialId) +
+            name.extension().string());
+}
+
 void SecurePlayerPrefs::Init() {
     RegisterSaveTypes();
     CloudDatabase::OnDataLoaded.Add(&kListenerKey, [] { CloudDataLoaded(); });
@@ -56,9 +63,9 @@ void SecurePlayerPrefs::Init() {
 }
 
 std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::saveData() {
-    if (!sd) Load(false);
-    if (!sd) Log::Error("Something went horribly wrong when loading save data");
-    return sd;
+    if (!St().sd) Load(false);
+    if (!St().sd) Log::Error("Something went horribly wrong when loading save data");
+    return St().sd;
 }
 
 std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::GetSaveData() {
@@ -68,13 +75,13 @@ std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::GetSaveData() {
 void SecurePlayerPrefs::Load(bool forceLoad) {
     Log::Info("Database Load called from SecurePlayerPrefs");
     CloudDatabase::Load();
-    if (loading) return;
-    if (forceLoad || !sd) {
-        loading = true;
+    if (St().loading) return;
+    if (forceLoad || !St().sd) {
+        St().loading = true;
         ReadLocalFile();
     }
     Log::Info("=================== On Local Data Loaded ====================");
-    loading = false;
+    St().loading = false;
 }
 
 void SecurePlayerPrefs::ReadLocalFile() {
@@ -82,57 +89,103 @@ void SecurePlayerPrefs::ReadLocalFile() {
     const std::string userId = SaveServices::UserIdOrEmpty();
     const auto path = SaveFilePath();
     std::error_code ec;
+    if (signedIn && !userId.empty() && !std::filesystem::exists(path, ec) &&
+        std::filesystem::exists(AccountFilePath(userId), ec)) {
+        // This account's own file, kept aside while another account played, comes back.
+        std::filesystem::rename(AccountFilePath(userId), path, ec);
+        if (ec) Log::Error("The local save of this account could not be restored: " + ec.message());
+    }
     if (!std::filesystem::exists(path, ec)) {
-        sd = std::make_shared<SaveData>();
+        St().sd = std::make_shared<SaveData>();
         Log::Info("Local load failed, setting social ID");
-        if (signedIn) sd->SocialID = userId;
+        if (signedIn) St().sd->SocialID = userId;
         return;
     }
 
     std::string error;
-    std::shared_ptr<SaveData> record;
-    {
-        const std::optional<std::string> file = engine::ReadWholeFile(path);
-        if (!file) {
-            error = "the save file could not be read";
-        } else {
-            const std::vector<std::uint8_t> bytes(file->begin(), file->end());
-            // The graph is read whatever classes it names: objects of classes this build does
-            // not know stay inert data (GetObject answers none for them).
-            auto graph = engine::serial::nrbf::ReadNrbf(bytes);
-            if (!graph.Ok())
-                error = graph.error;
-            else if (!graph.root)
-                error = "the save file holds no record";
-            else
-                record = engine::serial::Unbox<SaveData>(graph.root, &error);
-        }
-    }
+    std::shared_ptr<SaveData> record = ReadRecord(path, error);
     if (!record) {
         Log::Error("Ulvo: LOAD SAVE DATA ERROR, deleting save: " + error);
         KeepUnreadableFileAside();
-        sd = std::make_shared<SaveData>();
-        if (signedIn) sd->SocialID = userId;
+        St().sd = std::make_shared<SaveData>();
+        if (signedIn) St().sd->SocialID = userId;
         return;
     }
 
-    sd = record;
     Log::Info("Loading local save file");
     Log::Info(std::string("User authenticated: ") + BoolText(signedIn));
     Log::Info("User id: " + userId);
-    Log::Info("save file id: " + sd->SocialID);
-    Log::Info("Ulvo: loaded local playtime: " + NumberText(sd->TimePlayed));
-    if (signedIn && !sd->SocialID.empty() && sd->SocialID != userId) {
+    Log::Info("save file id: " + record->SocialID);
+    Log::Info("Ulvo: loaded local playtime: " + NumberText(record->TimePlayed));
+    if (signedIn && !record->SocialID.empty() && record->SocialID != userId) {
         Log::Info("Mismatching social IDs detecting when loading local save!");
         Log::Info("Ulvo: trying to delete local save");
+        // The other account's progress is kept under its own name; this account plays on its
+        // own file (when one was kept) or a new record, and its saved game decides.
+        if (SwapAccountFiles(record->SocialID, userId)) {
+            ReadLocalFile();
+            return;
+        }
     }
+    // Play time counts from now: the time the game was not running is not play time.
+    if (record->TimeStart != engine::DateTime::MinValue())
+        record->TimeStart = engine::DateTime::Now();
+    St().sd = record;
+}
+
+std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::ReadRecord(
+    const std::filesystem::path& path, std::string& error) {
+    const std::optional<std::string> file = engine::ReadWholeFile(path);
+    if (!file) {
+        error = "the save file could not be read";
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes(file->begin(), file->end());
+    // The graph is read whatever classes it names: objects of classes this build does not
+    // know stay inert data (GetObject answers none for them).
+    auto graph = engine::serial::nrbf::ReadNrbf(bytes);
+    if (!graph.Ok()) {
+        error = graph.error;
+        return nullptr;
+    }
+    if (!graph.root) {
+        error = "the save file holds no record";
+        return nullptr;
+    }
+    return engine::serial::Unbox<SaveData>(graph.root, &error);
+}
+
+bool SecurePlayerPrefs::SwapAccountFiles(const std::string& owner, const std::string& userId) {
+    const auto path = SaveFilePath();
+    std::error_code ec;
+    auto aside = AccountFilePath(owner);
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = AccountFilePath(owner);
+        aside += "." + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::Error("The local save of another account could not be kept aside: " + ec.message());
+        return false;
+    }
+    Log::Info("The local save of another account was kept as " + aside.string());
+    const auto mine = AccountFilePath(userId);
+    if (std::filesystem::exists(mine, ec)) {
+        std::filesystem::rename(mine, path, ec);
+        if (ec) {
+            Log::Error("The local save of this account could not be restored: " + ec.message());
+            // Read no other file: this account starts on a new record, its own stays aside.
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SecurePlayerPrefs::KeepUnreadableFileAside() {
     const auto path = SaveFilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        unreadableFileInPlace = false;
+        St().unreadableFileInPlace = false;
         return true;
     }
     auto aside = path;
@@ -143,18 +196,18 @@ bool SecurePlayerPrefs::KeepUnreadableFileAside() {
     }
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-        unreadableFileInPlace = true;
+        St().unreadableFileInPlace = true;
         Log::Error("The unreadable save file could not be moved aside: " + ec.message());
         return false;
     }
-    unreadableFileInPlace = false;
+    St().unreadableFileInPlace = false;
     Log::Warning("The unreadable save file was kept as " + aside.string());
     return true;
 }
 
 bool SecurePlayerPrefs::WriteRecord(const SaveData& record, const char* errorPrefix) {
     // An unreadable file that could not be moved aside yet is never overwritten.
-    if (unreadableFileInPlace && !KeepUnreadableFileAside()) {
+    if (St().unreadableFileInPlace && !KeepUnreadableFileAside()) {
         Log::Error(std::string(errorPrefix) + "the unreadable save file is still in place");
         return false;
     }
@@ -269,7 +322,7 @@ void SecurePlayerPrefs::DeleteKey(const std::string& key) {
 // ---- versions and ids ----
 
 int SecurePlayerPrefs::GetCurrentVersion() {
-    int local = sd ? sd->SaveVersion : 0;
+    int local = St().sd ? St().sd->SaveVersion : 0;
     return CloudDatabase::GetCurrentVersion(local);
 }
 
@@ -286,15 +339,15 @@ void SecurePlayerPrefs::ForceSetSocialID() {
 // ---- the save chain ----
 
 bool SecurePlayerPrefs::SavePending() {
-    return savePending;
+    return St().savePending;
 }
 
 void SecurePlayerPrefs::Save() {
-    if (CloudDatabase::IsSaving() || saving) {
+    if (CloudDatabase::IsSaving() || St().saving) {
         // The cloud request is kept for when the write in flight has been answered, so that
         // the saved game also ends with the newest values.
-        if (!savePending) {
-            savePending = true;
+        if (!St().savePending) {
+            St().savePending = true;
             CloudDatabase::WhenWriteAnswered(RunPendingSave);
         }
     } else {
@@ -303,12 +356,12 @@ void SecurePlayerPrefs::Save() {
     // A cloud write in flight may never be answered in this run (the app quits or is killed
     // while it waits, or the service hangs): the file takes this moment's values now and is
     // written again once the write has been answered.
-    if (CloudDatabase::IsSaving() && !saving) LocalSave();
+    if (CloudDatabase::IsSaving() && !St().saving) LocalSave();
 }
 
 void SecurePlayerPrefs::RunPendingSave() {
-    if (!savePending) return;
-    savePending = false;
+    if (!St().savePending) return;
+    St().savePending = false;
     Save();
 }
 
@@ -330,9 +383,9 @@ void SecurePlayerPrefs::LocalSave() {
     }
     data->TimeStart = engine::DateTime::Now();
     if (SaveServices::SignedIn()) data->SocialID = SaveServices::UserIdOrEmpty();
-    saving = true;
+    St().saving = true;
     WriteRecord(*data, "SAVE DATA ERROR: ");
-    saving = false;
+    St().saving = false;
 }
 
 // ---- reconciliation ----
@@ -350,14 +403,21 @@ void SecurePlayerPrefs::DatasLoaded() {
     bool restore = false;
     if (!SaveServices::SignedIn()) {
         MigrationManager::ProcessMigration();
-    } else if (CloudDatabase::HasLoaded()) {
+    } else if (CloudDatabase::IsRecordCurrent()) {
         if (local > cloud) {
             Log::Info("Ulvo: Saving local data to cloud");
+            // Keys only the saved game holds become local too, so that they read right after
+            // a sign-out and are never pushed back over the saved game as defaults.
+            CopyCloudOnlyKeysToLocal();
             SaveLocalDataToCloud();
         } else {
             SaveCloudDataToLocal();
             if (data) {
                 data->TimePlayed = cloud;
+                // Play time counts on from the cloud's total, from now (a record never saved
+                // counts from the start of the run).
+                if (data->TimeStart != engine::DateTime::MinValue())
+                    data->TimeStart = engine::DateTime::Now();
                 restore = !data->OfflinePurchases.empty();
             }
         }
@@ -379,6 +439,44 @@ void SecurePlayerPrefs::SaveLocalDataToCloud() {
     CloudDatabase::SetTimePlayed(data->TimePlayed);
     CloudDatabase::SetCurrentVersion(data->SaveVersion);
     CloudDatabase::Save();
+}
+
+void SecurePlayerPrefs::CopyCloudOnlyKeysToLocal() {
+    auto record = CloudDatabase::GetSaveData();
+    auto data = saveData();
+    if (!record || !data) return;
+    for (const auto& [key, info] : record->Savedata) {
+        switch (info.DataType) {
+            case DataType::Int:
+                if (info.value.size() >= 8) {
+                    if (!data->LongValues.ContainsKey(key))
+                        data->LongValues.Set(key, CloudDatabase::GetLong(key, 0));
+                } else if (!data->IntValues.ContainsKey(key)) {
+                    data->IntValues.Set(key, CloudDatabase::GetInt(key, 0));
+                }
+                break;
+            case DataType::Boolean:
+                if (!data->IntValues.ContainsKey(key))
+                    data->IntValues.Set(key, CloudDatabase::GetBool(key, false) ? 1 : 0);
+                break;
+            case DataType::Float:
+                if (!data->FloatValues.ContainsKey(key))
+                    data->FloatValues.Set(key, CloudDatabase::GetFloat(key, 0.0f));
+                break;
+            case DataType::String:
+                if (!data->StringValues.ContainsKey(key))
+                    data->StringValues.Set(key, CloudDatabase::GetString(key, std::string()));
+                break;
+            case DataType::Object:
+                if (!data->ObjectValues.ContainsKey(key)) {
+                    if (auto object = CloudDatabase::GetObject(key))
+                        data->ObjectValues.Set(key, std::move(object));
+                }
+                break;
+            default:
+                break;  // byte arrays have no local form
+        }
+    }
 }
 
 void SecurePlayerPrefs::SaveCloudDataToLocal() {
@@ -450,7 +548,7 @@ void SecurePlayerPrefs::OverrideLocalSave(bool success, std::function<void(bool)
 void SecurePlayerPrefs::DeleteLocal(bool newGame) {
     Log::Info("Ulvo: Tried to delete local data...");
     if (!newGame) return;
-    sd = nullptr;
+    St().sd = nullptr;
     WriteRecord(SaveData{}, "Delete SAVE DATA ERROR: ");
 }
 
@@ -486,9 +584,5 @@ void SecurePlayerPrefs::ResetForTests() {
     CloudDatabase::OnDataLoaded.RemoveAll(&kListenerKey);
     OnDataLoaded.Clear();
     OnDeleteAllSaveData.Clear();
-    sd = nullptr;
-    saving = false;
-    loading = false;
-    savePending = false;
-    unreadableFileInPlace = false;
+    save_detail::ResetStoreState();
 }

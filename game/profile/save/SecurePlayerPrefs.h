@@ -41,6 +41,9 @@ public:
     // The folder of the local file (the app's external files folder) and the file itself.
     static std::filesystem::path EXTERNAL_DATA_PATH();
     static std::filesystem::path SaveFilePath();
+    // Where the local file of another account is kept while this one plays: the save file's
+    // name with the account's id in it.
+    static std::filesystem::path AccountFilePath(const std::string& socialId);
 
     // Raised when the store's values were (re)loaded or reconciled.
     static engine::Event<> OnDataLoaded;
@@ -109,13 +112,11 @@ public:
 private:
     static std::shared_ptr<SaveData> saveData();
     static void ReadLocalFile();
+    static std::shared_ptr<SaveData> ReadRecord(const std::filesystem::path& path,
+                                                std::string& error);
+    static bool SwapAccountFiles(const std::string& owner, const std::string& userId);
+    static void CopyCloudOnlyKeysToLocal();
     static bool WriteRecord(const SaveData& record, const char* errorPrefix);
     static bool KeepUnreadableFileAside();
     static void RunPendingSave();
-
-    static std::shared_ptr<SaveData> sd;
-    static bool saving;
-    static bool loading;
-    static bool savePending;
-    static bool unreadableFileInPlace;
 };

@@ -41,16 +41,23 @@ using Bytes = std::vector<std::uint8_t>;
 // as the real adapter does.
 class FakeCloud : public Quorvale::Cloud::IPlatformCloud {
 public:
+    using Status = Quorvale::Cloud::CloudLoadStatus;
+
     explicit FakeCloud(const bool& signedIn) : signedIn_(signedIn) {}
 
-    void Load(const std::string& name,
-              std::function<void(std::shared_ptr<SaveInfo>)> dataLoaded) override {
+    void Load(const std::string& name, LoadAnswer dataLoaded) override {
         loads.push_back(name);
-        if (!signedIn_) return dataLoaded(nullptr);
+        if (!signedIn_) return dataLoaded(nullptr, Status::NoData);
         pendingLoads.push_back([this, name, dataLoaded] {
+            if (!loadFailures.empty()) {
+                const Status failure = loadFailures.front();
+                loadFailures.pop_front();
+                if (failure != Status::Found) return dataLoaded(nullptr, failure);
+            }
             auto it = games.find(name);
-            dataLoaded(it == games.end() ? nullptr
-                                         : engine::serial::FromNrbf<SaveInfo>(it->second));
+            if (it == games.end() || it->second.empty()) return dataLoaded(nullptr, Status::NoData);
+            auto record = engine::serial::FromNrbf<SaveInfo>(it->second);
+            dataLoaded(record, record ? Status::Found : Status::Undecodable);
         });
     }
     void Save(const std::string& name, std::shared_ptr<SaveInfo> data,
@@ -66,6 +73,7 @@ public:
         if (!signedIn_) return cb({});
         pendingListings.push_back([this, cb] {
             std::vector<SaveMeta> list;
+            if (failListings) return cb(list);  // as the adapter answers a failed listing
             for (const auto& [name, bytes] : games) {
                 SaveMeta meta;
                 meta.Name = std::make_shared<std::string>(name);
@@ -96,6 +104,10 @@ public:
     bool AnswerDelete() { return Pop(pendingDeletes); }
 
     std::map<std::string, Bytes> games;
+    // How the next answered loads end, oldest first: Found answers as usual, anything else
+    // fails that load with no record.
+    std::deque<Status> loadFailures;
+    bool failListings = false;
     std::vector<std::string> loads;
     int saves = 0;
     std::deque<std::function<void()>> pendingLoads, pendingListings, pendingDeletes;

@@ -78,7 +78,7 @@ TEST_F(SaveTest, TheLongerPlayTimeWinsAndTheCloudWinsTies) {
             EXPECT_EQ(CloudDatabase::GetInt("LocalOnly", -1), 4);
             EXPECT_EQ(CloudDatabase::GetInt("CloudOnly", -1), 7);
             EXPECT_DOUBLE_EQ(CloudDatabase::GetTimePlayedInSeconds(), c.local);
-            EXPECT_FALSE(local->IntValues.ContainsKey("CloudOnly"));
+            EXPECT_EQ(*local->IntValues.Find("CloudOnly"), 7);  // copied before the local win
         }
         EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", -1), c.cloudWins ? 99 : 10);
     }
@@ -295,17 +295,6 @@ TEST_F(SaveTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     SecurePlayerPrefs::SetInt("Gold", 9);
     SecurePlayerPrefs::LocalSave();
     EXPECT_EQ(*FileRecord()->IntValues.Find("Gold"), 9);
-}
-
-TEST_F(SaveTest, AnotherUsersFileIsKeptWithAWarningLine) {
-    auto record = LocalRecord(50, 3);
-    record.SocialID = "someone-else";
-    WriteLocalFile(record);
-    Reboot();
-    LogCapture log;
-    SecurePlayerPrefs::Load(false);
-    EXPECT_TRUE(log.Contains("Mismatching social IDs detecting when loading local save!"));
-    EXPECT_EQ(*SecurePlayerPrefs::GetSaveData()->IntValues.Find("Gold"), 3);
 }
 
 // ---- getters, setters, tags ----

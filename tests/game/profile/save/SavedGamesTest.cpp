@@ -106,6 +106,117 @@ TEST_F(SavedGamesTest, ASavedGameRoundTripsThroughTheService) {
     EXPECT_NEAR(listed[0].TotalPlayedTime.TotalSeconds(), 5.0, 1.5);
 }
 
+TEST_F(SavedGamesTest, AnotherAccountNeverGetsTheHeldRecord) {
+    using std::chrono::milliseconds;
+    // What keeps the sign-in's cloud load from starting at once.
+    struct Case {
+        const char* name;
+        std::function<void()> busy;
+    };
+    const Case cases[] = {
+        {"a write in flight",
+         [this] {
+             script_->Push("playgames.Open", {.delay = milliseconds(5000)});
+             SecurePlayerPrefs::Save();
+             ASSERT_TRUE(CloudDatabase::IsSaving());
+         }},
+        {"a load under 10 s old",
+         [this] {
+             script_->Push("playgames.Open", {.delay = milliseconds(5000)});
+             SecurePlayerPrefs::Load(true);
+         }},
+        {"a wipe running",
+         [this] {
+             script_->Push("playgames.Fetch", {.delay = milliseconds(5000)});
+             SecurePlayerPrefs::DeleteAll(true);
+             ASSERT_TRUE(CloudDatabase::IsWiping());
+         }},
+    };
+    auto signInAs = [this](const std::string& account) {
+        games_->SwitchAccount(account, "Captain");
+        games_->Authenticate(true, [](bool) {});
+        Step(0);
+    };
+    auto writeGame = [&](const std::string& account, int gold, double seconds) {
+        signInAs(account);
+        auto record = std::make_shared<SaveInfo>(CloudRecord(seconds));
+        record->SaveVersion = 1;
+        record->Savedata.Set("Gold", IntEntry(gold));
+        bool ok = false;
+        adapter_->Save(CloudDatabase::kSaveName, record, [&](bool r) { ok = r; });
+        Settle();
+        ASSERT_TRUE(ok);
+    };
+    auto goldOfGame = [&](const std::string& account) {
+        signInAs(account);
+        int gold = -1;
+        adapter_->Load(CloudDatabase::kSaveName, [&](std::shared_ptr<SaveInfo> r, auto) {
+            if (r && r->Savedata.Find("Gold"))
+                std::memcpy(&gold, r->Savedata.Find("Gold")->value.data(), 4);
+        });
+        Settle();
+        return gold;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir_);
+        writeGame("account-B", 5, 100);
+        writeGame("account-A", 111, 200);
+        RebootOnService();
+        SecurePlayerPrefs::Load(false);
+        Settle();
+        ASSERT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 111);
+        SecurePlayerPrefs::SetInt("Gold", 112);  // A plays on
+        c.busy();
+
+        // A signs out; B signs in, and the rebuilt place reads and saves its values at once.
+        games_->SwitchAccount("account-B", "Second");
+        SecurePlayerPrefs::LogOut();
+        games_->Authenticate(true, [](bool) {});
+        Step(0);
+        SecurePlayerPrefs::Load(true);
+        const int read = SecurePlayerPrefs::GetInt("Gold", 0);
+        EXPECT_NE(read, 111);
+        EXPECT_NE(read, 112);
+        SecurePlayerPrefs::SetInt("Gold", read);
+        SecurePlayerPrefs::Save();
+
+        for (int i = 0; i < 8; ++i) Step(1000);
+        Settle();
+        EXPECT_EQ(CloudDatabase::RecordUser(), "account-B");
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 5);
+        SecurePlayerPrefs::Save();
+        Settle();
+        EXPECT_EQ(goldOfGame("account-B"), 5);
+        const int goldOfA = goldOfGame("account-A");
+        EXPECT_TRUE(goldOfA == 111 || goldOfA == 112) << goldOfA;
+    }
+}
+
+TEST_F(SavedGamesTest, EachWriteIsAnsweredByItsOwnCommit) {
+    using std::chrono::milliseconds;
+    // The first write's open is slow and its commit fails; the second write goes through.
+    script_->Push("playgames.Open", {.delay = milliseconds(10000)});
+    script_->Push("playgames.Commit", {});
+    script_->Push("playgames.Commit", {.fail = true});
+    struct Write {
+        const char* name;
+        std::vector<bool> early;  // answers once the second write is through
+        std::vector<bool> late;   // answers once the first one is through as well
+    };
+    const Write writes[] = {{"slow, failing", {}, {false}}, {"quick", {true}, {true}}};
+    std::vector<bool> answers[2];
+    for (int i = 0; i < 2; ++i)
+        adapter_->Save("slot", std::make_shared<SaveInfo>(CloudRecord(i)),
+                       [&answers, i](bool ok) { answers[i].push_back(ok); });
+    Settle();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], writes[i].early) << writes[i].name;
+    Step(10000);
+    Settle();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(answers[i], writes[i].late) << writes[i].name;
+}
+
 TEST_F(SavedGamesTest, ATimeoutAnswersOnlyItsOwnLoad) {
     bool saved = false;
     adapter_->Save("slot", std::make_shared<SaveInfo>(CloudRecord(77)),
@@ -118,9 +229,9 @@ TEST_F(SavedGamesTest, ATimeoutAnswersOnlyItsOwnLoad) {
     script_->Push("playgames.Open", {.delay = std::chrono::milliseconds(15000)});
     int firstAnswers = 0, secondAnswers = 0;
     std::shared_ptr<SaveInfo> second;
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo>) { ++firstAnswers; });
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo>, auto) { ++firstAnswers; });
     Step(20000);
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r, auto) {
         ++secondAnswers;
         second = r;
     });
@@ -140,7 +251,7 @@ TEST_F(SavedGamesTest, ALoadWithoutAnAnswerEndsAfterThirtySeconds) {
     script_->Push("playgames.Open", {.never = true});
     bool answered = false;
     std::shared_ptr<SaveInfo> got = std::make_shared<SaveInfo>();
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r, auto) {
         answered = true;
         got = r;
     });
@@ -171,7 +282,7 @@ TEST_F(SavedGamesTest, DataThatIsNotARecordLoadsAsNone) {
 
     bool answered = false;
     std::shared_ptr<SaveInfo> got = std::make_shared<SaveInfo>();
-    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r) {
+    adapter_->Load("slot", [&](std::shared_ptr<SaveInfo> r, auto) {
         answered = true;
         got = r;
     });

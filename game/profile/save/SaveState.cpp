@@ -1,0 +1,21 @@
+#include "game/profile/save/SaveState.h"
+
+namespace save_detail {
+
+SaveState& State() {
+    static SaveState state;
+    return state;
+}
+
+void ResetCloudState() {
+    CloudState& cloud = State().cloud;
+    for (auto id : {cloud.writeTimer, cloud.retryTimer, cloud.wipeTimer})
+        if (id) engine::DelayedCalls::Kill(id);
+    cloud = CloudState{};
+}
+
+void ResetStoreState() {
+    State().store = StoreState{};
+}
+
+}  // namespace save_detail
