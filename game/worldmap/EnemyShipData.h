@@ -5,7 +5,7 @@
 // One enemy encounter of the world map (not the enemy form of the ship data object). Only the
 // flags and menus the battle flow reads exist so far; the encounter's ships, crew and rewards
 // come with the world map.
-namespace Quorvale::MissionMap {
+namespace MissionMap {
 
 class EnemyShipData {
 public:
@@ -21,4 +21,4 @@ public:
     virtual std::string MissionFail() const { return "MissionFail"; }
 };
 
-}  // namespace Quorvale::MissionMap
+}  // namespace MissionMap

@@ -24,8 +24,8 @@ public:
 
     static constexpr int MAX_DEATH_ITEM_PILES = 3;
 
-    static inline std::shared_ptr<Quorvale::MissionMap::EnemyShipData> CurrentEnemy;
-    static inline std::shared_ptr<Quorvale::MissionMap::EnemyShipData> CurrentAlly;
+    static inline std::shared_ptr<MissionMap::EnemyShipData> CurrentEnemy;
+    static inline std::shared_ptr<MissionMap::EnemyShipData> CurrentAlly;
     static inline TreasureID CurrentTreasureID = TreasureID::None;
     static inline ::MapLocationSaveData MapLocationSaveData;
     static inline std::shared_ptr<InventoryItem> BonusLoot;

@@ -232,7 +232,7 @@ TEST_F(AccountTest, CommandersUnlockOnce) {
 
 // ---- scene-to-scene state ----
 
-class StoryEnemy : public Quorvale::MissionMap::EnemyShipData {
+class StoryEnemy : public MissionMap::EnemyShipData {
 public:
     std::string MissionCompleteMenu() const override { return "LegendVictory"; }
 };
@@ -295,9 +295,7 @@ TEST_F(AccountTest, ANewGameKeepsTheBoughtGems) {
 TEST_F(AccountTest, ANewGameStartsTheFirstStoryBattle) {
     bool loaded = false;
     AccountServices services;
-    services.FirstStoryEncounter = [] {
-        return std::make_shared<Quorvale::MissionMap::EnemyShipData>();
-    };
+    services.FirstStoryEncounter = [] { return std::make_shared<MissionMap::EnemyShipData>(); };
     services.LoadGameplay = [&] { loaded = PlayerData::CurrentEnemy != nullptr; };
     AccountServices::Set(services);
     Prefs::SetInt("PurchasedIAPCurrency", 40);
