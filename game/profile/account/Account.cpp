@@ -13,10 +13,12 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/WarehouseInventory.h"
+#include "game/items/upgrades/StatsModifierHelper.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
+#include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/ProjectileData.h"
@@ -127,6 +129,8 @@ void Account::Ini() {
     IapCurrencyProperty.OnChanged.Add(this, &Account::Save);
 
     Prefs::OnDataLoaded.Add(this, &Account::OnDataLoaded);
+    // The store saves the whole profile when it has re-granted offline purchases.
+    SaveServices::Current().SaveProfile = [] { Account::Instance()->Save(); };
 }
 
 void Account::Load() {
@@ -353,7 +357,10 @@ void Account::OnDestroy() {
     const bool wasInstance = UnSafeInstance() == this;
     Singleton<Account>::OnDestroy();
     EventManager::ApplicationQuit();
-    if (wasInstance) Database::QuartermasterGender = nullptr;
+    if (wasInstance) {
+        Database::QuartermasterGender = nullptr;
+        SaveServices::Current().SaveProfile = nullptr;
+    }
     Prefs::OnDataLoaded.RemoveAll(this);
     for (auto* slot : {&EventManager::OnLoadScene, &EventManager::OnApplicationQuit,
                        &EventManager::OnApplicationPaused, &EventManager::OnApplicationLostFocus}) {
@@ -609,6 +616,38 @@ void Account::GetSkillModifiers(SkillNames first, SkillNames second, float& firs
             secondValue = item->NormalizedMultiplier();
         }
     }
+}
+
+std::shared_ptr<StatsModifierData> Account::GetPlayerStats(bool includeShip, bool addBuff) {
+    StatsModifierData::DataList list;
+    for (const auto& item : EquipedUpgradeItems) {
+        if (auto stats = item ? item->GetStats() : nullptr) list.push_back(stats);
+    }
+    PlayerShipData* ship = CurrentPlayerShipData();
+    if (includeShip && ship) {
+        for (auto& data : StatsModifierHelper::GetModifierData(ship->StatsModifiers)) {
+            list.push_back(std::move(data));
+        }
+    }
+    auto stats = std::make_shared<StatsModifierData>(list, ship ? ship->NetworkStats.Cannons : 0);
+    if (addBuff) stats->SetBuffMultiplier(GetPlayerLowLevelBonus(15, 1.5f));
+    return stats;
+}
+
+std::shared_ptr<StatsModifierData> Account::GetNetworkStatsModifiers() {
+    auto stats = GetPlayerStats(false, false);
+    auto scaled = [](float normalized) { return 1.0f + 1.6f * std::min(normalized, 2.0f); };
+    stats->SetDamageMultiplier(scaled(stats->DamageNormalized()));
+    stats->SetSpeedMultiplier(scaled(stats->SpeedNormalized()));
+    stats->SetHealthMultiplier(scaled(stats->HealthNormalized()));
+    return stats;
+}
+
+float Account::GetPlayerLowLevelBonus(int EndLevel, float MaxBonus) {
+    if (EndLevel <= 0) return 1.0f;
+    const float t = std::clamp(
+        static_cast<float>(_level.HardSetProperty()) / static_cast<float>(EndLevel), 0.0f, 1.0f);
+    return MaxBonus + (1.0f - MaxBonus) * t;
 }
 
 // ---- cargo and warehouse ----

@@ -174,6 +174,12 @@ public:
     std::shared_ptr<SkillUpgradeItem> GetSkillModifier(SkillNames skill) const;
     void GetSkillModifiers(SkillNames first, SkillNames second, float& firstValue,
                            float& secondValue) const;
+    // The combined stat record of the equipped items (and the ship's own assets); with
+    // `addBuff` the low-level bonus (1.5 at level 0 down to 1 at level 15).
+    std::shared_ptr<StatsModifierData> GetPlayerStats(bool includeShip, bool addBuff);
+    std::shared_ptr<StatsModifierData> GetNetworkStatsModifiers();
+    // From `MaxBonus` at level 0 linearly down to 1 at `EndLevel` and above.
+    float GetPlayerLowLevelBonus(int EndLevel, float MaxBonus);
 
     int GetItemCount(InventoryType inventoryType, ItemType itemType);
     bool InventoryHasSpace(InventoryType inventoryType, ItemType itemType, int amount);

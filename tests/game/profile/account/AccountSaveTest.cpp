@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/core/SerializeToString.h"
+#include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -256,6 +257,7 @@ const Trigger kTriggers[] = {
     {"pause", [](AccountTest&) { engine::Application::SetPause(true); }},
     {"focus loss", [](AccountTest&) { engine::Application::SetFocus(false); }},
     {"purchase", [](AccountTest&) { IAPManager::OnPurchase.Invoke(nullptr); }},
+    {"save store", [](AccountTest&) { SaveServices::Current().SaveProfile(); }},
     {"quit", [](AccountTest& t) { t.QuitForTest(); }},
 };
 

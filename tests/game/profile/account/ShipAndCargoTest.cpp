@@ -213,6 +213,21 @@ TEST_F(AccountTest, ShipStatsComeFromTheShipsRangesAndTheBalance) {
     EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Cargo), 24.0f);
 }
 
+TEST_F(AccountTest, LowLevelPlayersGetABuff) {
+    struct Row {
+        int level;
+        float bonus;
+    };
+    const Row rows[] = {{0, 1.5f}, {6, 1.3f}, {15, 1.0f}, {40, 1.0f}};
+    Account* a = Profile();
+    for (const auto& r : rows) {
+        a->SetLevel(r.level);
+        EXPECT_FLOAT_EQ(a->GetPlayerLowLevelBonus(15, 1.5f), r.bonus) << r.level;
+        EXPECT_FLOAT_EQ(a->GetPlayerStats(true, true)->BuffMultiplier(), r.bonus) << r.level;
+    }
+    EXPECT_FLOAT_EQ(a->GetPlayerStats(false, false)->BuffMultiplier(), 0.0f);
+}
+
 TEST_F(AccountTest, CommandersUnlockOnce) {
     db->Commanders.push_back(std::make_shared<CommanderDataObject>());
     Account* a = Profile();
