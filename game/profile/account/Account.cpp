@@ -356,11 +356,11 @@ void Account::OnApplicationFocus(bool focused) {
 void Account::OnDestroy() {
     const bool wasInstance = UnSafeInstance() == this;
     Singleton<Account>::OnDestroy();
+    // A second copy removes itself at creation; only the live profile's end is the app's quit.
+    if (!wasInstance) return;
     EventManager::ApplicationQuit();
-    if (wasInstance) {
-        Database::QuartermasterGender = nullptr;
-        SaveServices::Current().SaveProfile = nullptr;
-    }
+    Database::QuartermasterGender = nullptr;
+    SaveServices::Current().SaveProfile = nullptr;
     Prefs::OnDataLoaded.RemoveAll(this);
     for (auto* slot : {&EventManager::OnLoadScene, &EventManager::OnApplicationQuit,
                        &EventManager::OnApplicationPaused, &EventManager::OnApplicationLostFocus}) {

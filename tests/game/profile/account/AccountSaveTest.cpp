@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SaveServices.h"
@@ -271,6 +272,18 @@ TEST_F(AccountTest, TheSaveTriggersWriteTheProfile) {
         engine::Application::SetPause(false);
         engine::Application::SetFocus(true);
     }
+}
+
+TEST_F(AccountTest, OnlyTheLiveProfileEndingIsTheQuit) {
+    Account* a = Profile();
+    int quits = 0;
+    EventManager::OnApplicationQuit.Add(this, [&] { ++quits; });
+    engine::GameObject::Create("Copy")->AddComponent<Account>();
+    engine::Engine::Frame(0.05f);  // the copy's object is destroyed at the end of the frame
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(Account::Instance(), a);
+    Quit();
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(AccountTest, NothingIsSavedBeforeTheProfileExists) {
