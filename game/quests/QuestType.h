@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serial/Fields.h"
+
 // The kind of a quest's task.
 enum class QuestType : int {
     Kill = 0,
@@ -9,3 +11,7 @@ enum class QuestType : int {
     ReachLevel = 4,
     Custom = 5,
 };
+
+SALTREIGN_ENUM(QuestType, "QuestType", {QuestType::Kill, "Kill"}, {QuestType::Collect, "Collect"},
+               {QuestType::Deliver, "Deliver"}, {QuestType::ReachLocation, "ReachLocation"},
+               {QuestType::ReachLevel, "ReachLevel"}, {QuestType::Custom, "Custom"})

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/serial/Fields.h"
 #include "game/items/goods/ItemType.h"
 
 // One stack of trade goods. Stacks are shared by reference between their list and whoever
@@ -17,6 +18,8 @@ public:
 
     ItemType Type = ItemType::None;
     float Amount = 0.0f;  // units in the stack
+
+    SALTREIGN_RECORD("InventoryItem", Type, Amount)
 };
 
 using InventoryItemList = std::vector<std::shared_ptr<InventoryItem>>;

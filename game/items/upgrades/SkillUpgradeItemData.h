@@ -1,11 +1,17 @@
 #pragma once
 
 #include "game/items/upgrades/BaseUpgradeItemData.h"
+#include "game/items/upgrades/SkillNames.h"
 
 // The skill form of an upgrade item; the skill's own fields come with the captain skills.
 class SkillUpgradeItemData : public BaseUpgradeItemData {
 public:
-    SkillUpgradeItemData() { Weight = 1; }
+    SkillUpgradeItemData() {
+        Weight = 1;
+        SlotNumber = UpgradeSlot::Skill;
+    }
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(SkillUpgradeItemData, BaseUpgradeItemData)
+    SkillNames Type = SkillNames::None;
+
+    SALTREIGN_RECORD_FIELDS_DERIVED(SkillUpgradeItemData, BaseUpgradeItemData, Type)
 };

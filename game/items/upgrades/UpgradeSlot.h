@@ -1,0 +1,11 @@
+#pragma once
+
+// Where an upgrade item is equipped; one item per slot.
+enum class UpgradeSlot : int {
+    None = 0,
+    Cannon = 1,
+    Hull = 2,
+    Sail = 3,
+    FirstMate = 4,
+    Skill = 5,
+};

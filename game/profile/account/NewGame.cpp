@@ -1,0 +1,63 @@
+#include "game/profile/account/NewGame.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/AccountServices.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+
+void NewGame::Start() {
+    if (NewGameButton) NewGameButton->SetActive(!engine::SceneManager::IsLoaded("Essentials"));
+}
+
+void NewGame::PressNewGame() {
+    if (NewGameWarning) NewGameWarning->SetActive(true);
+}
+
+void NewGame::DoRestart() {
+    if (AccountServices::Current().ShowLoadingScreen)
+        AccountServices::Current().ShowLoadingScreen();
+    StartCoroutine(Restart());
+}
+
+engine::Routine NewGame::Restart() {
+    co_await engine::WaitForSecondsRealtime(0.5f);
+    ResetPlayerPrefs();
+    LoadGame();
+}
+
+void NewGame::RestartGame() {
+    ResetPlayerPrefs();
+}
+
+void NewGame::ResetPlayerPrefs() {
+    const int kept = SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0);
+    engine::Log::Info("Ulvo: NewGame: ResetPlayerPrefs");
+    auto& services = AccountServices::Current();
+    if (services.RemoveAllLocalNotifications) services.RemoveAllLocalNotifications();
+    SecurePlayerPrefs::DeleteAll(true);
+    SecurePlayerPrefs::SetInt("PurchasedIAPCurrency", kept);
+    SecurePlayerPrefs::SetInt("IAPCurrency", kept);
+    SecurePlayerPrefs::SetInt("CanShowAd", kept < 1 ? 1 : 0);
+    Account::Instance()->Load();
+    if (services.InitialiseQuests) services.InitialiseQuests();
+}
+
+void NewGame::LoadGame() {
+    engine::tween::Tweens::KillAll();
+    auto& services = AccountServices::Current();
+    if (services.PrepareGameLoad) services.PrepareGameLoad();
+    if (SecurePlayerPrefs::GetInt("CanShowAd", 1) != 0 &&
+        SecurePlayerPrefs::GetInt("PurchasedCurrency", 0) >= 1) {
+        SecurePlayerPrefs::SetInt("CanShowAd", 0);
+    }
+    if (services.FirstStoryEncounter) {
+        if (auto enemy = services.FirstStoryEncounter()) {
+            enemy->StoryQuestEnemy = true;
+            PlayerData::CurrentEnemy = std::move(enemy);
+        }
+    }
+    if (services.LoadGameplay) services.LoadGameplay();
+}
