@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,11 +58,13 @@ public:
 
     // Fetch listeners, matched on removal by (object, member function) or by owner key.
     template <class T, class M>
+    requires std::is_member_function_pointer_v<M>
     static void AddFetch(T* object, M member) {
         if (initialized_) std::invoke(member, object);
         onFetch_.Add(object, member);
     }
     template <class T, class M>
+    requires std::is_member_function_pointer_v<M>
     static void RemoveFetch(T* object, M member) {
         onFetch_.Remove(object, member);
     }
