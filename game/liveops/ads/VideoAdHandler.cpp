@@ -85,8 +85,9 @@ void VideoAdHandler::ShowRewardVideo(Callback onComplete, Callback onFail, Callb
     }
     if (handler && !handler->IsRewardedVideoAvailable()) handler->PreloadRewardedVideoAd();
 
-    // A show that cannot play anything answers with the hide event alone, inside the call.
-    bool endedAlone = !handler;
+    // A show that cannot play anything (nothing loaded) answers with the hide event alone,
+    // inside the call, or, on a network that serves nothing, not at all.
+    bool endedAlone = !handler || !handler->IsRewardedVideoAvailable();
     if (handler) {
         handler->OnRewardedVideoAdHide.Add(
             &kShowCallKey, [&endedAlone](const std::string&) { endedAlone = true; });

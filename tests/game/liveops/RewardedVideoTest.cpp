@@ -1,0 +1,161 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "game/liveops/ads/HeyzapHandler.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "tests/game/liveops/LiveOpsFixture.h"
+
+namespace liveops_test {
+namespace {
+
+using Quorvale::Ads::AAdsHandler;
+using Quorvale::Ads::AdMobHandler;
+using Quorvale::Ads::VideoAdHandler;
+
+class RewardedVideoTest : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        LiveOpsTest::SetUp();
+        AdMobHandler::SetNetwork(std::make_shared<platform::ads::LocalAdNetwork>(context_));
+        handler_ = engine::GameObject::Create("ads")->AddComponent<AdMobHandler>();
+        Quorvale::Ads::VideoAdServices services;
+        services.MessageBox = [this](const std::string& text, const std::string&) {
+            messages_.push_back(text);
+            return "message-" + std::to_string(messages_.size());
+        };
+        services.CloseMenu = [this](const std::string& id) { closed_.push_back(id); };
+        services.SetAdCooldown = [this] { ++cooldowns_; };
+        services.Localize = [](const std::string&) { return std::string(); };
+        VideoAdHandler::SetServices(services);
+        for (auto* e : {&handler_->OnRewardedVideoAdHide, &handler_->OnRewardedVideoAdResultComplete,
+                        &handler_->OnRewardedVideoAdResultIncomplete,
+                        &handler_->OnRewardedVideoAdShowFailed}) {
+            e->Add(this, [this, e](const std::string&) { events_.push_back(Name(e)); });
+        }
+    }
+    std::string Name(const engine::Event<const std::string&>* e) const {
+        if (e == &handler_->OnRewardedVideoAdHide) return "hide";
+        if (e == &handler_->OnRewardedVideoAdResultComplete) return "complete";
+        if (e == &handler_->OnRewardedVideoAdResultIncomplete) return "incomplete";
+        return "showfailed";
+    }
+    void LoadVideo() {
+        handler_->PreloadRewardedVideoAd();
+        ASSERT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }));
+    }
+
+    AdMobHandler* handler_ = nullptr;
+    std::vector<std::string> messages_, closed_, events_;
+    int cooldowns_ = 0;
+};
+
+TEST_F(RewardedVideoTest, WatchedVideoRunsOnlyItsOwnCallbackOnceThenReloadsLater) {
+    int rewards = 0;
+    // No video ready yet: the loading message, a load, and this callback is dropped.
+    VideoAdHandler::ShowRewardVideo([&] { rewards += 100; });
+    EXPECT_EQ(messages_, std::vector<std::string>{""});
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    ASSERT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }));
+
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; });
+    EXPECT_TRUE(VideoAdHandler::WatchingAd());
+    ASSERT_TRUE(FramesUntil([&] { return rewards != 0; }, 60));
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "complete"}));
+    EXPECT_EQ(closed_, std::vector<std::string>{"message-1"});
+    EXPECT_EQ(cooldowns_, 1);
+
+    // The next video is loaded 30 s of real time later, also while the game is paused.
+    engine::Time::SetTimeScale(0.0f);
+    Frames(250);
+    EXPECT_FALSE(VideoAdHandler::IsRewardedVideoAvailable());
+    EXPECT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }, 100));
+
+    VideoAdHandler::ShowRewardVideo([&] { rewards += 10; });
+    Frames(40);
+    EXPECT_EQ(rewards, 11);
+    EXPECT_EQ(messages_.size(), 1u);  // no failure message
+}
+
+TEST_F(RewardedVideoTest, VideoClosedBeforeTheRewardFailsWithOneMessage) {
+    LoadVideo();
+    script_->Push("ads.Reward", {.fail = true});
+    int rewards = 0, failures = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; }, [&] { ++failures; }, {});
+    Frames(40);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "incomplete", "showfailed"}));
+    EXPECT_EQ(messages_, std::vector<std::string>{"Failed to show a video ad"});
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    // A new video is asked for at once.
+    EXPECT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }, 10));
+}
+
+TEST_F(RewardedVideoTest, RequestWithNothingLoadedEndsUnrewardedInsteadOfWaitingForever) {
+    int rewards = 0, failures = 0, starts = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; }, [&] { ++failures; }, [&] { ++starts; });
+    EXPECT_EQ(events_, std::vector<std::string>{"hide"});
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    EXPECT_EQ(messages_, std::vector<std::string>{"Failed to show a video ad"});
+
+    // A video that arrives later and is watched does not pay the ended request.
+    LoadVideo();
+    int later = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++later; });
+    Frames(40);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(RewardedVideoTest, CallbackOfADestroyedScreenIsNotRun) {
+    LoadVideo();
+    auto* screen = engine::GameObject::Create("screen");
+    int rewards = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; }, screen);
+    Frame();
+    engine::Object::Destroy(screen);
+    Frames(40);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "complete"}));
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+}
+
+TEST_F(RewardedVideoTest, HandlerIsOneForTheRunAndAnswersEmptyShowsAtOnce) {
+    auto* second = engine::GameObject::Create("ads 2")->AddComponent<AdMobHandler>();
+    Frame();
+    EXPECT_FALSE(engine::IsAlive(second));
+    EXPECT_EQ(AAdsHandler::Instance(), handler_);
+
+    int hides = 0;
+    handler_->OnInterstitialAdHide.Add(this, [&](const std::string& text) {
+        EXPECT_EQ(text, "");
+        ++hides;
+    });
+    // The interstitial loads at set-up; with it used up, a show answers inside the call.
+    ASSERT_TRUE(FramesUntil([&] { return handler_->IsInterstitialAvailable(); }));
+    handler_->ShowInterstitialAd();
+    EXPECT_EQ(hides, 0);
+    handler_->ShowInterstitialAd();
+    EXPECT_EQ(hides, 1);
+    Frames(30);
+    EXPECT_EQ(hides, 2);  // the shown one, a second after it closed
+}
+
+TEST_F(RewardedVideoTest, DoNothingNetworkNeverOffersAVideo) {
+    engine_.Reset();
+    AAdsHandler::ResetForTests();
+    auto* heyzap = engine::GameObject::Create("heyzap")->AddComponent<Quorvale::Ads::HeyzapHandler>();
+    EXPECT_EQ(AAdsHandler::Instance(), heyzap);
+    int failures = 0;
+    VideoAdHandler::ShowRewardVideo([] {}, [&] { ++failures; }, {});
+    EXPECT_FALSE(VideoAdHandler::IsRewardedVideoAvailable());
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+}
+
+}  // namespace
+}  // namespace liveops_test
