@@ -65,9 +65,7 @@ public:
     }
     template <class T, class M>
     requires std::is_member_function_pointer_v<M>
-    static void RemoveFetch(T* object, M member) {
-        onFetch_.Remove(object, member);
-    }
+    static void RemoveFetch(T* object, M member) { onFetch_.Remove(object, member); }
     static void AddFetch(const engine::Object* owner, FetchCallBack onFetch);
     static void RemoveFetch(const engine::Object* owner) { onFetch_.Remove(owner); }
 

@@ -218,7 +218,10 @@ engine::Routine qv_interstitial::Get(std::string url, std::optional<std::string>
     request.timeout = std::chrono::milliseconds(Settings().GetInt("houseads.timeout_ms", 5000));
     request.maxBodyBytes = 1 << 20;
     auto handle = engine::HttpClient::Send(request);
-    co_await engine::WaitUntil([handle] { return handle.IsDone(); });
+    // The predicate holds a plain pointer: a temporary of a co_await expression must not own
+    // anything (the compiler may destroy such a temporary twice).
+    const engine::HttpRequestHandle* pending = &handle;
+    co_await engine::WaitUntil([pending] { return pending->IsDone(); });
     const engine::HttpResponse response = handle.Response();
     if (!response.completed || response.status != 200) {
         Log::Warning(

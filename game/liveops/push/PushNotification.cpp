@@ -122,10 +122,14 @@ void DailyPushNotification::OnDestroy() {
 }
 
 void DailyPushNotification::GenerateQuotes() {
-    if (auto old = SerializeToString::XmlDeserializeFromString<std::vector<std::int32_t>>(
+    // The series on record, and the one this service planned (a wiped save store no longer
+    // names it), are taken back.
+    std::vector<std::int32_t> old = _pushNotificationIds;
+    if (auto stored = SerializeToString::XmlDeserializeFromString<std::vector<std::int32_t>>(
             SecurePlayerPrefs::GetString(saveId, ""))) {
-        for (std::int32_t id : *old) PushNotification::RemoveLocalNotifications(id);
+        old.insert(old.end(), stored->begin(), stored->end());
     }
+    for (std::int32_t id : old) PushNotification::RemoveLocalNotifications(id);
     _pushNotificationIds.assign(static_cast<std::size_t>(std::max(MaxNotification, 0)), -1);
     const int count = static_cast<int>(Quotes.size());
     int previous = -1;

@@ -114,8 +114,7 @@ TEST_F(AnalyticsTest, FirstPurchaseIsReportedOnceForPlayersWhoBeganHere) {
     const auto events = Events();
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[1], (nlohmann::json{"IAP", {P("transaction_id", "pack_b")}}));
-    EXPECT_EQ(events[2],
-              (nlohmann::json{"FirstPurchase", {P("Bought: pack_b at level 7", 1)}}));
+    EXPECT_EQ(events[2], (nlohmann::json{"FirstPurchase", {P("Bought: pack_b at level 7", 1)}}));
     EXPECT_EQ(events[3][0], "IAP");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstPurchase", 0), 1);
 }

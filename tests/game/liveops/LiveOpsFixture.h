@@ -21,6 +21,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/io/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/core/SerializeToString.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/AdMobHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
@@ -44,8 +45,7 @@ protected:
     void SetUp() override {
         std::random_device rd;
         dataDir_ = std::filesystem::temp_directory_path() /
-                   ("saltreign_liveops_" + std::to_string(::getpid()) + "_" +
-                    std::to_string(rd()));
+                   ("saltreign_liveops_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
         engine::Paths::SetDataDir(dataDir_);
         engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
         engine::MainThreadQueue::Clear();
@@ -82,6 +82,7 @@ protected:
         qv_interstitial::ResetForTests();
         Quorvale::Notification::PushNotification::ResetForTests();
         Notifications::SetPlatform(nullptr);
+        Quorvale::Notification::DailyPushNotification::SetUnSafeInstance(nullptr);
         engine_.Reset();
         engine::DelayedCalls::Reset();
         SecurePlayerPrefs::ResetForTests();

@@ -100,9 +100,8 @@ TEST_F(RemoteConfigTest, FirstStartWithoutNetworkAnswersFromBuiltInDefaults) {
     StartService();
     std::map<std::string, std::vector<std::int64_t>> answered;
     for (const auto& k : RemoteConfig::Keys()) {
-        RemoteConfig::CheckKeyEnabled(k.key, [&, key = std::string(k.key)](std::int64_t v) {
-            answered[key].push_back(v);
-        });
+        RemoteConfig::CheckKeyEnabled(
+            k.key, [&, key = std::string(k.key)](std::int64_t v) { answered[key].push_back(v); });
     }
     EXPECT_EQ(answered["gdpr"], std::vector<std::int64_t>{1});
     EXPECT_EQ(answered["GetSocialEnabled"], std::vector<std::int64_t>{1});
@@ -125,8 +124,11 @@ TEST_F(RemoteConfigTest, FirstStartWithoutNetworkAnswersFromBuiltInDefaults) {
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesAreCachedAndSeasonalSwitchesStartOffNextRun) {
-    service_->server = {{"houseads", "1"},  {"christmas", "1"}, {"easter", "1"},
-                        {"Velmora_Offer", "3"}, {"Free_Gems_Limit", "7"}};
+    service_->server = {{"houseads", "1"},
+                        {"christmas", "1"},
+                        {"easter", "1"},
+                        {"Velmora_Offer", "3"},
+                        {"Free_Gems_Limit", "7"}};
     StartService();
     service_->Finish(LastFetchStatus::Success);
     EXPECT_TRUE(RemoteConfig::Initialized());
@@ -215,13 +217,19 @@ TEST_F(RemoteConfigTest, FailedFetchesAreLoggedAndLeaveTheDefaults) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {LastFetchStatus::Pending, FetchFailureReason::Invalid, {},
+        {LastFetchStatus::Pending,
+         FetchFailureReason::Invalid,
+         {},
          {"Remote Config: Fetch completed successfully!",
           "Remote Config: Latest Fetch call still pending."}},
-        {LastFetchStatus::Failure, FetchFailureReason::Error, {false, true},
+        {LastFetchStatus::Failure,
+         FetchFailureReason::Error,
+         {false, true},
          {"Remote Config: Fetch encountered an error.",
           "Remote Config: Fetch failed for unknown reason"}},
-        {LastFetchStatus::Failure, FetchFailureReason::Throttled, {true, false},
+        {LastFetchStatus::Failure,
+         FetchFailureReason::Throttled,
+         {true, false},
          {"Remote Config: Fetch canceled.", "Remote Config: Fetch throttled until "}},
     };
     for (const Case& c : cases) {
@@ -244,7 +252,7 @@ TEST_F(RemoteConfigTest, FailedFetchesAreLoggedAndLeaveTheDefaults) {
 
 TEST_F(RemoteConfigTest, TypedReadsFollowTheirReadingRules) {
     service_->server = {{"flag_two", "2"}, {"flag_word", "TRUE"}, {"flag_one", "1"},
-                        {"half", "1.5"}, {"big", "9000000000"}, {"name", "Storm"}};
+                        {"half", "1.5"},   {"big", "9000000000"}, {"name", "Storm"}};
     StartService();
     // Before the fetch a key outside the table gives the caller's default and is kept.
     EXPECT_EQ(RemoteConfig::GetInt("half", 4), 4);

@@ -27,9 +27,10 @@ protected:
         services.SetAdCooldown = [this] { ++cooldowns_; };
         services.Localize = [](const std::string&) { return std::string(); };
         VideoAdHandler::SetServices(services);
-        for (auto* e : {&handler_->OnRewardedVideoAdHide, &handler_->OnRewardedVideoAdResultComplete,
-                        &handler_->OnRewardedVideoAdResultIncomplete,
-                        &handler_->OnRewardedVideoAdShowFailed}) {
+        for (auto* e :
+             {&handler_->OnRewardedVideoAdHide, &handler_->OnRewardedVideoAdResultComplete,
+              &handler_->OnRewardedVideoAdResultIncomplete,
+              &handler_->OnRewardedVideoAdShowFailed}) {
             e->Add(this, [this, e](const std::string&) { events_.push_back(Name(e)); });
         }
     }
@@ -125,9 +126,10 @@ TEST_F(RewardedVideoTest, CallbackOfADestroyedScreenIsNotRun) {
 }
 
 TEST_F(RewardedVideoTest, HandlerIsOneForTheRunAndAnswersEmptyShowsAtOnce) {
-    auto* second = engine::GameObject::Create("ads 2")->AddComponent<AdMobHandler>();
+    engine::Ref<AdMobHandler> second =
+        engine::GameObject::Create("ads 2")->AddComponent<AdMobHandler>();
     Frame();
-    EXPECT_FALSE(engine::IsAlive(second));
+    EXPECT_FALSE(second);
     EXPECT_EQ(AAdsHandler::Instance(), handler_);
 
     int hides = 0;
@@ -148,7 +150,8 @@ TEST_F(RewardedVideoTest, HandlerIsOneForTheRunAndAnswersEmptyShowsAtOnce) {
 TEST_F(RewardedVideoTest, DoNothingNetworkNeverOffersAVideo) {
     engine_.Reset();
     AAdsHandler::ResetForTests();
-    auto* heyzap = engine::GameObject::Create("heyzap")->AddComponent<Quorvale::Ads::HeyzapHandler>();
+    auto* heyzap =
+        engine::GameObject::Create("heyzap")->AddComponent<Quorvale::Ads::HeyzapHandler>();
     EXPECT_EQ(AAdsHandler::Instance(), heyzap);
     int failures = 0;
     VideoAdHandler::ShowRewardVideo([] {}, [&] { ++failures; }, {});
