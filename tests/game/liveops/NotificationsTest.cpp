@@ -120,7 +120,9 @@ TEST_F(NotificationsTest, DailySeriesNeverRepeatsAQuoteInARowAndIsPlannedAgainOn
               [](const auto& a, const auto& b) { return a.unixMs < b.unixMs; });
     for (std::size_t i = 0; i < pending.size(); ++i) {
         EXPECT_EQ(pending[i].unixMs, InMs(engine::TimeSpan::FromDays(2.0 * (i + 1))));
-        if (i > 0) EXPECT_NE(pending[i].message, pending[i - 1].message) << i;
+        if (i > 0) {
+            EXPECT_NE(pending[i].message, pending[i - 1].message) << i;
+        }
     }
     // Wiping the save store plans a fresh series in place of the old one.
     daily->Quotes = {"Only one"};
