@@ -149,7 +149,6 @@ void qv_interstitial::Awake() {
             OnUniqueIdentifierSet.Invoke();
         });
 
-    if (BundleId.empty()) BundleId = platform_->PackageName();
     GAndroidPushNotId = AndroidPushNotId;
     admobAdsid = AdmobId;
     admobBannersid = AdmobBannerID;

@@ -106,14 +106,10 @@ void PushNotification::Save() {
 }
 
 void DailyPushNotification::Ini() {
+    GenerateQuotes();
     engine::DelayedCalls::CallAfterRealtime(
         kSecondsPerDay, [this] { GenerateQuotes(); }, this);
     SecurePlayerPrefs::OnDeleteAllSaveData.Add(this, &DailyPushNotification::GenerateQuotes);
-}
-
-// The quotes are set on the service after it is created, so the first series is planned here.
-void DailyPushNotification::Start() {
-    GenerateQuotes();
 }
 
 void DailyPushNotification::OnDestroy() {

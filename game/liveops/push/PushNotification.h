@@ -72,7 +72,6 @@ public:
     std::int32_t MaxNotification = 10;
 
     void GenerateQuotes();
-    void Start() override;
     void OnDestroy() override;
 
 protected:

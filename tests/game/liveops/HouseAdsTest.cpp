@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
 #include "platform/android/LocalAndroidPlatform.h"
 #include "tests/engine/io/LoopbackServer.h"
@@ -77,8 +79,13 @@ protected:
         qv_interstitial::SetPlatform(
             std::make_shared<platform::android::LocalAndroidPlatform>(context_));
         canvas_ = engine::GameObject::Create("canvas");
-        ad_ = engine::GameObject::Create("house ad")->AddComponent<qv_interstitial>();
+        auto* go = engine::GameObject::Create("house ad");
+        go->SetActive(false);
+        ad_ = go->AddComponent<qv_interstitial>();
+        ad_->BundleId = "com.saltreign.game";
+        ad_->AdmobId = "admob-content";
         ad_->instcanvas = canvas_;
+        go->SetActive(true);
         ad_->OnClose.Add(this, [this] { ++closes_; });
         ad_->OnFail.Add(this, [this] { ++fails_; });
     }
@@ -116,6 +123,7 @@ TEST_F(HouseAdsTest, FirstRunOnlyChecksTheInstallThenClosesItself) {
     EXPECT_EQ(requests[0],
               "/loadbanner.php?installcheck=1&spotid=&adid=&bid=com.saltreign.game"
               "&deviceid=ad%20id%2F1");
+    EXPECT_EQ(qv_interstitial::GBundleId, "com.saltreign.game");
     EXPECT_EQ(qv_interstitial::adcounter, 4);
     EXPECT_EQ(qv_interstitial::admobAdsid, "am-1");
     EXPECT_EQ(qv_interstitial::showadcompany, 7);
@@ -178,6 +186,29 @@ TEST_F(HouseAdsTest, LinkThatIsNotHttpsIsNotOpened) {
     ASSERT_TRUE(RunUntil([&] { return closes_ == 1; }));
     EXPECT_FALSE(log.Contains("OpenURL"));
     EXPECT_TRUE(log.Contains("not opened"));
+}
+
+TEST_F(HouseAdsTest, BackKeyClosesAReadyAdvertAndUnpausesTheGame) {
+    engine::PlayerPrefs::SetInt("qvinstsecondtime", 1);
+    FakeAdServer server([](const std::string& target) -> std::string {
+        if (!Has(target, "load=")) return "";
+        return "<banner><packed>p</packed><image>x</image><link>https://a.example</link>"
+               "<spotid>1</spotid><adid>2</adid><showtimeout>0</showtimeout>" +
+               AdValues() + "</banner>";
+    });
+    StartWith(server);
+    engine::Ref<qv_interstitial> ad = ad_;
+    ASSERT_TRUE(RunUntil([&] { return ad_->canShow; }));
+    engine::Time::SetTimeScale(0.0f);  // a paused menu
+    engine::ScriptedInput keys;
+    keys.At(0).KeyPress(engine::KeyCode::Escape);
+    engine::Input::SetSource(&keys);
+    ASSERT_TRUE(RunUntil([&] { return closes_ == 1; }, 20));
+    engine::Input::SetSource(nullptr);
+    Frame();
+    EXPECT_FALSE(ad);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(server.Requests().size(), 1u);  // never shown: no impression
 }
 
 TEST_F(HouseAdsTest, BrokenReplyLoadsNothingAndTheGateGoesOnAtOnce) {

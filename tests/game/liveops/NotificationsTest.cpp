@@ -110,9 +110,12 @@ TEST_F(NotificationsTest, SpacingRuleKeepsTwoHoursBetweenPendingNotifications) {
 }
 
 TEST_F(NotificationsTest, DailySeriesNeverRepeatsAQuoteInARowAndIsPlannedAgainOnWipe) {
-    auto* daily = engine::GameObject::Create("daily")->AddComponent<DailyPushNotification>();
+    // As the content builds it: the quotes are in place when the service is created.
+    auto* go = engine::GameObject::Create("daily");
+    go->SetActive(false);
+    auto* daily = go->AddComponent<DailyPushNotification>();
     daily->Quotes = {"Fair winds", "Hoist the sails", "The sea calls"};
-    Frame();  // the first series
+    go->SetActive(true);
     ASSERT_EQ(daily->_pushNotificationIds.size(), 10u);
     auto pending = Pending();
     ASSERT_EQ(pending.size(), 10u);
