@@ -1,8 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "game/liveops/ads/FreeMoneyButton.h"
 #include "game/liveops/ads/HeyzapHandler.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "platform/firebase/LocalRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
 namespace liveops_test {
@@ -158,6 +160,103 @@ TEST_F(RewardedVideoTest, DoNothingNetworkNeverOffersAVideo) {
     EXPECT_FALSE(VideoAdHandler::IsRewardedVideoAvailable());
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(VideoAdHandler::WatchingAd());
+}
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+using Quorvale::Ads::FreeMoneyButton;
+
+class FreeMoneyButtonTest : public RewardedVideoTest {
+protected:
+    void SetUp() override {
+        RewardedVideoTest::SetUp();
+        Quorvale::RemoteConfig::RemoteConfig::SetService(
+            std::make_shared<platform::firebase::LocalRemoteConfig>(context_));
+        Quorvale::Ads::FreeMoneyServices services;
+        services.TrustedUtcNow = [this] { return now_; };
+        services.GoldForLevel = [this] { return 1000 * level_ + 2000; };
+        services.AddCurrency = [this](CurrencyType type, int amount, engine::Vector3) {
+            (type == CurrencyType::IAPCurrency ? gems_ : gold_) += amount;
+        };
+        FreeMoneyButton::SetServices(services);
+    }
+    void TearDown() override {
+        FreeMoneyButton::SetServices({});
+        RewardedVideoTest::TearDown();
+    }
+    FreeMoneyButton* MakeButton(CurrencyType type) {
+        auto* go = engine::GameObject::Create("free money");
+        go->SetActive(false);
+        go->AddComponent<engine::Button>();
+        auto* button = go->AddComponent<FreeMoneyButton>();
+        button->currencyType = type;
+        button->Amount = 25;
+        counterText_ = engine::GameObject::Create("counter")->AddComponent<engine::Text>();
+        timerText_ = engine::GameObject::Create("timer")->AddComponent<engine::Text>();
+        auto* timerGo = engine::GameObject::Create("timer button");
+        timerGo->SetActive(false);
+        button->timerButton = timerGo->AddComponent<engine::Button>();
+        button->counter = counterText_;
+        button->timer = timerText_;
+        button->AmountText = engine::GameObject::Create("amount")->AddComponent<engine::Text>();
+        go->SetActive(true);
+        return button;
+    }
+    // Watches one video to its reward through the button.
+    void Watch(FreeMoneyButton* button) {
+        LoadVideo();
+        button->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(40);
+    }
+    bool Interactable(FreeMoneyButton* b) {
+        return b->gameObject()->GetComponent<engine::Button>()->interactable();
+    }
+
+    int level_ = 1;
+    int gold_ = 0, gems_ = 0;
+    engine::Text* counterText_ = nullptr;
+    engine::Text* timerText_ = nullptr;
+};
+
+TEST_F(FreeMoneyButtonTest, GemButtonIsLimitedToADailyWindow) {
+    FreeMoneyButton* button = MakeButton(CurrencyType::IAPCurrency);
+    EXPECT_EQ(counterText_->text(), "5/5");
+    EXPECT_FALSE(button->timerButton->gameObject()->activeSelf());
+    Watch(button);
+    EXPECT_EQ(gems_, 25);
+    EXPECT_EQ(counterText_->text(), "4/5");
+    EXPECT_TRUE(button->timerButton->gameObject()->activeSelf());
+    now_ = now_ + engine::TimeSpan::FromSeconds(5);
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+    EXPECT_EQ(timerText_->text(), "Resets in 23h");
+    EXPECT_EQ(counterText_->text(), "4/5");
+    for (int i = 0; i < 4; ++i) Watch(button);
+    EXPECT_EQ(gems_, 125);
+    EXPECT_FALSE(Interactable(button));
+
+    // A day after the first reward, enabling the button gives the full count back.
+    now_ = now_ + engine::TimeSpan::FromHours(24);
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+    EXPECT_EQ(counterText_->text(), "5/5");
+    EXPECT_TRUE(Interactable(button));
+}
+
+TEST_F(FreeMoneyButtonTest, GoldButtonPaysATenthOfTheLevelsGoldWithoutLimit) {
+    level_ = 10;
+    FreeMoneyButton* button = MakeButton(CurrencyType::HardCurrency);
+    EXPECT_TRUE(button->IgnoreAdsLimit);
+    EXPECT_EQ(button->AmountText->text(), "+1200");
+    for (int i = 0; i < 6; ++i) Watch(button);
+    EXPECT_EQ(gold_, 6 * 1200);
+    EXPECT_TRUE(Interactable(button));
+    level_ = 1;
+    EXPECT_EQ(button->RewardAmount(), 300);
 }
 
 }  // namespace
