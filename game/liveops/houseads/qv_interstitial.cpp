@@ -209,7 +209,8 @@ void qv_interstitial::LoadInterstitial() {
 engine::Routine qv_interstitial::Get(std::string url, std::optional<std::string>* body) {
     body->reset();
     if (!Quorvale::HouseAds::IsAllowedServerAddress(url)) {
-        Log::Warning("House ads: the server address is not https; no request is sent");
+        Log::Warning(
+            "House ads: the address is neither https nor on this machine; no request is sent");
         co_return;
     }
     engine::HttpRequest request;
