@@ -64,6 +64,16 @@ public:
     virtual bool InitializeNotifications() = 0;
     virtual bool SendNotification(std::int64_t unixMs, const std::string& subject,
                                   const std::string& message) = 0;
+    // The same plug-in's numbered notifications: "scheduleNotification"(id, Unix ms, subject,
+    // message) replaces a pending one of the same id; "cancelNotification"(id) and
+    // "cancelAllNotifications" take pending ones back (cancel-all also those sent without an
+    // id). False when the plug-in fails or has no such call.
+    virtual bool ScheduleNotification(int id, std::int64_t unixMs, const std::string& subject,
+                                      const std::string& message) {
+        return false;
+    }
+    virtual bool CancelNotification(int id) { return false; }
+    virtual bool CancelAllNotifications() { return false; }
     // The push plug-in's "sendNotification"(title, body): shows a notification now.
     virtual bool ShowPushNotification(const std::string& title, const std::string& body) = 0;
 };

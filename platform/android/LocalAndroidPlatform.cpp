@@ -154,12 +154,66 @@ bool LocalAndroidPlatform::InitializeNotifications() {
     return AppendNotification({{"call", "initialize"}});
 }
 
+bool LocalAndroidPlatform::ChangePending(const nlohmann::json& logEntry,
+                                         const std::function<void(nlohmann::json&)>& change) {
+    if (!AppendNotification(logEntry)) return false;
+    auto path = context_.DataPath("android/pending_notifications.json");
+    nlohmann::json list = JsonFile::Read(path, nlohmann::json::array());
+    if (!list.is_array()) list = nlohmann::json::array();
+    change(list);
+    return JsonFile::Write(path, list);
+}
+
 bool LocalAndroidPlatform::SendNotification(std::int64_t unixMs, const std::string& subject,
                                             const std::string& message) {
-    return AppendNotification({{"call", "sendNotification"},
-                               {"when", unixMs},
-                               {"subject", subject},
-                               {"message", message}});
+    nlohmann::json entry = {
+        {"call", "sendNotification"}, {"when", unixMs}, {"subject", subject}, {"message", message}};
+    return ChangePending(entry, [&](nlohmann::json& list) {
+        list.push_back({{"id", -1}, {"when", unixMs}, {"subject", subject}, {"message", message}});
+    });
+}
+
+bool LocalAndroidPlatform::ScheduleNotification(int id, std::int64_t unixMs,
+                                                const std::string& subject,
+                                                const std::string& message) {
+    nlohmann::json entry = {{"call", "scheduleNotification"},
+                            {"id", id},
+                            {"when", unixMs},
+                            {"subject", subject},
+                            {"message", message}};
+    return ChangePending(entry, [&](nlohmann::json& list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const nlohmann::json& e) { return e.value("id", -1) == id; }),
+                   list.end());
+        list.push_back({{"id", id}, {"when", unixMs}, {"subject", subject}, {"message", message}});
+    });
+}
+
+bool LocalAndroidPlatform::CancelNotification(int id) {
+    return ChangePending({{"call", "cancelNotification"}, {"id", id}}, [&](nlohmann::json& list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const nlohmann::json& e) { return e.value("id", -1) == id; }),
+                   list.end());
+    });
+}
+
+bool LocalAndroidPlatform::CancelAllNotifications() {
+    return ChangePending({{"call", "cancelAllNotifications"}},
+                         [](nlohmann::json& list) { list = nlohmann::json::array(); });
+}
+
+std::vector<LocalAndroidPlatform::PendingNotification> LocalAndroidPlatform::PendingNotifications()
+    const {
+    std::vector<PendingNotification> out;
+    auto list = JsonFile::Read(context_.DataPath("android/pending_notifications.json"),
+                               nlohmann::json::array());
+    if (!list.is_array()) return out;
+    for (const auto& e : list) {
+        if (!e.is_object()) continue;
+        out.push_back({e.value("id", -1), e.value("when", std::int64_t{0}),
+                       e.value("subject", std::string()), e.value("message", std::string())});
+    }
+    return out;
 }
 
 bool LocalAndroidPlatform::ShowPushNotification(const std::string& title, const std::string& body) {

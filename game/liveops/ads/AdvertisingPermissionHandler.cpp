@@ -1,0 +1,43 @@
+#include "game/liveops/ads/AdvertisingPermissionHandler.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+
+namespace Quorvale::Ads {
+
+namespace {
+AdsEnabledPopup::Services& PopupServices() {
+    static AdsEnabledPopup::Services services;
+    return services;
+}
+}  // namespace
+
+void AdvertisingPermissionHandler::Awake() {
+    if (engine::PlayerPrefs::GetInt(kPreference, 0) == 1) LoadNextScene();
+}
+
+void AdvertisingPermissionHandler::Continue() {
+    engine::PlayerPrefs::SetInt(kPreference, 1);
+    LoadNextScene();
+}
+
+void AdvertisingPermissionHandler::LoadNextScene() {
+    if (auto* cover = BlackScreen.Get()) cover->SetActive(true);
+    engine::SceneManager::LoadScene(1);
+}
+
+void AdsEnabledPopup::SetServices(Services services) {
+    PopupServices() = std::move(services);
+}
+
+void AdsEnabledPopup::Start() {
+    const auto& services = PopupServices();
+    if ((services.NoAds && services.NoAds()) || SecurePlayerPrefs::GetInt("AdsMessage", 0) != 0) {
+        return;
+    }
+    if (services.OpenMenu) services.OpenMenu(PopupName);
+    SecurePlayerPrefs::SetInt("AdsMessage", 1);
+}
+
+}  // namespace Quorvale::Ads

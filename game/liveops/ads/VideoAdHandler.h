@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class Object;
+}
+
+namespace Quorvale::Ads {
+
+// What the video front needs of the menus and the loading screen. The game sets the pieces it
+// owns at start-up; empty pieces do nothing (the message box then opens nothing).
+struct VideoAdServices {
+    // Opens an Okay message window without actions; answers its menu id ("" when none opened).
+    std::function<std::string(const std::string& text, const std::string& title)> MessageBox;
+    std::function<void(const std::string& menuId)> CloseMenu;
+    // Restarts the loading screen's advert cool-down.
+    std::function<void()> SetAdCooldown;
+    // A localised text; the default asks the localisation tables.
+    std::function<std::string(const std::string& term)> Localize;
+};
+
+// The one front every reward screen uses to show a rewarded video. The completion callback runs
+// once, exactly when the video was watched to its reward; an early close or a failed show runs
+// the failure callback and shows the failure message. A request that cannot show anything
+// (no video loaded, no ad handler) ends at once as failed, without a reward. Callbacks given
+// with an owner are dropped when that owner is destroyed. Main loop only.
+class VideoAdHandler {
+public:
+    using Callback = std::function<void()>;
+
+    // The reward screens' form: with no video ready it shows the loading message, asks for a
+    // load and drops `cb`.
+    static void ShowRewardVideo(Callback cb, const engine::Object* owner = nullptr);
+    static void ShowRewardVideo(Callback onComplete, Callback onFail, Callback onStart,
+                                const engine::Object* owner = nullptr);
+    static bool IsRewardedVideoAvailable();
+    static bool WatchingAd() { return watchingAd_; }
+
+    static void SetServices(VideoAdServices services);
+    static VideoAdServices& Services();
+    static void ResetForTests();
+
+private:
+    static void StartStep(const std::string&);
+    static void CompletionStep(const std::string&);
+    static void FailureStep(const std::string&);
+    static void StopListening();
+    static std::string Text(const std::string& term, const std::string& fallback);
+
+    static inline engine::Delegate<void()> callBack_;
+    static inline engine::Delegate<void()> failedCallback_;
+    static inline engine::Delegate<void()> startCallback_;
+    static inline std::optional<std::string> message_;
+    static inline std::uint64_t loadAdDelay_ = 0;
+    static inline bool watchingAd_ = false;
+    static inline bool listeningResult_ = false;
+    static inline bool listeningStart_ = false;
+    static inline bool showCallEndedAlone_ = false;
+};
+
+// The resupply shop's video button: a watched video runs `OnAdFinished`.
+class WatchAdButton : public engine::Behaviour {
+public:
+    engine::Event<> OnAdFinished;
+
+    void Awake() override;
+    void Clicked();
+
+private:
+    void Finished();
+};
+
+}  // namespace Quorvale::Ads

@@ -1,0 +1,263 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "game/liveops/ads/FreeMoneyButton.h"
+#include "game/liveops/ads/HeyzapHandler.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/firebase/LocalRemoteConfig.h"
+#include "tests/game/liveops/LiveOpsFixture.h"
+
+namespace liveops_test {
+namespace {
+
+using Quorvale::Ads::AAdsHandler;
+using Quorvale::Ads::AdMobHandler;
+using Quorvale::Ads::VideoAdHandler;
+
+class RewardedVideoTest : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        LiveOpsTest::SetUp();
+        AdMobHandler::SetNetwork(std::make_shared<platform::ads::LocalAdNetwork>(context_));
+        handler_ = engine::GameObject::Create("ads")->AddComponent<AdMobHandler>();
+        Quorvale::Ads::VideoAdServices services;
+        services.MessageBox = [this](const std::string& text, const std::string&) {
+            messages_.push_back(text);
+            return "message-" + std::to_string(messages_.size());
+        };
+        services.CloseMenu = [this](const std::string& id) { closed_.push_back(id); };
+        services.SetAdCooldown = [this] { ++cooldowns_; };
+        services.Localize = [](const std::string&) { return std::string(); };
+        VideoAdHandler::SetServices(services);
+        for (auto* e :
+             {&handler_->OnRewardedVideoAdHide, &handler_->OnRewardedVideoAdResultComplete,
+              &handler_->OnRewardedVideoAdResultIncomplete,
+              &handler_->OnRewardedVideoAdShowFailed}) {
+            e->Add(this, [this, e](const std::string&) { events_.push_back(Name(e)); });
+        }
+    }
+    std::string Name(const engine::Event<const std::string&>* e) const {
+        if (e == &handler_->OnRewardedVideoAdHide) return "hide";
+        if (e == &handler_->OnRewardedVideoAdResultComplete) return "complete";
+        if (e == &handler_->OnRewardedVideoAdResultIncomplete) return "incomplete";
+        return "showfailed";
+    }
+    void LoadVideo() {
+        handler_->PreloadRewardedVideoAd();
+        ASSERT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }));
+    }
+
+    AdMobHandler* handler_ = nullptr;
+    std::vector<std::string> messages_, closed_, events_;
+    int cooldowns_ = 0;
+};
+
+TEST_F(RewardedVideoTest, WatchedVideoRunsOnlyItsOwnCallbackOnceThenReloadsLater) {
+    int rewards = 0;
+    // No video ready yet: the loading message, a load, and this callback is dropped.
+    VideoAdHandler::ShowRewardVideo([&] { rewards += 100; });
+    EXPECT_EQ(messages_, std::vector<std::string>{""});
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    ASSERT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }));
+
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; });
+    EXPECT_TRUE(VideoAdHandler::WatchingAd());
+    ASSERT_TRUE(FramesUntil([&] { return rewards != 0; }, 60));
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "complete"}));
+    EXPECT_EQ(closed_, std::vector<std::string>{"message-1"});
+    EXPECT_EQ(cooldowns_, 1);
+
+    // The next video is loaded 30 s of real time later, also while the game is paused.
+    engine::Time::SetTimeScale(0.0f);
+    Frames(250);
+    EXPECT_FALSE(VideoAdHandler::IsRewardedVideoAvailable());
+    EXPECT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }, 100));
+
+    VideoAdHandler::ShowRewardVideo([&] { rewards += 10; });
+    Frames(40);
+    EXPECT_EQ(rewards, 11);
+    EXPECT_EQ(messages_.size(), 1u);  // no failure message
+}
+
+TEST_F(RewardedVideoTest, VideoClosedBeforeTheRewardFailsWithOneMessage) {
+    LoadVideo();
+    script_->Push("ads.Reward", {.fail = true});
+    int rewards = 0, failures = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; }, [&] { ++failures; }, {});
+    Frames(40);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "incomplete", "showfailed"}));
+    EXPECT_EQ(messages_, std::vector<std::string>{"Failed to show a video ad"});
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    // A new video is asked for at once.
+    EXPECT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }, 10));
+}
+
+TEST_F(RewardedVideoTest, RequestWithNothingLoadedEndsUnrewardedInsteadOfWaitingForever) {
+    int rewards = 0, failures = 0, starts = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; }, [&] { ++failures; }, [&] { ++starts; });
+    EXPECT_EQ(events_, std::vector<std::string>{"hide"});
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+    EXPECT_EQ(messages_, std::vector<std::string>{"Failed to show a video ad"});
+
+    // A video that arrives later and is watched does not pay the ended request.
+    LoadVideo();
+    int later = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++later; });
+    Frames(40);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(RewardedVideoTest, CallbackOfADestroyedScreenIsNotRun) {
+    LoadVideo();
+    auto* screen = engine::GameObject::Create("screen");
+    int rewards = 0;
+    VideoAdHandler::ShowRewardVideo([&] { ++rewards; }, screen);
+    Frame();
+    engine::Object::Destroy(screen);
+    Frames(40);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "complete"}));
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+}
+
+TEST_F(RewardedVideoTest, HandlerIsOneForTheRunAndAnswersEmptyShowsAtOnce) {
+    engine::Ref<AdMobHandler> second =
+        engine::GameObject::Create("ads 2")->AddComponent<AdMobHandler>();
+    Frame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AAdsHandler::Instance(), handler_);
+
+    int hides = 0;
+    handler_->OnInterstitialAdHide.Add(this, [&](const std::string& text) {
+        EXPECT_EQ(text, "");
+        ++hides;
+    });
+    // The interstitial loads at set-up; with it used up, a show answers inside the call.
+    ASSERT_TRUE(FramesUntil([&] { return handler_->IsInterstitialAvailable(); }));
+    handler_->ShowInterstitialAd();
+    EXPECT_EQ(hides, 0);
+    handler_->ShowInterstitialAd();
+    EXPECT_EQ(hides, 1);
+    Frames(30);
+    EXPECT_EQ(hides, 2);  // the shown one, a second after it closed
+}
+
+TEST_F(RewardedVideoTest, DoNothingNetworkNeverOffersAVideo) {
+    engine_.Reset();
+    AAdsHandler::ResetForTests();
+    auto* heyzap =
+        engine::GameObject::Create("heyzap")->AddComponent<Quorvale::Ads::HeyzapHandler>();
+    EXPECT_EQ(AAdsHandler::Instance(), heyzap);
+    int failures = 0;
+    VideoAdHandler::ShowRewardVideo([] {}, [&] { ++failures; }, {});
+    EXPECT_FALSE(VideoAdHandler::IsRewardedVideoAvailable());
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(VideoAdHandler::WatchingAd());
+}
+
+}  // namespace
+}  // namespace liveops_test
+
+namespace liveops_test {
+namespace {
+
+using Quorvale::Ads::FreeMoneyButton;
+
+class FreeMoneyButtonTest : public RewardedVideoTest {
+protected:
+    void SetUp() override {
+        RewardedVideoTest::SetUp();
+        Quorvale::RemoteConfig::RemoteConfig::SetService(
+            std::make_shared<platform::firebase::LocalRemoteConfig>(context_));
+        Quorvale::Ads::FreeMoneyServices services;
+        services.TrustedUtcNow = [this] { return now_; };
+        services.GoldForLevel = [this] { return 1000 * level_ + 2000; };
+        services.AddCurrency = [this](CurrencyType type, int amount, engine::Vector3) {
+            (type == CurrencyType::IAPCurrency ? gems_ : gold_) += amount;
+        };
+        FreeMoneyButton::SetServices(services);
+    }
+    void TearDown() override {
+        FreeMoneyButton::SetServices({});
+        RewardedVideoTest::TearDown();
+    }
+    FreeMoneyButton* MakeButton(CurrencyType type) {
+        auto* go = engine::GameObject::Create("free money");
+        go->SetActive(false);
+        go->AddComponent<engine::Button>();
+        auto* button = go->AddComponent<FreeMoneyButton>();
+        button->currencyType = type;
+        button->Amount = 25;
+        counterText_ = engine::GameObject::Create("counter")->AddComponent<engine::Text>();
+        timerText_ = engine::GameObject::Create("timer")->AddComponent<engine::Text>();
+        auto* timerGo = engine::GameObject::Create("timer button");
+        timerGo->SetActive(false);
+        button->timerButton = timerGo->AddComponent<engine::Button>();
+        button->counter = counterText_;
+        button->timer = timerText_;
+        button->AmountText = engine::GameObject::Create("amount")->AddComponent<engine::Text>();
+        go->SetActive(true);
+        return button;
+    }
+    // Watches one video to its reward through the button.
+    void Watch(FreeMoneyButton* button) {
+        LoadVideo();
+        button->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+        Frames(40);
+    }
+    bool Interactable(FreeMoneyButton* b) {
+        return b->gameObject()->GetComponent<engine::Button>()->interactable();
+    }
+
+    int level_ = 1;
+    int gold_ = 0, gems_ = 0;
+    engine::Text* counterText_ = nullptr;
+    engine::Text* timerText_ = nullptr;
+};
+
+TEST_F(FreeMoneyButtonTest, GemButtonIsLimitedToADailyWindow) {
+    FreeMoneyButton* button = MakeButton(CurrencyType::IAPCurrency);
+    EXPECT_EQ(counterText_->text(), "5/5");
+    EXPECT_FALSE(button->timerButton->gameObject()->activeSelf());
+    Watch(button);
+    EXPECT_EQ(gems_, 25);
+    EXPECT_EQ(counterText_->text(), "4/5");
+    EXPECT_TRUE(button->timerButton->gameObject()->activeSelf());
+    now_ = now_ + engine::TimeSpan::FromSeconds(5);
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+    EXPECT_EQ(timerText_->text(), "Resets in 23h");
+    EXPECT_EQ(counterText_->text(), "4/5");
+    for (int i = 0; i < 4; ++i) Watch(button);
+    EXPECT_EQ(gems_, 125);
+    EXPECT_FALSE(Interactable(button));
+
+    // A day after the first reward, enabling the button gives the full count back.
+    now_ = now_ + engine::TimeSpan::FromHours(24);
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+    EXPECT_EQ(counterText_->text(), "5/5");
+    EXPECT_TRUE(Interactable(button));
+}
+
+TEST_F(FreeMoneyButtonTest, GoldButtonPaysATenthOfTheLevelsGoldWithoutLimit) {
+    level_ = 10;
+    FreeMoneyButton* button = MakeButton(CurrencyType::HardCurrency);
+    EXPECT_TRUE(button->IgnoreAdsLimit);
+    EXPECT_EQ(button->AmountText->text(), "+1200");
+    for (int i = 0; i < 6; ++i) Watch(button);
+    EXPECT_EQ(gold_, 6 * 1200);
+    EXPECT_TRUE(Interactable(button));
+    level_ = 1;
+    EXPECT_EQ(button->RewardAmount(), 300);
+}
+
+}  // namespace
+}  // namespace liveops_test
