@@ -10,7 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CurrencyType.h"
+#include "game/economy/core/CurrencyType.h"
 
 namespace Quorvale::Ads {
 

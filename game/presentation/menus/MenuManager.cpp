@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "game/liveops/analytics/AnalyticsManager.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MessageMenu.h"
 
@@ -321,7 +321,7 @@ void MenuManager::MenuEffectFinish(MenuInfo* record) {
 void MenuManager::MenuChanged(MenuInfo* record) {
     OnMenuChanged.Invoke(record);
     if (record && !record->IgnoreAnalyticsScreen)
-        AnalyticsManager::CreateScreen("Menu name:" + record->Name);
+        Quorvale::Analytics::AnalyticsManager::CreateScreen("Menu name:" + record->Name);
 }
 
 // ---- lifecycle -------------------------------------------------------------------------

@@ -13,13 +13,14 @@
 #include "platform/firebase/IAnalytics.h"
 #include "platform/services/PlatformServices.h"
 
-// Keeps the analytics screens a test's menus report, instead of the local service's log.
+// Keeps the analytics screens a test's menus report, instead of the local service's log. The
+// game reports a screen with an empty screen name and the screen as its class.
 class RecordingAnalytics : public platform::firebase::IAnalytics {
 public:
     void SetAnalyticsCollectionEnabled(bool) override {}
     void LogEvent(const std::string&, const std::vector<platform::firebase::Parameter>&) override {}
-    void SetCurrentScreen(const std::string& name, const std::string&) override {
-        screens.push_back(name);
+    void SetCurrentScreen(const std::string&, const std::string& screenClass) override {
+        screens.push_back(screenClass);
     }
     void SetUserProperty(const std::string&, const std::string&) override {}
     void SetUserId(const std::string&) override {}
