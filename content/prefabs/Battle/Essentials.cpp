@@ -39,6 +39,9 @@ void PlayerTemplate(engine::GameObject& root) {
     root.SetLayer(engine::LayerMask::NameToLayer("Player"));
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
+    // The turning torque is an impulse every physics step; the angular drag keeps the spin it
+    // builds up to a fraction of the helm's own turn.
+    body->SetAngularDrag(20.0f);
     body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
                          engine::RigidbodyConstraints::FreezeRotationX |
                          engine::RigidbodyConstraints::FreezeRotationZ);
