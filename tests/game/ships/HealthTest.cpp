@@ -63,8 +63,7 @@ TEST_F(HealthTest, DamageRulesByProjectileType) {
         Health* h = Make();
         int shown = -1;
         Health::NumberColor color{};
-        Health::ShowDamageNumber = [&](int amount, engine::Vector3, Health::NumberColor col,
-                                       bool) {
+        Health::ShowDamageNumber = [&](int amount, engine::Vector3, Health::NumberColor col, bool) {
             shown = amount;
             color = col;
         };
@@ -103,7 +102,8 @@ TEST_F(HealthTest, SmallHitsMarkButShowNothingAndZeroMarksNothing) {
 TEST_F(HealthTest, DeathOrderWithinTheKillingHit) {
     Health* h = Make(100.0f);
     std::vector<std::string> journal;
-    h->OnDeath.Add([&] { journal.push_back("death hull=" + std::to_string(int(h->CurrentHealth()))); });
+    h->OnDeath.Add(
+        [&] { journal.push_back("death hull=" + std::to_string(int(h->CurrentHealth()))); });
     h->OnHealthChangedEvent.Add([&] { journal.push_back("hull"); });
     h->OnCrewChangedEvent.Add([&] { journal.push_back("crew"); });
     h->OnHit.Add([&](DamageInfo) { journal.push_back("hit"); });
@@ -178,7 +178,8 @@ TEST_F(HealthTest, PlayerDiminishingReturns) {
     engine.StepSeconds(1.2f);  // the counter resets to 0
     std::vector<float> dealt;
     h->OnHit.Add([&](DamageInfo info) { dealt.push_back(info.Amount); });
-    for (int i = 0; i < 5; ++i) h->TakeDamage(100.0f, ProjectileType::Cannonball, {}, nullptr, nullptr);
+    for (int i = 0; i < 5; ++i)
+        h->TakeDamage(100.0f, ProjectileType::Cannonball, {}, nullptr, nullptr);
     EXPECT_EQ(dealt, (std::vector<float>{100, 100, 50, 34, 25}));
 
     auto* small = Make<PlayerHealth>(500.0f, 20);

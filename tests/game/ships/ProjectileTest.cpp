@@ -127,7 +127,8 @@ TEST_F(ProjectileTest, OwnRootIsSkippedAndHealthIsFoundOnTheRoot) {
 // Pooled shots: an unexploded shot goes back after 10 s of game time (frozen at time scale 0)
 // and is parked at -1000; hit effects go where the shot is in the world, not in the pool.
 TEST_F(ProjectileTest, PooledShotLifecycle) {
-    engine::Transform* shellTemplate = TemplateRoot(engine::Templates::Find("Projectiles/Cannonball"));
+    engine::Transform* shellTemplate =
+        TemplateRoot(engine::Templates::Find("Projectiles/Cannonball"));
     ASSERT_NE(shellTemplate, nullptr);
     SpawnPool* pool = SpawnPool::Find("Projectiles");
     ASSERT_NE(pool, nullptr);

@@ -40,8 +40,8 @@ protected:
     // A ship object with stats of damage 10 and the 0.5 s cooldown per muzzle.
     CharacterShip* MakeShip() {
         auto* ship = engine::GameObject::Create("Ship")->AddComponent<CharacterShip>();
-        ship->SetEntityStatsValue(std::make_shared<StatsModifierData>(10.0f, 100.0f, 5.0f, 0.0f,
-                                                                      0.0f, 6));
+        ship->SetEntityStatsValue(
+            std::make_shared<StatsModifierData>(10.0f, 100.0f, 5.0f, 0.0f, 0.0f, 6));
         return ship;
     }
 
@@ -168,13 +168,15 @@ TEST_F(WeaponsTest, SalvoFiresInWavesWithPausesAndSpawnsPooledShells) {
     EXPECT_EQ(Spawned(), 2) << "the first wave fires inside the command";
     const float start = engine::Time::time();
     float end = 0.0f;
-    engine.StepUntil([&] {
-        if (!group->fireing && done == 0) {
-            done = 1;
-            end = engine::Time::time();
-        }
-        return done == 1;
-    }, 300);
+    engine.StepUntil(
+        [&] {
+            if (!group->fireing && done == 0) {
+                done = 1;
+                end = engine::Time::time();
+            }
+            return done == 1;
+        },
+        300);
     EXPECT_GE(end - start, 11.0f * 2.0f / 12.0f);
     EXPECT_LE(end - start, 12.0f * 4.0f / 12.0f + 0.1f);
     EXPECT_EQ(group->LastAttackTime(), start);
