@@ -10,6 +10,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/ships/control/FiringSide.h"
 #include "game/ships/control/PlayerForAI.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -18,26 +19,6 @@
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 #include "game/ships/weapons/PlayerFireable.h"
-
-namespace {
-
-// The side of a relative camera yaw, or none inside a dead band.
-bool SectorOf(float r, ::SlotType& side) {
-    if ((r > 315.0f && r <= 360.0f) || (r >= 0.0f && r < 45.0f)) {
-        side = ::SlotType::Front;
-    } else if (r > 45.0f && r < 130.0f) {
-        side = ::SlotType::Right;
-    } else if (r > 135.0f && r < 220.0f) {
-        side = ::SlotType::Back;
-    } else if (r > 225.0f && r < 310.0f) {
-        side = ::SlotType::Left;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void Player::Awake() {
     BattleLayers::Ensure();
@@ -181,18 +162,13 @@ Fireable* Player::FirstGroup(::SlotType slot) const {
 }
 
 void Player::EventManager_OnCameraYawChanged(float yaw) {
-    float r = yaw - transform()->localEulerAngles().y;
-    if (r < 0.0f) r += 360.0f;
-    if (lastYaw == -1.0f || std::fabs(lastYaw - r) > 5.0f) {
-        ::SlotType side = curFireDirection;
-        if (SectorOf(r, side) && side != curFireDirection &&
-            availableDirections[static_cast<std::size_t>(side)]) {
-            curFireDirection = side;
-            ResetConeColor();
-            CheckCooldown(side);
-            enemiesInCone.clear();
-        }
-        lastYaw = r;
+    ::SlotType side = curFireDirection;
+    if (FiringSide::Evaluate(yaw, transform()->localEulerAngles().y, lastYaw, availableDirections,
+                             side)) {
+        curFireDirection = side;
+        ResetConeColor();
+        CheckCooldown(side);
+        enemiesInCone.clear();
     }
     // The cone's fade with the camera angle comes with the firing cones.
 }
@@ -217,12 +193,8 @@ void Player::FireCommand(::SlotType slot) {
 }
 
 void Player::DoFireYell() {
-    if (fireCounter < 1 || engine::Random::Range(0, 3) == 0) {
-        fireCounter = 3;
-        // The yell itself is played by the audio manager.
-    } else {
-        --fireCounter;
-    }
+    // The yell itself is played by the audio manager.
+    FiringSide::Yell(fireCounter);
 }
 
 void Player::CheckCooldown(::SlotType fireDir) {
@@ -242,20 +214,11 @@ void Player::EventManager_OnProjectileTypeChanged(::ProjectileType type) {
 }
 
 void Player::OnEnemyEnteredCone(engine::Transform* enemy) {
-    if (!enemy) return;
-    const bool present = std::any_of(enemiesInCone.begin(), enemiesInCone.end(),
-                                     [&](const auto& e) { return e.Raw() == enemy; });
-    if (!present) enemiesInCone.push_back(enemy);
-    EventManager::ShipInFiringRange(enemy,
-                                    (transform()->position() - enemy->position()).SqrMagnitude());
+    FiringSide::EnterCone(enemiesInCone, transform(), enemy);
 }
 
 void Player::OnEnemyExitedCone(engine::Transform* enemy) {
-    std::erase_if(enemiesInCone, [&](const auto& e) { return e.Raw() == enemy; });
-    if (enemiesInCone.empty()) {
-        EventManager::NoShipInFiringRange();
-        ResetConeColor();
-    }
+    if (FiringSide::ExitCone(enemiesInCone, enemy)) ResetConeColor();
 }
 
 // ---- other handlers ----

@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/ships/control/FiringSide.h"
 #include "game/ships/control/InputManager.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/core/PlayerShip.h"
@@ -60,6 +61,50 @@ TEST_F(PlayerControlTest, FiringSideFollowsTheCameraWithDeadBands) {
         EXPECT_EQ(player->curFireDirection, s.side) << s.yaw << ": " << s.why;
     }
     EXPECT_FLOAT_EQ(player->lastYaw, 320.0f);
+}
+
+// The first shot always yells; after a yell at most three silent shots follow.
+TEST_F(PlayerControlTest, YellsAreCertainAfterThreeSilentShots) {
+    int counter = 0;
+    EXPECT_TRUE(FiringSide::Yell(counter));
+    int silent = 0, yells = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (FiringSide::Yell(counter)) {
+            ++yells;
+            silent = 0;
+        } else {
+            ++silent;
+        }
+        EXPECT_LE(silent, 3);
+    }
+    EXPECT_GT(yells, 75);
+}
+
+// Killed or disabled ships leave the cone; an empty cone is announced again even for a ship
+// that was never in it.
+TEST_F(PlayerControlTest, ConeListFollowsEntriesAndKills) {
+    auto* player = engine::GameObject::Create("Player")->AddComponent<Player>();
+    engine::Transform* a = engine::GameObject::Create("A")->transform();
+    engine::Transform* b = engine::GameObject::Create("B")->transform();
+    b->SetPosition({3, 0, 4});
+    int empty = 0;
+    std::vector<float> distances;
+    EventManager::OnNoShipInFiringRange.Add([&] { ++empty; });
+    EventManager::OnShipInFiringRange.Add(
+        [&](engine::Transform*, float d) { distances.push_back(d); });
+    player->OnEnemyEnteredCone(b);
+    player->OnEnemyEnteredCone(b);
+    player->OnEnemyEnteredCone(nullptr);
+    EXPECT_EQ(player->enemiesInCone.size(), 1u);
+    EXPECT_EQ(distances, (std::vector<float>{25.0f, 25.0f}));
+    EXPECT_TRUE(player->HasTarget());
+    EventManager::EnemyKilled(a);
+    EXPECT_EQ(empty, 0);
+    EventManager::EntityDisabled(b);
+    EXPECT_EQ(empty, 1);
+    EventManager::EnemyKilled(a);
+    EXPECT_EQ(empty, 2);
+    EXPECT_FALSE(player->HasTarget());
 }
 
 TEST_F(PlayerControlTest, FireInputWithoutAGroupOfTheSideDoesNothing) {
