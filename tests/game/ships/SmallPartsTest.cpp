@@ -15,6 +15,8 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
@@ -24,6 +26,7 @@
 #include "game/ships/core/Ship.h"
 #include "game/ships/damage/DestructiblePropHealth.h"
 #include "game/ships/damage/InstantKillTrigger.h"
+#include "game/ships/weapons/AmmoTypes.h"
 #include "game/ships/weapons/HomingProjectile.h"
 #include "game/ships/weapons/PathShell.h"
 
@@ -198,6 +201,60 @@ TEST_F(SmallPartsTest, HomingShotSwitchesTargetsAndGivesUp) {
     EXPECT_FALSE(shot->target);
     EXPECT_EQ(go->transform()->position().y, -1000.0f) << "parked after giving up";
     EXPECT_EQ(shot->Speed, 20.0f);
+}
+
+// The selector: an empty slot cannot be chosen, and a kind that runs dry goes back to
+// cannonballs.
+TEST_F(SmallPartsTest, AmmoSelectorRefusesEmptySlotsAndFallsBackToCannonballs) {
+    EventManager::OnRequestAmmoAmounts.Add([](std::function<void(ProjectileType, int)> answer) {
+        answer(ProjectileType::Cannonball, -1);
+        answer(ProjectileType::Chain, 1);
+        answer(ProjectileType::Fireball, 0);
+    });
+    std::vector<ProjectileType> chosen;
+    EventManager::OnAmmoTypeChanged.Add([&](ProjectileType t) { chosen.push_back(t); });
+    int fired = 0;
+    EventManager::OnFireInput.Add([&] { ++fired; });
+
+    engine::GameObject* panel = engine::GameObject::Create("Ammo");
+    panel->SetActive(false);
+    auto* selector = panel->AddComponent<AmmoTypes>();
+    for (ProjectileType type :
+         {ProjectileType::Cannonball, ProjectileType::Chain, ProjectileType::Fireball}) {
+        AmmoTypes::Ammo slot;
+        slot.Type = type;
+        engine::GameObject* button = engine::GameObject::Create("Slot", panel->transform());
+        button->AddComponent<engine::Image>();
+        slot.Button = button->AddComponent<engine::Button>();
+        engine::GameObject* amount = engine::GameObject::Create("Amount", button->transform());
+        slot.AmountObject = amount;
+        slot.Label = amount->AddComponent<engine::Text>();
+        selector->AmmoSlots.push_back(slot);
+    }
+    engine::GameObject* fire = engine::GameObject::Create("Fire", panel->transform());
+    selector->MainFireButton.Button = fire->AddComponent<engine::Button>();
+    panel->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(selector->AmmoSlots[1].Amount, 1);
+    EXPECT_FALSE(selector->AmmoSlots[0].AmountObject->activeSelf()) << "unlimited shows no count";
+
+    selector->OnClick(2);  // no fire shots left
+    EXPECT_TRUE(chosen.empty());
+    selector->AmmoSlots[1].Button->onClick.Invoke();
+    EXPECT_EQ(chosen, std::vector<ProjectileType>{ProjectileType::Chain});
+    EXPECT_EQ(selector->MainFireButton.Type, ProjectileType::Chain);
+    EXPECT_EQ(selector->AmmoSlots[1].Button->GetComponent<engine::Image>()->color(),
+              engine::Color::Red());
+
+    EventManager::AmmoUsed(ProjectileType::Chain, 1);
+    EXPECT_EQ(chosen.back(), ProjectileType::Cannonball);
+    EXPECT_EQ(selector->AmmoSlots[1].Label->text(), "0");
+    EXPECT_EQ(selector->AmmoSlots[1].Label->color(), engine::Color::Red());
+
+    selector->OnClick(7);  // logged, nothing changes
+    EXPECT_EQ(chosen.size(), 2u);
+    selector->MainFireButton.Button->onClick.Invoke();
+    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace
