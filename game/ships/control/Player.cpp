@@ -127,6 +127,7 @@ void Player::ResetHealthFromRecord(HealthModifierSaveData* record) {
     Health* h = health();
     if (!h || !record) return;
     h->StartCrew = static_cast<int>(MaxCrew);
+    hullRestored_ = true;
     h->ResetHealth(h->StartHealth * record->Health());
     // Companions come with the fleet support.
 }
@@ -225,6 +226,7 @@ void Player::OnEnemyExitedCone(engine::Transform* enemy) {
 
 void Player::OnHit(float /*health*/) {
     // The camera shake comes with the battle camera.
+    if (!hullRestored_) return;
     Health* h = health();
     std::shared_ptr<HealthModifierSaveData> record = HealthsaveData();
     if (h && record) record->SetHealth(h->CurrentHealth01());

@@ -91,4 +91,7 @@ protected:
 private:
     Fireable* FirstGroup(::SlotType slot) const;
     engine::Ref<engine::Transform> camTransform;
+    // The hull is written back into the saved record only once the record has been applied;
+    // the full-hull reset of the stats before it would otherwise overwrite the saved fraction.
+    bool hullRestored_ = false;
 };

@@ -26,6 +26,7 @@
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
+#include "game/ships/damage/HealthModifierSaveData.h"
 #include "game/ships/weapons/Fireable.h"
 #include "game/ships/weapons/PlayerFireable.h"
 #include "game/ships/weapons/SpawnPool.h"
@@ -118,6 +119,28 @@ TEST_F(BattleTest, PlayerShipSailsAndTurnsUnderScriptedKeys) {
     EXPECT_GT(yaw, 20.0f);
     EXPECT_LT(yaw, 180.0f);
     EXPECT_GT(player->transform()->position().x, straight.x + 2.0f) << "turned to starboard";
+}
+
+// The ship starts with the hull fraction it ended the last battle with, and keeps the record
+// up to date after every hull change.
+TEST_F(BattleTest, SavedHullFractionCarriesOver) {
+    std::shared_ptr<HealthModifierSaveData> saved = ShipProfile::Get().GetHealthSaveData();
+    saved->SetHealth(0.5f);
+    Player* player = SetUpBattle({0.0f, 0.0f, -100.0f});
+    ASSERT_NE(player, nullptr);
+    Health* hull = player->GetComponent<Health>();
+    EXPECT_FLOAT_EQ(hull->CurrentHealth(), hull->StartHealth * 0.5f);
+    EXPECT_FLOAT_EQ(saved->Health(), 0.5f);
+    EXPECT_EQ(hull->StartCrew, static_cast<int>(player->MaxCrew));
+    engine.StepSeconds(1.2f);
+    hull->TakeDamage(hull->StartHealth * 0.05f, ProjectileType::MortarBall, {}, nullptr, nullptr);
+    EXPECT_LT(saved->Health(), 0.46f);
+    EXPECT_FLOAT_EQ(saved->Health(), hull->CurrentHealth01());
+
+    // A repair added to the record resets the hull.
+    const float before = saved->Health();
+    saved->Add(0.25f, true);
+    EXPECT_NEAR(hull->CurrentHealth01(), before + 0.25f, 1e-5f);
 }
 
 TEST_F(BattleTest, BroadsideOnTheCameraSideSinksTheTarget) {
