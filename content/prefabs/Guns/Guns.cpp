@@ -1,14 +1,23 @@
-// Gun model templates of the catalogue: a named root each for now; the models and their
-// muzzle points are added as the weapons are built.
+// Gun model templates of the catalogue: a gun with one muzzle point one unit ahead of it (its
+// local forward is the firing direction once the ship has turned it to its slot's yaw).
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "game/ships/weapons/Gun.h"
 
 namespace {
 
-void Gun(engine::GameObject&) {}
+engine::Template::Builder GunModel(float muzzleLength) {
+    return [muzzleLength](engine::GameObject& root) {
+        auto* gun = root.AddComponent<Gun>();
+        engine::GameObject* muzzle = engine::GameObject::Create("FirePosition", root.transform());
+        muzzle->transform()->SetLocalPosition({0.0f, 0.0f, muzzleLength});
+        gun->FirePositions.push_back(muzzle->transform());
+        gun->FirePosition = {0.0f, 0.0f, 0.0f};
+    };
+}
 
-const engine::RegisterTemplate kDeckCannon("Guns/DeckCannon", Gun);
-const engine::RegisterTemplate kHullCannon("Guns/HullCannon", Gun);
-const engine::RegisterTemplate kMortar("Guns/Mortar", Gun);
+const engine::RegisterTemplate kDeckCannon("Guns/DeckCannon", GunModel(1.0f));
+const engine::RegisterTemplate kHullCannon("Guns/HullCannon", GunModel(1.0f));
+const engine::RegisterTemplate kMortar("Guns/Mortar", GunModel(0.5f));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/profile/account/Account.h"
 
+#include "game/profile/account/AccountShipProfile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -90,6 +92,7 @@ AccountServices& Services() {
 // ---- set-up, loading and saving ----
 
 void Account::Ini() {
+    ShipProfile::Set(std::make_shared<AccountShipProfile>(*this));
     auto arm = [this](auto& property) {
         property.OnChanged.Add(this, &Account::OnSavedPropertyChanged);
     };
@@ -358,6 +361,7 @@ void Account::OnDestroy() {
     Singleton<Account>::OnDestroy();
     // A second copy removes itself at creation; only the live profile's end is the app's quit.
     if (!wasInstance) return;
+    ShipProfile::Set(nullptr);
     EventManager::ApplicationQuit();
     Database::QuartermasterGender = nullptr;
     SaveServices::Current().SaveProfile = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The sailing controls the player chose: the steering wheel or the arrow buttons.
+// The steering layout of the battle screen.
 enum class ThrottleType : int {
     Wheel = 0,
     Arrows = 1,

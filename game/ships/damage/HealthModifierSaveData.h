@@ -6,43 +6,35 @@
 #include "engine/core/Event.h"
 #include "engine/serial/Fields.h"
 
-// The saved health of one of the player's ships, with a record for each of its companion ships.
+// The saved hull fraction (0..1) of one player ship and one record per companion slot, kept
+// between battles. Only the fraction and the companion records are stored; the notifications
+// are not. An empty companion list reads the same as none.
 class HealthModifierSaveData {
 public:
-    // Raised with the record when its health is set to a different value.
-    engine::Event<HealthModifierSaveData*> OnHealthChange;
-    // Raised by Reset.
-    engine::Event<> OnHealthAdded;
+    engine::Event<HealthModifierSaveData*> OnHealthChange;  // the stored fraction changed
+    engine::Event<HealthModifierSaveData*> OnHealthAdded;   // an add or a reset was applied
 
-    float Health() const { return _health; }
-    void SetHealth(float value) {
-        if (value == _health) return;
-        _health = value;
-        OnHealthChange.Invoke(this);
-    }
+    float _health = 1.0f;
+    std::vector<std::shared_ptr<HealthModifierSaveData>> _companionHealth;
 
-    // Back to full health, the companions too when asked.
-    void Reset(bool addToCompanions) {
-        _health = 1.0f;
-        if (addToCompanions) {
-            for (auto& companion : Companions) {
-                if (companion) companion->Reset(true);
-            }
-        }
-        OnHealthAdded.Invoke();
-    }
+    HealthModifierSaveData() = default;
+    HealthModifierSaveData(const HealthModifierSaveData&) = delete;
+    HealthModifierSaveData& operator=(const HealthModifierSaveData&) = delete;
+    virtual ~HealthModifierSaveData() = default;
 
-    // The companion record at `index`, full-health records appended first as needed.
-    std::shared_ptr<HealthModifierSaveData> GetCompanionHealth(int index) {
-        while (static_cast<int>(Companions.size()) < index + 1) {
-            Companions.push_back(std::make_shared<HealthModifierSaveData>());
-        }
-        if (!Companions[index]) Companions[index] = std::make_shared<HealthModifierSaveData>();
-        return Companions[index];
-    }
+    virtual float Health() const { return _health; }
+    // Raises OnHealthChange when the value differs from the stored one.
+    virtual void SetHealth(float value);
+    // Health = clamp(Health + value, 0, 1), also on every companion when addToCompanions.
+    virtual void Add(float value, bool addToCompanions);
+    virtual void Reset(bool addToCompanions);
+    // Makes the list long enough (fresh records at 1) and gives the entry at index.
+    virtual std::shared_ptr<HealthModifierSaveData> GetCompanionHealth(int index);
 
-    float _health = 1.0f;  // fraction 0..1
-    std::vector<std::shared_ptr<HealthModifierSaveData>> Companions;
+    // The ship's and its companions' fractions averaged (nested lists averaged first).
+    float GetTotal() const;
+    float GetTotalExponantial() const;
+    float GetExponantial() const;
 
-    SALTREIGN_RECORD("HealthModifierSaveData", _health, Companions)
+    SALTREIGN_RECORD("HealthModifierSaveData", _health, _companionHealth)
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/content/CommanderDataObject.h"
+#include "game/profile/account/AccountShipProfile.h"
 #include "game/profile/account/NewGame.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -270,7 +271,7 @@ TEST_F(AccountTest, HealthRecordsAreMadeOnDemandPerCatalogueShip) {
     EXPECT_EQ(PlayerData::PlayerHealthModifiers[0]->Health(), 1.0f);
     EXPECT_EQ(PlayerData::PlayerHealthModifiers[3]->Health(), 0.4f);
     EXPECT_EQ(PlayerData::GetCompanionHealth(1), 1.0f);
-    EXPECT_EQ(PlayerData::GetHealthSaveData()->Companions.size(), 2u);
+    EXPECT_EQ(PlayerData::GetHealthSaveData()->_companionHealth.size(), 2u);
     PlayerData::GetHealthSaveData()->GetCompanionHealth(0)->SetHealth(0.1f);
     PlayerData::ResetHealth();
     EXPECT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f);
@@ -356,4 +357,33 @@ TEST_F(AccountTest, TheNewGameButtonIsHiddenDuringABattle) {
 }
 
 }  // namespace
+}  // namespace account_test
+
+namespace account_test {
+
+// The ships read the live profile: its ship, upgrades, level, story, steering and saved hull.
+TEST_F(AccountTest, TheShipsReadTheLiveProfile) {
+    PlayerShipData data;
+    Account* a = Profile();
+    a->SetCurrentPlayerShipData(&data);
+    a->CurrentShipId.SetProperty("Grimjaw");
+    a->SetLevel(6);
+    a->SetCurrentStoryQuestIndex(2);
+    a->_movementControls.SetProperty(ThrottleType::Arrows);
+
+    IShipProfile& ships = ShipProfile::Get();
+    EXPECT_EQ(ships.CurrentShipId(), "Grimjaw");
+    EXPECT_EQ(ships.CurrentPlayerShipData(), &data);
+    AccountServices::Current().CommanderBoost = [](UpgradeSlotType) { return 7.0f; };
+    EXPECT_EQ(ships.CalcUpgrade(UpgradeSlotType::Hull), a->CalcUpgrade(UpgradeSlotType::Hull));
+    EXPECT_GE(ships.CalcUpgrade(UpgradeSlotType::Hull), 7.0f);
+    EXPECT_EQ(ships.Level(), 6);
+    EXPECT_EQ(ships.CurrentStoryQuestIndex(), 2);
+    EXPECT_EQ(ships.MovementControls(), 1);
+    EXPECT_EQ(ships.GetHealthSaveData(), PlayerData::GetHealthSaveData());
+
+    QuitForTest();
+    EXPECT_EQ(dynamic_cast<AccountShipProfile*>(&ShipProfile::Get()), nullptr);
+}
+
 }  // namespace account_test

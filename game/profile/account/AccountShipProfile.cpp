@@ -1,0 +1,33 @@
+#include "game/profile/account/AccountShipProfile.h"
+
+#include "game/profile/account/Account.h"
+#include "game/profile/account/PlayerData.h"
+
+std::string AccountShipProfile::CurrentShipId() { return account_.CurrentShipId.HardSetProperty(); }
+
+PlayerShipData* AccountShipProfile::CurrentPlayerShipData() {
+    return account_.CurrentPlayerShipData();
+}
+
+float AccountShipProfile::CalcUpgrade(UpgradeSlotType type) { return account_.CalcUpgrade(type); }
+
+std::string AccountShipProfile::CurrentGunUpgradeId() {
+    return account_.CurrentGunUpgradeId.HardSetProperty();
+}
+
+int AccountShipProfile::CurrentStoryQuestIndex() { return account_.CurrentStoryQuestIndex(); }
+
+int AccountShipProfile::Level() { return account_.Level(); }
+
+std::shared_ptr<StatsModifierData> AccountShipProfile::GetPlayerStats(bool includeShip,
+                                                                      bool addBuff) {
+    return account_.GetPlayerStats(includeShip, addBuff);
+}
+
+std::shared_ptr<HealthModifierSaveData> AccountShipProfile::GetHealthSaveData() {
+    return PlayerData::GetHealthSaveData();
+}
+
+int AccountShipProfile::MovementControls() {
+    return static_cast<int>(account_.MovementControls());
+}

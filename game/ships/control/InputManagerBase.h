@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/ships/control/ControlType.h"
+
+namespace engine {
+class Toggle;
+}
+
+// The battle's input layer: every frame it turns the screen's controls (sail toggles, steering
+// buttons or wheel, brake) into the event hub's per-frame throttle (0..1 in half steps), brake
+// (0 or 1) and steering (-1..1) events, and the device tilt into the camera axes in Tilt mode.
+// It shows the chosen steering layout and opens the pause menu when the app loses focus.
+// While no control is used, the keyboard stands in: the vertical axis (up/down, W/S) for
+// throttle and brake, the horizontal axis for steering.
+class InputManagerBase : public engine::Behaviour {
+public:
+    // Opens a menu by id; the menu manager installs it.
+    static inline std::function<void(const std::string& id)> OpenMenu;
+
+    std::vector<engine::Ref<engine::GameObject>> ThrottleControls;  // one per ThrottleType
+    std::vector<engine::Ref<engine::Toggle>> SailControls;          // the two sail toggles
+    float TiltSpeedX = 1.0f;
+    float TiltSpeedY = 1.0f;
+    float steerInput = 0.0f;
+    float wheelInput = 0.0f;
+    float throttleInput = 0.0f;  // from the sail toggles, 0..1 in steps of 0.5
+    float brakeInput = 0.0f;
+    bool _PressedThrottle = false;
+    bool _PressedBrake = false;
+    static inline bool _PressedRight = false;  // shared by all instances
+    static inline bool _PressedLeft = false;
+    std::string PauseMenu;
+    ControlType rotateControlInput = ControlType::Touch;
+
+    // ---- bound to the screen's controls ----
+    void PressFire();
+    void ToggleThrottle(bool value) { _PressedThrottle = value; }
+    void ToggleBrake(bool value) { _PressedBrake = value; }
+    void ToggleRight(bool value) { _PressedRight = value; }
+    void ToggleLeft(bool value) { _PressedLeft = value; }
+    void Sail1Toggle(bool state);
+    void Sail2Toggle(bool state);
+    void ToggleForwardInput(bool state);
+    void ToggleFreezeGame(bool value);
+    void SetControlType(int value) { rotateControlInput = static_cast<ControlType>(value); }
+    void OnSteeringInputChanged(float value) { wheelInput = value; }
+    static bool UITouch() { return _PressedRight || _PressedLeft; }
+
+    void OnMovementSetupChanged(int index);
+    void OnFocusLost();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,34 @@
+#include "game/ships/core/BattleLayers.h"
+
+#include "engine/core/LayerMask.h"
+#include "engine/physics/Physics.h"
+
+namespace {
+
+// Layer numbers for names the project settings have not given one.
+constexpr struct {
+    int layer;
+    const char* name;
+} kLayers[] = {{8, "Player"}, {9, "PlayerFire"}, {10, "EnemyFire"},
+               {11, "Enemy"}, {12, "Ally"},      {13, "Ground"}};
+
+int Layer(const char* name) {
+    return engine::LayerMask::NameToLayer(name);
+}
+
+}  // namespace
+
+void BattleLayers::Ensure() {
+    for (const auto& entry : kLayers) {
+        if (Layer(entry.name) < 0 && engine::LayerMask::LayerToName(entry.layer).empty()) {
+            engine::LayerMask::SetLayerName(entry.layer, entry.name);
+        }
+    }
+    const int player = Layer("Player"), ally = Layer("Ally"), enemy = Layer("Enemy");
+    const int playerFire = Layer("PlayerFire"), enemyFire = Layer("EnemyFire");
+    const int pairs[][2] = {{player, playerFire}, {ally, playerFire},     {playerFire, playerFire},
+                            {enemy, enemyFire},   {enemyFire, enemyFire}, {playerFire, enemyFire}};
+    for (const auto& pair : pairs) {
+        if (pair[0] >= 0 && pair[1] >= 0) engine::Physics::IgnoreLayerCollision(pair[0], pair[1]);
+    }
+}

@@ -1,0 +1,67 @@
+#include "game/ships/core/ShipProfile.h"
+
+#include <cmath>
+
+#include "game/foundation/content/Database.h"
+#include "game/foundation/content/StatsModifierData.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/damage/HealthModifierSaveData.h"
+
+IShipProfile& ShipProfile::Get() {
+    if (!current_) current_ = std::make_shared<CatalogueShipProfile>();
+    return *current_;
+}
+
+void ShipProfile::Set(std::shared_ptr<IShipProfile> profile) {
+    current_ = std::move(profile);
+}
+
+std::string CatalogueShipProfile::CurrentShipId() {
+    if (!ShipId.empty()) return ShipId;
+    Database* db = Database::Instance();
+    Database::Ship* ship = db ? db->GetShip(std::string_view()) : nullptr;
+    return ship ? ship->ID : std::string();
+}
+
+PlayerShipData* CatalogueShipProfile::CurrentPlayerShipData() {
+    Database* db = Database::Instance();
+    return db ? db->GetShipData(CurrentShipId()) : nullptr;
+}
+
+float CatalogueShipProfile::CalcUpgrade(UpgradeSlotType type) {
+    PlayerShipData* data = CurrentPlayerShipData();
+    return data ? data->GetShipStats(type).Min : 1.0f;
+}
+
+std::shared_ptr<StatsModifierData> CatalogueShipProfile::GetPlayerStats(bool includeShip,
+                                                                        bool /*addBuff*/) {
+    StatsModifierData::DataList parts;
+    int cannons = 0;
+    if (PlayerShipData* data = includeShip ? CurrentPlayerShipData() : nullptr) {
+        for (const auto& modifier : data->StatsModifiers) {
+            if (modifier) parts.push_back(modifier->GetStats());
+        }
+        cannons = data->NetworkStats.Cannons;
+    }
+    return std::make_shared<StatsModifierData>(parts, cannons);
+}
+
+int CatalogueShipProfile::CurrentCrew() {
+    if (crew_ < 0) crew_ = static_cast<int>(std::ceil(CalcUpgrade(UpgradeSlotType::Crew)));
+    return crew_;
+}
+
+std::shared_ptr<HealthModifierSaveData> CatalogueShipProfile::GetHealthSaveData() {
+    if (!health_) health_ = std::make_shared<HealthModifierSaveData>();
+    return health_;
+}
+
+int CatalogueShipProfile::MovementControls() {
+    if (!listening_) {
+        listening_ = true;
+        EventManager::OnMovementSetupChanged.Add(this,
+                                                 [this](int type) { movementControls_ = type; });
+    }
+    return movementControls_;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/ships/core/IShipProfile.h"
+
+// The profile seam of the ships: ShipProfile::Get() is the IShipProfile in use. The player
+// profile installs its adapter with ShipProfile::Set(...); until then (and after Set(nullptr))
+// a CatalogueShipProfile answers from the content catalogue.
+class ShipProfile {
+public:
+    static IShipProfile& Get();
+    static void Set(std::shared_ptr<IShipProfile> profile);
+
+private:
+    static inline std::shared_ptr<IShipProfile> current_;
+};
+
+// The stand-in profile: the catalogue's first ship (or the id given), no upgrades bought (a
+// slot's value is the low end of its range), no gun upgrade, level 1, the story not begun,
+// stats from the ship's own modifiers, and crew, saved hull and steering layout kept in
+// memory.
+class CatalogueShipProfile : public IShipProfile {
+public:
+    std::string ShipId;  // "" = the catalogue's first ship
+
+    std::string CurrentShipId() override;
+    PlayerShipData* CurrentPlayerShipData() override;
+    float CalcUpgrade(UpgradeSlotType type) override;
+    std::string CurrentGunUpgradeId() override { return {}; }
+    int CurrentStoryQuestIndex() override { return 0; }
+    int Level() override { return 1; }
+    std::shared_ptr<StatsModifierData> GetPlayerStats(bool includeShip, bool addBuff) override;
+    int CurrentCrew() override;
+    void SetCurrentCrew(int crew) override { crew_ = crew; }
+    std::shared_ptr<HealthModifierSaveData> GetHealthSaveData() override;
+    // Follows EventManager::SetMovementControl while this profile is in use.
+    int MovementControls() override;
+
+private:
+    int movementControls_ = 0;
+    bool listening_ = false;
+    int crew_ = -1;  // -1: not yet taken from the capacity
+    std::shared_ptr<HealthModifierSaveData> health_;
+};
