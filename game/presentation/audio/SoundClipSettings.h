@@ -33,4 +33,12 @@ struct SoundTypeList {
     SALTREIGN_RECORD("Quorvale.Audio.SoundTypeList", SoundType, AudioSettings)
 };
 
+// The named clips of one scene (authored data; nothing reads it while the game runs).
+struct SceneAudio {
+    std::string SceneName;
+    std::vector<SoundIdSettings> AudioSettings;
+
+    SALTREIGN_RECORD("Quorvale.Audio.SceneAudio", SceneName, AudioSettings)
+};
+
 }  // namespace Quorvale::Audio

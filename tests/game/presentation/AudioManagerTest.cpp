@@ -25,10 +25,6 @@ using Quorvale::Audio::SoundIdSettings;
 
 namespace {
 
-std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds = 1.0f) {
-    return engine::AudioClip::Create(name, seconds);
-}
-
 // The saved form of the four default channels, as the platform's XML serialiser writes it.
 const char* const kSavedVolumes =
     "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
@@ -53,6 +55,11 @@ protected:
                 manager->MasterMixer->ClearFloat(name);
         engine.Step();
         return manager;
+    }
+
+    // A generated clip of the given length.
+    static std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds = 10.0f) {
+        return engine::AudioClip::Create(name, seconds);
     }
 
     float MixerDb(AudioManager* manager, const std::string& name) {
