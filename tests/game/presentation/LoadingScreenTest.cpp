@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/loading/LoadSceneAdditive.h"
 #include "game/presentation/loading/LoadingIcon.h"
 #include "game/presentation/loading/LoadingScreenImage.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
@@ -320,6 +321,23 @@ TEST_F(LoadingScreenTest, ThePictureAdvancesEachTimeTheOverlayIsShown) {
     }
     EXPECT_EQ(shown, (std::vector<engine::Texture2D*>{screens[0].get(), screens[1].get(),
                                                       screens[2].get(), screens[0].get()}));
+}
+
+TEST_F(LoadingScreenTest, AdditiveScenesLoadInOrderAndTheFirstBecomesActive) {
+    std::vector<std::string> built;
+    for (const char* name : {"LoadingTestA", "LoadingTestB"})
+        engine::SceneBuilders::Register(name,
+                                        [&built, name](engine::Scene) { built.push_back(name); });
+    engine::GameObject* go = engine::GameObject::Create("Extras");
+    go->SetActive(false);
+    go->AddComponent<LoadSceneAdditive>()->Scenes = {"LoadingTestA", "LoadingTestB"};
+    go->SetActive(true);
+    engine.Step(2);
+    EXPECT_EQ(built, (std::vector<std::string>{"LoadingTestA", "LoadingTestB"}));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "LoadingTestA");
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("LoadingTestB").isLoaded());
+    engine::SceneBuilders::Unregister("LoadingTestA");
+    engine::SceneBuilders::Unregister("LoadingTestB");
 }
 
 }  // namespace
