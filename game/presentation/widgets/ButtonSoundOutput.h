@@ -4,18 +4,28 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "game/presentation/audio/SoundClipSettings.h"
+#include "game/presentation/audio/SoundType.h"
 
 namespace Quorvale::UI {
 
-// Where button sounds go: the audio manager installs its one-shot player on the UI channel
-// here. Until it does, button sounds are silent. A missing clip plays nothing.
+// Where button sounds go: the audio manager installs its one-shot players here when it is set
+// up. Until it does, button sounds are silent. A missing clip plays nothing.
 struct ButtonSoundOutput {
+    // A clip at a volume and pitch on the UI channel.
     using Player = std::function<void(const std::shared_ptr<engine::AudioClip>& clip, float volume,
                                       float pitch)>;
     static inline Player PlayOneShot;
+    // A clip setting (at its own volume) on a given channel.
+    using SettingPlayer =
+        std::function<void(const Audio::SoundClipSettings& settings, Audio::SoundType type)>;
+    static inline SettingPlayer PlaySetting;
 
     static void Play(const std::shared_ptr<engine::AudioClip>& clip) {
         if (clip && PlayOneShot) PlayOneShot(clip, 1.0f, 1.0f);
+    }
+    static void Play(const Audio::SoundClipSettings& settings, Audio::SoundType type) {
+        if (settings.AudioClip && PlaySetting) PlaySetting(settings, type);
     }
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Text.h"
+
+namespace Quorvale::LoadingScreen {
+
+// The tip line: a random tip ("Loading Screen/Tip " + 0..19, localised), never the one shown
+// last by any tip line.
+class LoadingScreenTips : public engine::Behaviour {
+public:
+    engine::Text* text = nullptr;
+    static inline int lastTip = -1;
+    static inline int tipLength = 20;
+
+    static std::string GetTip();
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace Quorvale::LoadingScreen
