@@ -10,8 +10,11 @@
 namespace Quorvale::TimeTools {
 namespace {
 
+// Saved or network ticks as a UTC date; values no clock can hold (a damaged save) give the
+// device time.
 engine::DateTime AsUtc(std::int64_t ticks) {
-    if (ticks < 0 || ticks > engine::DateTime::MaxTicks) return engine::DateTime::UtcNow();
+    static const std::int64_t latest = engine::DateTime(9000, 1, 1).Ticks();
+    if (ticks < 0 || ticks > latest) return engine::DateTime::UtcNow();
     return engine::DateTime(ticks, engine::DateTimeKind::Utc);
 }
 
@@ -56,6 +59,11 @@ void ProtectedTime::Load() {
         SecurePlayerPrefs::SetString(
             SaveKey,
             Quorvale::Serialize::SerializeToString::XmlSerializeToString(*_timeProtectorData));
+    }
+    if (_timeProtectorData->TimeOffset <= -engine::TimeSpan::TicksPerDay ||
+        _timeProtectorData->TimeOffset >= engine::TimeSpan::TicksPerDay) {
+        engine::Log::Warning("ProtectedTime: saved time offset out of range, using none");
+        _timeProtectorData->TimeOffset = 0;
     }
     _currentTime = AsUtc(_timeProtectorData->Time);
     LoadServerTime(true);

@@ -41,9 +41,8 @@ protected:
         services.UniqueIdentifier = [] { return std::string("ad-id-1"); };
         services.RegistrationId = [] { return std::string("push-1"); };
         FeedbackServices::Set(services);
-        engine::Templates::Register("Tests/QuestionRow", [](engine::GameObject& root) {
-            root.AddComponent<YesRow>();
-        });
+        engine::Templates::Register("Tests/QuestionRow",
+                                    [](engine::GameObject& root) { root.AddComponent<YesRow>(); });
     }
     void TearDown() override {
         engine::Templates::Unregister("Tests/QuestionRow");
@@ -73,7 +72,8 @@ protected:
         form->mailSenderText = engine::GameObject::Create("Sender")->AddComponent<engine::Text>();
         form->mailSenderText->SetText(sender);
         form->statusText = engine::GameObject::Create("Status")->AddComponent<engine::Text>();
-        form->MessageField = engine::GameObject::Create("Message")->AddComponent<engine::InputField>();
+        form->MessageField =
+            engine::GameObject::Create("Message")->AddComponent<engine::InputField>();
         form->MessageField->SetText(message);
         return form;
     }

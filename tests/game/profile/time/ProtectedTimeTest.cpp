@@ -6,6 +6,8 @@
 #include "tests/game/profile/save/SaveFixture.h"
 #include "tests/game/profile/time/ScriptedNetworkTime.h"
 
+#include <limits>
+
 namespace time_test {
 namespace {
 
@@ -43,7 +45,8 @@ protected:
     }
     std::shared_ptr<ProtectedTime::TimeProtectorData> Stored() const {
         return Quorvale::Serialize::SerializeToString::XmlDeserializeFromString<
-            ProtectedTime::TimeProtectorData>(SecurePlayerPrefs::GetString("ProtectorTimeData", ""));
+            ProtectedTime::TimeProtectorData>(
+            SecurePlayerPrefs::GetString("ProtectorTimeData", ""));
     }
 
     const DateTime network_ = DateTime(2024, 3, 1, 12, 0, 0, DateTimeKind::Utc);
@@ -146,6 +149,19 @@ TEST_F(ProtectedTimeTest, AnUnreadableSavedStateStartsFromTheDeviceTimeAndIsWrit
     ASSERT_NE(Stored(), nullptr);
     EXPECT_EQ(Stored()->Time, now_.Ticks());
     EXPECT_FALSE(Stored()->HasServerTime);
+
+    // A readable record with values no clock can hold: the device time, and ticking goes on.
+    DestroyClock();
+    ProtectedTime::TimeProtectorData damaged;
+    damaged.HasServerTime = true;
+    damaged.Time = std::numeric_limits<std::int64_t>::max();
+    damaged.TimeOffset = std::numeric_limits<std::int64_t>::max();
+    SecurePlayerPrefs::SetString(
+        "ProtectorTimeData", Quorvale::Serialize::SerializeToString::XmlSerializeToString(damaged));
+    net_.time = network_;
+    EXPECT_EQ(ProtectedTime::GetUTCTime(), network_);
+    Run(2);
+    EXPECT_EQ(ProtectedTime::GetUTCTime(), network_.AddSeconds(2));
 }
 
 }  // namespace

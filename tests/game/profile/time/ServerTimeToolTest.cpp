@@ -112,9 +112,9 @@ TEST_F(ServerTimeToolTest, TheFirstRunReportsNoDaysAndRecordsTheTimeInvariantly)
 
 struct DayCase {
     const char* name;
-    DateTime localTime;                   // last confirmed day change
-    TimeSpan deviceMoved;                 // device clock now, from localTime
-    std::optional<TimeSpan> networkMoved; // network time now, from localTime; none = offline
+    DateTime localTime;                    // last confirmed day change
+    TimeSpan deviceMoved;                  // device clock now, from localTime
+    std::optional<TimeSpan> networkMoved;  // network time now, from localTime; none = offline
     bool published;
     int days;
     bool success;
