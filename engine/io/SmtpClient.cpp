@@ -50,6 +50,7 @@ SmtpAccount SmtpAccount::FromSettings(const Settings& settings, const std::strin
     a.tls =
         settings.GetBool(prefix + ".require_tls", true) ? SmtpTls::Required : SmtpTls::IfOffered;
     a.verifyCertificate = settings.GetBool(prefix + ".verify_certificate", true);
+    a.caFile = settings.GetString(prefix + ".ca_file");
     a.timeout = std::chrono::milliseconds(settings.GetInt(prefix + ".timeout_ms", 15000));
     return a;
 }
@@ -96,6 +97,7 @@ SmtpResult SmtpClient::Send(const SmtpAccount& account, const SmtpMessage& messa
                      account.tls == SmtpTls::Required ? CURLUSESSL_ALL : CURLUSESSL_TRY);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, account.verifyCertificate ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, account.verifyCertificate ? 2L : 0L);
+    if (!account.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, account.caFile.c_str());
     if (!account.username.empty()) {
         curl_easy_setopt(easy, CURLOPT_USERNAME, account.username.c_str());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, account.password.Reveal().c_str());

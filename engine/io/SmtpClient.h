@@ -23,10 +23,13 @@ struct SmtpAccount {
     SmtpTls tls = SmtpTls::Required;
     // The server certificate is checked by the system's rules; only a test may switch it off.
     bool verifyCertificate = true;
+    // A file of trusted certificate authorities to check the server against in place of the
+    // system's (a private mail server, the tests' loopback server); empty: the system's.
+    std::string caFile;
     std::chrono::milliseconds timeout{15000};
 
     // Reads "<prefix>.host", ".port", ".username", ".password" (a secret), ".require_tls",
-    // ".verify_certificate" and ".timeout_ms".
+    // ".verify_certificate", ".ca_file" and ".timeout_ms".
     static SmtpAccount FromSettings(const Settings& settings, const std::string& prefix);
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
+#include "engine/serial/Serial.h"
+#include "game/foundation/core/Singleton.h"
+#include "game/profile/time/IServerTimeChecker.h"
+
+namespace Quorvale::TimeTools {
+
+// The game's trusted clock: the UTC time every timed feature reads. It ticks one second per
+// real second, is saved with the save store under "ProtectorTimeData" and is corrected from
+// network time at start-up, then every 600 s after a success or every 180 s after a failure,
+// and on focus return when more than 60 ticks have passed since the last check. Winding the
+// device clock forward moves nothing: the clock resumes from its saved value and only network
+// time moves it further; the device clock is used only while network time was never had.
+class ProtectedTime : public Singleton<ProtectedTime> {
+public:
+    // The saved state (XML text in the save store).
+    struct TimeProtectorData {
+        std::int64_t TotalPlayTime = 0;  // not maintained; always 0
+        bool HasServerTime = false;      // true once any network check succeeded
+        std::int64_t Time = 0;           // the trusted time, UTC ticks
+        std::int64_t TimeOffset = 0;     // ticks: device time of day minus network time of day
+        SALTREIGN_RECORD("Quorvale.TimeTools.ProtectedTime+TimeProtectorData", TotalPlayTime,
+                         HasServerTime, Time, TimeOffset)
+    };
+
+    static constexpr const char* SaveKey = "ProtectorTimeData";
+    static constexpr float ServerTimeDelay = 600;    // s between checks after a success
+    static constexpr float NoServerTimeDelay = 180;  // s after a failure
+
+    ProtectedTime();
+
+    static engine::DateTime GetUTCTime();
+    static bool IsTimeValid();
+    // A network check now, whatever the counter.
+    static void ForceTimeUpdate();
+
+    void Load();
+    void Save();
+    void LoadServerTime(bool forceUpdate);
+
+    engine::DateTime CurrentTime() const { return _currentTime; }
+    int Counter() const { return _counter; }
+    std::shared_ptr<const TimeProtectorData> Data() const { return _timeProtectorData; }
+
+    double CheatTime = 0;  // written by the cheat menu; the clock does not read it
+    float UpdateTimeDelaySecs = NoServerTimeDelay;  // s the re-check routine waits next
+
+protected:
+    void Ini() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine AddSecond();
+    engine::Routine UpdateTime();
+    void OnServerTime(engine::DateTime time, bool success);
+
+    engine::DateTime _currentTime;  // UTC
+    int _counter = 0;               // one-second ticks since the last check was started
+    std::unique_ptr<Services::Api::IServerTimeChecker> _serverTimeChecker;
+    std::shared_ptr<TimeProtectorData> _timeProtectorData;
+};
+
+}  // namespace Quorvale::TimeTools

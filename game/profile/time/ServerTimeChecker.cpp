@@ -1,0 +1,110 @@
+#include "game/profile/time/ServerTimeChecker.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "game/profile/time/HTMLFromUrl.h"
+#include "game/profile/time/InternetConnectivity.h"
+#include "game/profile/time/ParseDateFromServerResponse.h"
+#include "game/profile/time/ServerTimeService.h"
+#include "game/profile/time/StreamResponse.h"
+#include "game/profile/time/TcpConnection.h"
+
+namespace Quorvale::Services::Impl {
+namespace {
+
+int SettingMs(const char* key, int fallback) {
+    const auto value = engine::Settings::Shared().GetInt(key, fallback);
+    return value > 0 && value < 600000 ? static_cast<int>(value) : fallback;
+}
+
+std::uint16_t SettingPort() {
+    const auto value =
+        engine::Settings::Shared().GetInt("network.time_port", ServerTimeChecker::DefaultPort);
+    return value > 0 && value < 65536 ? static_cast<std::uint16_t>(value)
+                                      : ServerTimeChecker::DefaultPort;
+}
+
+ServerTimeChecker::Factory& TheFactory() {
+    static ServerTimeChecker::Factory factory;
+    return factory;
+}
+
+}  // namespace
+
+std::unique_ptr<Api::IServerTimeChecker> ServerTimeChecker::Create() {
+    if (TheFactory()) return TheFactory()();
+    return std::make_unique<ServerTimeChecker>();
+}
+
+void ServerTimeChecker::SetFactory(Factory factory) {
+    TheFactory() = std::move(factory);
+}
+
+ServerTimeChecker::ServerTimeChecker()
+    : ServerTimeChecker(SettingMs("network.time_timeout_ms", DefaultServerTimeOut), SettingPort()) {
+}
+
+ServerTimeChecker::ServerTimeChecker(int serverTimeOut)
+    : ServerTimeChecker(serverTimeOut, DefaultPort) {}
+
+ServerTimeChecker::ServerTimeChecker(int serverTimeOut, std::uint16_t port)
+    : _servers(engine::Settings::Shared().GetStringList("network.time_servers")),
+      _port(port),
+      _serverTimeOut(serverTimeOut),
+      _readTimeOut(SettingMs("network.time_read_timeout_ms", DefaultServerTimeOut)) {
+    _htmlService = std::make_shared<HTMLFromUrl>(
+        SettingMs("network.probe_timeout_ms", HTMLFromUrl::DefaultTimeOut));
+    try {
+        _internetConnectivity = std::make_shared<InternetConnectivity>(_htmlService);
+        _hasInternet = _internetConnectivity->HasInternetConnectivity();
+    } catch (const std::invalid_argument&) {
+        engine::Log::Warning("ServerTimeChecker: no probe page set; counting as offline");
+        _hasInternet = false;
+    }
+}
+
+ServerTimeChecker::~ServerTimeChecker() = default;
+
+void ServerTimeChecker::GetServerTime(std::function<void(engine::DateTime, bool)> callback) {
+    if (_isWorking) return;
+    _callback = std::move(callback);
+    _isWorking = true;
+    _counter = 0;
+    if (_servers.empty()) {
+        engine::Log::Warning("ServerTimeChecker: no time servers set");
+        _isWorking = false;
+        Report({}, false);
+        return;
+    }
+    const int total = static_cast<int>(_servers.size());
+    for (const std::string& host : _servers) {
+        if (!_isWorking) break;
+        ServerTimeService service(_hasInternet, std::make_shared<ParseDateFromServerResponse>(),
+                                  std::make_shared<TcpConnection>(host, _port, _serverTimeOut),
+                                  std::make_shared<StreamResponse>(_readTimeOut));
+        service.GetServerTime([&](engine::DateTime time, const std::string& state) {
+            _counter += 1;
+            const bool readable = time != engine::DateTime();
+            if (state == ServerTimeService::Succes && readable) {
+                _isWorking = false;
+                Report(time, true);
+                return;
+            }
+            if (state == ServerTimeService::Succes) {
+                engine::Log::Warning("ServerTimeChecker: unreadable answer from " + host);
+            }
+            if (_counter >= total) {
+                _isWorking = false;
+                Report(time, false);
+            }
+        });
+    }
+}
+
+void ServerTimeChecker::Report(engine::DateTime time, bool success) {
+    if (_callback) _callback(time, success);
+}
+
+}  // namespace Quorvale::Services::Impl
