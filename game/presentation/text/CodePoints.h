@@ -17,6 +17,8 @@ struct CodePoints {
     static std::string From(std::string_view text, int start);
     // The character at `index`, 0 when there is none.
     static char32_t At(std::string_view text, int index);
+    // Whether `c` is white space (the blanks, tabs and line breaks of Unicode).
+    static bool IsBlank(char32_t c);
 };
 
 }  // namespace Quorvale::UI

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/ui/RichText.h"
+#include "game/presentation/text/CodePoints.h"
 
 namespace Quorvale::UI {
 
@@ -14,11 +15,6 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-bool IsBlank(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' ||
-           c == 0x3000;
 }
 
 }  // namespace
@@ -80,7 +76,7 @@ std::vector<std::shared_ptr<RichTextReader::Element>>& RichTextReader::GetElemen
                 }
                 break;
             case State::AddName:
-                if (IsBlank(c)) break;
+                if (CodePoints::IsBlank(c)) break;
                 if (c == U'/') {
                     _isEnd = true;
                 } else if (c == U'=') {
@@ -100,7 +96,7 @@ std::vector<std::shared_ptr<RichTextReader::Element>>& RichTextReader::GetElemen
                 }
                 break;
             case State::AddValue:
-                if (IsBlank(c)) break;
+                if (CodePoints::IsBlank(c)) break;
                 if (c == U'>') {
                     _currentTextInfo->EndIndex = i;
                     AddElement();

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/ui/RichText.h"
+#include "game/presentation/text/CodePoints.h"
 
 namespace Quorvale::UI {
 
@@ -14,12 +15,6 @@ bool IsFullWidthStop(char32_t c) {
 
 bool IsStop(char32_t c) {
     return c == U'.' || c == U'!' || c == U'?';
-}
-
-bool IsBlank(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' ||
-           c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::string Encode(const std::u32string& text, std::size_t begin, std::size_t end) {
@@ -39,10 +34,10 @@ std::size_t FullWidthSentenceEnd(const std::u32string& text, std::size_t p) {
 // The end (one past the mark) of a sentence that starts at `p` and ends with ". ! ?" before a
 // blank or the end, or 0.
 std::size_t SentenceEnd(const std::u32string& text, std::size_t p) {
-    if (p >= text.size() || IsBlank(text[p])) return 0;
+    if (p >= text.size() || CodePoints::IsBlank(text[p])) return 0;
     for (std::size_t q = p + 1; q < text.size() && text[q] != U'\n'; ++q) {
         if (q < p + 2 || !IsStop(text[q])) continue;
-        if (q + 1 == text.size() || IsBlank(text[q + 1])) return q + 1;
+        if (q + 1 == text.size() || CodePoints::IsBlank(text[q + 1])) return q + 1;
     }
     return 0;
 }
@@ -66,8 +61,8 @@ std::vector<std::string> SentenceSplitter::Split(std::string_view utf8) {
     if (sentences.empty()) return sentences;
     std::size_t begin = tail;
     std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
+    while (begin < end && CodePoints::IsBlank(text[begin])) ++begin;
+    while (end > begin && CodePoints::IsBlank(text[end - 1])) --end;
     if (begin < end) sentences.push_back(Encode(text, begin, end));
     return sentences;
 }
