@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
@@ -262,6 +263,7 @@ TEST_F(LoadingScreenTest, ATestBuildShowsItsVersion) {
 }
 
 TEST_F(LoadingScreenTest, TwoTipsInARowNeverRepeat) {
+    engine::Random::InitState(20261227);  // a fixed draw, so every run sees the same tips
     engine::LocalizationManager::SetCurrentLanguage("English");
     std::set<int> seen;
     int previous = LoadingScreenTips::lastTip;
