@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/io/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 namespace platform::playgames {
 namespace {
@@ -94,7 +94,7 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::AtomicFile::Read(Path(filename))) {
+            if (auto file = engine::ReadWholeFile(Path(filename))) {
                 if (!DecodeSlot(*file, meta, nullptr)) {
                     engine::Log::Error("Saved games: slot " + filename + " is damaged");
                     status = SavedGameRequestStatus::InternalError;
@@ -122,7 +122,7 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::AtomicFile::Read(Path(metadata.Filename))) {
+            if (auto file = engine::ReadWholeFile(Path(metadata.Filename))) {
                 SavedGameMetadata ignored;
                 if (!DecodeSlot(*file, ignored, &data)) {
                     engine::Log::Error("Saved games: slot " + metadata.Filename + " is damaged");
@@ -151,7 +151,11 @@ public:
             written.LastModifiedTimestamp = owner_.context_.NowUnixMs();
             written.IsOpen = false;
             written.openId = 0;
-            if (!engine::AtomicFile::Write(Path(metadata.Filename), EncodeSlot(written, data))) {
+            std::string error;
+            if (!engine::WriteFileAtomically(Path(metadata.Filename), EncodeSlot(written, data),
+                                             &error)) {
+                engine::Log::Error("Saved games: cannot write slot " + metadata.Filename + ": " +
+                                   error);
                 status = SavedGameRequestStatus::InternalError;
             } else {
                 open_.erase(metadata.openId);
@@ -181,7 +185,7 @@ public:
                 if (entry.path().extension() != ".sav") continue;
                 SavedGameMetadata meta;
                 meta.Filename = entry.path().stem().string();
-                auto file = engine::AtomicFile::Read(entry.path());
+                auto file = engine::ReadWholeFile(entry.path());
                 if (!file || !DecodeSlot(*file, meta, nullptr)) {
                     engine::Log::Error("Saved games: skipping damaged slot " + meta.Filename);
                     continue;

@@ -37,8 +37,8 @@ using Texts = std::vector<std::string>;
 class CannedBackend : public platform::gamesparks::IGameSparks {
 public:
     explicit CannedBackend(nlohmann::json reply) : reply_(std::move(reply)) {}
-    int AddAvailabilityListener(std::function<void(bool)>) override { return 0; }
-    void RemoveAvailabilityListener(int) override {}
+    void AddAvailabilityListener(const void*, std::function<void(bool)>) override {}
+    void RemoveAvailabilityListener(const void*) override {}
     bool Available() const override { return true; }
     void Send(const GSRequest& request, std::function<void(const GSResponse&)> reply) override {
         sent.push_back(request);

@@ -59,8 +59,14 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary) {
     EXPECT_NE(error.find("cannot replace"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "taken.tmp"));
 
-    // The folder does not exist.
-    EXPECT_FALSE(WriteFileAtomically(dir_ / "missing" / "f", "x", &error));
+    // The folder cannot be made: a file stands in its place.
+    EXPECT_FALSE(WriteFileAtomically(file / "f", "x", &error));
+    EXPECT_NE(error.find("cannot create"), std::string::npos);
+}
+
+TEST_F(AtomicFileTest, CreatesAMissingFolder) {
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "a" / "b" / "f.txt", "x"));
+    EXPECT_EQ(Read(dir_ / "a" / "b" / "f.txt"), "x");
 }
 
 TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAndNothingForAMissingFile) {
