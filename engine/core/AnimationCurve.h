@@ -22,8 +22,13 @@ enum class WrapMode : std::uint8_t {
     PingPong = 4,
     ClampForever = 8
 };
-// "Clamp", "Once", "ClampForever", "Default", "Loop", "PingPong" (content files may name it).
-bool EnumFromName(std::string_view name, WrapMode& out);
+
+}  // namespace engine
+
+// Content files may name it; "Once" is another name of Clamp.
+SALTREIGN_ENUM(engine::WrapMode, "WrapMode", {Clamp, "Clamp"}, {Once, "Once"}, {ClampForever, "ClampForever"}, {Default, "Default"}, {Loop, "Loop"}, {PingPong, "PingPong"})
+
+namespace engine {
 
 struct Keyframe {
     float time = 0.0f;
@@ -41,7 +46,7 @@ struct Keyframe {
     Keyframe(float time_, float value_, float inTangent_, float outTangent_)
         : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_) {}
 
-    SALTREIGN_RECORD_FIELDS(Keyframe, time, value, inTangent, outTangent, inWeight, outWeight,
+    SALTREIGN_RECORD("Keyframe", time, value, inTangent, outTangent, inWeight, outWeight,
                             weightedMode)
 };
 
@@ -84,7 +89,7 @@ public:
     WrapMode postWrapMode() const { return postWrapMode_; }
     void SetPostWrapMode(WrapMode mode) { postWrapMode_ = mode; }
 
-    static constexpr std::string_view RecordTypeName() { return "AnimationCurve"; }
+    static constexpr std::string_view kSerialName = "AnimationCurve";
     void ReadFields(const nlohmann::json& json, JsonReader& reader);
 
 private:

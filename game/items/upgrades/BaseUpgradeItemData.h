@@ -10,5 +10,5 @@ public:
     std::string ID;
     int Weight = 0;  // used by the first-mate draw
 
-    SALTREIGN_RECORD_FIELDS(BaseUpgradeItemData, ID, Weight)
+    SALTREIGN_RECORD("BaseUpgradeItemData", ID, Weight)
 };

@@ -7,5 +7,5 @@ class SkillUpgradeItemData : public BaseUpgradeItemData {
 public:
     SkillUpgradeItemData() { Weight = 1; }
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(SkillUpgradeItemData, BaseUpgradeItemData)
+    SALTREIGN_RECORD_DERIVED("SkillUpgradeItemData", BaseUpgradeItemData)
 };

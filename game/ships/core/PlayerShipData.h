@@ -16,7 +16,7 @@ public:
         float Min = 0.0f;
         float Max = 0.0f;
 
-        SALTREIGN_RECORD_FIELDS(ShipUpgrade, Type, Min, Max)
+        SALTREIGN_RECORD("ShipUpgrade", Type, Min, Max)
     };
 
     enum class SpecialAbility : int {
@@ -33,6 +33,6 @@ public:
     float InventorySpace = 0.0f;              // cargo size, fraction 0..1
     std::vector<SpecialAbility> Abilities;    // abilities built into the ship
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(PlayerShipData, ShipDataObject, ShipMaxUpgrade, InventorySpace,
+    SALTREIGN_RECORD_DERIVED("PlayerShipData", ShipDataObject, ShipMaxUpgrade, InventorySpace,
                                     Abilities)
 };

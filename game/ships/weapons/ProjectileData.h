@@ -18,6 +18,6 @@ public:
     int ShopLvlRequired = 0;
     bool IsUnlimitedAmmo = false;
 
-    SALTREIGN_RECORD_FIELDS(ProjectileData, Name, Type, Description, AmmoIcon, Price,
+    SALTREIGN_RECORD("ProjectileData", Name, Type, Description, AmmoIcon, Price,
                             ShopLvlRequired, IsUnlimitedAmmo)
 };

@@ -18,18 +18,18 @@ namespace {
 struct TestGun : ContentRecord {
     float calibre = 12.0f;  // pounds
     int crew = 4;
-    SALTREIGN_RECORD_FIELDS(TestGun, calibre, crew)
+    SALTREIGN_RECORD("TestGun", calibre, crew)
 };
 
 struct TestHeavyGun : TestGun {
     bool twin = false;
-    SALTREIGN_RECORD_FIELDS_DERIVED(TestHeavyGun, TestGun, twin)
+    SALTREIGN_RECORD_DERIVED("TestHeavyGun", TestGun, twin)
 };
 
 struct TestDeck {
     int guns = 0;
     std::string label = "deck";
-    SALTREIGN_RECORD_FIELDS(TestDeck, guns, label)
+    SALTREIGN_RECORD("TestDeck", guns, label)
 };
 
 struct TestShip : ContentRecord {
@@ -41,7 +41,7 @@ struct TestShip : ContentRecord {
     std::shared_ptr<TestGun> gun;
     AnimationCurve turn;
     int loadedCalls = 0;  // runtime state, not content
-    SALTREIGN_RECORD_FIELDS(TestShip, title, speed, decks, offset, flag, gun, turn)
+    SALTREIGN_RECORD("TestShip", title, speed, decks, offset, flag, gun, turn)
     void OnLoaded() override { ++loadedCalls; }
 };
 
@@ -218,7 +218,7 @@ TEST_F(ResourcesTest, ReadsRecordsDeclaredForTheSerialisers) {
 
 struct TestLoop : ContentRecord {
     std::shared_ptr<TestLoop> next;
-    SALTREIGN_RECORD_FIELDS(TestLoop, next)
+    SALTREIGN_RECORD("TestLoop", next)
 };
 
 TEST_F(ResourcesTest, RecordsReferringInACircleDoNotHang) {

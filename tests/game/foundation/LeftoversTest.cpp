@@ -36,7 +36,7 @@ namespace {
 struct ArtEntry {
     ResourceSprite Icon;
     ResourceMaterial Material;
-    SALTREIGN_RECORD_FIELDS(ArtEntry, Icon, Material)
+    SALTREIGN_RECORD("ArtEntry", Icon, Material)
 };
 
 class ResourceAssetsTest : public ::testing::Test {
