@@ -38,13 +38,15 @@
 #include "game/worldmap/LocationID.h"
 #include "game/worldmap/LocationType.h"
 #include "game/worldmap/TreasureID.h"
-#include "game/worldmap/locations/MapIcon.h"
 #include "game/worldmap/locations/TreasureData.h"
-#include "game/worldmap/view/MapIconUI.h"
 
 namespace engine {
 class GameObject;
 }
+// Components of the world map that a location's entry refers to; the catalogue only holds
+// handles to them.
+class MapIcon;
+class MapIconUI;
 
 enum class FlagCategory : int { National = 0, Special = 1, Default = 2, Event = 3 };
 
