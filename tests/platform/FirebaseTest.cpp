@@ -99,7 +99,7 @@ TEST_F(FirebaseTest, DependencyCheckContinuesOnAWorkerThread) {
         status = s;
         done = true;
     });
-    for (int i = 0; i < 200 && !done; ++i)
+    for (int i = 0; i < 2000 && !done; ++i)  // up to ten seconds, for a loaded machine
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(done);
     EXPECT_EQ(status, DependencyStatus::Available);

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -50,11 +51,7 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = Paths::ContentDir();
-        root_ = std::filesystem::temp_directory_path() /
-                ("saltreign-resources-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        Paths::SetContentDir(root_);
+        Paths::SetContentDir(root_.path());
         Resources::ResetCache();
         Resources::RegisterType<TestGun>();
         Resources::RegisterType<TestHeavyGun>();
@@ -62,7 +59,6 @@ protected:
     void TearDown() override {
         Resources::ResetCache();
         Paths::SetContentDir(previous_);
-        std::filesystem::remove_all(root_);
     }
     void Write(const std::string& path, const std::string& text) {
         auto file = root_ / "data" / (path + ".json");
@@ -70,7 +66,7 @@ protected:
         std::ofstream(file) << text;
     }
 
-    std::filesystem::path root_;
+    TempFolder root_{"resources"};
     std::filesystem::path previous_;
 };
 

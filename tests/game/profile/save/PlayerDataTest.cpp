@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
 #include "engine/io/Settings.h"
+#include "engine/core/testing/TempFolder.h"
 #include "game/profile/save/GameSparksDatabase.h"
 #include "game/profile/save/PlayerSaveData.h"
 #include "platform/common/Dispatcher.h"
@@ -60,10 +60,7 @@ private:
 class PlayerDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("saltreign_playerdata_" + std::to_string(rd()) + std::to_string(rd()));
-        engine::Paths::SetDataDir(dataDir_);
+        engine::Paths::SetDataDir(dataDir_.path());
         engine::Engine::Reset();
         platform::ServiceContext context;
         context.settings = engine::Settings::FromText("{}");
@@ -82,8 +79,6 @@ protected:
         GameSparksDatabase::SetDebugLevel(nullptr);
         PlayerSaveData::saveData = nullptr;
         engine::Engine::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
     // Lets the backend's answers reach the main loop and runs them.
     void Pump() {
@@ -105,7 +100,7 @@ protected:
     }
     void FailNextSend() { script_->Push("gamesparks.Send", {.fail = true, .text = "DOWN"}); }
 
-    std::filesystem::path dataDir_;
+    engine::TempFolder dataDir_{"playerdata"};
     std::shared_ptr<platform::ManualDispatcher> dispatcher_ =
         std::make_shared<platform::ManualDispatcher>();
     std::shared_ptr<platform::Script> script_ = std::make_shared<platform::Script>();
