@@ -27,9 +27,12 @@ enum class AnimationEventArgument { None, Float, Int, String, Bool };
 
 }  // namespace engine
 
-SALTREIGN_ENUM(engine::AnimatorControllerParameterType, "AnimatorControllerParameterType", {Float, "Float"}, {Int, "Int"}, {Bool, "Bool"}, {Trigger, "Trigger"})
-SALTREIGN_ENUM(engine::AnimatorConditionMode, "AnimatorConditionMode", {If, "If"}, {IfNot, "IfNot"}, {Greater, "Greater"}, {Less, "Less"}, {Equals, "Equals"}, {NotEqual, "NotEqual"})
-SALTREIGN_ENUM(engine::AnimationEventArgument, "AnimationEventArgument", {None, "None"}, {Float, "Float"}, {Int, "Int"}, {String, "String"}, {Bool, "Bool"})
+SALTREIGN_ENUM(engine::AnimatorControllerParameterType, "AnimatorControllerParameterType",
+               {Float, "Float"}, {Int, "Int"}, {Bool, "Bool"}, {Trigger, "Trigger"})
+SALTREIGN_ENUM(engine::AnimatorConditionMode, "AnimatorConditionMode", {If, "If"}, {IfNot, "IfNot"},
+               {Greater, "Greater"}, {Less, "Less"}, {Equals, "Equals"}, {NotEqual, "NotEqual"})
+SALTREIGN_ENUM(engine::AnimationEventArgument, "AnimationEventArgument", {None, "None"},
+               {Float, "Float"}, {Int, "Int"}, {String, "String"}, {Bool, "Bool"})
 
 namespace engine {
 
@@ -40,8 +43,8 @@ struct AuthoredArgument {
     int intParameter = 0;
     std::string stringParameter;
     bool boolParameter = false;
-    SALTREIGN_RECORD("AuthoredArgument", argument, floatParameter, intParameter,
-                            stringParameter, boolParameter)
+    SALTREIGN_RECORD("AuthoredArgument", argument, floatParameter, intParameter, stringParameter,
+                     boolParameter)
 };
 
 // A state graph for Animator, authored as content (content/data/anim/<name>.json):
@@ -85,7 +88,7 @@ public:
         bool hasFixedDuration = true;
         std::vector<Condition> conditions;
         SALTREIGN_RECORD("Transition", to, hasExitTime, exitTime, duration, hasFixedDuration,
-                                conditions)
+                         conditions)
     };
     struct Event : AuthoredArgument {
         float time = 0.0f;  // seconds into the state
@@ -101,8 +104,7 @@ public:
         std::vector<std::string> behaviours;  // StateMachineBehaviour class names
         std::vector<Event> events;
         std::vector<Transition> transitions;
-        SALTREIGN_RECORD("State", name, length, loop, speed, tag, behaviours, events,
-                                transitions)
+        SALTREIGN_RECORD("State", name, length, loop, speed, tag, behaviours, events, transitions)
     };
     struct Layer {
         std::string name = "Base Layer";

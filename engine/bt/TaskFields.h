@@ -84,14 +84,14 @@ private:
 
 // Declares a task's authored fields (see TaskFields), walked like a record's fields
 // (engine/core/RecordFields.h).
-#define BT_FIELDS(...)                                                  \
-    void DeclareFields(::engine::bt::TaskFields& visitor_) override {   \
-        (void)visitor_;                                                 \
-        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__)              \
+#define BT_FIELDS(...)                                                \
+    void DeclareFields(::engine::bt::TaskFields& visitor_) override { \
+        (void)visitor_;                                               \
+        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__)            \
     }
 // The same for a task whose base class declares fields of its own.
-#define BT_FIELDS_DERIVED(Base, ...)                                    \
-    void DeclareFields(::engine::bt::TaskFields& visitor_) override {   \
-        Base::DeclareFields(visitor_);                                  \
-        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__)              \
+#define BT_FIELDS_DERIVED(Base, ...)                                  \
+    void DeclareFields(::engine::bt::TaskFields& visitor_) override { \
+        Base::DeclareFields(visitor_);                                \
+        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__)            \
     }

@@ -26,7 +26,9 @@ enum class WrapMode : std::uint8_t {
 }  // namespace engine
 
 // Content files may name it; "Once" is another name of Clamp.
-SALTREIGN_ENUM(engine::WrapMode, "WrapMode", {Clamp, "Clamp"}, {Once, "Once"}, {ClampForever, "ClampForever"}, {Default, "Default"}, {Loop, "Loop"}, {PingPong, "PingPong"})
+SALTREIGN_ENUM(engine::WrapMode, "WrapMode", {Clamp, "Clamp"}, {Once, "Once"},
+               {ClampForever, "ClampForever"}, {Default, "Default"}, {Loop, "Loop"},
+               {PingPong, "PingPong"})
 
 namespace engine {
 
@@ -47,7 +49,7 @@ struct Keyframe {
         : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_) {}
 
     SALTREIGN_RECORD("Keyframe", time, value, inTangent, outTangent, inWeight, outWeight,
-                            weightedMode)
+                     weightedMode)
 };
 
 // A curve of keys, evaluated as the original engine does: cubic Hermite between keys (a

@@ -49,11 +49,21 @@ enum class Ease : std::uint8_t {
     Custom,
 };
 
-
 }  // namespace engine::tween
 
 // Names as content and editors give them ("OutQuad", "InOutBack", ...).
-SALTREIGN_ENUM(engine::tween::Ease, "Ease", {Unset, "Unset"}, {Linear, "Linear"}, {InSine, "InSine"}, {OutSine, "OutSine"}, {InOutSine, "InOutSine"}, {InQuad, "InQuad"}, {OutQuad, "OutQuad"}, {InOutQuad, "InOutQuad"}, {InCubic, "InCubic"}, {OutCubic, "OutCubic"}, {InOutCubic, "InOutCubic"}, {InQuart, "InQuart"}, {OutQuart, "OutQuart"}, {InOutQuart, "InOutQuart"}, {InQuint, "InQuint"}, {OutQuint, "OutQuint"}, {InOutQuint, "InOutQuint"}, {InExpo, "InExpo"}, {OutExpo, "OutExpo"}, {InOutExpo, "InOutExpo"}, {InCirc, "InCirc"}, {OutCirc, "OutCirc"}, {InOutCirc, "InOutCirc"}, {InElastic, "InElastic"}, {OutElastic, "OutElastic"}, {InOutElastic, "InOutElastic"}, {InBack, "InBack"}, {OutBack, "OutBack"}, {InOutBack, "InOutBack"}, {InBounce, "InBounce"}, {OutBounce, "OutBounce"}, {InOutBounce, "InOutBounce"}, {Custom, "Custom"})
+SALTREIGN_ENUM(engine::tween::Ease, "Ease", {Unset, "Unset"}, {Linear, "Linear"},
+               {InSine, "InSine"}, {OutSine, "OutSine"}, {InOutSine, "InOutSine"},
+               {InQuad, "InQuad"}, {OutQuad, "OutQuad"}, {InOutQuad, "InOutQuad"},
+               {InCubic, "InCubic"}, {OutCubic, "OutCubic"}, {InOutCubic, "InOutCubic"},
+               {InQuart, "InQuart"}, {OutQuart, "OutQuart"}, {InOutQuart, "InOutQuart"},
+               {InQuint, "InQuint"}, {OutQuint, "OutQuint"}, {InOutQuint, "InOutQuint"},
+               {InExpo, "InExpo"}, {OutExpo, "OutExpo"}, {InOutExpo, "InOutExpo"},
+               {InCirc, "InCirc"}, {OutCirc, "OutCirc"}, {InOutCirc, "InOutCirc"},
+               {InElastic, "InElastic"}, {OutElastic, "OutElastic"}, {InOutElastic, "InOutElastic"},
+               {InBack, "InBack"}, {OutBack, "OutBack"}, {InOutBack, "InOutBack"},
+               {InBounce, "InBounce"}, {OutBounce, "OutBounce"}, {InOutBounce, "InOutBounce"},
+               {Custom, "Custom"})
 
 namespace engine::tween {
 

@@ -17,5 +17,6 @@ enum class Factions : int {
     Christmas = 7,
 };
 
-SALTREIGN_ENUM(Factions, "Factions", {None, "None"}, {Pirate, "Pirate"}, {Spanish, "Spanish"}, {Portuguese, "Portuguese"}, {Dutch, "Dutch"}, {British, "British"}, {French, "French"}, {Christmas, "Christmas"})
-
+SALTREIGN_ENUM(Factions, "Factions", {None, "None"}, {Pirate, "Pirate"}, {Spanish, "Spanish"},
+               {Portuguese, "Portuguese"}, {Dutch, "Dutch"}, {British, "British"},
+               {French, "French"}, {Christmas, "Christmas"})

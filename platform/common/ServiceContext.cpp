@@ -1,8 +1,8 @@
 #include "platform/common/ServiceContext.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/AtomicFile.h"
 
 namespace platform {
 

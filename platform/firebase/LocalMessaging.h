@@ -17,7 +17,8 @@ public:
     void AddTokenReceived(const void* owner,
                           std::function<void(const std::string&)> handler) override;
     void RemoveTokenReceived(const void* owner) override;
-    void AddMessageReceived(const void* owner, std::function<void(const Message&)> handler) override;
+    void AddMessageReceived(const void* owner,
+                            std::function<void(const Message&)> handler) override;
     void RemoveMessageReceived(const void* owner) override;
     void Subscribe(const std::string& topic) override;
     void DeliverInbox() override;

@@ -6,8 +6,8 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
-#include "engine/io/Settings.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/io/Settings.h"
 #include "platform/common/ServiceContext.h"
 
 namespace platform::testing_support {
@@ -26,9 +26,7 @@ protected:
         context_.script = script_;
         context_.nowUnixMs = [this] { return now_; };
     }
-    void TearDown() override {
-        engine::MainThreadQueue::Clear();
-    }
+    void TearDown() override { engine::MainThreadQueue::Clear(); }
     // One frame after `ms` of simulated time.
     void Frame(int ms = 0) {
         dispatcher_->Advance(std::chrono::milliseconds(ms));

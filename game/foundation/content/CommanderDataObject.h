@@ -26,5 +26,5 @@ public:
     ::Boost GetBoost(UpgradeSlotType type) const;
 
     SALTREIGN_RECORD("CommanderDataObject", Name, Description, Avatar, AvatarBW, Locked,
-                            ShopLvlRequired, Price, Boost)
+                     ShopLvlRequired, Price, Boost)
 };

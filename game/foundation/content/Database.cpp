@@ -8,10 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/ships/core/PlayerShipData.h"
-#include "game/foundation/content/IHullTemplate.h"
 
 namespace {
 

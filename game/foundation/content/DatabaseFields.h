@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/core/JsonRecord.h"
+#include "engine/core/RecordFields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/arena/PickupType.h"
 #include "game/economy/chests/TreasuryItemsData.h"
 #include "game/foundation/content/AnimationCurveDatabase.h"
 #include "game/foundation/content/CommanderDataObject.h"
-#include "engine/core/RecordFields.h"
 #include "game/foundation/content/SailsModifiere.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/content/TextureAsset.h"
@@ -50,7 +50,8 @@ class MapIconUI;
 
 enum class FlagCategory : int { National = 0, Special = 1, Default = 2, Event = 3 };
 
-SALTREIGN_ENUM(FlagCategory, "FlagCategory", {National, "National"}, {Special, "Special"}, {Default, "Default"}, {Event, "Event"})
+SALTREIGN_ENUM(FlagCategory, "FlagCategory", {National, "National"}, {Special, "Special"},
+               {Default, "Default"}, {Event, "Event"})
 enum class SkinType : int {
     None = 0,
     ShipWreck = 1,
@@ -62,7 +63,9 @@ enum class SkinType : int {
     Holy = 7,
 };
 
-SALTREIGN_ENUM(SkinType, "SkinType", {None, "None"}, {ShipWreck, "ShipWreck"}, {Empire, "Empire"}, {SteamPunk, "SteamPunk"}, {SeaStorm, "SeaStorm"}, {RoyalArmor, "RoyalArmor"}, {KingOfWaves, "KingOfWaves"}, {Holy, "Holy"})
+SALTREIGN_ENUM(SkinType, "SkinType", {None, "None"}, {ShipWreck, "ShipWreck"}, {Empire, "Empire"},
+               {SteamPunk, "SteamPunk"}, {SeaStorm, "SeaStorm"}, {RoyalArmor, "RoyalArmor"},
+               {KingOfWaves, "KingOfWaves"}, {Holy, "Holy"})
 enum class MapIconSize : int { NoIcon = 0, IconSmall = 80, IconMedium = 100, IconLarge = 150 };
 enum class StatNames : int {
     Damage = 1,
@@ -163,8 +166,8 @@ public:
         engine::Ref<MapIconUI> MapIconTemplate;
         bool ConstantQuestRequirement = false;
         engine::Ref<::MapIcon> MapIcon;
-        SALTREIGN_RECORD("Location", LocationType, LocationID, SpriteIcon, IconSize, Path,
-                                ShopData, ConstantQuestRequirement)
+        SALTREIGN_RECORD("Location", LocationType, LocationID, SpriteIcon, IconSize, Path, ShopData,
+                         ConstantQuestRequirement)
     };
     struct QuestIcon {
         ::QuestType QuestType = ::QuestType::Kill;

@@ -33,7 +33,7 @@ public:
         float ProjectileScale = 1.0f;
 
         SALTREIGN_RECORD("GunSlot", SlotType, Locations, YRotation, IsBelowDeck, RotationLimit,
-                                Projectile, DamageMultiplier, ProjectileScale)
+                         Projectile, DamageMultiplier, ProjectileScale)
     };
 
     // Where the anchor is drawn, local to the ship.
@@ -58,8 +58,7 @@ public:
     NetworkEntityStatsMod NetworkStats;
 
     SALTREIGN_RECORD("ShipDataObject", UIFriendlyName, UIFlag, ShipClass, NetworkID, GunSlots,
-                            yOffset, Anchor, SailsDamageCurve, DefaultSail, StatsModifiers,
-                            NetworkStats)
+                     yOffset, Anchor, SailsDamageCurve, DefaultSail, StatsModifiers, NetworkStats)
 
 protected:
     ShipDataObject() = default;

@@ -33,5 +33,5 @@ public:
     float GetBoostValue(UpgradeSlotType type) const;
 
     SALTREIGN_RECORD("StatsModifiere", ID, Name, Description, Icon, Locked, ShopLvlRequired,
-                            TreasureRequirement, TreasureID, Price, Boost)
+                     TreasureRequirement, TreasureID, Price, Boost)
 };

@@ -16,7 +16,8 @@ enum class UpgradeSlotType : int {
     Reload = 5,
 };
 
-SALTREIGN_ENUM(UpgradeSlotType, "UpgradeSlotType", {Hull, "Hull"}, {Damage, "Damage"}, {Speed, "Speed"}, {Crew, "Crew"}, {Cargo, "Cargo"}, {Reload, "Reload"})
+SALTREIGN_ENUM(UpgradeSlotType, "UpgradeSlotType", {Hull, "Hull"}, {Damage, "Damage"},
+               {Speed, "Speed"}, {Crew, "Crew"}, {Cargo, "Cargo"}, {Reload, "Reload"})
 
 // The value's name, or its number when it has none.
 inline std::string ToString(UpgradeSlotType type) {

@@ -32,5 +32,9 @@ enum class ItemType : int {
     COUNT = 21,
 };
 
-SALTREIGN_ENUM(ItemType, "ItemType", {None, "None"}, {Lumber, "Lumber"}, {Stone, "Stone"}, {Cloth, "Cloth"}, {Rope, "Rope"}, {Iron, "Iron"}, {Tar, "Tar"}, {Coffee, "Coffee"}, {Gunpowder, "Gunpowder"}, {Brick, "Brick"}, {Rum, "Rum"}, {Tobacco, "Tobacco"}, {SaltedMeat, "SaltedMeat"}, {Tin, "Tin"}, {Fruit, "Fruit"}, {Glass, "Glass"}, {Sugar, "Sugar"}, {Steel, "Steel"}, {Jewels, "Jewels"}, {Wine, "Wine"}, {Silk, "Silk"})
-
+SALTREIGN_ENUM(ItemType, "ItemType", {None, "None"}, {Lumber, "Lumber"}, {Stone, "Stone"},
+               {Cloth, "Cloth"}, {Rope, "Rope"}, {Iron, "Iron"}, {Tar, "Tar"}, {Coffee, "Coffee"},
+               {Gunpowder, "Gunpowder"}, {Brick, "Brick"}, {Rum, "Rum"}, {Tobacco, "Tobacco"},
+               {SaltedMeat, "SaltedMeat"}, {Tin, "Tin"}, {Fruit, "Fruit"}, {Glass, "Glass"},
+               {Sugar, "Sugar"}, {Steel, "Steel"}, {Jewels, "Jewels"}, {Wine, "Wine"},
+               {Silk, "Silk"})

@@ -13,5 +13,5 @@ struct NetworkEntityStatsMod {
     int Cannons = 1;           // cannons per broadside
 
     SALTREIGN_RECORD("NetworkEntityStatsMod", Power, DPSMod, HealthMod, SpeedMod, SurfaceArea,
-                            Cannons)
+                     Cannons)
 };

@@ -34,5 +34,5 @@ public:
     std::vector<SpecialAbility> Abilities;    // abilities built into the ship
 
     SALTREIGN_RECORD_DERIVED("PlayerShipData", ShipDataObject, ShipMaxUpgrade, InventorySpace,
-                                    Abilities)
+                             Abilities)
 };

@@ -16,5 +16,6 @@ enum class ProjectileType : int {
     NetworkCannonball = 6,
 };
 
-SALTREIGN_ENUM(ProjectileType, "ProjectileType", {None, "None"}, {Cannonball, "Cannonball"}, {Fireball, "Fireball"}, {Chain, "Chain"}, {Scatter, "Scatter"}, {MortarBall, "MortarBall"}, {NetworkCannonball, "NetworkCannonball"})
-
+SALTREIGN_ENUM(ProjectileType, "ProjectileType", {None, "None"}, {Cannonball, "Cannonball"},
+               {Fireball, "Fireball"}, {Chain, "Chain"}, {Scatter, "Scatter"},
+               {MortarBall, "MortarBall"}, {NetworkCannonball, "NetworkCannonball"})

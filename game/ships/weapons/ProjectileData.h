@@ -18,6 +18,6 @@ public:
     int ShopLvlRequired = 0;
     bool IsUnlimitedAmmo = false;
 
-    SALTREIGN_RECORD("ProjectileData", Name, Type, Description, AmmoIcon, Price,
-                            ShopLvlRequired, IsUnlimitedAmmo)
+    SALTREIGN_RECORD("ProjectileData", Name, Type, Description, AmmoIcon, Price, ShopLvlRequired,
+                     IsUnlimitedAmmo)
 };

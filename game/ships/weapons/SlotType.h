@@ -15,5 +15,5 @@ enum class SlotType : int {
     Range = 5,
 };
 
-SALTREIGN_ENUM(SlotType, "SlotType", {Front, "Front"}, {Right, "Right"}, {Back, "Back"}, {Left, "Left"}, {Mortar, "Mortar"}, {Range, "Range"})
-
+SALTREIGN_ENUM(SlotType, "SlotType", {Front, "Front"}, {Right, "Right"}, {Back, "Back"},
+               {Left, "Left"}, {Mortar, "Mortar"}, {Range, "Range"})

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/Paths.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/core/PlayerPrefsLoadSave.h"
 #include "game/foundation/core/SerializableDictionary.h"
 #include "game/foundation/core/SerializeToString.h"
