@@ -29,8 +29,10 @@ enum class AnimationEventArgument { None, Float, Int, String, Bool };
 
 SALTREIGN_ENUM(engine::AnimatorControllerParameterType, "AnimatorControllerParameterType",
                {Float, "Float"}, {Int, "Int"}, {Bool, "Bool"}, {Trigger, "Trigger"})
+
 SALTREIGN_ENUM(engine::AnimatorConditionMode, "AnimatorConditionMode", {If, "If"}, {IfNot, "IfNot"},
                {Greater, "Greater"}, {Less, "Less"}, {Equals, "Equals"}, {NotEqual, "NotEqual"})
+
 SALTREIGN_ENUM(engine::AnimationEventArgument, "AnimationEventArgument", {None, "None"},
                {Float, "Float"}, {Int, "Int"}, {String, "String"}, {Bool, "Bool"})
 

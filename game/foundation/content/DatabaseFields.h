@@ -52,6 +52,7 @@ enum class FlagCategory : int { National = 0, Special = 1, Default = 2, Event = 
 
 SALTREIGN_ENUM(FlagCategory, "FlagCategory", {National, "National"}, {Special, "Special"},
                {Default, "Default"}, {Event, "Event"})
+
 enum class SkinType : int {
     None = 0,
     ShipWreck = 1,
@@ -66,6 +67,7 @@ enum class SkinType : int {
 SALTREIGN_ENUM(SkinType, "SkinType", {None, "None"}, {ShipWreck, "ShipWreck"}, {Empire, "Empire"},
                {SteamPunk, "SteamPunk"}, {SeaStorm, "SeaStorm"}, {RoyalArmor, "RoyalArmor"},
                {KingOfWaves, "KingOfWaves"}, {Holy, "Holy"})
+
 enum class MapIconSize : int { NoIcon = 0, IconSmall = 80, IconMedium = 100, IconLarge = 150 };
 enum class StatNames : int {
     Damage = 1,
