@@ -11,7 +11,6 @@ namespace engine {
 
 // Parameter kinds, with the original engine's numbers.
 enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
-bool EnumFromName(std::string_view name, AnimatorControllerParameterType& out);
 
 // How a transition condition tests its parameter.
 enum class AnimatorConditionMode {
@@ -22,11 +21,22 @@ enum class AnimatorConditionMode {
     Equals = 6,
     NotEqual = 7
 };
-bool EnumFromName(std::string_view name, AnimatorConditionMode& out);
 
 // The argument an animation event passes to its operation.
 enum class AnimationEventArgument { None, Float, Int, String, Bool };
-bool EnumFromName(std::string_view name, AnimationEventArgument& out);
+
+}  // namespace engine
+
+SALTREIGN_ENUM(engine::AnimatorControllerParameterType, "AnimatorControllerParameterType",
+               {Float, "Float"}, {Int, "Int"}, {Bool, "Bool"}, {Trigger, "Trigger"})
+
+SALTREIGN_ENUM(engine::AnimatorConditionMode, "AnimatorConditionMode", {If, "If"}, {IfNot, "IfNot"},
+               {Greater, "Greater"}, {Less, "Less"}, {Equals, "Equals"}, {NotEqual, "NotEqual"})
+
+SALTREIGN_ENUM(engine::AnimationEventArgument, "AnimationEventArgument", {None, "None"},
+               {Float, "Float"}, {Int, "Int"}, {String, "String"}, {Bool, "Bool"})
+
+namespace engine {
 
 // The one fixed argument of an authored call (animation events, timeline signals).
 struct AuthoredArgument {
@@ -35,8 +45,8 @@ struct AuthoredArgument {
     int intParameter = 0;
     std::string stringParameter;
     bool boolParameter = false;
-    SALTREIGN_RECORD_FIELDS(AuthoredArgument, argument, floatParameter, intParameter,
-                            stringParameter, boolParameter)
+    SALTREIGN_RECORD("AuthoredArgument", argument, floatParameter, intParameter, stringParameter,
+                     boolParameter)
 };
 
 // A state graph for Animator, authored as content (content/data/anim/<name>.json):
@@ -62,13 +72,13 @@ public:
         float defaultFloat = 0.0f;
         int defaultInt = 0;
         bool defaultBool = false;
-        SALTREIGN_RECORD_FIELDS(Parameter, name, type, defaultFloat, defaultInt, defaultBool)
+        SALTREIGN_RECORD("Parameter", name, type, defaultFloat, defaultInt, defaultBool)
     };
     struct Condition {
         std::string parameter;
         AnimatorConditionMode mode = AnimatorConditionMode::If;
         float threshold = 0.0f;
-        SALTREIGN_RECORD_FIELDS(Condition, parameter, mode, threshold)
+        SALTREIGN_RECORD("Condition", parameter, mode, threshold)
     };
     struct Transition {
         std::string to;
@@ -79,13 +89,13 @@ public:
         float duration = 0.0f;
         bool hasFixedDuration = true;
         std::vector<Condition> conditions;
-        SALTREIGN_RECORD_FIELDS(Transition, to, hasExitTime, exitTime, duration, hasFixedDuration,
-                                conditions)
+        SALTREIGN_RECORD("Transition", to, hasExitTime, exitTime, duration, hasFixedDuration,
+                         conditions)
     };
     struct Event : AuthoredArgument {
         float time = 0.0f;  // seconds into the state
         std::string functionName;
-        SALTREIGN_RECORD_FIELDS_DERIVED(Event, AuthoredArgument, time, functionName)
+        SALTREIGN_RECORD_DERIVED("Event", AuthoredArgument, time, functionName)
     };
     struct State {
         std::string name;
@@ -96,15 +106,14 @@ public:
         std::vector<std::string> behaviours;  // StateMachineBehaviour class names
         std::vector<Event> events;
         std::vector<Transition> transitions;
-        SALTREIGN_RECORD_FIELDS(State, name, length, loop, speed, tag, behaviours, events,
-                                transitions)
+        SALTREIGN_RECORD("State", name, length, loop, speed, tag, behaviours, events, transitions)
     };
     struct Layer {
         std::string name = "Base Layer";
         std::string defaultState;  // the first state when empty
         std::vector<State> states;
         std::vector<Transition> anyStateTransitions;
-        SALTREIGN_RECORD_FIELDS(Layer, name, defaultState, states, anyStateTransitions)
+        SALTREIGN_RECORD("Layer", name, defaultState, states, anyStateTransitions)
     };
 
     std::vector<Parameter> parameters;
@@ -113,7 +122,7 @@ public:
     // Index of a state by name in a layer, -1 when absent.
     int FindState(int layer, std::string_view name) const;
 
-    SALTREIGN_RECORD_FIELDS(AnimatorController, parameters, layers)
+    SALTREIGN_RECORD("AnimatorController", parameters, layers)
 };
 
 }  // namespace engine

@@ -33,12 +33,12 @@ public:
         // (PlayableDirector::SetReferenceValue), else of an object; the clip's name when empty.
         std::string virtualCamera{};
         float end() const { return start + duration; }
-        SALTREIGN_RECORD_FIELDS(Clip, name, start, duration, virtualCamera)
+        SALTREIGN_RECORD("Clip", name, start, duration, virtualCamera)
     };
     struct Marker : AuthoredArgument {
         float time = 0.0f;  // seconds
         std::string operation;
-        SALTREIGN_RECORD_FIELDS_DERIVED(Marker, AuthoredArgument, time, operation)
+        SALTREIGN_RECORD_DERIVED("Marker", AuthoredArgument, time, operation)
     };
     struct Track {
         std::string name;
@@ -46,7 +46,7 @@ public:
         bool muted = false;
         std::vector<Clip> clips;
         std::vector<Marker> markers;
-        SALTREIGN_RECORD_FIELDS(Track, name, kind, muted, clips, markers)
+        SALTREIGN_RECORD("Track", name, kind, muted, clips, markers)
     };
 
     float duration = 0.0f;
@@ -58,7 +58,7 @@ public:
     const Track* GetOutputTrack(int index) const;
     const Track* FindTrack(std::string_view name) const;
 
-    SALTREIGN_RECORD_FIELDS(TimelineAsset, duration, tracks)
+    SALTREIGN_RECORD("TimelineAsset", duration, tracks)
 };
 
 }  // namespace engine

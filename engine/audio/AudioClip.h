@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds,
                                              float frequencyHz = 0.0f);
 
-    SALTREIGN_RECORD_FIELDS(AudioClip, length, frequency)
+    SALTREIGN_RECORD("AudioClip", length, frequency)
 };
 
 }  // namespace engine

@@ -51,12 +51,12 @@ public:
         std::string name;
         std::string parent;
         std::string volumeParameter;
-        SALTREIGN_RECORD_FIELDS(GroupRecord, name, parent, volumeParameter)
+        SALTREIGN_RECORD("GroupRecord", name, parent, volumeParameter)
     };
     struct ParameterRecord {
         std::string name;
         float value = 0.0f;  // dB
-        SALTREIGN_RECORD_FIELDS(ParameterRecord, name, value)
+        SALTREIGN_RECORD("ParameterRecord", name, value)
     };
     std::vector<GroupRecord> groups;
     std::vector<ParameterRecord> exposedParameters;
@@ -79,7 +79,7 @@ public:
     static float DbToGain(float db);
     static float GainToDb(float gain);
 
-    SALTREIGN_RECORD_FIELDS(AudioMixer, groups, exposedParameters)
+    SALTREIGN_RECORD("AudioMixer", groups, exposedParameters)
 
 private:
     std::string PathOf(const AudioMixerGroup& group) const;

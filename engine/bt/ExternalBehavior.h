@@ -32,7 +32,7 @@ class VariableStore;
 // describes, "name" is the task's friendly name (default: its class).
 class ExternalBehavior : public ContentRecord {
 public:
-    static constexpr std::string_view RecordTypeName() { return "ExternalBehavior"; }
+    static constexpr std::string_view kSerialName = "ExternalBehavior";
     void ReadFields(const nlohmann::json& json, JsonReader& reader);
 
     // Content made in code (tests, builders); `name` names it in log lines.

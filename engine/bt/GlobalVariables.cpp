@@ -18,7 +18,7 @@ constexpr std::string_view kDeclarationsPath = "bt/GlobalVariables";
 
 // data/bt/GlobalVariables.json: {"$type": "GlobalVariablesAsset", "variables": [...]}.
 struct GlobalVariablesAsset : ContentRecord {
-    static constexpr std::string_view RecordTypeName() { return "GlobalVariablesAsset"; }
+    static constexpr std::string_view kSerialName = "GlobalVariablesAsset";
     void ReadFields(const nlohmann::json& json, JsonReader& reader) {
         if (auto it = json.find("variables"); it != json.end()) {
             variables = VariableStore::ReadDeclarations(*it, reader);

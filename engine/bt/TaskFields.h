@@ -58,6 +58,12 @@ public:
         if (const nlohmann::json* value = Find(name)) reader_.Read(*value, field);
     }
 
+    // The field declarations walk a task as they walk a record (BT_FIELDS).
+    template <class T>
+    void operator()(std::string_view name, T& field) {
+        Field(name, field);
+    }
+
     // Logs every authored field that the task did not declare.
     void ReportUnknownFields() const;
 
@@ -76,17 +82,16 @@ private:
 
 }  // namespace engine::bt
 
-#define SALTREIGN_BT_FIELD_(field) fields_.Field(#field, field);
-
-// Declares a task's authored fields (see TaskFields).
-#define BT_FIELDS(...)                                               \
-    void DeclareFields(::engine::bt::TaskFields& fields_) override { \
-        (void)fields_;                                               \
-        SALTREIGN_PP_FOR_EACH(SALTREIGN_BT_FIELD_, __VA_ARGS__)      \
+// Declares a task's authored fields (see TaskFields), walked like a record's fields
+// (engine/core/RecordFields.h).
+#define BT_FIELDS(...)                                                \
+    void DeclareFields(::engine::bt::TaskFields& visitor_) override { \
+        (void)visitor_;                                               \
+        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__)            \
     }
 // The same for a task whose base class declares fields of its own.
-#define BT_FIELDS_DERIVED(Base, ...)                                 \
-    void DeclareFields(::engine::bt::TaskFields& fields_) override { \
-        Base::DeclareFields(fields_);                                \
-        SALTREIGN_PP_FOR_EACH(SALTREIGN_BT_FIELD_, __VA_ARGS__)      \
+#define BT_FIELDS_DERIVED(Base, ...)                                  \
+    void DeclareFields(::engine::bt::TaskFields& visitor_) override { \
+        Base::DeclareFields(visitor_);                                \
+        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__)            \
     }

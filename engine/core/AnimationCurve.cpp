@@ -59,23 +59,6 @@ bool ByTime(const Keyframe& a, const Keyframe& b) {
 
 }  // namespace
 
-bool EnumFromName(std::string_view name, WrapMode& out) {
-    if (name == "Clamp" || name == "Once") {
-        out = WrapMode::Clamp;
-    } else if (name == "ClampForever") {
-        out = WrapMode::ClampForever;
-    } else if (name == "Default") {
-        out = WrapMode::Default;
-    } else if (name == "Loop") {
-        out = WrapMode::Loop;
-    } else if (name == "PingPong") {
-        out = WrapMode::PingPong;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
     SetKeys(std::move(keys));
 }

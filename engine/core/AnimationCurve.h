@@ -22,8 +22,15 @@ enum class WrapMode : std::uint8_t {
     PingPong = 4,
     ClampForever = 8
 };
-// "Clamp", "Once", "ClampForever", "Default", "Loop", "PingPong" (content files may name it).
-bool EnumFromName(std::string_view name, WrapMode& out);
+
+}  // namespace engine
+
+// Content files may name it; "Once" is another name of Clamp.
+SALTREIGN_ENUM(engine::WrapMode, "WrapMode", {Clamp, "Clamp"}, {Once, "Once"},
+               {ClampForever, "ClampForever"}, {Default, "Default"}, {Loop, "Loop"},
+               {PingPong, "PingPong"})
+
+namespace engine {
 
 struct Keyframe {
     float time = 0.0f;
@@ -41,8 +48,8 @@ struct Keyframe {
     Keyframe(float time_, float value_, float inTangent_, float outTangent_)
         : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_) {}
 
-    SALTREIGN_RECORD_FIELDS(Keyframe, time, value, inTangent, outTangent, inWeight, outWeight,
-                            weightedMode)
+    SALTREIGN_RECORD("Keyframe", time, value, inTangent, outTangent, inWeight, outWeight,
+                     weightedMode)
 };
 
 // A curve of keys, evaluated as the original engine does: cubic Hermite between keys (a
@@ -84,7 +91,7 @@ public:
     WrapMode postWrapMode() const { return postWrapMode_; }
     void SetPostWrapMode(WrapMode mode) { postWrapMode_ = mode; }
 
-    static constexpr std::string_view RecordTypeName() { return "AnimationCurve"; }
+    static constexpr std::string_view kSerialName = "AnimationCurve";
     void ReadFields(const nlohmann::json& json, JsonReader& reader);
 
 private:

@@ -20,6 +20,16 @@ bool Fail(std::string* error, const std::string& what, int err) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error) {
+    if (path.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (ec) {
+            if (error != nullptr) {
+                *error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+            }
+            return false;
+        }
+    }
     std::filesystem::path temp = path;
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

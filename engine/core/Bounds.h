@@ -20,7 +20,9 @@ struct Bounds {
         extents = (mx - mn) * 0.5f;
         center = mn + extents;
     }
-    void Encapsulate(const Vector3& p) { SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
+    void Encapsulate(const Vector3& p) {
+        SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p));
+    }
     void Encapsulate(const Bounds& b) {
         Encapsulate(b.center - b.extents);
         Encapsulate(b.center + b.extents);
@@ -28,14 +30,17 @@ struct Bounds {
     void Expand(float amount) { extents += Vector3(amount, amount, amount) * 0.5f; }
     bool Contains(const Vector3& p) const {
         Vector3 mn = min(), mx = max();
-        return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z && p.z <= mx.z;
+        return p.x >= mn.x && p.x <= mx.x && p.y >= mn.y && p.y <= mx.y && p.z >= mn.z &&
+               p.z <= mx.z;
     }
     bool Intersects(const Bounds& b) const {
         Vector3 mn = min(), mx = max(), bmn = b.min(), bmx = b.max();
         return mn.x <= bmx.x && mx.x >= bmn.x && mn.y <= bmx.y && mx.y >= bmn.y && mn.z <= bmx.z &&
                mx.z >= bmn.z;
     }
-    Vector3 ClosestPoint(const Vector3& p) const { return Vector3::Min(Vector3::Max(p, min()), max()); }
+    Vector3 ClosestPoint(const Vector3& p) const {
+        return Vector3::Min(Vector3::Max(p, min()), max());
+    }
     float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).SqrMagnitude(); }
     // Distance along a ray (origin, unit direction) to the box, or false when it misses.
     bool IntersectRay(const Vector3& origin, const Vector3& dir, float& distance) const;

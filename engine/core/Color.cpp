@@ -35,12 +35,18 @@ Color Color::HSVToRGB(float h, float s, float v) {
     float f = hh - static_cast<float>(i);
     float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
     switch (i % 6) {
-        case 0: return {v, t, p, 1};
-        case 1: return {q, v, p, 1};
-        case 2: return {p, v, t, 1};
-        case 3: return {p, q, v, 1};
-        case 4: return {t, p, v, 1};
-        default: return {v, p, q, 1};
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
     }
 }
 
@@ -59,14 +65,14 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNames[] = {
-    {"red", 0xff0000ff},       {"cyan", 0x00ffffff},    {"blue", 0x0000ffff},
-    {"darkblue", 0x0000a0ff},  {"lightblue", 0xadd8e6ff}, {"purple", 0x800080ff},
-    {"yellow", 0xffff00ff},    {"lime", 0x00ff00ff},    {"fuchsia", 0xff00ffff},
-    {"white", 0xffffffff},     {"silver", 0xc0c0c0ff},  {"grey", 0x808080ff},
-    {"gray", 0x808080ff},      {"black", 0x000000ff},   {"orange", 0xffa500ff},
-    {"brown", 0xa52a2aff},     {"maroon", 0x800000ff},  {"green", 0x008000ff},
-    {"olive", 0x808000ff},     {"navy", 0x000080ff},    {"teal", 0x008080ff},
-    {"aqua", 0x00ffffff},      {"magenta", 0xff00ffff},
+    {"red", 0xff0000ff},      {"cyan", 0x00ffffff},      {"blue", 0x0000ffff},
+    {"darkblue", 0x0000a0ff}, {"lightblue", 0xadd8e6ff}, {"purple", 0x800080ff},
+    {"yellow", 0xffff00ff},   {"lime", 0x00ff00ff},      {"fuchsia", 0xff00ffff},
+    {"white", 0xffffffff},    {"silver", 0xc0c0c0ff},    {"grey", 0x808080ff},
+    {"gray", 0x808080ff},     {"black", 0x000000ff},     {"orange", 0xffa500ff},
+    {"brown", 0xa52a2aff},    {"maroon", 0x800000ff},    {"green", 0x008000ff},
+    {"olive", 0x808000ff},    {"navy", 0x000080ff},      {"teal", 0x008080ff},
+    {"aqua", 0x00ffffff},     {"magenta", 0xff00ffff},
 };
 
 Color FromRgba(std::uint32_t v) {

@@ -7,7 +7,7 @@ namespace engine {
 
 // Base of every typed content record (ships, guns, balance tables...) that Resources reads
 // from JSON. One instance per asset is shared by the whole run, so a record may hold state.
-// Declare the fields with SALTREIGN_RECORD_FIELDS (engine/core/JsonRecord.h).
+// Declare the fields with SALTREIGN_RECORD (engine/core/RecordFields.h).
 class ContentRecord {
 public:
     virtual ~ContentRecord() = default;

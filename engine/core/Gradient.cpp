@@ -30,17 +30,6 @@ void SortByTime(std::vector<Key>& keys) {
 
 }  // namespace
 
-bool EnumFromName(std::string_view name, GradientMode& out) {
-    if (name == "Blend") {
-        out = GradientMode::Blend;
-    } else if (name == "Fixed") {
-        out = GradientMode::Fixed;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 Gradient::Gradient()
     : colorKeys_{{Color::White(), 0.0f}, {Color::White(), 1.0f}},
       alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}

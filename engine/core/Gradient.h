@@ -10,19 +10,24 @@
 namespace engine {
 
 enum class GradientMode : std::uint8_t { Blend = 0, Fixed = 1 };
-// "Blend" or "Fixed" (content files may name it).
-bool EnumFromName(std::string_view name, GradientMode& out);
+
+}  // namespace engine
+
+// Content files may name it.
+SALTREIGN_ENUM(engine::GradientMode, "GradientMode", {Blend, "Blend"}, {Fixed, "Fixed"})
+
+namespace engine {
 
 struct GradientColorKey {
     Color color = Color::White();  // alpha ignored: alpha comes from the alpha keys
     float time = 0.0f;             // 0..1
-    SALTREIGN_RECORD_FIELDS(GradientColorKey, color, time)
+    SALTREIGN_RECORD("GradientColorKey", color, time)
 };
 
 struct GradientAlphaKey {
     float alpha = 1.0f;
     float time = 0.0f;  // 0..1
-    SALTREIGN_RECORD_FIELDS(GradientAlphaKey, alpha, time)
+    SALTREIGN_RECORD("GradientAlphaKey", alpha, time)
 };
 
 // A colour ramp over 0..1: colour and alpha keyed separately. Blend interpolates linearly
@@ -45,7 +50,7 @@ public:
     GradientMode mode() const { return mode_; }
     void SetMode(GradientMode mode) { mode_ = mode; }
 
-    static constexpr std::string_view RecordTypeName() { return "Gradient"; }
+    static constexpr std::string_view kSerialName = "Gradient";
     void ReadFields(const nlohmann::json& json, JsonReader& reader);
 
 private:

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ContentRecord.h"
+#include "engine/core/RecordFields.h"
 
 namespace engine {
 
@@ -69,19 +70,12 @@ void RegisterRecordReader(const std::string& typeName, std::type_index type, Rec
 template <typename T>
 void RegisterRecordType(std::string_view typeName);
 
-// Registers T once under its own type name (RecordTypeName(), or the serialisers'
-// kSerialName), when it declares one and can be made.
+// Registers T once under its own type name (kSerialName), when it declares one and can be
+// made.
 template <typename T>
 void EnsureRecordTypeRegistered() {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        if constexpr (requires { T::RecordTypeName(); }) {
-            static const bool registered = [] {
-                RegisterRecordType<T>(T::RecordTypeName());
-                return true;
-            }();
-            (void)registered;
-        } else if constexpr (requires { T::kSerialName; }) {
-            // Declared for the serialisers: registered under its serial name.
+        if constexpr (requires { T::kSerialName; }) {
             static const bool registered = [] {
                 RegisterRecordType<T>(T::kSerialName);
                 return true;
@@ -96,12 +90,14 @@ void EnsureRecordTypeRegistered() {
 // quietly; a member of the wrong kind is logged, naming the source file and the field path,
 // and keeps its default. The values it knows: bool, whole numbers (range-checked), float and
 // double (also "Infinity", "-Infinity", "NaN" as text), std::string, enums (numbers, or names
-// where an `EnumFromName(std::string_view, E&)` is declared beside the enum), std::vector,
-// std::map<std::string, T>, std::optional, engine math values by member name ({"x":..} or
-// [x, y, z]; colours also as "#RRGGBB"), nested structs with a ReadFields member (declared by
-// SALTREIGN_RECORD_FIELDS, or a Visit member as engine/serial/Fields.h declares it),
-// std::shared_ptr<Record> given as the referred asset's path, and any type with a
-// `bool ReadJson(const nlohmann::json&, JsonReader&)` member that reads itself.
+// where the enum declares them with SALTREIGN_ENUM), std::vector, std::map<std::string, T>,
+// std::optional, engine math values by member name ({"x":..} or [x, y, z]; colours also as
+// "#RRGGBB"), records and nested structs whose fields are declared with the macros of
+// engine/core/RecordFields.h, std::shared_ptr<Record> given as the referred asset's path, and
+// any type with a `bool ReadJson(const nlohmann::json&, JsonReader&)` member that reads itself.
+// A record whose content form is not one member per field reads itself with a
+// `void ReadFields(const nlohmann::json&, JsonReader&)` member (and names its type with a
+// `static constexpr std::string_view kSerialName`).
 class JsonReader {
 public:
     explicit JsonReader(std::string source) : source_(std::move(source)) {}
@@ -199,7 +195,7 @@ public:
             out.ReadFields(value, *this);
             return true;
         } else if constexpr (requires(T & t, FieldVisitor & v) { t.Visit(v); }) {
-            // Records whose fields are listed for the serialisers (engine/serial/Fields.h).
+            // Records whose fields are declared with SALTREIGN_RECORD and its kin.
             if (!value.is_object()) return Mismatch("an object", value);
             FieldVisitor visitor{*this, value};
             out.Visit(visitor);
@@ -257,11 +253,10 @@ private:
 
     template <typename E>
     bool ReadEnum(const nlohmann::json& value, E& out) {
-        if constexpr (requires(E e) { EnumFromName(std::string_view(), e); }) {
+        if constexpr (NamedEnum<E>) {
             if (value.is_string()) {
-                E parsed{};
-                if (EnumFromName(value.template get<std::string>(), parsed)) {
-                    out = parsed;
+                if (std::optional<E> parsed = EnumFromName<E>(value.template get<std::string>())) {
+                    out = *parsed;
                     return true;
                 }
                 Error("unknown name \"" + value.template get<std::string>() + "\"");
@@ -298,57 +293,3 @@ void RegisterRecordType(std::string_view typeName) {
 }  // namespace detail
 
 }  // namespace engine
-
-// ---- Declaring a record's fields ----
-//
-//   struct ShipRecord : engine::ContentRecord {
-//       std::string displayName;
-//       float speed = 5.0f;  // m/s
-//       std::vector<std::shared_ptr<GunRecord>> guns;
-//       SALTREIGN_RECORD_FIELDS(ShipRecord, displayName, speed, guns)
-//   };
-//
-// Each field is read from the JSON member of the same name. The type name (here "ShipRecord")
-// is what a content file gives as its "$type". A record derived from another record lists
-// only its own fields with SALTREIGN_RECORD_FIELDS_DERIVED(Type, Base, fields...). The same
-// macros serve plain structs nested inside records. A record that needs other member names
-// writes `void ReadFields(const nlohmann::json&, engine::JsonReader&)` and a static
-// `RecordTypeName()` by hand.
-
-#define SALTREIGN_PP_PARENS ()
-#define SALTREIGN_PP_EXPAND(...) \
-    SALTREIGN_PP_EXPAND3(        \
-        SALTREIGN_PP_EXPAND3(SALTREIGN_PP_EXPAND3(SALTREIGN_PP_EXPAND3(__VA_ARGS__))))
-#define SALTREIGN_PP_EXPAND3(...) \
-    SALTREIGN_PP_EXPAND2(         \
-        SALTREIGN_PP_EXPAND2(SALTREIGN_PP_EXPAND2(SALTREIGN_PP_EXPAND2(__VA_ARGS__))))
-#define SALTREIGN_PP_EXPAND2(...) \
-    SALTREIGN_PP_EXPAND1(         \
-        SALTREIGN_PP_EXPAND1(SALTREIGN_PP_EXPAND1(SALTREIGN_PP_EXPAND1(__VA_ARGS__))))
-#define SALTREIGN_PP_EXPAND1(...) __VA_ARGS__
-#define SALTREIGN_PP_FOR_EACH(macro, ...) \
-    __VA_OPT__(SALTREIGN_PP_EXPAND(SALTREIGN_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define SALTREIGN_PP_FOR_EACH_STEP(macro, first, ...) \
-    macro(first) __VA_OPT__(SALTREIGN_PP_FOR_EACH_AGAIN SALTREIGN_PP_PARENS(macro, __VA_ARGS__))
-#define SALTREIGN_PP_FOR_EACH_AGAIN() SALTREIGN_PP_FOR_EACH_STEP
-
-#define SALTREIGN_RECORD_READ_FIELD_(field) reader_.Field(json_, #field, field);
-
-#define SALTREIGN_RECORD_FIELDS(Type, ...)                                          \
-    static constexpr std::string_view RecordTypeName() {                            \
-        return #Type;                                                               \
-    }                                                                               \
-    void ReadFields(const ::nlohmann::json& json_, ::engine::JsonReader& reader_) { \
-        (void)json_;                                                                \
-        (void)reader_;                                                              \
-        SALTREIGN_PP_FOR_EACH(SALTREIGN_RECORD_READ_FIELD_, __VA_ARGS__)            \
-    }
-
-#define SALTREIGN_RECORD_FIELDS_DERIVED(Type, Base, ...)                            \
-    static constexpr std::string_view RecordTypeName() {                            \
-        return #Type;                                                               \
-    }                                                                               \
-    void ReadFields(const ::nlohmann::json& json_, ::engine::JsonReader& reader_) { \
-        Base::ReadFields(json_, reader_);                                           \
-        SALTREIGN_PP_FOR_EACH(SALTREIGN_RECORD_READ_FIELD_, __VA_ARGS__)            \
-    }

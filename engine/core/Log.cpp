@@ -46,10 +46,14 @@ std::string StackText() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -75,10 +79,18 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (auto& sink : sinks) sink(level, text);
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
-void Log::SetMinLevel(LogLevel level) { State().minLevel = static_cast<int>(level); }
-LogLevel Log::MinLevel() { return static_cast<LogLevel>(State().minLevel.load()); }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
+void Log::SetMinLevel(LogLevel level) {
+    State().minLevel = static_cast<int>(level);
+}
+LogLevel Log::MinLevel() {
+    return static_cast<LogLevel>(State().minLevel.load());
+}
 
 void Log::SetStackTraceMode(LogLevel level, StackTraceMode mode) {
     State().traceModes[static_cast<int>(level)] = static_cast<int>(mode);
@@ -101,7 +113,9 @@ void Log::RemoveSink(int id) {
     std::erase_if(s.sinks, [id](const auto& e) { return e.first == id; });
 }
 
-void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
+void Log::SetStderrEnabled(bool enabled) {
+    State().stderrEnabled = enabled;
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
     std::string lower;
@@ -151,8 +165,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 
 int LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.level == level; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [&](const Entry& e) { return e.level == level; }));
 }
 
 std::string LogCapture::All() const {

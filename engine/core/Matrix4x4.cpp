@@ -25,8 +25,12 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& q, const Vector3&
 Matrix4x4 Matrix4x4::Translate(const Vector3& v) {
     return TRS(v, Quaternion::Identity(), Vector3::One());
 }
-Matrix4x4 Matrix4x4::Scale(const Vector3& v) { return TRS(Vector3::Zero(), Quaternion::Identity(), v); }
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) { return TRS(Vector3::Zero(), q, Vector3::One()); }
+Matrix4x4 Matrix4x4::Scale(const Vector3& v) {
+    return TRS(Vector3::Zero(), Quaternion::Identity(), v);
+}
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
+    return TRS(Vector3::Zero(), q, Vector3::One());
+}
 
 Matrix4x4 Matrix4x4::Perspective(float fovDeg, float aspect, float n, float f) {
     Matrix4x4 r;
@@ -108,10 +112,12 @@ namespace {
 struct Minors {
     float b[12];
     explicit Minors(const float* a)
-        : b{a[0] * a[5] - a[1] * a[4],   a[0] * a[6] - a[2] * a[4],   a[0] * a[7] - a[3] * a[4],
-            a[1] * a[6] - a[2] * a[5],   a[1] * a[7] - a[3] * a[5],   a[2] * a[7] - a[3] * a[6],
-            a[8] * a[13] - a[9] * a[12], a[8] * a[14] - a[10] * a[12], a[8] * a[15] - a[11] * a[12],
-            a[9] * a[14] - a[10] * a[13], a[9] * a[15] - a[11] * a[13], a[10] * a[15] - a[11] * a[14]} {}
+        : b{a[0] * a[5] - a[1] * a[4],    a[0] * a[6] - a[2] * a[4],
+            a[0] * a[7] - a[3] * a[4],    a[1] * a[6] - a[2] * a[5],
+            a[1] * a[7] - a[3] * a[5],    a[2] * a[7] - a[3] * a[6],
+            a[8] * a[13] - a[9] * a[12],  a[8] * a[14] - a[10] * a[12],
+            a[8] * a[15] - a[11] * a[12], a[9] * a[14] - a[10] * a[13],
+            a[9] * a[15] - a[11] * a[13], a[10] * a[15] - a[11] * a[14]} {}
     float Determinant() const {
         return b[0] * b[11] - b[1] * b[10] + b[2] * b[9] + b[3] * b[8] - b[4] * b[7] + b[5] * b[6];
     }
@@ -119,7 +125,9 @@ struct Minors {
 
 }  // namespace
 
-float Matrix4x4::Determinant() const { return Minors(m).Determinant(); }
+float Matrix4x4::Determinant() const {
+    return Minors(m).Determinant();
+}
 
 Matrix4x4 Matrix4x4::Inverse() const {
     const float* a = m;

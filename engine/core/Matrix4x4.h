@@ -17,7 +17,8 @@ struct Matrix4x4 {
     static Matrix4x4 Rotate(const Quaternion& q);
     // OpenGL-style projection (clip z in [-1, 1]), as the original's helper.
     static Matrix4x4 Perspective(float fovDeg, float aspect, float zNear, float zFar);
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar);
     // Object placed at `from` looking at `to`.
     static Matrix4x4 LookAt(const Vector3& from, const Vector3& to, const Vector3& up);
 

@@ -16,7 +16,9 @@ struct Plane {
 
     float GetDistanceToPoint(const Vector3& p) const { return Vector3::Dot(normal, p) + distance; }
     bool GetSide(const Vector3& p) const { return GetDistanceToPoint(p) > 0.0f; }
-    Vector3 ClosestPointOnPlane(const Vector3& p) const { return p - normal * GetDistanceToPoint(p); }
+    Vector3 ClosestPointOnPlane(const Vector3& p) const {
+        return p - normal * GetDistanceToPoint(p);
+    }
     // Distance along the ray to the plane. False when parallel or behind (enter is then the
     // signed distance, or 0 when parallel), as the original answers.
     bool Raycast(const Ray& ray, float& enter) const {

@@ -171,8 +171,9 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn
         wa = std::sin((1.0 - t) * theta) / s;
         wb = std::sin(t * theta) / s;
     }
-    return Normalize({static_cast<float>(wa * a.x + wb * b.x), static_cast<float>(wa * a.y + wb * b.y),
-                      static_cast<float>(wa * a.z + wb * b.z), static_cast<float>(wa * a.w + wb * b.w)});
+    return Normalize(
+        {static_cast<float>(wa * a.x + wb * b.x), static_cast<float>(wa * a.y + wb * b.y),
+         static_cast<float>(wa * a.z + wb * b.z), static_cast<float>(wa * a.w + wb * b.w)});
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
@@ -190,7 +191,8 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
 }
 
-Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to,
+                                     float maxDegrees) {
     float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegrees / angle));
@@ -226,9 +228,9 @@ Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
     float magA = a.Magnitude();
     float magB = b.Magnitude();
     if (magA < 1e-6f || magB < 1e-6f) return Lerp(a, b, t);
-    Vector3 dir = Quaternion::SlerpUnclamped(Quaternion::Identity(),
-                                             Quaternion::FromToRotation(a, b), t) *
-                  (a / magA);
+    Vector3 dir =
+        Quaternion::SlerpUnclamped(Quaternion::Identity(), Quaternion::FromToRotation(a, b), t) *
+        (a / magA);
     return dir * Mathf::LerpUnclamped(magA, magB, t);
 }
 

@@ -35,13 +35,11 @@ public:
     using LoadedHook =
         std::function<void(const std::string& path, const std::shared_ptr<ContentRecord>&)>;
 
-    // Registers record type T (declared with SALTREIGN_RECORD_FIELDS) under its type name,
-    // or under `typeName` when given. Registering the same type again does nothing.
+    // Registers record type T (declared with SALTREIGN_RECORD) under its type name, or under
+    // `typeName` when given. Registering the same type again does nothing.
     template <typename T>
     static void RegisterType(std::string_view typeName = {}) {
-        if constexpr (requires { T::RecordTypeName(); }) {
-            if (typeName.empty()) typeName = T::RecordTypeName();
-        } else if constexpr (requires { T::kSerialName; }) {
+        if constexpr (requires { T::kSerialName; }) {
             if (typeName.empty()) typeName = T::kSerialName;
         }
         detail::RegisterRecordType<T>(typeName);

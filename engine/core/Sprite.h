@@ -13,9 +13,9 @@ namespace engine {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture2D> texture;
-    Rect rect;                       // pixels within the texture
-    Vector2 pivot{0.5f, 0.5f};       // normalised within rect
-    Vector4 border;                  // nine-slice borders in pixels: left, bottom, right, top
+    Rect rect;                  // pixels within the texture
+    Vector2 pivot{0.5f, 0.5f};  // normalised within rect
+    Vector4 border;             // nine-slice borders in pixels: left, bottom, right, top
     float pixelsPerUnit = 100.0f;
 
     Vector2 Size() const { return rect.size(); }

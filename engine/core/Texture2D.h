@@ -12,8 +12,8 @@ namespace engine {
 // (screen captures, generated images). Backends upload what they need.
 struct Texture2D {
     std::string name;
-    int width = 0;   // pixels
-    int height = 0;  // pixels
+    int width = 0;                // pixels
+    int height = 0;               // pixels
     std::vector<Color32> pixels;  // row by row from the bottom, may be empty
 
     Texture2D() = default;

@@ -14,7 +14,8 @@ struct Vector4 {
 
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
-    constexpr Vector4(const Vector3& v, float w_ = 0.0f) : x(v.x), y(v.y), z(v.z), w(w_) {}  // NOLINT
+    constexpr Vector4(const Vector3& v, float w_ = 0.0f)
+        : x(v.x), y(v.y), z(v.z), w(w_) {}                    // NOLINT
     constexpr operator Vector3() const { return {x, y, z}; }  // NOLINT(google-explicit-constructor)
 
     static constexpr Vector4 Zero() { return {0, 0, 0, 0}; }
@@ -30,8 +31,12 @@ struct Vector4 {
         return m > 1e-5f ? *this / m : Zero();
     }
 
-    constexpr Vector4 operator+(const Vector4& o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
-    constexpr Vector4 operator-(const Vector4& o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+    constexpr Vector4 operator+(const Vector4& o) const {
+        return {x + o.x, y + o.y, z + o.z, w + o.w};
+    }
+    constexpr Vector4 operator-(const Vector4& o) const {
+        return {x - o.x, y - o.y, z - o.z, w - o.w};
+    }
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
     constexpr Vector4 operator*(float f) const { return {x * f, y * f, z * f, w * f}; }
     constexpr Vector4 operator/(float f) const { return {x / f, y / f, z / f, w / f}; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/io/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -86,13 +86,13 @@ Settings Settings::Load() {
 Settings Settings::LoadFrom(const std::filesystem::path& defaultsFile,
                             const std::filesystem::path& userFile) {
     Settings settings;
-    auto defaults = AtomicFile::Read(defaultsFile);
+    auto defaults = ReadWholeFile(defaultsFile);
     if (!defaults) {
         Log::Error("Settings: shipped defaults not found at " + defaultsFile.string());
     } else {
         settings.data_ = ParseObject(*defaults, "shipped settings file " + defaultsFile.string());
     }
-    if (auto user = AtomicFile::Read(userFile)) {
+    if (auto user = ReadWholeFile(userFile)) {
         MergeInto(settings.data_, ParseObject(*user, "user settings file " + userFile.string()));
     }
     return settings;

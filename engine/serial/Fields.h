@@ -7,72 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RecordFields.h"
 #include "engine/serial/Dictionary.h"
 #include "engine/serial/Nrbf.h"
 
-// How a record lists its fields for every serialiser (JSON, XML and the binary object format).
-//
-//   struct QualityData {
-//       int Level = 2;
-//       std::string Name;
-//       SALTREIGN_RECORD("Quorvale.QualityData", Level, Name)
-//   };
-//
-// The name is the record's full class name in the original code (namespace, '+' for a nested
-// class): the binary format writes it, JSON's "$type" spells it, XML uses its last part as the
-// root element. The fields are listed in declaration order. A record that derives from another
-// record lists its base with SALTREIGN_RECORD_DERIVED(name, Base, fields...); a record saved
-// with the member-by-member form of the save file and the cloud record (members holding none
-// are left out) adds SALTREIGN_MEMBERWISE. Enums that the formats write by name declare their
-// names with SALTREIGN_ENUM at global scope.
-
-#define SALTREIGN_PARENS_ ()
-#define SALTREIGN_EXPAND_(...) \
-    SALTREIGN_EXPAND3_(SALTREIGN_EXPAND3_(SALTREIGN_EXPAND3_(__VA_ARGS__)))
-#define SALTREIGN_EXPAND3_(...) \
-    SALTREIGN_EXPAND2_(SALTREIGN_EXPAND2_(SALTREIGN_EXPAND2_(__VA_ARGS__)))
-#define SALTREIGN_EXPAND2_(...) \
-    SALTREIGN_EXPAND1_(SALTREIGN_EXPAND1_(SALTREIGN_EXPAND1_(__VA_ARGS__)))
-#define SALTREIGN_EXPAND1_(...) __VA_ARGS__
-#define SALTREIGN_FOR_EACH_(macro, ...) \
-    __VA_OPT__(SALTREIGN_EXPAND_(SALTREIGN_FOR_EACH_HELPER_(macro, __VA_ARGS__)))
-#define SALTREIGN_FOR_EACH_HELPER_(macro, a1, ...) \
-    macro(a1) __VA_OPT__(SALTREIGN_FOR_EACH_AGAIN_ SALTREIGN_PARENS_(macro, __VA_ARGS__))
-#define SALTREIGN_FOR_EACH_AGAIN_() SALTREIGN_FOR_EACH_HELPER_
-#define SALTREIGN_FIELD_(f) visitor_(#f, f);
-
-#define SALTREIGN_FIELDS(...)                              \
-    template <typename SaltreignVisitor_>                  \
-    void Visit(SaltreignVisitor_& visitor_) {              \
-        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__) \
-    }
-
-#define SALTREIGN_RECORD(fullName, ...)                       \
-    static constexpr std::string_view kSerialName = fullName; \
-    SALTREIGN_FIELDS(__VA_ARGS__)
-
-#define SALTREIGN_RECORD_DERIVED(fullName, Base, ...)         \
-    static constexpr std::string_view kSerialName = fullName; \
-    template <typename SaltreignVisitor_>                     \
-    void Visit(SaltreignVisitor_& visitor_) {                 \
-        Base::Visit(visitor_);                                \
-        SALTREIGN_FOR_EACH_(SALTREIGN_FIELD_, __VA_ARGS__)    \
-    }
-
-#define SALTREIGN_MEMBERWISE static constexpr bool kMemberwise = true;
-
-#define SALTREIGN_ENUM(E, fullName, ...)                                           \
-    template <>                                                                    \
-    struct engine::serial::EnumTraits<E> {                                         \
-        static constexpr std::string_view kSerialName = fullName;                  \
-        static constexpr std::pair<E, std::string_view> kValues[] = {__VA_ARGS__}; \
-    };
+// The field and enum declarations (SALTREIGN_RECORD, SALTREIGN_RECORD_DERIVED, SALTREIGN_FIELDS,
+// SALTREIGN_MEMBERWISE, SALTREIGN_ENUM) are in engine/core/RecordFields.h, shared with the
+// content reader; this header adds what the serialisers need to walk them.
 
 namespace engine::serial {
 
-// Specialised by SALTREIGN_ENUM.
-template <typename E>
-struct EnumTraits;
+using engine::EnumFromName;
+using engine::EnumName;
+using engine::EnumTraits;
+using engine::NamedEnum;
 
 // Engine value types (vectors, colours...) list their members here (see EngineValues.h).
 template <typename T>
@@ -108,10 +56,6 @@ concept Record = HasFields<T> || HasExternalFields<T>;
 template <typename T>
 concept NamedRecord = HasFields<T> && requires {
     T::kSerialName;
-};
-template <typename T>
-concept NamedEnum = std::is_enum_v<T> && requires {
-    EnumTraits<T>::kSerialName;
 };
 template <typename T>
 concept Scalar = requires {
@@ -176,19 +120,6 @@ void VisitFields(T& record, V& visitor) {
 constexpr std::string_view ShortName(std::string_view fullName) {
     std::size_t cut = fullName.find_last_of(".+");
     return cut == std::string_view::npos ? fullName : fullName.substr(cut + 1);
-}
-
-template <typename E>
-std::optional<std::string_view> EnumName(E value) {
-    for (const auto& [v, name] : EnumTraits<E>::kValues)
-        if (v == value) return name;
-    return std::nullopt;
-}
-template <typename E>
-std::optional<E> EnumFromName(std::string_view text) {
-    for (const auto& [v, name] : EnumTraits<E>::kValues)
-        if (name == text) return v;
-    return std::nullopt;
 }
 
 }  // namespace engine::serial

@@ -291,7 +291,7 @@ ValuePtr Encode(const T& v) {
 }
 
 [[noreturn]] inline void Fail(std::string what) {
-    throw NrbfDecodeError(std::move(what));
+    throw NrbfDecodeError(what);
 }
 
 inline std::string KindName(const ValuePtr& v) {

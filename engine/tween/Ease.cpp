@@ -1,6 +1,5 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -172,35 +171,6 @@ float EaseFunctions::Evaluate(Ease ease, float t, float d, float s, float period
 float EaseFunctions::Evaluate(const AnimationCurve& curve, float time, float duration) {
     if (duration <= 0.0f) return curve.Evaluate(1.0f);
     return curve.Evaluate(time / duration);
-}
-
-bool EnumFromName(std::string_view name, Ease& out) {
-    static constexpr std::array<std::pair<std::string_view, Ease>, 33> kNames{{
-        {"Unset", Ease::Unset},           {"Linear", Ease::Linear},
-        {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
-        {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
-        {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
-        {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-        {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},
-        {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
-        {"InQuint", Ease::InQuint},       {"OutQuint", Ease::OutQuint},
-        {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
-        {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
-        {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
-        {"InOutCirc", Ease::InOutCirc},   {"InElastic", Ease::InElastic},
-        {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
-        {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-        {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},
-        {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce},
-        {"Custom", Ease::Custom},
-    }};
-    for (const auto& [n, e] : kNames) {
-        if (n == name) {
-            out = e;
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace engine::tween

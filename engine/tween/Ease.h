@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/RecordFields.h"
+
 namespace engine {
 class AnimationCurve;
 }
@@ -47,8 +49,23 @@ enum class Ease : std::uint8_t {
     Custom,
 };
 
+}  // namespace engine::tween
+
 // Names as content and editors give them ("OutQuad", "InOutBack", ...).
-bool EnumFromName(std::string_view name, Ease& out);
+SALTREIGN_ENUM(engine::tween::Ease, "Ease", {Unset, "Unset"}, {Linear, "Linear"},
+               {InSine, "InSine"}, {OutSine, "OutSine"}, {InOutSine, "InOutSine"},
+               {InQuad, "InQuad"}, {OutQuad, "OutQuad"}, {InOutQuad, "InOutQuad"},
+               {InCubic, "InCubic"}, {OutCubic, "OutCubic"}, {InOutCubic, "InOutCubic"},
+               {InQuart, "InQuart"}, {OutQuart, "OutQuart"}, {InOutQuart, "InOutQuart"},
+               {InQuint, "InQuint"}, {OutQuint, "OutQuint"}, {InOutQuint, "InOutQuint"},
+               {InExpo, "InExpo"}, {OutExpo, "OutExpo"}, {InOutExpo, "InOutExpo"},
+               {InCirc, "InCirc"}, {OutCirc, "OutCirc"}, {InOutCirc, "InOutCirc"},
+               {InElastic, "InElastic"}, {OutElastic, "OutElastic"}, {InOutElastic, "InOutElastic"},
+               {InBack, "InBack"}, {OutBack, "OutBack"}, {InOutBack, "InOutBack"},
+               {InBounce, "InBounce"}, {OutBounce, "OutBounce"}, {InOutBounce, "InOutBounce"},
+               {Custom, "Custom"})
+
+namespace engine::tween {
 
 // The ease functions (the standard Penner equations). `time` runs from 0 to `duration`; the
 // answer is the eased fraction, 0 at the start and 1 at the end (overshooting for back and

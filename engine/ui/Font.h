@@ -18,7 +18,7 @@ struct Font : ContentRecord {
     float descender = 483.0f / 2048.0f;    // em, below the baseline
     float lineHeight = 2384.0f / 2048.0f;  // em, baseline to baseline
 
-    SALTREIGN_RECORD_FIELDS(Font, path, ascender, descender, lineHeight)
+    SALTREIGN_RECORD("Font", path, ascender, descender, lineHeight)
 
     // The horizontal advance of a character at size 1 (em), regular or bold.
     float Advance(char32_t codePoint, bool bold) const;

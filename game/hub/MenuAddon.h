@@ -7,7 +7,7 @@ namespace Quorvale::Hub {
 // An add-on of a building's menu data.
 class MenuAddon : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(MenuAddon)
+    SALTREIGN_RECORD("MenuAddon")
 };
 
 }  // namespace Quorvale::Hub

@@ -32,7 +32,7 @@ public:
         return nullptr;
     }
 
-    SALTREIGN_RECORD_FIELDS(MenuBaseData, _Name, BuildingType, _SaveId, Addons)
+    SALTREIGN_RECORD("MenuBaseData", _Name, BuildingType, _SaveId, Addons)
 };
 
 }  // namespace Quorvale::Hub

@@ -13,7 +13,7 @@ public:
     Factions Faction = Factions::None;
     int Difficulty = 0;
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(SettlementAddon, MenuAddon, Location, Faction, Difficulty)
+    SALTREIGN_RECORD_DERIVED("SettlementAddon", MenuAddon, Location, Faction, Difficulty)
 };
 
 }  // namespace Quorvale::Hub

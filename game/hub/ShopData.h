@@ -11,7 +11,7 @@ class ShopData : public MenuBaseData {
 public:
     std::string ShopTemplate;  // template path of the building's menu page
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(ShopData, MenuBaseData, ShopTemplate)
+    SALTREIGN_RECORD_DERIVED("ShopData", MenuBaseData, ShopTemplate)
 };
 
 }  // namespace Quorvale::Hub

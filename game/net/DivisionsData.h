@@ -7,7 +7,7 @@ namespace Quorvale::Divisions {
 // The multiplayer division table: its rows come with the divisions.
 class DivisionsData : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(DivisionsData)
+    SALTREIGN_RECORD("DivisionsData")
 };
 
 }  // namespace Quorvale::Divisions

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/foundation/content/EnumNames.h"
+#include "engine/core/RecordFields.h"
 
 // The factions; ships, encounters and settlements carry one.
 enum class Factions : int {
@@ -17,12 +17,6 @@ enum class Factions : int {
     Christmas = 7,
 };
 
-inline constexpr std::pair<Factions, std::string_view> kFactionsNames[] = {
-    {Factions::None, "None"},       {Factions::Pirate, "Pirate"},
-    {Factions::Spanish, "Spanish"}, {Factions::Portuguese, "Portuguese"},
-    {Factions::Dutch, "Dutch"},     {Factions::British, "British"},
-    {Factions::French, "French"},   {Factions::Christmas, "Christmas"},
-};
-inline bool EnumFromName(std::string_view name, Factions& out) {
-    return EnumFromNameIn(kFactionsNames, name, out);
-}
+SALTREIGN_ENUM(Factions, "Factions", {None, "None"}, {Pirate, "Pirate"}, {Spanish, "Spanish"},
+               {Portuguese, "Portuguese"}, {Dutch, "Dutch"}, {British, "British"},
+               {French, "French"}, {Christmas, "Christmas"})

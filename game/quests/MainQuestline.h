@@ -5,5 +5,5 @@
 // The main quest line: its entries come with the quest lines.
 class MainQuestline : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(MainQuestline)
+    SALTREIGN_RECORD("MainQuestline")
 };

@@ -5,5 +5,5 @@
 // Settlement and faction tuning: its tables come with faction affinity.
 class SettlementGlobalData : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(SettlementGlobalData)
+    SALTREIGN_RECORD("SettlementGlobalData")
 };

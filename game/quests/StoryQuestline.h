@@ -5,5 +5,5 @@
 // The story quest line: its entries come with the quest lines.
 class StoryQuestline : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(StoryQuestline)
+    SALTREIGN_RECORD("StoryQuestline")
 };

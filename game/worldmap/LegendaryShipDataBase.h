@@ -6,5 +6,5 @@
 // and boss ships.
 class LegendaryShipDataBase : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(LegendaryShipDataBase)
+    SALTREIGN_RECORD("LegendaryShipDataBase")
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/Signal.h"
+#include "engine/core/Event.h"
 
 namespace platform::ads {
 
@@ -20,13 +20,13 @@ enum class AdPosition { Top = 0, Bottom = 1 };
 // The events of one advert. The text argument describes the event (the failure message for
 // OnAdFailedToLoad).
 struct AdEvents {
-    Signal<const std::string&> OnAdLoaded;
-    Signal<const std::string&> OnAdFailedToLoad;
-    Signal<const std::string&> OnAdOpening;
-    Signal<const std::string&> OnAdStarted;
-    Signal<const std::string&> OnAdClosed;
-    Signal<const std::string&> OnAdRewarded;
-    Signal<const std::string&> OnAdLeavingApplication;
+    engine::Event<const std::string&> OnAdLoaded;
+    engine::Event<const std::string&> OnAdFailedToLoad;
+    engine::Event<const std::string&> OnAdOpening;
+    engine::Event<const std::string&> OnAdStarted;
+    engine::Event<const std::string&> OnAdClosed;
+    engine::Event<const std::string&> OnAdRewarded;
+    engine::Event<const std::string&> OnAdLeavingApplication;
 };
 
 // One advert slot: a rewarded video, an interstitial or a banner.

@@ -29,9 +29,9 @@ public:
             self->loading_ = false;
             self->loaded_ = fill;
             if (fill) {
-                self->events.OnAdLoaded.Raise(self->unitId_);
+                self->events.OnAdLoaded.Invoke(self->unitId_);
             } else {
-                self->events.OnAdFailedToLoad.Raise(message);
+                self->events.OnAdFailedToLoad.Invoke(message);
             }
         });
     }
@@ -51,8 +51,8 @@ public:
                       !(outcome && outcome->fail);
         context_.dispatcher->Post([weak] {
             if (auto self = weak.lock()) {
-                self->events.OnAdOpening.Raise("");
-                self->events.OnAdStarted.Raise("");
+                self->events.OnAdOpening.Invoke("");
+                self->events.OnAdStarted.Invoke("");
             }
         });
         auto delay =
@@ -61,9 +61,9 @@ public:
             [weak, reward] {
                 auto self = weak.lock();
                 if (!self) return;
-                if (reward) self->events.OnAdRewarded.Raise("Reward 1");
+                if (reward) self->events.OnAdRewarded.Invoke("Reward 1");
                 self->showing_ = false;
-                self->events.OnAdClosed.Raise("");
+                self->events.OnAdClosed.Invoke("");
             },
             delay);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Namespace platform: what every service stand-in shares. How answers reach the game (the
-// Dispatcher), how tests script answers (Script), multicast callbacks (Signal) and the small
+// Dispatcher), how tests script answers (Script) and the small
 // JSON files the stand-ins keep in the data folder (JsonFile).
 
 #include <chrono>

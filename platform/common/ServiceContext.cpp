@@ -1,8 +1,8 @@
 #include "platform/common/ServiceContext.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/io/AtomicFile.h"
 
 namespace platform {
 
@@ -45,7 +45,7 @@ std::filesystem::path ServiceContext::DataPath(const std::filesystem::path& rela
 }
 
 nlohmann::json JsonFile::Read(const std::filesystem::path& path, nlohmann::json fallback) {
-    auto text = engine::AtomicFile::Read(path);
+    auto text = engine::ReadWholeFile(path);
     if (!text) return fallback;
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || parsed.type() != fallback.type()) {
@@ -56,7 +56,12 @@ nlohmann::json JsonFile::Read(const std::filesystem::path& path, nlohmann::json 
 }
 
 bool JsonFile::Write(const std::filesystem::path& path, const nlohmann::json& value) {
-    return engine::AtomicFile::Write(path, value.dump(2));
+    std::string error;
+    if (!engine::WriteFileAtomically(path, value.dump(2), &error)) {
+        engine::Log::Error("Platform: " + error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

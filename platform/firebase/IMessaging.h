@@ -22,12 +22,15 @@ struct Message {
 class IMessaging {
 public:
     virtual ~IMessaging() = default;
-    // Handlers run on the main loop. The token is announced after the first handler is set,
-    // and again whenever it changes.
-    virtual int AddTokenReceived(std::function<void(const std::string& token)> handler) = 0;
-    virtual void RemoveTokenReceived(int id) = 0;
-    virtual int AddMessageReceived(std::function<void(const Message&)> handler) = 0;
-    virtual void RemoveMessageReceived(int id) = 0;
+    // Handlers run on the main loop; each is kept under its owner's key, and Remove takes out
+    // the last one added under that key. The token is announced after the first handler is
+    // set, and again whenever it changes.
+    virtual void AddTokenReceived(const void* owner,
+                                  std::function<void(const std::string& token)> handler) = 0;
+    virtual void RemoveTokenReceived(const void* owner) = 0;
+    virtual void AddMessageReceived(const void* owner,
+                                    std::function<void(const Message&)> handler) = 0;
+    virtual void RemoveMessageReceived(const void* owner) = 0;
     virtual void Subscribe(const std::string& topic) = 0;
     // Delivers the messages waiting in the local inbox (also done when a message handler is
     // first added). The host calls it when the app returns to the front.

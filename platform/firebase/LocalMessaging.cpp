@@ -24,31 +24,31 @@ std::string LocalMessaging::Token() {
     return token;
 }
 
-int LocalMessaging::AddTokenReceived(std::function<void(const std::string&)> handler) {
-    int id = tokenReceived_.Add(std::move(handler));
+void LocalMessaging::AddTokenReceived(const void* owner,
+                                      std::function<void(const std::string&)> handler) {
+    tokenReceived_.Add(owner, std::move(handler));
     if (!tokenAnnounced_) {
         tokenAnnounced_ = true;
         auto outcome = context_.Scripted("firebase.Token");
-        context_.Answer(outcome, {}, [this, token = Token()] { tokenReceived_.Raise(token); });
+        context_.Answer(outcome, {}, [this, token = Token()] { tokenReceived_.Invoke(token); });
     }
-    return id;
 }
 
-void LocalMessaging::RemoveTokenReceived(int id) {
-    tokenReceived_.Remove(id);
+void LocalMessaging::RemoveTokenReceived(const void* owner) {
+    tokenReceived_.Remove(owner);
 }
 
-int LocalMessaging::AddMessageReceived(std::function<void(const Message&)> handler) {
-    int id = messageReceived_.Add(std::move(handler));
+void LocalMessaging::AddMessageReceived(const void* owner,
+                                        std::function<void(const Message&)> handler) {
+    messageReceived_.Add(owner, std::move(handler));
     if (!inboxRead_) {
         inboxRead_ = true;
         DeliverInbox();
     }
-    return id;
 }
 
-void LocalMessaging::RemoveMessageReceived(int id) {
-    messageReceived_.Remove(id);
+void LocalMessaging::RemoveMessageReceived(const void* owner) {
+    messageReceived_.Remove(owner);
 }
 
 void LocalMessaging::Subscribe(const std::string& topic) {
@@ -91,7 +91,7 @@ void LocalMessaging::DeliverInbox() {
     }
     JsonFile::Write(path, nlohmann::json::array());
     for (auto& m : messages) {
-        context_.dispatcher->Post([this, m = std::move(m)] { messageReceived_.Raise(m); });
+        context_.dispatcher->Post([this, m = std::move(m)] { messageReceived_.Invoke(m); });
     }
 }
 

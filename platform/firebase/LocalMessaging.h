@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "platform/common/ServiceContext.h"
-#include "platform/common/Signal.h"
 #include "platform/firebase/IMessaging.h"
 
 namespace platform::firebase {
@@ -14,10 +14,12 @@ namespace platform::firebase {
 class LocalMessaging : public IMessaging {
 public:
     explicit LocalMessaging(ServiceContext context) : context_(std::move(context)) {}
-    int AddTokenReceived(std::function<void(const std::string&)> handler) override;
-    void RemoveTokenReceived(int id) override;
-    int AddMessageReceived(std::function<void(const Message&)> handler) override;
-    void RemoveMessageReceived(int id) override;
+    void AddTokenReceived(const void* owner,
+                          std::function<void(const std::string&)> handler) override;
+    void RemoveTokenReceived(const void* owner) override;
+    void AddMessageReceived(const void* owner,
+                            std::function<void(const Message&)> handler) override;
+    void RemoveMessageReceived(const void* owner) override;
     void Subscribe(const std::string& topic) override;
     void DeliverInbox() override;
 
@@ -25,8 +27,8 @@ public:
 
 private:
     ServiceContext context_;
-    Signal<const std::string&> tokenReceived_;
-    Signal<const Message&> messageReceived_;
+    engine::Event<const std::string&> tokenReceived_;
+    engine::Event<const Message&> messageReceived_;
     bool tokenAnnounced_ = false;
     bool inboxRead_ = false;
 };

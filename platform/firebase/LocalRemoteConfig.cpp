@@ -63,7 +63,7 @@ void LocalRemoteConfig::SetDefaults(const std::map<std::string, DefaultValue>& d
     defaults_.clear();
     for (const auto& [key, value] : defaults) {
         std::visit(
-            [&](const auto& v) {
+            [&, &key = key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::string>) {
                     defaults_[key] = v;

@@ -11,9 +11,10 @@ class IGameSparks {
 public:
     virtual ~IGameSparks() = default;
     // Availability reports (true once the backend can take requests), on the main loop; the
-    // current state is reported right after a listener is added.
-    virtual int AddAvailabilityListener(std::function<void(bool)> listener) = 0;
-    virtual void RemoveAvailabilityListener(int id) = 0;
+    // current state is reported right after a listener is added. Listeners are kept under
+    // their owner's key; Remove takes out the last one added under that key.
+    virtual void AddAvailabilityListener(const void* owner, std::function<void(bool)> listener) = 0;
+    virtual void RemoveAvailabilityListener(const void* owner) = 0;
     virtual bool Available() const = 0;
     // Sends a request; `reply` is called once on the main loop, with errors or without.
     virtual void Send(const GSRequest& request, std::function<void(const GSResponse&)> reply) = 0;

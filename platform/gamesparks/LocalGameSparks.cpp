@@ -82,19 +82,19 @@ LocalGameSparks::LocalGameSparks(ServiceContext context)
     }
 }
 
-int LocalGameSparks::AddAvailabilityListener(std::function<void(bool)> listener) {
-    int id = availability_.Add(listener);
+void LocalGameSparks::AddAvailabilityListener(const void* owner,
+                                              std::function<void(bool)> listener) {
+    availability_.Add(owner, listener);
     context_.dispatcher->Post([listener, this] { listener(available_); });
-    return id;
 }
 
-void LocalGameSparks::RemoveAvailabilityListener(int id) {
-    availability_.Remove(id);
+void LocalGameSparks::RemoveAvailabilityListener(const void* owner) {
+    availability_.Remove(owner);
 }
 
 void LocalGameSparks::SetAvailable(bool available) {
     available_ = available;
-    context_.dispatcher->Post([this, available] { availability_.Raise(available); });
+    context_.dispatcher->Post([this, available] { availability_.Invoke(available); });
 }
 
 int LocalGameSparks::AddMessageListener(const std::string& kind,

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "engine/core/Event.h"
 #include "platform/common/ServiceContext.h"
-#include "platform/common/Signal.h"
 #include "platform/gamesparks/IGameSparks.h"
 
 namespace platform::gamesparks {
@@ -20,8 +20,8 @@ namespace platform::gamesparks {
 class LocalGameSparks : public IGameSparks {
 public:
     explicit LocalGameSparks(ServiceContext context);
-    int AddAvailabilityListener(std::function<void(bool)> listener) override;
-    void RemoveAvailabilityListener(int id) override;
+    void AddAvailabilityListener(const void* owner, std::function<void(bool)> listener) override;
+    void RemoveAvailabilityListener(const void* owner) override;
     bool Available() const override { return available_; }
     void Send(const GSRequest& request, std::function<void(const GSResponse&)> reply) override;
     int AddMessageListener(const std::string& kind,
@@ -46,7 +46,7 @@ private:
     std::string session_;  // user id of the signed-in player
     std::string deviceId_;
     bool available_;
-    Signal<bool> availability_;
+    engine::Event<bool> availability_;
     std::map<int, std::pair<std::string, std::function<void(const GSData&)>>> listeners_;
     int lastListener_ = 0;
 };

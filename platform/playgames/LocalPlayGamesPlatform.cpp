@@ -4,9 +4,9 @@
 #include <cstring>
 #include <map>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/io/AtomicFile.h"
 
 namespace platform::playgames {
 namespace {
@@ -96,7 +96,7 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::AtomicFile::Read(Path(owner_.user_.id, filename))) {
+            if (auto file = engine::ReadWholeFile(Path(owner_.user_.id, filename))) {
                 if (!DecodeSlot(*file, meta, nullptr)) {
                     engine::Log::Error("Saved games: slot " + filename + " is damaged");
                     status = SavedGameRequestStatus::InternalError;
@@ -124,7 +124,7 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::AtomicFile::Read(Path(owner_.user_.id, metadata.Filename))) {
+            if (auto file = engine::ReadWholeFile(Path(owner_.user_.id, metadata.Filename))) {
                 SavedGameMetadata ignored;
                 if (!DecodeSlot(*file, ignored, &data)) {
                     engine::Log::Error("Saved games: slot " + metadata.Filename + " is damaged");
@@ -153,8 +153,11 @@ public:
             written.LastModifiedTimestamp = owner_.context_.NowUnixMs();
             written.IsOpen = false;
             written.openId = 0;
-            if (!engine::AtomicFile::Write(Path(owner_.user_.id, metadata.Filename),
-                                           EncodeSlot(written, data))) {
+            std::string error;
+            if (!engine::WriteFileAtomically(Path(owner_.user_.id, metadata.Filename),
+                                             EncodeSlot(written, data), &error)) {
+                engine::Log::Error("Saved games: cannot write slot " + metadata.Filename + ": " +
+                                   error);
                 status = SavedGameRequestStatus::InternalError;
             } else {
                 open_.erase(metadata.openId);
@@ -185,7 +188,7 @@ public:
                 if (entry.path().extension() != ".sav") continue;
                 SavedGameMetadata meta;
                 meta.Filename = entry.path().stem().string();
-                auto file = engine::AtomicFile::Read(entry.path());
+                auto file = engine::ReadWholeFile(entry.path());
                 if (!file || !DecodeSlot(*file, meta, nullptr)) {
                     engine::Log::Error("Saved games: skipping damaged slot " + meta.Filename);
                     continue;

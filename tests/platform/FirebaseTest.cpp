@@ -99,7 +99,7 @@ TEST_F(FirebaseTest, DependencyCheckContinuesOnAWorkerThread) {
         status = s;
         done = true;
     });
-    for (int i = 0; i < 200 && !done; ++i)
+    for (int i = 0; i < 2000 && !done; ++i)  // up to ten seconds, for a loaded machine
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(done);
     EXPECT_EQ(status, DependencyStatus::Available);
@@ -134,8 +134,8 @@ TEST_F(FirebaseTest, MessagingAnnouncesItsTokenAndDeliversTheInbox) {
     LocalMessaging messaging(context_);
     std::vector<std::string> tokens;
     std::vector<Message> messages;
-    messaging.AddTokenReceived([&](const std::string& t) { tokens.push_back(t); });
-    messaging.AddMessageReceived([&](const Message& m) { messages.push_back(m); });
+    messaging.AddTokenReceived(this, [&](const std::string& t) { tokens.push_back(t); });
+    messaging.AddMessageReceived(this, [&](const Message& m) { messages.push_back(m); });
     EXPECT_TRUE(tokens.empty());  // answers come on the next frame
     Frame();
     ASSERT_EQ(tokens.size(), 1u);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
+#include "engine/core/testing/TempFolder.h"
 #include "engine/io/Settings.h"
 #include "platform/common/ServiceContext.h"
 
@@ -16,10 +16,7 @@ namespace platform::testing_support {
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("saltreign_platform_" + std::to_string(rd()) + std::to_string(rd()));
-        engine::Paths::SetDataDir(dataDir_);
+        engine::Paths::SetDataDir(dataDir_.path());
         engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
         engine::MainThreadQueue::Clear();
         dispatcher_ = std::make_shared<ManualDispatcher>();
@@ -29,18 +26,14 @@ protected:
         context_.script = script_;
         context_.nowUnixMs = [this] { return now_; };
     }
-    void TearDown() override {
-        engine::MainThreadQueue::Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
+    void TearDown() override { engine::MainThreadQueue::Clear(); }
     // One frame after `ms` of simulated time.
     void Frame(int ms = 0) {
         dispatcher_->Advance(std::chrono::milliseconds(ms));
         engine::MainThreadQueue::RunPending();
     }
 
-    std::filesystem::path dataDir_;
+    engine::TempFolder dataDir_{"platform"};
     std::shared_ptr<ManualDispatcher> dispatcher_;
     std::shared_ptr<Script> script_;
     ServiceContext context_;

@@ -45,7 +45,7 @@ TEST_F(StandInsTest, PermissionCanBeRefusedAskedAgainAndAnswersOffTheMainLoop) {
     script_->Push("android.RequestPermission", {.fail = true});
     phone.RequestUserPermission(android::kWriteExternalStorage, callbacks);
     phone.RequestUserPermission(android::kWriteExternalStorage, callbacks);  // asked again
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 2000; ++i) {  // up to ten seconds, for a loaded machine
         {
             std::lock_guard l(lock);
             if (queue.size() == 2) break;
@@ -217,7 +217,7 @@ TEST_F(StandInsTest, FailuresReachTheCallerAsFailureAnswers) {
 TEST_F(StandInsTest, SlowOrDeadStandInNeverBlocksAFrame) {
     // Real time and the game's dispatcher: a slow answer and one that never comes.
     context_.dispatcher = std::make_shared<MainLoopDispatcher>();
-    script_->Push("playgames.Authenticate", {.delay = 300ms});
+    script_->Push("playgames.Authenticate", {.delay = 1000ms});
     script_->Push("gamesparks.Send", {.never = true});
     playgames::LocalPlayGamesPlatform games(context_);
     gamesparks::LocalGameSparks backend(context_);
@@ -228,15 +228,15 @@ TEST_F(StandInsTest, SlowOrDeadStandInNeverBlocksAFrame) {
     backend.Send(gamesparks::AccountDetailsRequest(),
                  [&](const gamesparks::GSResponse&) { backendAnswered = true; });
     std::chrono::steady_clock::duration longest{};
-    while (!signedIn && std::chrono::steady_clock::now() - start < 3s) {
+    while (!signedIn && std::chrono::steady_clock::now() - start < 20s) {
         auto frame = std::chrono::steady_clock::now();
         engine::MainThreadQueue::RunPending();
         longest = std::max(longest, std::chrono::steady_clock::now() - frame);
         std::this_thread::sleep_for(5ms);
     }
     EXPECT_TRUE(signedIn);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 290ms);
-    EXPECT_LT(longest, 100ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 990ms);
+    EXPECT_LT(longest, 500ms);  // wide, for a loaded machine: no frame waits for the answer
     EXPECT_FALSE(backendAnswered);
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxNeighbours = 6;
-constexpr int kCorridorPolys = 512;
 
 void ToDt(const Vector3& v, float* out) {
     out[0] = v.x;

@@ -5,5 +5,5 @@
 // Chest and treasure contents: the tables come with the chest catalogue.
 class TreasuryItemsData : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(TreasuryItemsData)
+    SALTREIGN_RECORD("TreasuryItemsData")
 };

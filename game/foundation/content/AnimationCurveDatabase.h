@@ -13,10 +13,10 @@ public:
         std::string ID;
         engine::AnimationCurve Acurve;
 
-        SALTREIGN_RECORD_FIELDS(Curve, ID, Acurve)
+        SALTREIGN_RECORD("Curve", ID, Acurve)
     };
 
     std::vector<Curve> Curves;
 
-    SALTREIGN_RECORD_FIELDS(AnimationCurveDatabase, Curves)
+    SALTREIGN_RECORD("AnimationCurveDatabase", Curves)
 };

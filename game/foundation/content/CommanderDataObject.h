@@ -25,6 +25,6 @@ public:
     int Rank() const;
     ::Boost GetBoost(UpgradeSlotType type) const;
 
-    SALTREIGN_RECORD_FIELDS(CommanderDataObject, Name, Description, Avatar, AvatarBW, Locked,
-                            ShopLvlRequired, Price, Boost)
+    SALTREIGN_RECORD("CommanderDataObject", Name, Description, Avatar, AvatarBW, Locked,
+                     ShopLvlRequired, Price, Boost)
 };

@@ -7,7 +7,6 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/content/Database.h"
 #include "game/ships/core/PlayerShipData.h"
-#include "game/ships/core/ShipObject.h"
 
 namespace ContentCheck {
 namespace {

@@ -12,5 +12,5 @@ public:
         return MakeStats<DamageModifierData>();
     }
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(DamageModifier, StatsModifierBase)
+    SALTREIGN_RECORD_DERIVED("DamageModifier", StatsModifierBase)
 };

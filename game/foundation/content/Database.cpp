@@ -8,10 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/ships/core/PlayerShipData.h"
-#include "game/ships/core/ShipObject.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void Database::InitTreasure(TreasureQuest& treasure) {
     LoadAsset(treasure.TreasureData, treasure.Path);
 }
 
-ShipObject* Database::TemplateShipObject(Ship& ship) {
+IHullTemplate* Database::HullTemplate(Ship& ship) {
     InitShip(ship);
     if (!ship.Prefab) return nullptr;
     if (!ship.PrefabRoot) {
@@ -102,7 +102,7 @@ ShipObject* Database::TemplateShipObject(Ship& ship) {
         }
         ship.PrefabRoot = root;
     }
-    return ship.PrefabRoot ? ship.PrefabRoot->GetComponent<ShipObject>() : nullptr;
+    return ship.PrefabRoot ? ship.PrefabRoot->GetComponent<IHullTemplate>() : nullptr;
 }
 
 // ---- ships ----
@@ -168,24 +168,24 @@ int Database::GetShipIndex(int NetworkID) {
 
 std::string Database::GetShipId(const ShipDataObject* shipdata) {
     for (const auto& ship : Ships) {
-        ShipObject* shipObject = TemplateShipObject(*ship);
-        if (shipObject && shipObject->ShipData.get() == shipdata) return ship->ID;
+        IHullTemplate* hull = HullTemplate(*ship);
+        if (hull && hull->HullShipData() == shipdata) return ship->ID;
     }
     return "";
 }
 
 PlayerShipData* Database::GetShipData(std::string_view id) {
     Ship* ship = GetShip(id);
-    ShipObject* shipObject = ship ? TemplateShipObject(*ship) : nullptr;
-    auto* data = shipObject ? dynamic_cast<PlayerShipData*>(shipObject->ShipData.get()) : nullptr;
+    IHullTemplate* hull = ship ? HullTemplate(*ship) : nullptr;
+    auto* data = hull ? dynamic_cast<PlayerShipData*>(hull->HullShipData()) : nullptr;
     if (!data) engine::Log::Error("Unable to get PlayerShipData in ship " + std::string(id));
     return data;
 }
 
 PlayerShipData* Database::GetShipData(int index) {
     Ship* ship = GetShip(index);
-    ShipObject* shipObject = ship ? TemplateShipObject(*ship) : nullptr;
-    auto* data = shipObject ? dynamic_cast<PlayerShipData*>(shipObject->ShipData.get()) : nullptr;
+    IHullTemplate* hull = ship ? HullTemplate(*ship) : nullptr;
+    auto* data = hull ? dynamic_cast<PlayerShipData*>(hull->HullShipData()) : nullptr;
     if (!data)
         engine::Log::Error("Unable to get PlayerShipData in ship index" + std::to_string(index));
     return data;

@@ -11,7 +11,7 @@
 
 class PlayerShipData;
 class ShipDataObject;
-class ShipObject;
+class IHullTemplate;
 
 // The game's content catalogue: one game-wide service whose lists of content records come from
 // its template "Singleton/Database" (content files under "database/"). Code never adds to or
@@ -108,5 +108,6 @@ protected:
     void Ini() override {}
 
 private:
-    ShipObject* TemplateShipObject(Ship& ship);
+    // The component on the root of the ship's template (built once, inactive).
+    IHullTemplate* HullTemplate(Ship& ship);
 };

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/core/JsonRecord.h"
+#include "engine/core/RecordFields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/arena/PickupType.h"
 #include "game/economy/chests/TreasuryItemsData.h"
 #include "game/foundation/content/AnimationCurveDatabase.h"
 #include "game/foundation/content/CommanderDataObject.h"
-#include "game/foundation/content/EnumNames.h"
 #include "game/foundation/content/SailsModifiere.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/content/TextureAsset.h"
@@ -38,15 +38,21 @@
 #include "game/worldmap/LocationID.h"
 #include "game/worldmap/LocationType.h"
 #include "game/worldmap/TreasureID.h"
-#include "game/worldmap/locations/MapIcon.h"
 #include "game/worldmap/locations/TreasureData.h"
-#include "game/worldmap/view/MapIconUI.h"
 
 namespace engine {
 class GameObject;
 }
+// Components of the world map that a location's entry refers to; the catalogue only holds
+// handles to them.
+class MapIcon;
+class MapIconUI;
 
 enum class FlagCategory : int { National = 0, Special = 1, Default = 2, Event = 3 };
+
+SALTREIGN_ENUM(FlagCategory, "FlagCategory", {National, "National"}, {Special, "Special"},
+               {Default, "Default"}, {Event, "Event"})
+
 enum class SkinType : int {
     None = 0,
     ShipWreck = 1,
@@ -57,28 +63,11 @@ enum class SkinType : int {
     KingOfWaves = 6,
     Holy = 7,
 };
-inline constexpr std::pair<FlagCategory, std::string_view> kFlagCategoryNames[] = {
-    {FlagCategory::National, "National"},
-    {FlagCategory::Special, "Special"},
-    {FlagCategory::Default, "Default"},
-    {FlagCategory::Event, "Event"},
-};
-inline bool EnumFromName(std::string_view name, FlagCategory& out) {
-    return EnumFromNameIn(kFlagCategoryNames, name, out);
-}
-inline constexpr std::pair<SkinType, std::string_view> kSkinTypeNames[] = {
-    {SkinType::None, "None"},
-    {SkinType::ShipWreck, "ShipWreck"},
-    {SkinType::Empire, "Empire"},
-    {SkinType::SteamPunk, "SteamPunk"},
-    {SkinType::SeaStorm, "SeaStorm"},
-    {SkinType::RoyalArmor, "RoyalArmor"},
-    {SkinType::KingOfWaves, "KingOfWaves"},
-    {SkinType::Holy, "Holy"},
-};
-inline bool EnumFromName(std::string_view name, SkinType& out) {
-    return EnumFromNameIn(kSkinTypeNames, name, out);
-}
+
+SALTREIGN_ENUM(SkinType, "SkinType", {None, "None"}, {ShipWreck, "ShipWreck"}, {Empire, "Empire"},
+               {SteamPunk, "SteamPunk"}, {SeaStorm, "SeaStorm"}, {RoyalArmor, "RoyalArmor"},
+               {KingOfWaves, "KingOfWaves"}, {Holy, "Holy"})
+
 enum class MapIconSize : int { NoIcon = 0, IconSmall = 80, IconMedium = 100, IconLarge = 150 };
 enum class StatNames : int {
     Damage = 1,
@@ -111,25 +100,25 @@ public:
         // instantiating it; kept for as long as the catalogue lives.
         engine::Ref<engine::GameObject> PrefabRoot;
 
-        SALTREIGN_RECORD_FIELDS(Ship, ID, LevelRequirement, ShopItem, NetworkID, Path)
+        SALTREIGN_RECORD("Ship", ID, LevelRequirement, ShopItem, NetworkID, Path)
     };
     struct Enemy {
         std::string ID;
         engine::Template Prefab;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(Enemy, ID, Path)
+        SALTREIGN_RECORD("Enemy", ID, Path)
     };
     struct Gun {
         std::string ID;
         engine::Template Prefab;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(Gun, ID, Path)
+        SALTREIGN_RECORD("Gun", ID, Path)
     };
     struct Pickup {
         PickupType Type = PickupType::None;
         engine::Template Prefab;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(Pickup, Type, Path)
+        SALTREIGN_RECORD("Pickup", Type, Path)
     };
     struct Flag {
         std::string ID;
@@ -140,7 +129,7 @@ public:
         std::string Path;   // of the icon (a sprite in a sheet)
         std::string Path2;  // of the texture
         FlagCategory FlagCat = FlagCategory::National;
-        SALTREIGN_RECORD_FIELDS(Flag, ID, HasMenuOutline, NetworkID, Path, Path2, FlagCat)
+        SALTREIGN_RECORD("Flag", ID, HasMenuOutline, NetworkID, Path, Path2, FlagCat)
     };
     struct Skin {
         std::string ID;
@@ -148,26 +137,26 @@ public:
         ::SkinType SkinType = ::SkinType::None;
         Quorvale::Utility::ResourceMaterial Material;  // loaded by its user when first read
         Quorvale::Utility::ResourceSprite Icon;        // loaded by its user when first read
-        SALTREIGN_RECORD_FIELDS(Skin, ID, ShipClass, SkinType, Material, Icon)
+        SALTREIGN_RECORD("Skin", ID, ShipClass, SkinType, Material, Icon)
     };
     struct Item {
         ItemType Type = ItemType::None;
         std::string Name;
         std::shared_ptr<SpriteAsset> Icon;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(Item, Type, Name, Path)
+        SALTREIGN_RECORD("Item", Type, Name, Path)
     };
     struct Faction {
         ::Factions Type = ::Factions::None;
         Quorvale::Utility::ResourceSprite Icon;        // loaded by its user when first read
         Quorvale::Utility::ResourceSprite Settlement;  // loaded by its user when first read
-        SALTREIGN_RECORD_FIELDS(Faction, Type, Icon, Settlement)
+        SALTREIGN_RECORD("Faction", Type, Icon, Settlement)
     };
     struct DialogueCharacter {
         std::string Id;
         std::string Name;
         Quorvale::Utility::ResourceSprite Sprite;  // loaded by its user when first read
-        SALTREIGN_RECORD_FIELDS(DialogueCharacter, Id, Name, Sprite)
+        SALTREIGN_RECORD("DialogueCharacter", Id, Name, Sprite)
     };
     struct Location {
         ::LocationType LocationType = ::LocationType::Hub;
@@ -179,15 +168,15 @@ public:
         engine::Ref<MapIconUI> MapIconTemplate;
         bool ConstantQuestRequirement = false;
         engine::Ref<::MapIcon> MapIcon;
-        SALTREIGN_RECORD_FIELDS(Location, LocationType, LocationID, SpriteIcon, IconSize, Path,
-                                ShopData, ConstantQuestRequirement)
+        SALTREIGN_RECORD("Location", LocationType, LocationID, SpriteIcon, IconSize, Path, ShopData,
+                         ConstantQuestRequirement)
     };
     struct QuestIcon {
         ::QuestType QuestType = ::QuestType::Kill;
         std::shared_ptr<SpriteAsset> Icon;
         bool MainQuest = false;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(QuestIcon, QuestType, MainQuest, Path)
+        SALTREIGN_RECORD("QuestIcon", QuestType, MainQuest, Path)
     };
     struct FactionSail {
         std::shared_ptr<TextureAsset> Texture;
@@ -195,38 +184,38 @@ public:
         ::Factions Faction = ::Factions::None;
         std::string Path;   // of the texture
         std::string Path2;  // of the decal (a sprite in a sheet)
-        SALTREIGN_RECORD_FIELDS(FactionSail, Faction, Path, Path2)
+        SALTREIGN_RECORD("FactionSail", Faction, Path, Path2)
     };
     struct TreasureQuest {
         ::TreasureID TreasureID = ::TreasureID::Treasure_1;
         std::shared_ptr<::TreasureData> TreasureData;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(TreasureQuest, TreasureID, Path)
+        SALTREIGN_RECORD("TreasureQuest", TreasureID, Path)
     };
     struct Equipment {
         int Tier = 0;
         EquipmentType Type = EquipmentType::NotAnEquip;
         std::shared_ptr<SpriteAsset> Icon;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(Equipment, Tier, Type, Path)
+        SALTREIGN_RECORD("Equipment", Tier, Type, Path)
     };
     struct SpecialObject {
         std::string ID;
         engine::Template Prefab;
         std::shared_ptr<AnimationCurveDatabase> Scriptableobject;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(SpecialObject, ID, Scriptableobject, Path)
+        SALTREIGN_RECORD("SpecialObject", ID, Scriptableobject, Path)
     };
     struct TresureChest {
         std::string ID;
         engine::Template Prefab;
         std::string Path;
-        SALTREIGN_RECORD_FIELDS(TresureChest, ID, Path)
+        SALTREIGN_RECORD("TresureChest", ID, Path)
     };
     struct StatIcon {
         StatNames Stat = StatNames::Damage;
         std::shared_ptr<SpriteAsset> Icon;
-        SALTREIGN_RECORD_FIELDS(StatIcon, Stat, Icon)
+        SALTREIGN_RECORD("StatIcon", Stat, Icon)
     };
     // No list holds these two.
     struct QuestLocation {
@@ -293,7 +282,7 @@ public:
 // One content file of the catalogue's template.
 class DatabaseContent : public engine::ContentRecord, public DatabaseFields {
 public:
-    static constexpr std::string_view RecordTypeName() { return "DatabaseContent"; }
+    static constexpr std::string_view kSerialName = "DatabaseContent";
 };
 
 template <class F>

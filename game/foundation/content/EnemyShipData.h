@@ -15,6 +15,6 @@ public:
     float Speed = 0.0f;
     float Crew = 0.0f;  // starting crew
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(EnemyShipData, ShipDataObject, DestructionReward, Damage,
-                                    FireRate, Range, Health, Speed, Crew)
+    SALTREIGN_RECORD_DERIVED("EnemyShipData", ShipDataObject, DestructionReward, Damage, FireRate,
+                             Range, Health, Speed, Crew)
 };

@@ -24,7 +24,7 @@ public:
 
     void OnLoaded() override { material_.reset(); }
 
-    SALTREIGN_RECORD_FIELDS(MaterialAsset, shader, color, mainTexture, renderQueue)
+    SALTREIGN_RECORD("MaterialAsset", shader, color, mainTexture, renderQueue)
 
 private:
     std::shared_ptr<engine::Material> material_;

@@ -16,7 +16,7 @@ public:
         std::string Id;
         PlatformID::Platform Platform = PlatformID::Platform::Android;
 
-        SALTREIGN_RECORD_FIELDS(ID, Id, Platform)
+        SALTREIGN_RECORD("ID", Id, Platform)
     };
 
     std::string GlobalId;
@@ -25,7 +25,7 @@ public:
     // GlobalId; the per-platform entries are not consulted.
     const std::string& GetId() const { return GlobalId; }
 
-    SALTREIGN_RECORD_FIELDS(PlatformID, GlobalId, platformID)
+    SALTREIGN_RECORD("PlatformID", GlobalId, platformID)
 
 private:
     // The platform this build runs on: always Android.

@@ -12,5 +12,5 @@ public:
     // named by the texture it shows.
     std::shared_ptr<TextureAsset> OverrideSailMaterial;
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(SailsModifiere, StatsModifiere, OverrideSailMaterial)
+    SALTREIGN_RECORD_DERIVED("SailsModifiere", StatsModifiere, OverrideSailMaterial)
 };

@@ -32,8 +32,8 @@ public:
         float DamageMultiplier = 1.0f;
         float ProjectileScale = 1.0f;
 
-        SALTREIGN_RECORD_FIELDS(GunSlot, SlotType, Locations, YRotation, IsBelowDeck, RotationLimit,
-                                Projectile, DamageMultiplier, ProjectileScale)
+        SALTREIGN_RECORD("GunSlot", SlotType, Locations, YRotation, IsBelowDeck, RotationLimit,
+                         Projectile, DamageMultiplier, ProjectileScale)
     };
 
     // Where the anchor is drawn, local to the ship.
@@ -41,7 +41,7 @@ public:
         engine::Vector3 Position;
         engine::Quaternion Rotation;
 
-        SALTREIGN_RECORD_FIELDS(AnchorSlot, Position, Rotation)
+        SALTREIGN_RECORD("AnchorSlot", Position, Rotation)
     };
 
     std::string UIFriendlyName;
@@ -57,9 +57,8 @@ public:
     std::vector<std::shared_ptr<StatsModifierBase>> StatsModifiers;
     NetworkEntityStatsMod NetworkStats;
 
-    SALTREIGN_RECORD_FIELDS(ShipDataObject, UIFriendlyName, UIFlag, ShipClass, NetworkID, GunSlots,
-                            yOffset, Anchor, SailsDamageCurve, DefaultSail, StatsModifiers,
-                            NetworkStats)
+    SALTREIGN_RECORD("ShipDataObject", UIFriendlyName, UIFlag, ShipClass, NetworkID, GunSlots,
+                     yOffset, Anchor, SailsDamageCurve, DefaultSail, StatsModifiers, NetworkStats)
 
 protected:
     ShipDataObject() = default;

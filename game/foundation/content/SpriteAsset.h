@@ -26,7 +26,7 @@ public:
 
     void OnLoaded() override;
 
-    SALTREIGN_RECORD_FIELDS(SpriteAsset, texture, x, y, width, height, pivot, pixelsPerUnit)
+    SALTREIGN_RECORD("SpriteAsset", texture, x, y, width, height, pivot, pixelsPerUnit)
 
 private:
     std::shared_ptr<engine::Sprite> sprite_;

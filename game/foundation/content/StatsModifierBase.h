@@ -15,7 +15,7 @@ public:
 
     virtual std::shared_ptr<StatsModifierBaseData> GetStats() const { return nullptr; }
 
-    SALTREIGN_RECORD_FIELDS(StatsModifierBase, Base, Modifier, LevelEffect)
+    SALTREIGN_RECORD("StatsModifierBase", Base, Modifier, LevelEffect)
 
 protected:
     // Copies the asset's three values into a new single-stat record of type T.

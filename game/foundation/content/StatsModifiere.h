@@ -32,6 +32,6 @@ public:
     // The value of the first boost of `type`, or 1.
     float GetBoostValue(UpgradeSlotType type) const;
 
-    SALTREIGN_RECORD_FIELDS(StatsModifiere, ID, Name, Description, Icon, Locked, ShopLvlRequired,
-                            TreasureRequirement, TreasureID, Price, Boost)
+    SALTREIGN_RECORD("StatsModifiere", ID, Name, Description, Icon, Locked, ShopLvlRequired,
+                     TreasureRequirement, TreasureID, Price, Boost)
 };

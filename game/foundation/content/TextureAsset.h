@@ -19,7 +19,7 @@ public:
         texture_ = std::make_shared<engine::Texture2D>(name(), width, height);
     }
 
-    SALTREIGN_RECORD_FIELDS(TextureAsset, width, height)
+    SALTREIGN_RECORD("TextureAsset", width, height)
 
 private:
     std::shared_ptr<engine::Texture2D> texture_;

@@ -36,7 +36,7 @@ struct MinMax {
     float LerpInvert(float a) const { return detail::LerpInvert(Min, Max, a); }
     float LerpAngle(float a) const { return detail::LerpAngle(Min, Max, a); }
 
-    SALTREIGN_RECORD_FIELDS(MinMax, Min, Max)
+    SALTREIGN_RECORD("MinMax", Min, Max)
 };
 
 // A designer-set range of ints; the results are floats from the ends taken as floats.
@@ -54,7 +54,7 @@ struct MinMaxInt {
         return detail::LerpAngle(static_cast<float>(Min), static_cast<float>(Max), a);
     }
 
-    SALTREIGN_RECORD_FIELDS(MinMaxInt, Min, Max)
+    SALTREIGN_RECORD("MinMaxInt", Min, Max)
 };
 
 }  // namespace Quorvale::Tools

@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "game/presentation/menus/LostFocusHandler.h"
+#include "game/presentation/menus/LostFocusState.h"
 
 void EventManager::ShowVictoryAnimation(std::function<void()> cb) {
     // From here on a focus loss no longer opens the settings menu, listener or not.
-    LostFocusHandler::PauseOnLostFocus = false;
+    LostFocusState::PauseOnLostFocus = false;
     OnShowVictoryAnimation.Raise(std::move(cb));
 }
 
 void EventManager::ShowDefeatAnimation(std::function<void()> cb) {
-    LostFocusHandler::PauseOnLostFocus = false;
+    LostFocusState::PauseOnLostFocus = false;
     OnShowDefeatAnimation.Raise(std::move(cb));
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/foundation/content/EnumNames.h"
+#include "engine/core/RecordFields.h"
 
 // The six ship stats that have upgrade slots.
 enum class UpgradeSlotType : int {
@@ -16,14 +16,11 @@ enum class UpgradeSlotType : int {
     Reload = 5,
 };
 
-inline constexpr std::pair<UpgradeSlotType, std::string_view> kUpgradeSlotTypeNames[] = {
-    {UpgradeSlotType::Hull, "Hull"},   {UpgradeSlotType::Damage, "Damage"},
-    {UpgradeSlotType::Speed, "Speed"}, {UpgradeSlotType::Crew, "Crew"},
-    {UpgradeSlotType::Cargo, "Cargo"}, {UpgradeSlotType::Reload, "Reload"},
-};
-inline bool EnumFromName(std::string_view name, UpgradeSlotType& out) {
-    return EnumFromNameIn(kUpgradeSlotTypeNames, name, out);
-}
+SALTREIGN_ENUM(UpgradeSlotType, "UpgradeSlotType", {Hull, "Hull"}, {Damage, "Damage"},
+               {Speed, "Speed"}, {Crew, "Crew"}, {Cargo, "Cargo"}, {Reload, "Reload"})
+
+// The value's name, or its number when it has none.
 inline std::string ToString(UpgradeSlotType type) {
-    return EnumNameIn(kUpgradeSlotTypeNames, type);
+    if (auto name = engine::EnumName(type)) return std::string(*name);
+    return std::to_string(static_cast<int>(type));
 }

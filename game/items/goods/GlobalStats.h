@@ -15,12 +15,12 @@ public:
         UpgradeSlotType Type = UpgradeSlotType::Hull;
         float Value = 0.0f;
         float CommanderBoost = 0.0f;
-        SALTREIGN_RECORD_FIELDS(ShipStatistics, Type, Value, CommanderBoost)
+        SALTREIGN_RECORD("ShipStatistics", Type, Value, CommanderBoost)
     };
 
     Quorvale::Tools::MinMax WarehouseMaxStackSize;  // Min is the starting warehouse stack size
     Quorvale::Tools::MinMax ShipInventorySpace;     // cargo slots
     std::vector<ShipStatistics> ShipStats;          // one per upgrade slot, in slot order
 
-    SALTREIGN_RECORD_FIELDS(GlobalStats, WarehouseMaxStackSize, ShipInventorySpace, ShipStats)
+    SALTREIGN_RECORD("GlobalStats", WarehouseMaxStackSize, ShipInventorySpace, ShipStats)
 };

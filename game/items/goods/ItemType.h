@@ -3,8 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/serial/Fields.h"
-#include "game/foundation/content/EnumNames.h"
+#include "engine/core/RecordFields.h"
 
 // The kinds of trade goods. None stands for gold in reward and loot lists and is never held as
 // goods; COUNT only bounds loops.
@@ -33,39 +32,9 @@ enum class ItemType : int {
     COUNT = 21,
 };
 
-inline constexpr std::pair<ItemType, std::string_view> kItemTypeNames[] = {
-    {ItemType::None, "None"},
-    {ItemType::Lumber, "Lumber"},
-    {ItemType::Stone, "Stone"},
-    {ItemType::Cloth, "Cloth"},
-    {ItemType::Rope, "Rope"},
-    {ItemType::Iron, "Iron"},
-    {ItemType::Tar, "Tar"},
-    {ItemType::Coffee, "Coffee"},
-    {ItemType::Gunpowder, "Gunpowder"},
-    {ItemType::Brick, "Brick"},
-    {ItemType::Rum, "Rum"},
-    {ItemType::Tobacco, "Tobacco"},
-    {ItemType::SaltedMeat, "SaltedMeat"},
-    {ItemType::Tin, "Tin"},
-    {ItemType::Fruit, "Fruit"},
-    {ItemType::Glass, "Glass"},
-    {ItemType::Sugar, "Sugar"},
-    {ItemType::Steel, "Steel"},
-    {ItemType::Jewels, "Jewels"},
-    {ItemType::Wine, "Wine"},
-    {ItemType::Silk, "Silk"},
-};
-inline bool EnumFromName(std::string_view name, ItemType& out) {
-    return EnumFromNameIn(kItemTypeNames, name, out);
-}
-
-SALTREIGN_ENUM(ItemType, "ItemType", {ItemType::None, "None"}, {ItemType::Lumber, "Lumber"},
-               {ItemType::Stone, "Stone"}, {ItemType::Cloth, "Cloth"}, {ItemType::Rope, "Rope"},
-               {ItemType::Iron, "Iron"}, {ItemType::Tar, "Tar"}, {ItemType::Coffee, "Coffee"},
-               {ItemType::Gunpowder, "Gunpowder"}, {ItemType::Brick, "Brick"},
-               {ItemType::Rum, "Rum"}, {ItemType::Tobacco, "Tobacco"},
-               {ItemType::SaltedMeat, "SaltedMeat"}, {ItemType::Tin, "Tin"},
-               {ItemType::Fruit, "Fruit"}, {ItemType::Glass, "Glass"}, {ItemType::Sugar, "Sugar"},
-               {ItemType::Steel, "Steel"}, {ItemType::Jewels, "Jewels"}, {ItemType::Wine, "Wine"},
-               {ItemType::Silk, "Silk"}, {ItemType::COUNT, "COUNT"})
+SALTREIGN_ENUM(ItemType, "ItemType", {None, "None"}, {Lumber, "Lumber"}, {Stone, "Stone"},
+               {Cloth, "Cloth"}, {Rope, "Rope"}, {Iron, "Iron"}, {Tar, "Tar"}, {Coffee, "Coffee"},
+               {Gunpowder, "Gunpowder"}, {Brick, "Brick"}, {Rum, "Rum"}, {Tobacco, "Tobacco"},
+               {SaltedMeat, "SaltedMeat"}, {Tin, "Tin"}, {Fruit, "Fruit"}, {Glass, "Glass"},
+               {Sugar, "Sugar"}, {Steel, "Steel"}, {Jewels, "Jewels"}, {Wine, "Wine"},
+               {Silk, "Silk"}, {COUNT, "COUNT"})

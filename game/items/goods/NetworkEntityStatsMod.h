@@ -12,6 +12,6 @@ struct NetworkEntityStatsMod {
     float SurfaceArea = 1.0f;  // hull size factor for health
     int Cannons = 1;           // cannons per broadside
 
-    SALTREIGN_RECORD_FIELDS(NetworkEntityStatsMod, Power, DPSMod, HealthMod, SpeedMod, SurfaceArea,
-                            Cannons)
+    SALTREIGN_RECORD("NetworkEntityStatsMod", Power, DPSMod, HealthMod, SpeedMod, SurfaceArea,
+                     Cannons)
 };

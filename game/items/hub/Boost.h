@@ -8,5 +8,5 @@ struct Boost {
     UpgradeSlotType Type = UpgradeSlotType::Hull;
     float Value = 1.0f;
 
-    SALTREIGN_RECORD_FIELDS(Boost, Type, Value)
+    SALTREIGN_RECORD("Boost", Type, Value)
 };

@@ -12,5 +12,5 @@ public:
     int Weight = 0;  // used by the first-mate draw
     UpgradeSlot SlotNumber = UpgradeSlot::None;
 
-    SALTREIGN_RECORD_FIELDS(BaseUpgradeItemData, ID, Weight, SlotNumber)
+    SALTREIGN_RECORD("BaseUpgradeItemData", ID, Weight, SlotNumber)
 };

@@ -13,5 +13,5 @@ public:
 
     SkillNames Type = SkillNames::None;
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(SkillUpgradeItemData, BaseUpgradeItemData, Type)
+    SALTREIGN_RECORD_DERIVED("SkillUpgradeItemData", BaseUpgradeItemData, Type)
 };

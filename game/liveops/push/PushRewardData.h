@@ -5,5 +5,5 @@
 // Rewards carried by push messages: the table comes with push notifications.
 class PushRewardData : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(PushRewardData)
+    SALTREIGN_RECORD("PushRewardData")
 };

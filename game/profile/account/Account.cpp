@@ -230,7 +230,7 @@ void Account::Load() {
 
 void Account::LoadAmmo() {
     AmmoMap amounts;
-    for (const auto& [type, name] : kProjectileTypeNames) {
+    for (const auto& [type, name] : engine::EnumTraits<ProjectileType>::kValues) {
         amounts.Set(type, IsUnlimited(type) ? -1 : Prefs::GetInt(std::string(name), 0));
     }
     AmmoAmounts.SetProperty(std::move(amounts));
@@ -287,7 +287,7 @@ void Account::Save() {
     Prefs::SetString("PowerUps", PowerUpsData.HardSetProperty());
 
     const auto& ammo = AmmoAmounts.HardSetProperty();
-    for (const auto& [type, name] : kProjectileTypeNames) {
+    for (const auto& [type, name] : engine::EnumTraits<ProjectileType>::kValues) {
         const int* held = ammo.Find(type);
         Prefs::SetInt(std::string(name), IsUnlimited(type) ? -1 : (held ? *held : 0));
     }
@@ -807,7 +807,8 @@ void Account::OnAmmoUsed(ProjectileType type, int amount) {
 
 void Account::OnRequestAmmoAmounts(std::function<void(ProjectileType, int)> callback) {
     if (!callback) return;
-    for (const auto& [type, name] : kProjectileTypeNames) callback(type, OnRequestAmmoAmount(type));
+    for (const auto& [type, name] : engine::EnumTraits<ProjectileType>::kValues)
+        callback(type, OnRequestAmmoAmount(type));
 }
 
 int Account::OnRequestAmmoAmount(ProjectileType type) {

@@ -18,7 +18,7 @@ public:
         float Min = 0.0f;
         float Max = 0.0f;
 
-        SALTREIGN_RECORD_FIELDS(ShipUpgrade, Type, Min, Max)
+        SALTREIGN_RECORD("ShipUpgrade", Type, Min, Max)
     };
 
     enum class SpecialAbility : int {
@@ -55,6 +55,6 @@ public:
         return false;
     }
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(PlayerShipData, ShipDataObject, ShipMaxUpgrade, InventorySpace,
-                                    Companions, Abilities)
+    SALTREIGN_RECORD_DERIVED("PlayerShipData", ShipDataObject, ShipMaxUpgrade, InventorySpace,
+                             Companions, Abilities)
 };

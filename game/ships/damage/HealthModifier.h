@@ -12,5 +12,5 @@ public:
         return MakeStats<HealthModifierData>();
     }
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(HealthModifier, StatsModifierBase)
+    SALTREIGN_RECORD_DERIVED("HealthModifier", StatsModifierBase)
 };

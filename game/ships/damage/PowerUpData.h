@@ -5,5 +5,5 @@
 // The power-ups: the items come with special powers and power-ups.
 class PowerUpData : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD_FIELDS(PowerUpData)
+    SALTREIGN_RECORD("PowerUpData")
 };

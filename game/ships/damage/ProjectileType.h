@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/foundation/content/EnumNames.h"
+#include "engine/core/RecordFields.h"
 
 // The kinds of shot, shared by weapons, projectiles, ammunition and statistics.
 enum class ProjectileType : int {
@@ -16,15 +16,6 @@ enum class ProjectileType : int {
     NetworkCannonball = 6,
 };
 
-inline constexpr std::pair<ProjectileType, std::string_view> kProjectileTypeNames[] = {
-    {ProjectileType::None, "None"},
-    {ProjectileType::Cannonball, "Cannonball"},
-    {ProjectileType::Fireball, "Fireball"},
-    {ProjectileType::Chain, "Chain"},
-    {ProjectileType::Scatter, "Scatter"},
-    {ProjectileType::MortarBall, "MortarBall"},
-    {ProjectileType::NetworkCannonball, "NetworkCannonball"},
-};
-inline bool EnumFromName(std::string_view name, ProjectileType& out) {
-    return EnumFromNameIn(kProjectileTypeNames, name, out);
-}
+SALTREIGN_ENUM(ProjectileType, "ProjectileType", {None, "None"}, {Cannonball, "Cannonball"},
+               {Fireball, "Fireball"}, {Chain, "Chain"}, {Scatter, "Scatter"},
+               {MortarBall, "MortarBall"}, {NetworkCannonball, "NetworkCannonball"})

@@ -12,5 +12,5 @@ public:
         return MakeStats<SpeedModifierData>();
     }
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(SpeedModifier, StatsModifierBase)
+    SALTREIGN_RECORD_DERIVED("SpeedModifier", StatsModifierBase)
 };

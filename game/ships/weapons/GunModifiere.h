@@ -11,5 +11,5 @@ public:
     std::string GunMesh;
     std::string BelowDeckGunMesh;
 
-    SALTREIGN_RECORD_FIELDS_DERIVED(GunModifiere, StatsModifiere, GunMesh, BelowDeckGunMesh)
+    SALTREIGN_RECORD_DERIVED("GunModifiere", StatsModifiere, GunMesh, BelowDeckGunMesh)
 };

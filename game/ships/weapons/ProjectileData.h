@@ -27,6 +27,6 @@ public:
     engine::Template Shell() const { return engine::Templates::Find(Path); }
     engine::Template HitEffect() const { return engine::Templates::Find(HitEffectPath); }
 
-    SALTREIGN_RECORD_FIELDS(ProjectileData, Name, Type, Description, LocalizedName, AmmoIcon, Price,
-                            ShopLvlRequired, IsUnlimitedAmmo, Path, HitEffectPath)
+    SALTREIGN_RECORD("ProjectileData", Name, Type, Description, LocalizedName, AmmoIcon, Price,
+                     ShopLvlRequired, IsUnlimitedAmmo, Path, HitEffectPath)
 };

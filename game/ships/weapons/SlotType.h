@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/foundation/content/EnumNames.h"
+#include "engine/core/RecordFields.h"
 
 // The side a gun slot fires to; one weapon group per value.
 enum class SlotType : int {
@@ -15,10 +15,5 @@ enum class SlotType : int {
     Range = 5,
 };
 
-inline constexpr std::pair<SlotType, std::string_view> kSlotTypeNames[] = {
-    {SlotType::Front, "Front"}, {SlotType::Right, "Right"},   {SlotType::Back, "Back"},
-    {SlotType::Left, "Left"},   {SlotType::Mortar, "Mortar"}, {SlotType::Range, "Range"},
-};
-inline bool EnumFromName(std::string_view name, SlotType& out) {
-    return EnumFromNameIn(kSlotTypeNames, name, out);
-}
+SALTREIGN_ENUM(SlotType, "SlotType", {Front, "Front"}, {Right, "Right"}, {Back, "Back"},
+               {Left, "Left"}, {Mortar, "Mortar"}, {Range, "Range"})

@@ -13,5 +13,5 @@ public:
     std::string MapScene;       // environment scene of its battle
     std::string TreasureScene;  // scene of the treasure
 
-    SALTREIGN_RECORD_FIELDS(TreasureData, TreasureID, MapScene, TreasureScene)
+    SALTREIGN_RECORD("TreasureData", TreasureID, MapScene, TreasureScene)
 };

@@ -46,7 +46,7 @@ std::shared_ptr<AnimatorController> Parse(const char* text) {
     const auto json = nlohmann::json::parse(text);
     auto graph = std::make_shared<AnimatorController>();
     JsonReader reader("graph.json");
-    graph->ReadFields(json, reader);
+    reader.Read(json, *graph);
     EXPECT_EQ(reader.ErrorCount(), 0);
     return graph;
 }

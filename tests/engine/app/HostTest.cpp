@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
 
 using namespace engine;
 
@@ -100,9 +101,8 @@ TEST_F(HostTest, ModuleSetupRunsAfterTheDataFolderAndBeforeTheFirstScene) {
     HostOptions o;
     o.headless = true;
     o.frames = 1;
-    o.dataDir = (std::filesystem::temp_directory_path() /
-                 ("saltreign-host-setup-" + std::to_string(::getpid())))
-                    .string();
+    const TempFolder dataDir("host-setup");
+    o.dataDir = dataDir.path().string();
     Host host(o);
     host.SetModuleSetup([&] { order.push_back("modules in " + Paths::DataDir().string()); });
     EXPECT_EQ(host.Run(), 0);

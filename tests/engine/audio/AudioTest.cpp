@@ -138,7 +138,7 @@ TEST(AudioMixerTest, ReadsItsRecordAndOnlyExposedParametersChange) {
         "exposedParameters": [{"name": "Master", "value": 0}, {"name": "FX", "value": -10}]})");
     AudioMixer mixer;
     JsonReader reader("mixer.json");
-    mixer.ReadFields(json, reader);
+    reader.Read(json, mixer);
     mixer.OnLoaded();
     float v = 0.0f;
     EXPECT_TRUE(mixer.GetFloat("FX", v));

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -18,18 +19,18 @@ namespace {
 struct TestGun : ContentRecord {
     float calibre = 12.0f;  // pounds
     int crew = 4;
-    SALTREIGN_RECORD_FIELDS(TestGun, calibre, crew)
+    SALTREIGN_RECORD("TestGun", calibre, crew)
 };
 
 struct TestHeavyGun : TestGun {
     bool twin = false;
-    SALTREIGN_RECORD_FIELDS_DERIVED(TestHeavyGun, TestGun, twin)
+    SALTREIGN_RECORD_DERIVED("TestHeavyGun", TestGun, twin)
 };
 
 struct TestDeck {
     int guns = 0;
     std::string label = "deck";
-    SALTREIGN_RECORD_FIELDS(TestDeck, guns, label)
+    SALTREIGN_RECORD("TestDeck", guns, label)
 };
 
 struct TestShip : ContentRecord {
@@ -41,7 +42,7 @@ struct TestShip : ContentRecord {
     std::shared_ptr<TestGun> gun;
     AnimationCurve turn;
     int loadedCalls = 0;  // runtime state, not content
-    SALTREIGN_RECORD_FIELDS(TestShip, title, speed, decks, offset, flag, gun, turn)
+    SALTREIGN_RECORD("TestShip", title, speed, decks, offset, flag, gun, turn)
     void OnLoaded() override { ++loadedCalls; }
 };
 
@@ -50,11 +51,7 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = Paths::ContentDir();
-        root_ = std::filesystem::temp_directory_path() /
-                ("saltreign-resources-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        Paths::SetContentDir(root_);
+        Paths::SetContentDir(root_.path());
         Resources::ResetCache();
         Resources::RegisterType<TestGun>();
         Resources::RegisterType<TestHeavyGun>();
@@ -62,7 +59,6 @@ protected:
     void TearDown() override {
         Resources::ResetCache();
         Paths::SetContentDir(previous_);
-        std::filesystem::remove_all(root_);
     }
     void Write(const std::string& path, const std::string& text) {
         auto file = root_ / "data" / (path + ".json");
@@ -70,7 +66,7 @@ protected:
         std::ofstream(file) << text;
     }
 
-    std::filesystem::path root_;
+    TempFolder root_{"resources"};
     std::filesystem::path previous_;
 };
 
@@ -218,7 +214,7 @@ TEST_F(ResourcesTest, ReadsRecordsDeclaredForTheSerialisers) {
 
 struct TestLoop : ContentRecord {
     std::shared_ptr<TestLoop> next;
-    SALTREIGN_RECORD_FIELDS(TestLoop, next)
+    SALTREIGN_RECORD("TestLoop", next)
 };
 
 TEST_F(ResourcesTest, RecordsReferringInACircleDoNotHang) {

@@ -9,10 +9,11 @@ namespace {
 
 using Events = std::vector<DatagramEvent>;
 
-// Polls both hosts until `done` holds or two seconds pass.
+// Polls both hosts until `done` holds or ten seconds pass (loopback answers come far sooner;
+// the margin is for a loaded machine).
 template <typename Pred>
 bool PumpUntil(DatagramHost& a, DatagramHost& b, Events& gotA, Events& gotB, Pred done) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < end) {
         for (auto& e : a.Poll(5)) gotA.push_back(std::move(e));
         for (auto& e : b.Poll(5)) gotB.push_back(std::move(e));

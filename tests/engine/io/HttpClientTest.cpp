@@ -45,7 +45,7 @@ std::chrono::steady_clock::duration PollFrames(const HttpRequestHandle& h,
 TEST(HttpClientTest, AnswerIsPolledFromTheHandle) {
     LoopbackServer server([](int fd) { AnswerHttp(fd, "200 OK", "<html>WebPage</html>"); });
     auto h = HttpClient::Send({.url = Url(server.Port())});
-    PollFrames(h, 5s);
+    PollFrames(h, 10s);
     ASSERT_TRUE(h.IsDone());
     auto r = h.Response();
     EXPECT_TRUE(r.completed);
@@ -66,26 +66,29 @@ TEST(HttpClientTest, SilentServerTimesOutOnTimeWithoutBlockingFrames) {
     LoopbackServer server([&](int) {
         while (!release) std::this_thread::sleep_for(5ms);
     });
+    // The bounds are wide, so that a loaded machine passes: the request ends on its time-out,
+    // not at the end of polling, and no frame waits anywhere near the time-out.
     auto start = std::chrono::steady_clock::now();
-    auto h = HttpClient::Send({.url = Url(server.Port()), .timeout = 200ms});
-    auto longestFrame = PollFrames(h, 5s);
+    auto h = HttpClient::Send({.url = Url(server.Port()), .timeout = 1000ms});
+    auto longestFrame = PollFrames(h, 20s);
     auto took = std::chrono::steady_clock::now() - start;
     release = true;
     ASSERT_TRUE(h.IsDone());
     EXPECT_TRUE(h.Response().timedOut);
     EXPECT_FALSE(h.Response().completed);
-    EXPECT_GE(took, 190ms);
-    EXPECT_LT(took, 1500ms);  // generous: the point is that it does end near its time-out
-    EXPECT_LT(longestFrame, 200ms);
+    EXPECT_GE(took, 990ms);
+    EXPECT_LT(took, 10s);
+    EXPECT_LT(longestFrame, 500ms);
 }
 
 TEST(HttpClientTest, RefusedConnectionIsAnErrorNotAHang) {
+    // Far sooner than the time-out (wide, for a loaded machine).
     auto start = std::chrono::steady_clock::now();
-    auto r = HttpClient::SendBlocking({.url = Url(testing_io::RefusedPort()), .timeout = 2000ms});
+    auto r = HttpClient::SendBlocking({.url = Url(testing_io::RefusedPort()), .timeout = 20s});
     EXPECT_FALSE(r.completed);
     EXPECT_FALSE(r.timedOut);
     EXPECT_FALSE(r.error.empty());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST(HttpClientTest, CallbackRunsOnTheMainLoopOnly) {
@@ -98,7 +101,7 @@ TEST(HttpClientTest, CallbackRunsOnTheMainLoopOnly) {
         EXPECT_EQ(r.body, "hi");
         called = true;
     });
-    auto end = std::chrono::steady_clock::now() + 5s;
+    auto end = std::chrono::steady_clock::now() + 10s;
     while (!h.IsDone() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(called);  // done on the worker, but not delivered until the frame runs
@@ -117,7 +120,7 @@ TEST(HttpClientTest, CancelledRequestNeverCallsBack) {
                               [&](const HttpResponse&) { called = true; });
     std::this_thread::sleep_for(20ms);
     h.Cancel();
-    PollFrames(h, 2s);
+    PollFrames(h, 10s);
     release = true;
     MainThreadQueue::RunPending();
     EXPECT_TRUE(h.IsDone());

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -47,9 +48,7 @@ TEST(SettingsTest, MissingOrWrongTypedKeysGiveTheDefault) {
 }
 
 TEST(SettingsTest, DamagedUserFileIsLoggedAndDefaultsServe) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("saltreign_settings_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TempFolder dir("settings");
     {
         std::ofstream(dir / "defaults.json") << kDefaults;
         std::ofstream(dir / "user.json") << R"({"relay": {"port": 1)";  // cut short
@@ -62,7 +61,6 @@ TEST(SettingsTest, DamagedUserFileIsLoggedAndDefaultsServe) {
     std::ofstream(dir / "user.json") << "[1, 2]";
     auto s2 = Settings::LoadFrom(dir / "defaults.json", dir / "user.json");
     EXPECT_EQ(s2.GetInt("relay.port", 0), 25012);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SettingsTest, SecretsAreNeverShownInDumpsOrLogs) {
@@ -108,9 +106,8 @@ void Texts(const nlohmann::json& node, const std::string& key,
 
 TEST(SettingsTest, ShippedDefaultsPointEveryNetworkTargetAtLoopback) {
     Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
-    auto dir = std::filesystem::temp_directory_path() /
-               ("saltreign_settings_shipped_" + std::to_string(::getpid()));
-    Paths::SetDataDir(dir);
+    const TempFolder dir("settings-shipped");
+    Paths::SetDataDir(dir.path());
     LogCapture log;
     auto s = Settings::Load();
     EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.All();
@@ -140,7 +137,6 @@ TEST(SettingsTest, ShippedDefaultsPointEveryNetworkTargetAtLoopback) {
     EXPECT_GT(targets, 10);
     EXPECT_TRUE(s.GetSecret("mail.smtp.password").Empty());
     EXPECT_TRUE(s.GetSecret("platform.gamesparks.api_secret").Empty());
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

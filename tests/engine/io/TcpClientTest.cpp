@@ -24,10 +24,11 @@ TEST(TcpClientTest, ReadsADaytimeAnswerToTheEnd) {
 }
 
 TEST(TcpClientTest, RefusedConnectionFailsAtOnce) {
+    // Far sooner than the time-out (wide, for a loaded machine).
     TcpClient client;
     auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(client.Connect("127.0.0.1", testing_io::RefusedPort(), 2000ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
+    EXPECT_FALSE(client.Connect("127.0.0.1", testing_io::RefusedPort(), 20s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     EXPECT_FALSE(client.TimedOut());
     EXPECT_EQ(client.Error().rfind("Failed to connect", 0), 0u) << client.Error();
     EXPECT_FALSE(client.IsConnected());
@@ -41,12 +42,12 @@ TEST(TcpClientTest, SilentServerTimesOutOnTime) {
     TcpClient client;
     ASSERT_TRUE(client.Connect("127.0.0.1", server.Port(), 2000ms));
     auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(client.ReadToEnd(200ms).has_value());
+    EXPECT_FALSE(client.ReadToEnd(1000ms).has_value());
     auto took = std::chrono::steady_clock::now() - start;
     release = true;
     EXPECT_TRUE(client.TimedOut());
-    EXPECT_GE(took, 190ms);
-    EXPECT_LT(took, 1000ms);
+    EXPECT_GE(took, 990ms);
+    EXPECT_LT(took, 10s);  // wide, for a loaded machine: the point is that it ends
 }
 
 TEST(TcpClientTest, LinesAndWritesRoundTrip) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -26,22 +27,16 @@ class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = Paths::DataDir();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("saltreign-prefs-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Paths::SetDataDir(dir_);
+        Paths::SetDataDir(dir_.path());
         PlayerPrefs::ResetCache();
     }
     void TearDown() override {
         PlayerPrefs::ResetCache();
         Paths::SetDataDir(previous_);
-        std::filesystem::remove_all(dir_);
     }
     std::filesystem::path File() const { return dir_ / "prefs.json"; }
 
-    std::filesystem::path dir_;
+    TempFolder dir_{"prefs"};
     std::filesystem::path previous_;
 };
 

@@ -110,14 +110,13 @@ TEST_F(NrbfTest, WritesRecordsThatReadBackAndStayStable) {
 // string and an Int32 member, message end.
 TEST_F(NrbfTest, ReadsAndWritesAHandMadeStream) {
     const Bytes stream = {
-        0x00, 1,    0,    0,    0,    0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0,
-        0,    0,    0,                                                     // header, root 1
-        0x0c, 2,    0,    0,    0,    3,    'L',  'i',  'b',               // library 2 "Lib"
-        0x05, 1,    0,    0,    0,    3,    'P',  '.',  'Q',  2, 0, 0, 0,  // class 1 "P.Q", 2
+        0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0,  // header, root 1
+        0x0c, 2, 0, 0, 0, 3, 'L', 'i', 'b',                                // library 2 "Lib"
+        0x05, 1, 0, 0, 0, 3, 'P', '.', 'Q', 2, 0, 0, 0,                    // class 1 "P.Q", 2
                                                                            // members
-        1,    'a',  1,    'b',  0x01, 0x00, 0x08, 2,    0,    0, 0,  // a: String, b: Int32, lib 2
-        0x06, 3,    0,    0,    0,    2,    'h',  'i',               // a = "hi"
-        0xfe, 0xff, 0xff, 0xff,                                      // b = -2
+        1, 'a', 1, 'b', 0x01, 0x00, 0x08, 2, 0, 0, 0,  // a: String, b: Int32, lib 2
+        0x06, 3, 0, 0, 0, 2, 'h', 'i',                 // a = "hi"
+        0xfe, 0xff, 0xff, 0xff,                        // b = -2
         0x0b};
     auto read = nrbf::ReadNrbf(stream);
     ASSERT_TRUE(read.Ok()) << read.error;

@@ -89,11 +89,8 @@ TEST(EaseTest, OvershootAmplitudeAndPeriodAreHonoured) {
 TEST(EaseTest, CurveEaseAndNames) {
     const engine::AnimationCurve curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);
     EXPECT_NEAR(EaseFunctions::Evaluate(curve, 1.0f, 4.0f), 0.5, 1e-5);
-    Ease e = Ease::Linear;
-    EXPECT_TRUE(engine::tween::EnumFromName("InOutBack", e));
-    EXPECT_EQ(e, Ease::InOutBack);
-    EXPECT_FALSE(engine::tween::EnumFromName("Wobbly", e));
-    EXPECT_EQ(e, Ease::InOutBack);
+    EXPECT_EQ(engine::EnumFromName<Ease>("InOutBack"), Ease::InOutBack);
+    EXPECT_EQ(engine::EnumFromName<Ease>("Wobbly"), std::nullopt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Paths.h"
+#include "engine/core/testing/TempFolder.h"
 #include "game/foundation/core/BinarySave.h"
 
 namespace {
@@ -23,14 +24,8 @@ class BinarySaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::serial::RegisterType<Slot>();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("saltreign-binarysave-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Paths::SetDataDir(dir_);
+        engine::Paths::SetDataDir(dir_.path());
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // Runs the owner's per-frame check until the worker is idle.
     template <typename T>
@@ -45,7 +40,7 @@ protected:
         s->Value = v;
         return s;
     }
-    std::filesystem::path dir_;
+    engine::TempFolder dir_{"binarysave"};
 };
 
 TEST_F(BinarySaveTest, LatestQueuedSaveWinsAndEverySaveIsAnswered) {

@@ -10,6 +10,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
 #include "game/foundation/content/ContentCheck.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
@@ -56,16 +57,14 @@ TEST_F(ContentCheckTest, BrokenFileIsReportedWithFileAndField) {
     // A scratch content folder with one damaged and one unreadable file.
     namespace fs = std::filesystem;
     const fs::path shipped = engine::Paths::ContentDir();
-    const fs::path scratch =
-        fs::temp_directory_path() / ("catalogue_check_" + std::to_string(::getpid()));
+    const engine::TempFolder scratch("catalogue-check");
     fs::create_directories(scratch / "data" / "ammo");
     std::ofstream(scratch / "data" / "ammo" / "Ammo.json")
         << R"({"$type": "ProjectileData", "Name": "Shot", "Price": "cheap"})";
     std::ofstream(scratch / "data" / "ammo" / "Torn.json") << R"({"$type": "ProjectileData", )";
-    engine::Paths::SetContentDir(scratch);
+    engine::Paths::SetContentDir(scratch.path());
     const std::string text = Lines(ContentCheck::CheckFiles({"ammo"}));
     engine::Paths::SetContentDir(shipped);
-    fs::remove_all(scratch);
 
     EXPECT_NE(text.find("Ammo.json"), std::string::npos) << text;
     EXPECT_NE(text.find("Price"), std::string::npos) << text;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Paths.h"
+#include "engine/core/testing/TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/core/PlayerPrefsLoadSave.h"
 #include "game/foundation/core/SerializableDictionary.h"
@@ -74,10 +75,8 @@ TEST(SerializeToStringTest, SerializableDictionaryXmlForm) {
 }
 
 TEST(SerializeToStringTest, PlayerPrefsLoadSaveKeepsRecordsAsXml) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("saltreign-serialize-prefs-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    engine::Paths::SetDataDir(dir);
+    const engine::TempFolder dir("serialize-prefs");
+    engine::Paths::SetDataDir(dir.path());
     engine::PlayerPrefs::ResetCache();
     Quorvale::Utility::PlayerPrefsLoadSave store;
     EXPECT_FALSE(store.GetObject<Quality>("QualityData"));
@@ -94,7 +93,6 @@ TEST(SerializeToStringTest, PlayerPrefsLoadSaveKeepsRecordsAsXml) {
     store.ClearAll();
     EXPECT_FALSE(store.HasKey("QualityData"));
     engine::PlayerPrefs::ResetCache();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Sprite.h"

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
+#include "engine/core/testing/TempFolder.h"
 #include "engine/io/Settings.h"
 #include "game/profile/save/GameSparksDatabase.h"
 #include "game/profile/save/PlayerSaveData.h"
@@ -37,8 +37,8 @@ using Texts = std::vector<std::string>;
 class CannedBackend : public platform::gamesparks::IGameSparks {
 public:
     explicit CannedBackend(nlohmann::json reply) : reply_(std::move(reply)) {}
-    int AddAvailabilityListener(std::function<void(bool)>) override { return 0; }
-    void RemoveAvailabilityListener(int) override {}
+    void AddAvailabilityListener(const void*, std::function<void(bool)>) override {}
+    void RemoveAvailabilityListener(const void*) override {}
     bool Available() const override { return true; }
     void Send(const GSRequest& request, std::function<void(const GSResponse&)> reply) override {
         sent.push_back(request);
@@ -60,10 +60,7 @@ private:
 class PlayerDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("saltreign_playerdata_" + std::to_string(rd()) + std::to_string(rd()));
-        engine::Paths::SetDataDir(dataDir_);
+        engine::Paths::SetDataDir(dataDir_.path());
         engine::Engine::Reset();
         platform::ServiceContext context;
         context.settings = engine::Settings::FromText("{}");
@@ -82,8 +79,6 @@ protected:
         GameSparksDatabase::SetDebugLevel(nullptr);
         PlayerSaveData::saveData = nullptr;
         engine::Engine::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
     // Lets the backend's answers reach the main loop and runs them.
     void Pump() {
@@ -105,7 +100,7 @@ protected:
     }
     void FailNextSend() { script_->Push("gamesparks.Send", {.fail = true, .text = "DOWN"}); }
 
-    std::filesystem::path dataDir_;
+    engine::TempFolder dataDir_{"playerdata"};
     std::shared_ptr<platform::ManualDispatcher> dispatcher_ =
         std::make_shared<platform::ManualDispatcher>();
     std::shared_ptr<platform::Script> script_ = std::make_shared<platform::Script>();

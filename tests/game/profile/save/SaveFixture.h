@@ -10,7 +10,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
+#include "engine/core/testing/TempFolder.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/IPlatformCloud.h"
 #include "game/profile/save/MigrationManager.h"
@@ -128,10 +128,7 @@ private:
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("saltreign_save_" + std::to_string(rd()) + std::to_string(rd()));
-        engine::Paths::SetDataDir(dataDir_);
+        engine::Paths::SetDataDir(dataDir_.path());
         engine::Engine::Reset();
         engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
         engine::DateTime::SetClock([this] { return now_; });
@@ -162,8 +159,6 @@ protected:
         engine::DateTime::SetClock({});
         engine::DateTime::SetFixedLocalOffset(std::nullopt);
         engine::Engine::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
     }
 
     // A new run of the game: memory forgotten, files and saved games kept.
@@ -232,7 +227,7 @@ protected:
         return d;
     }
 
-    std::filesystem::path dataDir_;
+    engine::TempFolder dataDir_{"save"};
     bool signedIn_ = true;
     std::string userId_ = "player-1";
     std::string deviceId_ = "device-A";

@@ -61,22 +61,21 @@ TEST_F(SaveTest, TheLocalFileHasTheSaveFileLayout) {
 }
 
 TEST_F(SaveTest, TheCloudRecordHasItsLayoutAndTagEncodings) {
-    const Bytes head =
-        {
-            0x00, 0x01, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0x01, 0x00, 0x00, 0x00, 0x00,
-            0x00, 0x00, 0x00, 0x0c, 0x02, 0x00, 0x00, 0x00, 0x09, 'S',  'a',  'l',  't',  'r',
-            'e',  'i',  'g',  'n',  0x05, 0x01, 0x00, 0x00, 0x00, 0x17, 'Q',  'u',  'o',  'r',
-            'v',  'a',  'l',  'e',  '.',  'C',  'l',  'o',  'u',  'd',  '.',  'S',  'a',  'v',
-            'e',  'I',  'n',  'f',  'o',  0x07, 0x00, 0x00, 0x00,  // class 1, seven members
-            0x10, 'D',  'e',  'v',  'i',  'c',  'e',  'I',  'd',  'e',  'n',  't',  'i',  'f',
-            'i',  'e',  'r',  0x06, 'U',  's',  'e',  'r',  'I',  'd',  0x05, 'C',  'o',  'u',
-            'n',  't',  0x0a, 'L',  'a',  's',  't',  'U',  'p',  'd',  'a',  't',  'e',  0x0f,
-            'T',  'o',  't',  'a',  'l',  'T',  'i',  'm',  'e',  'P',  'l',  'a',  'y',  'e',
-            'd',  0x08, 'S',  'a',  'v',  'e',  'd',  'a',  't',  'a',  0x0b, 'S',  'a',  'v',
-            'e',  'V',  'e',  'r',  's',  'i',  'o',  'n',  0x01, 0x01, 0x00, 0x00, 0x00, 0x03,
-            0x00,              // String, String, Primitive x3, SystemClass, Primitive
-            0x09, 0x0c, 0x0c,  // Int64, TimeSpan, TimeSpan
-        };
+    const Bytes head = {
+        0x00, 0x01, 0x00, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff, 0x01, 0x00, 0x00, 0x00, 0x00,
+        0x00, 0x00, 0x00, 0x0c, 0x02, 0x00, 0x00, 0x00, 0x09, 'S',  'a',  'l',  't',  'r',
+        'e',  'i',  'g',  'n',  0x05, 0x01, 0x00, 0x00, 0x00, 0x17, 'Q',  'u',  'o',  'r',
+        'v',  'a',  'l',  'e',  '.',  'C',  'l',  'o',  'u',  'd',  '.',  'S',  'a',  'v',
+        'e',  'I',  'n',  'f',  'o',  0x07, 0x00, 0x00, 0x00,  // class 1, seven members
+        0x10, 'D',  'e',  'v',  'i',  'c',  'e',  'I',  'd',  'e',  'n',  't',  'i',  'f',
+        'i',  'e',  'r',  0x06, 'U',  's',  'e',  'r',  'I',  'd',  0x05, 'C',  'o',  'u',
+        'n',  't',  0x0a, 'L',  'a',  's',  't',  'U',  'p',  'd',  'a',  't',  'e',  0x0f,
+        'T',  'o',  't',  'a',  'l',  'T',  'i',  'm',  'e',  'P',  'l',  'a',  'y',  'e',
+        'd',  0x08, 'S',  'a',  'v',  'e',  'd',  'a',  't',  'a',  0x0b, 'S',  'a',  'v',
+        'e',  'V',  'e',  'r',  's',  'i',  'o',  'n',  0x01, 0x01, 0x00, 0x00, 0x00, 0x03,
+        0x00,              // String, String, Primitive x3, SystemClass, Primitive
+        0x09, 0x0c, 0x0c,  // Int64, TimeSpan, TimeSpan
+    };
     SaveInfo info;
     const Bytes written = engine::serial::ToNrbf(info);
     EXPECT_EQ(Head(written, head.size()), head);

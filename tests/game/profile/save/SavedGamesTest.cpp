@@ -160,7 +160,7 @@ TEST_F(SavedGamesTest, AnotherAccountNeverGetsTheHeldRecord) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(dataDir_);
+        std::filesystem::remove_all(dataDir_.path());
         writeGame("account-B", 5, 100);
         writeGame("account-A", 111, 200);
         RebootOnService();

@@ -1,4 +1,5 @@
 #include "engine/core/AtomicFile.h"
+#include "engine/core/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,21 +13,13 @@ namespace {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("saltreign-atomic-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     static std::string Read(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
-    std::filesystem::path dir_;
+    TempFolder dir_{"atomic"};
 };
 
 TEST_F(AtomicFileTest, ReplacesTheFileWhole) {
@@ -59,8 +52,14 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary) {
     EXPECT_NE(error.find("cannot replace"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "taken.tmp"));
 
-    // The folder does not exist.
-    EXPECT_FALSE(WriteFileAtomically(dir_ / "missing" / "f", "x", &error));
+    // The folder cannot be made: a file stands in its place.
+    EXPECT_FALSE(WriteFileAtomically(file / "f", "x", &error));
+    EXPECT_NE(error.find("cannot create"), std::string::npos);
+}
+
+TEST_F(AtomicFileTest, CreatesAMissingFolder) {
+    ASSERT_TRUE(WriteFileAtomically(dir_ / "a" / "b" / "f.txt", "x"));
+    EXPECT_EQ(Read(dir_ / "a" / "b" / "f.txt"), "x");
 }
 
 TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAndNothingForAMissingFile) {
