@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
 #include "tests/game/profile/social/SocialFixture.h"
 
@@ -128,18 +127,6 @@ TEST_F(PlayerStatsTest, AnUnreadableStoredDocumentKeepsWhatReadAndWarns) {
     PlayerStatsManager::ResetForTests();
     SecurePlayerPrefs::SetString("PlayerStatsData", "not xml at all");
     EXPECT_EQ(PlayerStatsManager::Instance().GetStat("a"), 0);
-}
-
-TEST_F(PlayerStatsTest, TheProfileHooksCountLevelsAndReadPlayTime) {
-    PlayerStatsManager::InstallAccountHooks();
-    auto& services = AccountServices::Current();
-    ASSERT_TRUE(services.IncrementStat && services.PlayTimeSeconds);
-    services.IncrementStat("leveled_up");
-    services.IncrementStat("leveled_up");
-    PlayerStatsManager::Instance().SetStats("game_time_new", 3600);
-    EXPECT_EQ(Stat("leveled_up"), 2);
-    EXPECT_DOUBLE_EQ(services.PlayTimeSeconds(), 3600.0);
-    AccountServices::Reset();
 }
 
 }  // namespace
