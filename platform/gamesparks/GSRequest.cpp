@@ -57,4 +57,19 @@ GSRequest ChangeUserDetailsRequest(const std::string& displayName) {
     return std::move(GSRequest("ChangeUserDetailsRequest").Set("displayName", displayName));
 }
 
+GSRequest LeaderboardDataRequest(std::int32_t entryCount, const std::string& leaderboardShortCode) {
+    return std::move(GSRequest("LeaderboardDataRequest")
+                         .Set("entryCount", entryCount)
+                         .Set("leaderboardShortCode", leaderboardShortCode));
+}
+GSRequest GetLeaderboardEntriesRequest(const std::vector<std::string>& leaderboards) {
+    return std::move(GSRequest("GetLeaderboardEntriesRequest").Set("leaderboards", leaderboards));
+}
+GSRequest ListAchievementsRequest() {
+    return GSRequest("ListAchievementsRequest");
+}
+GSRequest ListGameFriendsRequest() {
+    return GSRequest("ListGameFriendsRequest");
+}
+
 }  // namespace platform::gamesparks

@@ -45,6 +45,12 @@ GSRequest RegistrationRequest(const std::string& displayName, const std::string&
                               const std::string& password);
 GSRequest AccountDetailsRequest();
 GSRequest ChangeUserDetailsRequest(const std::string& displayName);
+// Leaderboards: the first `entryCount` rows of one board; the player's own entry on each board.
+GSRequest LeaderboardDataRequest(std::int32_t entryCount, const std::string& leaderboardShortCode);
+GSRequest GetLeaderboardEntriesRequest(const std::vector<std::string>& leaderboards);
+// The game's achievements with the player's earned flag; the player's friends who play.
+GSRequest ListAchievementsRequest();
+GSRequest ListGameFriendsRequest();
 
 // A reply. HasErrors() tells a failure; Errors() holds its reasons (an "error" entry among
 // them); ScriptData() what the backend's scripts answered.

@@ -4,7 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <ctime>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -64,6 +67,18 @@ nlohmann::json* AtPath(nlohmann::json& root, const std::string& path, bool creat
         start = dot + 1;
     }
     return node;
+}
+
+const char* const kMatchesWonBoard = "MATCHES_WON_LEADERBOARD";
+const char* const kLeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
+
+std::string IsoTime(std::int64_t unixMs) {
+    std::time_t seconds = static_cast<std::time_t>(unixMs / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
 }
 
 }  // namespace
@@ -215,8 +230,149 @@ nlohmann::json LocalGameSparks::Handle(const GSRequest& request) {
         return nlohmann::json::object();
     }
     if (type == "LogEventRequest") return HandleLogEvent(body, player);
+    if (type == "ListAchievementsRequest") {
+        auto earned = player.value("achievements", nlohmann::json::array());
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& a : store_.value("achievements", nlohmann::json::array())) {
+            if (!a.is_object()) continue;
+            auto code = a.value("shortCode", std::string());
+            bool has = std::find(earned.begin(), earned.end(), code) != earned.end();
+            list.push_back({{"shortCode", code},
+                            {"name", a.value("name", std::string())},
+                            {"description", a.value("description", std::string())},
+                            {"earned", has}});
+        }
+        return {{"achievements", list}};
+    }
+    if (type == "ListGameFriendsRequest") {
+        nlohmann::json friends = nlohmann::json::array();
+        for (const auto& id : player.value("friends", nlohmann::json::array())) {
+            if (!id.is_string() || !players.contains(id.get<std::string>())) continue;
+            const auto& f = players[id.get<std::string>()];
+            nlohmann::json entry = {{"id", id},
+                                    {"displayName", f.value("displayName", std::string())},
+                                    {"online", f.value("online", false)}};
+            if (f.contains("externalIds")) entry["externalIds"] = f["externalIds"];
+            friends.push_back(entry);
+        }
+        return {{"friends", friends}};
+    }
+    if (type == "LeaderboardDataRequest") {
+        if (text("leaderboardShortCode") != kMatchesWonBoard) {
+            return Error("leaderboardShortCode", "INVALID");
+        }
+        auto count = body.value("entryCount", 0);
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& row : BoardRows()) {
+            if (static_cast<int>(rows.size()) >= count) break;
+            rows.push_back(row);
+        }
+        return {{"data", rows}};
+    }
+    if (type == "GetLeaderboardEntriesRequest") {
+        nlohmann::json answer = nlohmann::json::object();
+        auto boards = body.value("leaderboards", nlohmann::json::array());
+        if (std::find(boards.begin(), boards.end(), kMatchesWonBoard) != boards.end()) {
+            for (const auto& row : BoardRows()) {
+                if (row["userId"] == session_) answer[kMatchesWonBoard] = row;
+            }
+        }
+        const int skill = player.value("skill", 0);
+        answer["scriptData"] = {{"LEAGUE", League(skill)}, {"LEAGUE_NAME", LeagueName(skill)}};
+        return answer;
+    }
     engine::Log::Warning("GameSparks: the local backend does not handle " + type);
     return Error("error", "UNSUPPORTED_REQUEST");
+}
+
+// The board's rows: every player who has reported a match, best skill first, then the earlier
+// entry.
+nlohmann::json LocalGameSparks::BoardRows() const {
+    std::vector<std::pair<std::string, const nlohmann::json*>> entrants;
+    for (auto it = store_["players"].begin(); it != store_["players"].end(); ++it) {
+        if (it.value().contains("skillWhen")) entrants.emplace_back(it.key(), &it.value());
+    }
+    std::stable_sort(entrants.begin(), entrants.end(), [](const auto& a, const auto& b) {
+        int sa = a.second->value("skill", 0), sb = b.second->value("skill", 0);
+        if (sa != sb) return sa > sb;
+        return a.second->value("skillWhen", std::int64_t{0}) <
+               b.second->value("skillWhen", std::int64_t{0});
+    });
+    nlohmann::json rows = nlohmann::json::array();
+    int rank = 0;
+    for (const auto& [id, p] : entrants) {
+        rows.push_back({{"userId", id},
+                        {"userName", p->value("displayName", std::string())},
+                        {"rank", ++rank},
+                        {"SKILL_ATTR", p->value("skill", 0)},
+                        {"when", IsoTime(p->value("skillWhen", std::int64_t{0}))}});
+    }
+    return rows;
+}
+
+int LocalGameSparks::League(int skill) {
+    return std::min(skill / 10, static_cast<int>(std::size(kLeagueNames)) - 1);
+}
+
+std::string LocalGameSparks::LeagueName(int skill) {
+    return kLeagueNames[League(skill)];
+}
+
+// A reported match result is the player's word. A loss only costs the reporter and is taken as
+// it comes. A win is credited only against opponents the backend knows: each id must name a
+// registered player other than the reporter, and an opponent named twice counts once; a win
+// with no such opponent is recorded in the event log and changes nothing.
+nlohmann::json LocalGameSparks::HandleMatchResult(bool won, const nlohmann::json& attributes,
+                                                  nlohmann::json& player) {
+    const auto& players = store_["players"];
+    int credited = 0;
+    if (won) {
+        auto it = attributes.find("OPPONENT_IDS_ATTR");
+        if (it != attributes.end() && !it->is_array()) return Error("OPPONENT_IDS_ATTR", "INVALID");
+        std::vector<std::string> seen;
+        if (it != attributes.end()) {
+            for (const auto& id : *it) {
+                if (!id.is_string()) return Error("OPPONENT_IDS_ATTR", "INVALID");
+                auto text = id.get<std::string>();
+                if (text == session_ || !players.contains(text)) continue;
+                if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+                seen.push_back(text);
+            }
+        }
+        credited = static_cast<int>(seen.size());
+        if (credited == 0) {
+            engine::Log::Warning("GameSparks: a won match named no known opponent; not credited");
+        }
+    }
+    auto& record = player["matches"];
+    if (!record.is_object()) record = {{"won", 0}, {"lost", 0}};
+    if (!won) {
+        record["lost"] = record.value("lost", 0) + 1;
+    } else if (credited > 0) {
+        record["won"] = record.value("won", 0) + 1;
+        player["skill"] = player.value("skill", 0) + 1;
+    }
+    if (!player.contains("skillWhen") || (won && credited > 0)) {
+        player["skillWhen"] = context_.NowUnixMs();
+    }
+    JsonFile::Write(storePath_, store_);
+    return {{"scriptData", nlohmann::json::object()}};
+}
+
+// Achievements the backend defines with this event key are earned once, with a push.
+void LocalGameSparks::EarnAchievements(const std::string& key, nlohmann::json& player) {
+    for (const auto& a : store_.value("achievements", nlohmann::json::array())) {
+        if (!a.is_object() || a.value("eventKey", std::string()) != key) continue;
+        auto code = a.value("shortCode", std::string());
+        auto& earned = player["achievements"];
+        if (!earned.is_array()) earned = nlohmann::json::array();
+        if (code.empty() || std::find(earned.begin(), earned.end(), code) != earned.end()) continue;
+        earned.push_back(code);
+        JsonFile::Write(storePath_, store_);
+        Push("AchievementEarnedMessage", {{"achievementShortCode", code},
+                                          {"achievementName", a.value("name", std::string())},
+                                          {"summary", a.value("description", std::string())}});
+    }
 }
 
 nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohmann::json& player) {
@@ -245,6 +401,10 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
             if (p.is_string()) paths.push_back(p.get<std::string>());
         }
     }
+    if (key == "WIN_MATCH_EVENT" || key == "LOSE_MATCH_EVENT") {
+        return HandleMatchResult(key == "WIN_MATCH_EVENT", attributes, player);
+    }
+    EarnAchievements(key, player);
     if (key == "SAVEDATA_QUERY") {
         nlohmann::json holder = nlohmann::json::object();
         for (const auto& p : paths) {

@@ -14,9 +14,18 @@ namespace platform::gamesparks {
 // AuthenticationRequest, RegistrationRequest, AccountDetailsRequest, ChangeUserDetailsRequest
 // and LogEventRequest, whose "SAVEDATA_QUERY", "SAVEDATA_LOAD" and "SAVEDATA_UPDATE" events
 // keep the player's data by dotted "PATH"; other events are recorded and answered with empty
-// script data. Errors are JSON objects under "error", e.g. {"authentication": "NOTAUTHORIZED"}.
-// Answers come on the main loop after "platform.gamesparks.delay_ms".
-// Script: "gamesparks.Send" (fail = {"error": `text` or "timeout"}).
+// script data. The backend's own scripts are played by this store too: "WIN_MATCH_EVENT" (attribute
+// "OPPONENT_IDS_ATTR", a list of user ids) and "LOSE_MATCH_EVENT" keep each player's match record
+// and skill on the board "MATCHES_WON_LEADERBOARD" (LeaderboardDataRequest,
+// GetLeaderboardEntriesRequest with the league under "LEAGUE" and "LEAGUE_NAME" in its script
+// data); a win is credited only against known players other than the reporter. Achievements are
+// defined in the store's "achievements" list ({"shortCode", "name", "description", "eventKey"}):
+// a log event with a definition's "eventKey" earns it once and pushes an
+// "AchievementEarnedMessage"; ListAchievementsRequest answers them with the player's earned flag.
+// ListGameFriendsRequest answers the players named in the player's "friends" list (with
+// "online" and "externalIds"). Errors are JSON objects under "error", e.g. {"authentication":
+// "NOTAUTHORIZED"}. Answers come on the main loop after "platform.gamesparks.delay_ms". Script:
+// "gamesparks.Send" (fail = {"error": `text` or "timeout"}).
 class LocalGameSparks : public IGameSparks {
 public:
     explicit LocalGameSparks(ServiceContext context);
@@ -36,6 +45,12 @@ public:
 private:
     nlohmann::json Handle(const GSRequest& request);
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
+    nlohmann::json HandleMatchResult(bool won, const nlohmann::json& attributes,
+                                     nlohmann::json& player);
+    void EarnAchievements(const std::string& eventKey, nlohmann::json& player);
+    nlohmann::json BoardRows() const;
+    static int League(int skill);
+    static std::string LeagueName(int skill);
     nlohmann::json LoginReply(const std::string& userId, bool newPlayer);
     std::string CreatePlayer(const std::string& displayName, const std::string& userName,
                              const std::string& password, const std::string& deviceId);
