@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/DevToolsScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,7 @@
 #include "game/foundation/devtools/debug/DebugTools.h"
 #include "game/foundation/devtools/debug/DevComponents.h"
 #include "game/foundation/devtools/debug/FpsDisplay.h"
+#include "game/foundation/devtools/debug/SceneSwitcher.h"
 #include "game/foundation/events/EventManager.h"
 
 namespace {
@@ -124,6 +127,21 @@ TEST(DevComponentsTest, ClampAngleHoldsTheDirectionNearForward) {
     out = ClampAngle::DoClampAngle(forward, {-0.1f, 0, 0.9f}, 0);
     EXPECT_FLOAT_EQ(out.x, -0.1f);
     EXPECT_FLOAT_EQ(out.z, 0.9f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevSceneTest, TheDevToolsSceneShowsTheOverlaysThroughTheToolkit) {
+    engine::SceneManager::LoadScene(content::DevToolsScenes::kDevToolsTest);
+    engine.Step(30);
+    auto* fpsLabel = engine::GameObject::Find("FpsLabel")->GetComponent<engine::Text>();
+    auto* hint = engine::GameObject::Find("SceneSwitcherLabel")->GetComponent<engine::Text>();
+    EXPECT_EQ(fpsLabel->text().rfind("FPS:", 0), 0u);
+    EXPECT_NE(fpsLabel->text(), "FPS:0");
+    EXPECT_EQ(hint->text(), SceneSwitcher::Hint);
+    EXPECT_EQ(engine::GameObject::Find("Circus")->GetComponent<Circus>()->dog->Happiness, 10);
 }
 
 }  // namespace

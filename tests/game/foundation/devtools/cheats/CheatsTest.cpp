@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/DevToolsScenes.h"
 #include "content/scenes/DevToolsWiring.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -327,6 +329,27 @@ TEST_F(CheatsTest, TheMenuKeepsItsTextCurrentAcrossSceneChanges) {
     engine::Object::DestroyImmediate(menu->gameObject());
     engine::SceneManager::activeSceneChanged.Invoke(engine::Scene(),
                                                     engine::Scene());  // no listener left
+}
+
+TEST_F(CheatsTest, TheCheatSceneShowsItsPanelOnlyInTestMode) {
+    for (bool testMode : {true, false}) {
+        SCOPED_TRACE(testMode);
+        IAPManager::TestMode = testMode;
+        engine::SceneManager::LoadScene(content::DevToolsScenes::kCheatMenuTest);
+        engine::Engine::Frame(1.0f / 30.0f);
+        engine::GameObject* menuObject = engine::GameObject::Find("CheatMenu");
+        ASSERT_NE(menuObject, nullptr);
+        auto* menu = menuObject->GetComponent<CheatMenu>();
+        ASSERT_NE(menu->CheatMenuObj.Get(), nullptr);
+        EXPECT_EQ(menu->CheatMenuObj->activeSelf(), testMode);
+        engine::Dropdown* factions = menu->FactionsDropdown;
+        EXPECT_EQ(factions->options().size(), testMode ? 8u : 0u);
+        if (testMode) {
+            EXPECT_EQ(factions->options()[7].text, "Christmas");
+        }
+        engine::Object::DestroyImmediate(
+            engine::GameObject::Find("CheatMenu"));  // kept across loads
+    }
 }
 
 }  // namespace
