@@ -6,7 +6,9 @@
 
 #include "content/scenes/DevToolsScenes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@
 #include "game/foundation/devtools/debug/DebugTools.h"
 #include "game/foundation/devtools/debug/DevComponents.h"
 #include "game/foundation/devtools/debug/FpsDisplay.h"
+#include "game/foundation/devtools/debug/InterpolationTest.h"
 #include "game/foundation/devtools/debug/SceneSwitcher.h"
 #include "game/foundation/events/EventManager.h"
 
@@ -142,6 +145,75 @@ TEST_F(DevSceneTest, TheDevToolsSceneShowsTheOverlaysThroughTheToolkit) {
     EXPECT_NE(fpsLabel->text(), "FPS:0");
     EXPECT_EQ(hint->text(), SceneSwitcher::Hint);
     EXPECT_EQ(engine::GameObject::Find("Circus")->GetComponent<Circus>()->dog->Happiness, 10);
+}
+
+}  // namespace
+
+namespace {
+
+class InterpolationTestScene : public DevSceneTest {
+protected:
+    void SetUp() override {
+        sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(text);
+        });
+        engine::Log::SetStderrEnabled(false);
+        auto* cloneObject = engine::GameObject::Create("Clone");
+        clone = cloneObject->AddComponent<InterpolationTest>();
+        auto* ownerObject = engine::GameObject::Create("Owner");
+        owner = ownerObject->AddComponent<InterpolationTest>();
+        owner->IsOwner = true;
+        owner->Clone = clone;
+    }
+    void TearDown() override {
+        engine::Log::RemoveSink(sink_);
+        engine::Log::SetStderrEnabled(true);
+    }
+
+    InterpolationTest* owner = nullptr;
+    InterpolationTest* clone = nullptr;
+    std::vector<std::string> errors;
+    int sink_ = 0;
+};
+
+TEST_F(InterpolationTestScene, TheCloneFollowsTheDelayedStateStream) {
+    engine.StepSeconds(0.45f);
+    EXPECT_FALSE(clone->Received());  // the first state leaves at 0.2 s and takes 0.3 s
+    engine.StepSeconds(0.1f);
+    ASSERT_TRUE(clone->Received());
+    EXPECT_EQ(clone->StateCount(), 1);
+    EXPECT_TRUE(errors.empty());  // a first state has nothing to be inconsistent with
+
+    engine.StepSeconds(4.5f);
+    EXPECT_EQ(clone->StateCount(), InterpolationTest::BufferSize);
+    const auto& states = clone->States();
+    for (int i = 1; i < clone->StateCount(); ++i) {
+        EXPECT_GT(states[i - 1].TimeStamp, states[i].TimeStamp) << i;  // newest first
+    }
+    EXPECT_TRUE(errors.empty());
+    // The owner has sailed about 50 units; the clone extrapolates into its wake.
+    float gap =
+        (owner->transform()->localPosition() - clone->transform()->localPosition()).Magnitude();
+    EXPECT_LT(gap, 10.0f);
+    EXPECT_GT(clone->transform()->localPosition().Magnitude(), 20.0f);
+}
+
+TEST_F(InterpolationTestScene, WithoutInterpolationTheCloneJumpsToEachStateAndAnOldStateIsLogged) {
+    clone->InterExtrapolate = false;
+    InterpolationTest::StateUpdate state;
+    state.TimeStamp = 5;
+    state.Position = {1, 2, 3};
+    clone->OnState(state);
+    EXPECT_EQ(clone->transform()->localPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(clone->StateCount(), 0);
+
+    clone->InterExtrapolate = true;
+    clone->OnState(state);
+    EXPECT_TRUE(errors.empty());
+    state.TimeStamp = 4;
+    clone->OnState(state);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Timestamp inconsistent: 4 should be greater than 5", 0), 0u);
 }
 
 }  // namespace
