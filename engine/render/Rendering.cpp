@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cloth.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -107,6 +108,7 @@ void Rendering::Install() {
             RenderTexture::SetActive(nullptr);
             Screen::Reset();
             RenderSettings::Reset();
+            QualitySettings::Reset();
             Camera::onPreRender().Clear();
             Camera::onPostRender().Clear();
         });

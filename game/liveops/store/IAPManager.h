@@ -10,4 +10,6 @@ class IAPManager {
 public:
     // Raised with the product after every completed purchase.
     static inline GenericDelegate<IAPProduct*> OnPurchase;
+    // The catalogue's test switch: purchases are simulated and the developer cheats act.
+    static inline bool TestMode = false;
 };

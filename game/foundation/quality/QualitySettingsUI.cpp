@@ -1,0 +1,71 @@
+#include "game/foundation/quality/QualitySettingsUI.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "game/foundation/quality/QualityManager.h"
+#include "game/foundation/quality/QualityServices.h"
+
+namespace Quorvale::Quality::UI {
+
+namespace {
+
+// Nearest whole number, halves to even.
+int Round(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+}  // namespace
+
+void QualitySettingsUI::OnEnable() {
+    if (engine::Slider* slider = AntiAliasingSilder) {
+        slider->SetValue(static_cast<float>(QualityManager::AntiAliasing()));
+        slider->onValueChanged.AddListener(this, &QualitySettingsUI::OnAntiAliasingSilderChanged);
+    }
+    if (engine::Slider* slider = TextureQuality) {
+        int level = QualityManager::TextureQuality();
+        slider->SetValue(static_cast<float>(std::abs(level - Round(slider->maxValue()))));
+        slider->onValueChanged.AddListener(this, &QualitySettingsUI::OnTextureQualityChanged);
+    }
+    if (engine::Toggle* toggle = DifficulyToggle) {
+        auto& hardMode = QualityServices::Current().HardMode;
+        toggle->SetIsOn(hardMode ? hardMode() : false);
+        toggle->onValueChanged.AddListener(this, &QualitySettingsUI::OnDifficultyModeChange);
+    }
+}
+
+void QualitySettingsUI::OnDisable() {
+    if (engine::Slider* slider = AntiAliasingSilder) {
+        slider->onValueChanged.RemoveListener(this,
+                                              &QualitySettingsUI::OnAntiAliasingSilderChanged);
+    }
+    if (engine::Slider* slider = TextureQuality) {
+        slider->onValueChanged.RemoveListener(this, &QualitySettingsUI::OnTextureQualityChanged);
+    }
+    if (engine::Toggle* toggle = DifficulyToggle) {
+        toggle->onValueChanged.RemoveListener(this, &QualitySettingsUI::OnDifficultyModeChange);
+    }
+    QualityManager::Save();
+}
+
+void QualitySettingsUI::OnAntiAliasingSilderChanged(float value) {
+    QualityManager::SetAntiAliasing(Round(value));
+    PlayClick();
+}
+
+void QualitySettingsUI::OnTextureQualityChanged(float value) {
+    int max = TextureQuality ? Round(TextureQuality->maxValue()) : 0;
+    QualityManager::SetTextureQuality(std::abs(Round(value) - max));
+    PlayClick();
+}
+
+void QualitySettingsUI::OnDifficultyModeChange(bool value) {
+    if (auto& set = QualityServices::Current().SetHardMode) set(value);
+    PlayClick();
+}
+
+void QualitySettingsUI::PlayClick() {
+    if (auto& play = QualityServices::Current().PlayInterfaceSound) play(ButtonSound);
+}
+
+}  // namespace Quorvale::Quality::UI

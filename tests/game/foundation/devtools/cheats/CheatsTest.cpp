@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/scenes/DevToolsScenes.h"
+#include "content/scenes/DevToolsWiring.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/devtools/cheats/CheatButtons.h"
+#include "game/foundation/devtools/cheats/CheatMenu.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/items/goods/InventoryBehaviour.h"
+#include "game/liveops/config/RemoteConfig.h"
+#include "game/liveops/store/IAPManager.h"
+#include "game/profile/account/XpManager.h"
+#include "tests/game/profile/account/AccountFixture.h"
+
+namespace {
+
+using Quorvale::RemoteConfig::RemoteConfig;
+
+// The real profile and save store, the cheats connected as the game connects them, the shop's
+// test mode on, and a journal of what the cheats ask of the neighbours that are not built yet.
+class CheatsTest : public account_test::AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        RemoteConfig::ResetForTests();
+        engine::PlayerPrefs::DeleteAll();
+        IAPManager::TestMode = true;
+        content::WireDevTools();
+        AccountServices services;
+        services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
+        services.IncrementStat = [this](const std::string& name) { Note("stat " + name + " 1"); };
+        services.CheckMainQuest = [this] { Note("main quest"); };
+        services.CheckStoryQuest = [this] { Note("story quest"); };
+        AccountServices::Set(services);
+        CheatServices& cheats = CheatServices::Current();
+        // The statistics service takes decreases too; the profile's neighbour only counts up.
+        cheats.IncrementStat = [this](const std::string& name, int amount) {
+            Note("stat " + name + " " + std::to_string(amount));
+        };
+        cheats.SetCheatTime = [this](double t) { Note("cheat time " + std::to_string(int(t))); };
+        cheats.FinishEndlessWave = [this] { return endless; };
+        cheats.EnsureCurrentEnemy = [this] { Note("encounter"); };
+        cheats.OpenMissionCompleteMenu = [this] { Note("complete menu"); };
+        cheats.CompleteSettlementQuest = [this] { Note("settlement quest"); };
+        cheats.AddAffinity = [this](Factions f, float a) {
+            Note("affinity " + std::to_string(int(f)) + " " + std::to_string(int(a * 10)));
+        };
+        cheats.SaveAffinities = [this] { Note("save affinities"); };
+        cheats.SetCanLoadTreasureScene = [this](bool b) {
+            Note(b ? "treasure on" : "treasure off");
+        };
+        cheats.GrantAllShipProducts = [this] { Note("grant ships"); };
+        cheats.DamageAllEnemies = [this](float d) { Note("enemies " + std::to_string(d > 1e8f)); };
+        cheats.AddCollectedGems = [this](int g) { Note("gems " + std::to_string(g)); };
+        EventManager::OnMissionComplete.Add(this, &CheatsTest::MissionComplete);
+        EventManager::OnShowVictoryAnimation.Add(this, &CheatsTest::Victory);
+        engine::Time::SetTimeScale(1);
+    }
+    void TearDown() override {
+        IAPManager::TestMode = false;
+        RemoteConfig::ResetForTests();
+        content::WireDevTools();
+        AccountTest::TearDown();
+    }
+
+    void Note(std::string line) { journal.push_back(std::move(line)); }
+    void MissionComplete() { Note("mission complete"); }
+    void Victory(std::function<void()> done) {
+        Note("victory");
+        done();
+    }
+
+    template <class T>
+    T* Ui(const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        go->AddComponent<engine::RectTransform>();
+        return go->AddComponent<T>();
+    }
+
+    // The panel as a scene holds it: built inactive, its controls set, then created.
+    CheatMenu* MakeMenu() {
+        auto* go = engine::GameObject::Create("CheatMenu");
+        go->SetActive(false);
+        panel = engine::GameObject::Create("Panel");
+        auto* menu = go->AddComponent<CheatMenu>();
+        menu->CheatMenuObj = panel;
+        menu->TimeScaleText = Ui<engine::Text>("TimeScale");
+        menu->FactionsDropdown = Ui<engine::Dropdown>("Factions");
+        menu->RemoteConfigDropdown = Ui<engine::Dropdown>("RemoteKeys");
+        menu->RemoteConfigInputField = Ui<engine::InputField>("RemoteValue");
+        go->SetActive(true);
+        return menu;
+    }
+
+    std::vector<std::string> journal;
+    bool endless = false;
+    engine::GameObject* panel = nullptr;
+};
+
+int Goods(Account* a, ItemType type) {
+    int total = 0;
+    for (const auto& stack : a->HubInventory.HardSetProperty()) {
+        if (stack->Type == type) total += static_cast<int>(stack->Amount);
+    }
+    return total;
+}
+
+// Each cheat, from a profile at level `startLevel` (0-based) with 1000 gold, and what it leaves
+// in the profile, the preference store, the time scale and the journal of neighbour calls.
+TEST_F(CheatsTest, EachCheatChangesTheProfileAndServicesAsItsTableSays) {
+    struct Case {
+        const char* name;
+        int startLevel;
+        std::function<void(CheatMenu&)> act;
+        std::function<void(Account&)> check;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"UnlockShipTiers",
+         0,
+         [](CheatMenu& m) { m.UnlockShipTiers(); },
+         [](Account&) { EXPECT_EQ(engine::PlayerPrefs::GetInt("HighestShipyardTier"), 5); },
+         {}},
+        {"AddLevel",
+         1,
+         [](CheatMenu& m) { m.AddLevel(); },
+         [](Account& a) { EXPECT_EQ(a.Level(), 2); },
+         {"header 3", "stat leveled_up 1", "main quest", "story quest"}},
+        {"SubtractLevel at 0-based level 2",
+         2,
+         [](CheatMenu& m) { m.SubtractLevel(); },
+         [](Account& a) { EXPECT_EQ(a.Level(), 1); },
+         {"header 2", "stat leveled_up -1", "main quest", "story quest"}},
+        {"SubtractLevel at 0-based level 1 (shown as 2)",
+         1,
+         [](CheatMenu& m) { m.SubtractLevel(); },
+         [](Account& a) { EXPECT_EQ(a.Level(), 1); },
+         {}},
+        {"UnlockTreasureMaps",
+         0,
+         [](CheatMenu& m) { m.UnlockTreasureMaps(); },
+         [](Account& a) {
+             std::vector<TreasureID> all;
+             for (int i = 0; i < 10; ++i) all.push_back(static_cast<TreasureID>(i));
+             EXPECT_EQ(a.CollectedTreasures.HardSetProperty(), all);
+             EXPECT_EQ(a.ActiveTreasureMaps.HardSetProperty(), all);
+         },
+         {}},
+        {"AddAffinity",
+         0,
+         [](CheatMenu& m) {
+             m.FactionsDropdown->SetValue(static_cast<int>(Factions::Dutch));
+             m.AddAffinity();
+         },
+         [](Account&) {},
+         {"affinity 4 2", "save affinities"}},
+        {"SubtractAffinity",
+         0,
+         [](CheatMenu& m) {
+             m.FactionsDropdown->SetValue(static_cast<int>(Factions::Pirate));
+             m.SubtractAffinity();
+             EXPECT_EQ(m.Currentfaction, Factions::Pirate);
+         },
+         [](Account&) {},
+         {"affinity 1 -2", "save affinities"}},
+        {"CompleteMission",
+         0,
+         [](CheatMenu& m) { m.CompleteMission(); },
+         [](Account&) {},
+         {"settlement quest", "encounter", "mission complete", "victory", "complete menu"}},
+        {"ChangeCheatTime -30",
+         0,
+         [](CheatMenu& m) { m.ChangeCheatTime("-30"); },
+         [](Account&) {},
+         {"cheat time -30"}},
+        {"ChangeCheatTime not a whole number",
+         0,
+         [](CheatMenu& m) {
+             m.ChangeCheatTime("1.5");
+             m.ChangeCheatTime("ten");
+             m.ChangeCheatTime("");
+             m.ChangeCheatTime("99999999999");
+         },
+         [](Account&) {},
+         {}},
+        {"UnlockAllShips",
+         0,
+         [](CheatMenu& m) { m.UnlockAllShips(); },
+         [](Account&) {},
+         {"treasure off", "grant ships", "treasure on"}},
+        {"GetLoodCheat",
+         0,
+         [](CheatMenu& m) {
+             Account* a = Account::Instance();
+             InventoryBehaviour::AddInventoryItem(a->HubInventory.HardSetProperty(), ItemType::Rum,
+                                                  150, 200, false, 100);
+             m.gameObject()->AddComponent<GetLoodCheat>()->OnClick();
+         },
+         [](Account& a) {
+             EXPECT_EQ(a.HardCurrency(), 1000 + 10000000);
+             for (int t = 1; t < static_cast<int>(ItemType::COUNT); ++t) {
+                 EXPECT_EQ(Goods(&a, static_cast<ItemType>(t)), 200) << t;
+             }
+             EXPECT_EQ(Goods(&a, ItemType::None), 0);
+             EXPECT_EQ(Goods(&a, ItemType::COUNT), 0);
+         },
+         {}},
+        {"LevelUpCheat",
+         2,
+         [](CheatMenu& m) {
+             m.gameObject()->AddComponent<LevelUpCheatREMOVETHIS>()->LevelUpCheat();
+         },
+         [](Account& a) { EXPECT_EQ(a.Level(), 3); },
+         {"header 4", "stat leveled_up 1", "main quest", "story quest"}},
+        {"FreeMoney",
+         0,
+         [](CheatMenu& m) { m.gameObject()->AddComponent<LevelUpCheatREMOVETHIS>()->FreeMoney(); },
+         [](Account& a) { EXPECT_EQ(a.HardCurrency(), 1000 + 10000000); },
+         {}},
+        {"KillAllEnemyShips",
+         0,
+         [](CheatMenu& m) { m.gameObject()->AddComponent<KillAllEnemyShips>()->KillAll(); },
+         [](Account&) {},
+         {"enemies 1"}},
+        {"AddGemsCheat",
+         0,
+         [](CheatMenu& m) { m.gameObject()->AddComponent<AddGemsCheat>()->OnClick(); },
+         [](Account&) {},
+         {"gems 10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::DeleteAll();
+        Account* account = Profile();
+        account->SetLevel(c.startLevel);
+        account->SetHardCurrency(1000);
+        account->HubInventory.HardSetProperty().clear();
+        CheatMenu* menu = MakeMenu();
+        journal.clear();
+        c.act(*menu);
+        c.check(*account);
+        EXPECT_EQ(journal, c.calls);
+        engine::Object::DestroyImmediate(menu->gameObject());
+    }
+}
+
+TEST_F(CheatsTest, CompleteMissionDuringAnEndlessWaveOnlyFinishesTheWave) {
+    endless = true;
+    CheatMenu* menu = MakeMenu();
+    journal.clear();
+    menu->CompleteMission();
+    EXPECT_EQ(journal, (std::vector<std::string>{"settlement quest"}));
+}
+
+TEST_F(CheatsTest, TimeScaleStepsByHalvesAndNeverDropsBelowZero) {
+    CheatMenu* menu = MakeMenu();
+    EXPECT_EQ(menu->TimeScaleText->text(), "TimeScale(1)");
+    menu->AddTimeScale();
+    menu->AddTimeScale();
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f);
+    EXPECT_EQ(menu->TimeScaleText->text(), "TimeScale(2)");
+    engine::Time::SetTimeScale(0.5f);
+    menu->SubtractTimeScale();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    menu->SubtractTimeScale();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(menu->TimeScaleText->text(), "TimeScale(0)");
+}
+
+TEST_F(CheatsTest, TheRemoteValueFieldShowsAndOverridesTheSelectedKey) {
+    CheatMenu* menu = MakeMenu();
+    const auto& keys = RemoteConfig::Keys();
+    ASSERT_GE(keys.size(), 2u);
+    ASSERT_EQ(menu->RemoteConfigDropdown->options().size(), keys.size());
+    EXPECT_EQ(menu->RemoteConfigDropdown->options()[1].text, keys[1].key);
+    EXPECT_EQ(menu->RemoteConfigInputField->text(), RemoteConfig::GetString(keys[0].key, ""));
+
+    menu->RemoteConfigDropdown->SetValue(1);
+    menu->RemoteConfigInputField->SetText("42");
+    menu->RemoteConfigInputField->onEndEdit.Invoke("42");
+    EXPECT_EQ(RemoteConfig::GetString(keys[1].key, ""), "42");
+    menu->RemoteConfigDropdown->SetValue(0);
+    EXPECT_EQ(menu->RemoteConfigInputField->text(), RemoteConfig::GetString(keys[0].key, ""));
+    menu->RemoteConfigDropdown->SetValue(1);
+    EXPECT_EQ(menu->RemoteConfigInputField->text(), "42");
+}
+
+TEST_F(CheatsTest, WithoutTestModeThePanelIsHiddenAndNoCheatActs) {
+    IAPManager::TestMode = false;
+    Account* account = Profile();
+    account->SetHardCurrency(1000);
+    account->SetLevel(3);
+    const int rum = Goods(account, ItemType::Rum);
+    CheatMenu* menu = MakeMenu();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(menu->Active());
+    EXPECT_TRUE(menu->FactionsDropdown->options().empty());
+    EXPECT_TRUE(menu->RemoteConfigDropdown->options().empty());
+
+    auto* go = engine::GameObject::Create("Buttons");
+    go->AddComponent<GetLoodCheat>()->OnClick();
+    go->AddComponent<LevelUpCheatREMOVETHIS>()->LevelUpCheat();
+    go->AddComponent<LevelUpCheatREMOVETHIS>()->FreeMoney();
+    go->AddComponent<KillAllEnemyShips>()->KillAll();
+    go->AddComponent<AddGemsCheat>()->OnClick();
+    EXPECT_EQ(account->HardCurrency(), 1000);
+    EXPECT_EQ(account->Level(), 3);
+    EXPECT_EQ(Goods(account, ItemType::Rum), rum);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(CheatsTest, TheMenuKeepsItsTextCurrentAcrossSceneChanges) {
+    CheatMenu* menu = MakeMenu();
+    engine::Time::SetTimeScale(1.5f);
+    engine::SceneManager::activeSceneChanged.Invoke(engine::Scene(), engine::Scene());
+    EXPECT_EQ(menu->TimeScaleText->text(), "TimeScale(1.5)");
+    engine::Object::DestroyImmediate(menu->gameObject());
+    engine::SceneManager::activeSceneChanged.Invoke(engine::Scene(),
+                                                    engine::Scene());  // no listener left
+}
+
+TEST_F(CheatsTest, TheCheatSceneShowsItsPanelOnlyInTestMode) {
+    for (bool testMode : {true, false}) {
+        SCOPED_TRACE(testMode);
+        IAPManager::TestMode = testMode;
+        engine::SceneManager::LoadScene(content::DevToolsScenes::kCheatMenuTest);
+        engine::Engine::Frame(1.0f / 30.0f);
+        engine::GameObject* menuObject = engine::GameObject::Find("CheatMenu");
+        ASSERT_NE(menuObject, nullptr);
+        auto* menu = menuObject->GetComponent<CheatMenu>();
+        ASSERT_NE(menu->CheatMenuObj.Get(), nullptr);
+        EXPECT_EQ(menu->CheatMenuObj->activeSelf(), testMode);
+        engine::Dropdown* factions = menu->FactionsDropdown;
+        EXPECT_EQ(factions->options().size(), testMode ? 8u : 0u);
+        if (testMode) {
+            EXPECT_EQ(factions->options()[7].text, "Christmas");
+        }
+        engine::Object::DestroyImmediate(
+            engine::GameObject::Find("CheatMenu"));  // kept across loads
+    }
+}
+
+}  // namespace
