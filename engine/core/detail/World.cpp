@@ -520,9 +520,16 @@ void World::MoveToScene(GameObject* root, SceneData* scene) {
 }
 
 void World::DestroySceneObjects(SceneData* scene) {
-    auto roots = std::vector<Ref<GameObject>>(scene->roots.begin(), scene->roots.end());
-    for (auto& ref : roots) {
-        if (GameObject* go = ref.Get()) DestroyGameObjectNow(go);
+    // Objects made by the hooks of the dying ones land here too and go in the next round.
+    for (;;) {
+        std::vector<Ref<GameObject>> roots;
+        for (GameObject* go : scene->roots) {
+            if (!go->destroying_) roots.emplace_back(go);
+        }
+        if (roots.empty()) return;
+        for (auto& ref : roots) {
+            if (GameObject* go = ref.Get()) DestroyGameObjectNow(go);
+        }
     }
 }
 
@@ -545,11 +552,19 @@ void World::RemoveScene(SceneData* scene) {
 }
 
 void World::DestroyEverything() {
-    for (auto& scene : scenes_) DestroySceneObjects(scene.get());
-    if (persistent_) DestroySceneObjects(persistent_.get());
-    // Objects outside every scene cannot exist, but be thorough.
-    for (GameObject* go : std::vector<GameObject*>(objects_)) {
-        if (go && !go->destroying_) DestroyGameObjectNow(go);
+    // Hooks may make objects (even scenes) while the sweep runs: sweep until nothing is left.
+    for (;;) {
+        for (std::size_t i = 0; i < scenes_.size(); ++i) DestroySceneObjects(scenes_[i].get());
+        if (persistent_) DestroySceneObjects(persistent_.get());
+        bool left = false;
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* go = objects_[i];
+            if (go && !go->destroying_) {
+                left = true;
+                DestroyGameObjectNow(go);
+            }
+        }
+        if (!left) return;
     }
 }
 
