@@ -29,6 +29,8 @@ struct SceneData {
 
 // The behaviours taking part in one frame hook, by execution order then enable order.
 // Removal leaves a hole that Compact closes after the frame, so removing during a pass is safe.
+// A pass also reaches the behaviours enabled while it runs (a behaviour switched off and on
+// again by an earlier one comes back at the end of its bucket), each at most once.
 class HookList {
 public:
     explicit HookList(int slot) : slot_(slot) {}
@@ -36,10 +38,13 @@ public:
     void Remove(Behaviour* b);
     template <class F>
     void Run(F&& call) {
+        const unsigned pass = ++pass_;
         for (auto& [order, bucket] : buckets_) {
-            const std::size_t n = bucket.items.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                if (Behaviour* b = bucket.items[i]) call(b);
+            for (std::size_t i = 0; i < bucket.items.size(); ++i) {
+                Behaviour* b = bucket.items[i];
+                if (!b || b->hookPass_[slot_] == pass) continue;
+                b->hookPass_[slot_] = pass;
+                call(b);
             }
         }
     }
@@ -54,6 +59,7 @@ private:
     };
     std::map<int, Bucket> buckets_;
     int slot_;
+    unsigned pass_ = 0;
 };
 
 class World {
