@@ -12,9 +12,13 @@ namespace {
 class StepCounter : public Behaviour {
 public:
     int steps = 0;
+    float unscaled = 0.0f;  // seconds, as the last step saw it
 
 protected:
-    void FixedUpdate() override { ++steps; }
+    void FixedUpdate() override {
+        ++steps;
+        unscaled = Time::unscaledDeltaTime();
+    }
 };
 
 TEST(FixedStep, StepsPerFrameFollowScaledTime) {
@@ -27,16 +31,21 @@ TEST(FixedStep, StepsPerFrameFollowScaledTime) {
     const Case cases[] = {
         {0.02f, 1.0f, 300, 300},         // one 0.02 s frame holds exactly one step
         {1.0f / 30.0f, 1.0f, 300, 500},  // 10 s of frames hold 500 steps
-        {1.0f / 60.0f, 1.0f, 600, 500},
-        {0.02f, 0.5f, 300, 150},
-        {0.02f, 0.0f, 300, 0},           // no game time, no physics
+        {1.0f / 60.0f, 1.0f, 600, 500}, {0.02f, 0.5f, 300, 150},
+        {0.02f, 0.0f, 300, 0},  // no game time, no physics
     };
     for (const auto& c : cases) {
         EngineTestHarness engine(c.frame);
         auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
         Time::SetTimeScale(c.timeScale);
         engine.Step(c.frames);
-        EXPECT_NEAR(counter->steps, c.expectSteps, 1) << "frame " << c.frame << " scale " << c.timeScale;
+        EXPECT_NEAR(counter->steps, c.expectSteps, 1)
+            << "frame " << c.frame << " scale " << c.timeScale;
+        // A step stands for fixed step / scale seconds of real time.
+        if (c.expectSteps > 0) {
+            EXPECT_FLOAT_EQ(counter->unscaled, Time::fixedDeltaTime() / c.timeScale)
+                << "frame " << c.frame << " scale " << c.timeScale;
+        }
         Time::SetTimeScale(1.0f);
     }
 }
