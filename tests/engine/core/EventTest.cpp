@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,51 @@ TEST_F(EventTest, CallsByNameAndMessages) {
     go->SendMessage("SetPower", std::string("wrong"));  // argument that does not fit
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(g->power, 2.5f);  // unchanged
+}
+
+struct Ranker : Behaviour {
+    std::string answered;
+};
+struct Officer : Ranker {};
+struct Captain : Officer {};
+struct Commodore : Captain {};  // registers nothing of its own
+
+TEST_F(EventTest, CallByNameRunsTheMostDerivedRegistrationInAnyOrder) {
+    using Registration = void (*)();
+    const Registration registrations[] = {
+        [] {
+            Messages::RegisterHandler<Ranker>("Hail",
+                                              [](Ranker& r, auto&) { r.answered = "ranker"; });
+        },
+        [] {
+            Messages::RegisterHandler<Officer>("Hail",
+                                               [](Officer& r, auto&) { r.answered = "officer"; });
+        },
+        [] {
+            Messages::RegisterHandler<Captain>("Hail",
+                                               [](Captain& r, auto&) { r.answered = "captain"; });
+        },
+    };
+    int order[] = {0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+        for (int i : order) registrations[i]();
+        GameObject* go = GameObject::Create("Deck");
+        struct Expect {
+            Ranker* who;
+            const char* answer;
+        };
+        const Expect cases[] = {{go->AddComponent<Ranker>(), "ranker"},
+                                {go->AddComponent<Officer>(), "officer"},
+                                {go->AddComponent<Captain>(), "captain"},
+                                {go->AddComponent<Commodore>(), "captain"}};
+        for (const Expect& c : cases) {
+            EXPECT_TRUE(Messages::Call(*c.who, "Hail"));
+            EXPECT_EQ(c.who->answered, c.answer);
+        }
+        Object::DestroyImmediate(go);
+        Messages::Clear();
+    } while (std::next_permutation(std::begin(order), std::end(order)));
 }
 
 TEST_F(EventTest, AuthoredEventsKeepEditorAndCodeListenersApart) {
