@@ -17,8 +17,9 @@ struct Vector3 {
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(float x_, float y_) : x(x_), y(y_), z(0.0f) {}
     // The original converts freely between 2D and 3D vectors (z dropped or zero).
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT(google-explicit-constructor)
-    constexpr operator Vector2() const { return {x, y}; }      // NOLINT(google-explicit-constructor)
+    constexpr Vector3(Vector2 v)
+        : x(v.x), y(v.y), z(0.0f) {}                       // NOLINT(google-explicit-constructor)
+    constexpr operator Vector2() const { return {x, y}; }  // NOLINT(google-explicit-constructor)
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
@@ -55,12 +56,12 @@ struct Vector3 {
     Vector3& operator*=(float f) { return *this = *this * f; }
     Vector3& operator/=(float f) { return *this = *this / f; }
     // Approximate equality, as the original's == (squared distance below 1e-10).
-    bool operator==(const Vector3& o) const {
-        return (*this - o).SqrMagnitude() < 9.99999944e-11f;
-    }
+    bool operator==(const Vector3& o) const { return (*this - o).SqrMagnitude() < 9.99999944e-11f; }
     bool operator!=(const Vector3& o) const { return !(*this == o); }
 
-    static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static float Dot(const Vector3& a, const Vector3& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -68,8 +69,12 @@ struct Vector3 {
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
         return a + (b - a) * Mathf::Clamp01(t);
     }
-    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-    static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+        return a + (b - a) * t;
+    }
+    static Vector3 Scale(const Vector3& a, const Vector3& b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static Vector3 Min(const Vector3& a, const Vector3& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -109,11 +114,29 @@ struct Vector3 {
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
         return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
     }
+    // Eases toward `target` as a critically damped spring; the speed is capped as a whole
+    // (maxSpeed applies to the length of the change, not to each axis), and it never
+    // overshoots.
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                               float smoothTime, float maxSpeed, float deltaTime) {
-        return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
-                Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime),
-                Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, maxSpeed, deltaTime)};
+        smoothTime = Mathf::Max(0.0001f, smoothTime);
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        Vector3 change = current - target;
+        const Vector3 originalTo = target;
+        const float maxChange = maxSpeed * smoothTime;
+        const float sqrLength = change.SqrMagnitude();
+        if (sqrLength > maxChange * maxChange) change = change / std::sqrt(sqrLength) * maxChange;
+        const Vector3 reach = current - change;
+        const Vector3 temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * exp;
+        Vector3 output = reach + (change + temp) * exp;
+        if (Dot(originalTo - current, output - originalTo) > 0.0f) {
+            output = originalTo;
+            velocity = Vector3{};
+        }
+        return output;
     }
     // Rotates `current` toward `target` by at most maxRadians of angle and maxMagnitude of length.
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians,
