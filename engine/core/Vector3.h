@@ -114,29 +114,10 @@ struct Vector3 {
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
         return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
     }
-    // Eases toward `target` as a critically damped spring; the speed is capped as a whole
-    // (maxSpeed applies to the length of the change, not to each axis), and it never
-    // overshoots.
+    // Eases toward `target` as a critically damped spring; the speed is capped as a whole.
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                               float smoothTime, float maxSpeed, float deltaTime) {
-        smoothTime = Mathf::Max(0.0001f, smoothTime);
-        const float omega = 2.0f / smoothTime;
-        const float x = omega * deltaTime;
-        const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-        Vector3 change = current - target;
-        const Vector3 originalTo = target;
-        const float maxChange = maxSpeed * smoothTime;
-        const float sqrLength = change.SqrMagnitude();
-        if (sqrLength > maxChange * maxChange) change = change / std::sqrt(sqrLength) * maxChange;
-        const Vector3 reach = current - change;
-        const Vector3 temp = (velocity + omega * change) * deltaTime;
-        velocity = (velocity - omega * temp) * exp;
-        Vector3 output = reach + (change + temp) * exp;
-        if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-            output = originalTo;
-            velocity = Vector3{};
-        }
-        return output;
+        return detail::SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
     }
     // Rotates `current` toward `target` by at most maxRadians of angle and maxMagnitude of length.
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians,

@@ -163,6 +163,11 @@ TEST(Math, VectorSmoothDampCapsTheSpeedAsAWhole) {
             v = Vector3::SmoothDamp(v, target, vel, 0.5f, 2.0f, 1.0f / 30.0f);
         EXPECT_NEAR(Vector3::Distance(v, target), 0.0f, 1e-3f);
     }
+    Vector2 flat;
+    Vector2 flatVel;
+    for (int i = 0; i < 60; ++i)
+        flat = Vector2::SmoothDamp(flat, {100, 100}, flatVel, 0.5f, 2.0f, 1.0f / 30.0f);
+    EXPECT_NEAR(flatVel.Magnitude(), 2.0f, 0.1f);
 }
 
 TEST(Math, MatricesAndShapes) {
