@@ -106,7 +106,11 @@ TEST_F(SceneTest, BackgroundLoadWithHeldActivation) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(op->progress(), 1.0f);
     EXPECT_TRUE(SceneManager::GetSceneByName("Hub").isLoaded());
+    int late = 0;  // a handler added after completion is called at once, and only then
+    op->completed.Add(this, [&](AsyncOperation* done) { late += done == op.get() ? 1 : 100; });
+    EXPECT_EQ(late, 1);
     engine.Step(2);
+    EXPECT_EQ(late, 1);
     EXPECT_TRUE(extra->isDone());
     EXPECT_EQ(Loaded(), (Names{"Hub", "Extra"}));
     EXPECT_EQ(events, (Names{"active Hub", "loaded Hub single", "loaded Extra add"}));
