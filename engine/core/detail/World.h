@@ -56,6 +56,7 @@ private:
     struct Bucket {
         std::vector<Behaviour*> items;
         bool dirty = false;
+        unsigned compactions = 0;  // a hole left before the last compaction is gone
     };
     std::map<int, Bucket> buckets_;
     int slot_;
@@ -137,10 +138,31 @@ public:
     }
 
 private:
+    // The working lists of one activation sync. Syncs nest (a hook may switch other objects),
+    // so each depth has its own, kept for reuse: a warm SetActive allocates nothing.
+    struct SyncLists {
+        std::vector<Component*> activate;
+        std::vector<Component*> deactivate;
+        std::vector<Ref<Component>> on;
+        std::vector<Ref<Component>> off;
+    };
+    class SyncScope {
+    public:
+        explicit SyncScope(World& world);
+        ~SyncScope() { --world_.syncDepth_; }
+        SyncScope(const SyncScope&) = delete;
+        SyncScope& operator=(const SyncScope&) = delete;
+        SyncLists& lists;
+
+    private:
+        World& world_;
+    };
+    SyncLists& AcquireSyncLists();
+
     static void Report(Component* c, const char* hook, const char* what);
     void Collect(GameObject* go, std::vector<Component*>& activate,
                  std::vector<Component*>& deactivate);
-    void Process(std::vector<Component*>& activate, std::vector<Component*>& deactivate);
+    void Process(SyncLists& lists);
     void EnableNow(Component* c);
     void DisableNow(Component* c);
     void AddHooks(Behaviour* b);
@@ -167,6 +189,8 @@ private:
     std::vector<Ref<GameObject>> pendingSync_;
     std::vector<Ref<Component>> pendingComponentSync_;
     int batchDepth_ = 0;
+    std::vector<std::unique_ptr<SyncLists>> syncLists_;
+    int syncDepth_ = 0;
     struct DeferredDestroy {
         Ref<Object> target;
         double due = 0.0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,21 @@ TEST_F(EventTest, MulticastSemantics) {
     plain();
     EXPECT_EQ(n, 11);
     EXPECT_TRUE(plain.Empty());
+}
+
+TEST_F(EventTest, TextAndCallbackArgumentsReachHandlersUncopied) {
+    const std::string text = "A long enough line of text to live on the heap";
+    const std::function<void()> callback = [] {};
+    std::vector<const void*> seen;
+    Event<std::string, std::function<void()>> raised;
+    for (int i = 0; i < 2; ++i) {
+        raised.Add(this, [&seen](const std::string& t, const std::function<void()>& f) {
+            seen.push_back(&t);
+            seen.push_back(&f);
+        });
+    }
+    raised.Invoke(text, callback);
+    EXPECT_EQ(seen, (std::vector<const void*>{&text, &callback, &text, &callback}));
 }
 
 TEST_F(EventTest, ReturningDelegateGivesTheLastAnswer) {
