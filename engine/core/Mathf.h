@@ -78,7 +78,8 @@ struct Mathf {
         return length - std::fabs(t - length);
     }
     static bool Approximately(float a, float b) {
-        return std::fabs(b - a) < Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+        return std::fabs(b - a) <
+               Max(1e-6f * Max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
     static bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
     static int NextPowerOfTwo(int v);

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 struct TimeState {
-    double delta = 0.0;                              // scaled, clamped
-    double unscaledDelta = 0.0;                      // real frame time
+    double delta = 0.0;          // scaled, clamped
+    double unscaledDelta = 0.0;  // real frame time
     double fixedDelta = static_cast<double>(0.02f);  // kept at float precision, as frames are
     double scale = 1.0;
     double time = 0.0;

@@ -17,9 +17,8 @@ struct Vector3 {
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
     constexpr Vector3(float x_, float y_) : x(x_), y(y_), z(0.0f) {}
     // The original converts freely between 2D and 3D vectors (z dropped or zero).
-    constexpr Vector3(Vector2 v)
-        : x(v.x), y(v.y), z(0.0f) {}                       // NOLINT(google-explicit-constructor)
-    constexpr operator Vector2() const { return {x, y}; }  // NOLINT(google-explicit-constructor)
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT(google-explicit-constructor)
+    constexpr operator Vector2() const { return {x, y}; }      // NOLINT(google-explicit-constructor)
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
@@ -56,12 +55,12 @@ struct Vector3 {
     Vector3& operator*=(float f) { return *this = *this * f; }
     Vector3& operator/=(float f) { return *this = *this / f; }
     // Approximate equality, as the original's == (squared distance below 1e-10).
-    bool operator==(const Vector3& o) const { return (*this - o).SqrMagnitude() < 9.99999944e-11f; }
+    bool operator==(const Vector3& o) const {
+        return (*this - o).SqrMagnitude() < 9.99999944e-11f;
+    }
     bool operator!=(const Vector3& o) const { return !(*this == o); }
 
-    static float Dot(const Vector3& a, const Vector3& b) {
-        return a.x * b.x + a.y * b.y + a.z * b.z;
-    }
+    static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -69,12 +68,8 @@ struct Vector3 {
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
         return a + (b - a) * Mathf::Clamp01(t);
     }
-    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
-        return a + (b - a) * t;
-    }
-    static Vector3 Scale(const Vector3& a, const Vector3& b) {
-        return {a.x * b.x, a.y * b.y, a.z * b.z};
-    }
+    static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+    static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Min(const Vector3& a, const Vector3& b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }

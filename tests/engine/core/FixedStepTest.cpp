@@ -31,8 +31,9 @@ TEST(FixedStep, StepsPerFrameFollowScaledTime) {
     const Case cases[] = {
         {0.02f, 1.0f, 300, 300},         // one 0.02 s frame holds exactly one step
         {1.0f / 30.0f, 1.0f, 300, 500},  // 10 s of frames hold 500 steps
-        {1.0f / 60.0f, 1.0f, 600, 500}, {0.02f, 0.5f, 300, 150},
-        {0.02f, 0.0f, 300, 0},  // no game time, no physics
+        {1.0f / 60.0f, 1.0f, 600, 500},
+        {0.02f, 0.5f, 300, 150},
+        {0.02f, 0.0f, 300, 0},           // no game time, no physics
     };
     for (const auto& c : cases) {
         EngineTestHarness engine(c.frame);

@@ -11,16 +11,14 @@ void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-float AngleDiff(float a, float b) {
-    return Mathf::Abs(Mathf::DeltaAngle(a, b));
-}
+float AngleDiff(float a, float b) { return Mathf::Abs(Mathf::DeltaAngle(a, b)); }
 
 TEST(Math, EulerRoundTripsAndAxisConventions) {
     struct Case {
         Vector3 euler;
     };
-    const Case cases[] = {{{0, 0, 0}},      {{30, 0, 0}},     {{0, 45, 0}},   {{0, 0, 60}},
-                          {{10, 20, 30}},   {{350, 270, 15}}, {{80, 190, 5}}, {{300, 45, 300}},
+    const Case cases[] = {{{0, 0, 0}},     {{30, 0, 0}},     {{0, 45, 0}},  {{0, 0, 60}},
+                          {{10, 20, 30}},  {{350, 270, 15}}, {{80, 190, 5}}, {{300, 45, 300}},
                           {{0, 359.5f, 0}}, {{89, 10, 20}}};
     for (const auto& c : cases) {
         Vector3 back = Quaternion::Euler(c.euler).EulerAngles();
@@ -41,10 +39,9 @@ TEST(Math, EulerRoundTripsAndAxisConventions) {
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());
     ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down());
     ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up());
-    ExpectNear(Quaternion::Euler(90, 90, 0) * Vector3::Up(),
-               Quaternion::Euler(0, 90, 0) * (Quaternion::Euler(90, 0, 0) * Vector3::Up()));
-    Quaternion composed =
-        Quaternion::Euler(0, 40, 0) * Quaternion::Euler(25, 0, 0) * Quaternion::Euler(0, 0, 15);
+    ExpectNear(Quaternion::Euler(90, 90, 0) * Vector3::Up(), Quaternion::Euler(0, 90, 0) *
+                                                                (Quaternion::Euler(90, 0, 0) * Vector3::Up()));
+    Quaternion composed = Quaternion::Euler(0, 40, 0) * Quaternion::Euler(25, 0, 0) * Quaternion::Euler(0, 0, 15);
     EXPECT_TRUE(composed == Quaternion::Euler(25, 40, 15));
 }
 
@@ -55,9 +52,9 @@ TEST(Math, LookRotationTable) {
         Vector3 expectEuler;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {0, 1, 0}, {0, 0, 0}},    {{1, 0, 0}, {0, 1, 0}, {0, 90, 0}},
-        {{0, 0, -1}, {0, 1, 0}, {0, 180, 0}}, {{-1, 0, 0}, {0, 1, 0}, {0, 270, 0}},
-        {{0, -1, 0}, {0, 0, 1}, {90, 0, 0}},  {{1, 0, 1}, {0, 1, 0}, {0, 45, 0}},
+        {{0, 0, 1}, {0, 1, 0}, {0, 0, 0}},     {{1, 0, 0}, {0, 1, 0}, {0, 90, 0}},
+        {{0, 0, -1}, {0, 1, 0}, {0, 180, 0}},  {{-1, 0, 0}, {0, 1, 0}, {0, 270, 0}},
+        {{0, -1, 0}, {0, 0, 1}, {90, 0, 0}},   {{1, 0, 1}, {0, 1, 0}, {0, 45, 0}},
         {{0, 0, 1}, {1, 0, 0}, {0, 0, 270}},
     };
     for (const auto& c : cases) {
@@ -68,8 +65,7 @@ TEST(Math, LookRotationTable) {
     }
     EXPECT_TRUE(Quaternion::LookRotation(Vector3::Zero()) == Quaternion::Identity());
     // Up parallel to forward still faces forward.
-    ExpectNear(Quaternion::LookRotation(Vector3::Up(), Vector3::Up()) * Vector3::Forward(),
-               Vector3::Up());
+    ExpectNear(Quaternion::LookRotation(Vector3::Up(), Vector3::Up()) * Vector3::Forward(), Vector3::Up());
 }
 
 TEST(Math, SignedAnglesAndRotationHelpers) {
@@ -78,7 +74,7 @@ TEST(Math, SignedAnglesAndRotationHelpers) {
         float expect;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 90.0f},  // turning right about up is positive
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 90.0f},   // turning right about up is positive
         {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, -90.0f},
         {{0, 0, 1}, {0, 0, -1}, {0, 1, 0}, 180.0f},  // sign(0) is +1
         {{0, 0, 1}, {0, 0, 1}, {0, 1, 0}, 0.0f},
@@ -93,12 +89,10 @@ TEST(Math, SignedAnglesAndRotationHelpers) {
 
     ExpectNear(Quaternion::FromToRotation({1, 0, 0}, {0, 0, 1}) * Vector3(1, 0, 0), {0, 0, 1});
     ExpectNear(Quaternion::FromToRotation({0, 0, 1}, {0, 0, -1}) * Vector3(0, 0, 1), {0, 0, -1});
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 120, 0)), 120.0f,
-                1e-2f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0, 120, 0)), 120.0f, 1e-2f);
     Quaternion half = Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0, 90, 0), 0.5f);
     EXPECT_TRUE(half == Quaternion::Euler(0, 45, 0));
-    Quaternion step =
-        Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0, 90, 0), 30.0f);
+    Quaternion step = Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0, 90, 0), 30.0f);
     EXPECT_TRUE(step == Quaternion::Euler(0, 30, 0));
     Quaternion q = Quaternion::Euler(12, 34, 56);
     EXPECT_TRUE(q * Quaternion::Inverse(q) == Quaternion::Identity());
@@ -110,16 +104,8 @@ TEST(Math, MathfTable) {
         float in;
         int out;
     };
-    for (auto c : {RoundCase{0.5f, 0},
-                   {1.5f, 2},
-                   {2.5f, 2},
-                   {3.5f, 4},
-                   {-0.5f, 0},
-                   {-1.5f, -2},
-                   {-2.5f, -2},
-                   {2.4f, 2},
-                   {2.6f, 3},
-                   {-2.6f, -3}}) {
+    for (auto c : {RoundCase{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},
+                   {-2.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}}) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
     }
     EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
@@ -139,8 +125,7 @@ TEST(Math, MathfTable) {
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
     float vel = 0.0f;
     float v = 0.0f;
-    for (int i = 0; i < 300; ++i)
-        v = Mathf::SmoothDamp(v, 10.0f, vel, 0.3f, Mathf::Infinity, 1.0f / 30.0f);
+    for (int i = 0; i < 300; ++i) v = Mathf::SmoothDamp(v, 10.0f, vel, 0.3f, Mathf::Infinity, 1.0f / 30.0f);
     EXPECT_NEAR(v, 10.0f, 1e-3f);
     float n = Mathf::PerlinNoise(3.7f, 1.2f);
     EXPECT_GE(n, 0.0f);
@@ -154,19 +139,22 @@ TEST(Math, VectorSmoothDampCapsTheSpeedAsAWhole) {
         SCOPED_TRACE(testing::Message() << target.x << "," << target.y << "," << target.z);
         Vector3 v;
         Vector3 vel;
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 60; ++i) {
             v = Vector3::SmoothDamp(v, target, vel, 0.5f, 2.0f, 1.0f / 30.0f);
+        }
         // Far from the target the speed settles at the cap, heading straight for it.
         EXPECT_NEAR(vel.Magnitude(), 2.0f, 0.1f);
         EXPECT_NEAR(Vector3::Angle(vel, target), 0.0f, 0.5f);
-        for (int i = 0; i < 3000; ++i)
+        for (int i = 0; i < 3000; ++i) {
             v = Vector3::SmoothDamp(v, target, vel, 0.5f, 2.0f, 1.0f / 30.0f);
+        }
         EXPECT_NEAR(Vector3::Distance(v, target), 0.0f, 1e-3f);
     }
     Vector2 flat;
     Vector2 flatVel;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 60; ++i) {
         flat = Vector2::SmoothDamp(flat, {100, 100}, flatVel, 0.5f, 2.0f, 1.0f / 30.0f);
+    }
     EXPECT_NEAR(flatVel.Magnitude(), 2.0f, 0.1f);
 }
 
