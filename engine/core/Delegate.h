@@ -17,7 +17,10 @@ namespace engine {
 // A multicast delegate with the original platform's semantics:
 // - the same handler added twice runs twice; Remove takes out the last matching entry;
 // - raising walks a snapshot: handlers added or removed while raising take effect next time;
-// - a returning delegate gives the last handler's answer (std::nullopt when none answered).
+// - a returning delegate gives the last handler's answer (std::nullopt when none answered);
+// - text, callback and other heavy arguments are passed on by const reference, so a raise
+//   copies nothing (a handler that takes one by value makes its own copy); small plain values
+//   go by value.
 // Handlers are identified by (object, member function), by a free function, or by an explicit
 // owner key with a lambda. A handler whose owner is an engine::Object is skipped once that
 // object is destroyed (and dropped at the next change), so it is never called on freed memory.
@@ -32,36 +35,52 @@ class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
+    // How a raise passes an argument on: small plain values by value, references as they
+    // are, anything else (text, callbacks, containers) by const reference.
+    template <class A, bool = std::is_reference_v<A>>
+    struct ParamOf {
+        using type = A;
+    };
+    template <class A>
+    struct ParamOf<A, false> {
+        using type =
+            std::conditional_t<std::is_trivially_copyable_v<A> && sizeof(A) <= 2 * sizeof(void*), A,
+                               const A&>;
+    };
+    template <class A>
+    using Param = typename ParamOf<A>::type;
+
 public:
-    using Function = std::function<R(Args...)>;
+    using Function = std::function<R(Param<Args>...)>;
 
     // A member function of `object` (its own, a base's, const or not).
     template <class T, class M>
-    requires std::is_member_function_pointer_v<M> && std::invocable<M, T*, Args&...>
+    requires std::is_member_function_pointer_v<M> && std::invocable<M, T*, Param<Args>...>
     void Add(T* object, M member) {
-        Push(MakeKey(object, member), Track(object), [object, member](Args... args) -> R {
+        Push(MakeKey(object, member), Track(object), [object, member](Param<Args>... args) -> R {
             return static_cast<R>(std::invoke(member, object, args...));
         });
     }
     void Add(R (*function)(Args...)) {
         Push(MakeKey(nullptr, function), {},
-             [function](Args... args) -> R { return function(args...); });
+             [function](Param<Args>... args) -> R { return function(args...); });
     }
     // A lambda (or any callable) under an owner key; an Object owner is tracked.
     template <class F>
-    requires std::invocable<F&, Args&...>
+    requires std::invocable<F&, Param<Args>...>
     void Add(const Object* owner, F&& fn) {
         Push(MakeKey(owner, nullptr), Track(owner), Function(std::forward<F>(fn)));
     }
     template <class F>
-    requires std::invocable<F&, Args&...>
+    requires std::invocable<F&, Param<Args>...>
     void Add(const void* ownerKey, F&& fn) {
         Push(MakeKey(ownerKey, nullptr), {}, Function(std::forward<F>(fn)));
     }
     // A lambda without a key: it can only be removed by Clear (or Remove(nullptr), which
     // takes the last keyless one).
     template <class F>
-    requires std::invocable<F&, Args&...> &&(!std::is_pointer_v<std::decay_t<F>>)void Add(F&& fn) {
+    requires std::invocable<F&, Param<Args>...> &&
+        (!std::is_pointer_v<std::decay_t<F>>)void Add(F&& fn) {
         Push(MakeKey(nullptr, nullptr), {}, Function(std::forward<F>(fn)));
     }
 
@@ -89,7 +108,7 @@ public:
     }
 
     // Raises the delegate; returns the last live handler's answer.
-    auto Invoke(Args... args) const {
+    auto Invoke(Param<Args>... args) const {
         std::shared_ptr<std::vector<Entry>> snapshot = list_;
         if constexpr (std::is_void_v<R>) {
             if (!snapshot) return;
@@ -105,7 +124,7 @@ public:
             return answer;
         }
     }
-    auto operator()(Args... args) const { return Invoke(args...); }
+    auto operator()(Param<Args>... args) const { return Invoke(args...); }
 
 private:
     struct Key {

@@ -47,8 +47,8 @@ void Engine::Frame(float deltaSeconds) {
             world.RunFixedUpdate();
             PlayerLoop::Run(LoopPhase::PhysicsStep);
             PlayerLoop::Run(LoopPhase::PhysicsContacts);
-            Time::EndFixedStep();
             RoutineScheduler::ResumeFixedUpdate();
+            Time::EndFixedStep();
         }
         world.RunStarts();
         world.RunUpdate();

@@ -86,4 +86,32 @@ struct Mathf {
     static float PerlinNoise(float x, float y);
 };
 
+namespace detail {
+
+// SmoothDamp of a whole vector (Vector2, Vector3): the speed cap applies to the length of the
+// change, not to each axis, and the result never overshoots the target.
+template <class V>
+V SmoothDampVector(const V& current, const V& target, V& velocity, float smoothTime, float maxSpeed,
+                   float deltaTime) {
+    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    V change = current - target;
+    const float maxChange = maxSpeed * smoothTime;
+    const float sqrLength = change.SqrMagnitude();
+    if (sqrLength > maxChange * maxChange) change = change / std::sqrt(sqrLength) * maxChange;
+    const V reach = current - change;
+    const V temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * exp;
+    V output = reach + (change + temp) * exp;
+    if (V::Dot(target - current, output - target) > 0.0f) {
+        output = target;
+        velocity = V{};
+    }
+    return output;
+}
+
+}  // namespace detail
+
 }  // namespace engine

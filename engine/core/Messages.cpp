@@ -1,5 +1,6 @@
 #include "engine/core/Messages.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -11,8 +12,7 @@ namespace engine {
 namespace {
 
 struct Entry {
-    std::type_index type;
-    bool (*matches)(const Component&);
+    Messages::Kind kind;
     Messages::Handler handler;
     bool takesArg;
     bool (*accepts)(const MessageArg&);
@@ -32,25 +32,29 @@ const Entry* Lookup(const Component& target, std::string_view name) {
     if (it == R().byName.end()) return nullptr;
     const std::type_index exact(typeid(target));
     const Entry* best = nullptr;
+    // Subclasses stand before their bases, so the first match is the most derived one.
     for (const Entry& e : it->second) {
-        if (e.type == exact) return &e;
-        if (!best && e.matches(target)) best = &e;
+        if (e.kind.type == exact) return &e;
+        if (!best && e.kind.matches(target)) best = &e;
     }
     return best;
 }
 
 }  // namespace
 
-void Messages::Add(std::string name, std::type_index type, Matcher matches, Handler handler,
-                   bool takesArg, ArgCheck accepts) {
+void Messages::Add(std::string name, Kind kind, Handler handler, bool takesArg, ArgCheck accepts) {
     auto& list = R().byName[std::move(name)];
     for (Entry& e : list) {
-        if (e.type == type) {
-            e = Entry{type, matches, std::move(handler), takesArg, accepts};
+        if (e.kind.type == kind.type) {
+            e = Entry{kind, std::move(handler), takesArg, accepts};
             return;
         }
     }
-    list.push_back(Entry{type, matches, std::move(handler), takesArg, accepts});
+    // Every entry stands before all of its bases: the new one goes just before the first of
+    // its bases (whatever derives from it is already before that base).
+    auto at = std::find_if(list.begin(), list.end(),
+                           [&kind](const Entry& e) { return kind.DerivesFrom(e.kind); });
+    list.insert(at, Entry{kind, std::move(handler), takesArg, accepts});
 }
 
 bool Messages::Call(Component& target, std::string_view name, const MessageArg& arg) {

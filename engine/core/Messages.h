@@ -22,22 +22,37 @@ class Component;
 //   Messages::Register<Cannon>("SetPower", &Cannon::SetPower);    // void SetPower(float)
 //
 // An operation registered for a base class serves its subclasses; a subclass may register the
-// same name again to take it over. Operations take no argument or one of: bool, int, float,
+// same name again to take it over (the most derived registration wins, in whatever order the
+// classes registered). Operations take no argument or one of: bool, int, float,
 // std::string (by value or const&), or a pointer to an Object subclass.
 class Messages {
 public:
     using Handler = std::function<void(Component&, const MessageArg&)>;
+    // What the registry knows of a registered class: whether a component is one, and whether
+    // the class derives from another registered one (tested by throwing a pointer of it and
+    // catching as the other, once per registration).
+    struct Kind {
+        std::type_index type;
+        bool (*matches)(const Component&);
+        void (*throwPointer)();
+        bool (*catchesPointer)(void (*)());
+        template <class T>
+        static Kind Of() {
+            return Kind{typeid(T), &IsA<T>, &ThrowPointer<T>, &CatchesPointer<T>};
+        }
+        bool DerivesFrom(const Kind& base) const { return base.catchesPointer(throwPointer); }
+    };
 
     template <class T>
     static void Register(std::string name, void (T::*fn)()) {
         Add(
-            std::move(name), typeid(T), &IsA<T>,
+            std::move(name), Kind::Of<T>(),
             [fn](Component& c, const MessageArg&) { (static_cast<T&>(c).*fn)(); }, false);
     }
     template <class T, class A>
     static void Register(std::string name, void (T::*fn)(A)) {
         Add(
-            std::move(name), typeid(T), &IsA<T>,
+            std::move(name), Kind::Of<T>(),
             [fn](Component& c, const MessageArg& arg) {
                 using Plain = std::remove_cvref_t<A>;
                 (static_cast<T&>(c).*fn)(Convert<Plain>(arg));
@@ -48,7 +63,7 @@ public:
     template <class T>
     static void RegisterHandler(std::string name, std::function<void(T&, const MessageArg&)> fn) {
         Add(
-            std::move(name), typeid(T), &IsA<T>,
+            std::move(name), Kind::Of<T>(),
             [fn = std::move(fn)](Component& c, const MessageArg& arg) {
                 fn(static_cast<T&>(c), arg);
             },
@@ -63,14 +78,27 @@ public:
     static void Clear();
 
 private:
-    using Matcher = bool (*)(const Component&);
     using ArgCheck = bool (*)(const MessageArg&);
-    static void Add(std::string name, std::type_index type, Matcher matches, Handler handler,
-                    bool takesArg, ArgCheck accepts = nullptr);
+    static void Add(std::string name, Kind kind, Handler handler, bool takesArg,
+                    ArgCheck accepts = nullptr);
 
     template <class T>
     static bool IsA(const Component& c) {
         return dynamic_cast<const T*>(&c) != nullptr;
+    }
+    template <class T>
+    static void ThrowPointer() {
+        throw static_cast<T*>(nullptr);
+    }
+    template <class T>
+    static bool CatchesPointer(void (*thrower)()) {
+        try {
+            thrower();
+        } catch (T*) {
+            return true;
+        } catch (...) {
+        }
+        return false;
     }
     template <class P>
     static bool Accepts(const MessageArg& arg) {

@@ -83,6 +83,8 @@ void DropFinished() {
                 tasks.end());
 }
 
+void ResumeWaitersOf(int id);
+
 void Resume(RoutineTask* task) {
     if (task->finished || !task->leaf) return;
     Behaviour* owner = task->owner.Get();
@@ -94,10 +96,24 @@ void Resume(RoutineTask* task) {
     task->running = true;
     task->leaf.resume();
     task->running = false;
-    if (task->stopped || task->finished) {
+    if (task->stopped || task->finished || task->top.done()) {
         Finish(task);
-    } else if (task->top.done()) {
-        Finish(task);
+        ResumeWaitersOf(task->id);
+    }
+}
+
+// The routines awaiting one that has just ended go on in the same pass, so that each level
+// of nesting costs no extra frame.
+void ResumeWaitersOf(int id) {
+    std::vector<RoutineTask*> waiters;
+    for (auto& t : S().tasks) {
+        if (t->waiting && !t->finished && t->wait.kind == WaitKind::Routine &&
+            t->wait.routineId == id) {
+            waiters.push_back(t.get());
+        }
+    }
+    for (RoutineTask* waiter : waiters) {
+        if (waiter->waiting && waiter->wait.routineId == id) Resume(waiter);
     }
 }
 
@@ -117,7 +133,9 @@ bool Due(const RoutineTask& task, std::uint64_t passSeq) {
         case WaitKind::While:
             return frame > task.waitFrame && (!task.wait.predicate || !task.wait.predicate());
         case WaitKind::FixedUpdate:
-            return Time::fixedStepCount() > task.waitFixedStep;
+            // The pass runs inside the step, before the step is counted: a wait made in an
+            // earlier step or outside the fixed phase is due.
+            return Time::inFixedTimeStep() && Time::fixedStepCount() >= task.waitFixedStep;
         case WaitKind::EndOfFrame:
             return true;
         case WaitKind::Routine: {

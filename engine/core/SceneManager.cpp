@@ -53,18 +53,20 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
     const SceneBuilders::Builder builder = *found;
     World& w = World::Get();
     const Scene previousActive = Handle(w.active);
+    std::vector<int> handles;
     if (mode == LoadSceneMode::Single) {
-        std::vector<int> handles;
         for (auto& s : w.Scenes()) handles.push_back(s->handle);
-        for (int h : handles) {
-            if (SceneData* s = w.FindScene(h)) {
-                const Scene handle = Handle(s);
-                w.RemoveScene(s);
-                SceneManager::sceneUnloaded.Invoke(handle);
-            }
+    }
+    // The new scene exists before the old ones go, so whatever the unload handlers make
+    // lands in a live scene.
+    SceneData* scene = w.CreateScene(name, name, SceneBuilders::BuildIndexOf(name));
+    for (int h : handles) {
+        if (SceneData* s = w.FindScene(h)) {
+            const Scene handle = Handle(s);
+            w.RemoveScene(s);
+            SceneManager::sceneUnloaded.Invoke(handle);
         }
     }
-    SceneData* scene = w.CreateScene(name, name, SceneBuilders::BuildIndexOf(name));
     const Scene handle = Handle(scene);
     w.BeginBatch();
     SceneData* outer = w.constructing;

@@ -20,7 +20,8 @@ enum class LoadSceneMode { Single = 0, Additive = 1 };
 //   the order asked: progress 0 → 0.45 → 0.9, then activation (stalled at 0.9 while
 //   allowSceneActivation is false, holding back the operations queued after it).
 // - Activation of a load: (single) the old scenes' objects are destroyed (disable and
-//   destruction hooks) and sceneUnloaded raised for each; the builder runs; the new scene
+//   destruction hooks) and sceneUnloaded raised for each (objects those hooks make die
+//   with their scene; the handlers' objects land in the new one); the builder runs; the new scene
 //   becomes active (single); creation and enable hooks run; activeSceneChanged (single);
 //   sceneLoaded(scene, mode); then the operation's completed event. Start follows in the
 //   next frame.

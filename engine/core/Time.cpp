@@ -36,7 +36,10 @@ float Time::deltaTime() {
     return static_cast<float>(S().inFixed ? S().fixedDelta : S().delta);
 }
 float Time::unscaledDeltaTime() {
-    return static_cast<float>(S().inFixed ? S().fixedDelta : S().unscaledDelta);
+    // A fixed step stands for fixed step / scale seconds of real time.
+    if (S().inFixed)
+        return static_cast<float>(S().scale > 0.0 ? S().fixedDelta / S().scale : S().fixedDelta);
+    return static_cast<float>(S().unscaledDelta);
 }
 float Time::fixedDeltaTime() {
     return static_cast<float>(S().fixedDelta);

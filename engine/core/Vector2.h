@@ -86,9 +86,7 @@ struct Vector2 {
     }
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
                               float maxSpeed, float deltaTime) {
-        return {
-            Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
-            Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime)};
+        return detail::SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
     }
 };
 

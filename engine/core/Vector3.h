@@ -114,12 +114,10 @@ struct Vector3 {
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
         return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
     }
+    // Eases toward `target` as a critically damped spring; the speed is capped as a whole.
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                               float smoothTime, float maxSpeed, float deltaTime) {
-        return {
-            Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
-            Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime),
-            Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, maxSpeed, deltaTime)};
+        return detail::SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
     }
     // Rotates `current` toward `target` by at most maxRadians of angle and maxMagnitude of length.
     static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadians,

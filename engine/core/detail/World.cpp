@@ -1,6 +1,7 @@
 #include "engine/core/detail/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/ExecutionOrder.h"
@@ -14,6 +15,14 @@ namespace engine::detail {
 void HookList::Add(Behaviour* b) {
     if (b->hookIndex_[slot_] >= 0) return;
     Bucket& bucket = buckets_[b->executionOrder()];
+    // Switched off and on again before the list was compacted: back to its own place.
+    const int hole = std::exchange(b->hookHole_[slot_], -1);
+    if (hole >= 0 && b->hookHoleAge_[slot_] == bucket.compactions &&
+        hole < static_cast<int>(bucket.items.size()) && !bucket.items[hole]) {
+        bucket.items[hole] = b;
+        b->hookIndex_[slot_] = hole;
+        return;
+    }
     b->hookIndex_[slot_] = static_cast<int>(bucket.items.size());
     bucket.items.push_back(b);
 }
@@ -26,6 +35,8 @@ void HookList::Remove(Behaviour* b) {
         it->second.items[index] == b) {
         it->second.items[index] = nullptr;
         it->second.dirty = true;
+        b->hookHole_[slot_] = index;
+        b->hookHoleAge_[slot_] = it->second.compactions;
     }
     b->hookIndex_[slot_] = -1;
 }
@@ -43,6 +54,7 @@ void HookList::Compact() {
         }
         items.resize(out);
         bucket.dirty = false;
+        ++bucket.compactions;
     }
 }
 
@@ -94,6 +106,19 @@ void World::UpdateActiveFlags(GameObject* go, bool parentActive) {
     }
 }
 
+World::SyncScope::SyncScope(World& world) : lists(world.AcquireSyncLists()), world_(world) {}
+
+World::SyncLists& World::AcquireSyncLists() {
+    if (syncDepth_ == static_cast<int>(syncLists_.size()))
+        syncLists_.push_back(std::make_unique<SyncLists>());
+    SyncLists& lists = *syncLists_[static_cast<std::size_t>(syncDepth_++)];
+    lists.activate.clear();
+    lists.deactivate.clear();
+    lists.on.clear();
+    lists.off.clear();
+    return lists;
+}
+
 void World::SyncTree(GameObject* root) {
     Transform* parent = root->transform_->parent_;
     UpdateActiveFlags(root, parent ? parent->gameObject()->activeInHierarchy_ : true);
@@ -101,10 +126,9 @@ void World::SyncTree(GameObject* root) {
         pendingSync_.emplace_back(root);
         return;
     }
-    std::vector<Component*> activate;
-    std::vector<Component*> deactivate;
-    Collect(root, activate, deactivate);
-    Process(activate, deactivate);
+    SyncScope scope(*this);
+    Collect(root, scope.lists.activate, scope.lists.deactivate);
+    Process(scope.lists);
 }
 
 void World::SyncComponent(Component* c) {
@@ -112,15 +136,14 @@ void World::SyncComponent(Component* c) {
         pendingComponentSync_.emplace_back(c);
         return;
     }
-    std::vector<Component*> activate;
-    std::vector<Component*> deactivate;
+    SyncScope scope(*this);
     const bool active = c->gameObject_->activeInHierarchy_;
     if (active && (!c->awoken_ || (c->IsEnabledSelf() && !c->enabledState_))) {
-        activate.push_back(c);
+        scope.lists.activate.push_back(c);
     } else if (c->enabledState_ && (!active || !c->IsEnabledSelf())) {
-        deactivate.push_back(c);
+        scope.lists.deactivate.push_back(c);
     }
-    Process(activate, deactivate);
+    Process(scope.lists);
 }
 
 void World::Collect(GameObject* go, std::vector<Component*>& activate,
@@ -144,15 +167,32 @@ void World::Collect(GameObject* go, std::vector<Component*>& activate,
         Collect(child->gameObject(), activate, deactivate);
 }
 
-void World::Process(std::vector<Component*>& activate, std::vector<Component*>& deactivate) {
+void World::Process(SyncLists& lists) {
+    auto& activate = lists.activate;
+    auto& deactivate = lists.deactivate;
     for (Component* c : activate) c->collected_ = false;
     for (Component* c : deactivate) c->collected_ = false;
     // Everything is held by handle: a hook may destroy what comes later in the lists.
-    std::vector<Ref<Component>> off(deactivate.begin(), deactivate.end());
-    std::stable_sort(activate.begin(), activate.end(), [](Component* a, Component* b) {
+    auto& off = lists.off;
+    off.assign(deactivate.begin(), deactivate.end());
+    const auto byOrder = [](Component* a, Component* b) {
         return a->executionOrder_ < b->executionOrder_;
-    });
-    std::vector<Ref<Component>> on(activate.begin(), activate.end());
+    };
+    if (!std::is_sorted(activate.begin(), activate.end(), byOrder)) {
+        if (activate.size() <= 64) {
+            // Stable, and without the buffer that std::stable_sort allocates.
+            for (std::size_t i = 1; i < activate.size(); ++i) {
+                Component* c = activate[i];
+                std::size_t j = i;
+                for (; j > 0 && byOrder(c, activate[j - 1]); --j) activate[j] = activate[j - 1];
+                activate[j] = c;
+            }
+        } else {
+            std::stable_sort(activate.begin(), activate.end(), byOrder);
+        }
+    }
+    auto& on = lists.on;
+    on.assign(activate.begin(), activate.end());
     for (auto& ref : off) {
         Component* c = ref.Get();
         if (!c || c->destroying_ || !c->enabledState_) continue;
@@ -217,18 +257,18 @@ void World::EndBatch() {
         auto singles = std::move(pendingComponentSync_);
         pendingSync_.clear();
         pendingComponentSync_.clear();
-        std::vector<Component*> activate;
-        std::vector<Component*> deactivate;
+        SyncScope scope(*this);
         for (auto& ref : roots) {
-            if (GameObject* go = ref.Get()) Collect(go, activate, deactivate);
+            if (GameObject* go = ref.Get())
+                Collect(go, scope.lists.activate, scope.lists.deactivate);
         }
         for (auto& ref : singles) {
             Component* c = ref.Get();
             if (!c || c->collected_) continue;
             // Collect the whole object: its other components may be due as well.
-            Collect(c->gameObject_, activate, deactivate);
+            Collect(c->gameObject_, scope.lists.activate, scope.lists.deactivate);
         }
-        Process(activate, deactivate);
+        Process(scope.lists);
     }
 }
 
@@ -520,9 +560,16 @@ void World::MoveToScene(GameObject* root, SceneData* scene) {
 }
 
 void World::DestroySceneObjects(SceneData* scene) {
-    auto roots = std::vector<Ref<GameObject>>(scene->roots.begin(), scene->roots.end());
-    for (auto& ref : roots) {
-        if (GameObject* go = ref.Get()) DestroyGameObjectNow(go);
+    // Objects made by the hooks of the dying ones land here too and go in the next round.
+    for (;;) {
+        std::vector<Ref<GameObject>> roots;
+        for (GameObject* go : scene->roots) {
+            if (!go->destroying_) roots.emplace_back(go);
+        }
+        if (roots.empty()) return;
+        for (auto& ref : roots) {
+            if (GameObject* go = ref.Get()) DestroyGameObjectNow(go);
+        }
     }
 }
 
@@ -545,11 +592,19 @@ void World::RemoveScene(SceneData* scene) {
 }
 
 void World::DestroyEverything() {
-    for (auto& scene : scenes_) DestroySceneObjects(scene.get());
-    if (persistent_) DestroySceneObjects(persistent_.get());
-    // Objects outside every scene cannot exist, but be thorough.
-    for (GameObject* go : std::vector<GameObject*>(objects_)) {
-        if (go && !go->destroying_) DestroyGameObjectNow(go);
+    // Hooks may make objects (even scenes) while the sweep runs: sweep until nothing is left.
+    for (;;) {
+        for (std::size_t i = 0; i < scenes_.size(); ++i) DestroySceneObjects(scenes_[i].get());
+        if (persistent_) DestroySceneObjects(persistent_.get());
+        bool left = false;
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* go = objects_[i];
+            if (go && !go->destroying_) {
+                left = true;
+                DestroyGameObjectNow(go);
+            }
+        }
+        if (!left) return;
     }
 }
 

@@ -29,6 +29,8 @@ struct SceneData {
 
 // The behaviours taking part in one frame hook, by execution order then enable order.
 // Removal leaves a hole that Compact closes after the frame, so removing during a pass is safe.
+// A pass also reaches the behaviours enabled while it runs (a behaviour switched off and on
+// again by an earlier one comes back at the end of its bucket), each at most once.
 class HookList {
 public:
     explicit HookList(int slot) : slot_(slot) {}
@@ -36,10 +38,13 @@ public:
     void Remove(Behaviour* b);
     template <class F>
     void Run(F&& call) {
+        const unsigned pass = ++pass_;
         for (auto& [order, bucket] : buckets_) {
-            const std::size_t n = bucket.items.size();
-            for (std::size_t i = 0; i < n; ++i) {
-                if (Behaviour* b = bucket.items[i]) call(b);
+            for (std::size_t i = 0; i < bucket.items.size(); ++i) {
+                Behaviour* b = bucket.items[i];
+                if (!b || b->hookPass_[slot_] == pass) continue;
+                b->hookPass_[slot_] = pass;
+                call(b);
             }
         }
     }
@@ -51,9 +56,11 @@ private:
     struct Bucket {
         std::vector<Behaviour*> items;
         bool dirty = false;
+        unsigned compactions = 0;  // a hole left before the last compaction is gone
     };
     std::map<int, Bucket> buckets_;
     int slot_;
+    unsigned pass_ = 0;
 };
 
 class World {
@@ -131,10 +138,31 @@ public:
     }
 
 private:
+    // The working lists of one activation sync. Syncs nest (a hook may switch other objects),
+    // so each depth has its own, kept for reuse: a warm SetActive allocates nothing.
+    struct SyncLists {
+        std::vector<Component*> activate;
+        std::vector<Component*> deactivate;
+        std::vector<Ref<Component>> on;
+        std::vector<Ref<Component>> off;
+    };
+    class SyncScope {
+    public:
+        explicit SyncScope(World& world);
+        ~SyncScope() { --world_.syncDepth_; }
+        SyncScope(const SyncScope&) = delete;
+        SyncScope& operator=(const SyncScope&) = delete;
+        SyncLists& lists;
+
+    private:
+        World& world_;
+    };
+    SyncLists& AcquireSyncLists();
+
     static void Report(Component* c, const char* hook, const char* what);
     void Collect(GameObject* go, std::vector<Component*>& activate,
                  std::vector<Component*>& deactivate);
-    void Process(std::vector<Component*>& activate, std::vector<Component*>& deactivate);
+    void Process(SyncLists& lists);
     void EnableNow(Component* c);
     void DisableNow(Component* c);
     void AddHooks(Behaviour* b);
@@ -161,6 +189,8 @@ private:
     std::vector<Ref<GameObject>> pendingSync_;
     std::vector<Ref<Component>> pendingComponentSync_;
     int batchDepth_ = 0;
+    std::vector<std::unique_ptr<SyncLists>> syncLists_;
+    int syncDepth_ = 0;
     struct DeferredDestroy {
         Ref<Object> target;
         double due = 0.0;

@@ -24,17 +24,19 @@ T* Find(const std::vector<std::shared_ptr<T>>& list, Match match) {
     return nullptr;
 }
 
+using DatabaseAssets::AssetSlot;
+
 // The plain load of a template by path, when the slot is empty and a path is given.
 void LoadTemplate(engine::Template& slot, const std::string& path) {
     if (slot || path.empty()) return;
-    slot = engine::Templates::Find(path);
+    slot = AssetSlot<engine::Template>::Plain(path);
 }
 
 // The plain load of an asset by path.
 template <class T>
 void LoadAsset(std::shared_ptr<T>& slot, const std::string& path) {
     if (slot || path.empty()) return;
-    slot = Quorvale::Utility::UtilityFunctions::GetAsset<T>(path);
+    slot = AssetSlot<T>::Plain(path);
 }
 
 // The sub-asset load: the asset named like the path's last part among those stored at the
@@ -42,7 +44,7 @@ void LoadAsset(std::shared_ptr<T>& slot, const std::string& path) {
 template <class T>
 void LoadSubAsset(std::shared_ptr<T>& slot, const std::string& path) {
     if (slot || path.empty()) return;
-    slot = Quorvale::Utility::UtilityFunctions::GetAsset<T>(path, path);
+    slot = AssetSlot<T>::Nested(path);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/foundation/content/DatabaseFields.h"
+#include "game/foundation/content/DatabaseItem.h"
 #include "game/foundation/core/Singleton.h"
 
 class PlayerShipData;
@@ -25,6 +26,15 @@ class IHullTemplate;
 // and the log line is the only report. Main loop only: lookups write into shared records.
 class Database : public Singleton<Database>, public DatabaseFields {
 public:
+    // Generic asset slots (DatabaseItem.h).
+    using DBItem = DatabaseAssets::DBItem;
+    template <class T>
+    using DatabaseItem = DatabaseAssets::DatabaseItem<T>;
+    template <class T>
+    using DatabaseNestedItem = DatabaseAssets::DatabaseNestedItem<T>;
+    using DatabaseSceneObject = DatabaseAssets::DatabaseSceneObject;
+    using DatabaseSprite = DatabaseAssets::DatabaseSprite;
+
     // Fills the lists from every catalogue content file under `folder` (in path order).
     void LoadContent(std::string_view folder);
 

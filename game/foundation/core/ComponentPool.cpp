@@ -15,8 +15,26 @@ int ComponentPool::Count() const {
 int ComponentPool::AliveCount() const {
     if (!_queue) return 0;
     int alive = 0;
-    for (const Api::IPoolableItem* item : *_queue) alive += item->IsAlive() ? 1 : 0;
+    for (std::size_t i = 0; i < _queue->size(); ++i) alive += (*_queue)[i]->IsAlive() ? 1 : 0;
     return alive;
+}
+
+void ComponentPool::ItemQueue::push_back(Api::IPoolableItem* item) {
+    if (count_ == ring_.size()) {
+        std::vector<Api::IPoolableItem*> grown(ring_.empty() ? 4 : ring_.size() * 2);
+        for (std::size_t i = 0; i < count_; ++i) grown[i] = (*this)[i];
+        ring_.swap(grown);
+        head_ = 0;
+    }
+    ring_[(head_ + count_) % ring_.size()] = item;
+    ++count_;
+}
+
+Api::IPoolableItem* ComponentPool::ItemQueue::pop_front() {
+    Api::IPoolableItem* item = ring_[head_];
+    head_ = (head_ + 1) % ring_.size();
+    --count_;
+    return item;
 }
 
 void ComponentPool::Instantiation(Api::IPoolableItem* prefab, int capacity, bool resizable) {
@@ -33,7 +51,6 @@ void ComponentPool::Instantiation(Api::IPoolableItem* prefab, int capacity, bool
     if (_queue) Clean();
     _prefab = prefab;
     _queue.emplace();
-    queued_.clear();
     _capacity = capacity;
     _resizable = resizable;
     _usePoolAsParent = usePoolAsParent;
@@ -59,9 +76,8 @@ Api::IPoolableItem* ComponentPool::Pop(bool handleAutomatic) {
         ++_capacity;
     }
     if (!_queue->empty()) {
-        Api::IPoolableItem* item = _queue->front();
-        _queue->pop_front();
-        queued_.erase(item);
+        Api::IPoolableItem* item = _queue->pop_front();
+        item->SetInPoolQueue(false);
         return HandOut(item, handleAutomatic);
     }
     // Exhausted and not allowed to grow: a bare item, kept under the pool like its own.
@@ -97,10 +113,11 @@ void ComponentPool::Push(Api::IPoolableItem* item) {
     item->ResetState();
     item->Disable();
     // Queued once only, or the same item would be handed out twice.
-    if (!queued_.insert(item).second) {
+    if (item->InPoolQueue()) {
         DebugLog("The item is already in the pool");
         return;
     }
+    item->SetInPoolQueue(true);
     _queue->push_back(item);
 }
 
@@ -122,11 +139,12 @@ void ComponentPool::AttachUnderPool(Api::IPoolableItem* item) {
 
 void ComponentPool::Clean() {
     if (!_queue) return;
-    for (Api::IPoolableItem* item : *_queue) {
+    for (std::size_t i = 0; i < _queue->size(); ++i) {
+        Api::IPoolableItem* item = (*_queue)[i];
+        item->SetInPoolQueue(false);
         if (engine::IsAlive(item->SceneObject())) engine::Object::Destroy(item->SceneObject());
     }
     _queue->clear();
-    queued_.clear();
 }
 
 }  // namespace Quorvale::Pool::Impl

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 #include "game/foundation/core/PoolBase.h"
 
@@ -12,10 +12,10 @@ namespace Quorvale::Pool::Impl {
 // carrying an IPoolableItem; the copies are made with Object::Instantiate). Unusable until an
 // Instantiation form fills it; filling again starts over.
 //
-// Two guards beyond the plain queue: an item pushed while it is already queued is not queued a
-// second time (it would be handed out twice), and the bare item handed out by an exhausted
-// pool that may not grow is attached under the pool and handled like the pool's own items, so
-// it is cleaned up with the pool instead of being left behind untracked.
+// Two guards beyond the plain queue: an item pushed while it is already queued (its
+// InPoolQueue mark) is not queued a second time (it would be handed out twice), and the bare item
+// handed out by an exhausted pool that may not grow is attached under the pool and handled like the
+// pool's own items, so it is cleaned up with the pool instead of being left behind untracked.
 class ComponentPool : public PoolBase {
 public:
     static constexpr int DefaultCapacity = 2;
@@ -55,8 +55,26 @@ private:
     void AttachUnderPool(Api::IPoolableItem* item);
     Api::IPoolableItem* HandOut(Api::IPoolableItem* item, bool handleAutomatic);
 
-    std::optional<std::deque<Api::IPoolableItem*>> _queue;
-    std::unordered_set<Api::IPoolableItem*> queued_;
+    // A first-in-first-out ring that keeps its storage: popping and pushing allocate nothing
+    // once it has grown to the pool's size.
+    class ItemQueue {
+    public:
+        bool empty() const { return count_ == 0; }
+        std::size_t size() const { return count_; }
+        Api::IPoolableItem* operator[](std::size_t i) const {
+            return ring_[(head_ + i) % ring_.size()];
+        }
+        void push_back(Api::IPoolableItem* item);
+        Api::IPoolableItem* pop_front();
+        void clear() { head_ = count_ = 0; }
+
+    private:
+        std::vector<Api::IPoolableItem*> ring_;
+        std::size_t head_ = 0;
+        std::size_t count_ = 0;
+    };
+
+    std::optional<ItemQueue> _queue;
     int _capacity = 0;
     bool _resizable = false;
     bool _usePoolAsParent = false;

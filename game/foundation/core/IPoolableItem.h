@@ -27,6 +27,20 @@ public:
     virtual void Enable() = 0;
     virtual void Disable() = 0;
     virtual void Ready() = 0;
+
+    // Set while the item waits in a pool's queue: the pool's guard against queueing it twice.
+    // A copy of an item starts outside every queue.
+    bool InPoolQueue() const { return inPoolQueue_.set; }
+    void SetInPoolQueue(bool queued) { inPoolQueue_.set = queued; }
+
+private:
+    struct QueueMark {
+        bool set = false;
+        QueueMark() = default;
+        QueueMark(const QueueMark&) {}
+        QueueMark& operator=(const QueueMark&) { return *this; }
+    };
+    QueueMark inPoolQueue_;
 };
 
 }  // namespace Quorvale::Pool::Api

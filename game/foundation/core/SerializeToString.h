@@ -43,6 +43,17 @@ public:
         return engine::serial::ToJsonText(obj,
                                           GetJsonConverters(typeNameHandling).typeNameHandling);
     }
+    // Hands the compact JSON text of obj to `store` (a callable taking the text) only when the
+    // write succeeds. A failed write ("" from JsonSerializeToString, already logged) stores
+    // nothing, so the value kept under a key stays as it was. Returns whether it stored.
+    template <typename T, typename Store>
+    static bool JsonSerializeInto(const T& obj, Store&& store,
+                                  TypeNameHandling typeNameHandling = TypeNameHandling::Auto) {
+        std::string text = JsonSerializeToString(obj, typeNameHandling);
+        if (text.empty()) return false;
+        store(text);
+        return true;
+    }
     // The record read from the JSON text; none for "" or text that is not a T. A member that
     // does not convert is logged and keeps its default.
     template <typename T>

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +19,10 @@
 // from the live active copies in the loaded scenes (the first one listed wins, the objects
 // carrying the others are destroyed), from the template registered under "Singleton/" + the
 // class name (instantiated), or from a new object named after the class. The new service has
-// run `Ini` before `Instance()` returns. A copy created while an instance lives destroys its
+// run `Ini` before `Instance()` returns. When `Ini` throws, the half-made service is destroyed
+// and never becomes the instance: the reader of `Instance()` gets the error, and the next read
+// tries again with a fresh service (an `Ini` that fails in a scene load is logged, and the
+// next read makes the service anew). A copy created while an instance lives destroys its
 // own object in its creation hook and never runs `Ini`. The service's root object is kept
 // across scene loads unless the class overrides `_dontDestroyOnLoad()` to answer false.
 //
@@ -30,13 +35,14 @@ public:
     static S* GetInstance() {
         if (_instance) return _instance;
         std::lock_guard<std::recursive_mutex> lock(InstanceLock());
+        _failure = nullptr;
         FindLiveCopy();
-        if (!_instance) LoadFromTemplate();
-        if (!_instance) {
+        if (!_instance && !_failure) LoadFromTemplate();
+        if (!_instance && !_failure) {
             engine::GameObject* go = engine::GameObject::Create(TypeName());
-            S* made = go->template AddComponent<S>();
-            _instance = made;
+            go->template AddComponent<S>();  // its creation hook claims the instance
         }
+        if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
         return _instance;
     }
 
@@ -69,7 +75,15 @@ protected:
         if (!_instance || !engine::IsAlive(_instance)) _instance = self;
         if (!_initialised) {
             _initialised = true;
-            Ini();
+            try {
+                Ini();
+            } catch (const std::exception& e) {
+                Fail(self, e.what());
+                return;
+            } catch (...) {
+                Fail(self, "unknown exception");
+                return;
+            }
         }
         if (_dontDestroyOnLoad()) engine::Object::DontDestroyOnLoad(_instance->gameObject());
     }
@@ -81,6 +95,16 @@ protected:
 
 private:
     static std::string TypeName() { return Quorvale::Tools::SimpleTypeName<S>(); }
+
+    // A failed Ini: the error is kept for the reader of Instance(), the half-made service goes.
+    void Fail(S* self, const char* what) {
+        engine::Log::Error("Exception in Ini of " + TypeName() + ": " + what);
+        _failure = std::current_exception();
+        _initialised = false;
+        _destroyed = true;
+        if (_instance == self) _instance = nullptr;
+        engine::Object::Destroy(gameObject());
+    }
 
     static std::recursive_mutex& InstanceLock() {
         static std::recursive_mutex lock;
@@ -107,14 +131,17 @@ private:
             _instance = component;
         }
         if (!_instance) {
-            engine::Log::Warning("--------------Unable To Load prefab " + TypeName() +
-                                 "---------------");
+            if (!_failure) {
+                engine::Log::Warning("--------------Unable To Load prefab " + TypeName() +
+                                     "---------------");
+            }
             // The registered builder stays; the tree it built is of no use.
             if (copy) engine::Object::Destroy(copy);
         }
     }
 
     static inline S* _instance = nullptr;
+    static inline std::exception_ptr _failure;
     bool _initialised = false;
     bool _destroyed = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 using engine::Log;
@@ -113,5 +114,9 @@ void MigrationManager::InitialMigration() {
         SecurePlayerPrefs::GetString("OwnedUpgradeMaterial", ""));
     std::vector<int> materials = stored ? *stored : std::vector<int>();
     AddMaterials(materials, worth);
-    SecurePlayerPrefs::SetString("OwnedUpgradeMaterial", engine::serial::ToJsonText(materials));
+    // A failed write keeps the stored materials rather than blanking them.
+    Quorvale::Serialize::SerializeToString::JsonSerializeInto(
+        materials, [](const std::string& text) {
+            SecurePlayerPrefs::SetString("OwnedUpgradeMaterial", text);
+        });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,21 @@ TEST_F(EventTest, MulticastSemantics) {
     EXPECT_TRUE(plain.Empty());
 }
 
+TEST_F(EventTest, TextAndCallbackArgumentsReachHandlersUncopied) {
+    const std::string text = "A long enough line of text to live on the heap";
+    const std::function<void()> callback = [] {};
+    std::vector<const void*> seen;
+    Event<std::string, std::function<void()>> raised;
+    for (int i = 0; i < 2; ++i) {
+        raised.Add(this, [&seen](const std::string& t, const std::function<void()>& f) {
+            seen.push_back(&t);
+            seen.push_back(&f);
+        });
+    }
+    raised.Invoke(text, callback);
+    EXPECT_EQ(seen, (std::vector<const void*>{&text, &callback, &text, &callback}));
+}
+
 TEST_F(EventTest, ReturningDelegateGivesTheLastAnswer) {
     Delegate<int(int)> d;
     EXPECT_FALSE(d.Invoke(1).has_value());  // nobody answered
@@ -139,6 +156,51 @@ TEST_F(EventTest, CallsByNameAndMessages) {
     go->SendMessage("SetPower", std::string("wrong"));  // argument that does not fit
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(g->power, 2.5f);  // unchanged
+}
+
+struct Ranker : Behaviour {
+    std::string answered;
+};
+struct Officer : Ranker {};
+struct Captain : Officer {};
+struct Commodore : Captain {};  // registers nothing of its own
+
+TEST_F(EventTest, CallByNameRunsTheMostDerivedRegistrationInAnyOrder) {
+    using Registration = void (*)();
+    const Registration registrations[] = {
+        [] {
+            Messages::RegisterHandler<Ranker>("Hail",
+                                              [](Ranker& r, auto&) { r.answered = "ranker"; });
+        },
+        [] {
+            Messages::RegisterHandler<Officer>("Hail",
+                                               [](Officer& r, auto&) { r.answered = "officer"; });
+        },
+        [] {
+            Messages::RegisterHandler<Captain>("Hail",
+                                               [](Captain& r, auto&) { r.answered = "captain"; });
+        },
+    };
+    int order[] = {0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+        for (int i : order) registrations[i]();
+        GameObject* go = GameObject::Create("Deck");
+        struct Expect {
+            Ranker* who;
+            const char* answer;
+        };
+        const Expect cases[] = {{go->AddComponent<Ranker>(), "ranker"},
+                                {go->AddComponent<Officer>(), "officer"},
+                                {go->AddComponent<Captain>(), "captain"},
+                                {go->AddComponent<Commodore>(), "captain"}};
+        for (const Expect& c : cases) {
+            EXPECT_TRUE(Messages::Call(*c.who, "Hail"));
+            EXPECT_EQ(c.who->answered, c.answer);
+        }
+        Object::DestroyImmediate(go);
+        Messages::Clear();
+    } while (std::next_permutation(std::begin(order), std::end(order)));
 }
 
 TEST_F(EventTest, AuthoredEventsKeepEditorAndCodeListenersApart) {

@@ -12,9 +12,13 @@ namespace {
 class StepCounter : public Behaviour {
 public:
     int steps = 0;
+    float unscaled = 0.0f;  // seconds, as the last step saw it
 
 protected:
-    void FixedUpdate() override { ++steps; }
+    void FixedUpdate() override {
+        ++steps;
+        unscaled = Time::unscaledDeltaTime();
+    }
 };
 
 TEST(FixedStep, StepsPerFrameFollowScaledTime) {
@@ -37,6 +41,11 @@ TEST(FixedStep, StepsPerFrameFollowScaledTime) {
         engine.Step(c.frames);
         EXPECT_NEAR(counter->steps, c.expectSteps, 1)
             << "frame " << c.frame << " scale " << c.timeScale;
+        // A step stands for fixed step / scale seconds of real time.
+        if (c.expectSteps > 0) {
+            EXPECT_FLOAT_EQ(counter->unscaled, Time::fixedDeltaTime() / c.timeScale)
+                << "frame " << c.frame << " scale " << c.timeScale;
+        }
         Time::SetTimeScale(1.0f);
     }
 }

@@ -192,4 +192,29 @@ TEST_F(LifecycleTest, ThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(frame.begin(), frame.end(), "R.LateUpdate"), frame.end());
 }
 
+TEST_F(LifecycleTest, BehaviourSwitchedOffAndOnByAnEarlierOneStillRunsItsTurn) {
+    // The toggler runs first (same order, enabled first) and flicks the recorder off and on in
+    // every hook.
+    struct Toggler : Behaviour {
+        Ref<Behaviour> target;
+        void Flick() {
+            target->SetEnabled(false);
+            target->SetEnabled(true);
+        }
+        void FixedUpdate() override { Flick(); }
+        void Update() override { Flick(); }
+        void LateUpdate() override { Flick(); }
+    };
+    auto* toggler = GameObject::Create("T")->AddComponent<Toggler>();
+    toggler->target = GameObject::Create("R")->AddComponent<Recorder>();
+    engine.SetFrameTime(0.02f);
+    engine.Step();  // Start
+    TakeJournal();
+    engine.Step(3);
+    const Lines journal = TakeJournal();
+    for (const char* hook : {"R.FixedUpdate", "R.Update", "R.LateUpdate"}) {
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), hook), 3) << hook;
+    }
+}
+
 }  // namespace

@@ -148,6 +148,31 @@ TEST(Math, MathfTable) {
     EXPECT_FLOAT_EQ(n, Mathf::PerlinNoise(3.7f, 1.2f));
 }
 
+TEST(Math, VectorSmoothDampCapsTheSpeedAsAWhole) {
+    const Vector3 targets[] = {{100, 0, 0}, {100, 100, 0}, {-60, 80, 40}};
+    for (const Vector3& target : targets) {
+        SCOPED_TRACE(testing::Message() << target.x << "," << target.y << "," << target.z);
+        Vector3 v;
+        Vector3 vel;
+        for (int i = 0; i < 60; ++i) {
+            v = Vector3::SmoothDamp(v, target, vel, 0.5f, 2.0f, 1.0f / 30.0f);
+        }
+        // Far from the target the speed settles at the cap, heading straight for it.
+        EXPECT_NEAR(vel.Magnitude(), 2.0f, 0.1f);
+        EXPECT_NEAR(Vector3::Angle(vel, target), 0.0f, 0.5f);
+        for (int i = 0; i < 3000; ++i) {
+            v = Vector3::SmoothDamp(v, target, vel, 0.5f, 2.0f, 1.0f / 30.0f);
+        }
+        EXPECT_NEAR(Vector3::Distance(v, target), 0.0f, 1e-3f);
+    }
+    Vector2 flat;
+    Vector2 flatVel;
+    for (int i = 0; i < 60; ++i) {
+        flat = Vector2::SmoothDamp(flat, {100, 100}, flatVel, 0.5f, 2.0f, 1.0f / 30.0f);
+    }
+    EXPECT_NEAR(flatVel.Magnitude(), 2.0f, 0.1f);
+}
+
 TEST(Math, MatricesAndShapes) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2});
     ExpectNear(m.MultiplyPoint3x4({0, 0, 1}), {3, 2, 3});

@@ -174,6 +174,47 @@ TEST_F(RoutineTest, AwaitingAStartedRoutineAndExceptions) {
     EXPECT_FALSE(bad.IsRunning());
 }
 
+TEST_F(RoutineTest, AwaitedStartedRoutinesResumeTheirWaitersInTheSamePass) {
+    struct Nest : Runner {
+        Routine Level(int depth) {
+            if (depth == 0) {
+                co_await NextFrame();
+            } else {
+                co_await StartCoroutine(Level(depth - 1));
+            }
+            Note("level" + std::to_string(depth));
+        }
+    };
+    auto* n = GameObject::Create("Nest")->AddComponent<Nest>();
+    n->StartCoroutine(n->Level(3));
+    engine.Step();
+    EXPECT_EQ(n->steps, (std::vector<std::string>{"level0@1", "level1@1", "level2@1", "level3@1"}));
+}
+
+TEST_F(RoutineTest, CodeAfterAFixedUpdateWaitSeesTheFixedStep) {
+    struct Probe : Runner {
+        std::vector<float> delta, unscaled;
+        std::vector<bool> inFixed;
+        Routine Watch(int times) {
+            for (int i = 0; i < times; ++i) {
+                co_await WaitForFixedUpdate();
+                delta.push_back(Time::deltaTime());
+                unscaled.push_back(Time::unscaledDeltaTime());
+                inFixed.push_back(Time::inFixedTimeStep());
+            }
+        }
+    };
+    engine.SetFrameTime(0.06f);
+    Time::SetTimeScale(0.5f);  // 0.03 s of game time a frame, 0.02 s steps
+    auto* p = GameObject::Create("Probe")->AddComponent<Probe>();
+    p->StartCoroutine(p->Watch(3));
+    engine.Step(3);
+    EXPECT_EQ(p->delta, (std::vector<float>{0.02f, 0.02f, 0.02f}));
+    EXPECT_EQ(p->unscaled, (std::vector<float>{0.04f, 0.04f, 0.04f}));
+    EXPECT_EQ(p->inFixed, (std::vector<bool>{true, true, true}));
+    Time::SetTimeScale(1.0f);
+}
+
 TEST_F(RoutineTest, DelayedCallsByNameNeverCancelEachOtherAndDieWithTheirOwner) {
     Runner* r = MakeRunner();
     r->Invoke("Fire", 0.1f);

@@ -106,7 +106,11 @@ TEST_F(SceneTest, BackgroundLoadWithHeldActivation) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(op->progress(), 1.0f);
     EXPECT_TRUE(SceneManager::GetSceneByName("Hub").isLoaded());
+    int late = 0;  // a handler added after completion is called at once, and only then
+    op->completed.Add(this, [&](AsyncOperation* done) { late += done == op.get() ? 1 : 100; });
+    EXPECT_EQ(late, 1);
     engine.Step(2);
+    EXPECT_EQ(late, 1);
     EXPECT_TRUE(extra->isDone());
     EXPECT_EQ(Loaded(), (Names{"Hub", "Extra"}));
     EXPECT_EQ(events, (Names{"active Hub", "loaded Hub single", "loaded Extra add"}));
@@ -234,3 +238,82 @@ TEST_F(SceneTest, FrameOrderOfSystemsAndHooks) {
 }
 
 }  // namespace
+
+// Makes an object from its disable or destruction hook, as a careless script would.
+struct Spawner : Behaviour {
+    static std::vector<Ref<GameObject>>& Made() {
+        static std::vector<Ref<GameObject>> made;
+        return made;
+    }
+    bool onDisable = false;
+    void Spawn() {
+        GameObject* go = GameObject::Create("Orphan");
+        go->AddComponent<coretest::Recorder>();
+        Made().emplace_back(go);
+    }
+    void OnDisable() override {
+        if (onDisable) Spawn();
+    }
+    void OnDestroy() override {
+        if (!onDisable) Spawn();
+    }
+};
+
+TEST_F(SceneTest, ObjectsMadeDuringTeardownNeverOutliveTheirScene) {
+    enum class Teardown { SingleLoad, AdditiveUnload, Quit };
+    for (Teardown teardown : {Teardown::SingleLoad, Teardown::AdditiveUnload, Teardown::Quit}) {
+        for (bool onDisable : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "teardown " << static_cast<int>(teardown)
+                                            << (onDisable ? " OnDisable" : " OnDestroy"));
+            engine.Reset();
+            Spawner::Made().clear();
+            SceneManager::LoadScene("Hub");
+            SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
+            Scene doomed = SceneManager::GetSceneByName(
+                teardown == Teardown::AdditiveUnload ? "Extra" : "Hub");
+            SceneManager::SetActiveScene(doomed);
+            GameObject* host = GameObject::Create("Host");
+            host->AddComponent<Spawner>()->onDisable = onDisable;
+            GameObject* kept = GameObject::Create("Kept");
+            kept->AddComponent<Spawner>()->onDisable = onDisable;
+            Object::DontDestroyOnLoad(kept);
+            engine.Step();
+
+            if (teardown == Teardown::SingleLoad) {
+                SceneManager::LoadScene("Map");
+            } else if (teardown == Teardown::AdditiveUnload) {
+                SceneManager::UnloadSceneAsync(doomed);
+            } else {
+                Application::Quit();
+            }
+            engine.Step(2);  // the dying scene's record is freed at the end of a frame
+            if (teardown == Teardown::Quit) {
+                ASSERT_EQ(Spawner::Made().size(), 2u);  // the host's and the kept one's
+                for (auto& made : Spawner::Made()) EXPECT_FALSE(made);
+                continue;
+            }
+            ASSERT_EQ(Spawner::Made().size(), 1u);
+            for (auto& made : Spawner::Made()) {
+                if (!made) continue;
+                EXPECT_TRUE(made->scene().isLoaded());
+                EXPECT_EQ(made->transform()->GetSiblingIndex(), made->scene().rootCount() - 1);
+            }
+            // Nothing made during the teardown survives the next single load.
+            SceneManager::LoadScene("Hub");
+            engine.Step();
+            for (auto& made : Spawner::Made()) EXPECT_FALSE(made);
+        }
+    }
+}
+
+TEST_F(SceneTest, UnloadHandlersOfASingleLoadMakeObjectsInTheNewScene) {
+    SceneManager::LoadScene("Hub");
+    Ref<GameObject> made;
+    SceneManager::sceneUnloaded.Add(this, [&made](Scene) { made = GameObject::Create("Late"); });
+    SceneManager::LoadScene("Map");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->scene(), SceneManager::GetSceneByName("Map"));
+    SceneManager::sceneUnloaded.Remove(this);
+    SceneManager::LoadScene("Hub");
+    EXPECT_FALSE(made);
+}

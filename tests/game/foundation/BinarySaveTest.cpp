@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -27,13 +29,17 @@ protected:
         engine::Paths::SetDataDir(dir_.path());
     }
 
-    // Runs the owner's per-frame check until the worker is idle.
+    // Runs the owner's per-frame check until the worker is idle. The disk may be slow on a
+    // busy machine, so it waits on a generous deadline rather than a number of passes.
     template <typename T>
     static void Drain(BinarySave<T>& save) {
-        for (int i = 0; i < 100000 && save.CurrentState() != IOState::None; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (save.CurrentState() != IOState::None &&
+               std::chrono::steady_clock::now() < deadline) {
             save.Update();
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        ASSERT_EQ(save.CurrentState(), IOState::None) << "the worker never finished";
     }
     static std::shared_ptr<Slot> Make(int v) {
         auto s = std::make_shared<Slot>();

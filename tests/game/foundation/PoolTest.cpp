@@ -72,6 +72,30 @@ TEST_F(PoolTest, AnItemPushedTwiceIsHandedOutOnce) {
     EXPECT_NE(pool->Pop(), item);
 }
 
+TEST_F(PoolTest, FirstInFirstOutHoldsAcrossWrapsAndGrowthAndCopiesStartUnqueued) {
+    pool->Instantiation(prefab, 3, true, false);
+    std::vector<IPoolableItem*> order;
+    for (int i = 0; i < 3; ++i) order.push_back(pool->Pop());
+    for (IPoolableItem* item : order) pool->Push(item);
+    for (int i = 0; i < 20; ++i) {
+        IPoolableItem* item = pool->Pop();
+        ASSERT_EQ(item, order[static_cast<std::size_t>(i % 3)]) << i;
+        EXPECT_FALSE(item->InPoolQueue());
+        pool->Push(item);
+        EXPECT_TRUE(item->InPoolQueue());
+    }
+    // Empty the pool, grow it by two, and queue all five while the queue has wrapped.
+    order.clear();
+    for (int i = 0; i < 5; ++i) order.push_back(pool->Pop());
+    EXPECT_EQ(pool->Capacity(), 5);
+    for (IPoolableItem* item : order) pool->Push(item);
+    EXPECT_EQ(pool->Count(), 5);
+    // A copy of a queued item is a new item, outside every queue.
+    engine::GameObject* copy = engine::Object::Instantiate(order[0]->SceneObject());
+    EXPECT_FALSE(copy->GetComponent<IPoolableItem>()->InPoolQueue());
+    for (IPoolableItem* item : order) EXPECT_EQ(pool->Pop(), item);
+}
+
 TEST_F(PoolTest, AnExhaustedFixedPoolHandsOutABareItemItKeeps) {
     pool->Instantiation(prefab, 1, false, false);
     IPoolableItem* first = pool->Pop();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -43,6 +45,35 @@ TEST(SerializeToStringTest, XmlAndJsonTextAndTheirFailures) {
     EXPECT_FALSE(SerializeToString::JsonDeserializeFromString<Quality>(""));
     EXPECT_EQ(SerializeToString::GetJsonConverters(TypeNameHandling::All).typeNameHandling,
               TypeNameHandling::All);
+}
+
+struct Cargo {
+    virtual ~Cargo() = default;
+    int Tons = 1;
+    SALTREIGN_RECORD("Quorvale.CargoData", Tons)
+};
+struct Contraband : Cargo {};  // never registered: it has no JSON form
+struct Hold {
+    std::shared_ptr<Cargo> Load;
+    SALTREIGN_RECORD("Quorvale.HoldData", Load)
+};
+
+TEST(SerializeToStringTest, AFailedJsonWriteStoresNothing) {
+    std::string stored = "previous";
+    Hold hold;
+    hold.Load = std::make_shared<Cargo>();
+    EXPECT_TRUE(
+        SerializeToString::JsonSerializeInto(hold, [&](const std::string& t) { stored = t; }));
+    EXPECT_EQ(stored, R"({"Load":{"Tons":1}})");
+
+    stored = "previous";
+    hold.Load = std::make_shared<Contraband>();
+    engine::LogCapture log;
+    EXPECT_EQ(SerializeToString::JsonSerializeToString(hold), "");
+    EXPECT_FALSE(
+        SerializeToString::JsonSerializeInto(hold, [&](const std::string& t) { stored = t; }));
+    EXPECT_EQ(stored, "previous");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unregistered class"));
 }
 
 TEST(SerializeToStringTest, SerializableDictionaryXmlForm) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -40,6 +41,21 @@ protected:
     bool _dontDestroyOnLoad() const override { return false; }
 };
 
+class FlakyService : public Singleton<FlakyService> {
+public:
+    static inline int failuresLeft = 0;
+    static inline int iniCalls = 0;
+
+protected:
+    void Ini() override {
+        ++iniCalls;
+        if (failuresLeft > 0) {
+            --failuresLeft;
+            throw std::runtime_error("harbour registry unreadable");
+        }
+    }
+};
+
 class Marker : public DynamicSingleton<Marker> {};
 class SpecialMarker : public Marker {};
 
@@ -50,10 +66,14 @@ protected:
         TemplatedService::SetUnSafeInstance(nullptr);
         BrokenTemplateService::SetUnSafeInstance(nullptr);
         SceneService::SetUnSafeInstance(nullptr);
+        FlakyService::SetUnSafeInstance(nullptr);
+        FlakyService::failuresLeft = 0;
+        FlakyService::iniCalls = 0;
     }
     void TearDown() override {
         engine::Templates::Unregister("Singleton/TemplatedService");
         engine::Templates::Unregister("Singleton/BrokenTemplateService");
+        engine::Templates::Unregister("Singleton/FlakyService");
         SetUp();
     }
     engine::EngineTestHarness engine;
@@ -129,6 +149,45 @@ TEST_F(SingletonTest, AfterDestructionTheNextReadMakesAFreshInstance) {
     SceneService* fresh = SceneService::Instance();
     EXPECT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->Initialised());
+}
+
+TEST_F(SingletonTest, AFailingIniReachesTheReaderAndTheNextReadTriesAgain) {
+    for (bool fromTemplate : {false, true}) {
+        SCOPED_TRACE(fromTemplate ? "from the template" : "new object");
+        engine.Reset();
+        SetUp();
+        if (fromTemplate) {
+            engine::Templates::Register("Singleton/FlakyService", [](engine::GameObject& root) {
+                root.AddComponent<FlakyService>();
+            });
+        }
+        FlakyService::failuresLeft = 1;
+        engine::LogCapture log;
+        EXPECT_THROW(FlakyService::Instance(), std::runtime_error);
+        EXPECT_EQ(FlakyService::UnSafeInstance(), nullptr);
+        EXPECT_EQ(FlakyService::iniCalls, 1);
+        EXPECT_FALSE(log.Contains("Unable To Load prefab"));
+
+        FlakyService* s = FlakyService::Instance();  // same frame: the broken one is skipped
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->Initialised());
+        EXPECT_EQ(FlakyService::iniCalls, 2);
+        engine.Step();
+        EXPECT_EQ(FlakyService::Instance(), s);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<FlakyService>().size(), 1u);
+        engine::Templates::Unregister("Singleton/FlakyService");
+    }
+}
+
+TEST_F(SingletonTest, AnIniThatFailsInASceneIsLoggedAndTheNextReadMakesTheService) {
+    FlakyService::failuresLeft = 1;
+    engine::LogCapture log;
+    engine::GameObject::Create("Placed")->AddComponent<FlakyService>();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "harbour registry unreadable"));
+    EXPECT_EQ(FlakyService::UnSafeInstance(), nullptr);
+    FlakyService* s = FlakyService::Instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(FlakyService::iniCalls, 2);
 }
 
 TEST_F(SingletonTest, DynamicSingletonFindsTheFirstCreatedOfAnId) {

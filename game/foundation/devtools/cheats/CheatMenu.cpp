@@ -37,7 +37,8 @@ void CheatMenu::Awake() {
 
     if (engine::Dropdown* factions = FactionsDropdown) {
         std::vector<std::string> names;
-        for (const auto& [value, name] : engine::EnumTraits<Factions>::kValues) names.emplace_back(name);
+        for (const auto& [value, name] : engine::EnumTraits<Factions>::kValues)
+            names.emplace_back(name);
         factions->AddOptions(names);
     }
     UpdateTimeScaleText();
