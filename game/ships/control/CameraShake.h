@@ -9,7 +9,7 @@
 // single shot's strength.
 class CameraShake : public engine::Behaviour {
 public:
-    float Duration = 0.5f;  // seconds
+    float Duration = 0.5f;   // seconds
     float Intensity = 5.0f;  // strength per unit of intensity
     int Vibrato = 20;
     float Randomness = 40.0f;

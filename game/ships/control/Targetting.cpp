@@ -93,8 +93,9 @@ void Targetting::LateUpdate() {
         const Vector3 centre = Center ? Center->position() : Vector3();
         if ((PreviousAimCrosshairPos - centre).SqrMagnitude() / s > targetSize * 120.0f) {
             ResetTarget();
-        } else if (mainCam && (curTarget->position() - mainCam->transform()->position())
-                                      .SqrMagnitude() > lockonRange * lockonRange) {
+        } else if (mainCam &&
+                   (curTarget->position() - mainCam->transform()->position()).SqrMagnitude() >
+                       lockonRange * lockonRange) {
             ResetTarget();
         } else if (mainCam) {
             const Vector3 p = mainCam->WorldToScreenPoint(curTarget->position());

@@ -1,11 +1,14 @@
 #include "game/ships/control/VantorCamera.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/ships/control/InputManagerBase.h"
 #include "game/ships/control/SteeringWheel.h"
 #include "game/ships/core/ShipProfile.h"
@@ -41,12 +44,11 @@ void VantorCamera::ApplyRoll() {
 void VantorCamera::ForceSnap() {
     if (!playerCar) return;
     if (!playerRigid) playerRigid = playerCar->GetComponent<engine::Rigidbody>();
-    const Vector3 position = playerCar->position() -
-                             Quaternion::Euler(0.0f, playerCar->eulerAngles().y, 0.0f) * forward *
-                                 distance;
+    const Vector3 position =
+        playerCar->position() -
+        Quaternion::Euler(0.0f, playerCar->eulerAngles().y, 0.0f) * forward * distance;
     tiltAngle = Mathf::Lerp(tiltAngle, TiltTarget(), 2.0f * engine::Time::unscaledDeltaTime());
-    _transform->SetLocalPosition(
-        {position.x, playerCar->localPosition().y + height, position.z});
+    _transform->SetLocalPosition({position.x, playerCar->localPosition().y + height, position.z});
     _transform->LookAt(playerCar->localPosition() + Vector3::Up() * heightOffset);
     ApplyRoll();
 }
@@ -76,16 +78,14 @@ void VantorCamera::LateUpdate() {
     const float targetYaw = zoomingIn ? rigYaw : yaw;
     if (useSmoothRotation) rotationDamping = Mathf::Lerp(0.0f, 3.0f, v / 40.0f);
     if (!zoomingIn) {
-        const float currentYaw =
-            Mathf::LerpAngle(rigYaw, targetYaw, rotationDamping * deltaTime);
+        const float currentYaw = Mathf::LerpAngle(rigYaw, targetYaw, rotationDamping * deltaTime);
         currentRotation = Quaternion::Euler(0.0f, currentYaw, 0.0f);
     }
 
     // The camera sinks by up to 1 at rest and rises back at speed.
-    const float h = Mathf::Lerp(
-        _transform->localPosition().y,
-        p.y + height + zoomDistance + Mathf::Lerp(-1.0f, 0.0f, v / 20.0f),
-        heightDamping * deltaTime);
+    const float h = Mathf::Lerp(_transform->localPosition().y,
+                                p.y + height + zoomDistance + Mathf::Lerp(-1.0f, 0.0f, v / 20.0f),
+                                heightDamping * deltaTime);
 
     newDistance = distance + zoomDistance;
     dirVector.z = newDistance * forward.z;
@@ -102,7 +102,11 @@ void VantorCamera::OnMapPinch(const engine::Touch& touch1, const engine::Touch& 
     if (engine::Time::timeScale() == 0.0f) return;
     engine::Camera* view = cam ? cam.Get() : engine::Camera::main();
     auto toViewport = [view](engine::Vector2 screen) {
-        if (!view) return screen;
+        if (!view) {
+            return engine::Vector2(
+                screen.x / static_cast<float>(std::max(1, engine::Screen::width())),
+                screen.y / static_cast<float>(std::max(1, engine::Screen::height())));
+        }
         const Vector3 v = view->ScreenToViewportPoint(Vector3(screen.x, screen.y, 0.0f));
         return engine::Vector2(v.x, v.y);
     };

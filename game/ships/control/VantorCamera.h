@@ -21,7 +21,7 @@ class Rigidbody;
 // step and cleared by the per-frame step of GameCamera) yaw and roll hold still.
 class VantorCamera : public engine::Behaviour {
 public:
-    static constexpr float FOV_MAX = 70.0f;          // largest zoom distance
+    static constexpr float FOV_MAX = 70.0f;           // largest zoom distance
     static constexpr float FOV_MULTIPLIER = 1000.0f;  // pinch sensitivity
 
     engine::Ref<engine::Transform> _transform;  // the rig's own transform
@@ -41,12 +41,12 @@ public:
     engine::Quaternion currentRotation = engine::Quaternion::Identity();
     float deltaTime = 0.0f;  // unscaled frame time of the last late step
     engine::Vector3 dirVector{0.0f, 0.0f, 1.0f};
-    float FOV_MIN = 10.0f;       // closest zoom; the profile's setting from start on
-    float zoomDistance = 0.0f;   // extra distance and height from zooming
-    float oldDistance = 0.0f;    // last trailing distance
-    float newDistance = 0.0f;    // current trailing distance
-    bool zoomingIn = false;      // a pinch is in progress this frame
-    bool UITouch = false;        // a finger is on a steering control this frame
+    float FOV_MIN = 10.0f;      // closest zoom; the profile's setting from start on
+    float zoomDistance = 0.0f;  // extra distance and height from zooming
+    float oldDistance = 0.0f;   // last trailing distance
+    float newDistance = 0.0f;   // current trailing distance
+    bool zoomingIn = false;     // a pinch is in progress this frame
+    bool UITouch = false;       // a finger is on a steering control this frame
 
     engine::Camera* GetCam() const { return cam.Get(); }
     // Places the camera behind the target at once (when there is one).

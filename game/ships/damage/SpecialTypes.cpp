@@ -23,8 +23,8 @@ void SpecialTypes::Special::SetCooldown() {
 void SpecialTypes::Awake() {
     for (std::size_t i = 0; i < Specials.size(); ++i) {
         if (Specials[i].Button) {
-            Specials[i].Button->onClick.AddListener(
-                this, [this, i] { OnClick(static_cast<int>(i)); });
+            Specials[i].Button->onClick.AddListener(this,
+                                                    [this, i] { OnClick(static_cast<int>(i)); });
         }
     }
 }
