@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/PowerUpData.h"
+#include "game/ships/damage/PowerUpItemUI.h"
 #include "game/ships/damage/PurchaseSpecialPower.h"
 #include "game/ships/damage/SpecialPowers.h"
 #include "game/ships/damage/SpecialTypes.h"
@@ -132,6 +134,36 @@ TEST_F(SpecialPowersTest, ContentBuyButtonsPayInGoldOrGems) {
     EXPECT_EQ(PurchaseSpecialPower::CheckCurrencies(*screen, "Essentials/SpecialPowers"),
               std::vector<std::string>{"Essentials/SpecialPowers: buy button \"BuyDash\" pays in "
                                        "SoftCurrency, which buys nothing"});
+}
+
+TEST_F(SpecialPowersTest, PowerUpsAreFoundByIdAndShowTheirShareOfTheMaximum) {
+    using namespace Quorvale::PowerUp;
+    PowerUpData data;
+    auto reload = std::make_shared<ReloadPowerUp>();
+    reload->SaveId = "reload";
+    auto mortar = std::make_shared<MortarPowerUp>();
+    mortar->SaveId = "mortar";
+    data.PowerUpItem = {nullptr, reload, mortar};
+    EXPECT_EQ(data.GetPowerUp("mortar"), mortar.get());
+    EXPECT_EQ(data.GetPowerUp("damage"), nullptr);
+    EXPECT_EQ(mortar->MaxAmount, 3);
+    EXPECT_EQ(mortar->GemsCost, 5);
+    EXPECT_EQ(mortar->MoneyCost, 500);
+
+    engine::GameObject* slot = engine::GameObject::Create("Slot");
+    slot->SetActive(false);  // the slot binds its button when it wakes
+    auto* ui = slot->AddComponent<PowerUpItemUI>();
+    ui->_button = slot->AddComponent<engine::Button>();
+    ui->_amountImage = engine::GameObject::Create("Fill")->AddComponent<engine::Image>();
+    ui->_amountText = engine::GameObject::Create("Count")->AddComponent<engine::Text>();
+    slot->SetActive(true);
+    int clicks = 0;
+    ui->OnClick.Add([&] { ++clicks; });
+    ui->_button->Press();
+    EXPECT_EQ(clicks, 1);
+    ui->SetAmount(2, 3);
+    EXPECT_FLOAT_EQ(ui->_amountImage->fillAmount(), 2.0f / 3.0f);
+    EXPECT_EQ(ui->_amountText->text(), "2");
 }
 
 }  // namespace
