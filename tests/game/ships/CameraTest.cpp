@@ -9,6 +9,7 @@
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/scenes/TestSea.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -17,11 +18,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
 #include "game/ships/control/CustomCameraDistance.h"
 #include "game/ships/control/GameCamera.h"
@@ -212,6 +215,59 @@ TEST_F(CameraTest, PinchZoomsBetweenTheProfilesSettingAndSeventy) {
             EXPECT_FLOAT_EQ(rig->zoomDistance, c.expected) << c.what;
         }
     }
+}
+
+// The vertical axis moves the look-at point per frame through the curve: dragging directly,
+// tilting around a device held at -0.6; never more than offsetRange from where it started.
+TEST_F(CameraTest, VerticalAxisMovesTheLookAtHeightWithinItsRange) {
+    GameCamera* rig = Rig();
+    const float base = rig->baseHeighOffset;
+    struct Case {
+        ControlType type;
+        float axis;
+        float perFrame;
+    };
+    for (const Case& c :
+         {Case{ControlType::Touch, 0.5f, 1.5f}, Case{ControlType::Touch, -0.25f, -0.75f},
+          Case{ControlType::Tilt, -0.6f, 0.0f}, Case{ControlType::Tilt, -0.64f, 0.3f},
+          Case{ControlType::Tilt, 0.5f, -1.2f}}) {
+        rig->heightOffset = base;
+        EventManager::SetCameraControl(static_cast<int>(c.type));
+        EventManager::UpdateYAcceleration(c.axis);
+        engine.Step(2);
+        EXPECT_NEAR(rig->heightOffset - base, 2.0f * c.perFrame, 1e-4f)
+            << static_cast<int>(c.type) << " " << c.axis;
+    }
+    EventManager::SetCameraControl(static_cast<int>(ControlType::Touch));
+    EventManager::UpdateYAcceleration(1.0f);
+    engine.Step(30);
+    EXPECT_FLOAT_EQ(rig->heightOffset, base + rig->offsetRange);
+}
+
+// A blocked line of sight raises the camera by 1 per physics step; once free and above 29.5
+// it comes down again.
+TEST_F(CameraTest, BlockedViewRaisesTheCameraAndAFreeOneLowersIt) {
+    engine::SceneManager::LoadScene(content::TestSea::kSceneName);
+    engine.Step();
+    ship = engine::GameObject::Create("Ship");
+    ship->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* rig = engine::GameObject::Create("Rig")->AddComponent<CameraCollisionDetection>();
+    rig->layerMask = engine::LayerMask::GetMask({"Ground"});
+    rig->distance = 20.0f;
+    rig->height = 10.0f;
+    EventManager::RegisterPlayer(ship->transform());
+    engine.Step();
+    engine::GameObject* rock = engine::GameObject::Create("Rock");
+    rock->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    rock->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 400.0f, 2.0f});
+    rock->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    engine.Step(10);
+    EXPECT_GT(rig->height, 25.0f) << "rose while the rock was in the way";
+    rock->SetActive(false);
+    rig->height = 32.0f;
+    engine.Step(10);
+    EXPECT_LE(rig->height, 29.5f) << "came down once the view was free";
+    EXPECT_GE(rig->height, 28.5f) << "and stopped below 29.5";
 }
 
 TEST_F(CameraTest, SpecialWeaponZoomsOutOnGameTimeUntilSeventy) {
