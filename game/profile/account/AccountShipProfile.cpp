@@ -3,21 +3,29 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 
-std::string AccountShipProfile::CurrentShipId() { return account_.CurrentShipId.HardSetProperty(); }
+std::string AccountShipProfile::CurrentShipId() {
+    return account_.CurrentShipId.HardSetProperty();
+}
 
 PlayerShipData* AccountShipProfile::CurrentPlayerShipData() {
     return account_.CurrentPlayerShipData();
 }
 
-float AccountShipProfile::CalcUpgrade(UpgradeSlotType type) { return account_.CalcUpgrade(type); }
+float AccountShipProfile::CalcUpgrade(UpgradeSlotType type) {
+    return account_.CalcUpgrade(type);
+}
 
 std::string AccountShipProfile::CurrentGunUpgradeId() {
     return account_.CurrentGunUpgradeId.HardSetProperty();
 }
 
-int AccountShipProfile::CurrentStoryQuestIndex() { return account_.CurrentStoryQuestIndex(); }
+int AccountShipProfile::CurrentStoryQuestIndex() {
+    return account_.CurrentStoryQuestIndex();
+}
 
-int AccountShipProfile::Level() { return account_.Level(); }
+int AccountShipProfile::Level() {
+    return account_.Level();
+}
 
 std::shared_ptr<StatsModifierData> AccountShipProfile::GetPlayerStats(bool includeShip,
                                                                       bool addBuff) {
@@ -52,4 +60,6 @@ bool AccountShipProfile::PurchaseSpecialPower(SpecialType type, int amount, int 
     return true;
 }
 
-engine::Event<>& AccountShipProfile::OnChanged() { return account_.OnChanged; }
+engine::Event<>& AccountShipProfile::OnChanged() {
+    return account_.OnChanged;
+}
