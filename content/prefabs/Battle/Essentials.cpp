@@ -1,5 +1,6 @@
 // The pieces of the battle's "Essentials" scene that the ships need: the input manager, the
-// spawn manager with its pools "Projectiles" and "Ships", and the player's ship.
+// spawn manager with its pools "Projectiles" and "Ships", the player's ship, the chase camera,
+// the crosshair and the special-power buttons.
 #include "content/prefabs/Battle/Essentials.h"
 
 #include "engine/core/AnimationCurve.h"
@@ -9,11 +10,23 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/ships/control/CameraCollisionDetection.h"
+#include "game/ships/control/CameraShake.h"
 #include "game/ships/control/InputManager.h"
 #include "game/ships/control/Player.h"
+#include "game/ships/control/Targetting.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/PlayerHealth.h"
+#include "game/ships/damage/PurchaseSpecialPower.h"
+#include "game/ships/damage/SpecialPowers.h"
+#include "game/ships/damage/SpecialTypes.h"
 #include "game/ships/weapons/SpawnManager.h"
 #include "game/ships/weapons/SpawnPool.h"
 
@@ -57,9 +70,103 @@ void PlayerTemplate(engine::GameObject& root) {
     player->FireLayer = engine::LayerMask::GetMask({"Enemy", "Ground", "Default"});
 }
 
+void GameCameraTemplate(engine::GameObject& root) {
+    BattleLayers::Ensure();
+    root.SetTag("GameCamera");
+    auto* rig = root.AddComponent<CameraCollisionDetection>();
+    rig->YawCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    rig->distance = 40.0f;
+    rig->height = 25.0f;
+    rig->heightOffset = 2.0f;
+    rig->layerMask = engine::LayerMask::GetMask({"Ground"});
+    engine::GameObject* view = engine::GameObject::Create("MainCamera", root.transform());
+    view->SetTag("MainCamera");
+    view->AddComponent<engine::Camera>()->SetFarClipPlane(1000.0f);
+    view->AddComponent<CameraShake>();
+}
+
+engine::GameObject* ScreenItem(const char* name, engine::Transform* parent,
+                               engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return go;
+}
+
+void OverlayCanvas(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+}
+
+void TargettingTemplate(engine::GameObject& root) {
+    BattleLayers::Ensure();
+    OverlayCanvas(root);
+    auto* targetting = root.AddComponent<Targetting>();
+    targetting->TargetLayer = engine::LayerMask::GetMask({"Enemy", "Ally"});
+    targetting->Center = ScreenItem("Center", root.transform(), {0, 0}, {8, 8})
+                             ->GetComponent<engine::RectTransform>();
+    targetting->Center->gameObject()->AddComponent<engine::Image>();
+    engine::GameObject* crosshair = ScreenItem("AimCrosshair", root.transform(), {0, 0}, {64, 64});
+    crosshair->AddComponent<engine::Image>();
+    targetting->AimCrosshair = crosshair->GetComponent<engine::RectTransform>();
+    engine::GameObject* panel = ScreenItem("TargetHealth", root.transform(), {0, 0}, {160, 40});
+    targetting->TargetHealth = panel->GetComponent<engine::RectTransform>();
+    auto* bar = ScreenItem("HealthBar", panel->transform(), {0, -8}, {150, 12})
+                    ->AddComponent<engine::Image>();
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    targetting->HealthBar = bar;
+    targetting->Name =
+        ScreenItem("Name", panel->transform(), {0, 10}, {160, 20})->AddComponent<engine::Text>();
+}
+
+void SpecialTypesTemplate(engine::GameObject& root) {
+    OverlayCanvas(root);
+    engine::GameObject* dash = ScreenItem("Dash", root.transform(), {-420, -200}, {96, 96});
+    dash->AddComponent<engine::Image>();
+    SpecialTypes::Special special;
+    special.Type = SpecialType::Dash;
+    special.Button = dash->AddComponent<engine::Button>();
+    auto* ring =
+        ScreenItem("Cooldown", dash->transform(), {0, 0}, {96, 96})->AddComponent<engine::Image>();
+    ring->SetType(engine::Image::Type::Filled);
+    ring->SetFillMethod(engine::Image::FillMethod::Radial360);
+    ring->SetFillAmount(0.0f);
+    special.Cooldown = ring;
+    root.AddComponent<SpecialTypes>()->Specials.push_back(std::move(special));
+}
+
+void SpecialPowersTemplate(engine::GameObject& root) {
+    OverlayCanvas(root);
+    engine::GameObject* counter = ScreenItem("DashCount", root.transform(), {-420, -120}, {96, 40});
+    SpecialPowers::Power power;
+    power.Type = SpecialType::Dash;
+    power.Button = counter->AddComponent<engine::Button>();
+    power.Label =
+        ScreenItem("Label", counter->transform(), {0, 0}, {96, 40})->AddComponent<engine::Text>();
+    root.AddComponent<SpecialPowers>()->Specials.push_back(std::move(power));
+
+    engine::GameObject* buy = ScreenItem("BuyDash", root.transform(), {-320, -120}, {96, 40});
+    buy->AddComponent<engine::Image>();
+    buy->AddComponent<engine::Button>();
+    auto* price =
+        ScreenItem("Price", buy->transform(), {0, 0}, {96, 40})->AddComponent<engine::Text>();
+    auto* purchase = buy->AddComponent<PurchaseSpecialPower>();
+    purchase->SpecialType = SpecialType::Dash;
+    purchase->Price = 5;
+    purchase->PowerUpAmount = 1;
+    purchase->PriceText = price;
+    purchase->currencyType = CurrencyType::IAPCurrency;
+}
+
 const engine::RegisterTemplate kInput(Essentials::kInputManager, InputManagerTemplate);
 const engine::RegisterTemplate kSpawn(Essentials::kSpawnManager, SpawnManagerTemplate);
 const engine::RegisterTemplate kPlayer(Essentials::kPlayer, PlayerTemplate);
+const engine::RegisterTemplate kCamera(Essentials::kGameCamera, GameCameraTemplate);
+const engine::RegisterTemplate kTargetting(Essentials::kTargetting, TargettingTemplate);
+const engine::RegisterTemplate kSpecialTypes(Essentials::kSpecialTypes, SpecialTypesTemplate);
+const engine::RegisterTemplate kSpecialPowers(Essentials::kSpecialPowers, SpecialPowersTemplate);
 
 }  // namespace
 }  // namespace content

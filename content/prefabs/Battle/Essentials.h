@@ -9,10 +9,26 @@ namespace content {
 //   Essentials/Player        the player's ship: tag and layer "Player", a Rigidbody held
 //                            upright at sea level, a box hull, PlayerHealth and Player with
 //                            the hull model under its child "ShipModel"
+//   Essentials/GameCamera    the chase-camera rig (tag "GameCamera"): CameraCollisionDetection
+//                            (a YawCurve from 0 to 1 at full input, i.e. up to 5 degrees of
+//                            yaw per frame; the view blocked by "Ground"), and its child
+//                            "MainCamera" (tag "MainCamera") with the Camera and CameraShake
+//   Essentials/Targetting    a screen-space overlay canvas with Targetting (TargetLayer:
+//                            "Enemy" and "Ally"), the centre mark "Center" and crosshair
+//                            "AimCrosshair" at the screen's centre, and the hidden target panel
+//                            "TargetHealth" with its hull bar "HealthBar" and "Name"
+//   Essentials/SpecialTypes  an overlay canvas with SpecialTypes and the dash button "Dash"
+//                            with its cooldown ring "Cooldown"
+//   Essentials/SpecialPowers an overlay canvas with the dash counter (SpecialPowers) and its
+//                            buy button "BuyDash" (one dash for 5 gems, IAPCurrency)
 struct Essentials {
     static constexpr const char* kInputManager = "Essentials/InputManager";
     static constexpr const char* kSpawnManager = "Essentials/SpawnManager";
     static constexpr const char* kPlayer = "Essentials/Player";
+    static constexpr const char* kGameCamera = "Essentials/GameCamera";
+    static constexpr const char* kTargetting = "Essentials/Targetting";
+    static constexpr const char* kSpecialTypes = "Essentials/SpecialTypes";
+    static constexpr const char* kSpecialPowers = "Essentials/SpecialPowers";
     static constexpr const char* kProjectilePool = "Projectiles";
     static constexpr const char* kShipPool = "Ships";
 };

@@ -33,6 +33,10 @@ void RegisterContentTypes() {
     Resources::RegisterType<TreasuryItemsData>();
     Resources::RegisterType<PushRewardData>();
     Resources::RegisterType<PowerUpData>();
+    Resources::RegisterType<Quorvale::PowerUp::DamagePowerUp>();
+    Resources::RegisterType<Quorvale::PowerUp::MortarPowerUp>();
+    Resources::RegisterType<Quorvale::PowerUp::ReloadPowerUp>();
+    Resources::RegisterType<Quorvale::PowerUp::BarrelDropPowerUp>();
     Resources::RegisterType<Quorvale::Divisions::DivisionsData>();
     Resources::RegisterType<CommanderDataObject>();
     Resources::RegisterType<SailsModifiere>();

@@ -39,3 +39,27 @@ std::shared_ptr<HealthModifierSaveData> AccountShipProfile::GetHealthSaveData() 
 int AccountShipProfile::MovementControls() {
     return static_cast<int>(account_.MovementControls());
 }
+
+float AccountShipProfile::CameraZoomDistance() {
+    return static_cast<float>(account_.CameraZoomDistance.HardSetProperty());
+}
+
+int AccountShipProfile::SpecialPowerAmount(SpecialType type) {
+    const int* held = account_.SpecialPowerAmounts.HardSetProperty().Find(type);
+    return held ? *held : 0;
+}
+
+bool AccountShipProfile::PurchaseSpecialPower(SpecialType type, int amount, int price,
+                                              CurrencyType currency, engine::Vector3 UIPosition) {
+    if (!account_.PurchaseItem(price, currency, UIPosition)) return false;
+    Account::SpecialPowerMap counts = account_.SpecialPowerAmounts.HardSetProperty();
+    counts.Set(type, SpecialPowerAmount(type) + amount);
+    account_.SpecialPowerAmounts.SetProperty(std::move(counts));
+    account_.Save();
+    account_.AccountChanged();
+    return true;
+}
+
+engine::Event<>& AccountShipProfile::OnChanged() {
+    return account_.OnChanged;
+}

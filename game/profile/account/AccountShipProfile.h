@@ -5,9 +5,14 @@
 class Account;
 
 // The ships' view of the live profile: current ship, upgrades, gun upgrade, level, story
-// progress, stats, saved hull and steering layout come from the Account. The crew count stays
-// in memory (the per-ship save record that will hold it is not kept yet). Installed by the
-// Account while it is the live profile.
+// progress, stats, saved hull, steering layout, camera zoom, special-power counts, currencies
+// and the profile's change notice come from the Account. The crew count stays in memory (the
+// per-ship save record that will hold it is not kept yet). Installed by the Account while it
+// is the live profile.
+//
+// A special power bought with gold or gems saves the profile at once: the currency saves
+// itself on every change, and the count must reach the store with it, or a game closed before
+// the next save trigger would keep the payment and lose the power.
 class AccountShipProfile : public CatalogueShipProfile {
 public:
     explicit AccountShipProfile(Account& account) : account_(account) {}
@@ -21,6 +26,11 @@ public:
     std::shared_ptr<StatsModifierData> GetPlayerStats(bool includeShip, bool addBuff) override;
     std::shared_ptr<HealthModifierSaveData> GetHealthSaveData() override;
     int MovementControls() override;
+    float CameraZoomDistance() override;
+    int SpecialPowerAmount(SpecialType type) override;
+    bool PurchaseSpecialPower(SpecialType type, int amount, int price, CurrencyType currency,
+                              engine::Vector3 UIPosition) override;
+    engine::Event<>& OnChanged() override;
 
 private:
     Account& account_;

@@ -3,14 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
+#include "game/economy/core/CurrencyType.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/ships/damage/SpecialType.h"
 
 class HealthModifierSaveData;
 class PlayerShipData;
 class StatsModifierData;
 
 // What the ships read and write of the player's profile: the current ship, its upgrades, its
-// crew and its saved hull, the chosen gun upgrade, the level and the story progress.
+// crew and its saved hull, the chosen gun upgrade, the level, the story progress, the camera's
+// zoom setting and the owned special powers with the currencies that buy them.
 // ShipProfile holds the one in use; until the profile installs its own, the catalogue default
 // (CatalogueShipProfile) answers.
 class IShipProfile {
@@ -35,4 +40,16 @@ public:
     virtual std::shared_ptr<HealthModifierSaveData> GetHealthSaveData() = 0;
     // The steering layout the player chose (Wheel 0, Arrows 1).
     virtual int MovementControls() = 0;
+    // The player's closest chase-camera zoom distance.
+    virtual float CameraZoomDistance() = 0;
+    // The owned count of a special power; 0 when the profile holds none.
+    virtual int SpecialPowerAmount(SpecialType type) = 0;
+    // Pays `price` in `currency` (only HardCurrency and IAPCurrency buy anything; the position
+    // is where the spent coins fly from) and on success adds `amount` to the owned count. The
+    // new count is saved together with the spent currency before this returns, so a game
+    // closed afterwards keeps both or neither. False (nothing changed) when it cannot pay.
+    virtual bool PurchaseSpecialPower(SpecialType type, int amount, int price,
+                                      CurrencyType currency, engine::Vector3 UIPosition) = 0;
+    // Raised when the profile's shown values changed (counts, currencies): displays redraw.
+    virtual engine::Event<>& OnChanged() = 0;
 };

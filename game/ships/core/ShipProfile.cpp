@@ -65,3 +65,20 @@ int CatalogueShipProfile::MovementControls() {
     }
     return movementControls_;
 }
+
+int CatalogueShipProfile::SpecialPowerAmount(SpecialType type) {
+    const auto it = specials_.find(type);
+    return it == specials_.end() ? 0 : it->second;
+}
+
+bool CatalogueShipProfile::PurchaseSpecialPower(SpecialType type, int amount, int price,
+                                                CurrencyType currency, engine::Vector3) {
+    int* purse = currency == CurrencyType::HardCurrency  ? &HardCurrency
+                 : currency == CurrencyType::IAPCurrency ? &IAPCurrency
+                                                         : nullptr;
+    if (!purse || *purse < price) return false;
+    *purse -= price;
+    specials_[type] = SpecialPowerAmount(type) + amount;
+    changed_.Invoke();
+    return true;
+}

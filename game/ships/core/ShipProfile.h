@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,8 @@ private:
 
 // The stand-in profile: the catalogue's first ship (or the id given), no upgrades bought (a
 // slot's value is the low end of its range), no gun upgrade, level 1, the story not begun,
-// stats from the ship's own modifiers, and crew, saved hull and steering layout kept in
-// memory.
+// stats from the ship's own modifiers, and crew, saved hull, steering layout, camera zoom,
+// gold, gems and special-power counts kept in memory (a fresh profile: all 0).
 class CatalogueShipProfile : public IShipProfile {
 public:
     std::string ShipId;  // "" = the catalogue's first ship
@@ -37,8 +38,19 @@ public:
     std::shared_ptr<HealthModifierSaveData> GetHealthSaveData() override;
     // Follows EventManager::SetMovementControl while this profile is in use.
     int MovementControls() override;
+    float CameraZoomDistance() override { return ZoomDistance; }
+    int SpecialPowerAmount(SpecialType type) override;
+    bool PurchaseSpecialPower(SpecialType type, int amount, int price, CurrencyType currency,
+                              engine::Vector3 UIPosition) override;
+    engine::Event<>& OnChanged() override { return changed_; }
+
+    float ZoomDistance = 0.0f;
+    int HardCurrency = 0;  // gold
+    int IAPCurrency = 0;   // gems
 
 private:
+    engine::Event<> changed_;
+    std::map<SpecialType, int> specials_;
     int movementControls_ = 0;
     bool listening_ = false;
     int crew_ = -1;  // -1: not yet taken from the capacity
