@@ -60,7 +60,8 @@ void WandererTemplate(engine::GameObject& root) {
     body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
                          engine::RigidbodyConstraints::FreezeRotationX |
                          engine::RigidbodyConstraints::FreezeRotationZ);
-    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 2.0f, 10.0f});
+    // Tall enough for the shots aimed 2 units above a ship's origin.
+    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
     root.AddComponent<EnemyHealth>();
     root.AddComponent<BehaviorEventListener>();
     root.AddComponent<engine::bt::BehaviorTree>();
@@ -73,6 +74,7 @@ void WandererTemplate(engine::GameObject& root) {
     agent->SetUpdateRotation(false);
 
     auto* ship = root.AddComponent<Enemy>();
+    ship->Speed = 10.0f;  // the agent's planning speed; the stats set the sailing speed
     ship->Acceleration = 4.0f;
     ship->RotationSpeed = 25.0f;
     ship->SpawnParent = model->transform();

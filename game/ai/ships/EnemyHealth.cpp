@@ -16,24 +16,3 @@ void EnemyHealth::Death() {
     Health::Death();
     EventManager::EnemyKilled(transform());
 }
-
-void TutorialEnemyHealth::TakeDamage(float amount, ProjectileType type,
-                                     engine::Vector3 hitLocation, engine::Transform* damageGiver,
-                                     engine::Collider* /*collider*/) {
-    EnemyHealth::TakeDamage(amount, type, hitLocation, damageGiver, nullptr);
-}
-
-void AllyHealth::TakeDamage(float /*amount*/, ProjectileType type, engine::Vector3 hitLocation,
-                            engine::Transform* damageGiver, engine::Collider* collider) {
-    Health::TakeDamage(1.0f, type, hitLocation, damageGiver, collider);
-}
-
-void AllyHealth::Death() {
-    Health::Death();
-    EventManager::AllyKilled(transform());
-}
-
-void CompanionHealth::Death() {
-    EventManager::CompanionKilled(transform());
-    Health::Death();
-}
