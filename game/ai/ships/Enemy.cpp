@@ -51,9 +51,8 @@ void Enemy::Start() {
     const auto id = engine::serial::EnumName(ShipType);
     SpawnShip(id ? std::string(*id) : std::to_string(static_cast<int>(ShipType)));
     if (engine::bt::BehaviorTree* tree = behaviorTree()) {
-        tree->SetVariableValue("Target",
-                               engine::bt::VariableValue(engine::Ref<engine::GameObject>(
-                                   engine::GameObject::FindWithTag("Player"))));
+        tree->SetVariableValue("Target", engine::bt::VariableValue(engine::Ref<engine::GameObject>(
+                                             engine::GameObject::FindWithTag("Player"))));
     }
     if (registerOnStart()) EventManager::RegisterEnemy(transform());
 }

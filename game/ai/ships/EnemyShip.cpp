@@ -63,9 +63,8 @@ EnemyShip::SteeringInputs EnemyShip::Steer(const SteeringState& s) const {
     const float steer = ahead < 0.0f ? (side >= 0.0f ? 1.0f : -1.0f) : Vector3::Dot(n, s.right);
     SteeringInputs out;
     out.steer = steer * (ReverseSteering ? -1.0f : 1.0f) * aiSteerMultiplier;
-    out.throttle = s.desiredVelocity == Vector3()
-                       ? 0.5f
-                       : engine::Mathf::Clamp(ahead + 0.5f, 0.35f, 1.0f);
+    out.throttle =
+        s.desiredVelocity == Vector3() ? 0.5f : engine::Mathf::Clamp(ahead + 0.5f, 0.35f, 1.0f);
     out.torque = out.throttle < 1.0f ? torqueMultiplierTurnAround : torqueMultiplierDefault;
     return out;
 }

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::NavMeshAgent> Navigator;
     float torqueMultiplierDefault = 0.1f;     // turning torque at full throttle
     float torqueMultiplierTurnAround = 0.2f;  // turning torque below full throttle
-    bool showDebug = false;  // the desired-velocity ray, for a debug drawing layer
+    bool showDebug = false;                   // the desired-velocity ray, for a debug drawing layer
     bool ReverseSteering = false;
     float aiSteerMultiplier = 1.5f;
 

@@ -17,6 +17,5 @@ struct MovementMath {
     // Always the zero vector.
     static engine::Vector3 ProjectedLocation(const engine::Transform& t,
                                              const engine::Transform& projected,
-                                             engine::Vector3 velocity, int time,
-                                             bool timeInFrames);
+                                             engine::Vector3 velocity, int time, bool timeInFrames);
 };

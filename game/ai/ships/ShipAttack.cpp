@@ -24,9 +24,8 @@ void ShipAttack::Search() {
     if (useTagsAndTarget.Value() && objects.empty() && target.Value())
         objects.push_back(target.Value());
     if (targetTag.Value().empty()) {
-        for (engine::Collider* c : engine::Physics::OverlapSphere(transform()->position(),
-                                                                  magnitude.Value(),
-                                                                  objectLayerMask)) {
+        for (engine::Collider* c : engine::Physics::OverlapSphere(
+                 transform()->position(), magnitude.Value(), objectLayerMask)) {
             objects.emplace_back(c->gameObject());
         }
     } else {

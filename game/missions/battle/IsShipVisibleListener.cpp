@@ -55,8 +55,7 @@ void IsShipVisibleListener::ToggleVisibility() {
         Currentship = nullptr;
         curShip = nullptr;
     }
-    engine::Transform* root =
-        TemplateRoot(VisibilityState ? shipTemplate : placeholderTemplate);
+    engine::Transform* root = TemplateRoot(VisibilityState ? shipTemplate : placeholderTemplate);
     engine::GameObject* instance = root ? EventManager::RequestEnemy(root->gameObject()) : nullptr;
     if (!instance) return;
     engine::Transform* t = instance->transform();

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Ref.h"
-#include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
 #include "game/quests/Factions.h"
 

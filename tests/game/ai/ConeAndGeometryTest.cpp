@@ -41,7 +41,8 @@ TEST(ConeSizeTest, LengthsByHullType) {
         auto* holder = engine::GameObject::Create("Cones", root->transform());
         std::vector<engine::Transform*> cones;
         for (const char* name : {"Right", "Left", "Front"}) {
-            engine::Transform* t = engine::GameObject::Create(name, holder->transform())->transform();
+            engine::Transform* t =
+                engine::GameObject::Create(name, holder->transform())->transform();
             t->SetLocalPosition({1.0f, 2.0f, 3.0f});
             cones.push_back(t);
         }
@@ -62,7 +63,8 @@ TEST(ConeSizeTest, LengthsByHullType) {
 TEST(ConeSizeTest, WithoutAnEnemyTheConesStayAsAuthored) {
     engine::EngineTestHarness engine;
     auto* holder = engine::GameObject::Create("Cones");
-    engine::Transform* right = engine::GameObject::Create("Right", holder->transform())->transform();
+    engine::Transform* right =
+        engine::GameObject::Create("Right", holder->transform())->transform();
     holder->AddComponent<ConeSize>();
     engine.Step();
     EXPECT_FLOAT_EQ(right->localScale().x, 1.0f);

@@ -43,7 +43,8 @@ protected:
         auto* h = go->AddComponent<Health>();
         h->StartHealth = 100.0f;
         h->ResetHealth();
-        if (hull < 100.0f) h->TakeDamage(100.0f - hull, ProjectileType::Cannonball, {}, nullptr, nullptr);
+        if (hull < 100.0f)
+            h->TakeDamage(100.0f - hull, ProjectileType::Cannonball, {}, nullptr, nullptr);
         return h;
     }
 

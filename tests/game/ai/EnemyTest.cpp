@@ -4,16 +4,19 @@
 #include <map>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/game/ai/AiTestSupport.h"
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/missions/battle/IsShipVisible.h"
+#include "game/ships/core/ShipInfo.h"
 #include "game/ships/damage/Health.h"
+#include "tests/game/ai/AiTestSupport.h"
 
 namespace {
 
@@ -204,6 +207,51 @@ TEST_F(EnemyTest, AiSwitchOffStopsTheShipAndOnLetsItSailAgainFromRest) {
     EXPECT_LT(first, 1.0f) << "it accelerates again from rest";
     engine.StepSeconds(2.0f);
     EXPECT_GT(ship->currentSpeed, first);
+}
+
+// The player's ship is held by handle: a new player ship is found once the old one is gone.
+TEST_F(EnemyTest, WeaponGroupsFindANewPlayerShip) {
+    Player* first = PlayerShip({150, 0, 150});
+    Enemy* ship = Wanderer({0, 0, -100});
+    EnemyFireable* right = Group(ship, ::SlotType::Right);
+    right->SetTarget(false);
+    EXPECT_EQ(right->curTarget.Get(), first->transform());
+    engine::Object::Destroy(first->gameObject());
+    engine.Step();
+    engine::GameObject* second = Spawn(content::Essentials::kPlayer, {-150, 0, 150});
+    engine.Step();
+    right->SetTarget(false);
+    EXPECT_EQ(right->curTarget.Get(), second->transform());
+    right->SetTarget(true);
+    EXPECT_EQ(right->curTarget.Get(), nullptr);
+}
+
+TEST_F(EnemyTest, SailsAreLoweredByTopSpeed) {
+    Enemy* ship = Wanderer({0, 0, -100});
+    ShipInfo* info = ship->Hull()->GetComponent<ShipInfo>();
+    ASSERT_NE(info, nullptr);
+    auto* fore = ship->Hull()->AddComponent<engine::Animator>();
+    auto* main = engine::GameObject::Create("Main", ship->Hull()->transform())
+                     ->AddComponent<engine::Animator>();
+    auto sails = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorController::Parameter lower;
+    lower.name = "LowerSails";
+    lower.type = engine::AnimatorControllerParameterType::Bool;
+    sails->parameters.push_back(lower);
+    fore->SetRuntimeAnimatorController(sails);
+    main->SetRuntimeAnimatorController(sails);
+    info->SailAnim = {fore, main};
+    struct Row {
+        float speed;
+        bool fore, main;
+    };
+    for (const Row& r :
+         {Row{1.0f, false, false}, Row{5.0f, true, false}, Row{-12.0f, true, true}}) {
+        ship->Speed = r.speed;
+        engine.Step();
+        EXPECT_EQ(fore->GetBool("LowerSails"), r.fore) << r.speed;
+        EXPECT_EQ(main->GetBool("LowerSails"), r.main) << r.speed;
+    }
 }
 
 TEST_F(EnemyTest, PauseFreezesTheTree) {

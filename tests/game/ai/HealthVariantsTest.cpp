@@ -43,7 +43,8 @@ TEST_F(HealthVariantsTest, EnemyResetSetsCrewTo50AndSetKillEmptiesTheHull) {
 
 TEST_F(HealthVariantsTest, EveryHitOnAnAllyDealsOne) {
     auto* ally = Make<AllyHealth>(10.0f);
-    for (float amount : {40.0f, 0.5f, 1000.0f}) ally->TakeDamage(amount, ProjectileType::Cannonball, {}, nullptr, nullptr);
+    for (float amount : {40.0f, 0.5f, 1000.0f})
+        ally->TakeDamage(amount, ProjectileType::Cannonball, {}, nullptr, nullptr);
     EXPECT_EQ(ally->CurrentHealth(), 7.0f);
     auto* tutorial = Make<TutorialEnemyHealth>(10.0f);
     tutorial->TakeDamage(4.0f, ProjectileType::Cannonball, {}, nullptr, nullptr);
@@ -55,8 +56,8 @@ TEST_F(HealthVariantsTest, DeathEventsInOrder) {
     std::vector<std::string> journal;
     EventManager::OnEnemyKilled.Add(this, [&](engine::Transform*) { journal.push_back("enemy"); });
     EventManager::OnAllyKilled.Add(this, [&](engine::Transform*) { journal.push_back("ally"); });
-    EventManager::OnCompanionKilled.Add(this,
-                                        [&](engine::Transform*) { journal.push_back("companion"); });
+    EventManager::OnCompanionKilled.Add(
+        this, [&](engine::Transform*) { journal.push_back("companion"); });
     struct Row {
         std::function<Health*()> make;
         std::vector<std::string> order;

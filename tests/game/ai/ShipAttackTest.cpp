@@ -23,9 +23,8 @@ class ShipAttackTest : public ::testing::Test {
 protected:
     ShipAttackTest() {
         RegisterAiTasks();
-        sink = engine::Log::AddSink([this](engine::LogLevel, std::string_view m) {
-            logs.emplace_back(m);
-        });
+        sink = engine::Log::AddSink(
+            [this](engine::LogLevel, std::string_view m) { logs.emplace_back(m); });
     }
     ~ShipAttackTest() override { engine::Log::RemoveSink(sink); }
 
@@ -38,16 +37,19 @@ protected:
 
     // A ship at the origin with (optionally) a listener, running one ShipAttack with `fields`
     // and its "Target" variable set to `target`.
-    ShipAttack* Run(const std::string& fields, engine::GameObject* target, bool withListener = true) {
+    ShipAttack* Run(const std::string& fields, engine::GameObject* target,
+                    bool withListener = true) {
         ship = engine::GameObject::Create("Ship");
         if (withListener) {
             auto* listener = ship->AddComponent<BehaviorEventListener>();
-            listener->OnShipAttack.Add(this, [this](engine::Transform* t) { attacks.push_back(t); });
+            listener->OnShipAttack.Add(this,
+                                       [this](engine::Transform* t) { attacks.push_back(t); });
         }
         auto* tree = ship->AddComponent<engine::bt::BehaviorTree>();
         tree->SetExternalBehavior(engine::bt::ExternalBehavior::FromJson(
             nlohmann::json::parse(R"({"variables": [{"name": "Target", "type": "SharedGameObject"}],
-                "root": {"type": "ShipAttack", "fields": )" + fields + "}}"),
+                "root": {"type": "ShipAttack", "fields": )" +
+                                  fields + "}}"),
             "attack"));
         tree->SetVariableValue("Target", target);
         engine.Step();
@@ -82,9 +84,9 @@ TEST_F(ShipAttackTest, NearestTaggedObjectWinsAndTiesKeepTheTarget) {
     auto* target = At("Target", {0, 0, 20});
     At("Far", {0, 0, 60}, "Foe");
     auto* tied = At("Tied", {20, 0, 0}, "Foe");
-    ShipAttack* task = Run(
-        R"({"useTagsAndTarget": true, "targetTag": "Foe", "target": {"variable": "Target"}})",
-        target);
+    ShipAttack* task =
+        Run(R"({"useTagsAndTarget": true, "targetTag": "Foe", "target": {"variable": "Target"}})",
+            target);
     ASSERT_EQ(task->objects.size(), 3u);
     EXPECT_EQ(task->objects.front().Get(), target) << "the target is put first";
     EXPECT_TRUE(task->useTags.Value());
@@ -115,8 +117,8 @@ TEST_F(ShipAttackTest, LayerSearchFindsCollidersWithinTheRadius) {
     }
     auto* other = At("OtherLayer", {0, 0, 5});
     other->AddComponent<engine::SphereCollider>()->SetRadius(1.0f);
-    ShipAttack* task = Run(R"({"useTags": true, "magnitude": 30, "objectLayerMask": 2048})",
-                           nullptr);
+    ShipAttack* task =
+        Run(R"({"useTags": true, "magnitude": 30, "objectLayerMask": 2048})", nullptr);
     ASSERT_EQ(task->objects.size(), 2u) << "only colliders on the mask within the radius";
     ASSERT_FALSE(attacks.empty());
     EXPECT_EQ(attacks.back(), found[1]->transform());

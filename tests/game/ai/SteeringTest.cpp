@@ -30,21 +30,45 @@ TEST(SteeringTest, CornerLayouts) {
     const std::vector<Case> cases = {
         // Start and end only: the destination (behind, to the right) is the steer point, not
         // the end corner ahead.
-        {"two corners steer at the destination", {{0, 0, 0}, {0, 0, 30}}, {10, 0, -30},
-         {-1, 0, 0}, false, 1.5f, 0.35f, 0.2f},
+        {"two corners steer at the destination",
+         {{0, 0, 0}, {0, 0, 30}},
+         {10, 0, -30},
+         {-1, 0, 0},
+         false,
+         1.5f,
+         0.35f,
+         0.2f},
         // Every corner in between within sqrt(10): the destination again (behind, left).
-        {"near corners steer at the destination", {{0, 0, 0}, {1, 0, 1}, {2, 0, -1}, {0, 0, 40}},
-         {-10, 0, -30}, {0, 0, 1}, false, -1.5f, 0.35f, 0.2f},
+        {"near corners steer at the destination",
+         {{0, 0, 0}, {1, 0, 1}, {2, 0, -1}, {0, 0, 40}},
+         {-10, 0, -30},
+         {0, 0, 1},
+         false,
+         -1.5f,
+         0.35f,
+         0.2f},
         // The first far corner straight behind: full lock (+1 for exactly astern).
-        {"point straight behind", {{0, 0, 0}, {1, 0, 1}, {0, 0, -20}, {50, 0, 50}}, {0, 0, 50},
-         {0, 0, 1}, false, 1.5f, 0.35f, 0.2f},
+        {"point straight behind",
+         {{0, 0, 0}, {1, 0, 1}, {0, 0, -20}, {50, 0, 50}},
+         {0, 0, 50},
+         {0, 0, 1},
+         false,
+         1.5f,
+         0.35f,
+         0.2f},
         {"no desired velocity", {}, {0, 0, 10}, {0, 0, 0}, false, 0.0f, 0.5f, 0.2f},
         // Ahead by at least 0.5: throttle exactly 1 keeps the default torque.
         {"throttle exactly one", {}, {0, 0, 10}, {1, 0, 1}, false, v45 * 1.5f, 1.0f, 0.1f},
         {"reversed steering", {}, {0, 0, 10}, {1, 0, 1}, true, -v45 * 1.5f, 1.0f, 0.1f},
         // Ahead but off to the side: the desired velocity steers, throttle from the angle.
-        {"point ahead to the side", {{0, 0, 0}, {20, 0, 20}, {40, 0, 0}}, {0, 0, 0}, {1, 0, 0},
-         false, 1.5f, 1.0f, 0.1f},
+        {"point ahead to the side",
+         {{0, 0, 0}, {20, 0, 20}, {40, 0, 0}},
+         {0, 0, 0},
+         {1, 0, 0},
+         false,
+         1.5f,
+         1.0f,
+         0.1f},
         {"point abeam", {}, {10, 0, 0}, {1, 0, 0}, false, 1.5f, 0.5f, 0.2f},
     };
     for (const Case& c : cases) {

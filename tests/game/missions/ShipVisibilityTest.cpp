@@ -83,7 +83,8 @@ TEST_F(ShipVisibilityTest, DeactivatingAndDestroyingReportTheShipInvisible) {
     reports.clear();
     ship->SetActive(false);
     ASSERT_FALSE(reports.empty());
-    for (const auto& r : reports) EXPECT_EQ(r, std::make_pair(std::string("invisible"), ship->transform()));
+    for (const auto& r : reports)
+        EXPECT_EQ(r, std::make_pair(std::string("invisible"), ship->transform()));
     const std::size_t afterDeactivation = reports.size();
     engine::Object::Destroy(ship);
     engine.Step();
