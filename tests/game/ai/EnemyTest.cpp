@@ -10,6 +10,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ai/ships/BehaviorEventListener.h"
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/content/StatsModifierData.h"
@@ -76,6 +77,7 @@ TEST_F(EnemyTest, StartSpawnsTheHullArmsItAndRegisters) {
     EXPECT_NE(ship->Hull()->GetComponentInChildren<IsShipVisible>(), nullptr)
         << "the hull's renderer carries the visibility marker";
     EXPECT_GT(ship->health()->StartHealth, 0.0f);
+    EXPECT_EQ(ship->health()->CurrentCrew(), 50.0f) << "the enemy's own reset, after the stats";
     EXPECT_EQ(ship->GetFlagID(), "None");
     ship->Faction = Factions::British;
     EXPECT_EQ(ship->GetFlagID(), "UnitedKingdom");
@@ -130,6 +132,25 @@ TEST_F(EnemyTest, ReloadDecidesWhichOffersBecomeSalvos) {
     // Offers at 0.5 s steps; salvos only once the 1.2 s reload has passed: at 1.5 and 3.0.
     ASSERT_EQ(salvos[::SlotType::Left].size(), 2u);
     EXPECT_NEAR(salvos[::SlotType::Left][1] - salvos[::SlotType::Left][0], 1.5f, 0.04f);
+}
+
+// The tree's attack order reaches every weapon group; each fires out of its own side.
+TEST_F(EnemyTest, TreeAttackOrderFiresEveryGroup) {
+    Player* player = PlayerShip({150, 0, 150});
+    Enemy* ship = Wanderer({0, 0, -100});
+    int mortarShots = 0;
+    EventManager::OnFireSpecial.Add(this, [&] { ++mortarShots; });
+    auto* listener = ship->GetComponent<BehaviorEventListener>();
+    ASSERT_NE(listener, nullptr);
+    listener->ShipAttack(player->gameObject());
+    for (const auto& g : ship->enemyFireables) {
+        if (g->SlotType == ::SlotType::Mortar) continue;
+        EXPECT_EQ(g->LastAttackTime(), engine::Time::time()) << static_cast<int>(g->SlotType);
+        EXPECT_EQ(g->curTarget.Get(), nullptr) << "the order's target does not aim the shots";
+    }
+    EXPECT_EQ(mortarShots, 1) << "the mortar group hands its shot to the special fire";
+    listener->ShipAttack(nullptr);
+    EXPECT_EQ(mortarShots, 1) << "no target, no order";
 }
 
 TEST_F(EnemyTest, CrippledShipOnlyRetargets) {
