@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -177,6 +178,36 @@ TEST_F(EnemyTest, KillSilencesTheShipForGood) {
     EXPECT_TRUE(Salvos(ship, 1.5f).empty());
     ship->OnPlayerEnteredCone(static_cast<int>(::SlotType::Left));
     EXPECT_TRUE(Salvos(ship, 1.5f).empty()) << "a dead ship does not start firing again";
+}
+
+TEST_F(EnemyTest, DeathHidesTheMarkerAndCostsStandingOnlyWhenItAffectsAffinity) {
+    std::vector<Factions> standings;
+    Enemy::OnFactionShipKilled = [&](Factions f) { standings.push_back(f); };
+    Enemy* counted = Wanderer({0, 0, -100});
+    counted->Faction = Factions::Dutch;
+    auto* circle = engine::GameObject::Create("Circle", counted->transform());
+    counted->SelectedCircle = circle;
+    Enemy* neutral = Wanderer({40, 0, -100});
+    neutral->AffectsAffinity = false;
+    static_cast<EnemyHealth*>(counted->health())->SetKill();
+    static_cast<EnemyHealth*>(neutral->health())->SetKill();
+    Enemy::OnFactionShipKilled = nullptr;
+    EXPECT_EQ(standings, std::vector<Factions>{Factions::Dutch});
+    EXPECT_FALSE(circle->activeSelf());
+}
+
+TEST_F(EnemyTest, BoardingIsAnnouncedWithTheShipsHealth) {
+    Enemy* ship = Wanderer({0, 0, -100});
+    std::vector<std::pair<bool, Health*>> seen;
+    EventManager::OnBoardingTriggered.Add(this,
+                                          [&](bool on, Health* h) { seen.emplace_back(on, h); });
+    ship->BoardingTriggered(true);
+    EXPECT_TRUE(ship->beingBoarded);
+    ship->BoardingTriggered(false);
+    EXPECT_FALSE(ship->beingBoarded);
+    const std::vector<std::pair<bool, Health*>> expected = {{true, ship->health()},
+                                                            {false, ship->health()}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(EnemyTest, TwoConesStartTwoOffersAndOneExitStopsBoth) {
