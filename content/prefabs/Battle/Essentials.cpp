@@ -58,7 +58,8 @@ void PlayerTemplate(engine::GameObject& root) {
     body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
                          engine::RigidbodyConstraints::FreezeRotationX |
                          engine::RigidbodyConstraints::FreezeRotationZ);
-    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 2.0f, 10.0f});
+    // Tall enough for the shots aimed 2 units above a ship's origin.
+    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
     root.AddComponent<PlayerHealth>();
     engine::GameObject* model = engine::GameObject::Create("ShipModel", root.transform());
     auto* player = root.AddComponent<Player>();

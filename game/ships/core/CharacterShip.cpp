@@ -70,7 +70,7 @@ void CharacterShip::ApplyStats(const StatsModifierData& stats) {
     if (Health* h = health()) {
         h->StartHealth = stats.Health();
         h->StartSailIntegrity = 1.0f;
-        h->ResetHealth(stats.Health());
+        h->ResetHealth();  // the plain reset, which a ship's own health may extend
     }
     Speed = stats.Speed();
 }

@@ -1,0 +1,97 @@
+// The per-frame step of 50 AI warships in the "TestSea" map: steering from their agents'
+// plans, the agents pulled back onto the ships, the sails, the physics drive, and a detection
+// volume on every ship scanning the ships around it. Reported as time per ship and frame.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Enemies/Enemies.h"
+#include "content/scenes/TestSea.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/ai/ships/EnemyDetection.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipProfile.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr int kShips = 50;
+constexpr float kFrame = 1.0f / 30.0f;
+
+// A point on the open sea (not on an island, not in the lagoon).
+Vector3 SeaPoint() {
+    for (;;) {
+        const Vector3 p(engine::Random::Range(-180.0f, 180.0f), 0.0f,
+                        engine::Random::Range(-180.0f, 180.0f));
+        engine::NavMeshHit hit;
+        if (engine::NavMesh::SamplePosition(p, hit, 0.5f, engine::NavMesh::AllAreas))
+            return hit.position;
+    }
+}
+
+// Fifty started Wanderers sailing to random points, each (with `detection`) carrying a
+// detection volume of radius 60.
+std::vector<Enemy*> SetUpFleet(bool detection) {
+    engine::Engine::Reset();
+    EventManager::ClearAll();
+    ShipProfile::Set(nullptr);
+    RegisterContentTypes();
+    engine::RegisterPhysicsModule();
+    engine::RegisterNavModule();
+    BattleLayers::Ensure();
+    engine::SceneManager::LoadScene(content::TestSea::kSceneName);
+    engine::Engine::Frame(kFrame);
+    engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager),
+                                Vector3(0, -50, 0), engine::Quaternion::Identity());
+    engine::Random::InitState(7);
+    std::vector<Enemy*> fleet;
+    for (int i = 0; i < kShips; ++i) {
+        engine::GameObject* go =
+            engine::Object::Instantiate(engine::Templates::Find(content::Enemies::kWanderer),
+                                        SeaPoint(), engine::Quaternion::Identity());
+        if (detection) {
+            engine::GameObject* volume = engine::GameObject::Create("Detection", go->transform());
+            auto* sphere = volume->AddComponent<engine::SphereCollider>();
+            sphere->SetRadius(60.0f);
+            sphere->SetIsTrigger(true);
+            volume->AddComponent<EnemyDetection>();
+        }
+        fleet.push_back(go->GetComponent<Enemy>());
+    }
+    engine::Engine::Frame(kFrame);
+    for (Enemy* ship : fleet) ship->Navigator->SetDestination(SeaPoint());
+    for (int f = 0; f < 30; ++f) engine::Engine::Frame(kFrame);  // under way
+    return fleet;
+}
+
+void BM_FiftyAiShipsFrame(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    std::vector<Enemy*> fleet = SetUpFleet(state.range(0) != 0);
+    for (auto _ : state) engine::Engine::Frame(kFrame);
+    // Seconds per ship and frame (the inverse of ships stepped per second).
+    state.counters["per_ship"] =
+        benchmark::Counter(static_cast<double>(kShips) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchmark::DoNotOptimize(fleet.data());
+    engine::Engine::Reset();
+    EventManager::ClearAll();
+}
+// Argument 1: with the detection volumes; 0: the ships alone.
+BENCHMARK(BM_FiftyAiShipsFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+namespace content {
+
+// The AI ships' templates (content/prefabs/Enemies/Wanderer.cpp).
+//
+//   Enemies/Wanderer  the common AI warship: tag "Enemy" and layer "Enemy", a Rigidbody held
+//                     upright at sea level, a box hull, EnemyHealth, Enemy (hull under its
+//                     child "ShipModel"), BehaviorEventListener and an empty behaviour tree
+//                     (its tree content is assigned by the role set-up), the navigation agent
+//                     on its child "Agent" (plans only), and the cone holder "Cones" with
+//                     ConeSize and the side-cone triggers "Right" and "Left", bound to the
+//                     ship's cone operations (Right 1, Left 3).
+struct Enemies {
+    static constexpr const char* kWanderer = "Enemies/Wanderer";
+    static constexpr float kAgentRadius = 2.0f;
+    static constexpr float kConeDepth = 30.0f;  // along the ship, units
+    // The side-cone length added per hull, by the number of ShipType (El_Gigante 0, Grimjaw
+    // 14, RisingSun 30); the hulls between use the default.
+    static std::array<float, 31> SideConeSize();
+};
+
+}  // namespace content

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Enemies/Enemies.h"
+#include "content/scenes/TestSea.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/ships/control/Player.h"
+#include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipProfile.h"
+
+namespace aitest {
+
+// The test sea with the battle's pools; AI ships and the player's ship spawn from templates.
+class SeaTest : public ::testing::Test {
+protected:
+    SeaTest() {
+        EventManager::ClearAll();
+        ShipProfile::Set(nullptr);
+        RegisterContentTypes();
+        engine::RegisterPhysicsModule();
+        engine::RegisterNavModule();
+        engine::Input::Install();
+        BattleLayers::Ensure();
+        engine::SceneManager::LoadScene(content::TestSea::kSceneName);
+        engine.Step();
+        Spawn(content::Essentials::kSpawnManager, {0.0f, -50.0f, 0.0f});
+    }
+    ~SeaTest() override {
+        engine::Input::SetSource(nullptr);
+        EventManager::ClearAll();
+    }
+
+    static engine::GameObject* Spawn(const char* path, engine::Vector3 at = {},
+                                     engine::Quaternion rotation = engine::Quaternion::Identity()) {
+        return engine::Object::Instantiate(engine::Templates::Find(path), at, rotation);
+    }
+
+    // A started Wanderer (its hull spawned) facing +z.
+    Enemy* Wanderer(engine::Vector3 at) {
+        engine::GameObject* go = Spawn(content::Enemies::kWanderer, at);
+        EXPECT_NE(go, nullptr);
+        engine.Step();
+        return go ? go->GetComponent<Enemy>() : nullptr;
+    }
+
+    // The player's ship (with its input manager), started.
+    Player* PlayerShip(engine::Vector3 at) {
+        Spawn(content::Essentials::kInputManager);
+        engine::GameObject* go = Spawn(content::Essentials::kPlayer, at);
+        EXPECT_NE(go, nullptr);
+        engine.Step();
+        return go ? go->GetComponent<Player>() : nullptr;
+    }
+
+    engine::EngineTestHarness engine;
+};
+
+}  // namespace aitest
