@@ -8,15 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/presentation/text/RowItem.h"
 
 namespace Quorvale::UI {
 
-// Simple fixed-height tables in a scroll view: copies of a row object stacked under the
+// Simple fixed-height tables in a scroll view: copies of a row template stacked under the
 // view's content, row centres one row height apart starting half a row below the top edge,
-// with alternating background colours. T is the row's component (a RowItem) on the copy's root.
+// with alternating background colours. T is the row's component (a RowItem) on the copy's
+// root; the row height is the height of the template's root rectangle.
 template <class T>
 requires std::is_base_of_v<RowItem, T>
 class RowHelper {
@@ -25,44 +27,37 @@ public:
 
     // `totalRows` rows; the content becomes exactly that tall. Rows are shown or hidden by
     // setActive.
-    static RowList CreateRows(const engine::GameObject* rowObject, int totalRows,
+    static RowList CreateRows(const engine::Template& rowObject, int totalRows,
                               engine::ScrollRect* scrollView,
                               const std::vector<engine::Color>& rowBackGroundColors,
                               bool setActive) {
         RowList rows;
-        if (!rowObject || !scrollView || !scrollView->content()) return rows;
-        const float height = RowHeight(rowObject);
-        scrollView->content()->SetSizeDelta({0.0f, height * static_cast<float>(totalRows)});
+        if (!Usable(rowObject, scrollView)) return rows;
+        float height = 0.0f;
         for (int i = 0; i < totalRows; ++i) {
-            T* row = CreateRow(rowObject, height, i, scrollView, rowBackGroundColors);
+            engine::GameObject* copy = engine::Object::Instantiate(rowObject);
+            if (i == 0) {
+                height = HeightOf(copy);
+                scrollView->content()->SetSizeDelta({0.0f, height * static_cast<float>(totalRows)});
+            }
+            T* row = Place(copy, height, i, scrollView, rowBackGroundColors);
             if (row) row->gameObject()->SetActive(setActive);
             rows.push_back(engine::Ref<T>(row));
         }
         return rows;
     }
 
-    static T* CreateRow(const engine::GameObject* rowObject, float offset, int index,
+    static T* CreateRow(const engine::Template& rowObject, float offset, int index,
                         engine::ScrollRect* scrollView,
                         const std::vector<engine::Color>& rowBackGroundColors) {
-        if (!rowObject || !scrollView || !scrollView->content()) return nullptr;
-        engine::GameObject* copy = engine::Object::Instantiate(rowObject);
-        if (!copy) return nullptr;
-        copy->transform()->SetParent(scrollView->content(), true);
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(copy->transform()))
-            rect->SetAnchoredPosition(
-                {0.0f, -0.5f * offset - static_cast<float>(index) * offset});
-        copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-        T* row = copy->GetComponent<T>();
-        if (row && !rowBackGroundColors.empty() && row->BackGround) {
-            const std::size_t n = rowBackGroundColors.size();
-            row->BackGround->SetColor(rowBackGroundColors[static_cast<std::size_t>(index) % n]);
-        }
-        return row;
+        if (!Usable(rowObject, scrollView)) return nullptr;
+        return Place(engine::Object::Instantiate(rowObject), offset, index, scrollView,
+                     rowBackGroundColors);
     }
 
     // The row at `index`, shown; missing rows up to it are made first (the content grows to
     // index + 1 rows). A missing list is made.
-    static T* CreateRowsIfNotExist(const engine::GameObject* rowObject,
+    static T* CreateRowsIfNotExist(const engine::Template& rowObject,
                                    std::shared_ptr<RowList>& rowlist, int index,
                                    engine::ScrollRect* scrollView,
                                    const std::vector<engine::Color>& rowBackGroundColors) {
@@ -74,12 +69,17 @@ public:
             if (row) row->gameObject()->SetActive(true);
             return row;
         }
-        if (!rowObject || !scrollView || !scrollView->content()) return nullptr;
-        const float height = RowHeight(rowObject);
-        scrollView->content()->SetSizeDelta({0.0f, height * static_cast<float>(index + 1)});
-        for (int i = static_cast<int>(rowlist->size()); i <= index; ++i)
+        if (!Usable(rowObject, scrollView)) return nullptr;
+        float height = 0.0f;
+        for (int i = static_cast<int>(rowlist->size()); i <= index; ++i) {
+            engine::GameObject* copy = engine::Object::Instantiate(rowObject);
+            if (height == 0.0f) {
+                height = HeightOf(copy);
+                scrollView->content()->SetSizeDelta({0.0f, height * static_cast<float>(index + 1)});
+            }
             rowlist->push_back(
-                engine::Ref<T>(CreateRow(rowObject, height, i, scrollView, rowBackGroundColors)));
+                engine::Ref<T>(Place(copy, height, i, scrollView, rowBackGroundColors)));
+        }
         return (*rowlist)[at].Get();
     }
 
@@ -90,9 +90,30 @@ public:
     }
 
 private:
-    static float RowHeight(const engine::GameObject* rowObject) {
-        auto* rect = dynamic_cast<const engine::RectTransform*>(rowObject->transform());
+    static bool Usable(const engine::Template& rowObject, engine::ScrollRect* scrollView) {
+        return rowObject.IsValid() && scrollView && scrollView->content();
+    }
+
+    // The height of a fresh copy, before it is placed under the content.
+    static float HeightOf(const engine::GameObject* copy) {
+        auto* rect = copy ? dynamic_cast<const engine::RectTransform*>(copy->transform()) : nullptr;
         return rect ? rect->rect().height : 0.0f;
+    }
+
+    static T* Place(engine::GameObject* copy, float offset, int index,
+                    engine::ScrollRect* scrollView,
+                    const std::vector<engine::Color>& rowBackGroundColors) {
+        if (!copy) return nullptr;
+        copy->transform()->SetParent(scrollView->content(), true);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(copy->transform()))
+            rect->SetAnchoredPosition({0.0f, -0.5f * offset - static_cast<float>(index) * offset});
+        copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        T* row = copy->GetComponent<T>();
+        if (row && !rowBackGroundColors.empty() && row->BackGround) {
+            const std::size_t n = rowBackGroundColors.size();
+            row->BackGround->SetColor(rowBackGroundColors[static_cast<std::size_t>(index) % n]);
+        }
+        return row;
     }
 };
 

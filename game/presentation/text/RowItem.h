@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/CloneMap.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 
@@ -11,13 +10,6 @@ namespace Quorvale::UI {
 class RowItem : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> BackGround;  // may be empty
-
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return engine::CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override {
-        BackGround = map.Remap(BackGround);
-    }
 };
 
 }  // namespace Quorvale::UI
