@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/Template.h"
+
 namespace engine {
-class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -11,8 +12,8 @@ namespace Quorvale::UI {
 class IWorldUIObject {
 public:
     virtual ~IWorldUIObject() = default;
-    // The template scene object of the element (copied once per object).
-    virtual engine::GameObject* UITemplate() const = 0;
+    // The template of the element (one copy per object).
+    virtual engine::Template UITemplate() const = 0;
     virtual engine::Transform* ObjTransform() const = 0;
 };
 

@@ -19,8 +19,10 @@ void WorldItemsUIDrawer::Awake() {
 }
 
 void WorldItemsUIDrawer::RegisterItem(IWorldUIObject* object) {
-    if (!object || !object->UITemplate()) return;
-    engine::GameObject* copy = engine::Object::Instantiate(object->UITemplate(), transform(), false);
+    if (!object) return;
+    const engine::Template element = object->UITemplate();
+    if (!element) return;
+    engine::GameObject* copy = engine::Object::Instantiate(element, transform(), false);
     if (!copy) return;
     auto* rect = dynamic_cast<engine::RectTransform*>(copy->transform());
     if (!rect) return;  // not an interface element: no entry

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/Ref.h"
 #include "game/presentation/screen/IWorldUIObject.h"
 
@@ -11,10 +11,10 @@ namespace Quorvale::UI {
 // WorldItemsUIDrawer when created, shows the element while enabled, hides it while disabled.
 class WorldUIObject : public engine::Behaviour, public IWorldUIObject {
 public:
-    engine::Ref<engine::GameObject> _UITemplate;
+    engine::Template _UITemplate;
     engine::Ref<engine::Transform> _transform;
 
-    engine::GameObject* UITemplate() const override { return _UITemplate.Get(); }
+    engine::Template UITemplate() const override { return _UITemplate; }
     engine::Transform* ObjTransform() const override { return _transform.Get(); }
     // Removes this object's element.
     void Destroy();
