@@ -35,8 +35,8 @@ void BM_WorldItemsPass(benchmark::State& state) {
     for (int i = 0; i < kElements; ++i) {
         engine::GameObject* ship = engine::GameObject::Create("Ship");
         ship->SetActive(false);
-        ship->transform()->SetPosition({engine::Random::Range(-200.0f, 200.0f), 0.0f,
-                                        engine::Random::Range(-200.0f, 200.0f)});
+        ship->transform()->SetPosition(
+            {engine::Random::Range(-200.0f, 200.0f), 0.0f, engine::Random::Range(-200.0f, 200.0f)});
         ship->AddComponent<Quorvale::UI::WorldUIObject>()->_UITemplate = panel;
         ship->SetActive(true);
     }

@@ -36,6 +36,8 @@ void FadeInFadeOutImage::StartFadeComplete() {
     FadeAll(EndColor, EndFadeDuration, EndEase, EndFade, &FadeInFadeOutImage::EndFadeComplete);
 }
 
-void FadeInFadeOutImage::EndFadeComplete() { gameObject()->SetActive(false); }
+void FadeInFadeOutImage::EndFadeComplete() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Quorvale::Effects

@@ -35,8 +35,8 @@ protected:
 
 private:
     // Fades every graphic to `color`; `done` runs once, when the last of those fades completes.
-    void FadeAll(const engine::Color& color, float duration, engine::tween::Ease ease,
-                 float delay, void (FadeInFadeOutImage::*done)());
+    void FadeAll(const engine::Color& color, float duration, engine::tween::Ease ease, float delay,
+                 void (FadeInFadeOutImage::*done)());
     void StartFadeComplete();
     void EndFadeComplete();
 };

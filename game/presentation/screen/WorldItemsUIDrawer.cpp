@@ -30,7 +30,8 @@ void WorldItemsUIDrawer::RegisterItem(IWorldUIObject* object) {
     rect->SetRotation(engine::Quaternion::Identity());
     rect->SetAnchoredPosition({0.0f, 0.0f});
     copy->SetActive(false);
-    if (auto* target = copy->GetComponent<IWorldUITarget>()) target->SetTarget(object->ObjTransform());
+    if (auto* target = copy->GetComponent<IWorldUITarget>())
+        target->SetTarget(object->ObjTransform());
     UIObject entry;
     entry.WorldUIObject = object;
     entry.owner = dynamic_cast<engine::Object*>(object);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Template.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "game/presentation/screen/IWorldUIObject.h"
 
 namespace Quorvale::UI {

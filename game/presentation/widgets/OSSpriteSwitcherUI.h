@@ -20,7 +20,8 @@ protected:
     void Awake() override {
         auto* image = gameObject()->GetComponent<engine::Image>();
         if (!image) return;
-        const bool iPhone = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+        const bool iPhone =
+            engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
         image->SetSprite(iPhone && IOS ? IOS : Android);
     }
 };

@@ -34,9 +34,9 @@ void UIAnimationBase::Bind(const Binding& binding, bool add) {
     Slide closed = &UIAnimationBase::CloseMenu;
     if (binding.invert) std::swap(opened, closed);
     // Covered: like closed, or its own slide; an inverted OpenClose entry slides in.
-    const Slide disabled =
-        _animationEventType == AnimationEventType::OpenCloseDisable ? &UIAnimationBase::DisableMenu
-                                                                    : closed;
+    const Slide disabled = _animationEventType == AnimationEventType::OpenCloseDisable
+                               ? &UIAnimationBase::DisableMenu
+                               : closed;
     if (add) {
         menu.MenuOpen.AddListener(this, opened);
         menu.MenuClosed.AddListener(this, closed);
@@ -106,6 +106,8 @@ void UIAnimationBase::OnEnable() {
     });
 }
 
-void UIAnimationBase::OnDisable() { _tween.Kill(false); }
+void UIAnimationBase::OnDisable() {
+    _tween.Kill(false);
+}
 
 }  // namespace Quorvale::UI

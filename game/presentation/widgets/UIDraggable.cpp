@@ -25,9 +25,13 @@ void UIDraggable::AutoSetup() {
     SetImage();
 }
 
-void UIDraggable::SetTarget() { UISetup::SetTarget(*this); }
+void UIDraggable::SetTarget() {
+    UISetup::SetTarget(*this);
+}
 
-void UIDraggable::SetRect() { UISetup::SetRect(*this); }
+void UIDraggable::SetRect() {
+    UISetup::SetRect(*this);
+}
 
 void UIDraggable::SetColliders() {
     if (myColl) return;
@@ -35,13 +39,15 @@ void UIDraggable::SetColliders() {
     if (myColl && Rect()) myColl->SetSize(Rect()->rect().size());
 }
 
-void UIDraggable::SetImage() { UISetup::SetImage(*this); }
+void UIDraggable::SetImage() {
+    UISetup::SetImage(*this);
+}
 
 void UIDraggable::OnEnable() {
     if (Target()) return;
     UIButton::SetTarget(transform());
-    engine::Log::Error(DebugTools::UnsetField("UIDraggable", gameObject()->name(),
-                                                        "Target", transform()->name()));
+    engine::Log::Error(
+        DebugTools::UnsetField("UIDraggable", gameObject()->name(), "Target", transform()->name()));
 }
 
 void UIDraggable::OnPointerClick(engine::PointerEventData& data) {

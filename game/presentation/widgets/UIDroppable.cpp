@@ -34,9 +34,13 @@ void UIDroppable::AutoSetup() {
     SetImage();
 }
 
-void UIDroppable::SetTarget() { UISetup::SetTarget(*this); }
+void UIDroppable::SetTarget() {
+    UISetup::SetTarget(*this);
+}
 
-void UIDroppable::SetRect() { UISetup::SetRect(*this); }
+void UIDroppable::SetRect() {
+    UISetup::SetRect(*this);
+}
 
 void UIDroppable::SetCollider() {
     if (!myColl) myColl = UISetup::BoxColliderOf(*this);
@@ -51,9 +55,13 @@ void UIDroppable::SetCollider() {
     body->SetConstraints(engine::RigidbodyConstraints2D::None);
 }
 
-void UIDroppable::SetImage() { UISetup::SetImage(*this); }
+void UIDroppable::SetImage() {
+    UISetup::SetImage(*this);
+}
 
-void UIDroppable::OnTriggerEnter2D(engine::Collider2D& other) { current = DraggableOf(other); }
+void UIDroppable::OnTriggerEnter2D(engine::Collider2D& other) {
+    current = DraggableOf(other);
+}
 
 void UIDroppable::OnTriggerExit2D(engine::Collider2D& other) {
     // Only the current draggable leaving clears it; another one leaving changes nothing.

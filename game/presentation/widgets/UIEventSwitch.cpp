@@ -58,8 +58,7 @@ void UIEventSwitch::Initialise() {
     if (!target) return;
     MenuManager* manager = MenuManager::Instance();
     MenuInfo* current = manager ? manager->CurrentMenu() : nullptr;
-    const bool listed =
-        current && std::find(Menu.begin(), Menu.end(), current->Id) != Menu.end();
+    const bool listed = current && std::find(Menu.begin(), Menu.end(), current->Id) != Menu.end();
     if (listed && DisableMenuActive) {
         target->gameObject()->SetActive(true);
         target->SetAnchoredPosition3D(StartPos);
@@ -69,9 +68,13 @@ void UIEventSwitch::Initialise() {
     }
 }
 
-void UIEventSwitch::OpenMenu() { Slide(EndPos, false, true); }
+void UIEventSwitch::OpenMenu() {
+    Slide(EndPos, false, true);
+}
 
-void UIEventSwitch::CloseMenu() { Slide(StartPos, true, false); }
+void UIEventSwitch::CloseMenu() {
+    Slide(StartPos, true, false);
+}
 
 void UIEventSwitch::Slide(const engine::Vector3& to, bool showAtStart, bool hideAtEnd) {
     _tween.Kill(false);

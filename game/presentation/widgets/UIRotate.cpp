@@ -10,7 +10,8 @@ namespace {
 
 engine::Vector3 Wave(float t, const engine::Vector3& speed, const engine::Vector3& amount,
                      const engine::Vector3& offset) {
-    return {std::cos(t * speed.x) * amount.x + offset.x, std::cos(t * speed.y) * amount.y + offset.y,
+    return {std::cos(t * speed.x) * amount.x + offset.x,
+            std::cos(t * speed.y) * amount.y + offset.y,
             std::cos(t * speed.z) * amount.z + offset.z};
 }
 

@@ -5,7 +5,9 @@
 
 namespace Quorvale::UI {
 
-void UIblink::Awake() { _image = gameObject()->GetComponent<engine::Image>(); }
+void UIblink::Awake() {
+    _image = gameObject()->GetComponent<engine::Image>();
+}
 
 void UIblink::Start() {
     if (!_image) return;
@@ -19,6 +21,8 @@ void UIblink::Start() {
     _sequence = sequence;
 }
 
-void UIblink::OnDestroy() { _sequence.Kill(false); }
+void UIblink::OnDestroy() {
+    _sequence.Kill(false);
+}
 
 }  // namespace Quorvale::UI

@@ -13,6 +13,7 @@
 #include "game/presentation/widgets/TweenHeader.h"
 #include "game/presentation/widgets/UIAnimationPosition.h"
 #include "game/presentation/widgets/UIEventSwitch.h"
+#include "game/presentation/widgets/UIRotate.h"
 #include "game/presentation/widgets/UIblink.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
@@ -222,7 +223,7 @@ TEST(FreeAnimatorsTest, OutlinePulseSwingsBetweenZeroAndItsAlpha) {
     EXPECT_LE(high, 0.8f + 1e-6f);
 }
 
-TEST(FreeAnimatorsTest, ScaleWobbleAndTweenHeader) {
+TEST(FreeAnimatorsTest, WobbleRotateAndTweenHeader) {
     engine::EngineTestHarness engine(0.05f);
     engine::GameObject* go = engine::GameObject::Create("Wobble");
     auto* wobble = go->AddComponent<ScaleWobble>();
@@ -234,6 +235,12 @@ TEST(FreeAnimatorsTest, ScaleWobbleAndTweenHeader) {
         const float expected = 1.0f + std::cos(engine::Time::unscaledTime() * 3.0f) * 0.5f;
         EXPECT_NEAR(go->transform()->localScale().x, expected, 1e-4f);
     }
+
+    auto* rotate = go->AddComponent<UIRotate>();
+    rotate->speed = {0, 0, 10};  // degrees per frame, whatever the frame time
+    engine.Step(3);
+    EXPECT_NEAR(go->transform()->localEulerAngles().z, 30.0f, 1e-3f);
+    rotate->SetEnabled(false);
 
     auto* header = go->AddComponent<TweenHeader>();
     float value = 0.0f;

@@ -76,8 +76,8 @@ TEST_F(WorldItemsTest, ElementsShowOnlyForObjectsInFrontOfTheCamera) {
         ASSERT_NE(ElementOf(ship), nullptr);
         EXPECT_EQ(ElementOf(ship)->activeSelf(), c.shown) << c.at.x << " " << c.at.z;
         if (c.shown) {
-            const engine::Vector3 screen = camera->ViewportToScreenPoint(
-                {0.5f, 0.5f, drawer->_canvas->planeDistance()});
+            const engine::Vector3 screen =
+                camera->ViewportToScreenPoint({0.5f, 0.5f, drawer->_canvas->planeDistance()});
             EXPECT_EQ(ElementOf(ship)->transform()->position(), screen);
         }
     }
