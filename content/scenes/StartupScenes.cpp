@@ -26,6 +26,7 @@
 #include "game/startup/GameStartup.h"
 #include "game/startup/InitializeGame.h"
 #include "game/startup/PreInitialization.h"
+#include "game/startup/app/RestartLevelAfterLostFocus.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void BuildBoot(engine::Scene) {
     // finds the save store's cloud copy.
     Account::Instance();
     Quorvale::RemoteConfig::RemoteConfig::Instance();
+    RestartLevelAfterLostFocus::Instance();
     engine::GameObject::Create("qv_interstitial")->AddComponent<qv_interstitial>();
     engine::GameObject::Create("AdsHandler")->AddComponent<Quorvale::Ads::AdMobHandler>();
 

@@ -7,6 +7,7 @@
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/config/RemoteConfigObject.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/push/PushNotification.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
 #include "game/profile/account/Account.h"
@@ -119,6 +120,9 @@ void GameStartup::SetUp() {
 
     AccountServices& account = AccountServices::Current();
     account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
+    account.RemoveAllLocalNotifications = [] {
+        Quorvale::Notification::PushNotification::RemoveAllLocalNotifications();
+    };
     account.PrepareGameLoad = [] {
         LoadInScenes::Instance()->ShowAdvertisement = false;
         Screen()->SetAdCooldown();

@@ -18,6 +18,7 @@ InitializeGame::InitializeGame() {
 
 void InitializeGame::Awake() {
     Initialization::Awake();
+    HouseAds.OnGoOn = [this] { LoadGameAfterHouseAd(); };
     LoadInScenes::Instance()->ShowAdvertisement = false;
     SecurePlayerPrefs::OnDataLoaded.Add(this, &InitializeGame::LoadData);
     CloudDatabase::OnDataLoaded.Add(this, &InitializeGame::LoadData);
@@ -32,7 +33,7 @@ void InitializeGame::Awake() {
 }
 
 void InitializeGame::LoadSceneByIndex() {
-    StartCoroutine(HouseAds.Run([this] { LoadGameAfterHouseAd(); }));
+    StartCoroutine(HouseAds.Run());
 }
 
 void InitializeGame::LoadGameAfterHouseAd() {

@@ -50,6 +50,11 @@ public:
     void Enqueue(std::function<void()> action);
     void HasPermission(bool granted);
 
+    // The identifier, sign-in and cloud handlers.
+    void AdIdLoaded();
+    void OnSignIn(bool succeeded);
+    void CloudDataLoaded();
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -60,9 +65,6 @@ public:
     static void SetPlatform(std::shared_ptr<platform::android::IAndroidPlatform> platform);
 
 private:
-    void AdIdLoaded();
-    void OnSignIn(bool succeeded);
-    void CloudDataLoaded();
     void StartLoadScene();
     engine::Routine LoadSceneRoutine();
     engine::Routine RunQueued(std::function<void()> action);

@@ -5,6 +5,7 @@
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
+#include "game/profile/account/NewGame.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -18,17 +19,10 @@ void StartFlow::CountStart() {
     }
 }
 
-void StartFlow::FixShowAd() {
-    if (SecurePlayerPrefs::GetInt("CanShowAd", 1) != 0 &&
-        SecurePlayerPrefs::GetInt("PurchasedCurrency", 0) >= 1) {
-        SecurePlayerPrefs::SetInt("CanShowAd", 0);
-    }
-}
-
 std::shared_ptr<MissionMap::EnemyShipData> StartFlow::PrepareFirstPlace() {
     SecurePlayerPrefs::SetInt("SaveGameExists", 1);
     Quorvale::LoadingScreen::LoadingScreen::Instance()->SetAdCooldown();
-    FixShowAd();
+    NewGame::FixShowAd();
     const AccountServices& services = AccountServices::Current();
     if (services.CheckStoryQuest) services.CheckStoryQuest();
     auto enemy = services.FirstStoryEncounter ? services.FirstStoryEncounter() : nullptr;
@@ -48,11 +42,20 @@ HouseAdGate::~HouseAdGate() {
     Unsubscribe();
 }
 
-engine::Routine HouseAdGate::Run(std::function<void()> goOn) {
-    goOn_ = std::move(goOn);
+engine::Routine HouseAdGate::Run() {
+    wentOn_ = false;
     Quorvale::LoadingScreen::LoadingScreen::Instance()->ShowLoadingScreen();
     co_await engine::NextFrame();
     co_await engine::NextFrame();
+    if (HouseAdsSettings.DidCheck()) {
+        // Asked before (a second Continue): the switch's known state decides.
+        if (HouseAdsSettings.IsActive()) {
+            LoadGame();
+        } else {
+            GoOn();
+        }
+        co_return;
+    }
     HouseAdsSettings.OnValidate([this](std::int64_t) { LoadGame(); }, [this] { GoOn(); });
 }
 
@@ -74,7 +77,7 @@ void HouseAdGate::GoOn() {
     if (wentOn_) return;
     wentOn_ = true;
     Unsubscribe();
-    if (goOn_) goOn_();
+    if (OnGoOn) OnGoOn();
 }
 
 void HouseAdGate::Unsubscribe() {

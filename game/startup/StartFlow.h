@@ -17,8 +17,6 @@ public:
     // "StartUpCounter": a first start of a profile at level 5 or more stores 3, otherwise the
     // counter goes up by 1.
     static void CountStart();
-    // Clears "CanShowAd" once the save store records bought currency.
-    static void FixShowAd();
     // Records that a save exists, restarts the loading screen's advert cool-down, fixes the
     // advert flag and checks the story quest. Answers the first story battle's encounter (made
     // `PlayerData`'s current enemy and marked as the story enemy) when the current story quest
@@ -37,8 +35,10 @@ public:
     HouseAdGate(const HouseAdGate&) = delete;
     HouseAdGate& operator=(const HouseAdGate&) = delete;
 
+    // What going on does (set by the owner).
+    std::function<void()> OnGoOn;
     // The routine to start on the owner.
-    engine::Routine Run(std::function<void()> goOn);
+    engine::Routine Run();
     // Through the house interstitial when the component exists, else at once.
     void LoadGame();
     // Goes on (once).
@@ -50,7 +50,6 @@ public:
 private:
     void Unsubscribe();
     engine::Behaviour* owner_;
-    std::function<void()> goOn_;
     bool wentOn_ = false;
     bool subscribed_ = false;
 };
