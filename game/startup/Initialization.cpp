@@ -28,6 +28,14 @@ void Initialization::ResetForTests() {
     dependencyStatus_ = -1;
     consentSettled_ = false;
     trackingStarted_ = false;
+    app_.reset();
+    analytics_.reset();
+}
+
+void Initialization::SetFirebase(std::shared_ptr<platform::firebase::IFirebaseApp> app,
+                                 std::shared_ptr<platform::firebase::IAnalytics> analytics) {
+    app_ = std::move(app);
+    analytics_ = std::move(analytics);
 }
 
 void Initialization::Awake() {
@@ -62,7 +70,7 @@ void Initialization::Update_ShowLogo() {
 }
 
 void Initialization::Begin_LoadScene() {
-    if (auto app = platform::PlatformServices::Shared().firebaseApp) {
+    if (auto app = app_ ? app_ : platform::PlatformServices::Shared().firebaseApp) {
         app->CheckAndFixDependenciesAsync([](DependencyStatus status) {
             // A worker thread: only hand the answer to the main loop.
             engine::MainThreadQueue::Post(
@@ -148,7 +156,7 @@ void Initialization::StartTrackingWhenAllowed() {
         dependencyStatus_ != static_cast<int>(DependencyStatus::Available))
         return;
     trackingStarted_ = true;
-    auto analytics = platform::PlatformServices::Shared().analytics;
+    auto analytics = analytics_ ? analytics_ : platform::PlatformServices::Shared().analytics;
     if (!analytics) return;
     analytics->SetAnalyticsCollectionEnabled(true);
     analytics->SetUserProperty("sign_up_method", "Google");

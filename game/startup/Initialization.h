@@ -14,6 +14,11 @@
 #include "game/foundation/core/StateMachine.h"
 #include "game/liveops/config/RemoteConfigObject.h"
 
+namespace platform::firebase {
+class IAnalytics;
+class IFirebaseApp;
+}  // namespace platform::firebase
+
 // The general start-up controller of a second scene: shows the logo while the bar fills to 0.6,
 // checks the analytics service, passes the consent gate and loads `NextScene` with activation
 // held, activating it once its load reaches 0.85.
@@ -50,6 +55,9 @@ public:
     virtual void LoadSceneByIndex();
     virtual void Begin_StartScene();
 
+    // The analytics service and its dependency check; the game's own unless set (tests).
+    static void SetFirebase(std::shared_ptr<platform::firebase::IFirebaseApp> app,
+                            std::shared_ptr<platform::firebase::IAnalytics> analytics);
     // Whether analytics has been switched on in this run (tests).
     static bool TrackingStarted() { return trackingStarted_; }
     static void ResetForTests();
@@ -71,6 +79,8 @@ private:
     static inline int dependencyStatus_ = -1;  // -1 until the check answers
     static inline bool consentSettled_ = false;
     static inline bool trackingStarted_ = false;
+    static inline std::shared_ptr<platform::firebase::IFirebaseApp> app_;
+    static inline std::shared_ptr<platform::firebase::IAnalytics> analytics_;
 };
 
 SALTREIGN_ENUM(Initialization::State, "Initialization.State",
