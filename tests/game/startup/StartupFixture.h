@@ -148,6 +148,7 @@ protected:
         engine::DelayedCalls::Reset();
         engine::PlayerPrefs::ResetCache();
         engine::Settings::SetShared(engine::Settings::Load());
+        if (!dataDir_.empty()) engine::Paths::SetDataDir(dataDir_);
         EventManager::ClearAll();
         LoadInScenes::ResetForTests();
         GameStartup::ResetForTests();
