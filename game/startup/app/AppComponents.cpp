@@ -38,9 +38,11 @@ void ProgressBar::Start() {
 void ProgressBar::Update() {
     const float progress = screenRef_.Get() ? screen_->Progress() : 0.0f;
     if (auto* bar = Bar.Get()) bar->SetFillAmount(progress);
-    if (auto* text = Text.Get()) {
-        text->SetText(std::to_string(static_cast<int>(progress * 100.0f)) + "%");
-    }
+    if (auto* text = Text.Get()) text->SetText(PercentText(progress));
+}
+
+std::string ProgressBar::PercentText(float progress) {
+    return std::to_string(static_cast<int>(progress * 100.0f)) + "%";
 }
 
 void BuildVersionUI::Start() {

@@ -45,6 +45,9 @@ public:
     engine::Ref<engine::Image> Bar;
     engine::Ref<engine::Text> Text;
 
+    // The progress as a whole percentage, cut down: 0.999 reads "99%".
+    static std::string PercentText(float progress);
+
     void Start() override;
     void Update() override;
 
