@@ -1,11 +1,8 @@
 #include "game/startup/SceneLoader.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "game/presentation/loading/LoadingScreen.h"
 
 void SceneLoader::Awake() {
     if (instance_ && instance_.Get() != this) {
@@ -23,16 +20,4 @@ void SceneLoader::LoadScenes(const std::vector<std::string>& scenes,
         engine::SceneManager::LoadSceneAsync(
             scenes[i], additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
     }
-}
-
-void StartFakeLoading::Start() {
-    const std::string level = levelName;
-    Quorvale::LoadingScreen::LoadingScreen::Instance()->LoadFake(
-        [level](const std::string&) {
-            engine::Log::Info("StartFakeLoading - UnLoadLevel");
-            engine::SceneManager::UnloadSceneAsync(level);
-            engine::Resources::UnloadUnusedAssets();
-            Quorvale::LoadingScreen::LoadingScreen::Instance()->HideLoadingScreen();
-        },
-        true);
 }
