@@ -39,9 +39,8 @@ public:
         if (handler) {
             handler->OnInterstitialAdHide.Add(
                 this, [this](const std::string& text) { OnInterstitialAdHide.Invoke(text); });
-            handler->OnInterstitialAdShowFailed.Add(this, [this](const std::string& text) {
-                OnInterstitialAdShowFailed.Invoke(text);
-            });
+            handler->OnInterstitialAdShowFailed.Add(
+                this, [this](const std::string& text) { OnInterstitialAdShowFailed.Invoke(text); });
         }
         return handler;
     }

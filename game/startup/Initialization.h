@@ -36,7 +36,7 @@ public:
 
     std::string NextScene;
     engine::Ref<engine::GameObject> PermissionRequest;  // the consent panel
-    float logoTime = 1.0f;                               // seconds
+    float logoTime = 1.0f;                              // seconds
     engine::Ref<engine::Slider> slider;
     float loadCounter = 0.0f;  // seconds spent in ShowLogo
     std::shared_ptr<engine::AsyncOperation> async;

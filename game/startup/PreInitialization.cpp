@@ -51,14 +51,16 @@ void PreInitialization::Awake() {
     SecurePlayerPrefs::Init();
     engine::Ref<PreInitialization> self(this);
     RequestPermissionCallback.granted = [self](const std::string&) {
-        if (auto* me = self.Get()) me->Enqueue([self] {
-            if (auto* live = self.Get()) live->HasPermission(true);
-        });
+        if (auto* me = self.Get())
+            me->Enqueue([self] {
+                if (auto* live = self.Get()) live->HasPermission(true);
+            });
     };
     RequestPermissionCallback.denied = [self](const std::string&) {
-        if (auto* me = self.Get()) me->Enqueue([self] {
-            if (auto* live = self.Get()) live->HasPermission(false);
-        });
+        if (auto* me = self.Get())
+            me->Enqueue([self] {
+                if (auto* live = self.Get()) live->HasPermission(false);
+            });
     };
 }
 
@@ -77,8 +79,8 @@ void PreInitialization::Start() {
         qv_interstitial::OnUniqueIdentifierSet.Add(this, &PreInitialization::AdIdLoaded);
         Log::Info("Waiting for interstitial ID");
         // Nothing else ends the wait when the platform never answers: go on without one.
-        const float timeout = static_cast<float>(engine::Settings::Shared().GetDouble(
-            "startup.advertising_id_timeout_seconds", 6.0));
+        const float timeout = static_cast<float>(
+            engine::Settings::Shared().GetDouble("startup.advertising_id_timeout_seconds", 6.0));
         engine::Ref<PreInitialization> self(this);
         engine::DelayedCalls::CallAfterRealtime(timeout, [self] {
             auto* me = self.Get();

@@ -13,8 +13,7 @@ void SceneLoader::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
-void SceneLoader::LoadScenes(const std::vector<std::string>& scenes,
-                             bool loadFirstSceneAdditive) {
+void SceneLoader::LoadScenes(const std::vector<std::string>& scenes, bool loadFirstSceneAdditive) {
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const bool additive = i > 0 || loadFirstSceneAdditive;
         engine::SceneManager::LoadSceneAsync(

@@ -40,8 +40,8 @@ void StartMenu::LoadData() {
             if (auto* b = badge.Get()) b->SetActive(false);
         });
     }
-    const int unread = static_cast<int>(WhatsNewMenu.size()) -
-                       SecurePlayerPrefs::GetInt("NewUpdatesAmount", 0);
+    const int unread =
+        static_cast<int>(WhatsNewMenu.size()) - SecurePlayerPrefs::GetInt("NewUpdatesAmount", 0);
     if (unread > 0) {
         if (auto* badge = NewMessageNotification.Get()) badge->SetActive(true);
         if (auto* amount = NewMessageAmount.Get()) amount->SetText(std::to_string(unread));

@@ -45,7 +45,7 @@ TEST_F(FirebaseTest, RemoteConfigServesDefaultsUntilAFetchIsActivated) {
     EXPECT_EQ(config.GetValue("houseads").Source(), ValueSource::RemoteValue);
     EXPECT_EQ(config.GetValue("LegendaryShipEvent").StringValue(), "Ghost");
     EXPECT_EQ(config.GetValue("GetSocialEnabled").LongValue(), 1);  // default still
-    EXPECT_FALSE(config.GetValue("Free_Gems_Limit").LongValue());  // not a whole number
+    EXPECT_FALSE(config.GetValue("Free_Gems_Limit").LongValue());   // not a whole number
     EXPECT_EQ(config.GetValue("unknown").StringValue(), "");
     EXPECT_FALSE(config.ActivateFetched());  // nothing new
 

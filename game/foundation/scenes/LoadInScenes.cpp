@@ -33,8 +33,8 @@ void Run(const std::function<void()>& f) {
 // Scenes every battle set is built around, and those the restart of the endless mode unloads.
 const std::vector<std::string>& BaseScenes() {
     static const std::vector<std::string> names = {
-        "Essentials",        "VictoryAnimation",      "TreasureMapAnimation", "TreasureAnimation",
-        "DefeatAnimation",   "EndlessClearAnimation", "EndlessFailAnimation"};
+        "Essentials",      "VictoryAnimation",      "TreasureMapAnimation", "TreasureAnimation",
+        "DefeatAnimation", "EndlessClearAnimation", "EndlessFailAnimation"};
     return names;
 }
 
@@ -145,9 +145,15 @@ void LoadInScenes::LoadGameplay(CampaignMap campaignMap) {
     if (environment.empty()) {
         const std::vector<std::string>* table = &campaignMaps;
         switch (campaignMap) {
-            case CampaignMap::Sunny: table = &sunnyMaps; break;
-            case CampaignMap::Overcast: table = &overcastMaps; break;
-            case CampaignMap::Snow: table = &snowMaps; break;
+            case CampaignMap::Sunny:
+                table = &sunnyMaps;
+                break;
+            case CampaignMap::Overcast:
+                table = &overcastMaps;
+                break;
+            case CampaignMap::Snow:
+                table = &snowMaps;
+                break;
             case CampaignMap::Default:
                 if (Ask(S().CurrentShipIsSpoopy, false)) table = &overcastMaps;
                 break;
@@ -313,21 +319,12 @@ engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
 }
 
 std::vector<std::string> LoadInScenes::AllSceneNames() {
-    std::vector<std::string> names = {"Initialization",
-                                      "HubEssentials",
-                                      "HubStoryDialogue",
-                                      "MissionMap",
-                                      "MissionMap_Christmas",
-                                      "MissionMapEssentials",
-                                      "MissionDestroy",
-                                      "MissionHiddenTreasure",
-                                      "Fort_Easy_A",
-                                      "Endless",
-                                      "SettlementFortDefence",
-                                      "Campaign4",
-                                      "Tutorial",
-                                      "MultiplayerStartScene",
-                                      "NetworkEssentials"};
+    std::vector<std::string> names = {
+        "Initialization", "HubEssentials",         "HubStoryDialogue",
+        "MissionMap",     "MissionMap_Christmas",  "MissionMapEssentials",
+        "MissionDestroy", "MissionHiddenTreasure", "Fort_Easy_A",
+        "Endless",        "SettlementFortDefence", "Campaign4",
+        "Tutorial",       "MultiplayerStartScene", "NetworkEssentials"};
     for (const std::string& n : BaseScenes()) names.push_back(n);
     for (const auto* table : {&kCampaignMaps, &kSnowMaps, &kMultiplayerMaps, &kHubNames}) {
         for (const std::string& n : *table) names.push_back(n);

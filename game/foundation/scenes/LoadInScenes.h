@@ -46,10 +46,10 @@ public:
 
     // The scene tables as built: battle environments by weather, arenas by room, hub scenes.
     static inline const std::vector<std::string> kCampaignMaps = {
-        "Battlemap_Coastline",       "Battlemap_Coastline", "Battlemap_CoastlineOvercast",
-        "Battlemap_Islands",         "Battlemap_Islands",   "Battlemap_IslandsOvercast",
-        "Battlemap_OpenSea",         "Battlemap_OpenSea",   "Battlemap_OpenSeaOvercast",
-        "Battlemap_Town",            "Battlemap_Town",      "Battlemap_TownOvercast"};
+        "Battlemap_Coastline", "Battlemap_Coastline", "Battlemap_CoastlineOvercast",
+        "Battlemap_Islands",   "Battlemap_Islands",   "Battlemap_IslandsOvercast",
+        "Battlemap_OpenSea",   "Battlemap_OpenSea",   "Battlemap_OpenSeaOvercast",
+        "Battlemap_Town",      "Battlemap_Town",      "Battlemap_TownOvercast"};
     static inline const std::vector<std::string> kSunnyMaps = {
         "Battlemap_Coastline", "Battlemap_Islands", "Battlemap_OpenSea", "Battlemap_Town"};
     static inline const std::vector<std::string> kOvercastMaps = {

@@ -53,14 +53,22 @@ void SocialManager::ResetForTests() {
 
 int SocialManager::PlatformCode() {
     switch (engine::Application::platform()) {
-        case engine::RuntimePlatform::IPhonePlayer: return kIos;
-        case engine::RuntimePlatform::Android: return kAndroid;
-        case engine::RuntimePlatform::OSXEditor: return 0;
-        case engine::RuntimePlatform::OSXPlayer: return 1;
-        case engine::RuntimePlatform::WindowsPlayer: return 2;
-        case engine::RuntimePlatform::WindowsEditor: return 7;
-        case engine::RuntimePlatform::LinuxPlayer: return 13;
-        case engine::RuntimePlatform::LinuxEditor: return 16;
+        case engine::RuntimePlatform::IPhonePlayer:
+            return kIos;
+        case engine::RuntimePlatform::Android:
+            return kAndroid;
+        case engine::RuntimePlatform::OSXEditor:
+            return 0;
+        case engine::RuntimePlatform::OSXPlayer:
+            return 1;
+        case engine::RuntimePlatform::WindowsPlayer:
+            return 2;
+        case engine::RuntimePlatform::WindowsEditor:
+            return 7;
+        case engine::RuntimePlatform::LinuxPlayer:
+            return 13;
+        case engine::RuntimePlatform::LinuxEditor:
+            return 16;
     }
     return 13;
 }
@@ -87,7 +95,8 @@ void SocialManager::SignIn(bool automatic, std::function<void(bool)> callback) {
         SignInAnswered(false, callback);
         return;
     }
-    games->Authenticate(automatic, [callback](bool succeeded) { SignInAnswered(succeeded, callback); });
+    games->Authenticate(automatic,
+                        [callback](bool succeeded) { SignInAnswered(succeeded, callback); });
 }
 
 void SocialManager::SignInAnswered(bool succeeded, const std::function<void(bool)>& callback) {
@@ -195,7 +204,8 @@ std::string SocialManager::StoreLink(const SocialLinkID* entry, bool rateMe) con
             if (rateMe) return "market://search?q=pub:" + entry->PublisherID;
             return "https://" + s.GetString("links.play_store_host") +
                    "/store/apps/details?id=" + entry->GameID;
-        default: return entry->GameID;
+        default:
+            return entry->GameID;
     }
 }
 

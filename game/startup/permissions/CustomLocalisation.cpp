@@ -17,16 +17,26 @@ std::string Join(const char* a, const char* b, const char* c, const char* d) {
 int CustomLocalisation::LanguageIndex(engine::SystemLanguage language) {
     using L = engine::SystemLanguage;
     switch (language) {
-        case L::French: return 1;
-        case L::German: return 2;
-        case L::Spanish: return 3;
-        case L::Portuguese: return 4;
-        case L::Russian: return 5;
-        case L::Korean: return 6;
-        case L::Italian: return 7;
-        case L::Turkish: return 8;
-        case L::Japanese: return 9;
-        default: return 0;
+        case L::French:
+            return 1;
+        case L::German:
+            return 2;
+        case L::Spanish:
+            return 3;
+        case L::Portuguese:
+            return 4;
+        case L::Russian:
+            return 5;
+        case L::Korean:
+            return 6;
+        case L::Italian:
+            return 7;
+        case L::Turkish:
+            return 8;
+        case L::Japanese:
+            return 9;
+        default:
+            return 0;
     }
 }
 

@@ -33,9 +33,8 @@ protected:
             names.push_back(extra);
         for (const std::string& name : names) {
             if (const auto* old = engine::SceneBuilders::Find(name)) saved_[name] = *old;
-            engine::SceneBuilders::Register(name, [this, name](engine::Scene) {
-                built_.push_back(name);
-            });
+            engine::SceneBuilders::Register(
+                name, [this, name](engine::Scene) { built_.push_back(name); });
         }
         LoadInScenesServices services;
         services.GetSaveInt = [this](const std::string& key, int fallback) {
@@ -117,33 +116,52 @@ TEST_F(LoadInScenesTest, EverySceneSetLoadsItsScenesInOrderAndRecordsThePlace) {
     store_["Hub_tutorial"] = 1;
     const std::vector<SetCase> cases = {
         {"hub", [](LoadInScenes& l) { l.LoadMenu(); }, SceneState::Hub, {"Hub", "HubEssentials"}},
-        {"map (none)", [](LoadInScenes& l) { l.LoadMissionMap(MissionMapState::None); },
-         SceneState::MissionMap, {"MissionMap", "MissionMapEssentials"}},
+        {"map (none)",
+         [](LoadInScenes& l) { l.LoadMissionMap(MissionMapState::None); },
+         SceneState::MissionMap,
+         {"MissionMap", "MissionMapEssentials"}},
         {"christmas map",
          [](LoadInScenes& l) { l.LoadMissionMap(MissionMapState::MissionMap_Christmas); },
-         SceneState::MissionMap, {"MissionMap_Christmas", "MissionMapEssentials"}},
-        {"endless", [](LoadInScenes& l) { l.LoadEndless(); }, SceneState::Endless,
+         SceneState::MissionMap,
+         {"MissionMap_Christmas", "MissionMapEssentials"}},
+        {"endless",
+         [](LoadInScenes& l) { l.LoadEndless(); },
+         SceneState::Endless,
          {"Fort_Easy_A", "Essentials", "VictoryAnimation", "DefeatAnimation", "Endless"}},
-        {"fort defence", [](LoadInScenes& l) { l.LoadFortDefence(); }, SceneState::FortDefence,
+        {"fort defence",
+         [](LoadInScenes& l) { l.LoadFortDefence(); },
+         SceneState::FortDefence,
          {"Fort_Easy_A", "Essentials", "VictoryAnimation", "DefeatAnimation",
           "SettlementFortDefence"}},
-        {"legendary", [](LoadInScenes& l) { l.LoadLegendaryShipGameplay(); },
+        {"legendary",
+         [](LoadInScenes& l) { l.LoadLegendaryShipGameplay(); },
          SceneState::BattleMap,
          {"Fort_Easy_A", "Essentials", "VictoryAnimation", "DefeatAnimation", "MissionDestroy"}},
-        {"map tutorial", [](LoadInScenes& l) { l.LoadMissionMapTutorial(); },
-         SceneState::MissionMap, {"MissionMap", "Tutorial"}},
-        {"battle tutorial 2", [](LoadInScenes& l) { l.LoadGameplayTutorial(2); },
-         SceneState::BattleMap, {"Battlemap_Islands", "Essentials", "MissionTutorial2", "Tutorial"}},
-        {"lobby", [](LoadInScenes& l) { l.LoadMatchMaker(); }, SceneState::BattleMap,
+        {"map tutorial",
+         [](LoadInScenes& l) { l.LoadMissionMapTutorial(); },
+         SceneState::MissionMap,
+         {"MissionMap", "Tutorial"}},
+        {"battle tutorial 2",
+         [](LoadInScenes& l) { l.LoadGameplayTutorial(2); },
+         SceneState::BattleMap,
+         {"Battlemap_Islands", "Essentials", "MissionTutorial2", "Tutorial"}},
+        {"lobby",
+         [](LoadInScenes& l) { l.LoadMatchMaker(); },
+         SceneState::BattleMap,
          {"MultiplayerStartScene"}},
-        {"custom", [](LoadInScenes& l) { l.LoadCustomScenes({"Endless", "", "Tutorial"}); },
-         SceneState::Custom, {"Endless", "Tutorial"}},
-        {"initialization", [](LoadInScenes& l) { l.LoadInitialization(); }, SceneState::Custom,
+        {"custom",
+         [](LoadInScenes& l) {
+             l.LoadCustomScenes({"Endless", "", "Tutorial"});
+         },
+         SceneState::Custom,
+         {"Endless", "Tutorial"}},
+        {"initialization",
+         [](LoadInScenes& l) { l.LoadInitialization(); },
+         SceneState::Custom,
          {"Initialization"}},
     };
-    engine::SceneBuilders::Register("MissionTutorial2", [this](engine::Scene) {
-        built_.push_back("MissionTutorial2");
-    });
+    engine::SceneBuilders::Register(
+        "MissionTutorial2", [this](engine::Scene) { built_.push_back("MissionTutorial2"); });
     for (const SetCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.load(*Loader());
@@ -195,7 +213,8 @@ TEST_F(LoadInScenesTest, BattlesNeedAnEncounterAndPickTheirScenesByEnemyAndWeath
     Loader()->LoadGameplay(CampaignMap::Sunny);
     Scenes scenes = Finish();
     ASSERT_EQ(scenes.size(), 5u);
-    EXPECT_EQ(scenes[0], LoadInScenes::kSunnyMaps[static_cast<std::size_t>(Loader()->lastCampaign)]);
+    EXPECT_EQ(scenes[0],
+              LoadInScenes::kSunnyMaps[static_cast<std::size_t>(Loader()->lastCampaign)]);
     EXPECT_EQ((Scenes{scenes.begin() + 1, scenes.end()}),
               (Scenes{"Essentials", "TreasureMapAnimation", "DefeatAnimation", "MissionDestroy"}));
 
@@ -226,8 +245,8 @@ TEST_F(LoadInScenesTest, EnvironmentIndexNeverRepeatsTheLastOne) {
     struct Case {
         int draw, last, count, expected;
     };
-    for (const Case& c : std::vector<Case>{{3, 3, 4, 0}, {2, 3, 4, 2}, {1, 1, 4, 2}, {0, -1, 4, 0},
-                                           {2, 2, 3, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{3, 3, 4, 0}, {2, 3, 4, 2}, {1, 1, 4, 2}, {0, -1, 4, 0}, {2, 2, 3, 0}}) {
         EXPECT_EQ(LoadInScenes::NextEnvironmentIndex(c.draw, c.last, c.count), c.expected)
             << c.draw << " after " << c.last;
     }

@@ -53,9 +53,9 @@ TEST_F(BootControllerTest, SaveStoreLoadsOnceBothTheIdentifierAndTheSignInHaveAn
         bool identifierFirst;
         const char* loadLine;
     };
-    for (const Case& c : {Case{"identifier first", true, "SecurePlayerPrefs Load called from OnSignIn"},
-                          Case{"sign-in first", false,
-                               "SecurePlayerPrefs Load called from AdIdLoaded"}}) {
+    for (const Case& c :
+         {Case{"identifier first", true, "SecurePlayerPrefs Load called from OnSignIn"},
+          Case{"sign-in first", false, "SecurePlayerPrefs Load called from AdIdLoaded"}}) {
         SCOPED_TRACE(c.name);
         auto* boot = engine::GameObject::Create("latch")->AddComponent<PreInitialization>();
         boot->gameObject()->SetActive(false);

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/startup/StartFlow.h"
 #include "game/profile/account/Account.h"
+#include "game/startup/StartFlow.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
 #include "platform/firebase/LocalRemoteConfig.h"
@@ -56,7 +56,10 @@ protected:
     // Past the logo, into the consent gate.
     void ToGate(Initialization* stage) {
         ASSERT_TRUE(FramesUntil(
-            [&] { return stage->state && stage->state->currentState() != Initialization::State::ShowLogo; },
+            [&] {
+                return stage->state &&
+                       stage->state->currentState() != Initialization::State::ShowLogo;
+            },
             20));
         Frames(1);
     }
@@ -134,7 +137,8 @@ TEST_F(SecondStageTest, UnavailableDependenciesAreLoggedAndNothingIsTracked) {
     auto* stage = MakeStage();
     ToGate(stage);
     EXPECT_TRUE(FramesUntil([&] { return nextBuilt_ == 1; }, 40));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Could not resolve all Firebase dependencies: "));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Could not resolve all Firebase dependencies: "));
     EXPECT_FALSE(analytics_->collection);
 }
 

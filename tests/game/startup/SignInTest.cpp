@@ -35,12 +35,14 @@ public:
     std::string GetUserImageUrl() const override { return imageUrl; }
     platform::playgames::ISavedGameClient& SavedGame() override { std::abort(); }
     void ReportProgress(const std::string&, double, std::function<void(bool)>) override {}
-    void LoadAchievements(std::function<void(const std::vector<platform::playgames::Achievement>&)>) override {}
+    void LoadAchievements(
+        std::function<void(const std::vector<platform::playgames::Achievement>&)>) override {}
     void ShowAchievementsUI() override {}
     void ReportScore(std::int64_t, const std::string&, std::function<void(bool)>) override {}
-    void LoadScores(const std::string&, platform::playgames::LeaderboardStart, int, platform::playgames::LeaderboardCollection,
-                    platform::playgames::LeaderboardTimeSpan,
-                    std::function<void(const platform::playgames::LeaderboardScoreData&)>) override {}
+    void LoadScores(
+        const std::string&, platform::playgames::LeaderboardStart, int,
+        platform::playgames::LeaderboardCollection, platform::playgames::LeaderboardTimeSpan,
+        std::function<void(const platform::playgames::LeaderboardScoreData&)>) override {}
     void ShowLeaderboardUI() override {}
     void GetPlayerStats(std::function<void(platform::playgames::ResponseStatus,
                                            const platform::playgames::PlayerStats&)>) override {}
@@ -54,9 +56,8 @@ protected:
         SaveServices services;
         services.PlayGames = [this] { return games_; };
         SaveServices::Set(services);
-        SocialManager::OnAuthenticated.Add(&journal_, [this](bool ok) {
-            journal_.push_back(ok ? "auth:true" : "auth:false");
-        });
+        SocialManager::OnAuthenticated.Add(
+            &journal_, [this](bool ok) { journal_.push_back(ok ? "auth:true" : "auth:false"); });
         SocialManager::OnLogOut.Add(&journal_, [this] { journal_.push_back("logout"); });
     }
     int Prompt() { return engine::PlayerPrefs::GetInt("PromptGoogleLogin", 1); }
@@ -94,7 +95,8 @@ TEST_F(SignInTest, SignOutNotifiesInOrderAndStopsAutomaticAttempts) {
     SocialManager::SignIn(true);
     games_->Answer(true);
     journal_.clear();
-    SocialManager::SignOut([this](bool flag) { journal_.push_back(flag ? "cb:true" : "cb:false"); });
+    SocialManager::SignOut(
+        [this](bool flag) { journal_.push_back(flag ? "cb:true" : "cb:false"); });
     EXPECT_EQ(journal_, (std::vector<std::string>{"auth:false", "cb:false", "logout"}));
     EXPECT_EQ(Prompt(), 0);
     EXPECT_FALSE(SocialManager::Authenticated());
@@ -104,8 +106,8 @@ TEST_F(SignInTest, AvatarCallersAreAnsweredAndDestroyedOwnersSkipped) {
     SocialManager* social = SocialManager::Instance();
     social->AvatarImage = std::make_shared<engine::Texture2D>("cached", 1, 1);
     std::vector<std::string> got;
-    SocialManager::GetAvatarImage([&](SocialManager::Picture p) { got.push_back(p ? p->name : ""); },
-                                  false);
+    SocialManager::GetAvatarImage(
+        [&](SocialManager::Picture p) { got.push_back(p ? p->name : ""); }, false);
     EXPECT_EQ(got, std::vector<std::string>{"cached"});
     // Refresh while signed out: an empty picture.
     auto* owner = engine::GameObject::Create("card");
@@ -124,9 +126,7 @@ TEST_F(SignInTest, StoreLinksAndIdsFollowThePlatform) {
     SocialManager* social = SocialManager::Instance();
     auto info = std::make_shared<Quorvale::SocialPlatforms::SocialInfo>();
     info->MoreGames = {SocialLinkID{"game.ios", "PubI", 8}, SocialLinkID{"game.android", "P", 11}};
-    info->GlobalIds = {{"", {}},
-                       {"first", {{11, "a1"}, {8, "i1"}}},
-                       {"second", {{11, "a1"}}}};
+    info->GlobalIds = {{"", {}}, {"first", {{11, "a1"}, {8, "i1"}}}, {"second", {{11, "a1"}}}};
     social->socialInfo = info;
     struct Case {
         engine::RuntimePlatform platform;

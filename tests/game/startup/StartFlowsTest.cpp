@@ -22,12 +22,11 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         GameStartup::SetUp();
-        for (const char* name : {"Hub", "HubEssentials", "MissionMap", "MissionMapEssentials",
-                                 "HubStoryDialogue"}) {
+        for (const char* name :
+             {"Hub", "HubEssentials", "MissionMap", "MissionMapEssentials", "HubStoryDialogue"}) {
             if (const auto* old = engine::SceneBuilders::Find(name)) saved_[name] = *old;
-            engine::SceneBuilders::Register(name, [this, name](engine::Scene) {
-                built_.push_back(name);
-            });
+            engine::SceneBuilders::Register(
+                name, [this, name](engine::Scene) { built_.push_back(name); });
         }
     }
     void TearDown() override {
@@ -109,8 +108,8 @@ TEST_F(StartFlowsTest, HiddenShortcutFiresOnTheFifthRightTapAfterFiveLeftTaps) {
         const char* taps;
         bool fires;
     };
-    for (const Case& c : {Case{"LRLRLRLRLR", true}, Case{"LLLLLRRRRR", true},
-                          Case{"LLLLRRRRRLR", false}}) {
+    for (const Case& c :
+         {Case{"LRLRLRLRLR", true}, Case{"LLLLLRRRRR", true}, Case{"LLLLRRRRRLR", false}}) {
         SCOPED_TRACE(c.taps);
         engine_.Reset();
         LoadInScenes::ResetForTests();
@@ -153,7 +152,8 @@ TEST_F(StartFlowsTest, LoaderLogicAsksThroughThePopUpOnceThenDirectly) {
         auto* popupObject = engine::GameObject::Create("Popup");
         popupObject->SetActive(false);
         auto* popup = popupObject->AddComponent<QuorvPopupPermissionRequest>();
-        popup->ProceedButton = engine::GameObject::Create("Proceed")->AddComponent<engine::Button>();
+        popup->ProceedButton =
+            engine::GameObject::Create("Proceed")->AddComponent<engine::Button>();
         auto* logic = engine::GameObject::Create("Logic")->AddComponent<LoaderLogic>();
         logic->popup = popup;
         Frames(1);
@@ -176,11 +176,10 @@ TEST_F(StartFlowsTest, PermissionTextFollowsTheDeviceLanguage) {
         engine::SystemLanguage language;
         int index;
     };
-    for (const Case& c : {Case{engine::SystemLanguage::Portuguese, 4},
-                          Case{engine::SystemLanguage::Japanese, 9},
-                          Case{engine::SystemLanguage::Ukrainian, 0},
-                          Case{engine::SystemLanguage::Chinese, 0},
-                          Case{engine::SystemLanguage::Dutch, 0}}) {
+    for (const Case& c :
+         {Case{engine::SystemLanguage::Portuguese, 4}, Case{engine::SystemLanguage::Japanese, 9},
+          Case{engine::SystemLanguage::Ukrainian, 0}, Case{engine::SystemLanguage::Chinese, 0},
+          Case{engine::SystemLanguage::Dutch, 0}}) {
         EXPECT_EQ(CustomLocalisation::LanguageIndex(c.language), c.index);
     }
     engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::German);
