@@ -24,7 +24,7 @@ TEST_F(FirebaseTest, RemoteConfigServesDefaultsUntilAFetchIsActivated) {
     WriteOverride(R"({"houseads": 1, "LegendaryShipEvent": "Ghost", "Free_Gems_Limit": "1.5"})");
     LocalRemoteConfig config(context_);
     config.SetDefaults({{"houseads", std::int64_t{0}},
-                        {"gdpr", std::int64_t{1}},
+                        {"GetSocialEnabled", std::int64_t{1}},
                         {"Free_Gems_Limit", std::int64_t{5}}});
     EXPECT_EQ(config.GetValue("houseads").LongValue(), 0);
     EXPECT_EQ(config.GetValue("houseads").Source(), ValueSource::DefaultValue);
@@ -44,8 +44,8 @@ TEST_F(FirebaseTest, RemoteConfigServesDefaultsUntilAFetchIsActivated) {
     EXPECT_EQ(config.GetValue("houseads").LongValue(), 1);
     EXPECT_EQ(config.GetValue("houseads").Source(), ValueSource::RemoteValue);
     EXPECT_EQ(config.GetValue("LegendaryShipEvent").StringValue(), "Ghost");
-    EXPECT_EQ(config.GetValue("gdpr").LongValue(), 1);             // default still
-    EXPECT_FALSE(config.GetValue("Free_Gems_Limit").LongValue());  // not a whole number
+    EXPECT_EQ(config.GetValue("GetSocialEnabled").LongValue(), 1);  // default still
+    EXPECT_FALSE(config.GetValue("Free_Gems_Limit").LongValue());   // not a whole number
     EXPECT_EQ(config.GetValue("unknown").StringValue(), "");
     EXPECT_FALSE(config.ActivateFetched());  // nothing new
 

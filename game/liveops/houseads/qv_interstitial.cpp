@@ -224,7 +224,8 @@ engine::Routine qv_interstitial::Get(std::string url, std::optional<std::string>
     co_await engine::WaitUntil([pending] { return pending->IsDone(); });
     const engine::HttpResponse response = handle.Response();
     if (!response.completed || response.status != 200) {
-        Log::Warning(
+        // No house-ad server answering is an ordinary state (the shipped one is local).
+        Log::Info(
             "House ads: request failed (" +
             (response.completed ? "status " + std::to_string(response.status) : response.error) +
             ")");

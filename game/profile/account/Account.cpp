@@ -356,13 +356,19 @@ void Account::OnApplicationFocus(bool focused) {
     if (!focused) EventManager::ApplicationLostFocus();
 }
 
+void Account::OnApplicationQuit() {
+    if (UnSafeInstance() != this || quitAnnounced_) return;
+    quitAnnounced_ = true;
+    EventManager::ApplicationQuit();
+}
+
 void Account::OnDestroy() {
     const bool wasInstance = UnSafeInstance() == this;
     Singleton<Account>::OnDestroy();
     // A second copy removes itself at creation; only the live profile's end is the app's quit.
     if (!wasInstance) return;
     ShipProfile::Set(nullptr);
-    EventManager::ApplicationQuit();
+    if (!quitAnnounced_) EventManager::ApplicationQuit();
     Database::QuartermasterGender = nullptr;
     SaveServices::Current().SaveProfile = nullptr;
     Prefs::OnDataLoaded.RemoveAll(this);

@@ -218,6 +218,9 @@ public:
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    // The app is ending: the quit notice (and so the quit save) goes out now, while every
+    // service the save needs still lives; the destruction that follows raises it no more.
+    void OnApplicationQuit() override;
 
 protected:
     void Ini() override;
@@ -239,6 +242,7 @@ private:
     int _madePurchase = -1;  // -1: not yet known
     int _noAds = -1;
     PlayerShipData* _PlayerShipData = nullptr;
+    bool quitAnnounced_ = false;
     std::vector<float> _stats;  // absent until first computed
     int _itemLevel = 0;
     std::vector<std::shared_ptr<DeathInventoryPile>> deathInventoryPiles;

@@ -33,8 +33,12 @@ void NewGame::RestartGame() {
 }
 
 void NewGame::ResetPlayerPrefs() {
+    WipeKeepingPurchases("Ulvo: NewGame: ResetPlayerPrefs");
+}
+
+void NewGame::WipeKeepingPurchases(const std::string& logLine) {
     const int kept = SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0);
-    engine::Log::Info("Ulvo: NewGame: ResetPlayerPrefs");
+    engine::Log::Info(logLine);
     auto& services = AccountServices::Current();
     if (services.RemoveAllLocalNotifications) services.RemoveAllLocalNotifications();
     SecurePlayerPrefs::DeleteAll(true);
@@ -45,14 +49,18 @@ void NewGame::ResetPlayerPrefs() {
     if (services.InitialiseQuests) services.InitialiseQuests();
 }
 
-void NewGame::LoadGame() {
-    engine::tween::Tweens::KillAll();
-    auto& services = AccountServices::Current();
-    if (services.PrepareGameLoad) services.PrepareGameLoad();
+void NewGame::FixShowAd() {
     if (SecurePlayerPrefs::GetInt("CanShowAd", 1) != 0 &&
         SecurePlayerPrefs::GetInt("PurchasedCurrency", 0) >= 1) {
         SecurePlayerPrefs::SetInt("CanShowAd", 0);
     }
+}
+
+void NewGame::LoadGame() {
+    engine::tween::Tweens::KillAll();
+    auto& services = AccountServices::Current();
+    if (services.PrepareGameLoad) services.PrepareGameLoad();
+    FixShowAd();
     if (services.FirstStoryEncounter) {
         if (auto enemy = services.FirstStoryEncounter()) {
             enemy->StoryQuestEnemy = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,12 @@ public:
 
     // Wipes everything but the bought gems and reloads the profile.
     static void ResetPlayerPrefs();
+    // The new-game wipe of the save store that keeps the gems bought with money: logs
+    // `logLine`, cancels the local notifications, deletes every value, writes the kept gems
+    // back (and the advert flag that follows from them) and reloads the profile and quests.
+    static void WipeKeepingPurchases(const std::string& logLine);
+    // Clears "CanShowAd" once the save store records bought currency.
+    static void FixShowAd();
     void LoadGame();
 
 private:

@@ -145,8 +145,10 @@ void CloudDatabase::Load() {
     ShowSaving(true);
     if (SaveServices::UniqueIdentifier().empty()) {
         Log::Info("qv_interstitial UniqueIdentfier has not been set yet!");
-        if (SaveServices::Current().AddDeviceIdentifierSetHandler)
+        if (!s.identifierHandlerAdded && SaveServices::Current().AddDeviceIdentifierSetHandler) {
+            s.identifierHandlerAdded = true;
             SaveServices::Current().AddDeviceIdentifierSetHandler(Load);
+        }
     }
     if (!SaveServices::SignedIn()) {
         Log::Info("Social user not authenticated, aborting Cloud load");

@@ -30,6 +30,9 @@ struct CloudState {
     bool recordPending = false;
     // The user the held record was loaded for.
     std::string recordUser;
+    // The load has been handed to the device-identifier notice (once for the whole run: the
+    // notice keeps its handlers).
+    bool identifierHandlerAdded = false;
     // A load was refused while a write was in flight: it runs when the write is answered.
     bool loadAfterWrite = false;
     // A failed load is tried again by this call.

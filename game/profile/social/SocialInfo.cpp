@@ -2,10 +2,29 @@
 
 namespace Quorvale::SocialPlatforms {
 
+namespace {
+
+const SocialLinkID* FirstFor(const std::vector<SocialLinkID>& links, int platform) {
+    for (const SocialLinkID& link : links) {
+        if (link.Platform == platform) return &link;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const SocialLinkID* SocialInfo::GetRateMe(int platform) const {
+    return FirstFor(RateMe, platform);
+}
+
+const SocialLinkID* SocialInfo::GetMoreGames(int platform) const {
+    return FirstFor(MoreGames, platform);
+}
+
 std::string SocialInfo::GetID(const std::string& globalID, int platform) const {
-    for (const auto& entry : GlobalIds) {
+    for (const GlobalID& entry : GlobalIds) {
         if (entry.GlobalId != globalID) continue;
-        for (const auto& id : entry.SocialPlatform) {
+        for (const PlatformId& id : entry.SocialPlatform) {
             if (id.platform == platform) return id.id;
         }
         return {};
@@ -14,9 +33,9 @@ std::string SocialInfo::GetID(const std::string& globalID, int platform) const {
 }
 
 std::string SocialInfo::GetGlobalID(const std::string& id, int platform) const {
-    for (const auto& entry : GlobalIds) {
+    for (const GlobalID& entry : GlobalIds) {
         if (entry.GlobalId.empty() && entry.SocialPlatform.empty()) continue;
-        for (const auto& p : entry.SocialPlatform) {
+        for (const PlatformId& p : entry.SocialPlatform) {
             if (p.platform == platform && p.id == id) return entry.GlobalId;
         }
     }

@@ -4,24 +4,45 @@
 #include <vector>
 
 #include "engine/core/ContentRecord.h"
+#include "engine/serial/Fields.h"
 #include "game/profile/social/GlobalID.h"
 
 namespace Quorvale::SocialPlatforms {
 
-// The content record "Quorvale/Social": each game-wide achievement and leaderboard id with its
-// id on each platform. `XMLIds` and `RemovePrefix` are for authoring the table only.
+// Store ids of the game and its publisher on one platform.
+struct SocialLinkID {
+    std::string GameID;
+    std::string PublisherID;
+    int Platform = 0;
+
+    SALTREIGN_RECORD("Quorvale.SocialPlatforms.SocialLinkID", GameID, PublisherID, Platform)
+};
+
+// The content record "Quorvale/Social": the id table and the game's web and store links.
+// `XMLIds` and `RemovePrefix` are authoring fields the running game does not read.
 class SocialInfo : public engine::ContentRecord {
 public:
     std::string XMLIds;
     std::string RemovePrefix = "achievement_, leaderboard_";
     std::vector<GlobalID> GlobalIds;
+    std::string WebsiteURL;
+    std::string FacebookURL;
+    std::string FacebookAppURL;
+    std::string TwitterURL;
+    std::string InstagramURL;
+    std::vector<SocialLinkID> MoreGames;
+    std::vector<SocialLinkID> RateMe;
 
-    // The platform's id of a game-wide id; empty text when the table has none.
+    // The first entry for the platform code; nullptr when there is none.
+    const SocialLinkID* GetRateMe(int platform) const;
+    const SocialLinkID* GetMoreGames(int platform) const;
+    // Empty text when the table has no match.
     std::string GetID(const std::string& globalID, int platform) const;
-    // The game-wide id of a platform id (the first entry that lists it); empty text when none.
     std::string GetGlobalID(const std::string& id, int platform) const;
 
-    SALTREIGN_RECORD("Quorvale.SocialPlatforms.SocialInfo", XMLIds, RemovePrefix, GlobalIds)
+    SALTREIGN_RECORD("Quorvale.SocialPlatforms.SocialInfo", XMLIds, RemovePrefix, GlobalIds,
+                     WebsiteURL, FacebookURL, FacebookAppURL, TwitterURL, InstagramURL, MoreGames,
+                     RateMe)
 };
 
 }  // namespace Quorvale::SocialPlatforms

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/foundation/core/SerializeToString.h"
+#include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/profile/account/AccountFixture.h"
@@ -284,6 +285,21 @@ TEST_F(AccountTest, OnlyTheLiveProfileEndingIsTheQuit) {
     EXPECT_EQ(Account::Instance(), a);
     Quit();
     EXPECT_EQ(quits, 1);
+}
+
+// The app's quit saves while the services the save writes through still live, and once.
+TEST_F(AccountTest, TheAppsQuitIsAnnouncedOnceBeforeAnyServiceGoes) {
+    Profile();
+    ASSERT_NE(Quorvale::Cloud::CloudDatabase::UnSafeInstance(), nullptr);
+    int quits = 0;
+    bool cloudAlive = false;
+    EventManager::OnApplicationQuit.Add(this, [&] {
+        ++quits;
+        cloudAlive = Quorvale::Cloud::CloudDatabase::UnSafeInstance() != nullptr;
+    });
+    engine::Application::Quit();
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(cloudAlive);
 }
 
 TEST_F(AccountTest, NothingIsSavedBeforeTheProfileExists) {

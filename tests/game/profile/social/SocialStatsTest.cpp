@@ -88,7 +88,7 @@ protected:
             id.SocialPlatform = {{std::string("ios.") + name, 8}, {std::string("gp.") + name, 11}};
             info->GlobalIds.push_back(id);
         }
-        SocialManager::Instance()->SetSocialInfo(info);
+        SocialManager::Instance()->socialInfo = info;
 
         achievements_ = std::make_shared<AchievementsCollection>();
         achievements_->Achievements = {

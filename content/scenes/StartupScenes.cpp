@@ -1,0 +1,137 @@
+// The start-up scenes and the placeholders of every place the scene loader names.
+//
+//   Boot            the first scene of the build: the services are put together, then the
+//                   house-advert component, the advert handler, the boot controller with its
+//                   permission panels and loading bar, and the player profile
+//   Initialization  the second scene: the second start-up stage with its consent panel
+//   StartMenu       the title screen (Continue, New Game, tutorial choice)
+//   PermissionStart a start scene that asks for the storage permission through a pop-up and
+//                   goes on to "Initialization"
+//   FakeLoading     runs the loading screen's advert step once and unloads itself
+//   every other scene name of the scene loader: an empty placeholder holding one object
+//   named after the scene, until the place's own content is authored
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/liveops/ads/AdMobHandler.h"
+#include "game/liveops/config/RemoteConfig.h"
+#include "game/liveops/houseads/qv_interstitial.h"
+#include "game/profile/account/Account.h"
+#include "game/startup/GameStartup.h"
+#include "game/startup/InitializeGame.h"
+#include "game/startup/PreInitialization.h"
+#include "game/startup/app/RestartLevelAfterLostFocus.h"
+
+namespace {
+
+engine::GameObject* UiObject(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->AddComponent<engine::RectTransform>();
+    return go;
+}
+
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = UiObject(name, parent);
+    go->SetActive(false);
+    return go;
+}
+
+template <class F>
+engine::GameObject* AddButton(const std::string& name, engine::Transform* parent, F onClick) {
+    engine::GameObject* go = UiObject(name, parent);
+    go->AddComponent<engine::Button>()->onClick.AddListener(go, onClick);
+    return go;
+}
+
+engine::Slider* LoadingBar(engine::Transform* parent) {
+    auto* slider = UiObject("LoadingBar", parent)->AddComponent<engine::Slider>();
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(1.0f);
+    return slider;
+}
+
+void BuildBoot(engine::Scene) {
+    GameStartup::SetUp();
+    // The profile comes first: it is then taken down first at quit, and its last save still
+    // finds the save store's cloud copy.
+    Account::Instance();
+    Quorvale::RemoteConfig::RemoteConfig::Instance();
+    RestartLevelAfterLostFocus::Instance();
+    engine::GameObject::Create("qv_interstitial")->AddComponent<qv_interstitial>();
+    engine::GameObject::Create("AdsHandler")->AddComponent<Quorvale::Ads::AdMobHandler>();
+
+    engine::GameObject* canvas = UiObject("Canvas", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* request = Panel("PermissionRequest", canvas->transform());
+    engine::GameObject* denied = Panel("PermissionDenied", canvas->transform());
+    engine::Slider* bar = LoadingBar(canvas->transform());
+
+    // The controller's creation hook runs when it is added, so its references go on first on
+    // an inactive holder.
+    engine::GameObject* holder = engine::GameObject::Create("PreInitialization");
+    holder->SetActive(false);
+    auto* boot = holder->AddComponent<PreInitialization>();
+    engine::Ref<PreInitialization> ref(boot);
+    AddButton("RequestButton", request->transform(), [ref] {
+        if (auto* b = ref.Get()) b->RequestPermission();
+    });
+    boot->SettingsButton = AddButton("SettingsButton", denied->transform(), [ref] {
+        if (auto* b = ref.Get()) b->GoToSettings();
+    });
+    boot->EnableButton = AddButton("EnableButton", denied->transform(), [ref] {
+        if (auto* b = ref.Get()) b->RequestPermission();
+    });
+    AddButton("QuitButton", denied->transform(), [ref] {
+        if (auto* b = ref.Get()) b->Quit();
+    });
+    boot->PermissionRequest = request;
+    boot->PermissionDenied = denied;
+    boot->slider = bar;
+    holder->SetActive(true);
+}
+
+void BuildInitialization(engine::Scene) {
+    engine::GameObject* canvas = UiObject("Canvas", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* consent = Panel("ConsentPanel", canvas->transform());
+    engine::Slider* bar = LoadingBar(canvas->transform());
+
+    engine::GameObject* holder = engine::GameObject::Create("InitializeGame");
+    holder->SetActive(false);
+    auto* stage = holder->AddComponent<InitializeGame>();
+    engine::Ref<InitializeGame> ref(stage);
+    AddButton("AcceptButton", consent->transform(), [ref] {
+        if (auto* s = ref.Get()) s->HandleAdvertisingPermission();
+    });
+    stage->PermissionRequest = consent;
+    stage->slider = bar;
+    stage->logoTime = 1.0f;
+    holder->SetActive(true);
+}
+
+void BuildPlaceholder(engine::Scene scene) {
+    engine::GameObject::Create(scene.name());
+}
+
+struct StartupScenes {
+    StartupScenes() {
+        engine::SceneBuilders::Register("Boot", BuildBoot);
+        engine::SceneBuilders::Register("Initialization", BuildInitialization);
+        for (const std::string& name : LoadInScenes::AllSceneNames()) {
+            if (!engine::SceneBuilders::Has(name))
+                engine::SceneBuilders::Register(name, BuildPlaceholder);
+        }
+        // The boot controller loads build index 1.
+        engine::SceneBuilders::SetBuildList({"Boot", "Initialization"});
+    }
+};
+
+const StartupScenes registration;
+
+}  // namespace

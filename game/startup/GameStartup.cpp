@@ -1,0 +1,148 @@
+#include "game/startup/GameStartup.h"
+
+#include <memory>
+
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/liveops/ads/AAdsHandler.h"
+#include "game/liveops/config/RemoteConfigObject.h"
+#include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/push/PushNotification.h"
+#include "game/presentation/loading/LoadingScreen.h"
+#include "game/presentation/loading/LoadingScreenServices.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/AccountServices.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SaveServices.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/social/SocialManager.h"
+
+namespace {
+
+using Quorvale::Ads::AAdsHandler;
+using Quorvale::LoadingScreen::IInterstitialAds;
+using Quorvale::LoadingScreen::LoadingScreen;
+using Quorvale::LoadingScreen::LoadingScreenServices;
+
+// The loading screen's advert seam over the live advert handler: calls go to the handler that
+// is live now, and its interstitial notices are passed on.
+class LiveInterstitials : public IInterstitialAds {
+public:
+    AAdsHandler* Bind() {
+        AAdsHandler* handler = AAdsHandler::Instance();
+        if (handler == bound_.Get()) return handler;
+        if (AAdsHandler* old = bound_.Get()) {
+            old->OnInterstitialAdHide.RemoveAll(this);
+            old->OnInterstitialAdShowFailed.RemoveAll(this);
+        }
+        bound_ = engine::Ref<AAdsHandler>(handler);
+        if (handler) {
+            handler->OnInterstitialAdHide.Add(
+                this, [this](const std::string& text) { OnInterstitialAdHide.Invoke(text); });
+            handler->OnInterstitialAdShowFailed.Add(
+                this, [this](const std::string& text) { OnInterstitialAdShowFailed.Invoke(text); });
+        }
+        return handler;
+    }
+    void ShowInterstitialAd() override {
+        if (AAdsHandler* h = Bind()) h->ShowInterstitialAd();
+    }
+    void PreloadInterstitialAd() override {
+        if (AAdsHandler* h = Bind()) h->PreloadInterstitialAd();
+    }
+    void HideBannerAd() override {
+        if (AAdsHandler* h = Bind()) h->HideBannerAd();
+    }
+
+private:
+    engine::Ref<AAdsHandler> bound_;
+};
+
+struct Wiring {
+    LiveInterstitials interstitials;
+    // The loader's adverts switch: asked the first time, later its known state.
+    Quorvale::RemoteConfig::RemoteConfigObject adsEnabled;
+    bool done = false;
+};
+
+Wiring& W() {
+    static Wiring wiring;
+    return wiring;
+}
+
+LoadingScreen* Screen() {
+    return LoadingScreen::Instance();
+}
+
+}  // namespace
+
+void GameStartup::SetUp() {
+    Wiring& w = W();
+    if (w.done) return;
+    w.done = true;
+    w.adsEnabled.Key = "interstitial_ads_enabled";
+
+    LoadingScreenServices::AdsHandler = []() -> IInterstitialAds* {
+        return W().interstitials.Bind() ? &W().interstitials : nullptr;
+    };
+
+    LoadInScenesServices scenes;
+    scenes.NoAds = [] { return Account::Instance()->NoAds(); };
+    scenes.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
+    scenes.HideLoadingScreen = [] { Screen()->HideLoadingScreen(); };
+    scenes.FinishLoadingWithAdvert = [] { Screen()->LoadFake(nullptr, true); };
+    scenes.RestartAdCooldown = [] { Screen()->SetAdCooldown(); };
+    scenes.HasAdsHandler = [] { return AAdsHandler::Instance() != nullptr; };
+    scenes.ShowTopBanner = [] {
+        if (AAdsHandler* h = AAdsHandler::Instance())
+            h->ShowBannerAd(Quorvale::Ads::BannerPosition::Top, "");
+    };
+    scenes.HideBanner = [] {
+        if (AAdsHandler* h = AAdsHandler::Instance()) h->HideBannerAd();
+    };
+    scenes.AdsEnabled = [] {
+        auto& sw = W().adsEnabled;
+        if (!sw.DidCheck()) sw.OnValidate([](std::int64_t) {});
+        return sw.IsActive();
+    };
+    scenes.CurrentEnemy = [] { return PlayerData::CurrentEnemy; };
+    scenes.GetSaveInt = [](const std::string& key, int fallback) {
+        return SecurePlayerPrefs::GetInt(key, fallback);
+    };
+    scenes.SetSaveInt = [](const std::string& key, int value) {
+        SecurePlayerPrefs::SetInt(key, value);
+    };
+    scenes.SaveStore = [] { SecurePlayerPrefs::Save(); };
+    // The quest registry, the ship abilities and the treasure catalogue set their pieces when
+    // they join: until then there is no story quest, no ability and no treasure quest.
+    LoadInScenesServices::Set(std::move(scenes));
+
+    AccountServices& account = AccountServices::Current();
+    account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
+    account.RemoveAllLocalNotifications = [] {
+        Quorvale::Notification::PushNotification::RemoveAllLocalNotifications();
+    };
+    account.PrepareGameLoad = [] {
+        LoadInScenes::Instance()->ShowAdvertisement = false;
+        Screen()->SetAdCooldown();
+    };
+    account.LoadGameplay = [] { LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default); };
+
+    SaveServices& save = SaveServices::Current();
+    save.DeviceIdentifier = [] { return qv_interstitial::UniqueIdentifier; };
+    save.AddDeviceIdentifierSetHandler = [](std::function<void()> handler) {
+        qv_interstitial::OnUniqueIdentifierSet.Add(&W(), std::move(handler));
+    };
+    save.AddLogOutHandler = [](std::function<void()> handler) {
+        Quorvale::SocialPlatforms::SocialManager::OnLogOut.Add(&W(), std::move(handler));
+    };
+    save.LoadCurrentScene = [] { LoadInScenes::Instance()->LoadCurrentScene(); };
+}
+
+void GameStartup::ResetForTests() {
+    Wiring& w = W();
+    w.done = false;
+    w.adsEnabled = {};
+    LoadingScreenServices::AdsHandler = nullptr;
+    LoadInScenesServices::Reset();
+}

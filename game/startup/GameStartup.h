@@ -1,0 +1,12 @@
+#pragma once
+
+// Puts the game's services together at start-up: what the scene loader, the profile, the save
+// store and the loading screen need of the subsystems above them (the loading screen, the
+// adverts, the remote switches, the house-advert identifier, the sign-in notices). Run once
+// before the first scene's controllers; running it again changes nothing.
+class GameStartup {
+public:
+    static void SetUp();
+    // Forgets the wiring (tests).
+    static void ResetForTests();
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Slider.h"
+#include "platform/android/IAndroidPlatform.h"
+
+// The controller of the first scene: prepares the device, makes sure the app holds the storage
+// permission, initialises the save store, waits for the advertising identifier and the silent
+// platform sign-in (whichever answers last), loads the local save and the cloud copy, and then
+// loads the scene with build index 1 behind the loading bar once both the cloud data and the
+// permission are in (whichever comes last).
+//
+// The identifier wait ends after "startup.advertising_id_timeout_seconds" of real time even
+// when nothing answers: start-up then goes on with an empty identifier. Permission answers come
+// on a platform thread and only queue work; the queue runs on the main loop every frame.
+class PreInitialization : public engine::Behaviour {
+public:
+    static constexpr const char* kStoragePermission = platform::android::kWriteExternalStorage;
+
+    engine::Ref<engine::GameObject> PermissionRequest;
+    engine::Ref<engine::GameObject> PermissionDenied;
+    engine::Ref<engine::GameObject> SettingsButton;
+    engine::Ref<engine::GameObject> EnableButton;
+    engine::Ref<engine::Slider> slider;
+
+    bool permissionsHandled = false;
+    bool cloudDataLoaded = false;
+    bool adIDLoaded = false;
+    bool loginCompleted = false;
+    bool subscribed = false;
+    bool settingsOpened = false;
+    std::shared_ptr<engine::AsyncOperation> async;
+    platform::android::PermissionCallbacks RequestPermissionCallback;
+
+    // For the panels' buttons.
+    void RequestPermission();
+    void GoToSettings();
+    void Quit();
+
+    // Queues an action for the main loop (any thread).
+    void Enqueue(std::function<void()> action);
+    void HasPermission(bool granted);
+
+    // The identifier, sign-in and cloud handlers.
+    void AdIdLoaded();
+    void OnSignIn(bool succeeded);
+    void CloudDataLoaded();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+    // The platform the permission and the settings page come from; the game's own unless set.
+    static void SetPlatform(std::shared_ptr<platform::android::IAndroidPlatform> platform);
+
+private:
+    void StartLoadScene();
+    engine::Routine LoadSceneRoutine();
+    engine::Routine RunQueued(std::function<void()> action);
+    static platform::android::IAndroidPlatform* Android();
+
+    std::mutex queueLock_;
+    std::deque<std::function<void()>> executionQueue_;
+    static inline std::shared_ptr<platform::android::IAndroidPlatform> platform_;
+};

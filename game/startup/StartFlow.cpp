@@ -1,0 +1,87 @@
+#include "game/startup/StartFlow.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/liveops/houseads/qv_interstitial.h"
+#include "game/presentation/loading/LoadingScreen.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/AccountServices.h"
+#include "game/profile/account/NewGame.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/worldmap/EnemyShipData.h"
+
+void StartFlow::CountStart() {
+    const int counter = engine::PlayerPrefs::GetInt("StartUpCounter", 0);
+    if (counter == 0 && Account::Instance()->Level() >= 5) {
+        engine::PlayerPrefs::SetInt("StartUpCounter", 3);
+    } else {
+        engine::PlayerPrefs::SetInt("StartUpCounter", counter + 1);
+    }
+}
+
+std::shared_ptr<MissionMap::EnemyShipData> StartFlow::PrepareFirstPlace() {
+    SecurePlayerPrefs::SetInt("SaveGameExists", 1);
+    Quorvale::LoadingScreen::LoadingScreen::Instance()->SetAdCooldown();
+    NewGame::FixShowAd();
+    const AccountServices& services = AccountServices::Current();
+    if (services.CheckStoryQuest) services.CheckStoryQuest();
+    auto enemy = services.FirstStoryEncounter ? services.FirstStoryEncounter() : nullptr;
+    if (enemy) {
+        enemy->StoryQuestEnemy = true;
+        PlayerData::CurrentEnemy = enemy;
+    }
+    return enemy;
+}
+
+HouseAdGate::HouseAdGate(engine::Behaviour* owner) : owner_(owner) {
+    HouseAdsSettings.Key = "houseads";
+    HouseAdsSettings.Owner = owner;
+}
+
+HouseAdGate::~HouseAdGate() {
+    Unsubscribe();
+}
+
+engine::Routine HouseAdGate::Run() {
+    wentOn_ = false;
+    Quorvale::LoadingScreen::LoadingScreen::Instance()->ShowLoadingScreen();
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (HouseAdsSettings.DidCheck()) {
+        // Asked before (a second Continue): the switch's known state decides.
+        if (HouseAdsSettings.IsActive()) {
+            LoadGame();
+        } else {
+            GoOn();
+        }
+        co_return;
+    }
+    HouseAdsSettings.OnValidate([this](std::int64_t) { LoadGame(); }, [this] { GoOn(); });
+}
+
+void HouseAdGate::LoadGame() {
+    if (wentOn_) return;
+    qv_interstitial* ad = qv_interstitial::instance.Get();
+    if (!ad) {
+        GoOn();
+        return;
+    }
+    if (!subscribed_) {
+        subscribed_ = true;
+        ad->OnClose.Add(owner_, [this] { GoOn(); });
+    }
+    ad->ShowInterstitial();
+}
+
+void HouseAdGate::GoOn() {
+    if (wentOn_) return;
+    wentOn_ = true;
+    Unsubscribe();
+    if (OnGoOn) OnGoOn();
+}
+
+void HouseAdGate::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    if (qv_interstitial* ad = qv_interstitial::instance.Get()) ad->OnClose.RemoveAll(owner_);
+}

@@ -1,0 +1,67 @@
+#include "engine/core/SceneManager.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "tests/game/startup/StartupFixture.h"
+
+namespace startup_test {
+namespace {
+
+// The whole start-up from the first scene of the build to the first place, with the game's own
+// stand-ins (permission held, sign-in succeeds) in a data folder the test owns.
+class StartupRunTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        engine::SceneBuilders::SetBuildList({"Boot", "Initialization"});
+    }
+    // Boots and runs until `place` is loaded.
+    bool BootTo(const char* place) {
+        engine::SceneManager::LoadScene("Boot");
+        const bool reached =
+            FramesUntil([place] { return engine::SceneManager::IsLoaded(place); }, 600);
+        Frames(5);  // the rest of the set
+        return reached;
+    }
+    // Quits (the profile saves on the way out) and forgets the run's statics; the data folder
+    // stays, as between two runs of the game.
+    void Quit() {
+        engine_.Reset();
+        engine::PlayerPrefs::Save();
+        ResetStatics();
+        PreInitialization::SetPlatform(android_);
+        SecurePlayerPrefs::Init();
+    }
+};
+
+TEST_F(StartupRunTest, FirstRunReachesTheHubAndTheSecondRunReadsWhatItSaved) {
+    ASSERT_TRUE(BootTo("HubEssentials"));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("Hub"));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("HubStoryDialogue"));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("Boot"));
+    EXPECT_EQ(LoadInScenes::SceneState(), SceneState::Hub);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("StartUpCounter", 0), 1);
+    Quit();
+    EXPECT_TRUE(std::filesystem::exists(SecurePlayerPrefs::SaveFilePath()));
+
+    ASSERT_TRUE(BootTo("HubEssentials"));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("SaveGameExists", 0), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Hub_tutorial", 0), 1);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("HubStoryDialogue"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("StartUpCounter", 0), 2);
+}
+
+TEST_F(StartupRunTest, FirstStoryQuestStartsInTheFirstStoryBattle) {
+    AccountServices::Current().FirstStoryEncounter = [] {
+        return std::make_shared<MissionMap::EnemyShipData>();
+    };
+    ASSERT_TRUE(BootTo("MissionDestroy"));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("Essentials"));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("VictoryAnimation"));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("Hub"));
+    ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
+    EXPECT_TRUE(PlayerData::CurrentEnemy->StoryQuestEnemy);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstPurchase", 0), -1);
+    EXPECT_EQ(LoadInScenes::SceneState(), SceneState::BattleMap);
+}
+
+}  // namespace
+}  // namespace startup_test
