@@ -7,3 +7,5 @@ target_link_libraries(saltreign_content PUBLIC game_presentation)
 if(SALTREIGN_CHEATS)
   target_link_libraries(saltreign_content PUBLIC game_cheats)
 endif()
+# The notification log template carries the quests' detail window and quest log.
+target_link_libraries(saltreign_content PUBLIC game_quests)
