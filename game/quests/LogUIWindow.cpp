@@ -24,8 +24,8 @@ engine::GameObject* LogUIWindow::ShowLog(NotificationItem* row, const engine::Te
     if (show && content) {
         shown = Instance(content);
         if (!shown) {
-            shown = engine::Object::Instantiate(content, Content ? Content.Get() : transform(),
-                                                false);
+            shown =
+                engine::Object::Instantiate(content, Content ? Content.Get() : transform(), false);
             if (shown) _instances.emplace_back(content, shown);
         }
     }

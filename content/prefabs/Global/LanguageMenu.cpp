@@ -54,8 +54,7 @@ const engine::RegisterTemplate kLanguage("Global/Language", [](engine::GameObjec
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const float x = i % 2 == 0 ? -150.0f : 150.0f;
         const float y = 200.0f - static_cast<float>(i / 2) * 75.0f;
-        Quorvale::UI::UIButton* button =
-            LanguageButton(root.transform(), languages[i], {x, y});
+        Quorvale::UI::UIButton* button = LanguageButton(root.transform(), languages[i], {x, y});
         auto* setLanguage = button->gameObject()->AddComponent<engine::SetLanguage>();
         setLanguage->_Language = languages[i];
         button->onClick.AddListener([setLanguage, changed] {

@@ -103,8 +103,8 @@ void HelpMenu::SetQuestionButtons() {
     selectedTopic = topic;
     const auto& questions = data->topics[static_cast<std::size_t>(topic)].questions;
     for (std::size_t i = 0; i < questions.size(); ++i) {
-        CreateButton(static_cast<int>(i), questions[i].questionLocalizationID,
-                     questionPanel.Get(), false, questionButton);
+        CreateButton(static_cast<int>(i), questions[i].questionLocalizationID, questionPanel.Get(),
+                     false, questionButton);
     }
 }
 
@@ -116,10 +116,9 @@ void HelpMenu::SetAwnserText() {
     const auto& questions = data->topics[static_cast<std::size_t>(selectedTopic)].questions;
     if (question < 0 || question >= static_cast<int>(questions.size()) || !awnersPanel) return;
     const auto& entry = questions[static_cast<std::size_t>(question)];
-    awnersPanel->SetText(IsTranslateReady
-                             ? engine::LocalizationManager::GetTranslation(
-                                   entry.awnserLocalizationID)
-                             : entry.awnser);
+    awnersPanel->SetText(
+        IsTranslateReady ? engine::LocalizationManager::GetTranslation(entry.awnserLocalizationID)
+                         : entry.awnser);
 }
 
 }  // namespace Quorvale::UI

@@ -30,7 +30,7 @@ public:
     static constexpr int HideScreen = 2;
     static constexpr int ShowScreen = 3;
 
-    engine::Ref<InfoScreen> OverlayScreen;     // required
+    engine::Ref<InfoScreen> OverlayScreen;         // required
     std::vector<engine::Ref<InfoScreen>> Screens;  // required, at least one
 
     int Index() const { return _index; }

@@ -26,8 +26,7 @@ std::string QuestionUI::Format() const {
     return _question + ": " + std::string(name ? *name : "None");
 }
 
-void QuestionUI::OnToggleChange(bool value, bool yes, bool mabye, bool no,
-                                QuestionAwnser answer) {
+void QuestionUI::OnToggleChange(bool value, bool yes, bool mabye, bool no, QuestionAwnser answer) {
     // A toggle switched off by another one's choice echoes here; only the current answer's
     // own toggle going off matters (it is switched on again).
     if (!value && answer != _awnser) return;

@@ -17,8 +17,8 @@ namespace Quorvale::UI {
 class NotificationBase : public Quorvale::Tools::CloneBaseObject {
 public:
     std::shared_ptr<engine::Sprite> Icon;
-    float IconScale = 1;  // 0 draws at scale 1
-    std::string Title;    // localisation key
+    float IconScale = 1;               // 0 draws at scale 1
+    std::string Title;                 // localisation key
     std::function<void()> OnActivate;  // the row's action; none hides the action button
     std::string FoldOutText;           // localisation key; empty: the row does not fold out
     std::string ButtonText;            // localisation key of the action button's label

@@ -49,8 +49,7 @@ void NotificationItem::SetNotification(const std::string& id,
 void NotificationItem::SetNotification(const std::string& id, const std::string& Title,
                                        const std::string& FoldOutText,
                                        std::shared_ptr<engine::Sprite> Icon,
-                                       std::function<void()> actions,
-                                       const std::string& buttonText,
+                                       std::function<void()> actions, const std::string& buttonText,
                                        const engine::Template& windowTemplate, bool active,
                                        bool /*isNew*/) {
     Id = id;
@@ -118,8 +117,8 @@ void NotificationItem::UpdateGraphic() {
 void NotificationItem::SetArrowAngle(float angle) {
     if (!Arrow) return;
     engine::tween::Tweens::Kill(Arrow.Get());
-    const float turn = engine::Mathf::Abs(
-        engine::Mathf::DeltaAngle(Arrow->localEulerAngles().z, angle));
+    const float turn =
+        engine::Mathf::Abs(engine::Mathf::DeltaAngle(Arrow->localEulerAngles().z, angle));
     engine::tween::LocalRotate(Arrow.Get(), {0, 0, angle}, turn / ArrowSpeed).SetUpdate(true);
 }
 

@@ -110,8 +110,9 @@ void NotificationLogUI::QueuePopUp(const std::string& ID) {
     SaveNotificationCache();
 }
 
-void NotificationLogUI::AddNotification(const std::string& ID, const INotification& scriptableObject,
-                                        bool canOverride, bool showPopUp) {
+void NotificationLogUI::AddNotification(const std::string& ID,
+                                        const INotification& scriptableObject, bool canOverride,
+                                        bool showPopUp) {
     AddNotification(ID, scriptableObject.Notification(), canOverride, showPopUp);
 }
 

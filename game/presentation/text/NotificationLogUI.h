@@ -39,7 +39,7 @@ public:
     static constexpr const char* WhatsNewId = "whatsNew";
     static constexpr const char* StartMainQuestId = "startMainQuest";
     static constexpr const char* StartStoryQuestId = "startStoryQuest";
-    static constexpr float PopUpTime = 10;   // s every pop-up of the log shows
+    static constexpr float PopUpTime = 10;      // s every pop-up of the log shows
     static constexpr float PopUpFadeSpeed = 1;  // alpha per second, real time
 
     engine::Ref<engine::Transform> NotificationList;  // parent of the rows (a layout group)

@@ -34,7 +34,8 @@ using Quorvale::UI::HelpMenuObject;
 using Quorvale::UI::WhatsNewMenu;
 
 InfoScreen* Page(const char* name, engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent ? parent->transform() : nullptr);
+    engine::GameObject* go =
+        engine::GameObject::Create(name, parent ? parent->transform() : nullptr);
     go->SetActive(false);
     return go->AddComponent<InfoScreen>();
 }

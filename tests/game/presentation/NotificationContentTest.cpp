@@ -84,11 +84,14 @@ TEST_F(NotificationContentTest, TheHelpTopicsAreLocalisedAndTheLanguageMenuIsInT
     ASSERT_FALSE(help->topics.empty());
     for (const auto& topic : help->topics) {
         std::string text;
-        EXPECT_TRUE(engine::LocalizationManager::TryGetTranslation(topic.topicLocalizationID, text));
+        EXPECT_TRUE(
+            engine::LocalizationManager::TryGetTranslation(topic.topicLocalizationID, text));
         ASSERT_FALSE(topic.questions.empty());
         for (const auto& q : topic.questions) {
-            EXPECT_TRUE(engine::LocalizationManager::TryGetTranslation(q.questionLocalizationID, text));
-            EXPECT_TRUE(engine::LocalizationManager::TryGetTranslation(q.awnserLocalizationID, text));
+            EXPECT_TRUE(
+                engine::LocalizationManager::TryGetTranslation(q.questionLocalizationID, text));
+            EXPECT_TRUE(
+                engine::LocalizationManager::TryGetTranslation(q.awnserLocalizationID, text));
             EXPECT_EQ(text, q.awnser);
         }
     }
@@ -100,7 +103,8 @@ TEST_F(NotificationContentTest, TheHelpTopicsAreLocalisedAndTheLanguageMenuIsInT
     }));
 
     ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("French"));
-    engine::GameObject* menu = engine::Object::Instantiate(engine::Templates::Find("Global/Language"));
+    engine::GameObject* menu =
+        engine::Object::Instantiate(engine::Templates::Find("Global/Language"));
     ASSERT_NE(menu, nullptr);
     auto* group = menu->GetComponent<Quorvale::UI::UIToggleGroup>();
     const auto languages = engine::LocalizationManager::GetAllLanguages();

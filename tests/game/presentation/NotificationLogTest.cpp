@@ -58,8 +58,10 @@ protected:
         engine::Templates::Register("Tests/WhatsNewPage", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
         });
-        NotificationLogUI::SetNotificationCount.Add(this, [this](int count) { counts.push_back(count); });
-        NotificationLogUI::OnNotification.Add(this, [this](float seconds) { popUps.push_back(seconds); });
+        NotificationLogUI::SetNotificationCount.Add(this,
+                                                    [this](int count) { counts.push_back(count); });
+        NotificationLogUI::OnNotification.Add(this,
+                                              [this](float seconds) { popUps.push_back(seconds); });
         MakeBadge();
     }
     void TearDown() override {
@@ -119,9 +121,9 @@ protected:
         window->Content = Child("Content", windowObject)->transform();
         window->Group = windowObject->AddComponent<engine::CanvasGroup>();
         log->logWindow = window;
-        log->UpdateLogBase = std::make_shared<NotificationBase>(
-            "Notifications/WhatsNew", "", nullptr, nullptr, "",
-            engine::Templates::Find("Tests/WhatsNewPage"));
+        log->UpdateLogBase =
+            std::make_shared<NotificationBase>("Notifications/WhatsNew", "", nullptr, nullptr, "",
+                                               engine::Templates::Find("Tests/WhatsNewPage"));
         log->MainQuestLogBase = std::make_shared<NotificationBase>();
         log->MainQuestLogBase->Title = "Notifications/NewMainQuest";
         return log;
@@ -131,9 +133,7 @@ protected:
         log->gameObject()->SetActive(true);
         return log;
     }
-    void ClosePanel(NotificationLogUI* log) {
-        engine::Object::DestroyImmediate(log->gameObject());
-    }
+    void ClosePanel(NotificationLogUI* log) { engine::Object::DestroyImmediate(log->gameObject()); }
     static void SameVersionAsLastOpened() {
         engine::PlayerPrefs::SetString("UpdateLog", engine::Application::version());
     }
@@ -308,10 +308,8 @@ TEST_F(NotificationLogTest, ADamagedSavedListReadsAsEmptyWithALogLine) {
         bool logged;
     };
     const std::vector<Case> cases = {
-        {"", {}, false},
-        {"[\"Boss\",\"whatsNew\"]", {"Boss", "whatsNew"}, false},
-        {"[\"Boss\",", {}, true},
-        {"{\"Boss\": 1}", {}, true},
+        {"", {}, false},          {"[\"Boss\",\"whatsNew\"]", {"Boss", "whatsNew"}, false},
+        {"[\"Boss\",", {}, true}, {"{\"Boss\": 1}", {}, true},
         {"not a list", {}, true},
     };
     for (const Case& c : cases) {
@@ -373,7 +371,8 @@ TEST_F(NotificationLogTest, ANewLocationAnnouncesItselfAndItsRowSendsTheMapCamer
             movedTo = target;
             done();
         });
-    MissionMapEvents::OnSetCameraTarget.Add(&owner, [&](CameraTarget mode) { modes.push_back(mode); });
+    MissionMapEvents::OnSetCameraTarget.Add(&owner,
+                                            [&](CameraTarget mode) { modes.push_back(mode); });
 
     engine::GameObject* island = engine::GameObject::Create("Island");
     auto* location = island->AddComponent<Quorvale::UI::NewLocationNotificationsEvent>();

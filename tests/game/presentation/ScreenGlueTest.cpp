@@ -9,8 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/i18n/Localize.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/i18n/Localize.h"
 #include "engine/i18n/SetLanguage.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +88,8 @@ TEST_F(ScreenGlueTest, TheCountdownShowsDaysThenTheLastDaysClockAgainstTheTruste
     ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("French"));
     engine::Engine::Frame(0.01f);
     EXPECT_EQ(label->text(), engine::LocalizationManager::GetTranslation("Easter/EventEndsIn") +
-                                 " 3 " + engine::LocalizationManager::GetTranslation("GemMine/Days"));
+                                 " 3 " +
+                                 engine::LocalizationManager::GetTranslation("GemMine/Days"));
     EXPECT_EQ(engine::LocalizationManager::GetTranslation("GemMine/Days"), "Jours");
 }
 
@@ -101,7 +102,8 @@ TEST_F(ScreenGlueTest, TheLanguageMenuOpensOnceASecondAfterTheFirstStart) {
     scene->engine.SetFrameTime(0.1f);
 
     auto start = [] {
-        auto* prompt = engine::GameObject::Create("LanguagePrompt")->AddComponent<ShowLanguagePopup>();
+        auto* prompt =
+            engine::GameObject::Create("LanguagePrompt")->AddComponent<ShowLanguagePopup>();
         prompt->MenuName = "Language";
         return prompt;
     };
