@@ -9,3 +9,5 @@ if(SALTREIGN_CHEATS)
 endif()
 target_link_libraries(saltreign_content PUBLIC game_ai)
 target_link_libraries(saltreign_content PUBLIC game_startup)
+# The notification log template carries the quests' detail window and quest log.
+target_link_libraries(saltreign_content PUBLIC game_quests)

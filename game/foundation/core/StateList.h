@@ -28,6 +28,8 @@ public:
         return _states[static_cast<std::size_t>(index)];
     }
     Api::IState* Current() const { return _currentState; }
+    // Records `state` as current without exiting or entering anything.
+    void SetCurrent(Api::IState* state) { _currentState = state; }
     std::vector<Api::IState*> All() const { return _states; }
     void Execute() {
         if (_currentState) _currentState->Execute();

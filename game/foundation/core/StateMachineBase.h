@@ -45,6 +45,10 @@ public:
     void SwitchState(Api::IState* state) override { list_.Switch(state); }
     void SwitchState(int index) override { SwitchState(GetState(index)); }
 
+protected:
+    // Records `state` as current without exiting or entering anything.
+    void StoreCurrentState(Api::IState* state) { list_.SetCurrent(state); }
+
 private:
     detail::StateList list_{true};
 };

@@ -1,0 +1,151 @@
+// The notification log beside the quest log: the row template, the panel with its pop-up and
+// detail window, the what's-new detail page, the entries the log shows by itself (what's new,
+// a newly available main or story quest) and the log button with its counter and glow.
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/i18n/Localize.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/presentation/text/NotificationBase.h"
+#include "game/presentation/text/NotificationGlowIcon.h"
+#include "game/presentation/text/NotificationItem.h"
+#include "game/presentation/text/NotificationLogUI.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/quests/LogUIWindow.h"
+#include "game/quests/QuestLogUI.h"
+
+namespace {
+
+using Quorvale::UI::NotificationBase;
+
+engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
+                        engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return go;
+}
+
+engine::Text* TextBox(const char* name, engine::Transform* parent, engine::Vector2 position,
+                      engine::Vector2 size, int fontSize) {
+    auto* text = Box(name, parent, position, size)->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    return text;
+}
+
+// One row: the whole row folds or activates when pressed; the action button runs the action.
+const engine::RegisterTemplate kRow("UI/NotificationRow", [](engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({560, 90});
+    root.AddComponent<engine::Image>()->SetColor({0.15f, 0.12f, 0.08f, 0.9f});
+    auto* row = root.AddComponent<Quorvale::UI::NotificationItem>();
+    auto* press = root.AddComponent<Quorvale::UI::UIButton>();
+    press->rect = rect;
+    press->onClick.AddListener([row] { row->OnButtonPress(); });
+
+    row->NotificationIconImage =
+        Box("Icon", root.transform(), {-230, 0}, {70, 70})->AddComponent<engine::Image>();
+    row->NotificationTitleText = TextBox("Title", root.transform(), {0, 15}, {360, 40}, 24);
+    row->Arrow = Box("Arrow", root.transform(), {250, 15}, {30, 30})->transform();
+    row->Arrow->gameObject()->AddComponent<engine::Image>();
+    engine::GameObject* badge = Box("New", root.transform(), {-265, 35}, {24, 24});
+    badge->AddComponent<engine::Image>()->SetColor({0.9f, 0.2f, 0.1f, 1});
+    row->newIcon = badge;
+    engine::GameObject* foldOut = Box("FoldOut", root.transform(), {0, -30}, {520, 60});
+    row->foldOutObject = foldOut;
+    row->NotificationFoldOutText = TextBox("Text", foldOut->transform(), {0, 0}, {500, 56}, 20);
+
+    engine::GameObject* action = Box("Action", root.transform(), {200, -20}, {140, 44});
+    action->AddComponent<engine::Image>()->SetColor({0.3f, 0.5f, 0.2f, 1});
+    auto* button = action->AddComponent<Quorvale::UI::UIButton>();
+    button->text = TextBox("Label", action->transform(), {0, 0}, {130, 40}, 20);
+    button->onClick.AddListener([row] { row->ActivateNotification(); });
+    row->Button = button;
+});
+
+// The what's-new entry's detail page.
+const engine::RegisterTemplate kWhatsNew("UI/WhatsNewLog", [](engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({600, 400});
+    engine::Text* text = TextBox("Text", root.transform(), {0, 0}, {560, 360}, 22);
+    text->gameObject()->AddComponent<engine::Localize>()->SetTerm("Notifications/WhatsNew Detail");
+});
+
+const engine::RegisterTemplate kLog("UI/NotificationLog", [](engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* questLog = root.AddComponent<Quorvale::UI::QuestLogUI>();
+    engine::GameObject* questPanel = Box("QuestPanel", root.transform(), {-320, 0}, {600, 700});
+    questPanel->AddComponent<engine::Image>()->SetColor({0.1f, 0.08f, 0.05f, 0.9f});
+    questPanel->SetActive(false);
+    questLog->Panel = questPanel;
+
+    auto* log = root.AddComponent<Quorvale::UI::NotificationLogUI>();
+    engine::GameObject* list = Box("NotificationList", root.transform(), {320, 0}, {580, 700});
+    auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetSpacing(8);
+    layout->SetChildForceExpandHeight(false);
+    log->NotificationList = list->transform();
+    log->NotificationItemTemplate = engine::Templates::Find("UI/NotificationRow");
+
+    engine::GameObject* popUp = Box("PopUp", root.transform(), {0, 300}, {520, 100});
+    popUp->AddComponent<engine::Image>()->SetColor({0.2f, 0.16f, 0.1f, 0.95f});
+    auto* group = popUp->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    log->PopUp = group;
+    TextBox("Text", popUp->transform(), {40, 0}, {400, 80}, 24);
+    log->PopUpIcon =
+        Box("Icon", popUp->transform(), {-200, 0}, {80, 80})->AddComponent<engine::Image>();
+    auto* popUpButton = popUp->AddComponent<Quorvale::UI::UIButton>();
+    popUpButton->onClick.AddListener([log] { log->OnPopUpClick(); });
+    log->PopUpButton = popUpButton;
+
+    engine::GameObject* windowObject = Box("LogWindow", root.transform(), {-320, 0}, {600, 700});
+    windowObject->AddComponent<engine::Image>()->SetColor({0.12f, 0.1f, 0.07f, 0.95f});
+    auto* window = windowObject->AddComponent<Quorvale::UI::LogUIWindow>();
+    window->Title = TextBox("Title", windowObject->transform(), {0, 310}, {560, 60}, 28);
+    window->Content = Box("Content", windowObject->transform(), {0, -30}, {580, 600})->transform();
+    auto* windowGroup = windowObject->AddComponent<engine::CanvasGroup>();
+    windowGroup->SetAlpha(0);
+    windowGroup->SetInteractable(false);
+    windowGroup->SetBlocksRaycasts(false);
+    window->Group = windowGroup;
+    log->logWindow = window;
+
+    log->UpdateLogBase = std::make_shared<NotificationBase>(
+        "Notifications/WhatsNew", "", nullptr, nullptr, "Notifications/Open",
+        engine::Templates::Find("UI/WhatsNewLog"));
+    log->MainQuestLogBase = std::make_shared<NotificationBase>(
+        "Notifications/NewMainQuest", "", nullptr, nullptr, "", engine::Template());
+    log->StoryQuestLogBase = std::make_shared<NotificationBase>(
+        "Notifications/NewStoryQuest", "", nullptr, nullptr, "", engine::Template());
+});
+
+// The button that opens the log, with the count of new rows and the glow of each pop-up.
+const engine::RegisterTemplate kButton("UI/NotificationButton", [](engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({100, 100});
+    root.AddComponent<engine::Image>();
+    root.AddComponent<Quorvale::UI::UIButton>()->rect = rect;
+    auto* icon = root.AddComponent<Quorvale::UI::NotificationGlowIcon>();
+    engine::GameObject* glow = Box("Glow", root.transform(), {0, 0}, {140, 140});
+    glow->AddComponent<engine::Image>()->SetColor({1, 0.85f, 0.3f, 1});
+    icon->Glow = glow->transform();
+    engine::GameObject* indicator = Box("Indicator", root.transform(), {40, 40}, {36, 36});
+    indicator->AddComponent<engine::Image>()->SetColor({0.9f, 0.2f, 0.1f, 1});
+    icon->NotificationIndicator = indicator;
+    icon->NotificationCountText = TextBox("Count", indicator->transform(), {0, 0}, {34, 34}, 20);
+});
+
+}  // namespace
