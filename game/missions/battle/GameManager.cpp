@@ -145,9 +145,13 @@ void GameManager::DestroyLoot() {
     if (engine::GameObject* pile = loot.Get()) engine::Object::Destroy(pile);
 }
 
-void GameManager::PileEnter() { EventManager::PlayerLootEnter(); }
+void GameManager::PileEnter() {
+    EventManager::PlayerLootEnter();
+}
 
-void GameManager::PileExit() { EventManager::PlayerLootExit(); }
+void GameManager::PileExit() {
+    EventManager::PlayerLootExit();
+}
 
 // ---- registration ----
 
@@ -181,7 +185,8 @@ void GameManager::EventManager_OnRegisterEnemy(engine::Transform* tr) {
 
 void GameManager::EventManager_OnEnemyKilled(engine::Transform* tr) {
     if (!tr) return;
-    if (engine::Transform* effect = EventManager::RequestSpawnProjectile(EnemyDestroyedEffect.Get())) {
+    if (engine::Transform* effect =
+            EventManager::RequestSpawnProjectile(EnemyDestroyedEffect.Get())) {
         effect->SetPosition(tr->position());
     }
     engine::GameObject* ship = tr->gameObject();
@@ -196,7 +201,8 @@ void GameManager::EventManager_OnEnemyKilled(engine::Transform* tr) {
     if (!enemy || enemy->IgnoreDeath) return;
     PlayVoice(ShipsDestroyedCheer, kCheerVolume);
     if (!enemy->Cargo.empty()) {
-        engine::tween::Tweens::DelayedCall(kVictoryDelay, [] { EventManager::ShowLoot(); }, true);
+        engine::tween::Tweens::DelayedCall(
+            kVictoryDelay, [] { EventManager::ShowLoot(); }, true);
     } else if (enemy->IsStoryQuest) {
         LostFocusState::PauseOnLostFocus = false;
         return;
@@ -297,7 +303,8 @@ void GameManager::EventManager_OnRequestTarget(
 
 void GameManager::EventManager_OnShipBecameVisible(engine::Transform* ship) {
     if (!ship) return;
-    if (!Holds(visibleTargets, ship)) visibleTargets.push_back(engine::Ref<engine::Transform>(ship));
+    if (!Holds(visibleTargets, ship))
+        visibleTargets.push_back(engine::Ref<engine::Transform>(ship));
     if (visibleTargets.size() == 1 && inRangeTargets.empty()) {
         StartCoroutine("CheckTargetsInRange", CheckTargetsInRange());
     }
@@ -353,18 +360,25 @@ engine::Routine GameManager::CheckTargetsInRange() {
 
 // ---- other requests ----
 
-float GameManager::EventManager_OnRequestDifficulty() { return 1.0f; }
+float GameManager::EventManager_OnRequestDifficulty() {
+    return 1.0f;
+}
 
 void GameManager::EventManager_OnFreezeGame(bool state) {
     engine::Time::SetTimeScale(state ? 0.0f : 1.0f);
 }
 
-void GameManager::EventManager_OnBoardingComplete(bool state) { _boardingSuccess = state; }
+void GameManager::EventManager_OnBoardingComplete(bool state) {
+    _boardingSuccess = state;
+}
 
-bool GameManager::EventManager_OnIsBoardingComplete() { return _boardingSuccess; }
+bool GameManager::EventManager_OnIsBoardingComplete() {
+    return _boardingSuccess;
+}
 
 void GameManager::MissionEvents_OnMissionComplete() {
-    if (!playMusic) playMusic = engine::Ref<PlayMusic>(engine::Object::FindObjectOfType<PlayMusic>());
+    if (!playMusic)
+        playMusic = engine::Ref<PlayMusic>(engine::Object::FindObjectOfType<PlayMusic>());
     if (PlayMusic* music = playMusic.Get()) music->StopMusic();
 }
 

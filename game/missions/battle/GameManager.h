@@ -46,7 +46,7 @@ public:
     };
     static ShipKinds& Kinds();
 
-    static constexpr float kRangeCheckInterval = 0.1f;  // s, game time
+    static constexpr float kRangeCheckInterval = 0.1f;   // s, game time
     static constexpr float kFiringRangeSqr = 160000.0f;  // 400 units, squared
     static constexpr float kNearTargetSqr = 15000.0f;    // about 122.5 units, squared
     static constexpr float kVictoryDelay = 1.5f;         // s, real time
@@ -55,7 +55,7 @@ public:
     static constexpr float kCheerVolume = 2.0f;
 
     // ---- fields ----
-    int allyCounter = 1;      // next avoidance priority of an ally or the player
+    int allyCounter = 1;       // next avoidance priority of an ally or the player
     int priorityCounter = 11;  // next avoidance priority of an enemy; 1 on every activation
     engine::Ref<engine::Transform> EnemyDestroyedEffect;  // pooled effect where an enemy dies
     engine::Ref<engine::GameObject> loot;

@@ -64,11 +64,17 @@ void MissionFinishEvents::ShowVictoryAnimation() {
     Switch(disableOnMissionComplete, false);
 }
 
-void MissionFinishEvents::HideVictoryAnimation() { Switch(enableOnMissionComplete, false); }
+void MissionFinishEvents::HideVictoryAnimation() {
+    Switch(enableOnMissionComplete, false);
+}
 
-void MissionFinishEvents::ShowDefeatAnimation() { Switch(enableOnMissionFail, true); }
+void MissionFinishEvents::ShowDefeatAnimation() {
+    Switch(enableOnMissionFail, true);
+}
 
-void MissionFinishEvents::HideDefeatAnimation() { Switch(enableOnMissionFail, false); }
+void MissionFinishEvents::HideDefeatAnimation() {
+    Switch(enableOnMissionFail, false);
+}
 
 void MissionFinishEvents::MissionCompleteAnimationFinished() {
     engine::Log::Info("Finished!");
