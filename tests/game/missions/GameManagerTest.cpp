@@ -317,6 +317,11 @@ TEST_F(GameManagerTest, RequestsAnswerFromTheManagersState) {
     EventManager::FreezeGame(false);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 
+    // The first target change of the battle, even to none, is the one that plays the spotted
+    // line.
+    EXPECT_FALSE(manager->shipSpottedPlayed);
+    EventManager::TargetChanged(nullptr);
+    EXPECT_TRUE(manager->shipSpottedPlayed);
     engine::Transform* target = Ship("Target");
     EventManager::TargetChanged(target);
     engine::Transform* answered = nullptr;
