@@ -1,11 +1,12 @@
-// The pieces of the battle's "Essentials" scene that the ships need: the input manager, the
-// spawn manager with its pools "Projectiles" and "Ships", the player's ship, the chase camera,
-// the crosshair and the special-power buttons.
+// The pieces of the battle's "Essentials" scene: the battle manager with its voice lines and
+// the sinking effect, the input manager, the spawn manager with its pools "Projectiles" and
+// "Ships", the player's ship, the chase camera, the crosshair and the special-power buttons.
 #include "content/prefabs/Battle/Essentials.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +17,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/missions/battle/GameManager.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
 #include "game/ships/control/InputManager.h"
@@ -27,11 +30,39 @@
 #include "game/ships/damage/PurchaseSpecialPower.h"
 #include "game/ships/damage/SpecialPowers.h"
 #include "game/ships/damage/SpecialTypes.h"
+#include "game/ships/weapons/HitEffect.h"
 #include "game/ships/weapons/SpawnManager.h"
 #include "game/ships/weapons/SpawnPool.h"
+#include "game/ships/weapons/TemplateRoots.h"
 
 namespace content {
 namespace {
+
+void GameManagerTemplate(engine::GameObject& root) {
+    auto* manager = root.AddComponent<GameManager>();
+    manager->ShipSpotted = engine::Resources::Load<engine::AudioClip>("audio/ShipSpotted");
+    manager->AbandonShip = engine::Resources::Load<engine::AudioClip>("audio/AbandonShip");
+    manager->ShipsDestroyedCheer =
+        engine::Resources::Load<engine::AudioClip>("audio/ShipsDestroyedCheer");
+    manager->EnemyDestroyedEffect = engine::Ref<engine::Transform>(
+        TemplateRoot(engine::Templates::Find(Essentials::kShipDestroyedEffect)));
+}
+
+// The smoke and debris where a ship sank, from the "Projectiles" pool.
+void ShipDestroyedTemplate(engine::GameObject& root) {
+    root.AddComponent<HitEffect>()->selfDestructTime = 4.0f;
+}
+
+// The battle manager tells the AI ships apart from the other registered objects this way.
+const bool kShipKinds = [] {
+    GameManager::Kinds().SetNavAgentPriority = [](engine::GameObject& ship, int priority) {
+        Enemy* enemy = ship.GetComponent<Enemy>();
+        if (!enemy) return false;
+        enemy->SetNavAgentPriority(priority);
+        return true;
+    };
+    return true;
+}();
 
 void InputManagerTemplate(engine::GameObject& root) {
     root.AddComponent<InputManager>()->PauseMenu = "PauseMenu";
@@ -161,6 +192,9 @@ void SpecialPowersTemplate(engine::GameObject& root) {
     purchase->currencyType = CurrencyType::IAPCurrency;
 }
 
+const engine::RegisterTemplate kGameManager(Essentials::kGameManager, GameManagerTemplate);
+const engine::RegisterTemplate kShipDestroyed(Essentials::kShipDestroyedEffect,
+                                              ShipDestroyedTemplate);
 const engine::RegisterTemplate kInput(Essentials::kInputManager, InputManagerTemplate);
 const engine::RegisterTemplate kSpawn(Essentials::kSpawnManager, SpawnManagerTemplate);
 const engine::RegisterTemplate kPlayer(Essentials::kPlayer, PlayerTemplate);

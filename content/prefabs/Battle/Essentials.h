@@ -4,6 +4,9 @@ namespace content {
 
 // Template paths of the battle's essential pieces (content/prefabs/Battle/Essentials.cpp).
 //
+//   Essentials/GameManager   the battle manager with its voice lines ("audio/ShipSpotted",
+//                            "audio/AbandonShip", "audio/ShipsDestroyedCheer") and the sinking
+//                            effect "Projectiles/ShipDestroyed" (from the "Projectiles" pool)
 //   Essentials/InputManager  the single-player InputManager (pause menu "PauseMenu")
 //   Essentials/SpawnManager  the SpawnManager with child pools "Projectiles" and "Ships"
 //   Essentials/Player        the player's ship: tag and layer "Player", a Rigidbody held
@@ -22,6 +25,8 @@ namespace content {
 //   Essentials/SpecialPowers an overlay canvas with the dash counter (SpecialPowers) and its
 //                            buy button "BuyDash" (one dash for 5 gems, IAPCurrency)
 struct Essentials {
+    static constexpr const char* kGameManager = "Essentials/GameManager";
+    static constexpr const char* kShipDestroyedEffect = "Projectiles/ShipDestroyed";
     static constexpr const char* kInputManager = "Essentials/InputManager";
     static constexpr const char* kSpawnManager = "Essentials/SpawnManager";
     static constexpr const char* kPlayer = "Essentials/Player";

@@ -1,0 +1,115 @@
+#include "content/scenes/EndAnimations.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/missions/end/MissionFinishEvents.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+
+namespace content {
+namespace {
+
+// Hands the animation's end, which reaches the components of the animated object, to the
+// sequence on its parent.
+class FinishRelay : public engine::Behaviour {
+public:
+    void MissionCompleteAnimationFinished() {
+        if (auto* events = Sequence()) events->MissionCompleteAnimationFinished();
+    }
+    void MissionFailAnimationFinished() {
+        if (auto* events = Sequence()) events->MissionFailAnimationFinished();
+    }
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Awake() override {
+        engine::Messages::Register<FinishRelay>("MissionCompleteAnimationFinished",
+                                                &FinishRelay::MissionCompleteAnimationFinished);
+        engine::Messages::Register<FinishRelay>("MissionFailAnimationFinished",
+                                                &FinishRelay::MissionFailAnimationFinished);
+    }
+
+private:
+    MissionFinishEvents* Sequence() const {
+        engine::Transform* parent = transform()->parent();
+        return parent ? parent->GetComponent<MissionFinishEvents>() : nullptr;
+    }
+};
+
+enum class Ending { Victory, Defeat };
+
+void BuildEnding(const char* name, const char* animationName, Ending ending) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    auto* events = root->AddComponent<MissionFinishEvents>();
+    events->ResetTimeScale = true;
+    engine::GameObject* banner = engine::GameObject::Create(animationName, root->transform());
+    banner->SetActive(false);
+    auto* animator = banner->AddComponent<engine::Animator>();
+    animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    animator->SetRuntimeAnimatorController(
+        engine::Resources::Load<engine::AnimatorController>(std::string("anim/") + name));
+    banner->AddComponent<FinishRelay>();
+    const engine::Ref<engine::GameObject> handle(banner);
+    if (ending == Ending::Victory) {
+        events->enableOnMissionComplete.push_back(handle);
+    } else {
+        events->enableOnMissionFail.push_back(handle);
+    }
+}
+
+const engine::RegisterScene kVictory(EndAnimations::kVictoryScene, [](engine::Scene) {
+    BuildEnding(EndAnimations::kVictoryScene, "Banner", Ending::Victory);
+});
+const engine::RegisterScene kTreasureMap(EndAnimations::kTreasureMapScene, [](engine::Scene) {
+    BuildEnding(EndAnimations::kTreasureMapScene, "TreasureMap", Ending::Victory);
+});
+const engine::RegisterScene kDefeat(EndAnimations::kDefeatScene, [](engine::Scene) {
+    BuildEnding(EndAnimations::kDefeatScene, "Defeat", Ending::Defeat);
+});
+
+std::shared_ptr<Quorvale::UI::MenuInfo> PlaceholderMenu(engine::GameObject& canvas,
+                                                        const std::string& id,
+                                                        const std::string& title) {
+    engine::GameObject* panel = engine::GameObject::Create(id, canvas.transform());
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    panel->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    engine::GameObject* label = engine::GameObject::Create("Title", panel->transform());
+    label->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 80});
+    label->AddComponent<engine::Text>()->SetText(title);
+    panel->SetActive(false);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->TimeScale = 0.0f;
+    record->MenuRect = engine::Ref<engine::GameObject>(panel);
+    return record;
+}
+
+const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    auto* menus = root.AddComponent<Quorvale::UI::MenuManager>();
+    menus->Menus.push_back(PlaceholderMenu(root, "MissionComplete", "Victory"));
+    menus->Menus.push_back(PlaceholderMenu(root, "MissionFail", "Defeat"));
+});
+
+}  // namespace
+}  // namespace content

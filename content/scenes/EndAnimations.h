@@ -1,0 +1,28 @@
+#pragma once
+
+namespace content {
+
+// The battle's end-of-battle scenes and the placeholder end menus.
+//
+//   "VictoryAnimation"      the object "VictoryAnimation" with MissionFinishEvents (time scale
+//                           back to 1 as a sequence starts) and its inactive child "Banner":
+//                           switched on when the victory sequence starts, its animation
+//                           ("anim/VictoryAnimation", 2.5 s on real time) ends by calling
+//                           MissionCompleteAnimationFinished
+//   "TreasureMapAnimation"  the same for a main-quest enemy (child "TreasureMap",
+//                           "anim/TreasureMapAnimation"); it too ends with
+//                           MissionCompleteAnimationFinished, so the quest's reward screen opens
+//                           rather than the world map
+//   "DefeatAnimation"       the same for the defeat (child "Defeat", "anim/DefeatAnimation",
+//                           ending with MissionFailAnimationFinished)
+//   Battle/EndMenus         a canvas with a MenuManager holding the placeholder menus
+//                           "MissionComplete" and "MissionFail" (a panel with a title each),
+//                           until the battle's end screens exist
+struct EndAnimations {
+    static constexpr const char* kVictoryScene = "VictoryAnimation";
+    static constexpr const char* kTreasureMapScene = "TreasureMapAnimation";
+    static constexpr const char* kDefeatScene = "DefeatAnimation";
+    static constexpr const char* kEndMenus = "Battle/EndMenus";
+};
+
+}  // namespace content
