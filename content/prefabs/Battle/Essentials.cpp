@@ -2,6 +2,10 @@
 // spawn manager with its pools "Projectiles" and "Ships", and the player's ship.
 #include "content/prefabs/Battle/Essentials.h"
 
+#include "content/prefabs/Effects/Effects.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Resources.h"
+
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -13,6 +17,7 @@
 #include "game/ships/control/InputManager.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipDeath.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/ships/weapons/SpawnManager.h"
 #include "game/ships/weapons/SpawnPool.h"
@@ -55,6 +60,11 @@ void PlayerTemplate(engine::GameObject& root) {
     player->ShipObject = model->transform();
     player->BankCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
     player->FireLayer = engine::LayerMask::GetMask({"Enemy", "Ground", "Default"});
+    player->RamDamageLayer = engine::LayerMask::GetMask({"Enemy"});
+    player->RamHitEffectTemplate = engine::Templates::Find(Effects::kRamHit);
+    player->ramAudioClip = engine::Resources::Load<engine::AudioClip>(Effects::kRamClip);
+    // The player's ship sinks when the defeat is complete; it stays for the defeat screen.
+    root.AddComponent<ShipDeath>()->CanDestroyObject = false;
 }
 
 const engine::RegisterTemplate kInput(Essentials::kInputManager, InputManagerTemplate);
