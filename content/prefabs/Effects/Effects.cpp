@@ -34,7 +34,9 @@ void SpeedBoost(engine::GameObject& root) {
     }
 }
 
-void ParticlePool(engine::GameObject& root) { root.SetTag("ParticlePool"); }
+void ParticlePool(engine::GameObject& root) {
+    root.SetTag("ParticlePool");
+}
 
 const engine::RegisterTemplate kRamHit(Effects::kRamHit, RamHit);
 const engine::RegisterTemplate kSpeedBoost(Effects::kSpeedBoost, SpeedBoost);
@@ -42,8 +44,8 @@ const engine::RegisterTemplate kParticlePool(Effects::kParticlePool, ParticlePoo
 
 // Ships play their one-shots (the ram) on the sound-effects channel of the audio manager.
 const bool kShipSounds = [] {
-    CharacterShip::PlayFxOneShot = [](const std::shared_ptr<engine::AudioClip>& clip,
-                                      float volume, float pitch) {
+    CharacterShip::PlayFxOneShot = [](const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                      float pitch) {
         if (!clip) return;
         if (auto* audio = Quorvale::Audio::AudioManager::Instance()) {
             audio->PlayOneShot(clip, volume, Quorvale::Audio::SoundType::FX, pitch);

@@ -130,7 +130,8 @@ engine::Template::Builder Hull(std::string id) {
         const std::shared_ptr<engine::Material> hull = LoadMaterial("materials/HullDissolve");
         auto* info = root.AddComponent<ShipInfo>();
         info->ShipRenderer = Box(*Child(root, "HullMesh", {0.0f, 1.0f, 0.0f}), {3, 2, 10}, hull);
-        info->ShipPros.emplace_back(Box(*Child(root, "Deck", {0.0f, 2.2f, -3.0f}), {2, 1, 2}, hull));
+        info->ShipPros.emplace_back(
+            Box(*Child(root, "Deck", {0.0f, 2.2f, -3.0f}), {2, 1, 2}, hull));
         GameObject* mask = Child(root, "WaterMask", {0.0f, 0.5f, 0.0f});
         info->WaterMasks.emplace_back(mask);
         GameObject* ram = Child(root, "Ram", {0.0f, 1.0f, 5.5f});

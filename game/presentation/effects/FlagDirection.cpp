@@ -26,4 +26,6 @@ void FlagDirection::Update() {
     flag->SetRandomAcceleration(turn * baseRandomAcceleration);
 }
 
-void FlagDirection::RemapReferences(const engine::CloneMap& map) { flag = map.Remap(flag); }
+void FlagDirection::RemapReferences(const engine::CloneMap& map) {
+    flag = map.Remap(flag);
+}

@@ -10,9 +10,13 @@ void FlagGlitchFix::Awake() {
     ResetCloth();
 }
 
-void FlagGlitchFix::OnEnable() { ResetCloth(); }
+void FlagGlitchFix::OnEnable() {
+    ResetCloth();
+}
 
-void FlagGlitchFix::OnDestroy() { restart_.Kill(); }
+void FlagGlitchFix::OnDestroy() {
+    restart_.Kill();
+}
 
 void FlagGlitchFix::ResetCloth() {
     if (engine::SceneManager::GetActiveScene().name() == "MissionMap" || !cloth) return;
@@ -27,4 +31,6 @@ void FlagGlitchFix::ResetCloth() {
     });
 }
 
-void FlagGlitchFix::RemapReferences(const engine::CloneMap& map) { cloth = map.Remap(cloth); }
+void FlagGlitchFix::RemapReferences(const engine::CloneMap& map) {
+    cloth = map.Remap(cloth);
+}

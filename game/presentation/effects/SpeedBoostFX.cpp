@@ -33,10 +33,10 @@ void SpeedBoostFX::SetSpeedEffect(bool enable) {
     _speedBoostTweens[1].Kill();
     engine::Ref<SpeedBoostFX> self(this);
     if (enable) gameObject()->SetActive(true);
-    auto tween = engine::tween::Tweens::Float(currentAlpha, enable ? 1.0f : 0.0f, 1.0f,
-                                              [self](float v) {
-                                                  if (self) self->Apply(v);
-                                              });
+    auto tween =
+        engine::tween::Tweens::Float(currentAlpha, enable ? 1.0f : 0.0f, 1.0f, [self](float v) {
+            if (self) self->Apply(v);
+        });
     if (!enable) {
         tween.OnComplete([self] {
             if (self) self->gameObject()->SetActive(false);

@@ -329,8 +329,9 @@ void CharacterShip::OnRamCollisionEvent(const engine::Collision& col, engine::Ve
     if (Health* victim = other->health()) {
         victim->TakeDamage(dealt, ::ProjectileType::Cannonball, point, transform(), nullptr);
     }
-    if (own) own->TakeDamage(ramDamage * dealt, ::ProjectileType::Cannonball, point, transform(),
-                             nullptr);
+    if (own)
+        own->TakeDamage(ramDamage * dealt, ::ProjectileType::Cannonball, point, transform(),
+                        nullptr);
 }
 
 engine::Routine CharacterShip::ReturnRamEffect(engine::Ref<engine::Transform> effect) {

@@ -57,8 +57,8 @@ public:
     std::shared_ptr<StatsModifierData> _EntityStats;
     bool paused = false;
     bool canBeBoarded = false;
-    float ramDamage = 0.1f;      // share of the rammer's hull dealt to the rammed ship
-    float lastRamTime = 0.0f;    // game time of the last ram, seconds
+    float ramDamage = 0.1f;                 // share of the rammer's hull dealt to the rammed ship
+    float lastRamTime = 0.0f;               // game time of the last ram, seconds
     engine::Template RamHitEffectTemplate;  // pooled effect shown where a ram hits
     std::shared_ptr<engine::AudioClip> ramAudioClip;
     engine::Ref<CollisionListener> ramCollisionListener;

@@ -7,7 +7,9 @@
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/Fireable.h"
 
-void Death::Awake() { _health = GetComponent<Health>(); }
+void Death::Awake() {
+    _health = GetComponent<Health>();
+}
 
 void Death::OnEnable() {
     if (_health && !subscribed_) {

@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "game/ships/core/Ship.h"
 
-void ShipDeath::Start() { StartCoroutine(FindShipRoot()); }
+void ShipDeath::Start() {
+    StartCoroutine(FindShipRoot());
+}
 
 engine::Routine ShipDeath::FindShipRoot() {
     co_await engine::NextFrame();

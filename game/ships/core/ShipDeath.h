@@ -16,12 +16,12 @@ class ShipDeath : public Death {
 public:
     bool isSubmerged = false;
     float SinkSpeed = 1.0f;
-    float rotationSpeed = 5.0f;  // degrees of roll per second; drawn when sinking starts
+    float rotationSpeed = 5.0f;    // degrees of roll per second; drawn when sinking starts
     float currentSideBank = 0.0f;  // degrees
     float currentForwardBank = 10.0f;
     engine::Ref<engine::Transform> Ship;  // the transform that sinks (the own one)
     bool startSink = false;
-    float desiredSideBank = -170.0f;  // degrees; 180 or -180 once sinking starts
+    float desiredSideBank = -170.0f;       // degrees; 180 or -180 once sinking starts
     float sinkWhenReachedRotation = 0.0f;  // degrees of roll where the hull goes down fast
     float shipYside = 0.0f;                // this frame's descent from rolling
     float shipYfrontandBack = 0.0f;        // descent per frame from pitching

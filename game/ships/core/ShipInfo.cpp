@@ -32,7 +32,9 @@ constexpr const char* kDissolveColor = "_DissolveColor";
 constexpr const char* kDecal = "_Decal";
 
 // The edge colour as the dissolve shaders read it: a 4-vector with w 0.
-engine::Color EdgeColor(const engine::Vector3& c) { return {c.x, c.y, c.z, 0.0f}; }
+engine::Color EdgeColor(const engine::Vector3& c) {
+    return {c.x, c.y, c.z, 0.0f};
+}
 
 std::shared_ptr<engine::Texture2D> TextureOf(const std::shared_ptr<TextureAsset>& asset) {
     return asset ? asset->Texture() : nullptr;
@@ -159,14 +161,15 @@ void ShipInfo::PlaySpawnEffect(bool value, float duration) {
     for (auto& tween : _dissolveShipTweens) tween.Kill();
     const float end = value ? 1.0f : 0.0f;
     for (std::size_t i = 0; i < _shipMaterials.size(); ++i) {
-        _dissolveShipTweens[i] = engine::tween::FloatTo(_shipMaterials[i], kDissolve, end, duration);
+        _dissolveShipTweens[i] =
+            engine::tween::FloatTo(_shipMaterials[i], kDissolve, end, duration);
     }
     SetDissolveSailsTween(end, duration, SailColorSpawn);
     DisableFlag(value);
     if (!WaterMasks.empty()) {
         engine::Ref<ShipInfo> self(this);
-        _dissolveShipTweens.back() = engine::tween::Tweens::DelayedCall(
-            duration * 0.5f, [self, value] {
+        _dissolveShipTweens.back() =
+            engine::tween::Tweens::DelayedCall(duration * 0.5f, [self, value] {
                 if (self) self->ShowWaterMasks(value);
             });
     }

@@ -54,8 +54,8 @@ public:
     int zoomDistance = 0;
     engine::Ref<engine::Transform> MuzzleFlash;
     engine::Ref<engine::GameObject> ShipFX;
-    engine::Template SpeedBoostTemplate;               // its root carries an ISpeedBoostEffect
-    engine::Ref<engine::Component> SpeedBoostObject;   // the instance's effect, made on first use
+    engine::Template SpeedBoostTemplate;              // its root carries an ISpeedBoostEffect
+    engine::Ref<engine::Component> SpeedBoostObject;  // the instance's effect, made on first use
     bool TreasureRequirement = false;
     ::TreasureID TreasureID = ::TreasureID::Treasure_1;
     engine::Vector3 StatusUIOffset;
@@ -63,7 +63,7 @@ public:
     float ShipSize = 0.0f;  // largest half-extent of the hull renderer's world bounds
     engine::Ref<::ShipObject> ShipObject;
     std::vector<engine::Ref<Flag>> flags;
-    std::vector<engine::tween::TweenHandle> _dissolveShipTweens;  // per copy + water-mask call
+    std::vector<engine::tween::TweenHandle> _dissolveShipTweens;     // per copy + water-mask call
     std::array<engine::tween::TweenHandle, 2> _dissolveSailsTweens;  // dissolve, colour
     std::shared_ptr<engine::Material> _defaultSailsMaterial;
     std::vector<std::shared_ptr<engine::Material>> _shipMaterials;
@@ -79,7 +79,7 @@ public:
     bool networkAwake = false;
     std::shared_ptr<engine::Texture2D> originalTexture;
     std::vector<engine::Ref<engine::Transform>> cubes;  // the four sight blocks
-    engine::Event<int> OnVisibilityChanged;  // blocked sight lines, on change
+    engine::Event<int> OnVisibilityChanged;             // blocked sight lines, on change
     engine::Color _beserkStartColor{1.0f, 0.0f, 0.0f, 0.0f};
     int inSight = 0;
 

@@ -50,8 +50,8 @@ protected:
     }
 
     static void Kill(Death* death) {
-        death->GetComponent<Health>()->TakeDamage(1000.0f, ProjectileType::MortarBall, {},
-                                                  nullptr, nullptr);
+        death->GetComponent<Health>()->TakeDamage(1000.0f, ProjectileType::MortarBall, {}, nullptr,
+                                                  nullptr);
     }
 
     engine::EngineTestHarness engine;

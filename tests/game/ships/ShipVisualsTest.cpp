@@ -151,8 +151,8 @@ TEST_F(ShipVisualsTest, HullAndPropSharingAMaterialGetOneCopy) {
     auto* hull = engine::GameObject::Create("HullMesh", go->transform())
                      ->AddComponent<engine::MeshRenderer>();
     hull->SetSharedMaterials({shared, nullptr, other});
-    auto* prop = engine::GameObject::Create("Mast", go->transform())
-                     ->AddComponent<engine::MeshRenderer>();
+    auto* prop =
+        engine::GameObject::Create("Mast", go->transform())->AddComponent<engine::MeshRenderer>();
     prop->SetSharedMaterials({shared});
     auto* info = go->AddComponent<ShipInfo>();
     info->ShipRenderer = hull;
@@ -270,8 +270,8 @@ protected:
 
 TEST_F(RamTest, RamDamagesBothShipsFromTheRammersHullAtMostOncePerSecond) {
     engine.Step(1);
-    engine::GameObject* pools = engine::Object::Instantiate(
-        engine::Templates::Find(content::Essentials::kSpawnManager));
+    engine::GameObject* pools =
+        engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager));
     ASSERT_NE(pools, nullptr);
     CharacterShip* rammer = MakeShip("Rammer", 2000.0f, "El_Gigante", "Player");
     rammer->RamDamageLayer = engine::LayerMask::GetMask({"Enemy"});
