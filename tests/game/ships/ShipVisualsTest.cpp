@@ -20,6 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,6 +32,7 @@
 #include "game/ships/core/FXShipSpeed.h"
 #include "game/ships/core/IAIShip.h"
 #include "game/ships/core/IShipSpeed.h"
+#include "game/ships/core/Sail.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
@@ -437,6 +439,62 @@ TEST_F(ShipVisualsTest, StatusGlowIgnoresMessagesWithoutAWholeNumberType) {
     engine.StepSeconds(0.3f);
     EXPECT_FALSE(info->_beserk->activeSelf());
     engine::Templates::Unregister("Test/Glow");
+}
+
+// ---- sight lines of multiplayer opponents ----
+
+TEST_F(ShipVisualsTest, LandBetweenAnOpponentAndTheCameraIsCountedOncePerChange) {
+    engine::GameObject* cam = engine::GameObject::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetPosition({200.0f, 3.0f, 0.0f});
+    engine::GameObject* go = engine::GameObject::Create("Opponent");
+    auto* info = go->AddComponent<ShipInfo>();
+    std::vector<int> reports;
+    info->OnVisibilityChanged.Add([&](int n) { reports.push_back(n); });
+    info->NetworkAwake(false);
+    ASSERT_EQ(info->cubes.size(), 4u);
+    engine.Step(2);
+    EXPECT_TRUE(reports.empty()) << "in plain view: 0, as before";
+
+    // An island hides the three sight blocks from z = -25 to 8, not the one at 25.
+    engine::GameObject* island = engine::GameObject::Create("Island");
+    island->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+    island->transform()->SetPosition({60.0f, 3.0f, -8.0f});
+    island->AddComponent<engine::BoxCollider>()->SetSize({4.0f, 20.0f, 40.0f});
+    engine.Step(5);
+    EXPECT_EQ(reports, std::vector<int>{3});
+
+    // The master's own ship never checks.
+    engine::GameObject* own = engine::GameObject::Create("Own");
+    auto* ownInfo = own->AddComponent<ShipInfo>();
+    ownInfo->NetworkAwake(true);
+    EXPECT_TRUE(ownInfo->cubes.empty());
+}
+
+// ---- the sail emblem ----
+
+class AIShip : public CharacterShip, public IAIShip {};
+
+TEST_F(ShipVisualsTest, SailEmblemShowsTheShipsSailExceptOnAIShips) {
+    auto defaultTexture = std::make_shared<engine::Texture2D>("Plain", 4, 4);
+    auto painted = std::make_shared<engine::Texture2D>("Painted", 4, 4);
+    for (bool ai : {false, true}) {
+        SCOPED_TRACE(ai ? "AI ship" : "player's side");
+        engine::GameObject* go = engine::GameObject::Create("Ship");
+        CharacterShip* ship = ai ? go->AddComponent<AIShip>() : go->AddComponent<CharacterShip>();
+        engine::GameObject* emblem = engine::GameObject::Create("Emblem", go->transform());
+        emblem->SetActive(false);
+        emblem->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+            std::make_shared<engine::Material>());
+        auto* sail = emblem->AddComponent<Sail>();
+        sail->Default = defaultTexture;
+        emblem->SetActive(true);  // no hull data: the sail id is empty
+        ASSERT_EQ(sail->characterShip.Get(), ship);
+        sail->mat->SetMainTexture(painted);
+        ship->ShipStatsChanged();
+        EXPECT_EQ(sail->mat->mainTexture(), ai ? painted : defaultTexture);
+    }
 }
 
 }  // namespace
