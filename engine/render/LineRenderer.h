@@ -71,6 +71,10 @@ public:
     void SetEndWidth(float w) { endWidth_ = w; }
     bool autodestruct() const { return autodestruct_; }
     void SetAutodestruct(bool v) { autodestruct_ = v; }
+    const Color& startColor() const { return startColor_; }
+    void SetStartColor(const Color& c) { startColor_ = c; }
+    const Color& endColor() const { return endColor_; }
+    void SetEndColor(const Color& c) { endColor_ = c; }
 
     // Drops every point.
     void Clear() { points_.clear(); }
@@ -87,6 +91,8 @@ private:
     };
     std::vector<Point> points_;
     float time_ = 5.0f;
+    Color startColor_ = Color::White();
+    Color endColor_ = Color::White();
     float minVertexDistance_ = 0.1f;
     float startWidth_ = 1.0f;
     float endWidth_ = 1.0f;

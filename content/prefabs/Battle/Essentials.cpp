@@ -3,6 +3,10 @@
 // "Ships", the player's ship, the chase camera, the crosshair and the special-power buttons.
 #include "content/prefabs/Battle/Essentials.h"
 
+#include "content/prefabs/Effects/Effects.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Resources.h"
+
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -26,6 +30,7 @@
 #include "game/ships/control/Player.h"
 #include "game/ships/control/Targetting.h"
 #include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipDeath.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/ships/damage/PurchaseSpecialPower.h"
 #include "game/ships/damage/SpecialPowers.h"
@@ -100,6 +105,11 @@ void PlayerTemplate(engine::GameObject& root) {
     player->ShipObject = model->transform();
     player->BankCurve = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f);
     player->FireLayer = engine::LayerMask::GetMask({"Enemy", "Ground", "Default"});
+    player->RamDamageLayer = engine::LayerMask::GetMask({"Enemy"});
+    player->RamHitEffectTemplate = engine::Templates::Find(Effects::kRamHit);
+    player->ramAudioClip = engine::Resources::Load<engine::AudioClip>(Effects::kRamClip);
+    // The player's ship sinks when the defeat is complete; it stays for the defeat screen.
+    root.AddComponent<ShipDeath>()->CanDestroyObject = false;
 }
 
 void GameCameraTemplate(engine::GameObject& root) {

@@ -1,28 +1,149 @@
 // Hull templates of the catalogue's ships: a root carrying the ship component with the ship's
-// data object ("ships/<id>") and the hull's looks (ShipInfo with a box renderer "Hull"). The
-// hull models, visuals and combat parts are added to these templates as those parts are built.
+// data object ("ships/<id>") and the hull's visuals (ShipInfo): a hull and a deck prop sharing
+// the dissolving hull material, sails on the dissolving sail material, a water mask, a ram
+// collider at the bow, a cloth flag with its helpers and the sail emblem, the wake, the
+// sinking particles, the speed particles and the speed-boost trails.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "content/prefabs/Effects/Effects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Cloth.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/MaterialAsset.h"
+#include "game/hub/Flag.h"
+#include "game/presentation/effects/FlagDirection.h"
+#include "game/presentation/effects/FlagGlitchFix.h"
+#include "game/presentation/effects/ShipSinkEffect.h"
+#include "game/presentation/effects/ShipTrail.h"
+#include "game/ships/core/FXShipSpeed.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/ships/core/Sail.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
 
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
+
+std::shared_ptr<engine::Material> LoadMaterial(const char* path) {
+    auto asset = engine::Resources::Load<MaterialAsset>(path);
+    return asset ? asset->Material() : nullptr;
+}
+
+GameObject* Child(GameObject& parent, const char* name, Vector3 at) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+// A flat quad, `width` along z from its pole, `height` up.
+std::shared_ptr<engine::Mesh> Quad(float width, float height) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {0, height, 0}, {0, 0, -width}, {0, height, -width}});
+    mesh->SetTriangles({0, 1, 2, 2, 1, 3});
+    return mesh;
+}
+
+engine::MeshRenderer* Box(GameObject& go, Vector3 size,
+                          const std::shared_ptr<engine::Material>& material) {
+    go.AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
+    go.transform()->SetLocalScale(size);
+    auto* r = go.AddComponent<engine::MeshRenderer>();
+    r->SetSharedMaterial(material);
+    return r;
+}
+
+void AddFlag(GameObject& root, ShipInfo& info) {
+    GameObject* flag = Child(root, "Flag", {0.0f, 9.0f, 0.0f});
+    auto* r = flag->AddComponent<engine::SkinnedMeshRenderer>();
+    r->SetSharedMesh(Quad(1.5f, 1.0f));
+    r->SetSharedMaterial(std::make_shared<engine::Material>());
+    auto* cloth = flag->AddComponent<engine::Cloth>();
+    // The pole side stays put; wind streams the flag aft.
+    cloth->SetCoefficients({{0.0f}, {0.0f}, {}, {}});
+    cloth->SetExternalAcceleration({0.0f, 0.0f, -6.0f});
+    cloth->SetRandomAcceleration({1.0f, 1.0f, 1.0f});
+    cloth->SetDamping(0.2f);
+    flag->AddComponent<FlagDirection>();
+    flag->AddComponent<FlagGlitchFix>();
+    flag->AddComponent<Flag>();
+    info.Flags.emplace_back(flag);
+}
+
+void AddSails(GameObject& root, ShipInfo& info) {
+    const std::shared_ptr<engine::Material> sail = LoadMaterial("materials/SailDissolve");
+    for (float z : {-2.0f, 1.5f}) {
+        GameObject* go = Child(root, "Sails", {0.0f, 5.0f, z});
+        auto* r = go->AddComponent<engine::SkinnedMeshRenderer>();
+        r->SetSharedMesh(Quad(0.2f, 4.0f));
+        r->SetSharedMaterial(sail);
+        info.MeshSails.emplace_back(r);
+    }
+    // The sail emblem shows the ship's chosen sail on the main sail.
+    GameObject* emblem = Child(root, "SailEmblem", {0.0f, 5.5f, -1.9f});
+    emblem->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<engine::Material>());
+    emblem->AddComponent<Sail>();
+}
+
+void AddEffects(GameObject& root) {
+    GameObject* wake = Child(root, "ShipTrail", {});
+    auto* trail = wake->AddComponent<engine::TrailRenderer>();
+    trail->SetTime(3.0f);
+    trail->SetStartWidth(2.5f);
+    trail->SetEndWidth(6.0f);
+    trail->SetSharedMaterial(LoadMaterial("materials/ShipWake"));
+    wake->AddComponent<ShipTrail>();
+
+    GameObject* sink = Child(root, "ShipSinkEffect", {});
+    GameObject* particles = Child(*sink, "SinkParticles", {});
+    for (const char* name : {"Bubbles", "Debris"}) {
+        auto* ps = Child(*particles, name, {})->AddComponent<engine::ParticleSystem>();
+        ps->main().playOnAwake = false;
+        ps->main().startLifetime = 3.0f;
+        ps->emission().rateOverTime = 15.0f;
+    }
+    sink->AddComponent<ShipSinkEffect>()->sinkEffectTransform = particles->transform();
+
+    GameObject* speed = Child(root, "FXShipSpeed", {0.0f, 0.2f, 4.0f});
+    auto* spray = speed->AddComponent<engine::ParticleSystem>();
+    spray->main().playOnAwake = false;
+    speed->AddComponent<FXShipSpeed>();
+}
+
 engine::Template::Builder Hull(std::string id) {
-    return [id](engine::GameObject& root) {
+    return [id](GameObject& root) {
         RegisterContentTypes();
         auto* ship = root.AddComponent<ShipObject>();
         ship->ShipData = engine::Resources::Load<PlayerShipData>("ships/" + id);
-        // The hull's main renderer: a box the size of the ship until the hull models come.
-        engine::GameObject* hull = engine::GameObject::Create("Hull", root.transform());
-        hull->transform()->SetLocalScale({3.0f, 2.0f, 10.0f});
-        root.AddComponent<ShipInfo>()->ShipRenderer = hull->AddComponent<engine::MeshRenderer>();
+
+        const std::shared_ptr<engine::Material> hull = LoadMaterial("materials/HullDissolve");
+        auto* info = root.AddComponent<ShipInfo>();
+        info->ShipRenderer = Box(*Child(root, "HullMesh", {0.0f, 1.0f, 0.0f}), {3, 2, 10}, hull);
+        info->ShipPros.emplace_back(
+            Box(*Child(root, "Deck", {0.0f, 2.2f, -3.0f}), {2, 1, 2}, hull));
+        GameObject* mask = Child(root, "WaterMask", {0.0f, 0.5f, 0.0f});
+        info->WaterMasks.emplace_back(mask);
+        GameObject* ram = Child(root, "Ram", {0.0f, 1.0f, 5.5f});
+        auto* ramCollider = ram->AddComponent<engine::BoxCollider>();
+        ramCollider->SetSize({1.0f, 1.0f, 1.0f});
+        info->RamColliders.emplace_back(ramCollider);
+        AddSails(root, *info);
+        AddFlag(root, *info);
+        info->SpeedBoostTemplate = engine::Templates::Find(content::Effects::kSpeedBoost);
+        info->StatusUIOffset = {0.0f, 12.0f, 0.0f};
+        info->zoomDistance = 40;
+        AddEffects(root);
     };
 }
 

@@ -59,7 +59,7 @@ void Enemy::Start() {
 
 void Enemy::Update() {
     EnemyShip::Update();
-    ShipInfo* info = InfoOf(hull_.Get());
+    ::ShipInfo* info = InfoOf(hull_.Get());
     if (!info) return;
     bool first = true;
     for (const auto& anim : info->SailAnim) {
@@ -96,7 +96,7 @@ void Enemy::InitializeShip(ShipObject* obj) {
     playerData = obj ? std::dynamic_pointer_cast<PlayerShipData>(obj->ShipData) : nullptr;
     InitHealth(1.0f, 1.0f);
     CharacterShip::InitializeShip(obj);
-    if (ShipInfo* info = InfoOf(hull_.Get())) info->SetSails(Faction);
+    if (::ShipInfo* info = InfoOf(hull_.Get())) info->SetSails(Faction);
 }
 
 engine::Template Enemy::GetGunForSlot(::SlotType /*slot*/, bool isBelowDeck) {
@@ -114,7 +114,7 @@ void Enemy::SetShipLayer(engine::GameObject* instance) {
     if (!instance) return;
     Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
         instance, engine::LayerMask::NameToLayer("Enemy"), engine::LayerMask::NameToLayer("Guns"));
-    ShipInfo* info = InfoOf(instance);
+    ::ShipInfo* info = InfoOf(instance);
     if (info && info->ShipRenderer) {
         engine::GameObject* renderer = info->ShipRenderer->gameObject();
         if (!renderer->GetComponent<IsShipVisible>()) renderer->AddComponent<IsShipVisible>();

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "game/ai/ships/EnemyShip.h"
 #include "game/foundation/content/ShipType.h"
+#include "game/ships/core/IAIShip.h"
 
 class EnemyFireable;
 class EnemyShipData;
@@ -27,7 +28,7 @@ class PlayerShipData;
 //
 // SetAIActive(false) freezes the tree, the drive and the agent and stops the ship; true lets
 // them run again from speed 0.
-class Enemy : public EnemyShip {
+class Enemy : public EnemyShip, public IAIShip {
 public:
     // The faction-standing consequence of a kill; the quests layer installs it (without it a
     // kill changes no standing).

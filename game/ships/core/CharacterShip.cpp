@@ -7,10 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/ships/core/CollisionListener.h"
+#include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
@@ -131,7 +137,12 @@ void CharacterShip::InstantiateShip(const engine::Template& ship) {
 void CharacterShip::InitializeShip(ShipObject* obj) {
     if (!obj || !obj->ShipData) return;
     engine::Transform* parent = HullParent();
-    // The hull's looks (materials, sails) come with the ship visuals.
+    ShipInfo = parent->GetComponentInChildren<::ShipInfo>(true);
+    if (ShipInfo) {
+        ShipInfo->InitShipMaterials();
+        ShipInfo->InitSailsMaterials();
+        ShipInfo->SetDissolveActive(true);
+    }
     SetFireableStats(obj->ShipData, parent);
     SetRamming(parent);
     CreateCones();
@@ -269,7 +280,67 @@ void CharacterShip::OnTakenDamage(DamageInfo /*damageInfo*/) {
     if (!std::isnan(crewTerm) && crewTerm < modifier) modifier = crewTerm;
     speedModifier = modifier;
     canBeBoarded = speedModifier == 0.0f;
-    // The sails' fade comes with the ship visuals.
+    // The sails follow the hull: whole at full hull, at the 0.3 level at none; only death
+    // dissolves them completely.
+    if (ShipInfo && h->IsAlive()) {
+        ShipInfo->SetDissolveSailsTween(engine::Mathf::Clamp01(0.3f + 0.7f * hull), 5.0f);
+    }
+}
+
+void CharacterShip::OnDeath() {
+    if (!ShipInfo) return;
+    ShipInfo->SetDissolveSailsTween(0.0f, 5.0f);
+    for (const auto& mask : ShipInfo->WaterMasks) {
+        if (mask) mask->SetActive(false);
+    }
+}
+
+// ---- ramming ----
+
+void CharacterShip::SetRamming(engine::Transform* /*parent*/) {
+    if (ShipProfile::Get().CurrentStoryQuestIndex() < 1) return;
+    if (!ShipInfo || ShipInfo->RamColliders.empty()) return;
+    auto* listener = gameObject()->AddComponent<CollisionListener>();
+    listener->SetListenedColliders(ShipInfo->RamColliders);
+    ramCollisionListener = listener;
+    listener->OnContactEvent.Add(this, &CharacterShip::OnRamCollisionEvent);
+}
+
+void CharacterShip::OnRamCollisionEvent(const engine::Collision& col, engine::Vector3 point) {
+    const float now = engine::Time::time();
+    if (now - lastRamTime <= 1.0f) return;
+    engine::GameObject* hit = col.gameObject();
+    if (!hit || (RamDamageLayer & (1 << hit->layer())) == 0) return;
+    CharacterShip* other = hit->transform()->root()->GetComponent<CharacterShip>();
+    if (!other) return;
+    // Nobody may answer the pool request; then only the effect is left out.
+    engine::Transform* effectRoot = TemplateRoot(RamHitEffectTemplate);
+    engine::Transform* effect =
+        effectRoot ? EventManager::RequestSpawnProjectile(effectRoot) : nullptr;
+    if (effect) {
+        effect->SetPosition(point);
+        StartCoroutine(ReturnRamEffect(effect));
+    }
+    lastRamTime = now;
+    if (PlayFxOneShot) PlayFxOneShot(ramAudioClip, 0.75f, engine::Random::Range(0.75f, 1.25f));
+    Health* own = health();
+    const float hull = own ? own->CurrentHealth() : 0.0f;
+    const float dealt = hull * ramDamage;
+    if (Health* victim = other->health()) {
+        victim->TakeDamage(dealt, ::ProjectileType::Cannonball, point, transform(), nullptr);
+    }
+    if (own)
+        own->TakeDamage(ramDamage * dealt, ::ProjectileType::Cannonball, point, transform(),
+                        nullptr);
+}
+
+engine::Routine CharacterShip::ReturnRamEffect(engine::Ref<engine::Transform> effect) {
+    co_await engine::WaitForSeconds(4.0f);
+    if (effect) EventManager::DespawnProjectile(effect.Get());
+}
+
+std::string CharacterShip::GetSailId() {
+    return Data ? Data->DefaultSail : std::string();
 }
 
 void CharacterShip::ResetHealth(float x) {

@@ -19,10 +19,12 @@ namespace engine {
 class AudioClip;
 class Collision;
 }  // namespace engine
+class CollisionListener;
 class Fireable;
 class Health;
 class HealthModifierSaveData;
 class ShipDataObject;
+class ShipInfo;
 class ShipObject;
 class StatsModifierData;
 
@@ -55,9 +57,18 @@ public:
     std::shared_ptr<StatsModifierData> _EntityStats;
     bool paused = false;
     bool canBeBoarded = false;
-    float ramDamage = 0.1f;
-    float lastRamTime = 0.0f;
+    float ramDamage = 0.1f;                 // share of the rammer's hull dealt to the rammed ship
+    float lastRamTime = 0.0f;               // game time of the last ram, seconds
+    engine::Template RamHitEffectTemplate;  // pooled effect shown where a ram hits
     std::shared_ptr<engine::AudioClip> ramAudioClip;
+    engine::Ref<CollisionListener> ramCollisionListener;
+    engine::Ref<::ShipInfo> ShipInfo;  // visuals of the spawned hull
+
+    // Plays a clip once on the sound-effects channel at a volume and pitch; the audio layer
+    // installs it. Without it ships are silent.
+    static inline std::function<void(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                     float pitch)>
+        PlayFxOneShot;
 
     // ---- properties ----
     Health* health();
@@ -83,14 +94,21 @@ public:
     virtual void OnPaused(bool state) {}
     // Broadside groups get their guns bow first.
     virtual void SortGunPositions(std::vector<engine::Ref<Fireable>>& list);
-    virtual void SetRamming(engine::Transform* parent) {}
+    // Once the story has begun: a contact listener on the hull's ram colliders.
+    virtual void SetRamming(engine::Transform* parent);
     virtual void CreateCones() {}
     virtual void InitHealth(float amount, float crew);
     // Fires every group of that slot type; the group search runs only when the type changes.
     virtual void FireCommand(::SlotType type);
-    // After every hit: speed modifier from sails, hull and crew; boardable at 0.
+    // After every hit: speed modifier from sails, hull and crew; boardable at 0; the sails fade
+    // towards the hull's state.
     virtual void OnTakenDamage(DamageInfo damageInfo);
-    virtual void OnDeath() {}
+    // The sails dissolve completely and the water masks go.
+    virtual void OnDeath();
+    // A ram contact: at most one per second (strict), only against a layer in RamDamageLayer
+    // and an armed ship at the other root. The rammed ship loses ramDamage x own hull, the
+    // rammer ramDamage x that.
+    virtual void OnRamCollisionEvent(const engine::Collision& col, engine::Vector3 point);
     virtual float GetMaxHealthImpactValue() { return 0.0f; }
     virtual std::shared_ptr<engine::AudioClip> SetSoundForSlot(::SlotType slot) { return nullptr; }
     virtual void InstantiateShip(const engine::Template& ship);
@@ -105,6 +123,8 @@ public:
     virtual void ShipStatsChanged() { OnShipStatsChanged.Invoke(); }
     virtual void SetHealth(std::shared_ptr<HealthModifierSaveData> healthData);
     virtual std::string GetFlagID() { return "Default"; }
+    // The ship's sail id; the hull data's default sail here.
+    virtual std::string GetSailId();
     // Player-driven: x times the saved hull fraction; otherwise full.
     void ResetHealth(float x);
 
@@ -123,5 +143,6 @@ protected:
 private:
     void ApplyStats(const StatsModifierData& stats);
     engine::Transform* HullParent();
+    engine::Routine ReturnRamEffect(engine::Ref<engine::Transform> effect);
     bool godModeBound_ = false;
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/hub/Flag.h"
+
+// The sail emblem: a flag that shows the ship's chosen sail. AI ships keep the emblem as it is.
+class Sail : public Flag {
+public:
+    // "Default" or no id shows the Default texture; an id without a catalogue flag leaves the
+    // emblem as it is.
+    void SetFlag() override;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+};
