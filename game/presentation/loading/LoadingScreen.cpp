@@ -68,7 +68,10 @@ engine::Routine LoadingScreen::LoadRoutine(
     async = operation;
     if (!operation) co_return;
     operation->SetAllowSceneActivation(false);
-    co_await engine::WaitUntil([operation] { return operation->isDone(); });
+    // The wait holds a plain pointer (the routine's local keeps the operation alive): a temporary
+    // of a co_await expression must own nothing, GCC 12 may destroy it twice.
+    const engine::AsyncOperation* pending = operation.get();
+    co_await engine::WaitUntil([pending] { return pending->isDone(); });
 }
 
 void LoadingScreen::Update() {
