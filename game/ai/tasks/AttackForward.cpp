@@ -1,22 +1,21 @@
 #include "game/ai/tasks/AttackForward.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
-
-engine::Vector3 AttackForward::SideOffset(const engine::Transform& target, engine::Vector3 ship) {
-    const engine::Vector3 t = target.position();
-    const float side = engine::Mathf::Sign(engine::Vector3::Dot(target.right(), t - ship));
-    return {0.5f * engine::Vector3::Distance(ship, t) * side, 0.0f, 100.0f};
-}
+#include "engine/physics/Rigidbody.h"
+#include "game/ai/ships/MovementMath.h"
 
 void AttackForward::OnStart() {
     NavMeshMovement::OnStart();
     stopRunning = false;
     destinationSet = false;
+    sent_ = false;
     engine::GameObject* go = Target.Value().Get();
     targetTransform = go ? go->transform() : nullptr;
-    if (targetTransform && transform()) {
-        enemyPos = SideOffset(*targetTransform, transform()->position());
+    if (targetTransform) {
+        const engine::Rigidbody* body =
+            targetTransform->root()->gameObject()->GetComponent<engine::Rigidbody>();
+        const engine::Vector3 velocity = body ? body->velocity() : engine::Vector3();
+        enemyPos = MovementMath::PredictedLocation(*targetTransform, velocity, 5.0f, false);
         destinationSet = true;
     }
     StartRunRoutine(StopRunningAfter.Value(), [this] {
@@ -27,9 +26,11 @@ void AttackForward::OnStart() {
 engine::bt::TaskStatus AttackForward::OnUpdate() {
     if (!HasShip()) return engine::bt::TaskStatus::Failure;
     if (stopRunning) return engine::bt::TaskStatus::Failure;
-    if (destinationSet && targetTransform) {
-        destination = targetTransform->TransformPoint(enemyPos);
+    // The aim stays put for the run: it is handed to the agent once.
+    if (destinationSet && (!sent_ || destination != enemyPos)) {
+        destination = enemyPos;
         SetDestination(destination);
+        sent_ = true;
     }
     return engine::bt::TaskStatus::Running;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/ai/ships/AiTasks.h"
 #include "game/ai/tasks/AttackForward.h"
 #include "game/ai/tasks/CircleAttack.h"
@@ -202,27 +203,33 @@ TEST_F(MovementTasksTest, TaskOnAnOwnerWithoutAShipLogsOnceAndFails) {
 
 // ---- attacks ----
 
-TEST_F(MovementTasksTest, AttackForwardHeadsForThePointBesideAndAheadOfTheTarget) {
-    struct Case {
-        Vector3 ship;
-        float side;  // +1: the ship is on the target's left
-    };
-    for (const Case& c :
-         {Case{{-60, 0, -150}, 1.0f}, Case{{60, 0, -150}, -1.0f}, Case{{0, 0, -150}, 1.0f}}) {
-        auto* target = Marker({0, 0, -60});
-        Enemy* ship = Wanderer(c.ship);
-        auto* task = Run<Recording<AttackForward>>(ship->gameObject(), "RecordingAttackForward",
-                                                   R"({"Target": {"variable": "Target"}})", target);
-        ASSERT_FALSE(task->sent.empty());
-        const float d = Vector3::Distance(c.ship, {0, 0, -60});
-        EXPECT_NEAR(task->sent.back().x, 0.5f * d * c.side, 1e-3f) << c.ship.x;
-        EXPECT_NEAR(task->sent.back().z, -60.0f + 100.0f, 1e-3f);
-        target->transform()->SetPosition({10, 0, -50});
-        engine.Step();
-        EXPECT_NEAR(task->sent.back().x, 10.0f + 0.5f * d * c.side, 1e-3f)
-            << "the point goes with the target";
-        engine::Object::DestroyImmediate(ship->gameObject());
-    }
+TEST_F(MovementTasksTest, AttackForwardHeadsForThePointOneSpeedAheadOfTheTarget) {
+    engine::Rigidbody* body = nullptr;
+    Enemy* ship = Wanderer({0, 0, -150});
+    auto* target = Marker({0, 0, -60});
+    target->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));  // facing +x
+    auto* hull = engine::GameObject::Create("Hull", target->transform());
+    body = target->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetDrag(0.0f);
+    body->SetVelocity({0, 0, 8});  // only the speed counts, not its direction
+    auto* task = Run<Recording<AttackForward>>(ship->gameObject(), "RecordingAttackForward",
+                                               R"({"Target": {"variable": "Target"}})", hull);
+    ASSERT_EQ(task->sent.size(), 1u);
+    const Vector3 ahead = task->sent[0] - hull->transform()->position();
+    EXPECT_NEAR((ahead - Vector3(8, 0, 0)).Magnitude(), 0.0f, 1e-3f)
+        << "the target's root body gives the speed";
+    target->transform()->SetPosition({50, 0, -50});
+    engine.Step(3);
+    EXPECT_EQ(task->sent.size(), 1u) << "the aim is kept for the run";
+
+    Tree(ship)->DisableBehavior();
+    body->SetVelocity({});
+    Tree(ship)->EnableBehavior();
+    engine.Step();
+    ASSERT_EQ(task->sent.size(), 2u);
+    EXPECT_NEAR((task->sent[1] - target->transform()->position()).Magnitude(), 0.0f, 0.3f)
+        << "a still target is aimed at itself";
 }
 
 // A run that ends and starts again before the first run's timer fires keeps its full time.
