@@ -8,13 +8,16 @@ namespace content {
 //
 //   Enemies/Wanderer  the common AI warship: tag "Enemy" and layer "Enemy", a Rigidbody held
 //                     upright at sea level, a box hull, EnemyHealth, Enemy (hull under its
-//                     child "ShipModel"), BehaviorEventListener and an empty behaviour tree
-//                     (its tree content is assigned by the role set-up), the navigation agent
+//                     child "ShipModel"), BehaviorEventListener, the behaviour tree running
+//                     "bt/Wanderer" (fire at "Target" while alternating a timed run past it
+//                     and a timed close-in; the role set-up may put other content in its
+//                     place and writes its variables), the navigation agent
 //                     on its child "Agent" (plans only), and the cone holder "Cones" with
 //                     ConeSize and the side-cone triggers "Right" and "Left", bound to the
 //                     ship's cone operations (Right 1, Left 3).
 struct Enemies {
     static constexpr const char* kWanderer = "Enemies/Wanderer";
+    static constexpr const char* kWandererTree = "bt/Wanderer";
     static constexpr float kAgentRadius = 2.0f;
     static constexpr float kConeDepth = 30.0f;  // along the ship, units
     // The side-cone length added per hull, by the number of ShipType (El_Gigante 0, Grimjaw

@@ -2,8 +2,10 @@
 #include "content/prefabs/Enemies/Enemies.h"
 
 #include "engine/bt/BehaviorTree.h"
+#include "engine/bt/ExternalBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -64,7 +66,8 @@ void WandererTemplate(engine::GameObject& root) {
     root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
     root.AddComponent<EnemyHealth>();
     root.AddComponent<BehaviorEventListener>();
-    root.AddComponent<engine::bt::BehaviorTree>();
+    root.AddComponent<engine::bt::BehaviorTree>()->SetExternalBehavior(
+        engine::Resources::Load<engine::bt::ExternalBehavior>(Enemies::kWandererTree));
 
     engine::GameObject* model = engine::GameObject::Create("ShipModel", root.transform());
     engine::GameObject* agentObject = engine::GameObject::Create("Agent", root.transform());

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the AI's own behaviour-tree tasks with the tree runtime ("ShipAttack"); calling it
-// again does nothing.
+// Registers the AI's own behaviour-tree tasks with the tree runtime ("ShipAttack" and the movement
+// tasks of tasks/MovementTasks.h); calling it again does nothing.
 void RegisterAiTasks();

@@ -5,6 +5,7 @@
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/scenes/TestSea.h"
+#include "engine/bt/BehaviorTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -47,10 +48,13 @@ protected:
         return engine::Object::Instantiate(engine::Templates::Find(path), at, rotation);
     }
 
-    // A started Wanderer (its hull spawned) facing +z.
-    Enemy* Wanderer(engine::Vector3 at) {
+    // A started Wanderer (its hull spawned) facing +z. Without `runTree` its tree content is
+    // taken out before it starts, so that only the test steers it and orders it to fire.
+    Enemy* Wanderer(engine::Vector3 at, bool runTree = false) {
         engine::GameObject* go = Spawn(content::Enemies::kWanderer, at);
         EXPECT_NE(go, nullptr);
+        if (go && !runTree)
+            go->GetComponent<engine::bt::BehaviorTree>()->SetExternalBehavior(nullptr);
         engine.Step();
         return go ? go->GetComponent<Enemy>() : nullptr;
     }

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the AI's movement tasks with the tree runtime, each by its class name
+// ("AttackForward", "CircleAttack", "SetFiringPosition", "FollowFromBehind", "FollowWithTimer",
+// "FollowWhenAttacking"); calling it again does nothing.
+void RegisterMovementTasks();
