@@ -26,8 +26,8 @@ public:
     bool IgnoreDeath = false;
     int TotalLevel = 1;
     ::Factions Faction = ::Factions::None;
-    int Experience = 0;                           // experience for the victory
-    std::shared_ptr<InventoryItem> GoldReward;    // the gold paid for the victory, none = no gold
+    int Experience = 0;                         // experience for the victory
+    std::shared_ptr<InventoryItem> GoldReward;  // the gold paid for the victory, none = no gold
     std::shared_ptr<ShipTypeLevel> MainShipTypeLevel;  // none without a main ship record
 
     // The menus opened by the battle's victory and defeat.

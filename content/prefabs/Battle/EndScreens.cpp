@@ -94,15 +94,15 @@ MissionFinishUI* Screen(engine::GameObject& root, MissionFinishUI::eFailType for
     screen->XpBarClip = engine::AudioClip::Create("XpBar", 1.0f);
     screen->CurrentCurrency = Amount("Gold", root.transform(), {520, 320});
     screen->LootBar = Box("LootBar", root.transform(), {0, -200}, {900, 100});
-    screen->Container = Box("LootRows", screen->LootBar->transform(), {0, 0}, {900, 100})
-                            ->transform();
+    screen->Container =
+        Box("LootRows", screen->LootBar->transform(), {0, 0}, {900, 100})->transform();
     return screen;
 }
 
 void VictoryForm(engine::GameObject& root) {
     MissionFinishUI* screen = Screen(root, MissionFinishUI::eFailType::Complete);
-    engine::Transform* panel = Box("MissionStats", root.transform(), {0, 60}, {900, 360})
-                                   ->transform();
+    engine::Transform* panel =
+        Box("MissionStats", root.transform(), {0, 60}, {900, 360})->transform();
     screen->MissionStats = panel->gameObject();
 
     screen->NormalBorder = Shade("NormalBorder", panel, {-200, 0}, {0.9f, 0.8f, 0.5f, 1});
@@ -126,7 +126,8 @@ void VictoryForm(engine::GameObject& root) {
     engine::GameObject* video = Box("NormalDoubleReward", panel, {-200, -170}, {220, 70});
     screen->NormalDoubleReward = video;
     // The video button's click is hooked by the screen itself.
-    screen->RewardVideo = Button("RewardVideo", video->transform(), {0, 0}, "x1.5", nullptr, screen);
+    screen->RewardVideo =
+        Button("RewardVideo", video->transform(), {0, 0}, "x1.5", nullptr, screen);
 
     engine::Transform* bar = Box("XpBar", root.transform(), {0, -120}, {846, 30})->transform();
     screen->OldXpBar = Fill("OldXp", bar, {0.4f, 0.4f, 0.4f, 1});
@@ -190,8 +191,8 @@ void EndScreens::AddMenus(Quorvale::UI::MenuManager& manager) {
         const char* id;
         const char* path;
     };
-    for (const Entry& entry : {Entry{"MissionComplete", kMissionComplete},
-                               Entry{"MissionFail", kMissionFail}}) {
+    for (const Entry& entry :
+         {Entry{"MissionComplete", kMissionComplete}, Entry{"MissionFail", kMissionFail}}) {
         const char* id = entry.id;
         engine::GameObject* menu =
             engine::Object::Instantiate(engine::Templates::Find(entry.path), manager.transform());

@@ -9,8 +9,14 @@ EndScreenServices& Storage() {
 }
 }  // namespace
 
-EndScreenServices& EndScreenServices::Current() { return Storage(); }
+EndScreenServices& EndScreenServices::Current() {
+    return Storage();
+}
 
-void EndScreenServices::Set(EndScreenServices services) { Storage() = std::move(services); }
+void EndScreenServices::Set(EndScreenServices services) {
+    Storage() = std::move(services);
+}
 
-void EndScreenServices::Reset() { Storage() = EndScreenServices(); }
+void EndScreenServices::Reset() {
+    Storage() = EndScreenServices();
+}

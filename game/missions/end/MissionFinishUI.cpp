@@ -57,7 +57,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-int Ceil15(float amount) { return static_cast<int>(std::ceil(amount * Account::PREMIUM_MODIFIER)); }
+int Ceil15(float amount) {
+    return static_cast<int>(std::ceil(amount * Account::PREMIUM_MODIFIER));
+}
 
 constexpr int kStoryQuest1 = 2;
 constexpr int kStoryQuest3 = 4;
@@ -97,7 +99,9 @@ void MissionFinishUI::OnDestroy() {
     if (account) account->OnXpGain.RemoveAll(this);
 }
 
-void MissionFinishUI::OnPurchase(IAPProduct*) { SetPremiumDisplay(false); }
+void MissionFinishUI::OnPurchase(IAPProduct*) {
+    SetPremiumDisplay(false);
+}
 
 void MissionFinishUI::OnEnable() {
     Account* account = Account::Instance();
@@ -108,7 +112,8 @@ void MissionFinishUI::OnEnable() {
 
     ShowGemReward((account->Level() + 2) % 5 == 0, true);
 
-    for (StatsBar* bar : {&NormalGoldReward, &NormalXpReward, &PremiumGoldReward, &PremiumXpReward}) {
+    for (StatsBar* bar :
+         {&NormalGoldReward, &NormalXpReward, &PremiumGoldReward, &PremiumXpReward}) {
         bar->CurrentAmountCount = 0;
         if (bar->AmountText) bar->AmountText->SetText("0");
     }
@@ -150,7 +155,8 @@ void MissionFinishUI::OnEnable() {
                 LoadInScenes::Instance()->LoadMissionMap();
                 return;
             }
-            EscapeHandler::Instance()->Register(kBackKeyPriority, [this] { GoToPort(); }, this);
+            EscapeHandler::Instance()->Register(
+                kBackKeyPriority, [this] { GoToPort(); }, this);
             _escapeRegistered = true;
         }
     }
@@ -288,7 +294,9 @@ void MissionFinishUI::ShowOfferButtons() {
     SetActive(PremiumClaimButton, premium);
 }
 
-void MissionFinishUI::SetPremiumDisplay() { SetPremiumDisplay(false); }
+void MissionFinishUI::SetPremiumDisplay() {
+    SetPremiumDisplay(false);
+}
 
 void MissionFinishUI::SetPremiumDisplay(bool noButtons) {
     const bool p = IsPremium();
@@ -371,7 +379,8 @@ void MissionFinishUI::CheckVideoRewardReset() {
         SecurePlayerPrefs::SetInt(kVideoAvailableKey, videoDoubleRewardAvailable);
     }
     if (RewardVideo) {
-        RewardVideo->SetInteractableValue(videoDoubleRewardAvailable > 0 && !Settled().videoWatched);
+        RewardVideo->SetInteractableValue(videoDoubleRewardAvailable > 0 &&
+                                          !Settled().videoWatched);
     }
 }
 
@@ -381,8 +390,10 @@ void MissionFinishUI::OnClick() {
 }
 
 void MissionFinishUI::RewardVideoComplete() {
-    NormalGoldReward.CurrentAmountCount = static_cast<float>(Ceil15(NormalGoldReward.CurrentAmountCount));
-    NormalXpReward.CurrentAmountCount = static_cast<float>(Ceil15(NormalXpReward.CurrentAmountCount));
+    NormalGoldReward.CurrentAmountCount =
+        static_cast<float>(Ceil15(NormalGoldReward.CurrentAmountCount));
+    NormalXpReward.CurrentAmountCount =
+        static_cast<float>(Ceil15(NormalXpReward.CurrentAmountCount));
     if (IsSettled(curData)) {
         StoreOffers();
         Settled().videoWatched = true;

@@ -42,7 +42,12 @@ class UIButton;
 // MissionFinishUICounters.cpp. The legendary, boss and endless end screens derive from it.
 class MissionFinishUI : public engine::Behaviour {
 public:
-    enum class eFailType : int { Failed = 0, Complete = 1 };
+    // The form's name is the one the screen's content and the derived screens use.
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    enum class eFailType : int {
+        Failed = 0,
+        Complete = 1
+    };  // NOLINT(readability-identifier-naming)
 
     // One on-screen amount.
     class StatsBar {

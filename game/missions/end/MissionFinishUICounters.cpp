@@ -24,7 +24,9 @@ namespace {
 namespace tw = engine::tween;
 
 std::string HexColour(const engine::Color& c) {
-    auto byte = [](float v) { return engine::Mathf::Clamp(engine::Mathf::RoundToInt(v * 255.0f), 0, 255); };
+    auto byte = [](float v) {
+        return engine::Mathf::Clamp(engine::Mathf::RoundToInt(v * 255.0f), 0, 255);
+    };
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
     return buffer;
@@ -89,7 +91,8 @@ tw::Tween MissionFinishUI::TextTween(int from, float duration, StatsBar& bar, bo
                     .SetUpdate(true)
                     .SetTarget(this);
             }
-            if (target->AmountText) target->AmountText->SetText(UtilityFunctions::AbbreviateMoney(to));
+            if (target->AmountText)
+                target->AmountText->SetText(UtilityFunctions::AbbreviateMoney(to));
         });
 }
 
@@ -120,7 +123,9 @@ void MissionFinishUI::SkipAllTweens() {
     SetXPBarsAndProgress(0, -1, -1, true, false);
 }
 
-void MissionFinishUI::AddXp(int amount) { SetXPBarsAndProgress(amount, -1, -1, true, false); }
+void MissionFinishUI::AddXp(int amount) {
+    SetXPBarsAndProgress(amount, -1, -1, true, false);
+}
 
 void MissionFinishUI::SetGlow(float fill) {
     if (!XpBarGlow) return;
@@ -256,13 +261,11 @@ void MissionFinishUI::SetXPBarsAndProgress(int gainedXP, int level, int xp, bool
         }
     };
     if (s->XPleft >= 1) {
-        sequence.AppendCallback(reset).AppendInterval(0.1f).AppendCallback([this, s] {
-            SetXPBarsAndProgress(s->XPleft, s->currentLevel + 1, 0, false, true);
-        });
+        sequence.AppendCallback(reset).AppendInterval(0.1f).AppendCallback(
+            [this, s] { SetXPBarsAndProgress(s->XPleft, s->currentLevel + 1, 0, false, true); });
     } else if (s->currentXp == s->XPneeded) {
-        sequence.AppendCallback(reset).AppendInterval(0.1f).AppendCallback([this, s] {
-            SetXPBarsAndProgress(0, s->currentLevel + 1, 0, false, true);
-        });
+        sequence.AppendCallback(reset).AppendInterval(0.1f).AppendCallback(
+            [this, s] { SetXPBarsAndProgress(0, s->currentLevel + 1, 0, false, true); });
     } else {
         sequence.AppendCallback([this] { HideLevelUpBanner(); });
     }

@@ -8,14 +8,22 @@
 #include <vector>
 
 #include "content/prefabs/Battle/EndScreens.h"
+#include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Enemies/Enemies.h"
+#include "content/scenes/TestSea.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/end/EndScreenServices.h"
@@ -24,6 +32,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/LevelUpAnim.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -111,16 +120,16 @@ protected:
             bar->AmountObject = holder->transform();
             bar->AmountText = holder->AddComponent<engine::Text>();
         }
-        for (auto* object : {&screen->NormalClaimButton, &screen->PremiumClaimButton,
-                             &screen->GetPremiumButton, &screen->NormalDoubleReward,
-                             &screen->ButtomNavButtons}) {
+        for (auto* object :
+             {&screen->NormalClaimButton, &screen->PremiumClaimButton, &screen->GetPremiumButton,
+              &screen->NormalDoubleReward, &screen->ButtomNavButtons}) {
             *object = engine::GameObject::Create("Button", root->transform());
             (*object)->SetActive(false);
         }
         screen->RewardVideo = engine::GameObject::Create("Video", root->transform())
                                   ->AddComponent<Quorvale::UI::UIButton>();
-        screen->GainedXpBar = engine::GameObject::Create("Gained", root->transform())
-                                  ->AddComponent<engine::Image>();
+        screen->GainedXpBar =
+            engine::GameObject::Create("Gained", root->transform())->AddComponent<engine::Image>();
         screen->OldXpBar =
             engine::GameObject::Create("Old", root->transform())->AddComponent<engine::Image>();
         screen->LevelText =
@@ -144,7 +153,9 @@ protected:
                 s.PremiumGoldReward.CurrentAmountCount, s.PremiumXpReward.CurrentAmountCount};
     }
 
-    static void Show(MissionFinishUI* screen, bool shown) { screen->gameObject()->SetActive(shown); }
+    static void Show(MissionFinishUI* screen, bool shown) {
+        screen->gameObject()->SetActive(shown);
+    }
 
     DateTime clock{2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc};
     bool premium = false;
@@ -261,9 +272,9 @@ TEST_F(EndScreenTest, FiveVideosADayThenTheButtonWaitsForTheWindowToEnd) {
         clock = clock + TimeSpan(0, 1, 0, 0);
     }
     EXPECT_EQ(SecurePlayerPrefs::GetString(MissionFinishUI::kVideoResetKey, ""),
-              std::to_string((DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
-                              TimeSpan(1, 0, 0, 0))
-                                 .Ticks()));
+              std::to_string(
+                  (DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) + TimeSpan(1, 0, 0, 0))
+                      .Ticks()));
     clock = clock + TimeSpan(1, 0, 0, 0);
     PlayerData::CurrentEnemy = Encounter(10.0f, 10);
     TestScreen* screen = MakeScreen(Form::Complete);
@@ -336,10 +347,11 @@ TEST_F(EndScreenTest, DefeatsGoHomeWithOrWithoutTheCargo) {
         int cargoLeft;
         int piles;
     };
-    const Case cases[] = {{"story quest 1", Leave::EarlyStoryQuest, 2, SceneState::MissionMap, 5, 0},
-                          {"story quest 3", Leave::EarlyStoryQuest, 4, SceneState::MissionMap, 5, 0},
-                          {"back key", Leave::BackKey, 5, SceneState::Hub, 0, 1},
-                          {"keep-cargo video", Leave::KeepCargoVideo, 0, SceneState::Hub, 5, 0}};
+    const Case cases[] = {
+        {"story quest 1", Leave::EarlyStoryQuest, 2, SceneState::MissionMap, 5, 0},
+        {"story quest 3", Leave::EarlyStoryQuest, 4, SceneState::MissionMap, 5, 0},
+        {"back key", Leave::BackKey, 5, SceneState::Hub, 0, 1},
+        {"keep-cargo video", Leave::KeepCargoVideo, 0, SceneState::Hub, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MissionFinishUI::ResetForTests();
@@ -432,7 +444,11 @@ TEST_F(EndScreenTest, TheBarFillsAcrossLevelUpsAndDrawsFlooredTexts) {
         EXPECT_EQ(screen->LevelText->text(), c.shown);
         EXPECT_EQ(screen->LevelPrecentText->text(), c.percent);
         EXPECT_EQ(screen->XpProgressText->text(), c.progress);
-        EXPECT_NEAR(screen->GainedXpBar->fillAmount(), c.gained == 1900 ? 0.5f : c.gained == 299 ? 299.0f / 600 : 0.0f, 1e-4f);
+        EXPECT_NEAR(screen->GainedXpBar->fillAmount(),
+                    c.gained == 1900  ? 0.5f
+                    : c.gained == 299 ? 299.0f / 600
+                                      : 0.0f,
+                    1e-4f);
         Frames(3.0f);
         EXPECT_FALSE(banner->activeSelf() && banner->GetComponent<engine::CanvasGroup>() &&
                      banner->GetComponent<engine::CanvasGroup>()->alpha() > 0.5f);
@@ -443,8 +459,9 @@ TEST_F(EndScreenTest, TheBarFillsAcrossLevelUpsAndDrawsFlooredTexts) {
 TEST_F(EndScreenTest, SkippingEndsOnlyThisScreensAnimations) {
     float other = 0.0f;
     engine::tween::Tween elsewhere =
-        engine::tween::Tweens::Float(0.0f, 1.0f, 10.0f, [&other](float v) { other = v; })
-            .SetUpdate(true);
+        engine::tween::Tweens::Float(0.0f, 1.0f, 10.0f, [&other](float v) {
+            other = v;
+        }).SetUpdate(true);
     PlayerData::CurrentEnemy = Encounter(101.0f, 4);
     TestScreen* screen = MakeScreen(Form::Complete);
     Show(screen, true);
@@ -460,20 +477,40 @@ TEST_F(EndScreenTest, SkippingEndsOnlyThisScreensAnimations) {
     EXPECT_EQ(screen->NormalGoldReward.AmountText->text(), "101");
 }
 
-TEST_F(EndScreenTest, ABattleEndsOnTheMenuAndAClaimPutsTheRewardInTheProfile) {
+TEST_F(EndScreenTest, ABattleInTheTestSeaEndsOnAClaimedRewardInTheProfile) {
+    RegisterContentTypes();
+    engine::RegisterPhysicsModule();
+    engine::RegisterNavModule();
+    engine::Input::Install();
+    BattleLayers::Ensure();
+    engine::SceneManager::LoadScene(content::TestSea::kSceneName);
+    engine::Engine::Frame(0.05f);
+    auto spawn = [](const char* path, engine::Vector3 at) {
+        return engine::Object::Instantiate(engine::Templates::Find(path), at,
+                                           engine::Quaternion::Identity());
+    };
+    spawn(content::Essentials::kSpawnManager, {0.0f, -50.0f, 0.0f});
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    made.push_back(canvas);
     canvas->SetActive(false);
     canvas->AddComponent<engine::Canvas>();
     auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
     content::EndScreens::AddMenus(*menus);
     canvas->SetActive(true);
+    engine::GameObject* enemy = spawn(content::Enemies::kWanderer, {0.0f, 0.0f, -100.0f});
+    ASSERT_NE(enemy, nullptr);
     engine::Engine::Frame(0.05f);
 
-    // As the battle leaves it: the enemy's record, then its victory menu.
+    // The encounter the map handed over; its last kill ends the battle on its victory menu,
+    // as the battle manager and the victory sequence do.
     PlayerData::CurrentEnemy = Encounter(250.0f, 400);
-    menus->OpenMenu(PlayerData::MissionCompleteMenu(), true, true);
-    EXPECT_EQ(menus->CurrentMenuName(), "MissionComplete");
+    EventManager::OnEnemyKilled.Add(this, [menus](engine::Transform*) {
+        menus->OpenMenu(PlayerData::MissionCompleteMenu(), true, true);
+    });
+    Health* hull = enemy->GetComponentInChildren<Health>();
+    ASSERT_NE(hull, nullptr);
+    hull->TakeDamage(1.0e6f, ProjectileType::Cannonball, {}, nullptr, nullptr);
+    Frames(0.5f);
+    ASSERT_EQ(menus->CurrentMenuName(), "MissionComplete");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     Frames(5.0f);
     engine::GameObject* menu = menus->CurrentMenu()->MenuRect.Get();
@@ -488,6 +525,7 @@ TEST_F(EndScreenTest, ABattleEndsOnTheMenuAndAClaimPutsTheRewardInTheProfile) {
     EXPECT_EQ(Profile()->Experience(), 450);  // 400 x 1.125
     Frames(4.0f);
     EXPECT_TRUE(screen->ButtomNavButtons->activeSelf());
+    engine::Input::SetSource(nullptr);
 }
 
 }  // namespace
