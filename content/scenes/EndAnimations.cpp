@@ -1,5 +1,7 @@
 #include "content/scenes/EndAnimations.h"
 
+#include "content/prefabs/Battle/EndScreens.h"
+
 #include <memory>
 #include <string>
 
@@ -82,33 +84,11 @@ const engine::RegisterScene kDefeat(EndAnimations::kDefeatScene, [](engine::Scen
     BuildEnding(EndAnimations::kDefeatScene, "Defeat", Ending::Defeat);
 });
 
-std::shared_ptr<Quorvale::UI::MenuInfo> PlaceholderMenu(engine::GameObject& canvas,
-                                                        const std::string& id,
-                                                        const std::string& title) {
-    engine::GameObject* panel = engine::GameObject::Create(id, canvas.transform());
-    auto* rect = panel->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    panel->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
-    engine::GameObject* label = engine::GameObject::Create("Title", panel->transform());
-    label->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 80});
-    label->AddComponent<engine::Text>()->SetText(title);
-    panel->SetActive(false);
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->TimeScale = 0.0f;
-    record->MenuRect = engine::Ref<engine::GameObject>(panel);
-    return record;
-}
-
 const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     auto* menus = root.AddComponent<Quorvale::UI::MenuManager>();
-    menus->Menus.push_back(PlaceholderMenu(root, "MissionComplete", "Victory"));
-    menus->Menus.push_back(PlaceholderMenu(root, "MissionFail", "Defeat"));
+    EndScreens::AddMenus(*menus);
 });
 
 }  // namespace

@@ -15,9 +15,8 @@ namespace content {
 //                           rather than the world map
 //   "DefeatAnimation"       the same for the defeat (child "Defeat", "anim/DefeatAnimation",
 //                           ending with MissionFailAnimationFinished)
-//   Battle/EndMenus         a canvas with a MenuManager holding the placeholder menus
-//                           "MissionComplete" and "MissionFail" (a panel with a title each),
-//                           until the battle's end screens exist
+//   Battle/EndMenus         a canvas with a MenuManager holding the end menus "MissionComplete" and
+//                           "MissionFail" (content/prefabs/Battle/EndScreens)
 struct EndAnimations {
     static constexpr const char* kVictoryScene = "VictoryAnimation";
     static constexpr const char* kTreasureMapScene = "TreasureMapAnimation";

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/items/goods/InventoryItem.h"
+#include "game/quests/Factions.h"
 
 // One enemy encounter of the world map (not the enemy form of the ship data object). Only the
-// flags, hold and menus the battle flow reads exist so far; the encounter's ships, crew and rewards
+// flags, menus and rewards the battle flow reads exist so far; the encounter's ships and crew
 // come with the world map.
 namespace MissionMap {
+
+// One ship of an encounter: its level (the hull type and stats come with the world map).
+struct ShipTypeLevel {
+    int level = 0;
+};
 
 class EnemyShipData {
 public:
@@ -18,6 +25,11 @@ public:
     bool IsStoryQuest = false;     // belongs to the story questline
     bool IgnoreDeath = false;
     InventoryItemList Cargo;  // the hold's goods; the loot window opens when it holds any
+    int TotalLevel = 1;
+    ::Factions Faction = ::Factions::None;
+    int Experience = 0;                         // experience for the victory
+    std::shared_ptr<InventoryItem> GoldReward;  // the gold paid for the victory, none = no gold
+    std::shared_ptr<ShipTypeLevel> MainShipTypeLevel;  // none without a main ship record
 
     // The menus opened by the battle's victory and defeat.
     virtual std::string MissionCompleteMenu() const { return "MissionComplete"; }
