@@ -40,7 +40,7 @@ namespace json_text_detail {
 bool CheckDepth(std::string_view text, std::string* error) {
     if (NestingDepth(text, kMaxJsonDepth) <= kMaxJsonDepth) return true;
     if (error != nullptr) {
-        *error = "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        *error = "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     }
     return false;
 }
@@ -48,9 +48,9 @@ bool CheckDepth(std::string_view text, std::string* error) {
 void Describe(const nlohmann::json::exception& e, std::string* error) {
     if (error == nullptr) return;
     if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e)) {
-        *error = "it is not valid JSON (at byte " + std::to_string(parse->byte) + ")";
+        *error = "syntax error at byte " + std::to_string(parse->byte);
     } else {
-        *error = "it is not valid JSON (error " + std::to_string(e.id) + ")";
+        *error = "JSON error " + std::to_string(e.id);
     }
 }
 

@@ -21,8 +21,9 @@ void Describe(const nlohmann::json::exception& e, std::string* error);
 }  // namespace json_text_detail
 
 // Parses outside JSON text: nothing when it is not JSON or nests deeper than kMaxJsonDepth,
-// with the reason in `error`. The reason names a byte position, never the text itself, so
-// that a damaged file's bytes do not end up in the log.
+// with the reason in `error` ("syntax error at byte 12", "nesting deeper than 256 levels"). The
+// reason names a byte position, never the text itself, so that a damaged file's bytes do not
+// end up in the log.
 template <typename Json = nlohmann::json>
 std::optional<Json> ParseJsonText(std::string_view text, std::string* error = nullptr) {
     if (!json_text_detail::CheckDepth(text, error)) return std::nullopt;

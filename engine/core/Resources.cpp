@@ -107,7 +107,8 @@ Assets ReadFile(const std::filesystem::path& path, const std::string& key) {
     std::string problem;
     std::optional<nlohmann::json> parsed = ParseJsonText(*text, &problem);
     if (!parsed) {
-        Log::Error("Resources: " + file + " is damaged: " + problem + "; it gives no records");
+        Log::Error("Resources: " + file + " is not valid JSON (" + problem +
+                   "); it gives no records");
         return {};
     }
     const nlohmann::json root = std::move(*parsed);

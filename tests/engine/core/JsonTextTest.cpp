@@ -18,7 +18,7 @@ TEST(JsonTextTest, NestingPastTheLimitIsDamage) {
                                     std::string(100000, '[')}) {
         error.clear();
         EXPECT_FALSE(ParseJsonText(text, &error));
-        EXPECT_NE(error.find("nests deeper than"), std::string::npos);
+        EXPECT_NE(error.find("nesting deeper than"), std::string::npos);
     }
     // Brackets inside strings are text, not nesting; objects count as arrays do.
     const std::string inString = "[\"" + std::string(1000, '[') + "\\\"" + "\"]";
@@ -29,7 +29,7 @@ TEST(JsonTextTest, NestingPastTheLimitIsDamage) {
 TEST(JsonTextTest, TheReasonNamesAPositionNotTheBytes) {
     std::string error;
     EXPECT_FALSE(ParseJsonText(R"({"key": password123})", &error));
-    EXPECT_NE(error.find("at byte"), std::string::npos);
+    EXPECT_NE(error.find("syntax error at byte"), std::string::npos);
     EXPECT_EQ(error.find("password"), std::string::npos);
     EXPECT_FALSE(ParseJsonText("1e999", &error));
     EXPECT_EQ(error.find("1e999"), std::string::npos);

@@ -70,7 +70,7 @@ TEST(SettingsTest, DeepNestingIsDamageAndEachMessageSaysWhatIsUsed) {
         auto s = Settings::FromText(kDefaults, deep);
         EXPECT_EQ(s.GetInt("relay.port", 0), 25012);
         EXPECT_TRUE(s.GetJson("a").is_null());
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "nests deeper than"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nesting deeper than"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "using the shipped defaults"));
         EXPECT_FALSE(log.Contains("[[["));
     }
