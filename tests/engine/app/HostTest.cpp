@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,7 +166,9 @@ TEST_F(HostTest, RefusesToStartWithoutAUsableDataFolder) {
 }
 
 TEST_F(HostTest, ASecondInstanceOnTheSameDataFolderRefusesToStart) {
-    // Another process holds the folder: a child takes the lock and waits for the parent.
+    // Another process holds the folder: a child takes its lock as an instance does and waits
+    // for the parent (only system calls after the fork).
+    const std::string lockFile = (dataDir_ / DataFolderLock::kFileName).string();
     int ready[2];
     int release[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -174,10 +178,8 @@ TEST_F(HostTest, ASecondInstanceOnTheSameDataFolderRefusesToStart) {
     if (child == 0) {
         ::close(release[1]);
         ::close(ready[0]);
-        std::unique_ptr<DataFolderLock> lock;
-        std::string error;
-        const bool locked =
-            DataFolderLock::Acquire(dataDir_.path(), lock, error) == DataFolderLock::Result::Locked;
+        const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const char answer = locked ? 'y' : 'n';
         (void)!::write(ready[1], &answer, 1);
         char done = 0;
@@ -201,10 +203,10 @@ TEST_F(HostTest, ASecondInstanceOnTheSameDataFolderRefusesToStart) {
         EXPECT_EQ(second.framesRun(), 0);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "another instance of the game is using it"));
     }
-    // Two hosts in one process exclude each other the same way.
     ::close(release[1]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    // Two hosts in one process exclude each other the same way.
     {
         Host first(o);
         EXPECT_EQ(first.Run(), 0);
