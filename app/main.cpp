@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     engine::Host host(options);
     host.SetModuleSetup([headless = options.headless] { SetUpModules(headless); });
     const int result = host.Run();
+    // Another instance holds the data folder, or it is unusable: touch nothing in it.
+    if (result == engine::Host::kExitNoDataFolder) return result;
     // Leaving: quit (destruction hooks run) if the loop ended on the frame count, and keep the
     // plain preferences, as the original platform does when the application ends.
     engine::Application::Quit();

@@ -1,9 +1,13 @@
 #include "engine/app/Host.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -25,6 +29,33 @@ extern "C" void OnStopSignal(int) {
     stopRequested.store(true);
 }
 
+// The longest single sleep of a paced frame: a stop request is seen at least this often.
+constexpr double kSleepSliceSeconds = 0.02;
+
+// Command-line checks with plain messages (CLI11 puts the option's name in front).
+std::string CheckWholeNumber(const std::string& text, long long low, long long high,
+                             const char* what) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < low || value > high) {
+        return "\"" + text + "\" is not " + what + " (a whole number from " + std::to_string(low) +
+               " to " + std::to_string(high) + ")";
+    }
+    return {};
+}
+
+std::string CheckFrameTime(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < kMinFrameSeconds ||
+        value > kMaxFrameSeconds) {
+        return "\"" + text + "\" is not a frame time (seconds from 0.001 to 1)";
+    }
+    return {};
+}
+
 double WallSeconds() {
     using Clock = std::chrono::steady_clock;
     static const Clock::time_point start = Clock::now();
@@ -33,8 +64,8 @@ double WallSeconds() {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::optional<float> frameTime, bool paced)
-    : frameTime_(frameTime), paced_(paced) {}
+HeadlessBackend::HeadlessBackend(std::optional<float> frameTime, bool paced, Sleeper sleeper)
+    : frameTime_(frameTime), paced_(paced), sleeper_(std::move(sleeper)) {}
 
 float HeadlessBackend::FrameSeconds() const {
     if (frameTime_) return *frameTime_;
@@ -53,8 +84,15 @@ void HeadlessBackend::EndFrame() {
     const double now = WallSeconds();
     if (nextDeadline_ <= 0.0 || now - nextDeadline_ > 1.0) nextDeadline_ = now;  // no catch-up
     nextDeadline_ += current_;
-    if (nextDeadline_ > now) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextDeadline_ - now));
+    // Sleeps in short slices so that a stop request (a signal) ends the wait.
+    for (double left = nextDeadline_ - now; left > 0.0 && !stopRequested.load();
+         left -= kSleepSliceSeconds) {
+        const double slice = std::min(left, kSleepSliceSeconds);
+        if (sleeper_) {
+            sleeper_(slice);
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(slice));
+        }
     }
 }
 
@@ -62,14 +100,22 @@ int Host::ParseOptions(int argc, const char* const* argv, HostOptions& out) {
     CLI::App app{"Saltreign"};
     app.add_flag("--headless", out.headless, "Run without a window");
     app.add_option("--frames", out.frames, "Frames to run (0: until quit)")
-        ->check(CLI::NonNegativeNumber);
+        ->check([](const std::string& text) {
+            return CheckWholeNumber(text, 0, std::numeric_limits<int>::max(), "a frame count");
+        });
     float frameTime = 0.0f;
     CLI::Option* frameTimeOption =
         app.add_option("--frame-time", frameTime,
-                       "Seconds per frame when headless (default: the game's target frame rate)")
-            ->check(CLI::PositiveNumber);
+                       "Seconds per frame when headless, 0.001 to 1 (default: the game's target "
+                       "frame rate)")
+            ->check(CheckFrameTime);
     int seed = 0;
-    CLI::Option* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
+    CLI::Option* seedOption =
+        app.add_option("--seed", seed, "Seed of the random generator")
+            ->check([](const std::string& text) {
+                return CheckWholeNumber(text, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max(), "a seed");
+            });
     app.add_option("--data-dir", out.dataDir, "Folder for saved data");
     app.add_option("--log-level", out.logLevel, "debug, info, warning or error")
         ->check([](const std::string& text) {
@@ -104,12 +150,21 @@ void Host::InstallSignalHandlers() {
     std::signal(SIGTERM, OnStopSignal);
 }
 
-void Host::Setup() {
+bool Host::Setup() {
     if (!options_.logLevel.empty()) {
         LogLevel level;
         if (Log::ParseLevel(options_.logLevel, level)) Log::SetMinLevel(level);
     }
     if (!options_.dataDir.empty()) Paths::SetDataDir(options_.dataDir);
+    if (!dataLock_) {
+        const std::filesystem::path folder = Paths::DataDir();
+        std::string error;
+        if (DataFolderLock::Acquire(folder, dataLock_, error) != DataFolderLock::Result::Locked) {
+            Log::Error("The data folder " + folder.string() + " cannot be used: " + error +
+                       "; not starting (nothing could be saved)");
+            return false;
+        }
+    }
     if (options_.seed) Random::InitState(*options_.seed);
     Application::SetTargetFrameRate(30);
     if (moduleSetup_) moduleSetup_();
@@ -126,12 +181,13 @@ void Host::Setup() {
     } else {
         Log::Info("No scene in the build list; running over an empty scene");
     }
+    return true;
 }
 
 int Host::Run() {
     stopRequested.store(false);
     framesRun_ = 0;
-    Setup();
+    if (!Setup()) return kExitNoDataFolder;
     while (!Application::hasQuit()) {
         if (stopRequested.load()) {
             Application::Quit();

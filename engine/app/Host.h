@@ -5,7 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/DataFolderLock.h"
+
 namespace engine {
+
+// The frame times the command line accepts, in seconds.
+inline constexpr double kMinFrameSeconds = 0.001;
+inline constexpr double kMaxFrameSeconds = 1.0;
 
 // What the command line sets.
 struct HostOptions {
@@ -13,6 +19,7 @@ struct HostOptions {
     int frames = 0;  // 0: run until quit
     // Seconds per frame when headless; when not given, one frame of the target frame rate
     // the game asks for (Application::SetTargetFrameRate; 1/30 s while it asks for none).
+    // The command line takes kMinFrameSeconds to kMaxFrameSeconds.
     std::optional<float> frameTime;
     std::optional<int> seed;  // seeds the engine's Random
     std::string dataDir;      // overrides the data folder
@@ -31,10 +38,13 @@ public:
 
 // Runs frames of a set length: the given frame time, else one frame of the application's
 // target frame rate, read every frame (so a later request takes effect on the next frame).
-// When `paced`, sleeps so frames follow the wall clock at that rate.
+// When `paced`, sleeps so frames follow the wall clock at that rate; the wait is cut short as
+// soon as a stop is requested (a signal is answered within the frame).
 class HeadlessBackend : public FrameBackend {
 public:
-    HeadlessBackend(std::optional<float> frameTime, bool paced);
+    // Sleeps for the given seconds (tests pass their own; empty: the real clock).
+    using Sleeper = std::function<void(double seconds)>;
+    HeadlessBackend(std::optional<float> frameTime, bool paced, Sleeper sleeper = {});
     bool BeginFrame(float& deltaSeconds) override;
     void EndFrame() override;
     // The length of the next frame.
@@ -43,13 +53,16 @@ public:
 private:
     std::optional<float> frameTime_;
     bool paced_;
+    Sleeper sleeper_;
     float current_ = 0.0f;
     double nextDeadline_ = 0.0;
 };
 
-// The host: parses the command line, sets the engine up, loads the first scene and drives the
-// frame loop until the frame count is reached, the application quits or a stop is requested
-// (SIGINT / SIGTERM, which ask the application to quit).
+// The host: parses the command line, takes the data folder, sets the engine up, loads the first
+// scene and drives the frame loop until the frame count is reached, the application quits or a
+// stop is requested (SIGINT / SIGTERM, which ask the application to quit). It refuses to start
+// (exit code kExitNoDataFolder, logged) when the data folder cannot be made or written, or
+// another instance holds it; the folder stays locked while the host lives.
 class Host {
 public:
     // Fills `out` from argv. Returns -1 to go on, otherwise the exit code (0 after --help).
@@ -65,6 +78,7 @@ public:
     void SetModuleSetup(std::function<void()> setup) { moduleSetup_ = std::move(setup); }
     // Returns the process exit code.
     int Run();
+    static constexpr int kExitNoDataFolder = 3;
     // Frames run by the last Run.
     int framesRun() const { return framesRun_; }
 
@@ -73,8 +87,9 @@ public:
     static void InstallSignalHandlers();
 
 private:
-    void Setup();
+    bool Setup();
     HostOptions options_;
+    std::unique_ptr<DataFolderLock> dataLock_;
     std::unique_ptr<FrameBackend> backend_;
     std::function<void()> moduleSetup_;
     int framesRun_ = 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,39 @@ namespace {
 bool Fail(std::string* error, const std::string& what, int err) {
     if (error != nullptr) *error = what + ": " + std::strerror(err);
     return false;
+}
+
+// A name no other write uses: this process's id and a count of its writes.
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+    static std::atomic<unsigned long> count{0};
+    std::filesystem::path temp = path;
+    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".tmp";
+    return temp;
+}
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::string_view suffix) {
+    std::error_code ec;
+    std::filesystem::path target = path;
+    target += std::string(suffix);
+    for (int n = 1; n < 10000 && std::filesystem::exists(target, ec); ++n) {
+        target = path;
+        target += std::string(suffix) + "." + std::to_string(n);
+    }
+    return target;
+}
+
+template <typename Keep>
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::string_view suffix, std::string* error,
+                                               Keep keep) {
+    const std::filesystem::path target = FreeAsideName(path, suffix);
+    std::error_code ec;
+    keep(path, target, ec);
+    if (ec) {
+        if (error != nullptr) *error = ec.message();
+        return std::nullopt;
+    }
+    return target;
 }
 
 }  // namespace
@@ -30,9 +64,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
             return false;
         }
     }
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::filesystem::path temp = TemporaryName(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot create " + temp.string(), errno);
 
     auto abandon = [&](const std::string& what) {
@@ -81,6 +114,22 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     out << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return out.str();
+}
+
+std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path,
+                                                   std::string_view suffix, std::string* error) {
+    return KeepAside(path, suffix, error,
+                     [](const auto& from, const auto& to, std::error_code& ec) {
+                         std::filesystem::rename(from, to, ec);
+                     });
+}
+
+std::optional<std::filesystem::path> CopyFileAside(const std::filesystem::path& path,
+                                                   std::string_view suffix, std::string* error) {
+    return KeepAside(path, suffix, error,
+                     [](const auto& from, const auto& to, std::error_code& ec) {
+                         std::filesystem::copy_file(from, to, ec);
+                     });
 }
 
 }  // namespace engine

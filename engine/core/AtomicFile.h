@@ -7,14 +7,26 @@
 
 namespace engine {
 
-// Writes `bytes` to `path` whole or not at all: into "<path>.tmp" in the same folder, flushed
-// to disk, then renamed over the old file (and the folder flushed). A missing folder is
-// created first. On failure the old file is untouched, the temporary file is removed and
-// `error` (when given) says what failed.
+// Writes `bytes` to `path` whole or not at all: into a temporary file of its own in the same
+// folder ("<name>.<process>-<count>.tmp", made new, so two writers never share one), flushed to
+// disk, then renamed over the old file (and the folder flushed). A missing folder is created
+// first. On failure the old file is untouched, the temporary file is removed and `error` (when
+// given) says what failed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
 // The whole file as bytes, or nothing when it is missing or cannot be read to its end.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Keeps a damaged or partly read file out of harm's way before it is overwritten:
+// "<path><suffix>", or "<path><suffix>.1", ".2"... when that is taken. MoveFileAside renames
+// the file (the store starts afresh); CopyFileAside leaves it in place (the store goes on
+// with what it could read). Returns the name kept, or nothing (and `error`) on failure.
+std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path,
+                                                   std::string_view suffix,
+                                                   std::string* error = nullptr);
+std::optional<std::filesystem::path> CopyFileAside(const std::filesystem::path& path,
+                                                   std::string_view suffix,
+                                                   std::string* error = nullptr);
 
 }  // namespace engine

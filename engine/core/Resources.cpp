@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -103,13 +104,14 @@ Assets ReadFile(const std::filesystem::path& path, const std::string& key) {
         Log::Error("Resources: cannot open " + file);
         return {};
     }
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Resources: " + file + " is not valid JSON: " + e.what());
+    std::string problem;
+    std::optional<nlohmann::json> parsed = ParseJsonText(*text, &problem);
+    if (!parsed) {
+        Log::Error("Resources: " + file + " is not valid JSON (" + problem +
+                   "); it gives no records");
         return {};
     }
+    const nlohmann::json root = std::move(*parsed);
     Assets assets;
     if (!root.is_object()) {
         Log::Error("Resources: " + file + ": expected an object at the top");

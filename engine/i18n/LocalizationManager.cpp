@@ -4,13 +4,14 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -48,12 +49,16 @@ std::filesystem::path Folder() {
 Table ReadTable(const std::string& language) {
     Table table;
     const auto path = Folder() / (language + ".json");
-    std::ifstream in(path);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Error("Language table " + path.string() + " is not a JSON object; it has no texts");
+    std::string problem = "it cannot be read";
+    std::optional<nlohmann::json> parsed;
+    if (auto text = ReadWholeFile(path)) parsed = ParseJsonText(*text, &problem);
+    if (parsed && !parsed->is_object()) problem = "it does not hold an object";
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("Language table " + path.string() + " is not a JSON object (" + problem +
+                   "); it has no texts");
         return table;
     }
+    const nlohmann::json& json = *parsed;
     if (auto code = json.find("code"); code != json.end() && code->is_string()) {
         table.code = code->get<std::string>();
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -37,14 +38,24 @@ void MergeInto(nlohmann::json& base, const nlohmann::json& over) {
     }
 }
 
-nlohmann::json ParseObject(std::string_view text, const std::string& what) {
+// What the settings do when a text is damaged: the shipped defaults leave the game on none
+// at all (every caller's own default), a damaged user file leaves the shipped defaults.
+enum class Layer { Shipped, User };
+
+nlohmann::json ParseObject(std::string_view text, const std::string& what, Layer layer) {
     if (text.empty()) return nlohmann::json::object();
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Error("Settings: " + what + " is not a valid JSON object; using the shipped defaults");
+    std::string problem;
+    std::optional<nlohmann::json> parsed = ParseJsonText(text, &problem);
+    if (parsed && !parsed->is_object()) problem = "it does not hold an object";
+    if (!problem.empty()) {
+        Log::Error("Settings: " + what + " is damaged: " + problem +
+                   (layer == Layer::Shipped
+                        ? "; running without shipped settings (every setting takes its "
+                          "built-in default)"
+                        : "; using the shipped defaults"));
         return nlohmann::json::object();
     }
-    return parsed;
+    return std::move(*parsed);
 }
 
 void Redact(nlohmann::json& node, const std::string& prefix, const std::set<std::string>& keys) {
@@ -88,20 +99,25 @@ Settings Settings::LoadFrom(const std::filesystem::path& defaultsFile,
     Settings settings;
     auto defaults = ReadWholeFile(defaultsFile);
     if (!defaults) {
-        Log::Error("Settings: shipped defaults not found at " + defaultsFile.string());
+        Log::Error("Settings: shipped defaults not found at " + defaultsFile.string() +
+                   "; running without shipped settings");
     } else {
-        settings.data_ = ParseObject(*defaults, "shipped settings file " + defaultsFile.string());
+        settings.data_ = ParseObject(*defaults, "shipped settings file " + defaultsFile.string(),
+                                     Layer::Shipped);
     }
     if (auto user = ReadWholeFile(userFile)) {
-        MergeInto(settings.data_, ParseObject(*user, "user settings file " + userFile.string()));
+        MergeInto(settings.data_,
+                  ParseObject(*user, "user settings file " + userFile.string(), Layer::User));
     }
     return settings;
 }
 
 Settings Settings::FromText(std::string_view defaultsText, std::string_view userText) {
     Settings settings;
-    settings.data_ = ParseObject(defaultsText, "shipped settings text");
-    if (!userText.empty()) MergeInto(settings.data_, ParseObject(userText, "user settings text"));
+    settings.data_ = ParseObject(defaultsText, "shipped settings text", Layer::Shipped);
+    if (!userText.empty()) {
+        MergeInto(settings.data_, ParseObject(userText, "user settings text", Layer::User));
+    }
     return settings;
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -27,21 +28,16 @@ std::filesystem::path PrefsFile() {
     return Paths::DataDir() / "prefs.json";
 }
 
-// Moves a damaged file out of the way so that the next save does not overwrite it.
-void MoveAside(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::path target = file;
-    target += ".bad";
-    for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n) {
-        target = file;
-        target += ".bad." + std::to_string(n);
-    }
-    std::filesystem::rename(file, target, ec);
-    if (ec) {
-        Log::Error("PlayerPrefs: cannot move the damaged " + file.string() +
-                   " aside: " + ec.message());
+// Keeps the file as it was read under another name, so that the next save, which writes
+// only what could be read, loses nothing for good.
+void KeepAside(const std::filesystem::path& file, bool move) {
+    std::string error;
+    const auto kept =
+        move ? MoveFileAside(file, ".bad", &error) : CopyFileAside(file, ".bad", &error);
+    if (!kept) {
+        Log::Error("PlayerPrefs: cannot keep a copy of " + file.string() + " aside: " + error);
     } else {
-        Log::Error("PlayerPrefs: the damaged file was kept as " + target.string());
+        Log::Error("PlayerPrefs: the file as it was read was kept as " + kept->string());
     }
 }
 
@@ -70,12 +66,13 @@ bool ReadFloatEntry(const nlohmann::json& v, float& out) {
 // Reads one section ("ints", "floats", "strings"); false when the file's layout is broken.
 template <typename Read>
 bool ReadSection(const nlohmann::json& root, const char* section, const std::string& file,
-                 Read read) {
+                 bool& refused, Read read) {
     auto it = root.find(section);
     if (it == root.end()) return true;
     if (!it->is_object()) return false;
     for (auto entry = it->begin(); entry != it->end(); ++entry) {
         if (!read(entry.key(), entry.value())) {
+            refused = true;
             Log::Warning("PlayerPrefs: " + file + ": the value of \"" + entry.key() + "\" in \"" +
                          section + "\" is unreadable; it is left out");
         }
@@ -96,19 +93,16 @@ void LoadLocked() {
     std::string problem;
     if (!text) {
         problem = "it cannot be read";
-    } else {
-        try {
-            root = nlohmann::json::parse(*text);
-            if (!root.is_object()) problem = "it does not hold an object";
-        } catch (const nlohmann::json::exception& e) {
-            problem = std::string("it is not valid JSON (") + e.what() + ")";
-        }
+    } else if (auto parsed = ParseJsonText(*text, &problem)) {
+        root = std::move(*parsed);
+        if (!root.is_object()) problem = "it does not hold an object";
     }
+    bool refused = false;
     std::map<std::string, Value, std::less<>> values;
     const std::string name = file.string();
     if (problem.empty()) {
-        bool ok =
-            ReadSection(root, "ints", name, [&](const std::string& k, const nlohmann::json& v) {
+        bool ok = ReadSection(
+            root, "ints", name, refused, [&](const std::string& k, const nlohmann::json& v) {
                 if (!v.is_number_integer() ||
                     (v.is_number_unsigned() &&
                      v.get<std::uint64_t>() > std::numeric_limits<int>::max())) {
@@ -121,26 +115,27 @@ void LoadLocked() {
                 values[k] = static_cast<int>(i);
                 return true;
             });
-        ok = ok &&
-             ReadSection(root, "floats", name, [&](const std::string& k, const nlohmann::json& v) {
-                 float f = 0;
-                 if (!ReadFloatEntry(v, f)) return false;
-                 values[k] = f;
-                 return true;
-             });
-        ok = ok &&
-             ReadSection(root, "strings", name, [&](const std::string& k, const nlohmann::json& v) {
-                 if (!v.is_string()) return false;
-                 values[k] = v.get<std::string>();
-                 return true;
-             });
+        ok = ok && ReadSection(root, "floats", name, refused,
+                               [&](const std::string& k, const nlohmann::json& v) {
+                                   float f = 0;
+                                   if (!ReadFloatEntry(v, f)) return false;
+                                   values[k] = f;
+                                   return true;
+                               });
+        ok = ok && ReadSection(root, "strings", name, refused,
+                               [&](const std::string& k, const nlohmann::json& v) {
+                                   if (!v.is_string()) return false;
+                                   values[k] = v.get<std::string>();
+                                   return true;
+                               });
         if (!ok) problem = "a section is not an object";
     }
     if (!problem.empty()) {
         Log::Error("PlayerPrefs: " + name + " is damaged: " + problem + "; starting empty");
-        MoveAside(file);
+        KeepAside(file, true);
         return;
     }
+    if (refused) KeepAside(file, false);
     g_values = std::move(values);
 }
 

@@ -10,7 +10,9 @@ namespace engine {
 // by key, in one file ("prefs.json" in the data folder), read on first use and written whole
 // and atomically by Save. A value read as another type than it was set gives the caller's
 // default (an int is not a float). A damaged file reads as empty, is logged and is moved
-// aside ("prefs.json.bad") so that the next Save does not overwrite it. Thread-safe.
+// aside ("prefs.json.bad") so that the next Save does not overwrite it; a file with entries
+// that cannot be read (left out) is copied aside the same way before anything is written over
+// it. Thread-safe.
 class PlayerPrefs {
 public:
     static bool HasKey(std::string_view key);

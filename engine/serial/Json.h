@@ -6,12 +6,14 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Fields.h"
 #include "engine/serial/NrbfCodec.h"
@@ -448,11 +450,13 @@ template <typename T>
 std::shared_ptr<T> FromJsonText(std::string_view text,
                                 TypeNameHandling mode = TypeNameHandling::Auto) {
     if (text.empty()) return nullptr;
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error(std::string(kJsonErrorPrefix) + "the text is not valid JSON");
+    std::string problem;
+    std::optional<Json> parsed = ParseJsonText<Json>(text, &problem);
+    if (!parsed) {
+        Log::Error(std::string(kJsonErrorPrefix) + "the text is damaged: " + problem);
         return nullptr;
     }
+    const Json j = std::move(*parsed);
     if (j.is_null()) return nullptr;
     if constexpr (IsSharedPtr<T>::value) {
         T out;

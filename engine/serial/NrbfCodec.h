@@ -22,7 +22,8 @@
 namespace engine::serial {
 
 struct NrbfDecodeContext {
-    int unused = 0;
+    // Members that failed to convert and were left at their defaults.
+    int failedMembers = 0;
 };
 
 struct NrbfDecodeError : std::runtime_error {
@@ -349,6 +350,7 @@ struct DecodeMemberVisitor {
             Decode(member.value, value, ctx);
             field = std::move(value);
         } catch (const NrbfDecodeError& e) {
+            ++ctx.failedMembers;
             Log::Error(std::string("Deserialize error: member \"") + member.name +
                        "\": " + e.what());
         }
@@ -539,9 +541,12 @@ Boxed Box(const T& value) {
     return nrbf_detail::Encode(value);
 }
 
-// Decodes a graph into a T: none when it holds something else or fails to convert.
+// Decodes a graph into a T: none when it holds something else or fails to convert. A member
+// that fails to convert keeps its default (logged); `failedMembers`, when given, counts them.
 template <typename T>
-std::shared_ptr<T> Unbox(const Boxed& value, std::string* error = nullptr) {
+std::shared_ptr<T> Unbox(const Boxed& value, std::string* error = nullptr,
+                         int* failedMembers = nullptr) {
+    if (failedMembers) *failedMembers = 0;
     if (!value) return nullptr;
     try {
         NrbfDecodeContext ctx;
@@ -552,6 +557,7 @@ std::shared_ptr<T> Unbox(const Boxed& value, std::string* error = nullptr) {
                                       ", not a " + nrbf_detail::FullName<T>());
         }
         nrbf_detail::Decode(value, *out, ctx);
+        if (failedMembers) *failedMembers = ctx.failedMembers;
         return out;
     } catch (const NrbfDecodeError& e) {
         if (error) *error = e.what();

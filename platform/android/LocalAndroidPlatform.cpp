@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::android {
@@ -146,7 +147,7 @@ bool LocalAndroidPlatform::AppendNotification(const nlohmann::json& entry) {
     auto outcome = context_.Scripted("android.Notifications");
     if (outcome && outcome->fail) return false;
     std::ofstream out(context_.DataPath("android/notifications.log"), std::ios::app);
-    out << entry.dump() << '\n';
+    out << engine::DumpJsonText(entry) << '\n';
     return static_cast<bool>(out);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/common/ServiceContext.h"
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -44,20 +45,54 @@ std::filesystem::path ServiceContext::DataPath(const std::filesystem::path& rela
     return path;
 }
 
-nlohmann::json JsonFile::Read(const std::filesystem::path& path, nlohmann::json fallback) {
+namespace {
+
+// The document, or nothing (logged) when the file is there but damaged.
+std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path,
+                                           const nlohmann::json& fallback, bool& damaged) {
+    damaged = false;
     auto text = engine::ReadWholeFile(path);
-    if (!text) return fallback;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || parsed.type() != fallback.type()) {
-        engine::Log::Error("Platform: " + path.string() + " is damaged; ignoring it");
-        return fallback;
+    if (!text) return std::nullopt;
+    std::string problem;
+    auto parsed = engine::ParseJsonText(*text, &problem);
+    if (parsed && parsed->type() != fallback.type()) problem = "it holds another kind of value";
+    if (!problem.empty()) {
+        damaged = true;
+        engine::Log::Error("Platform: " + path.string() + " is damaged (" + problem + ")");
+        return std::nullopt;
     }
     return parsed;
 }
 
+}  // namespace
+
+nlohmann::json JsonFile::Read(const std::filesystem::path& path, nlohmann::json fallback) {
+    bool damaged = false;
+    if (auto doc = ReadDocument(path, fallback, damaged)) return std::move(*doc);
+    if (damaged) {
+        std::string error;
+        if (auto kept = engine::MoveFileAside(path, ".bad", &error)) {
+            engine::Log::Error("Platform: the damaged file was kept as " + kept->string() +
+                               "; starting that store afresh");
+        } else {
+            engine::Log::Error("Platform: the damaged " + path.string() +
+                               " could not be moved aside (" + error +
+                               "); starting that store afresh over it");
+        }
+    }
+    return fallback;
+}
+
+nlohmann::json JsonFile::ReadShipped(const std::filesystem::path& path, nlohmann::json fallback) {
+    bool damaged = false;
+    if (auto doc = ReadDocument(path, fallback, damaged)) return std::move(*doc);
+    if (damaged) engine::Log::Error("Platform: ignoring the shipped " + path.string());
+    return fallback;
+}
+
 bool JsonFile::Write(const std::filesystem::path& path, const nlohmann::json& value) {
     std::string error;
-    if (!engine::WriteFileAtomically(path, value.dump(2), &error)) {
+    if (!engine::WriteFileAtomically(path, engine::DumpJsonText(value, 2), &error)) {
         engine::Log::Error("Platform: " + error);
         return false;
     }

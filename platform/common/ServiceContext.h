@@ -37,11 +37,17 @@ struct ServiceContext {
     std::filesystem::path DataPath(const std::filesystem::path& relative) const;
 };
 
-// A JSON document kept in a file of the data folder, written whole (temporary file + rename).
-// A missing file reads as `fallback`; a damaged one is logged and reads as `fallback` too.
+// A JSON document kept in a file of the data folder, written whole (temporary file + rename),
+// caller text that is not valid UTF-8 written with replacement characters. A missing file reads
+// as `fallback`; a damaged one is logged, moved aside ("<name>.bad") so that the next write
+// does not destroy it, and reads as `fallback`: the store starts afresh.
 struct JsonFile {
     static nlohmann::json Read(const std::filesystem::path& path,
                                nlohmann::json fallback = nlohmann::json::object());
+    // A shipped file (content folder): a damaged one is logged and reads as `fallback`, and
+    // is left where it is.
+    static nlohmann::json ReadShipped(const std::filesystem::path& path,
+                                      nlohmann::json fallback = nlohmann::json::object());
     static bool Write(const std::filesystem::path& path, const nlohmann::json& value);
 };
 

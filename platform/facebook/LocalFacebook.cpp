@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::facebook {
@@ -45,11 +46,10 @@ void LocalFacebook::LogInWithReadPermissions(const std::vector<std::string>& per
             context_.settings.GetString("platform.facebook.user_id", "local-facebook-user");
         result.accessToken.Permissions = permissions;
     }
-    result.RawResult = nlohmann::json{
-        {"user_id", result.accessToken.UserId},
-        {"granted_permissions", result.accessToken.Permissions},
-        {"cancelled",
-         result.Cancelled}}.dump();
+    result.RawResult =
+        engine::DumpJsonText(nlohmann::json{{"user_id", result.accessToken.UserId},
+                                            {"granted_permissions", result.accessToken.Permissions},
+                                            {"cancelled", result.Cancelled}});
     context_.Answer(outcome, Delay(), [this, ok, result, callback = std::move(callback)] {
         loggedIn_ = ok;
         token_ = result.accessToken;
@@ -85,7 +85,7 @@ void LocalFacebook::API(const std::string& query, HttpMethod method,
         result.Error = "unsupported graph request " + path;
     }
     if (result.Error.empty()) {
-        result.RawResult = answer.dump();
+        result.RawResult = engine::DumpJsonText(answer);
         result.ResultDictionary = answer;
     }
     context_.Answer(outcome, Delay(), [result, callback = std::move(callback)] {

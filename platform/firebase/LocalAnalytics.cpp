@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::firebase {
@@ -10,7 +11,7 @@ void LocalAnalytics::Append(nlohmann::json entry, bool always) {
     if (!enabled_ && !always) return;
     entry["t"] = context_.NowUnixMs();
     std::ofstream out(context_.DataPath("analytics.log"), std::ios::app);
-    out << entry.dump() << '\n';
+    out << engine::DumpJsonText(entry) << '\n';
     if (!out) engine::Log::Error("Analytics: cannot append to analytics.log");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::firebase {
@@ -76,8 +77,8 @@ void LocalMessaging::DeliverInbox() {
         m.MessageId = e.value("id", std::string());
         if (auto d = e.find("data"); d != e.end() && d->is_object()) {
             for (auto it = d->begin(); it != d->end(); ++it) {
-                m.Data[it.key()] =
-                    it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+                m.Data[it.key()] = it.value().is_string() ? it.value().get<std::string>()
+                                                          : engine::DumpJsonText(it.value());
             }
         }
         if (auto n = e.find("notification"); n != e.end() && n->is_object()) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <set>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -15,7 +16,7 @@ std::string AsText(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
     if (v.is_number() || v.is_null()) return v.is_null() ? "" : v.dump();
-    return v.dump();
+    return engine::DumpJsonText(v);
 }
 
 std::map<std::string, std::string> FlatObject(const nlohmann::json& doc) {
@@ -70,7 +71,7 @@ void LocalRemoteConfig::SetDefaults(const std::map<std::string, DefaultValue>& d
                 } else if constexpr (std::is_same_v<T, bool>) {
                     defaults_[key] = v ? "true" : "false";
                 } else {
-                    defaults_[key] = nlohmann::json(v).dump();
+                    defaults_[key] = engine::DumpJsonText(nlohmann::json(v));
                 }
             },
             value);
@@ -80,7 +81,7 @@ void LocalRemoteConfig::SetDefaults(const std::map<std::string, DefaultValue>& d
 std::map<std::string, std::string> LocalRemoteConfig::ReadServer() const {
     auto file = context_.settings.GetString("platform.firebase.remote_config_server_file",
                                             "settings/remote_config.json");
-    auto values = FlatObject(JsonFile::Read(engine::Paths::ContentDir() / file));
+    auto values = FlatObject(JsonFile::ReadShipped(engine::Paths::ContentDir() / file));
     for (auto& [k, v] :
          FlatObject(JsonFile::Read(context_.DataPath("remote_config_override.json")))) {
         values[k] = v;

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace platform::gamesparks {
 
 // A data object of the backend (a JSON object) with typed getters. A missing key or a value
@@ -31,7 +33,7 @@ public:
     std::optional<std::vector<std::int32_t>> GetIntList(const std::string& key) const;
     std::optional<std::vector<std::int64_t>> GetLongList(const std::string& key) const;
     bool ContainsKey(const std::string& key) const;
-    std::string JSON() const { return json_.dump(); }
+    std::string JSON() const { return engine::DumpJsonText(json_); }
     const nlohmann::json& BaseData() const { return json_; }
 
 private:

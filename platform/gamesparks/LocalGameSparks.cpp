@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::gamesparks {
@@ -381,11 +382,10 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
     auto attributes = body.value("attributes", nlohmann::json::object());
     {
         std::ofstream log(context_.DataPath("gamesparks/events.log"), std::ios::app);
-        log << nlohmann::json{{"t", context_.NowUnixMs()},
-                              {"userId", session_},
-                              {"eventKey", key},
-                              {"attributes", attributes}}
-                   .dump()
+        log << engine::DumpJsonText(nlohmann::json{{"t", context_.NowUnixMs()},
+                                                   {"userId", session_},
+                                                   {"eventKey", key},
+                                                   {"attributes", attributes}})
             << '\n';
     }
     auto& data = player["data"];

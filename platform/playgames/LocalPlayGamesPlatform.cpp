@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -19,7 +20,7 @@ std::string EncodeSlot(const SavedGameMetadata& meta, const Bytes& data) {
     nlohmann::json m = {{"description", meta.Description},
                         {"played_ms", meta.TotalTimePlayed.count()},
                         {"modified", meta.LastModifiedTimestamp}};
-    std::string json = m.dump();
+    std::string json = engine::DumpJsonText(m);
     std::string out(kMagic, kMagicSize);
     auto n = static_cast<std::uint32_t>(json.size());
     for (int i = 0; i < 4; ++i) out += static_cast<char>((n >> (8 * i)) & 0xff);
@@ -37,8 +38,9 @@ bool DecodeSlot(const std::string& file, SavedGameMetadata& meta, Bytes* data) {
     }
     std::size_t start = kMagicSize + 4;
     if (n > file.size() - start) return false;
-    auto m = nlohmann::json::parse(file.substr(start, n), nullptr, false);
-    if (!m.is_object()) return false;
+    auto parsed = engine::ParseJsonText(std::string_view(file).substr(start, n));
+    if (!parsed || !parsed->is_object()) return false;
+    const nlohmann::json& m = *parsed;
     try {
         meta.Description = m.value("description", std::string());
         meta.TotalTimePlayed = std::chrono::milliseconds(m.value("played_ms", std::int64_t{0}));
@@ -96,10 +98,25 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::ReadWholeFile(Path(owner_.user_.id, filename))) {
+            const auto path = Path(owner_.user_.id, filename);
+            if (auto file = engine::ReadWholeFile(path)) {
                 if (!DecodeSlot(*file, meta, nullptr)) {
                     engine::Log::Error("Saved games: slot " + filename + " is damaged");
-                    status = SavedGameRequestStatus::InternalError;
+                    // Kept aside, the slot opens as a new one, so that the next commit
+                    // succeeds without destroying what was there.
+                    std::string error;
+                    if (auto kept = engine::MoveFileAside(path, ".bad", &error)) {
+                        engine::Log::Error("Saved games: the damaged slot was kept as " +
+                                           kept->string() + "; it opens as a new slot");
+                        meta = SavedGameMetadata{};
+                        meta.Filename = filename;
+                    } else {
+                        engine::Log::Error(
+                            "Saved games: the damaged slot could not be moved "
+                            "aside (" +
+                            error + "); it stays unopened");
+                        status = SavedGameRequestStatus::InternalError;
+                    }
                 }
             }
         }

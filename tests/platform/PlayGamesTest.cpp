@@ -116,9 +116,49 @@ TEST_F(PlayGamesTest, RequestsThatCannotBeServedAnswerTheirStatus) {
     auto meta = Open("hullmarksaltreign").second;
     ASSERT_EQ(Commit(meta, {1}, 1, "d"), Status::Success);
     EXPECT_EQ(Commit(meta, {2}, 1, "d"), Status::BadInputError);
-    // A damaged slot file is an internal error, not a crash or garbage data.
+}
+
+TEST_F(PlayGamesTest, ADamagedSlotIsKeptAsideAndOpensAsANewOne) {
+    SignIn();
+    std::filesystem::create_directories(SlotPath("hullmarksaltreign").parent_path());
     std::ofstream(SlotPath("hullmarksaltreign")) << "not a save";
-    EXPECT_EQ(Open("hullmarksaltreign").first, Status::InternalError);
+    auto [status, meta] = Open("hullmarksaltreign");
+    ASSERT_EQ(status, Status::Success);
+    EXPECT_TRUE(meta.Description.empty());
+    EXPECT_EQ(Read(meta), (std::pair<Status, Bytes>{Status::Success, {}}));
+    auto aside = SlotPath("hullmarksaltreign");
+    aside += ".bad";
+    std::ifstream kept(aside);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "not a save");
+
+    // The next save goes through, and so does every later one.
+    ASSERT_EQ(Commit(meta, {7}, 1, "fresh"), Status::Success);
+    auto reopened = Open("hullmarksaltreign").second;
+    EXPECT_EQ(reopened.Description, "fresh");
+    EXPECT_EQ(Read(reopened).second, (Bytes{7}));
+    ASSERT_EQ(List().size(), 1u);  // the kept file is not a slot
+}
+
+TEST_F(PlayGamesTest, DamagedAchievementAndLeaderboardFilesAreKeptAsideAndStartAfresh) {
+    SignIn();
+    for (const char* name : {"achievements.json", "leaderboards.json"}) {
+        std::ofstream(dataDir_ / "playgames" / name) << "{\"ach\": ";
+    }
+    bool reported = false;
+    games_->ReportProgress("ach", 100.0, [&](bool ok) { reported = ok; });
+    games_->ReportScore(12, "board", nullptr);
+    Frame();
+    EXPECT_TRUE(reported);
+    for (const char* name : {"achievements.json", "leaderboards.json"}) {
+        SCOPED_TRACE(name);
+        std::ifstream kept(dataDir_ / "playgames" / (std::string(name) + ".bad"));
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "{\"ach\": ");
+    }
+    std::vector<Achievement> achievements;
+    games_->LoadAchievements([&](const std::vector<Achievement>& a) { achievements = a; });
+    Frame();
+    ASSERT_EQ(achievements.size(), 1u);
+    EXPECT_TRUE(achievements[0].completed);
 }
 
 TEST_F(PlayGamesTest, FailedCommitKeepsThePreviousSave) {

@@ -133,6 +133,66 @@ TEST_F(StandInsTest, BackendAuthenticatesAndKeepsPlayerDataByPath) {
     }
 }
 
+TEST_F(StandInsTest, BackendKeepsADamagedStoreAsideAndTakesCallerTextThatIsNotUtf8) {
+    const auto storeFile = dataDir_ / "gamesparks" / "store.json";
+    std::filesystem::create_directories(storeFile.parent_path());
+    std::ofstream(storeFile) << "{\"players\": {\"p1\": ";
+    gamesparks::LocalGameSparks backend(context_);
+    std::vector<gamesparks::GSResponse> replies;
+    auto send = [&](const gamesparks::GSRequest& r) {
+        backend.Send(r, [&](const gamesparks::GSResponse& resp) { replies.push_back(resp); });
+        Frame();
+        return replies.back();
+    };
+    // A display name and an event attribute that are not valid UTF-8.
+    const std::string name("Capt\xff\xfe", 6);
+    auto reg = send(gamesparks::RegistrationRequest(name, backend.DeviceID(), backend.DeviceID()));
+    ASSERT_FALSE(reg.HasErrors()) << reg.JSON();
+    auto event = gamesparks::LogEventRequest().SetEventKey("SAVEDATA_UPDATE");
+    event.SetEventAttribute("PATH", "player_Data.title").SetEventAttribute("VAL", name);
+    EXPECT_FALSE(send(event).HasErrors());
+
+    std::ifstream kept(dataDir_ / "gamesparks" / "store.json.bad");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "{\"players\": {\"p1\": ");
+    std::ifstream in(storeFile);
+    const auto doc = nlohmann::json::parse(std::string((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_EQ(doc["players"].size(), 1u);
+    const std::string stored = doc["players"].begin().value().dump();
+    EXPECT_NE(stored.find("Capt\xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos) << stored;
+}
+
+TEST_F(StandInsTest, DamagedStandInFilesAreKeptAsideOnce) {
+    struct Case {
+        const char* file;
+        nlohmann::json fallback;
+    };
+    const Case cases[] = {{"android/device.json", nlohmann::json::object()},
+                          {"firebase/inbox.json", nlohmann::json::array()},
+                          {"deep.json", nlohmann::json::object()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto path = context_.DataPath(c.file);
+        const std::string damaged = std::string(c.file) == "deep.json"
+                                        ? std::string(5000, '[') + std::string(5000, ']')
+                                        : std::string(c.fallback.is_array() ? "{}" : "[1");
+        std::ofstream(path) << damaged;
+        engine::LogCapture log;
+        EXPECT_EQ(JsonFile::Read(path, c.fallback), c.fallback);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "starting that store afresh"));
+        auto aside = path;
+        aside += ".bad";
+        std::ifstream kept(aside);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), damaged);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(log.Contains("[[["));
+    }
+    // A shipped file is only ignored, never moved.
+    const auto shipped = dataDir_ / "shipped.json";
+    std::ofstream(shipped) << "{";
+    EXPECT_EQ(JsonFile::ReadShipped(shipped), nlohmann::json::object());
+    EXPECT_TRUE(std::filesystem::exists(shipped));
+}
+
 TEST_F(StandInsTest, RewardedVideoPlaysInOrderAfterItsDelays) {
     ads::LocalAdNetwork network(context_);
     auto video = network.RewardedVideo("local-rewarded");

@@ -1,5 +1,6 @@
 #include "game/profile/save/PlayerSaveData.h"
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/profile/save/GameSparksDatabase.h"
 
@@ -7,12 +8,12 @@ nlohmann::json PlayerSaveData::saveData;
 
 void PlayerSaveData::LoadData() {
     GameSparksDatabase::Load([](const std::string& text) {
-        auto parsed = nlohmann::json::parse(text, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) {
+        auto parsed = engine::ParseJsonText(text);
+        if (!parsed || !parsed->is_object()) {
             engine::Log::Error("Error loading Player Data: the answer is not a JSON object");
             return;
         }
-        saveData = LoadValue(parsed, "player_Data");
+        saveData = LoadValue(*parsed, "player_Data");
     });
 }
 

@@ -152,7 +152,25 @@ std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::ReadRecord(
         error = "the save file holds no record";
         return nullptr;
     }
-    return engine::serial::Unbox<SaveData>(graph.root, &error);
+    int failedMembers = 0;
+    auto record = engine::serial::Unbox<SaveData>(graph.root, &error, &failedMembers);
+    if (record && failedMembers > 0) {
+        // The members that did not convert are at their defaults; the next save would write
+        // those over the file, so a copy of it as it is stays beside it.
+        std::string copyError;
+        if (auto kept = engine::CopyFileAside(path, ".damaged", &copyError)) {
+            Log::Warning(std::to_string(failedMembers) +
+                         " member(s) of the save file did not convert and start at their "
+                         "defaults; the file as it was is kept as " +
+                         kept->string());
+        } else {
+            Log::Error("The partly unreadable save file could not be copied aside: " + copyError +
+                       "; it is not overwritten");
+            error = "it is partly unreadable and could not be copied aside";
+            return nullptr;
+        }
+    }
+    return record;
 }
 
 bool SecurePlayerPrefs::SwapAccountFiles(const std::string& owner, const std::string& userId) {
@@ -188,20 +206,15 @@ bool SecurePlayerPrefs::KeepUnreadableFileAside() {
         St().unreadableFileInPlace = false;
         return true;
     }
-    auto aside = path;
-    aside += ".unreadable";
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-        aside = path;
-        aside += ".unreadable." + std::to_string(n);
-    }
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    std::string error;
+    const auto aside = engine::MoveFileAside(path, ".unreadable", &error);
+    if (!aside) {
         St().unreadableFileInPlace = true;
-        Log::Error("The unreadable save file could not be moved aside: " + ec.message());
+        Log::Error("The unreadable save file could not be moved aside: " + error);
         return false;
     }
     St().unreadableFileInPlace = false;
-    Log::Warning("The unreadable save file was kept as " + aside.string());
+    Log::Warning("The unreadable save file was kept as " + aside->string());
     return true;
 }
 

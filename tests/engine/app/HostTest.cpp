@@ -1,5 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <memory>
 
 #include <filesystem>
 #include <string>
@@ -23,12 +29,20 @@ namespace {
 
 class HostTest : public ::testing::Test {
 protected:
+    // Each test holds a data folder of its own (the host locks the one it runs on).
+    void SetUp() override {
+        previousDataDir_ = Paths::DataDir();
+        Paths::SetDataDir(dataDir_.path());
+    }
     void TearDown() override {
         SceneBuilders::SetBuildList({});
         SceneBuilders::Unregister("Boot");
         Log::SetMinLevel(LogLevel::Debug);
+        Paths::SetDataDir(previousDataDir_);
     }
     EngineTestHarness engine;
+    TempFolder dataDir_{"host"};
+    std::filesystem::path previousDataDir_;
 };
 
 TEST_F(HostTest, ParsesOptions) {
@@ -54,6 +68,155 @@ TEST_F(HostTest, ParsesOptions) {
     const char* bad[] = {"saltreign", "--log-level", "loud"};
     HostOptions rejected;
     EXPECT_NE(Host::ParseOptions(3, bad, rejected), -1);
+}
+
+TEST_F(HostTest, BadNumbersAreRefusedInPlainWords) {
+    struct Case {
+        const char* option;
+        const char* value;
+        const char* says;
+    };
+    const Case refused[] = {
+        {"--frame-time", "nan", "is not a frame time (seconds from 0.001 to 1)"},
+        {"--frame-time", "inf", "is not a frame time"},
+        {"--frame-time", "1e300", "is not a frame time"},
+        {"--frame-time", "0", "is not a frame time"},
+        {"--frame-time", "-0.5", "is not a frame time"},
+        {"--frame-time", "2", "is not a frame time"},
+        {"--frames", "abc", "is not a frame count (a whole number from 0 to 2147483647)"},
+        {"--frames", "-1", "is not a frame count"},
+        {"--frames", "99999999999", "is not a frame count"},
+        {"--frames", "1.5", "is not a frame count"},
+        {"--seed", "x", "is not a seed"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.value);
+        const char* argv[] = {"saltreign", c.option, c.value};
+        HostOptions o;
+        ::testing::internal::CaptureStderr();
+        const int code = Host::ParseOptions(3, argv, o);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_GT(code, 0);
+        EXPECT_NE(said.find(std::string(c.option) + ": \"" + c.value + "\" " + c.says),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("1.79769"), std::string::npos) << said;
+    }
+    for (const char* value : {"0.001", "1", "0.0333"}) {
+        const char* argv[] = {"saltreign", "--frame-time", value};
+        HostOptions o;
+        ASSERT_EQ(Host::ParseOptions(3, argv, o), -1) << value;
+        EXPECT_FLOAT_EQ(*o.frameTime, std::stof(value));
+    }
+}
+
+TEST_F(HostTest, AStopRequestCutsAPacedFrameShort) {
+    // A paced one-second frame; the stop comes during its wait.
+    double slept = 0.0;
+    HeadlessBackend paced(1.0f, true, [&](double seconds) {
+        slept += seconds;
+        Host::RequestStop();
+    });
+    float dt = 0.0f;
+    ASSERT_TRUE(paced.BeginFrame(dt));
+    paced.EndFrame();
+    EXPECT_GT(slept, 0.0);
+    EXPECT_LE(slept, 0.05);
+
+    // Run by the host, the loop then ends at once, after the frame.
+    struct StopInUpdate : Behaviour {
+        void Update() override { Host::RequestStop(); }
+    };
+    SceneBuilders::Register("Boot",
+                            [](Scene) { GameObject::Create("S")->AddComponent<StopInUpdate>(); });
+    SceneBuilders::SetBuildList({"Boot"});
+    HostOptions o;
+    o.headless = true;
+    o.frameTime = 1.0f;
+    Host host(o);
+    slept = 0.0;
+    host.SetBackend(std::make_unique<HeadlessBackend>(o.frameTime, true,
+                                                      [&](double seconds) { slept += seconds; }));
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_EQ(host.framesRun(), 1);
+    EXPECT_LE(slept, 0.05);
+    EXPECT_TRUE(Application::hasQuit());
+}
+
+TEST_F(HostTest, RefusesToStartWithoutAUsableDataFolder) {
+    SceneBuilders::Register("Boot", [](Scene) { GameObject::Create("BootRoot"); });
+    SceneBuilders::SetBuildList({"Boot"});
+    const TempFolder scratch("host-bad-data");
+    std::ofstream(scratch / "a-file") << "x";
+    for (const auto& folder : {scratch / "a-file", scratch / "a-file" / "below"}) {
+        SCOPED_TRACE(folder.string());
+        engine.Reset();
+        HostOptions o;
+        o.headless = true;
+        o.frames = 3;
+        o.dataDir = folder.string();
+        Host host(o);
+        LogCapture log;
+        EXPECT_EQ(host.Run(), Host::kExitNoDataFolder);
+        EXPECT_EQ(host.framesRun(), 0);
+        EXPECT_EQ(GameObject::Find("BootRoot"), nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be used"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not starting"));
+    }
+}
+
+TEST_F(HostTest, ASecondInstanceOnTheSameDataFolderRefusesToStart) {
+    // Another process holds the folder: a child takes its lock as an instance does and waits
+    // for the parent (only system calls after the fork).
+    const std::string lockFile = (dataDir_ / DataFolderLock::kFileName).string();
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(release[1]);
+        ::close(ready[0]);
+        const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const char answer = locked ? 'y' : 'n';
+        (void)!::write(ready[1], &answer, 1);
+        char done = 0;
+        (void)!::read(release[0], &done, 1);
+        ::_exit(0);
+    }
+    ::close(release[0]);
+    ::close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(answer, 'y');
+
+    HostOptions o;
+    o.headless = true;
+    o.frames = 2;
+    {
+        Host second(o);
+        LogCapture log;
+        EXPECT_EQ(second.Run(), Host::kExitNoDataFolder);
+        EXPECT_EQ(second.framesRun(), 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "another instance of the game is using it"));
+    }
+    ::close(release[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // Two hosts in one process exclude each other the same way.
+    {
+        Host first(o);
+        EXPECT_EQ(first.Run(), 0);
+        Host second(o);
+        EXPECT_EQ(second.Run(), Host::kExitNoDataFolder);
+    }
+    // Once the holder is gone the folder is free again.
+    Host again(o);
+    EXPECT_EQ(again.Run(), 0);
+    EXPECT_EQ(again.framesRun(), 2);
 }
 
 TEST_F(HostTest, RunsTheFirstBuildSceneForTheGivenFrames) {

@@ -1,4 +1,5 @@
 #include "engine/core/AtomicFile.h"
+#include "engine/core/testing/FileSizeLimit.h"
 #include "engine/core/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -37,13 +40,17 @@ TEST_F(AtomicFileTest, FailuresLeaveTheOldFileAndNoTemporary) {
     const auto file = dir_ / "save.dat";
     ASSERT_TRUE(WriteFileAtomically(file, "old"));
 
-    // The temporary file cannot be made.
-    std::filesystem::create_directory(dir_ / "save.dat.tmp");
+    // The temporary file cannot be made (no file can be made in /proc), or fills the disk.
     std::string error;
-    EXPECT_FALSE(WriteFileAtomically(file, "new", &error));
-    EXPECT_NE(error.find("save.dat.tmp"), std::string::npos);
+    EXPECT_FALSE(WriteFileAtomically("/proc/self/save.dat", "new", &error));
+    EXPECT_NE(error.find("cannot create /proc/self/save.dat."), std::string::npos);
+    {
+        const FileSizeLimit full(4);
+        EXPECT_FALSE(WriteFileAtomically(file, "longer than four", &error));
+    }
+    EXPECT_NE(error.find("cannot write"), std::string::npos);
     EXPECT_EQ(Read(file), "old");
-    std::filesystem::remove(dir_ / "save.dat.tmp");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 
     // The rename fails: the target is a non-empty folder.
     const auto folder = dir_ / "taken";
@@ -67,6 +74,65 @@ TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAndNothingForAMissingFile) {
     ASSERT_TRUE(WriteFileAtomically(dir_ / "blob.bin", bytes));
     EXPECT_EQ(ReadWholeFile(dir_ / "blob.bin"), bytes);
     EXPECT_EQ(ReadWholeFile(dir_ / "absent.bin"), std::nullopt);
+}
+
+TEST_F(AtomicFileTest, EachWriteHasATemporaryFileOfItsOwn) {
+    // Another writer's temporary file under the plain name is neither cut nor taken over.
+    const auto file = dir_ / "save.dat";
+    std::ofstream(dir_ / "save.dat.tmp") << "another writer, half way";
+    ASSERT_TRUE(WriteFileAtomically(file, "mine"));
+    EXPECT_EQ(Read(file), "mine");
+    EXPECT_EQ(Read(dir_ / "save.dat.tmp"), "another writer, half way");
+
+    // Two writers at once: every write lands whole, and the last one stands.
+    std::filesystem::remove(dir_ / "save.dat.tmp");
+    const std::string a(200000, 'a');
+    const std::string b(300000, 'b');
+    auto writer = [&](const std::string& bytes, int& failures) {
+        for (int i = 0; i < 40; ++i) {
+            if (!WriteFileAtomically(file, bytes)) ++failures;
+        }
+    };
+    int failuresA = 0;
+    int failuresB = 0;
+    std::set<std::string> seen;
+    {
+        std::jthread first(writer, std::cref(a), std::ref(failuresA));
+        std::jthread second(writer, std::cref(b), std::ref(failuresB));
+        for (int i = 0; i < 40; ++i) {
+            if (auto now = ReadWholeFile(file))
+                seen.insert(now->substr(0, 1) + std::to_string(now->size()));
+        }
+    }
+    EXPECT_EQ(failuresA, 0);
+    EXPECT_EQ(failuresB, 0);
+    for (const std::string& s : seen) {
+        EXPECT_TRUE(s == "m4" || s == "a200000" || s == "b300000") << s;
+    }
+    const std::string last = Read(file);
+    EXPECT_TRUE(last == a || last == b);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
+}
+
+TEST_F(AtomicFileTest, KeepsAFileAsideUnderAFreeName) {
+    const auto file = dir_ / "store.json";
+    std::ofstream(file) << "first";
+    const auto copied = CopyFileAside(file, ".bad");
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(*copied, dir_ / "store.json.bad");
+    EXPECT_EQ(Read(file), "first");  // a copy leaves the file in place
+
+    std::ofstream(file, std::ios::trunc) << "second";
+    const auto moved = MoveFileAside(file, ".bad");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(*moved, dir_ / "store.json.bad.1");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Read(*copied), "first");
+    EXPECT_EQ(Read(*moved), "second");
+
+    std::string error;
+    EXPECT_FALSE(MoveFileAside(dir_ / "absent.json", ".bad", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

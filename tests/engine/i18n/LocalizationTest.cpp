@@ -1,5 +1,7 @@
 #include "engine/i18n/LocalizationManager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/testing/TempFolder.h"
 #include "engine/i18n/Localize.h"
 #include "engine/i18n/SetLanguage.h"
 #include "engine/ui/RectTransform.h"
@@ -161,6 +165,31 @@ TEST_F(LocalizationTest, EveryShippedTableReadsCleanly) {
         EXPECT_NE(LocalizationManager::GetTranslation("GemMine/Day"), "GemMine/Day") << language;
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Language table")) << language;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalizationTest, ADamagedTableHasNoTextsAndTheLogQuotesNoneOfIt) {
+    const engine::TempFolder content("i18n-damaged");
+    const auto previous = engine::Paths::ContentDir();
+    engine::Paths::SetContentDir(content.path());
+    std::filesystem::create_directories(content / "i18n");
+    const std::string cases[] = {
+        R"({"terms": {"Hub/RECRUIT": SECRET-LOOKING-BYTES}})",
+        R"({"terms": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+    };
+    for (const std::string& text : cases) {
+        LocalizationManager::Reset();
+        std::ofstream(content / "i18n" / "English.json", std::ios::trunc) << text;
+        engine::LogCapture log;
+        EXPECT_EQ(LocalizationManager::GetTranslation("Hub/RECRUIT"), "Hub/RECRUIT");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "it has no texts"));
+        EXPECT_FALSE(log.Contains("SECRET"));
+        EXPECT_FALSE(log.Contains("[[["));
+    }
+    engine::Paths::SetContentDir(previous);
 }
 
 }  // namespace

@@ -63,6 +63,26 @@ TEST(SettingsTest, DamagedUserFileIsLoggedAndDefaultsServe) {
     EXPECT_EQ(s2.GetInt("relay.port", 0), 25012);
 }
 
+TEST(SettingsTest, DeepNestingIsDamageAndEachMessageSaysWhatIsUsed) {
+    const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    {
+        LogCapture log;
+        auto s = Settings::FromText(kDefaults, deep);
+        EXPECT_EQ(s.GetInt("relay.port", 0), 25012);
+        EXPECT_TRUE(s.GetJson("a").is_null());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nesting deeper than"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "using the shipped defaults"));
+        EXPECT_FALSE(log.Contains("[[["));
+    }
+    // Damaged shipped settings leave none to use, and say so.
+    LogCapture log;
+    auto s = Settings::FromText(R"({"relay": )", R"({"extra": 1})");
+    EXPECT_EQ(s.GetInt("relay.port", 7), 7);
+    EXPECT_EQ(s.GetInt("extra", 0), 1);
+    EXPECT_FALSE(log.Contains("using the shipped defaults"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "running without shipped settings"));
+}
+
 TEST(SettingsTest, SecretsAreNeverShownInDumpsOrLogs) {
     LogCapture log;
     auto s = Settings::FromText(kDefaults);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/testing/FileSizeLimit.h"
 #include "engine/core/testing/TempFolder.h"
 
 namespace engine {
@@ -115,21 +116,61 @@ TEST_F(PlayerPrefsTest, UnreadableEntriesAreLeftOutAndTheRestKept) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"b\""));
 }
 
+TEST_F(PlayerPrefsTest, AFileWithUnreadableEntriesIsCopiedAsideBeforeTheNextSave) {
+    const std::string cases[] = {
+        R"({"ints": {"a": 1, "big": 99999999999}})",
+        R"({"ints": {"a": 1}, "floats": {"huge": 1e39}})",
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i]);
+        PlayerPrefs::ResetCache();
+        std::ofstream(File(), std::ios::trunc) << cases[i];
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+        PlayerPrefs::SetInt("a", 2);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        auto aside = dir_ / (i == 0 ? "prefs.json.bad" : "prefs.json.bad." + std::to_string(i));
+        EXPECT_EQ(ReadAll(aside), cases[i]);
+        PlayerPrefs::ResetCache();
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    }
+    // A whole file is not copied.
+    PlayerPrefs::ResetCache();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.json.bad.2"));
+}
+
+TEST_F(PlayerPrefsTest, DeepOrBrokenFilesAreDamagedAndTheLogQuotesNoneOfTheirBytes) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {deep, R"({"ints": {"x": SECRET-LOOKING-BYTES})"};
+    for (const std::string& text : cases) {
+        PlayerPrefs::ResetCache();
+        std::ofstream(File(), std::ios::trunc) << text;
+        LogCapture log;
+        EXPECT_EQ(PlayerPrefs::GetInt("x", -1), -1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json is damaged"));
+        EXPECT_FALSE(log.Contains("[[[["));
+        EXPECT_FALSE(log.Contains("SECRET"));
+        EXPECT_FALSE(std::filesystem::exists(File()));
+    }
+}
+
 TEST_F(PlayerPrefsTest, AFailedSaveLeavesTheOldFileWhole) {
     PlayerPrefs::SetInt("Gold", 10);
     ASSERT_TRUE(PlayerPrefs::Save());
     const std::string before = ReadAll(File());
 
-    // A folder where the temporary file must go makes the write fail.
-    std::filesystem::create_directory(dir_ / "prefs.json.tmp");
+    // The write fails half way (the disk is full).
     PlayerPrefs::SetInt("Gold", 20);
     LogCapture log;
-    EXPECT_FALSE(PlayerPrefs::Save());
+    {
+        const FileSizeLimit full(8);
+        EXPECT_FALSE(PlayerPrefs::Save());
+    }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefs: cannot save"));
     EXPECT_EQ(ReadAll(File()), before);
     EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 20);  // kept in memory
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 
-    std::filesystem::remove(dir_ / "prefs.json.tmp");
     ASSERT_TRUE(PlayerPrefs::Save());  // still pending, written now
     PlayerPrefs::ResetCache();
     EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 20);

@@ -297,6 +297,42 @@ TEST_F(SaveTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(*FileRecord()->IntValues.Find("Gold"), 9);
 }
 
+TEST_F(SaveTest, APartlyDamagedFileKeepsACopyBeforeTheNextSaveOverwritesIt) {
+    SecurePlayerPrefs::SaveData record;
+    record.TimePlayed = 120;
+    record.IntValues.Add("Gold", 500);
+    record.StringValues.Add("Name", "Ketch");
+    // One changed member: the integer values no longer read as a dictionary.
+    auto graph = engine::serial::Box(record);
+    for (auto& member : graph->members) {
+        if (member.name == "IntValues") member.value->className = "System.Collections.Hashtable";
+    }
+    const Bytes damaged = engine::serial::nrbf::WriteNrbf(graph);
+    WriteBytes(SavePath(), damaged);
+    signedIn_ = false;
+    Reboot();
+    LogCapture log;
+
+    // The other members still load; the broken one starts at its defaults.
+    EXPECT_EQ(SecurePlayerPrefs::GetString("Name", ""), "Ketch");
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", -1), -1);
+    EXPECT_TRUE(log.Contains("Deserialize error: "));
+
+    SecurePlayerPrefs::SetInt("Gold", 1);
+    SecurePlayerPrefs::LocalSave();
+    EXPECT_EQ(*FileRecord()->IntValues.Find("Gold"), 1);
+    auto aside = SavePath();
+    aside += ".damaged";
+    EXPECT_EQ(ReadBytes(aside), damaged);
+
+    // A whole file keeps no copy.
+    std::filesystem::remove(aside);
+    Reboot();
+    SecurePlayerPrefs::SetInt("Gold", 2);
+    SecurePlayerPrefs::LocalSave();
+    EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
 // ---- getters, setters, tags ----
 
 TEST_F(SaveTest, GettersPreferTheCloudValueOfTheirOwnTag) {
