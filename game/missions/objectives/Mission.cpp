@@ -60,6 +60,11 @@ void Mission::Start() {
     // own start is honoured (a failure fails the mission, a completion leaves it finished).
     active = CurrentMissionObjective() != nullptr;
     StartCurrentObjective();
+    // A first objective whose start stopped at a content error leaves the mission idle.
+    if (CurrentObjectiveIndex == 0 && CurrentMissionObjective() &&
+        CurrentMissionObjective()->startStopped()) {
+        active = false;
+    }
     MissionEvents::MissionBegin();
 }
 

@@ -50,6 +50,7 @@ std::unique_ptr<ObjectiveCondition> MissionObjective::BuildCommon(
 }
 
 void MissionObjective::Begin(GlobalMissionObjective& global) {
+    startStopped_ = false;
     objectiveConditions_.clear();
     objectiveConditions_.resize(ObjectiveConditionData.size());
     const float factor = DifficultyFactor();
@@ -72,6 +73,7 @@ void MissionObjective::Begin(GlobalMissionObjective& global) {
                         : nullptr;
                 if (!shared) {
                     engine::Log::Error("No Global Objective Condition selected!");
+                    startStopped_ = true;
                     return;
                 }
                 if (!shared->Active()) shared->Begin();

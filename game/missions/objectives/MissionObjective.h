@@ -35,6 +35,8 @@ public:
         return slot < objectiveConditions_.size() ? objectiveConditions_[slot].get() : nullptr;
     }
     bool active() const { return active_; }
+    // Whether the last start stopped at a content error (a shared condition that is missing).
+    bool startStopped() const { return startStopped_; }
 
     // Builds and begins the conditions; records naming a shared condition reach into `global`.
     void Begin(GlobalMissionObjective& global);
@@ -57,6 +59,7 @@ protected:
 
     std::vector<std::unique_ptr<ObjectiveCondition>> objectiveConditions_;
     bool active_ = false;
+    bool startStopped_ = false;
 };
 
 // The mission-wide conditions: built at the mission's start (destroy, reach, protect and time

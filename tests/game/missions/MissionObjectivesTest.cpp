@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/objectives/Mission.h"
 #include "game/missions/objectives/MissionContentCheck.h"
 #include "game/missions/objectives/MissionDestructibles.h"
@@ -148,6 +149,24 @@ TEST_F(MissionTest, RequiredTargetsScaleWithDifficultyButNeverPastTheTargetsThat
     }
 }
 
+TEST_F(MissionTest, SceneLoaderDifficultyRaisesTheDestroyCount) {
+    auto* loader = engine::GameObject::Create("Loader")->AddComponent<LoadInScenes>();
+    ASSERT_EQ(LoadInScenes::UnSafeInstance(), loader);
+    loader->Difficulty = 2;
+    EXPECT_FLOAT_EQ(MissionObjective::DifficultyFactor(), 1.5f);
+    std::vector<engine::Transform*> ships = {Ship(), Ship(), Ship()};
+    Mission* mission = MakeMission({{Destroy(Group(ships), 3)}});
+    engine.Step();
+    auto* destroy =
+        dynamic_cast<DestroyTargetsCondition*>(mission->CurrentMissionObjective()->Condition(0));
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_EQ(destroy->requiredTargets(), 3u) << "three targets exist";
+    for (engine::Transform* t : ships) EventManager::EnemyKilled(t);
+    EXPECT_FALSE(mission->IsActive());
+    loader->Difficulty = 0;
+    EXPECT_FLOAT_EQ(MissionObjective::DifficultyFactor(), 1.0f);
+}
+
 TEST_F(MissionTest, TimeLimitAgainstADestroyGoal) {
     engine::Transform* target = Ship();
     Mission* won = MakeMission({{Timer(1.0f), Destroy(Group({target}), 1)}});
@@ -188,9 +207,10 @@ TEST_F(MissionTest, SharedTimeLimitKeepsCountingThroughTwoObjectives) {
 }
 
 TEST_F(MissionTest, NegativeGlobalIndexIsAContentError) {
-    MakeMission({{Global(-1)}}, {Timer(3.0f)});
+    Mission* mission = MakeMission({{Global(-1)}}, {Timer(3.0f)});
     engine.Step();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No Global Objective Condition selected!"));
+    EXPECT_FALSE(mission->IsActive());
 }
 
 TEST_F(MissionTest, PlayerDeathFailsTheMissionOnce) {
@@ -549,6 +569,27 @@ TEST_F(DisplayTest, ShowsTheFirstConditionsPrefixAndForcedTexts) {
     EXPECT_EQ(Line(),
               engine::LocalizationManager::GetTranslation("Objectives/Destroy Targets Objective"));
     EXPECT_TRUE(FrameShown());
+}
+
+TEST_F(DisplayTest, TextAndStatusHooks) {
+    std::vector<std::string> hooks;
+    engine::GameObject* status = engine::GameObject::Create("Status");
+    status->AddComponent<MissionStatusEvent>()->OnStart.AddListener(
+        this, [&] { hooks.push_back("start"); });
+    engine::GameObject* forced = engine::GameObject::Create("Forced");
+    forced->SetActive(false);
+    forced->AddComponent<MissionObjectiveText>()->LocaliseID = "Story Objectives/Reach Checkpoint";
+    MakeMission({{Destroy(Group({Ship()}), 1)}});
+    engine.Step();
+    EXPECT_EQ(hooks, std::vector<std::string>{"start"});
+    forced->SetActive(true);
+    EXPECT_EQ(Line(),
+              engine::LocalizationManager::GetTranslation("Story Objectives/Reach Checkpoint"));
+    EXPECT_TRUE(FrameShown());
+    forced->SetActive(false);
+    EXPECT_EQ(Line(), "");
+    EXPECT_FALSE(FrameShown());
+    engine::Object::DestroyImmediate(status);
 }
 
 }  // namespace
