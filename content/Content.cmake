@@ -11,3 +11,5 @@ target_link_libraries(saltreign_content PUBLIC game_ai)
 target_link_libraries(saltreign_content PUBLIC game_startup)
 # The notification log template carries the quests' detail window and quest log.
 target_link_libraries(saltreign_content PUBLIC game_quests)
+# The battle templates carry the objective display.
+target_link_libraries(saltreign_content PUBLIC game_missions)

@@ -24,6 +24,7 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/missions/battle/GameManager.h"
+#include "game/missions/objectives/MissionObjectiveUI.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
 #include "game/ships/control/InputManager.h"
@@ -205,6 +206,17 @@ void SpecialPowersTemplate(engine::GameObject& root) {
 const engine::RegisterTemplate kGameManager(Essentials::kGameManager, GameManagerTemplate);
 const engine::RegisterTemplate kShipDestroyed(Essentials::kShipDestroyedEffect,
                                               ShipDestroyedTemplate);
+void ObjectiveDisplayTemplate(engine::GameObject& root) {
+    OverlayCanvas(root);
+    auto* display = root.AddComponent<MissionObjectiveUI>();
+    engine::GameObject* frame = ScreenItem("ObjectiveFrame", root.transform(), {0, 200}, {480, 36});
+    frame->AddComponent<engine::Image>();
+    display->ObjectiveTextTemplate = frame;
+    display->ObjectiveText = ScreenItem("ObjectiveText", frame->transform(), {0, 0}, {460, 30})
+                                 ->AddComponent<engine::Text>();
+    frame->SetActive(false);
+}
+
 const engine::RegisterTemplate kInput(Essentials::kInputManager, InputManagerTemplate);
 const engine::RegisterTemplate kSpawn(Essentials::kSpawnManager, SpawnManagerTemplate);
 const engine::RegisterTemplate kPlayer(Essentials::kPlayer, PlayerTemplate);
@@ -212,6 +224,8 @@ const engine::RegisterTemplate kCamera(Essentials::kGameCamera, GameCameraTempla
 const engine::RegisterTemplate kTargetting(Essentials::kTargetting, TargettingTemplate);
 const engine::RegisterTemplate kSpecialTypes(Essentials::kSpecialTypes, SpecialTypesTemplate);
 const engine::RegisterTemplate kSpecialPowers(Essentials::kSpecialPowers, SpecialPowersTemplate);
+const engine::RegisterTemplate kObjectiveDisplay(Essentials::kObjectiveDisplay,
+                                                 ObjectiveDisplayTemplate);
 
 }  // namespace
 }  // namespace content

@@ -24,6 +24,9 @@ namespace content {
 //                            with its cooldown ring "Cooldown"
 //   Essentials/SpecialPowers an overlay canvas with the dash counter (SpecialPowers) and its
 //                            buy button "BuyDash" (one dash for 5 gems, IAPCurrency)
+//   Essentials/ObjectiveDisplay an overlay canvas with the objective line (MissionObjectiveUI):
+//                            the frame "ObjectiveFrame", hidden until the line has text, and
+//                            its text "ObjectiveText"
 struct Essentials {
     static constexpr const char* kGameManager = "Essentials/GameManager";
     static constexpr const char* kShipDestroyedEffect = "Projectiles/ShipDestroyed";
@@ -34,6 +37,7 @@ struct Essentials {
     static constexpr const char* kTargetting = "Essentials/Targetting";
     static constexpr const char* kSpecialTypes = "Essentials/SpecialTypes";
     static constexpr const char* kSpecialPowers = "Essentials/SpecialPowers";
+    static constexpr const char* kObjectiveDisplay = "Essentials/ObjectiveDisplay";
     static constexpr const char* kProjectilePool = "Projectiles";
     static constexpr const char* kShipPool = "Ships";
 };

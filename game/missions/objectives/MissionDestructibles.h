@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "game/foundation/events/HandlerTypes.h"
+
+// One group of mission targets, as the objective conditions read it: the target ships (a group
+// may have no item list at all), how many of them are already destroyed, the name shown on the
+// objective line (a localisation key, else a plain description) and, for a convoy group, the
+// notification raised with a ship that reached its destination.
+class MissionDestructibles {
+public:
+    std::optional<std::vector<engine::Ref<engine::Transform>>> DestructibleItems;
+    std::uint32_t DestroyedItems = 0;
+    std::string LocalisedID;
+    std::string Description;
+    // Set on a convoy group: its ships sail to a destination and report their arrival.
+    bool IsConvoy = false;
+    GenericDelegate<engine::Transform*> TargetsReachedDestinationChanged;
+
+    // Reports a convoy ship that arrived.
+    void TargetReachedDestination(engine::Transform* ship) {
+        TargetsReachedDestinationChanged.Invoke(ship);
+    }
+};
