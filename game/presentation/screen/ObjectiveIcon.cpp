@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
@@ -13,29 +12,16 @@ namespace Quorvale::Hud {
 
 namespace {
 
-// The path of sibling indices from `root` down to `t`; false when `t` is not under `root`.
-bool PathFrom(const engine::Transform* root, const engine::Transform* t, std::vector<int>& path) {
-    path.clear();
-    for (; t && t != root; t = t->parent()) path.insert(path.begin(), t->GetSiblingIndex());
-    return t == root;
-}
-
 template <class T>
-void Follow(engine::Ref<T>& ref, const engine::GameObject& from, engine::GameObject& to) {
-    std::vector<int> path;
-    if (!ref || !PathFrom(from.transform(), ref->transform(), path)) return;
-    engine::Transform* t = to.transform();
-    for (int i : path) {
-        if (!t || i >= t->childCount()) return;
-        t = t->GetChild(i);
-    }
-    ref = engine::Ref<T>(t ? t->gameObject()->template GetComponent<T>() : nullptr);
+void FindPart(engine::Ref<T>& ref, const engine::GameObject& marker, const char* name) {
+    if (ref) return;
+    engine::Transform* part = marker.transform()->Find(name);
+    ref = engine::Ref<T>(part ? part->gameObject()->template GetComponent<T>() : nullptr);
 }
 
 }  // namespace
 
 void ObjectiveIcon::RemapReferences(const engine::CloneMap& map) {
-    UIIconTemplate = map.Remap(UIIconTemplate);
     TextLeft = map.Remap(TextLeft);
     TextRight = map.Remap(TextRight);
     TextTop = map.Remap(TextTop);
@@ -47,13 +33,13 @@ void ObjectiveIcon::RemapReferences(const engine::CloneMap& map) {
 
 engine::GameObject* ObjectiveIcon::UIIcon() {
     if (_UIIcon || !UIIconTemplate) return _UIIcon.Get();
-    engine::GameObject* made = engine::Object::Instantiate(UIIconTemplate.Get(), transform());
+    engine::GameObject* made = engine::Object::Instantiate(UIIconTemplate, transform());
     if (!made) return nullptr;
-    // Labels and arrow given inside the template belong to the copy.
-    for (auto* text : {&TextLeft, &TextRight, &TextTop, &TextBottem}) {
-        Follow(*text, *UIIconTemplate, *made);
-    }
-    Follow(Arrow, *UIIconTemplate, *made);
+    FindPart(TextLeft, *made, "TextLeft");
+    FindPart(TextRight, *made, "TextRight");
+    FindPart(TextTop, *made, "TextTop");
+    FindPart(TextBottem, *made, "TextBottem");
+    FindPart(Arrow, *made, "Arrow");
     made->SetActive(true);
     _UIIcon = engine::Ref<engine::GameObject>(made);
     return made;

@@ -70,7 +70,7 @@ engine::GameObject* FloatingText::ShowText(const std::string& text, engine::Vect
     }
     if (!item) {
         if (!textTemplate) return nullptr;
-        item = engine::Object::Instantiate(textTemplate.Get(), transform());
+        item = engine::Object::Instantiate(textTemplate, transform());
         if (!item) return nullptr;
         TextPool.emplace_back(item);
     }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/CloneMap.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/Text.h"
 
@@ -27,7 +27,7 @@ public:
     static constexpr engine::Color Violet{171 / 255.0f, 57 / 255.0f, 255 / 255.0f, 1.0f};
     static constexpr engine::Color Green{80 / 255.0f, 240 / 255.0f, 74 / 255.0f, 1.0f};
 
-    engine::Ref<engine::GameObject> textTemplate;
+    engine::Template textTemplate;  // a text object
     std::vector<engine::Ref<engine::GameObject>> TextPool;
 
     // |number| at font size 60; nothing for 0.
@@ -41,9 +41,6 @@ public:
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override {
-        textTemplate = map.Remap(textTemplate);
     }
 
 protected:

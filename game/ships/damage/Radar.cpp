@@ -30,15 +30,26 @@ Radar::Blip* Radar::Find(const engine::GameObject* target) {
     return it == Blips.end() ? nullptr : &*it;
 }
 
+engine::Image* Radar::CopyBlip(const engine::Image& templateImage) {
+    engine::GameObject* made = engine::GameObject::Create(templateImage.gameObject()->name(),
+                                                          templateImage.transform()->parent());
+    auto* rect = made->AddComponent<engine::RectTransform>();
+    if (const auto* from = templateImage.gameObject()->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchorMin(from->anchorMin());
+        rect->SetAnchorMax(from->anchorMax());
+        rect->SetPivot(from->pivot());
+        rect->SetSizeDelta(from->sizeDelta());
+    }
+    auto* image = made->AddComponent<engine::Image>();
+    image->SetSprite(templateImage.sprite());
+    return image;
+}
+
 void Radar::SetEntitiy(engine::GameObject* target, engine::Image* templateImage) {
     if (!target || !templateImage) return;
     if (Find(target)) engine::Log::Info("ENEMY ALREAYD EXISTS: " + target->name());
-    engine::Transform* parent = templateImage->transform()->parent();
-    engine::GameObject* made = engine::Object::Instantiate(templateImage->gameObject(), parent);
-    if (!made) return;
-    made->SetActive(true);
-    auto* image = made->GetComponent<engine::Image>();
-    if (image) image->SetColor(engine::Color::White());
+    engine::Image* image = CopyBlip(*templateImage);
+    image->SetColor(engine::Color::White());
     Blips.push_back({engine::Ref<engine::GameObject>(target), engine::Ref<engine::Image>(image)});
 }
 

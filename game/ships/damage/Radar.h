@@ -51,4 +51,6 @@ public:
 protected:
     void FixedUpdate() override;
     Blip* Find(const engine::GameObject* target);
+    // A new blip image like the template (sprite, size), beside it under the disc.
+    static engine::Image* CopyBlip(const engine::Image& templateImage);
 };
