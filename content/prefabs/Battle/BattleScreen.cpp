@@ -114,7 +114,9 @@ Bar_* StatusBar(engine::GameObject& root) {
     return status;
 }
 
-void EnemyStatusTemplate(engine::GameObject& root) { StatusBar<EnemyStatusFollow>(root); }
+void EnemyStatusTemplate(engine::GameObject& root) {
+    StatusBar<EnemyStatusFollow>(root);
+}
 
 void AllyStatusTemplate(engine::GameObject& root) {
     auto* status = StatusBar<EnemyStatusFollow>(root);
@@ -160,8 +162,10 @@ void TargetPanel(engine::Transform* parent) {
 void BossBar(engine::Transform* parent) {
     engine::GameObject* bar = Item("BossBar", parent, {0, 380}, {800, 40});
     auto* slider = bar->AddComponent<BossSliderUI>();
-    slider->BossSlider = engine::Ref<engine::Image>(Bar("Fill", bar->transform(), {0, 0}, {780, 24}));
-    slider->BossName = engine::Ref<engine::Text>(Label("Name", bar->transform(), {0, 24}, {780, 20}));
+    slider->BossSlider =
+        engine::Ref<engine::Image>(Bar("Fill", bar->transform(), {0, 0}, {780, 24}));
+    slider->BossName =
+        engine::Ref<engine::Text>(Label("Name", bar->transform(), {0, 24}, {780, 20}));
     engine::GameObject* hide = Item("Defeated", bar->transform(), {0, 0}, {800, 40});
     hide->SetActive(false);
     slider->HideObject = engine::Ref<engine::GameObject>(hide);
@@ -172,7 +176,8 @@ void RadarDisc(engine::Transform* parent) {
     engine::GameObject* disc = Item("Disc", holder->transform(), {0, 0}, {300, 300});
     disc->AddComponent<engine::Image>();
     auto* radar = holder->AddComponent<GameRadar>();
-    radar->thisRadar = engine::Ref<engine::RectTransform>(disc->GetComponent<engine::RectTransform>());
+    radar->thisRadar =
+        engine::Ref<engine::RectTransform>(disc->GetComponent<engine::RectTransform>());
     const auto blip = [disc](const char* name, engine::Color colour, Vector2 size) {
         engine::GameObject* go = Item(name, disc->transform(), {0, 0}, size);
         auto* image = go->AddComponent<engine::Image>();
@@ -230,7 +235,8 @@ void BattleScreenTemplate(engine::GameObject& root) {
     spawner->enemyStatusUI = engine::Templates::Find(BattleScreen::kEnemyStatus);
     spawner->allyStatusUI = engine::Templates::Find(BattleScreen::kAllyStatus);
     spawner->bossStatusUI = engine::Templates::Find(BattleScreen::kBossStatus);
-    spawner->spawnParent = engine::Ref<engine::RectTransform>(bars->GetComponent<engine::RectTransform>());
+    spawner->spawnParent =
+        engine::Ref<engine::RectTransform>(bars->GetComponent<engine::RectTransform>());
     BossBar(root.transform());
     RadarDisc(root.transform());
     Feedback(root.transform());

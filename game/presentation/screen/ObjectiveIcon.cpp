@@ -70,7 +70,8 @@ void ObjectiveIcon::SetArrowActive(bool value) {
 
 void ObjectiveIcon::SetArrowRotation(float angle) {
     if (Arrow) {
-        Arrow->transform()->SetRotation(engine::Quaternion::Euler({0.0f, 0.0f, AngleOffset + angle}));
+        Arrow->transform()->SetRotation(
+            engine::Quaternion::Euler({0.0f, 0.0f, AngleOffset + angle}));
     }
 }
 

@@ -14,8 +14,8 @@ namespace Quorvale::Hud {
 
 // The marker of one objective object: its screen marker (made from UIIconTemplate on first
 // use), the edge arrow and the four distance labels (those not set are the marker's children
-// "Arrow", "TextLeft", "TextRight", "TextTop" and "TextBottem"). It registers with the battle screen's
-// HudObjective when it starts and while enabled, and leaves it when disabled or destroyed.
+// "Arrow", "TextLeft", "TextRight", "TextTop" and "TextBottem"). It registers with the battle
+// screen's HudObjective when it starts and while enabled, and leaves it when disabled or destroyed.
 //
 // The label in use sits on the side of the marker that faces the screen centre; it shows the
 // distance rounded to a whole number (halves to even) and the unit. HideUnitText hides that
@@ -24,7 +24,7 @@ class ObjectiveIcon : public engine::Behaviour {
 public:
     enum class HideType { None = 0, HideIcon = 1, HideUnitText = 2 };
 
-    engine::Template UIIconTemplate;  // the screen marker
+    engine::Template UIIconTemplate;           // the screen marker
     engine::Vector2 ScreenOffset{0.0f, 0.0f};  // reference pixels
     engine::Ref<engine::Text> TextLeft, TextRight, TextTop, TextBottem;
     engine::Ref<engine::Image> Arrow;

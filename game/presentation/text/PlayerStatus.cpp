@@ -41,8 +41,7 @@ void PlayerStatus::OnRegisterPlayer(engine::Transform* ship) {
 void PlayerStatus::CrewChanged() {
     const int current = ShipProfile::Get().CurrentCrew();
     const int max = static_cast<int>(ShipProfile::Get().CalcUpgrade(UpgradeSlotType::Crew));
-    const float fraction =
-        max != 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
+    const float fraction = max != 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
     currentCrew = fraction;
     maxCrew = max;
     DrawCrew(fraction, engine::LocalizationManager::GetTranslation("Header/Crew") + ": " +

@@ -35,8 +35,7 @@ public:
     std::vector<DamageFxInfo> DamageFx;
     TeenSettings Settings;
 
-    void PlayDamageFx(engine::Vector3 target, engine::Vector3 hit, float angleOffset,
-                      float damage);
+    void PlayDamageFx(engine::Vector3 target, engine::Vector3 hit, float angleOffset, float damage);
     void PlayDamageFx(engine::Vector3 target, float angleOffset, float damage);
     void PlayFX(float angle, float damage);
     engine::Camera* MainCamera();

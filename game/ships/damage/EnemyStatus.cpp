@@ -64,8 +64,7 @@ void EnemyStatus::EventManager_OnTargetChanged(engine::Transform* target) {
 void EnemyStatus::ResetTarget() {
     if (curTarget) {
         curTarget->OnHealthChangedEvent.Remove(this, &EnemyStatus::OnHealthChanged);
-        curTarget->OnSailsIntegrityChangedEvent.Remove(this,
-                                                       &EnemyStatus::OnSailsIntegrityChanged);
+        curTarget->OnSailsIntegrityChangedEvent.Remove(this, &EnemyStatus::OnSailsIntegrityChanged);
         curTarget->OnCrewChangedEvent.Remove(this, &EnemyStatus::OnCrewChanged);
         ResetDangerTween();
     }

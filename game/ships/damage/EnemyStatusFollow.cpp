@@ -20,7 +20,8 @@ void EnemyStatusFollow::RemapReferences(const engine::CloneMap& map) {
 
 void EnemyStatusFollow::Awake() {
     EnemyStatus::Awake();
-    thisRect = engine::Ref<engine::RectTransform>(gameObject()->GetComponent<engine::RectTransform>());
+    thisRect =
+        engine::Ref<engine::RectTransform>(gameObject()->GetComponent<engine::RectTransform>());
     if (auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>()) {
         if (auto* root = canvas->rootCanvas()) {
             canvasRect = engine::Ref<engine::RectTransform>(
@@ -28,8 +29,8 @@ void EnemyStatusFollow::Awake() {
         }
     }
     if (OnScreenUI) {
-        scaleRect = engine::Ref<engine::RectTransform>(
-            OnScreenUI->GetComponent<engine::RectTransform>());
+        scaleRect =
+            engine::Ref<engine::RectTransform>(OnScreenUI->GetComponent<engine::RectTransform>());
     }
     curCam = engine::Ref<engine::Camera>(engine::Camera::main());
     init = false;
@@ -59,7 +60,9 @@ void EnemyStatusFollow::EnableContainer() {
     init = true;
 }
 
-void EnemyStatusFollow::Cleanup() { engine::Object::Destroy(gameObject()); }
+void EnemyStatusFollow::Cleanup() {
+    engine::Object::Destroy(gameObject());
+}
 
 void EnemyStatusFollow::EventManager_OnEnemyKilled(engine::Transform* ship) {
     if (ship && ship == targetTransform.Get()) Cleanup();
@@ -100,8 +103,8 @@ void EnemyStatusFollow::LateUpdate() {
     if (!curCam) curCam = engine::Ref<engine::Camera>(engine::Camera::main());
     engine::Camera* cam = curCam.Get();
     if (!cam) return;
-    const float scale = DistanceScale(
-        (cam->transform()->position() - target->localPosition()).Magnitude());
+    const float scale =
+        DistanceScale((cam->transform()->position() - target->localPosition()).Magnitude());
     if (scaleRect) {
         const engine::Vector3 old = scaleRect->localScale();
         scaleRect->SetLocalScale({scale, scale, old.z});

@@ -22,7 +22,9 @@ void Radar::SetRadar() {
     if (thisRadar) Radius = thisRadar->rect().width / 1.5f;
 }
 
-void Radar::ResetRadar() { Blips.clear(); }
+void Radar::ResetRadar() {
+    Blips.clear();
+}
 
 Radar::Blip* Radar::Find(const engine::GameObject* target) {
     auto it = std::find_if(Blips.begin(), Blips.end(),
@@ -93,8 +95,8 @@ void Radar::FixedUpdate() {
         if (blip.image) {
             engine::Transform* t = blip.image->transform();
             t->SetLocalEulerAngles({0.0f, 0.0f, -blip.target->transform()->eulerAngles().y});
-            const engine::Vector2 p = BlipPosition(at, blip.target->transform()->position(), Zoom,
-                                                   Radius);
+            const engine::Vector2 p =
+                BlipPosition(at, blip.target->transform()->position(), Zoom, Radius);
             t->SetLocalPosition({p.x, p.y, 0.0f});
         }
         ++i;

@@ -32,7 +32,9 @@ void Status::RemapReferences(const engine::CloneMap& map) {
     for (auto& text : Level) text = map.Remap(text);
 }
 
-void Status::EventManager_OnLanguageChanged() { CrewChanged(currentCrew, maxCrew); }
+void Status::EventManager_OnLanguageChanged() {
+    CrewChanged(currentCrew, maxCrew);
+}
 
 void Status::UpdateHealthBar(std::size_t index, float value) {
     engine::Image* bar = HealthBar[index].Get();

@@ -37,9 +37,13 @@ void StatusUISpawner::OnDestroy() {
     }
 }
 
-void StatusUISpawner::OnEnable() { StartCoroutine(kUpdateRoutine, UpdateRoutine()); }
+void StatusUISpawner::OnEnable() {
+    StartCoroutine(kUpdateRoutine, UpdateRoutine());
+}
 
-void StatusUISpawner::OnDisable() { StopCoroutine(kUpdateRoutine); }
+void StatusUISpawner::OnDisable() {
+    StopCoroutine(kUpdateRoutine);
+}
 
 engine::Routine StatusUISpawner::UpdateRoutine() {
     while (true) {
@@ -58,8 +62,8 @@ EnemyStatusFollow* StatusUISpawner::Spawn(const engine::Template& bar, engine::T
     engine::GameObject* made = engine::Object::Instantiate(bar, spawnParent.Get(), false);
     auto* status = made ? made->GetComponent<EnemyStatusFollow>() : nullptr;
     if (!status) return nullptr;
-    spawnedEnemies.push_back({engine::Ref<engine::Transform>(ship),
-                              engine::Ref<EnemyStatusFollow>(status), 0.0f});
+    spawnedEnemies.push_back(
+        {engine::Ref<engine::Transform>(ship), engine::Ref<EnemyStatusFollow>(status), 0.0f});
     return status;
 }
 
@@ -104,10 +108,9 @@ void StatusUISpawner::UpdateOrder() {
     for (auto& entry : spawnedEnemies) {
         if (entry.Transform) entry.Distance = (entry.Transform->position() - at).SqrMagnitude();
     }
-    std::stable_sort(spawnedEnemies.begin(), spawnedEnemies.end(),
-                     [](const SpawnedEnemy& a, const SpawnedEnemy& b) {
-                         return a.Distance > b.Distance;
-                     });
+    std::stable_sort(
+        spawnedEnemies.begin(), spawnedEnemies.end(),
+        [](const SpawnedEnemy& a, const SpawnedEnemy& b) { return a.Distance > b.Distance; });
     for (std::size_t i = 0; i < spawnedEnemies.size(); ++i) {
         spawnedEnemies[i].Status->transform()->SetSiblingIndex(static_cast<int>(i));
     }

@@ -112,8 +112,8 @@ void FiringConeFx::Update() {
 }
 
 void FiringConeFx::Pulse() {
-    const float p = Mathf::Clamp((std::cos(engine::Time::time() * PulseSpeed) + 1.0f) * 0.5f,
-                                 0.5f, 1.0f);
+    const float p =
+        Mathf::Clamp((std::cos(engine::Time::time() * PulseSpeed) + 1.0f) * 0.5f, 0.5f, 1.0f);
     const engine::Color colour = engine::Color::Lerp(coneColor, Color2, p * _pulseAlpha);
     pulseColor = colour;
     pulseColor.a = 0.0f;

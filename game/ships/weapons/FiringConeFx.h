@@ -69,8 +69,8 @@ protected:
     virtual void Pulse();
 
 private:
-    void Bind(const engine::Ref<engine::GameObject>& cone, const engine::Ref<TriggerEvents>& trigger,
-              bool bind);
+    void Bind(const engine::Ref<engine::GameObject>& cone,
+              const engine::Ref<TriggerEvents>& trigger, bool bind);
 
     float _currentAlpha = 1.0f;
     float _pulseAlpha = 0.0f;

@@ -58,9 +58,9 @@ protected:
     }
 
     ObjectiveIcon* Objective(Vector3 at) {
-        engine::GameObject* go = engine::Object::Instantiate(
-            engine::Templates::Find(content::BattleScreen::kObjective), at,
-            engine::Quaternion::Identity());
+        engine::GameObject* go =
+            engine::Object::Instantiate(engine::Templates::Find(content::BattleScreen::kObjective),
+                                        at, engine::Quaternion::Identity());
         return go->GetComponent<ObjectiveIcon>();
     }
     Vector3 MarkerAt(ObjectiveIcon* icon) { return icon->UIIcon()->transform()->position(); }
@@ -158,8 +158,8 @@ TEST_F(BattleHudTest, TheEdgeGeometryFollowsTheScreenDiagonal) {
     const struct {
         float r;
         Alignment a;
-    } cases[] = {{0.0f, Alignment::Left},    {29.0f, Alignment::Left},  {30.0f, Alignment::Bottem},
-                 {90.0f, Alignment::Bottem}, {-90.0f, Alignment::Top},  {180.0f, Alignment::Right},
+    } cases[] = {{0.0f, Alignment::Left},    {29.0f, Alignment::Left}, {30.0f, Alignment::Bottem},
+                 {90.0f, Alignment::Bottem}, {-90.0f, Alignment::Top}, {180.0f, Alignment::Right},
                  {-170.0f, Alignment::Right}};
     for (const auto& c : cases) EXPECT_EQ(hud->GetPointAlignment(c.r), c.a) << c.r;
     const Vector3 left = hud->FindClosedPointInCorner(0.0f, {0.0f, 0.0f});

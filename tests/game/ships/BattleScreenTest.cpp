@@ -76,8 +76,8 @@ TEST_F(BattleScreenTest, TheConeFadesByTheCameraAngleOfItsSide) {
         SlotType side;
         float angle;
         float alpha;
-    } cases[] = {{SlotType::Front, 0, 0.9f},   {SlotType::Front, 5, 0.8f},
-                 {SlotType::Front, 45, 0.0f},  {SlotType::Front, 330, 0.3f},
+    } cases[] = {{SlotType::Front, 0, 0.9f},    {SlotType::Front, 5, 0.8f},
+                 {SlotType::Front, 45, 0.0f},   {SlotType::Front, 330, 0.3f},
                  {SlotType::Front, 359, 0.88f}, {SlotType::Right, 90, 0.9f},
                  {SlotType::Right, 130, 0.1f}};
     for (const auto& c : cases) {
@@ -163,8 +163,8 @@ protected:
         }
         status->CrewBar.emplace_back(UiImage("Crew", go->transform()));
         status->CrewBar.emplace_back();  // an empty slot
-        auto* text = engine::GameObject::Create("CrewText", go->transform())
-                         ->AddComponent<engine::Text>();
+        auto* text =
+            engine::GameObject::Create("CrewText", go->transform())->AddComponent<engine::Text>();
         status->CrewText.emplace_back(text);
         status->startColor = engine::Color::Green();
         for (auto& bar : status->HealthBar) bar->SetColor(status->startColor);
@@ -274,7 +274,8 @@ TEST_F(BattleScreenTest, TheSpawnerMakesOneBarPerShipAndDrawsTheNearestLast) {
     engine.StepSeconds(1.1f);
     const auto index = [&](engine::GameObject* ship) {
         for (const auto& e : spawner->spawnedEnemies) {
-            if (e.Transform.Get() == ship->transform()) return e.Status->transform()->GetSiblingIndex();
+            if (e.Transform.Get() == ship->transform())
+                return e.Status->transform()->GetSiblingIndex();
         }
         return -1;
     };
