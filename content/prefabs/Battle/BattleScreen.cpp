@@ -91,15 +91,15 @@ void FiringConeTemplate(engine::GameObject& root) {
 
 // ---- the floating bars ----
 
-template <class Bar_>
-Bar_* StatusBar(engine::GameObject& root) {
+template <class BarType>
+BarType* StatusBar(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({160, 48});
     engine::GameObject* container = Item("Container", root.transform(), {0, 0}, {160, 48});
     engine::GameObject* onScreen = Item("OnScreenUI", container->transform(), {0, 0}, {160, 48});
     engine::GameObject* offScreen = Item("OffScreenUI", container->transform(), {0, 0}, {48, 48});
     engine::GameObject* arrow = Item("Arrow", offScreen->transform(), {0, 0}, {32, 32});
     arrow->AddComponent<engine::Image>();
-    auto* status = root.AddComponent<Bar_>();
+    auto* status = root.AddComponent<BarType>();
     status->Container = engine::Ref<engine::GameObject>(container);
     status->OnScreenUI = engine::Ref<engine::GameObject>(onScreen);
     status->OffScreenUI = engine::Ref<engine::GameObject>(offScreen);
