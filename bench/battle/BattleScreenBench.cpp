@@ -14,7 +14,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/presentation/screen/HudObjective.h"
+#include "game/ships/damage/GameRadar.h"
 #include "game/ships/damage/Health.h"
+#include "game/ships/damage/StatusUISpawner.h"
 
 namespace {
 
@@ -72,6 +75,13 @@ void BM_BattleScreenFrame(benchmark::State& state) {
         battle.Move(t);
         engine::Engine::Frame(1.0f / 30.0f);
     }
+    // What each frame drew: the bars, blips and markers of the 30 ships.
+    state.counters["bars"] = static_cast<double>(
+        engine::Object::FindObjectOfType<StatusUISpawner>()->spawnedEnemies.size());
+    state.counters["blips"] =
+        static_cast<double>(engine::Object::FindObjectOfType<GameRadar>()->Blips.size());
+    state.counters["markers"] =
+        static_cast<double>(Quorvale::Hud::HudObjective::Instance()->Icons().size());
 }
 BENCHMARK(BM_BattleScreenFrame)->Unit(benchmark::kMicrosecond);
 
