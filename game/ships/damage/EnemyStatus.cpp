@@ -1,0 +1,110 @@
+#include "game/ships/damage/EnemyStatus.h"
+
+#include "engine/i18n/LocalizationManager.h"
+#include "engine/tween/UiTweens.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/ships/damage/IStatusTarget.h"
+
+namespace Quorvale::UI {
+
+void EnemyStatus::RemapReferences(const engine::CloneMap& map) {
+    Status::RemapReferences(map);
+    Container = map.Remap(Container);
+    for (auto& bar : SailsBar) bar = map.Remap(bar);
+    for (auto& text : TargetName) text = map.Remap(text);
+}
+
+void EnemyStatus::OnEnable() {
+    Status::OnEnable();
+    if (!curTarget && Container) Container->SetActive(false);
+    EventManager::OnTargetChanged.Add(this, &EnemyStatus::EventManager_OnTargetChanged);
+}
+
+void EnemyStatus::OnDisable() {
+    EventManager::OnTargetChanged.Remove(this, &EnemyStatus::EventManager_OnTargetChanged);
+    Status::OnDisable();
+}
+
+void EnemyStatus::OnDestroy() {
+    ResetTarget();
+    Status::OnDestroy();
+}
+
+void EnemyStatus::EventManager_OnTargetChanged(engine::Transform* target) {
+    if (!target) {
+        ResetTarget();
+        return;
+    }
+    if (curTarget) ResetTarget();
+    curTarget = engine::Ref<Health>(target->gameObject()->GetComponent<Health>());
+    if (!curTarget) return;
+    if (Container) Container->SetActive(true);
+    curTarget->OnHealthChangedEvent.Add(this, &EnemyStatus::OnHealthChanged);
+    curTarget->OnSailsIntegrityChangedEvent.Add(this, &EnemyStatus::OnSailsIntegrityChanged);
+    curTarget->OnCrewChangedEvent.Add(this, &EnemyStatus::OnCrewChanged);
+    OnHealthChanged();
+    OnSailsIntegrityChanged();
+    OnCrewChanged();
+    const auto* info = target->gameObject()->GetComponent<IStatusTarget>();
+    if (!info) return;
+    LocalisedName = info->StatusNameLocalised();
+    LocalisedNameKey = info->StatusName();
+    const std::string level = std::to_string(info->StatusLevel());
+    for (auto& text : Level) {
+        if (text) text->SetText(level);
+    }
+    const std::string name = LocalisedName
+                                 ? engine::LocalizationManager::GetTranslation(LocalisedNameKey)
+                                 : LocalisedNameKey;
+    for (auto& text : TargetName) {
+        if (text) text->SetText(name);
+    }
+}
+
+void EnemyStatus::ResetTarget() {
+    if (curTarget) {
+        curTarget->OnHealthChangedEvent.Remove(this, &EnemyStatus::OnHealthChanged);
+        curTarget->OnSailsIntegrityChangedEvent.Remove(this, &EnemyStatus::OnSailsIntegrityChanged);
+        curTarget->OnCrewChangedEvent.Remove(this, &EnemyStatus::OnCrewChanged);
+        ResetDangerTween();
+    }
+    curTarget = {};
+    if (Container) Container->SetActive(false);
+}
+
+void EnemyStatus::OnHealthChanged() {
+    if (!curTarget) return;
+    HealthChanged(curTarget->CurrentHealth() / curTarget->StartHealth);
+}
+
+void EnemyStatus::OnSailsIntegrityChanged() {
+    if (!curTarget) return;
+    const float fill = curTarget->CurrentSailIntegrity() / curTarget->StartSailIntegrity;
+    for (auto& bar : SailsBar) {
+        if (bar) engine::tween::FillAmount(bar.Get(), fill, 0.5f);
+    }
+}
+
+void EnemyStatus::OnCrewChanged() {
+    if (!curTarget) return;
+    const int start = curTarget->StartCrew;
+    CrewChanged(start != 0 ? curTarget->CurrentCrew() / static_cast<float>(start) : 0.0f, start);
+}
+
+void EnemyStatus::HealthChanged(float value) {
+    for (std::size_t i = 0; i < HealthBar.size(); ++i) {
+        if (!HealthBar[i]) break;
+        UpdateHealthBar(i, value);
+    }
+}
+
+void EnemyStatus::EventManager_OnLanguageChanged() {
+    Status::EventManager_OnLanguageChanged();
+    if (!LocalisedName) return;
+    const std::string name = engine::LocalizationManager::GetTranslation(LocalisedNameKey);
+    for (auto& text : TargetName) {
+        if (text) text->SetText(name);
+    }
+}
+
+}  // namespace Quorvale::UI
