@@ -39,8 +39,7 @@ void BM_SeaBattleFrame(benchmark::State& state) {
         Engine::Frame(dt);  // the backend waits for the picture at the end of the frame
         window->EndFrame();
     }
-    state.counters["draw_calls"] =
-        static_cast<double>(window->renderer()->drawCallsLastFrame());
+    state.counters["draw_calls"] = static_cast<double>(window->renderer()->drawCallsLastFrame());
     state.counters["interface_items"] =
         static_cast<double>(window->renderer()->interfaceItemsLastFrame());
     state.counters["interface_elements"] = static_cast<double>(scene.interfaceElements);

@@ -57,9 +57,9 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     self->options_ = options;
     self->native_ = std::make_unique<Native>();
     Native& n = *self->native_;
-    n.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                                std::max(1, options.height), flags);
+    n.window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.width), std::max(1, options.height), flags);
     if (!n.window) {
         Log::Warning(std::string("No window: ") + SDL_GetError());
         return nullptr;
@@ -77,7 +77,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
                      reinterpret_cast<const char*>(glewGetErrorString(glew)));
         return nullptr;
     }
-    glGetError();  // glewInit may leave one behind on core contexts
+    glGetError();               // glewInit may leave one behind on core contexts
     SDL_GL_SetSwapInterval(0);  // the frame-rate cap paces frames
     auto renderer = std::make_unique<GlRenderBackend>(kFont, kBoldFont);
     if (!renderer->ready()) return nullptr;
@@ -124,8 +124,7 @@ bool WindowBackend::BeginFrame(float& deltaSeconds) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
             open = false;
         }
-        if (event.type == SDL_WINDOWEVENT &&
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             w = event.window.data1;
             h = event.window.data2;
         }

@@ -33,8 +33,8 @@ struct DrawCall {
     Bounds bounds;     // world items
     Rect rect;         // interface items
     Color color = Color::White();
-    std::string text;  // texts; the sprite's name for sprites
-    int order = 0;     // sorting order
+    std::string text;               // texts; the sprite's name for sprites
+    int order = 0;                  // sorting order
     std::vector<TextGlyph> glyphs;  // texts: the characters as the layout placed them
 };
 

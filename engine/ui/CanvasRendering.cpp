@@ -67,7 +67,8 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
         if (!g.visible) continue;
         const Vector3 at = placed.localToWorld.MultiplyPoint3x4(
             {placed.rect.xMin() + g.position.x, placed.rect.yMax() - g.position.y, 0.0f});
-        if (clipped && !clip.Contains({at.x + 0.5f * g.advance * scale, at.y - 0.5f * g.fontSize * scale}))
+        if (clipped &&
+            !clip.Contains({at.x + 0.5f * g.advance * scale, at.y - 0.5f * g.fontSize * scale}))
             continue;
         TextGlyph out;
         out.codePoint = g.codePoint;

@@ -208,9 +208,8 @@ struct GlRenderBackend::Impl {
         Submit(ui, ortho.m);
     }
 
-    static void Quad(std::vector<Vertex>& out, const Vector3& a, const Vector3& b,
-                     const Vector3& c, const Vector3& d, float u0, float v0, float u1, float v1,
-                     const Color& color) {
+    static void Quad(std::vector<Vertex>& out, const Vector3& a, const Vector3& b, const Vector3& c,
+                     const Vector3& d, float u0, float v0, float u1, float v1, const Color& color) {
         const std::uint8_t r = Channel(color.r), g = Channel(color.g), bl = Channel(color.b),
                            al = Channel(color.a);
         const Vertex va{a.x, a.y, a.z, u0, v1, r, g, bl, al};
@@ -220,8 +219,8 @@ struct GlRenderBackend::Impl {
         out.insert(out.end(), {va, vb, vc, vc, vd, va});
     }
 
-    void ScreenQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                    float v1, const Color& color) {
+    void ScreenQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                    const Color& color) {
         Quad(ui, {x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, u0, v0, u1, v1, color);
     }
 
@@ -270,8 +269,10 @@ struct GlRenderBackend::Impl {
         }
         std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
         for (int y = 0; y < h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-            for (int x = 0; x < w; ++x) coverage[static_cast<std::size_t>(y) * w + x] = row[x * 4 + 3];
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < w; ++x)
+                coverage[static_cast<std::size_t>(y) * w + x] = row[x * 4 + 3];
         }
         SDL_FreeSurface(surface);
         glBindTexture(GL_TEXTURE_2D, atlas);
@@ -365,7 +366,8 @@ void GlRenderBackend::BeginCamera(const CameraPass& pass) {
     std::copy(std::begin(pass.viewProjection.m), std::end(pass.viewProjection.m), s.worldMvp);
     const Rect& r = pass.pixelRect;
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
-               std::max(1, static_cast<GLsizei>(r.width)), std::max(1, static_cast<GLsizei>(r.height)));
+               std::max(1, static_cast<GLsizei>(r.width)),
+               std::max(1, static_cast<GLsizei>(r.height)));
     if (s.firstCamera) {
         glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -388,8 +390,8 @@ void GlRenderBackend::DrawRect(const DrawCall& call) {
     ++s.uiItems;
     if (!s.ready()) return;
     const float half = 0.5f / static_cast<float>(kAtlasSize);
-    s.ScreenQuad(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(), half,
-                 half, half, half, call.color);
+    s.ScreenQuad(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(), half, half,
+                 half, half, call.color);
 }
 
 void GlRenderBackend::DrawText(const DrawCall& call) {
