@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/detail/CollectGraphics.h"
@@ -62,6 +63,7 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
     const Vector3 xAxis = placed.localToWorld.MultiplyVector({1.0f, 0.0f, 0.0f});
     const float scale = xAxis.Magnitude();
     const float alpha = text.color().a > 0.0f ? call.color.a / text.color().a : 1.0f;
+    call.kind = DrawCall::Kind::Text;
     call.text = text.text();
     for (const GlyphPlacement& g : gen.glyphs) {
         if (!g.visible) continue;
@@ -98,6 +100,9 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     for (const Placed& placed : graphics) {
         const Graphic* g = placed.graphic;
         if (!g->isActiveAndEnabled()) continue;
+        if (const auto* mask = g->GetComponent<Mask>()) {
+            if (mask->isActiveAndEnabled() && !mask->showMaskGraphic()) continue;
+        }
         DrawCall call;
         call.name = g->gameObject()->name();
         call.color = g->drawColor();
