@@ -210,6 +210,26 @@ TEST_F(WindowTest, AClickThroughTheWindowReachesTheButtonAndTheScreenshotShowsTh
     EXPECT_GT(colours.size(), 10u);
 }
 
+#ifdef SALTREIGN_GAME
+TEST_F(WindowTest, TheGameRunsInAWindowAndWritesItsLastFrame) {
+    TempFolder dir("window-game");
+    const std::filesystem::path shot = dir.path() / "game.png";
+    const std::string command =
+        std::string("'") + SALTREIGN_GAME + "' --frames 20 --frame-time 0.033" + " --data-dir '" +
+        (dir.path() / "data").string() + "' --screenshot '" + shot.string() + "' > '" +
+        (dir.path() / "log.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream logFile(dir.path() / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("[info] Window 1280x720"), std::string::npos) << log;
+    EXPECT_NE(log.find("Stopped after 20 frames"), std::string::npos) << log;
+    Picture picture;
+    ASSERT_TRUE(ReadPng(shot, picture));
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
+}
+#endif
+
 TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
     std::unique_ptr<WindowBackend> window = WindowBackend::Create({});
     ASSERT_NE(window, nullptr);
