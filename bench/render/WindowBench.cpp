@@ -1,5 +1,5 @@
-// The sea battle of the window tests drawn off-screen at 1280 x 720 by the OpenGL backend (Mesa's
-// software renderer under Xvfb: `xvfb-run -a build/bench/bench/render/bench_render_window`).
+// The sea battle of the window tests drawn off-screen at 1280 x 720 by the OpenGL backend (with
+// Mesa's software renderer; a display is not needed).
 // Counters: GL draw calls and interface items per frame. With SALTREIGN_BENCH_SCREENSHOT set to
 // a file name, the last frame is written there as a PNG.
 #include <benchmark/benchmark.h>
@@ -17,10 +17,6 @@ namespace {
 using namespace engine;
 
 void BM_SeaBattleFrame(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("needs a display: run under xvfb-run");
-        return;
-    }
     Engine::Reset();
     testing::SeaBattleScene scene;
     scene.Build();

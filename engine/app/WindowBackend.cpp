@@ -43,7 +43,13 @@ struct WindowBackend::Native {
 };
 
 std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started && !options.visible) {
+        // No display: SDL's off-screen driver still makes a GL context through EGL.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) {
         Log::Warning(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }

@@ -12,7 +12,9 @@ class GlRenderBackend;
 class SdlInputSource;
 
 struct WindowOptions {
-    bool visible = true;  // false: a hidden window, for off-screen pictures
+    // false: a hidden window for off-screen pictures (SDL's off-screen driver when there is
+    // no display)
+    bool visible = true;
     int width = 1280;
     int height = 720;
     // Seconds per frame instead of the wall clock (repeatable runs).
