@@ -99,9 +99,15 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const WindowOptions& option
     return self;
 }
 
+GlRenderBackend* WindowBackend::LiveRenderer() const {
+    // An engine reset puts a null backend in place (and ends ours).
+    auto* gl = dynamic_cast<GlRenderBackend*>(&Rendering::Backend());
+    return gl && gl == renderer_ ? gl : nullptr;
+}
+
 WindowBackend::~WindowBackend() {
-    if (renderer_ && !options_.screenshot.empty()) WriteScreenshot(options_.screenshot);
-    if (renderer_ && &Rendering::Backend() == renderer_) Rendering::SetBackend(nullptr);
+    if (LiveRenderer() && !options_.screenshot.empty()) WriteScreenshot(options_.screenshot);
+    if (LiveRenderer()) Rendering::SetBackend(nullptr);
     if (input_ && Input::source() == input_.get()) Input::SetSource(nullptr);
     if (native_) {
         if (native_->context) SDL_GL_DeleteContext(native_->context);
@@ -111,7 +117,7 @@ WindowBackend::~WindowBackend() {
 }
 
 bool WindowBackend::WriteScreenshot(const std::string& path) const {
-    if (!renderer_ || &Rendering::Backend() != renderer_) {
+    if (!LiveRenderer()) {
         Log::Error("Screenshot not written: the window no longer draws");
         return false;
     }
@@ -153,7 +159,7 @@ bool WindowBackend::BeginFrame(float& deltaSeconds) {
 }
 
 void WindowBackend::EndFrame() {
-    if (renderer_ && &Rendering::Backend() == renderer_) {
+    if (LiveRenderer()) {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(native_->window, &w, &h);
         renderer_->Present(w, h);

@@ -42,10 +42,12 @@ public:
 
     // Writes the last frame as a PNG now.
     bool WriteScreenshot(const std::string& path) const;
-    GlRenderBackend* renderer() const { return renderer_; }
+    // The GL backend while it is the one drawing, else nullptr.
+    GlRenderBackend* renderer() const { return LiveRenderer(); }
 
 private:
     WindowBackend() = default;
+    GlRenderBackend* LiveRenderer() const;
     struct Native;
     std::unique_ptr<Native> native_;
     WindowOptions options_;

@@ -16,6 +16,7 @@
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "tests/fixtures/window/SeaBattleScene.h"
 
@@ -230,14 +231,31 @@ TEST_F(WindowTest, TheGameRunsInAWindowAndWritesItsLastFrame) {
 }
 #endif
 
-TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
+TEST_F(WindowTest, ResizingChangesTheScreenAndClosingEndsTheLoop) {
     std::unique_ptr<WindowBackend> window = WindowBackend::Create({});
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Screen::width(), 1280);
+    SDL_Event resize{};
+    resize.type = SDL_WINDOWEVENT;
+    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resize.window.data1 = 800;
+    resize.window.data2 = 600;
+    SDL_PushEvent(&resize);
+    float dt = 0.0f;
+    EXPECT_TRUE(window->BeginFrame(dt));
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::height(), 600);
+    window->EndFrame();
+
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    float dt = 0.0f;
     EXPECT_FALSE(window->BeginFrame(dt));
+
+    // After an engine reset the window no longer draws, and says so.
+    Engine::Reset();
+    EXPECT_EQ(window->renderer(), nullptr);
+    EXPECT_FALSE(window->WriteScreenshot("/nonexistent/never.png"));
 }
 
 }  // namespace
