@@ -56,6 +56,7 @@ private:
     double lastFrame_ = -1.0;
     double nextDeadline_ = 0.0;
     float current_ = 0.0f;
+    bool ignoringLeaks_ = false;  // sanitizer builds: see WindowBackend.cpp
 };
 
 }  // namespace engine

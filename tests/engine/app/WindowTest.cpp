@@ -16,6 +16,7 @@
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "tests/fixtures/window/SeaBattleScene.h"
@@ -252,8 +253,8 @@ TEST_F(WindowTest, ResizingChangesTheScreenAndClosingEndsTheLoop) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window->BeginFrame(dt));
 
-    // After an engine reset the window no longer draws, and says so.
-    Engine::Reset();
+    // Once another backend draws (as after an engine reset), the window says it no longer does.
+    Rendering::SetBackend(nullptr);
     EXPECT_EQ(window->renderer(), nullptr);
     EXPECT_FALSE(window->WriteScreenshot("/nonexistent/never.png"));
 }
