@@ -1,5 +1,8 @@
+#include <memory>
+
 #include "engine/app/DeviceSettings.h"
 #include "engine/app/Host.h"
+#include "engine/app/WindowBackend.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -13,14 +16,14 @@ namespace {
 
 // The device facts the settings pose, the engine modules that do not plug themselves in when
 // first used, and the sound backend named by the settings ("audio.backend": "null" or "sdl";
-// headless runs stay silent).
+// windows default to "sdl", headless runs stay silent).
 void SetUpModules(bool headless) {
     engine::ApplyDeviceSettings(engine::Settings::Shared());
     engine::RegisterPhysicsModule();
     engine::RegisterNavModule();
     const std::string audio = headless
                                   ? std::string("null")
-                                  : engine::Settings::Shared().GetString("audio.backend", "null");
+                                  : engine::Settings::Shared().GetString("audio.backend", "sdl");
     if (!engine::Audio::SelectBackend(audio)) {
         engine::Log::Warning("Audio backend \"" + audio + "\" is not available; staying silent");
         engine::Audio::SelectBackend("null");
@@ -34,7 +37,23 @@ int main(int argc, char** argv) {
     const int exitCode = engine::Host::ParseOptions(argc, argv, options);
     if (exitCode >= 0) return exitCode;
     engine::Host::InstallSignalHandlers();
+    // A window unless headless; headless runs that take a screenshot draw in a hidden one.
+    std::unique_ptr<engine::WindowBackend> window;
+    if (!options.headless || !options.screenshot.empty()) {
+        engine::WindowOptions windowOptions;
+        windowOptions.visible = !options.headless;
+        windowOptions.frameTime = options.frameTime;
+        windowOptions.screenshot = options.screenshot;
+        window = engine::WindowBackend::Create(windowOptions);
+        if (!window) {
+            if (!options.screenshot.empty()) {
+                engine::Log::Error("No OpenGL context; the screenshot will not be written");
+            }
+            options.headless = true;
+        }
+    }
     engine::Host host(options);
+    if (window) host.SetBackend(std::move(window));
     host.SetModuleSetup([headless = options.headless] { SetUpModules(headless); });
     const int result = host.Run();
     // Another instance holds the data folder, or it is unusable: touch nothing in it.

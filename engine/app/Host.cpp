@@ -123,6 +123,8 @@ int Host::ParseOptions(int argc, const char* const* argv, HostOptions& out) {
             return Log::ParseLevel(text, level) ? std::string()
                                                 : std::string("unknown log level: ") + text;
         });
+    app.add_option("--screenshot", out.screenshot,
+                   "Write the last frame to this PNG file (off-screen when headless)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -24,6 +24,7 @@ struct HostOptions {
     std::optional<int> seed;  // seeds the engine's Random
     std::string dataDir;      // overrides the data folder
     std::string logLevel;     // "debug", "info", "warning" or "error"
+    std::string screenshot;   // PNG of the last frame (drawn off-screen when headless)
 };
 
 // Supplies the frames: the headless backend hands out the fixed frame time; a window backend

@@ -5,10 +5,22 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Texture2D.h"
 
 namespace engine {
+
+// One character of an interface text, placed on the screen: the top-left corner of its line
+// cell (pixels, origin bottom left), its size in pixels and its colour.
+struct TextGlyph {
+    char32_t codePoint = 0;
+    float x = 0.0f;
+    float top = 0.0f;
+    int size = 14;
+    bool bold = false;
+    Color color = Color::White();
+};
 
 // One thing drawn: a world shape (mesh, line, trail), a sprite, an interface rectangle or a
 // text. World items carry their world bounds; interface items their screen rectangle (pixels,
@@ -21,8 +33,9 @@ struct DrawCall {
     Bounds bounds;     // world items
     Rect rect;         // interface items
     Color color = Color::White();
-    std::string text;  // texts; the sprite's name for sprites
-    int order = 0;     // sorting order
+    std::string text;               // texts; the sprite's name for sprites
+    int order = 0;                  // sorting order
+    std::vector<TextGlyph> glyphs;  // texts: the characters as the layout placed them
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.
@@ -37,6 +50,8 @@ struct CameraPass {
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
     Color skyColor;
+    Matrix4x4 viewProjection = Matrix4x4::Identity();  // world to clip space
+    Rect pixelRect;                                    // where on the screen it draws
 };
 
 // Where frames go. The null backend (the default) records every call; the window backend

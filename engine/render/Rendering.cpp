@@ -29,6 +29,7 @@ struct State {
     std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
     Texture2D screen;  // the last screen picture (ReadPixels without a render texture)
     bool hookAdded = false;
+    std::function<void(RenderBackend&)> overlay;
 };
 
 State& S() {
@@ -71,6 +72,9 @@ CameraPass PassOf(const Camera& cam) {
     p.fogStart = RenderSettings::fogStartDistance();
     p.fogEnd = RenderSettings::fogEndDistance();
     p.skyColor = RenderSettings::ambientSkyColor();
+    p.viewProjection = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    p.pixelRect = Rect(0.0f, 0.0f, static_cast<float>(cam.pixelWidth()),
+                       static_cast<float>(cam.pixelHeight()));
     return p;
 }
 
@@ -96,6 +100,10 @@ void Rendering::SetBackend(std::unique_ptr<RenderBackend> backend) {
 
 NullRenderBackend* Rendering::NullBackend() {
     return dynamic_cast<NullRenderBackend*>(S().backend.get());
+}
+
+void Rendering::SetOverlayPass(std::function<void(RenderBackend&)> pass) {
+    S().overlay = std::move(pass);
 }
 
 void Rendering::Install() {
@@ -141,6 +149,7 @@ void Rendering::RenderFrame() {
         DrawFor(*cam, backend, true);
         RenderHooks(*cam, false);
     }
+    if (S().overlay) S().overlay(backend);
     backend.EndFrame();
 
     // Visibility hooks last: they may enable, disable or destroy renderers.

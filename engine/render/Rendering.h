@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Rect.h"
@@ -28,6 +29,8 @@ public:
     static void ReadPixels(Texture2D& dest, const Rect& source, int destX, int destY);
 
     static void RenderFrame();
+    // Drawn after every camera, before the frame ends: the interface puts its canvases here.
+    static void SetOverlayPass(std::function<void(RenderBackend&)> pass);
     // Plugs the render phase into the frame loop (done when a camera or renderer is enabled).
     static void Install();
 };

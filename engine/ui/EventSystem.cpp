@@ -16,11 +16,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLoop.h"
+#include "engine/ui/detail/CollectGraphics.h"
 #include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
 
 namespace {
+
+using detail::Clip;
+using detail::CollectGraphics;
+using detail::Placed;
 
 constexpr const char* kEventSystemId = "engine.ui.events";
 constexpr float kDoubleClickSeconds = 0.3f;
@@ -32,58 +37,6 @@ std::vector<Ref<EventSystem>>& Systems() {
 
 void RunCurrent() {
     if (EventSystem* es = EventSystem::current()) es->Process();
-}
-
-// A clipping area met on the way down: its placement and the area that encloses it.
-struct Clip {
-    Matrix4x4 localToWorld;
-    engine::Rect rect;
-    int parent;  // index of the enclosing clip, -1 when none
-};
-
-struct Placed {
-    Graphic* graphic;
-    Matrix4x4 localToWorld;
-    engine::Rect rect;
-    int clip;  // innermost enclosing clip, -1 when none
-};
-
-// The graphics a sorting canvas draws, in draw order, with their placement, worked out top
-// down in one pass (nested canvases that sort on their own are left to their own pass).
-void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4& parentToWorld,
-                     const engine::Rect& parentRect, int clip, std::vector<Placed>& out,
-                     std::vector<Clip>& clips) {
-    const GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return;
-    if (const auto* canvases = detail::UiRegistry::CanvasesOf(go)) {
-        for (const Canvas* c : *canvases) {
-            if (c != sorting && c->sortingCanvas() == c) return;
-        }
-    }
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
-    engine::Rect rect;
-    if (rt) {
-        rt->SyncWithParent();
-        rect = rt->RectInParent(parentRect);
-    }
-    const Matrix4x4 toWorld =
-        parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-    if (rt) {
-        if (const auto* areas = detail::UiRegistry::ClippersOf(go)) {
-            for (const ClippingArea* area : *areas) {
-                if (!area->Clips()) continue;
-                clips.push_back({toWorld, rect, clip});
-                clip = static_cast<int>(clips.size()) - 1;
-                break;  // one rectangle per object
-            }
-        }
-        if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
-            for (Graphic* g : *graphics) out.push_back({g, toWorld, rect, clip});
-        }
-    }
-    for (const Transform* child : t->children()) {
-        CollectGraphics(child, sorting, toWorld, rect, clip, out, clips);
-    }
 }
 
 // Where a pointer ray meets the z = 0 plane of a placement: false when the plane is edge-on

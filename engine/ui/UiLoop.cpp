@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRendering.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/detail/UiRegistry.h"
@@ -15,6 +17,9 @@ constexpr const char* kCanvasSystem = "engine.ui.canvases";
 }
 
 void UiLoop::Install() {
+    // Canvases draw in the render phase, after the cameras.
+    Rendering::SetOverlayPass(&CanvasRendering::Draw);
+    Rendering::Install();
     if (PlayerLoop::HasSystem(kCanvasSystem)) return;
     // Before every renderer of the render phase.
     PlayerLoop::AddSystem(LoopPhase::Render, kCanvasSystem, &UiLoop::UpdateCanvases, -1000);

@@ -61,7 +61,9 @@ void MainLoopDispatcher::Run() {
         auto next = std::min_element(items_.begin(), items_.end(),
                                      [](const Item& a, const Item& b) { return a.due < b.due; });
         if (next->due > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->due);
+            // A copy: a post while waiting may move the items.
+            const auto due = next->due;
+            wake_.wait_until(lock, due);
             continue;
         }
         Item item = std::move(*next);

@@ -1,0 +1,463 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMvp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+// The atlas holds coverage: characters' shapes, and one full texel that plain fills sample.
+const char* const kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+}
+)";
+
+struct Vertex {
+    float x, y, z;
+    float u, v;
+    std::uint8_t r, g, b, a;
+};
+
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+GLuint Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {0};
+        glGetShaderInfoLog(shader, sizeof(info) - 1, nullptr, info);
+        Log::Error(std::string("GL shader did not compile: ") + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+struct GlyphSlot {
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    int width = 0, height = 0;
+};
+
+}  // namespace
+
+struct GlRenderBackend::Impl {
+    std::string fontPath, boldFontPath;
+    GLuint program = 0, vao = 0, vbo = 0, atlas = 0;
+    GLint mvpLocation = -1;
+    GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+    int fboWidth = 0, fboHeight = 0;
+    int frameWidth = 0, frameHeight = 0;
+    int lastWidth = 0, lastHeight = 0;
+
+    std::vector<Vertex> world, ui;
+    float worldMvp[16] = {0};
+    bool cameraOpen = false;
+    bool firstCamera = true;
+
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::map<std::tuple<char32_t, int, bool>, GlyphSlot> glyphs;
+    int shelfX = 1, shelfY = 1, shelfHeight = 0;  // texel (0, 0) is the full one
+
+    int drawCalls = 0, lastDrawCalls = 0;
+    int uiItems = 0, lastUiItems = 0;
+
+    bool ready() const { return program != 0; }
+
+    void Build() {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+        if (vs && fs) {
+            program = glCreateProgram();
+            glAttachShader(program, vs);
+            glAttachShader(program, fs);
+            glLinkProgram(program);
+            GLint ok = 0;
+            glGetProgramiv(program, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                Log::Error("GL shader program did not link");
+                glDeleteProgram(program);
+                program = 0;
+            }
+        }
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        if (!program) return;
+        mvpLocation = glGetUniformLocation(program, "uMvp");
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, x)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, u)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, r)));
+        glGenTextures(1, &atlas);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        ClearAtlas();
+    }
+
+    void ClearAtlas() {
+        const std::vector<std::uint8_t> zero(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     zero.data());
+        const std::uint8_t full = 255;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 1, 1, GL_RED, GL_UNSIGNED_BYTE, &full);
+        glyphs.clear();
+        shelfX = 2;
+        shelfY = 0;
+        shelfHeight = 2;
+    }
+
+    void EnsureTarget(int w, int h) {
+        if (fbo && w == fboWidth && h == fboHeight) return;
+        if (!fbo) {
+            glGenFramebuffers(1, &fbo);
+            glGenRenderbuffers(1, &colorBuffer);
+            glGenRenderbuffers(1, &depthBuffer);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  colorBuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  depthBuffer);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("GL off-screen picture could not be made");
+        }
+        fboWidth = w;
+        fboHeight = h;
+    }
+
+    void Submit(std::vector<Vertex>& vertices, const float* mvp) {
+        if (vertices.empty()) return;
+        glUseProgram(program);
+        glUniformMatrix4fv(mvpLocation, 1, GL_FALSE, mvp);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        ++drawCalls;
+        vertices.clear();
+    }
+
+    void FlushWorld() {
+        if (!cameraOpen) return;
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        Submit(world, worldMvp);
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    void FlushUi() {
+        const Matrix4x4 ortho = Matrix4x4::Ortho(0.0f, static_cast<float>(frameWidth), 0.0f,
+                                                 static_cast<float>(frameHeight), -1.0f, 1.0f);
+        glViewport(0, 0, frameWidth, frameHeight);
+        Submit(ui, ortho.m);
+    }
+
+    static void Quad(std::vector<Vertex>& out, const Vector3& a, const Vector3& b, const Vector3& c,
+                     const Vector3& d, float u0, float v0, float u1, float v1, const Color& color) {
+        const std::uint8_t r = Channel(color.r), g = Channel(color.g), bl = Channel(color.b),
+                           al = Channel(color.a);
+        const Vertex va{a.x, a.y, a.z, u0, v1, r, g, bl, al};
+        const Vertex vb{b.x, b.y, b.z, u1, v1, r, g, bl, al};
+        const Vertex vc{c.x, c.y, c.z, u1, v0, r, g, bl, al};
+        const Vertex vd{d.x, d.y, d.z, u0, v0, r, g, bl, al};
+        out.insert(out.end(), {va, vb, vc, vc, vd, va});
+    }
+
+    void ScreenQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                    const Color& color) {
+        Quad(ui, {x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, u0, v0, u1, v1, color);
+    }
+
+    TTF_Font* FontFor(int size, bool bold) {
+        const auto key = std::make_pair(size, bold);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second;
+        const std::string& path = bold && !boldFontPath.empty() ? boldFontPath : fontPath;
+        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        if (!font) {
+            Log::Error("Font " + path + " could not be opened: " + TTF_GetError());
+        } else if (bold && boldFontPath.empty()) {
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        }
+        fonts[key] = font;
+        return font;
+    }
+
+    // The character's place in the atlas, drawn there on first use; nullptr when it cannot be.
+    const GlyphSlot* Glyph(char32_t code, int size, bool bold) {
+        const auto key = std::make_tuple(code, size, bold);
+        auto it = glyphs.find(key);
+        if (it != glyphs.end()) return &it->second;
+        TTF_Font* font = FontFor(size, bold);
+        if (!font) return nullptr;
+        SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code),
+                                                       SDL_Color{255, 255, 255, 255});
+        if (!drawn) return nullptr;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(drawn);
+        if (!surface) return nullptr;
+        const int w = surface->w, h = surface->h;
+        if (w + 1 > kAtlasSize || h + 1 > kAtlasSize) {
+            SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        if (shelfX + w + 1 > kAtlasSize) {
+            shelfX = 0;
+            shelfY += shelfHeight + 1;
+            shelfHeight = 0;
+        }
+        if (shelfY + h + 1 > kAtlasSize) {
+            // Full: draw what uses the old characters, then start over.
+            FlushUi();
+            ClearAtlas();
+        }
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            const auto* row =
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < w; ++x)
+                coverage[static_cast<std::size_t>(y) * w + x] = row[x * 4 + 3];
+        }
+        SDL_FreeSurface(surface);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, w, h, GL_RED, GL_UNSIGNED_BYTE,
+                        coverage.data());
+        GlyphSlot slot;
+        slot.width = w;
+        slot.height = h;
+        const float texel = 1.0f / static_cast<float>(kAtlasSize);
+        slot.u0 = static_cast<float>(shelfX) * texel;
+        slot.v0 = static_cast<float>(shelfY) * texel;
+        slot.u1 = static_cast<float>(shelfX + w) * texel;
+        slot.v1 = static_cast<float>(shelfY + h) * texel;
+        shelfX += w + 1;
+        shelfHeight = std::max(shelfHeight, h);
+        return &(glyphs[key] = slot);
+    }
+
+    void WorldQuad(const DrawCall& call) {
+        if (!cameraOpen) return;
+        const Vector3 mn = call.bounds.min(), mx = call.bounds.max();
+        constexpr float kMinHalf = 0.05f;  // thin things (lines, points) still show
+        const float cx = call.bounds.center.x, cz = call.bounds.center.z;
+        const float x0 = std::min(mn.x, cx - kMinHalf), x1 = std::max(mx.x, cx + kMinHalf);
+        const float z0 = std::min(mn.z, cz - kMinHalf), z1 = std::max(mx.z, cz + kMinHalf);
+        const float top = mx.y;
+        const float half = 0.5f / static_cast<float>(kAtlasSize);
+        Quad(world, {x0, top, z0}, {x1, top, z0}, {x1, top, z1}, {x0, top, z1}, half, half, half,
+             half, call.color);
+    }
+};
+
+GlRenderBackend::GlRenderBackend(std::string fontPath, std::string boldFontPath)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->fontPath = std::move(fontPath);
+    impl_->boldFontPath = std::move(boldFontPath);
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error(std::string("SDL2_ttf could not start: ") + TTF_GetError());
+    }
+    impl_->Build();
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    for (auto& [key, font] : impl_->fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (impl_->program) {
+        glDeleteProgram(impl_->program);
+        glDeleteBuffers(1, &impl_->vbo);
+        glDeleteVertexArrays(1, &impl_->vao);
+        glDeleteTextures(1, &impl_->atlas);
+    }
+    if (impl_->fbo) {
+        glDeleteFramebuffers(1, &impl_->fbo);
+        glDeleteRenderbuffers(1, &impl_->colorBuffer);
+        glDeleteRenderbuffers(1, &impl_->depthBuffer);
+    }
+}
+
+bool GlRenderBackend::ready() const {
+    return impl_->ready();
+}
+
+void GlRenderBackend::BeginFrame(int width, int height) {
+    Impl& s = *impl_;
+    s.frameWidth = std::max(1, width);
+    s.frameHeight = std::max(1, height);
+    s.drawCalls = 0;
+    s.uiItems = 0;
+    s.world.clear();
+    s.ui.clear();
+    s.cameraOpen = false;
+    s.firstCamera = true;
+    if (!s.ready()) return;
+    s.EnsureTarget(s.frameWidth, s.frameHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glViewport(0, 0, s.frameWidth, s.frameHeight);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderBackend::BeginCamera(const CameraPass& pass) {
+    Impl& s = *impl_;
+    if (!s.ready()) return;
+    s.FlushWorld();
+    std::copy(std::begin(pass.viewProjection.m), std::end(pass.viewProjection.m), s.worldMvp);
+    const Rect& r = pass.pixelRect;
+    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
+               std::max(1, static_cast<GLsizei>(r.width)),
+               std::max(1, static_cast<GLsizei>(r.height)));
+    if (s.firstCamera) {
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        s.firstCamera = false;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+    s.cameraOpen = true;
+}
+
+void GlRenderBackend::DrawShape(const DrawCall& call) {
+    impl_->WorldQuad(call);
+}
+
+void GlRenderBackend::DrawSprite(const DrawCall& call) {
+    impl_->WorldQuad(call);
+}
+
+void GlRenderBackend::DrawRect(const DrawCall& call) {
+    Impl& s = *impl_;
+    ++s.uiItems;
+    if (!s.ready()) return;
+    const float half = 0.5f / static_cast<float>(kAtlasSize);
+    s.ScreenQuad(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(), half, half,
+                 half, half, call.color);
+}
+
+void GlRenderBackend::DrawText(const DrawCall& call) {
+    Impl& s = *impl_;
+    ++s.uiItems;
+    if (!s.ready()) return;
+    for (const TextGlyph& g : call.glyphs) {
+        const GlyphSlot* slot = s.Glyph(g.codePoint, g.size, g.bold);
+        if (!slot) continue;
+        const float x0 = g.x, y1 = g.top;
+        const float x1 = x0 + static_cast<float>(slot->width);
+        const float y0 = y1 - static_cast<float>(slot->height);
+        s.ScreenQuad(x0, y0, x1, y1, slot->u0, slot->v0, slot->u1, slot->v1, g.color);
+    }
+}
+
+void GlRenderBackend::EndFrame() {
+    Impl& s = *impl_;
+    if (s.ready()) {
+        s.FlushWorld();
+        s.cameraOpen = false;
+        s.FlushUi();
+        glFinish();
+    }
+    s.lastDrawCalls = s.drawCalls;
+    s.lastUiItems = s.uiItems;
+    s.lastWidth = s.frameWidth;
+    s.lastHeight = s.frameHeight;
+}
+
+Texture2D GlRenderBackend::Capture(int camera, int width, int height, const Color& clear) {
+    Impl& s = *impl_;
+    if (camera != 0 || !s.ready() || !s.fbo || s.lastWidth <= 0) {
+        Texture2D t("Capture", std::max(0, width), std::max(0, height));
+        t.pixels.assign(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height),
+                        Color32(clear));
+        return t;
+    }
+    Texture2D t("Capture", s.lastWidth, s.lastHeight);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(s.lastWidth) * s.lastHeight * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.lastWidth, s.lastHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    t.pixels.resize(static_cast<std::size_t>(s.lastWidth) * s.lastHeight);
+    for (std::size_t i = 0; i < t.pixels.size(); ++i) {
+        t.pixels[i] = Color32(rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], 255);
+    }
+    return t;
+}
+
+void GlRenderBackend::Present(int width, int height) {
+    Impl& s = *impl_;
+    if (!s.ready() || !s.fbo) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, s.lastWidth, s.lastHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+}
+
+int GlRenderBackend::drawCallsLastFrame() const {
+    return impl_->lastDrawCalls;
+}
+
+int GlRenderBackend::interfaceItemsLastFrame() const {
+    return impl_->lastUiItems;
+}
+
+}  // namespace engine

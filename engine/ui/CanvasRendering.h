@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+class RenderBackend;
+
+// The interface's part of a frame: every screen-space canvas, bottom first (the reverse of the
+// hit-test order), hands its graphics to the backend in draw order: texts as DrawText with
+// their characters placed as the layout placed them, every other graphic as DrawRect in its
+// draw colour. Clipping areas cut rectangles and drop the characters outside them; a mask that
+// hides its graphic keeps it out.
+// World-space canvases are not drawn.
+class CanvasRendering {
+public:
+    static void Draw(RenderBackend& backend);
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using testing::UiFixture;
+
+class CanvasRenderingTest : public UiFixture {
+protected:
+    // The interface calls of the last frame.
+    static std::vector<DrawCall> Drawn() {
+        std::vector<DrawCall> out;
+        for (const DrawCall& c : Rendering::NullBackend()->lastFrame()) {
+            if (c.kind == DrawCall::Kind::Rect || c.kind == DrawCall::Kind::Text) out.push_back(c);
+        }
+        return out;
+    }
+    static std::vector<std::string> Names(const std::vector<DrawCall>& calls) {
+        std::vector<std::string> names;
+        for (const DrawCall& c : calls) names.push_back(c.name);
+        return names;
+    }
+    Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 pos,
+                const std::string& text) {
+        auto* t = Rect(name, parent, size, pos)->gameObject()->AddComponent<Text>();
+        t->SetText(text);
+        t->SetFontSize(20);
+        return t;
+    }
+};
+
+TEST_F(CanvasRenderingTest, CanvasesDrawBottomFirstWithTheirGraphicsInTreeOrder) {
+    RectTransform* back = Panel("Back", canvas->transform(), {200, 100}, {0, 0});
+    back->GetComponent<Image>()->SetColor({0.5f, 0.25f, 0.0f, 1.0f});
+    Label("Caption", back, {200, 100}, {0, 0}, "Set sail");
+    Canvas* top = MakeCanvas("Popup", 5);
+    Panel("PopupPanel", top->transform(), {50, 50}, {0, 0});
+    Panel("Hidden", canvas->transform())->GetComponent<Image>()->SetColor({1, 1, 1, 0});
+    Step();
+
+    const std::vector<DrawCall> calls = Drawn();
+    EXPECT_EQ(Names(calls), (std::vector<std::string>{"Back", "Caption", "PopupPanel"}));
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, DrawCall::Kind::Rect);
+    EXPECT_FLOAT_EQ(calls[0].rect.x, 540.0f);  // centred on 1280 x 720
+    EXPECT_FLOAT_EQ(calls[0].rect.y, 310.0f);
+    EXPECT_FLOAT_EQ(calls[0].rect.width, 200.0f);
+    EXPECT_FLOAT_EQ(calls[0].color.g, 0.25f);
+
+    // The text's characters stand where the layout put them: from its top-left corner.
+    const DrawCall& text = calls[1];
+    EXPECT_EQ(text.kind, DrawCall::Kind::Text);
+    EXPECT_EQ(text.text, "Set sail");
+    ASSERT_EQ(text.glyphs.size(), 7u);  // the space is not drawn
+    EXPECT_EQ(text.glyphs[0].codePoint, U'S');
+    EXPECT_FLOAT_EQ(text.glyphs[0].x, 540.0f);
+    EXPECT_FLOAT_EQ(text.glyphs[0].top, 410.0f);
+    EXPECT_EQ(text.glyphs[0].size, 20);
+    for (std::size_t i = 1; i < text.glyphs.size(); ++i) {
+        EXPECT_GT(text.glyphs[i].x, text.glyphs[i - 1].x);
+    }
+}
+
+TEST_F(CanvasRenderingTest, ClippingCutsRectanglesAndDropsCharactersOutside) {
+    struct Case {
+        const char* what;
+        void (*clip)(GameObject& viewport);
+        float rowHeight;  // of the row that reaches below the viewport
+        bool viewportDrawn;
+        std::size_t glyphs;  // of the label below the viewport
+    };
+    const Case cases[] = {
+        {"no clipping", [](GameObject&) {}, 150.0f, true, 4u},
+        {"rect mask", [](GameObject& v) { v.AddComponent<RectMask2D>(); }, 100.0f, true, 0u},
+        {"mask that hides its graphic",
+         [](GameObject& v) { v.AddComponent<Mask>()->SetShowMaskGraphic(false); }, 100.0f, false,
+         0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        RectTransform* viewport = Panel("Viewport", canvas->transform(), {200, 100}, {0, 0});
+        Panel("Row", viewport, {200, 150}, {0, -25});  // 50 below the viewport
+        Label("Below", viewport, {200, 30}, {0, -80}, "Hull");
+        c.clip(*viewport->gameObject());
+        Step();
+        const std::vector<DrawCall> calls = Drawn();
+        std::vector<std::string> want = {"Viewport", "Row"};
+        if (!c.viewportDrawn) want.erase(want.begin());
+        if (c.glyphs > 0) want.push_back("Below");
+        EXPECT_EQ(Names(calls), want);
+        for (const DrawCall& call : calls) {
+            if (call.name == "Row") {
+                EXPECT_FLOAT_EQ(call.rect.height, c.rowHeight);
+            }
+            if (call.name == "Below") {
+                EXPECT_EQ(call.glyphs.size(), c.glyphs);
+            }
+        }
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace engine
