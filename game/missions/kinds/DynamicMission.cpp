@@ -10,6 +10,7 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -87,6 +88,11 @@ void DynamicMission::Start() {
     }
 
     if (!spawnNetwork) spawnNetwork = engine::Object::FindObjectOfType<NodeNetwork>();
+    if (!PlayerSpawner) {
+        if (auto* found = engine::Object::FindObjectOfType<::PlayerSpawner>()) {
+            PlayerSpawner = found->transform();
+        }
+    }
     // Where the enemies appear: a neighbour of the player's node. A graph that cannot place
     // the battle leaves everything at the spawner's authored point.
     engine::Transform* spawnPoint = PlayerSpawner.Get();

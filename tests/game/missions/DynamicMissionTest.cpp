@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/events/EventManager.h"
@@ -16,6 +18,7 @@
 #include "game/missions/objectives/MissionDestructibles.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -250,6 +253,39 @@ TEST_F(DynamicMissionTest, GetNodeFindsANodeByItsPoint) {
     engine::LogCapture log;
     EXPECT_EQ(network->GetNode(spawner), nullptr);
     EXPECT_TRUE(log.Contains("Node can't be found!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
+    engine::EngineTestHarness engine;
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    engine::SceneManager::LoadScene("MissionDestroy");
+    engine.Step();
+    auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
+    ASSERT_NE(network, nullptr);
+    ASSERT_FALSE(network->Nodes.empty());
+    for (const auto& node : network->Nodes) {
+        EXPECT_TRUE(node.myTransform);
+        EXPECT_FALSE(node.NodeConnections.empty());
+    }
+    auto* mission = engine::Object::FindObjectOfType<DynamicMission>();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_TRUE(mission->DynamicDestructibles);
+    ASSERT_EQ(mission->Objectives.size(), 1u);
+    const auto& records = mission->Objectives[0]->ObjectiveConditionData;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].ConditionType, ConditionType::DestroyTargets);
+    EXPECT_EQ(records[0].Destructibles[0], mission->DynamicDestructibles);
+    EXPECT_LT(engine::ExecutionOrder::Get(typeid(DynamicMission)),
+              engine::ExecutionOrder::Get(typeid(PlayerSpawner)));
+    engine.Reset();
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    PlayerData::CurrentEnemy.reset();
 }
 
 }  // namespace
