@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/items/goods/InventoryItem.h"
 #include "game/quests/Factions.h"
@@ -14,11 +15,23 @@ namespace MissionMap {
 // One ship of an encounter: its level (the hull type and stats come with the world map).
 struct ShipTypeLevel {
     int level = 0;
+    std::string shipType;  // the hull type's id, empty when not known
 };
 
 class EnemyShipData {
 public:
     virtual ~EnemyShipData() = default;
+    // A fresh encounter of `level`: one main ship of that level (the fleet composition of a
+    // single-spawn or legendary encounter comes with the world map).
+    static std::shared_ptr<EnemyShipData> ForLevel(int level, bool singleSpawn, bool legendary) {
+        (void)singleSpawn;
+        (void)legendary;
+        auto data = std::make_shared<EnemyShipData>();
+        data->TotalLevel = level;
+        data->MainShipTypeLevel = std::make_shared<ShipTypeLevel>();
+        data->MainShipTypeLevel->level = level;
+        return data;
+    }
 
     bool MainQuestEnemy = false;   // belongs to the main questline
     bool StoryQuestEnemy = false;  // the first story battle
@@ -30,6 +43,10 @@ public:
     int Experience = 0;                         // experience for the victory
     std::shared_ptr<InventoryItem> GoldReward;  // the gold paid for the victory, none = no gold
     std::shared_ptr<ShipTypeLevel> MainShipTypeLevel;  // none without a main ship record
+    std::string Name;  // the main ship's name (a localisation key when LocalisedName)
+    bool LocalisedName = false;
+    // The escort ships sailing with the main ship; none when the encounter has no escort list.
+    std::shared_ptr<std::vector<std::shared_ptr<ShipTypeLevel>>> Adds;
 
     // The menus opened by the battle's victory and defeat.
     virtual std::string MissionCompleteMenu() const { return "MissionComplete"; }

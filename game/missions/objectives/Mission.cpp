@@ -16,14 +16,18 @@ engine::Component* Mission::CloneInto(engine::GameObject& target) const {
     // Objectives are authored per scene object and hold live conditions; a copy starts from
     // the same records.
     auto* copy = target.AddComponent<Mission>();
-    copy->MissionNumber = MissionNumber;
-    copy->GlobalConditions = GlobalConditions;
+    CopyMissionInto(*copy);
+    return copy;
+}
+
+void Mission::CopyMissionInto(Mission& copy) const {
+    copy.MissionNumber = MissionNumber;
+    copy.GlobalConditions = GlobalConditions;
     for (const auto& objective : Objectives) {
         auto fresh = std::make_shared<MissionObjective>(objective->ObjectiveConditionData);
         fresh->ObjectiveDescription = objective->ObjectiveDescription;
-        copy->Objectives.push_back(std::move(fresh));
+        copy.Objectives.push_back(std::move(fresh));
     }
-    return copy;
 }
 
 MissionObjective* Mission::CurrentMissionObjective() const {

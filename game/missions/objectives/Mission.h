@@ -56,6 +56,8 @@ protected:
     void Update() override;
 
     void UnsubscribeCurrent();
+    // Copies the authored records into a fresh mission (for the kinds' own copies).
+    void CopyMissionInto(Mission& copy) const;
 
     std::unique_ptr<GlobalMissionObjective> globalObjective_;
     bool active = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,6 +23,22 @@ public:
     // Set on a convoy group: its ships sail to a destination and report their arrival.
     bool IsConvoy = false;
     GenericDelegate<engine::Transform*> TargetsReachedDestinationChanged;
+
+    // Replaces the target list by `targets`, in order.
+    void SetDestructibles(std::vector<engine::Ref<engine::Transform>> targets) {
+        DestructibleItems = std::move(targets);
+    }
+    // A reported kill (enemy or ally): counts once when the ship is one of the targets, however
+    // often it is listed.
+    void DestructibleKilled(engine::Transform* item) {
+        if (!item || !DestructibleItems) return;
+        for (const auto& target : *DestructibleItems) {
+            if (target.Raw() == item) {
+                ++DestroyedItems;
+                return;
+            }
+        }
+    }
 
     // Reports a convoy ship that arrived.
     void TargetReachedDestination(engine::Transform* ship) {

@@ -1,0 +1,71 @@
+#include "content/prefabs/Battle/Loot.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/items/goods/Inventory.h"
+#include "game/missions/end/Looting.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+
+namespace content {
+namespace {
+
+engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
+                        engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return go;
+}
+
+void LootingTemplate(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    engine::GameObject* window = Box("Window", root.transform(), {0, 0}, {1200, 700});
+    window->AddComponent<engine::Image>()->SetColor({0.1f, 0.08f, 0.05f, 0.9f});
+    auto* ship =
+        Box("ShipInventory", window->transform(), {-350, 0}, {500, 560})->AddComponent<Inventory>();
+    auto* hold =
+        Box("EnemyInventory", window->transform(), {350, 0}, {500, 560})->AddComponent<Inventory>();
+    auto* transfer = Box("Transfer", window->transform(), {0, 0}, {120, 560})
+                         ->AddComponent<InventoryTransferSimple>();
+    engine::GameObject* all = Box("TransferAll", window->transform(), {200, -320}, {220, 70});
+    engine::GameObject* done = Box("Done", window->transform(), {-200, -320}, {220, 70});
+
+    auto* looting = root.AddComponent<Looting>();
+    looting->ShipInventory = ship;
+    looting->EnemyInventory = hold;
+    looting->InventoryTransfer = transfer;
+    looting->Window = window;
+    looting->TransferAllButton = all;
+    looting->DoneButton = done;
+    looting->OpenTreasureMenu = "ClaimTreasure";
+    all->AddComponent<engine::Button>()->onClick.AddListener(
+        looting, [transfer, hold, ship] { transfer->TransferAll(*hold, *ship); });
+    done->AddComponent<engine::Button>()->onClick.AddListener(looting, &Looting::CloseLoot);
+    window->SetActive(false);
+}
+
+const engine::RegisterTemplate kLooting(Loot::kLooting, LootingTemplate);
+
+}  // namespace
+
+void Loot::AddMenu(Quorvale::UI::MenuManager& manager) {
+    engine::GameObject* menu =
+        engine::Object::Instantiate(engine::Templates::Find(kLooting), manager.transform());
+    menu->SetName(kMenu);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = kMenu;
+    record->Name = kMenu;
+    record->TimeScale = 0.0f;
+    record->MenuRect = menu;
+    manager.Menus.push_back(record);
+}
+
+}  // namespace content

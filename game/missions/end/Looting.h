@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/items/goods/Inventory.h"
+#include "game/items/goods/InventoryItem.h"
+
+namespace Quorvale::UI {
+class MenuInfo;
+}
+
+// The loot window after the last kill of an encounter that carried cargo: the player's cargo
+// and the beaten enemy's hold (with the bonus item the player unlocked before the battle) side
+// by side, with the transfer control between them; the game is frozen while it is open. The
+// grids work on copies: the end screen asks for the goods gained (`GetObtainedLoot`), and the
+// goods left in the hold become a pile on the world map when the mission completes.
+class Looting : public engine::Behaviour {
+public:
+    // The chest that drops after a battle: installed by the chest screen (none installed, no
+    // chest drops). `GetChestReward` answers whether a chest drops at that level and its id;
+    // `SetTreasureID` hands the id to the chest screen on the opened menu.
+    struct Chests {
+        std::function<bool(int level, std::string& treasureId)> GetChestReward;
+        std::function<void(Quorvale::UI::MenuInfo& menu, const std::string& treasureId)>
+            SetTreasureID;
+    };
+    static Chests& ChestRewards();
+
+    engine::Ref<Inventory> ShipInventory;
+    engine::Ref<Inventory> EnemyInventory;
+    engine::Ref<engine::GameObject> Window;
+    std::string OpenTreasureMenu;
+    engine::Ref<InventoryTransferSimple> InventoryTransfer;
+    engine::Ref<engine::GameObject> TransferAllButton;
+    engine::Ref<engine::GameObject> DoneButton;
+    InventoryItemList remainingItems;
+    std::shared_ptr<InventoryItem> bonusLoot;
+    bool bonusClaimed = true;
+    bool inventoryInitialized = false;
+
+    InventoryItemList GetObtainedLoot() const;
+    void CloseLoot();
+    void Close();
+    void TransferComplete();
+    void SetLoot();
+    void ShowLoot();
+    void ShowTreasureWindow(std::function<void()> callback);
+    // The goods the hold offered (cargo and bonus) less what the player took.
+    InventoryItemList LeftInHold() const;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void EventManager_OnShowLoot();
+    void EventManager_OnHideTreasure() { ShowLoot(); }
+    void MissionEvents_OnMissionComplete();
+
+    InventoryItemList offered_;  // the hold as first offered, bonus included
+};

@@ -1,0 +1,291 @@
+// The encounter mission: the ships it spawns from the encounter record, the target set it hands
+// to the destroy condition, and the loss of its allies.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/missions/kinds/DynamicMission.h"
+#include "game/missions/kinds/NodeNetwork.h"
+#include "game/missions/objectives/MissionDestructibles.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/EnemyShipData.h"
+
+namespace {
+
+using engine::Vector3;
+
+const engine::RegisterTemplate kShip("Tests/EncounterShip", [](engine::GameObject&) {});
+
+struct Spawned {
+    engine::GameObject* ship;
+    DynamicMission::SpawnedShip values;
+};
+
+class DynamicMissionTest : public ::testing::Test {
+protected:
+    DynamicMissionTest() {
+        EventManager::ClearAll();
+        MissionEvents::ClearAll();
+        PlayerData::CurrentEnemy.reset();
+        PlayerData::CurrentAlly.reset();
+        DynamicMission::Setup().Configure = [this](engine::GameObject& ship,
+                                                   const DynamicMission::SpawnedShip& values) {
+            spawned.push_back({&ship, values});
+        };
+        MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
+    }
+    ~DynamicMissionTest() override {
+        engine.Reset();
+        DynamicMission::Setup() = {};
+        EventManager::ClearAll();
+        MissionEvents::ClearAll();
+        PlayerData::CurrentEnemy.reset();
+        PlayerData::CurrentAlly.reset();
+    }
+
+    static std::shared_ptr<MissionMap::EnemyShipData> Encounter(int escorts) {
+        auto data = MissionMap::EnemyShipData::ForLevel(5, false, false);
+        data->Name = "Black Gull";
+        data->Faction = ::Factions::Pirate;
+        data->MainShipTypeLevel->shipType = "Brig";
+        if (escorts > 0) {
+            data->Adds =
+                std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
+            for (int i = 0; i < escorts; ++i) {
+                auto add = std::make_shared<MissionMap::ShipTypeLevel>();
+                add->level = 2 + i;
+                add->shipType = "Sloop" + std::to_string(i);
+                data->Adds->push_back(add);
+            }
+        }
+        return data;
+    }
+
+    engine::Transform* Point(const Vector3& at) {
+        engine::Transform* t = engine::GameObject::Create("Point")->transform();
+        t->SetPosition(at);
+        return t;
+    }
+
+    // A one-node graph at (0,0,0) whose only neighbour is at (500,0,0), unless `connected` is off.
+    void Graph(bool nodes = true, bool connected = true) {
+        auto* network = engine::GameObject::Create("Nodes")->AddComponent<NodeNetwork>();
+        if (!nodes) return;
+        NodeNetwork::Node node;
+        node.myTransform = Point({0, 0, 0});
+        if (connected) node.NodeConnections.emplace_back(Point({500, 0, 0}));
+        network->Nodes.push_back(node);
+    }
+
+    DynamicMission* Make(bool withDestroy = true, bool withSet = true) {
+        engine::GameObject* go = engine::GameObject::Create("Mission");
+        go->SetActive(false);
+        auto* mission = go->AddComponent<DynamicMission>();
+        spawner = Point({-300, 0, -300});
+        mission->PlayerSpawner = spawner;
+        if (withSet) {
+            set = std::make_shared<MissionDestructibles>();
+            mission->DynamicDestructibles = set;
+        }
+        std::vector<ObjectiveConditionData> records;
+        if (withDestroy) {
+            ObjectiveConditionData first;
+            first.ConditionType = ConditionType::DestroyTargets;
+            first.RequiredTargets = 7;
+            ObjectiveConditionData last = first;
+            records = {first, last};
+        }
+        mission->Objectives.push_back(std::make_shared<MissionObjective>(records));
+        go->SetActive(true);
+        mission->spawnTemplate = engine::Templates::Find("Tests/EncounterShip");
+        mission->allyTemplate = mission->spawnTemplate;
+        return mission;
+    }
+
+    engine::EngineTestHarness engine;
+    std::vector<Spawned> spawned;
+    std::shared_ptr<MissionDestructibles> set;
+    engine::Transform* spawner = nullptr;
+    int fails = 0;
+};
+
+TEST_F(DynamicMissionTest, EscortsJoinTheMainEnemyAsTheTargetsOfTheLastDestroyCondition) {
+    PlayerData::CurrentEnemy = Encounter(2);
+    Graph();
+    DynamicMission* mission = Make();
+    engine.Step();
+
+    ASSERT_EQ(spawned.size(), 3u);
+    EXPECT_EQ(spawned[0].values.name, "Black Gull");
+    EXPECT_EQ(spawned[0].values.level, 5);
+    EXPECT_EQ(spawned[0].values.shipType, "Brig");
+    EXPECT_EQ(spawned[0].ship->transform()->position(), Vector3(500, 0, 0));
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(spawned[i].values.name, "");
+        EXPECT_EQ(spawned[i].values.faction, ::Factions::Pirate);
+        EXPECT_EQ(spawned[i].values.level, static_cast<int>(i) + 1);
+        EXPECT_EQ(spawned[i].values.shipType, "Sloop" + std::to_string(i - 1));
+        EXPECT_LE((spawned[i].ship->transform()->position() - Vector3(500, 0, 0)).Magnitude(),
+                  100.01f);
+    }
+    EXPECT_EQ(mission->addCounter, 2);
+    EXPECT_EQ(PlayerData::CurrentEnemy, mission->enemyShipData);
+
+    ASSERT_TRUE(set->DestructibleItems);
+    ASSERT_EQ(set->DestructibleItems->size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*set->DestructibleItems)[i].Raw(), spawned[i].ship->transform());
+    }
+    const auto& records = mission->Objectives[0]->ObjectiveConditionData;
+    EXPECT_EQ(records[0].RequiredTargets, 7u);  // only the last destroy record is rewritten
+    EXPECT_TRUE(records[0].Destructibles.empty());
+    EXPECT_EQ(records[1].RequiredTargets, 3u);
+    ASSERT_EQ(records[1].Destructibles.size(), 1u);
+    EXPECT_EQ(records[1].Destructibles[0], set);
+    // The player starts at the node, turned towards the enemy.
+    EXPECT_EQ(spawner->position(), Vector3(0, 0, 0));
+    EXPECT_GT(spawner->forward().x, 0.99f);
+}
+
+TEST_F(DynamicMissionTest, TheTargetSetCountsKillsOfItsOwnShipsOnly) {
+    PlayerData::CurrentEnemy = Encounter(1);
+    Graph();
+    Make();
+    engine.Step();
+    ASSERT_EQ(spawned.size(), 2u);
+    engine::Transform* stranger = Point({1, 1, 1});
+    EventManager::EnemyKilled(stranger);
+    EXPECT_EQ(set->DestroyedItems, 0u);
+    EventManager::EnemyKilled(spawned[0].ship->transform());
+    EventManager::AllyKilled(spawned[1].ship->transform());  // ally deaths count too
+    EXPECT_EQ(set->DestroyedItems, 2u);
+}
+
+TEST_F(DynamicMissionTest, WithoutADynamicSetAuthoredDestroyRecordsStayAsTheyAre) {
+    PlayerData::CurrentEnemy = Encounter(0);
+    Graph();
+    DynamicMission* mission = Make(true, false);
+    engine.Step();
+    EXPECT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(mission->Objectives[0]->ObjectiveConditionData[1].RequiredTargets, 7u);
+}
+
+TEST_F(DynamicMissionTest, AGraphThatCannotPlaceTheBattleLeavesTheShipsAtTheSpawner) {
+    for (const bool nodes : {false, true}) {
+        SCOPED_TRACE(nodes ? "node without connections" : "no nodes");
+        engine.Reset();
+        spawned.clear();
+        PlayerData::CurrentEnemy = Encounter(1);
+        Graph(nodes, false);
+        engine::LogCapture log;
+        Make();
+        engine.Step();
+        EXPECT_TRUE(log.Contains("spawn"));
+        EXPECT_EQ(spawner->position(), Vector3(-300, 0, -300));
+        ASSERT_EQ(spawned.size(), 2u);
+        EXPECT_EQ(spawned[0].ship->transform()->position(), Vector3(-300, 0, -300));
+        EXPECT_LE((spawned[1].ship->transform()->position() - Vector3(-300, 0, -300)).Magnitude(),
+                  100.01f);
+    }
+}
+
+TEST_F(DynamicMissionTest, AMissingEncounterIsReplacedForThePlayersLevel) {
+    Graph();
+    engine::LogCapture log;
+    DynamicMission* mission = Make();
+    engine.Step();
+    EXPECT_TRUE(log.Contains("Enemy ship data is null, creating new one"));
+    ASSERT_TRUE(mission->enemyShipData);
+    EXPECT_EQ(PlayerData::CurrentEnemy, mission->enemyShipData);
+    EXPECT_EQ(spawned.size(), 1u);
+}
+
+TEST_F(DynamicMissionTest, OnlyTheLossOfTheLastSpawnedAllyFailsTheMission) {
+    struct Case {
+        const char* name;
+        bool allySpawned;
+        bool spawnedDies;  // else a ship the mission did not spawn dies
+        int fails;
+    };
+    const Case cases[] = {
+        {"spawned ally sunk", true, true, 1},
+        {"placed ally sunk beside a spawned one", true, false, 0},
+        {"ally sunk with none spawned", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.Reset();
+        spawned.clear();
+        fails = 0;
+        PlayerData::CurrentEnemy = Encounter(0);
+        PlayerData::CurrentAlly = c.allySpawned ? Encounter(0) : nullptr;
+        if (PlayerData::CurrentAlly) PlayerData::CurrentAlly->LocalisedName = true;
+        Graph();
+        DynamicMission* mission = Make();
+        engine.Step();
+        ASSERT_EQ(mission->allyList.size(), c.allySpawned ? 1u : 0u);
+        if (c.allySpawned) {
+            EXPECT_TRUE(spawned[0].values.ally);
+            EXPECT_TRUE(spawned[0].values.localisedName);
+        }
+        engine::Transform* dead = c.spawnedDies ? mission->allyList[0].Get() : Point({9, 9, 9});
+        EventManager::AllyKilled(dead);
+        EXPECT_EQ(fails, c.fails);
+    }
+}
+
+TEST_F(DynamicMissionTest, GetNodeFindsANodeByItsPoint) {
+    Graph();
+    auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->GetNode(network->Nodes[0].myTransform.Get()), &network->Nodes[0]);
+    engine::LogCapture log;
+    EXPECT_EQ(network->GetNode(spawner), nullptr);
+    EXPECT_TRUE(log.Contains("Node can't be found!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
+    engine::EngineTestHarness engine;
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    engine::SceneManager::LoadScene("MissionDestroy");
+    engine.Step();
+    auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
+    ASSERT_NE(network, nullptr);
+    ASSERT_FALSE(network->Nodes.empty());
+    for (const auto& node : network->Nodes) {
+        EXPECT_TRUE(node.myTransform);
+        EXPECT_FALSE(node.NodeConnections.empty());
+    }
+    auto* mission = engine::Object::FindObjectOfType<DynamicMission>();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_TRUE(mission->DynamicDestructibles);
+    ASSERT_EQ(mission->Objectives.size(), 1u);
+    const auto& records = mission->Objectives[0]->ObjectiveConditionData;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].ConditionType, ConditionType::DestroyTargets);
+    EXPECT_EQ(records[0].Destructibles[0], mission->DynamicDestructibles);
+    EXPECT_LT(engine::ExecutionOrder::Get(typeid(DynamicMission)),
+              engine::ExecutionOrder::Get(typeid(PlayerSpawner)));
+    engine.Reset();
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    PlayerData::CurrentEnemy.reset();
+}
+
+}  // namespace
