@@ -15,7 +15,7 @@ public:
     static inline engine::Event<CameraTarget> OnSetCameraTarget;
 
     static void CameraMoveToTarget(engine::Transform* target, std::function<void()> onComplete) {
-        OnCameraMoveToTarget.Invoke(target, std::move(onComplete));
+        OnCameraMoveToTarget.Invoke(target, onComplete);
     }
     static void SetCameraTarget(CameraTarget target) { OnSetCameraTarget.Invoke(target); }
 };

@@ -188,7 +188,7 @@ void SpecialPowersTemplate(engine::GameObject& root) {
     power.Button = counter->AddComponent<engine::Button>();
     power.Label =
         ScreenItem("Label", counter->transform(), {0, 0}, {96, 40})->AddComponent<engine::Text>();
-    root.AddComponent<SpecialPowers>()->Specials.push_back(std::move(power));
+    root.AddComponent<SpecialPowers>()->Specials.push_back(power);
 
     engine::GameObject* buy = ScreenItem("BuyDash", root.transform(), {-320, -120}, {96, 40});
     buy->AddComponent<engine::Image>();

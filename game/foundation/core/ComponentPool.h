@@ -59,6 +59,7 @@ private:
     // once it has grown to the pool's size.
     class ItemQueue {
     public:
+        ItemQueue() {}  // user-provided, so the optional below can make one inside the class
         bool empty() const { return count_ == 0; }
         std::size_t size() const { return count_; }
         Api::IPoolableItem* operator[](std::size_t i) const {

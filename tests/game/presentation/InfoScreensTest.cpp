@@ -90,10 +90,10 @@ TEST_F(InfoScreensTest, AHiddenManagerKeepsANewOverlayHiddenAndToggleShowsItWith
     EXPECT_EQ(manager->GetCurrentState(), overlay);  // still the current overlay
 
     // A second manager in the scene gives way to the first.
-    InfoScreenManager* second = MakeManager();
+    const engine::Ref<InfoScreenManager> second(MakeManager());
     Frames(1);
     EXPECT_EQ(InfoScreenManager::Instance(), manager);
-    EXPECT_FALSE(engine::IsAlive(second));
+    EXPECT_FALSE(second) << "the second manager removes itself";
 }
 
 TEST_F(InfoScreensTest, PagesOfAnOverlayStepWithoutWrappingAround) {

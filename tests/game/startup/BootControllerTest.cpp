@@ -102,6 +102,7 @@ TEST_F(BootControllerTest, NextSceneLoadsOnceBothCloudDataAndPermissionAreIn) {
 
 TEST_F(BootControllerTest, HeldPermissionAndLoadedCloudActivateTheNextSceneWithAFullBar) {
     auto* bar = engine::GameObject::Create("bar")->AddComponent<engine::Slider>();
+    engine::Object::DontDestroyOnLoad(bar->gameObject());  // read after the next scene loads
     boot_->slider = bar;
     Activate();
     EXPECT_FALSE(request_->activeSelf());
@@ -152,6 +153,7 @@ TEST_F(BootControllerTest, RefusalShowsEnableOrSettingsByRationaleAndSettingsRet
 
 TEST_F(BootControllerTest, SilentIdentifierEndsTheWaitAfterTheTimeOut) {
     engine::LogCapture log;
+    engine::Object::DontDestroyOnLoad(boot_->gameObject());  // read after the next scene loads
     Activate();
     Frames(1);
     EXPECT_TRUE(log.Contains("Waiting for interstitial ID"));

@@ -123,8 +123,9 @@ TEST_F(SecondStageTest, ConsentGateOutcomes) {
         auto* stage = MakeStage();
         ToGate(stage);
         if (c.fetchArrives) ReleaseFetch();
+        const engine::Ref<engine::GameObject> panel(panel_);  // the next scene may take it away
         EXPECT_TRUE(FramesUntil([&] { return nextBuilt_ == 1; }, 120));
-        EXPECT_FALSE(panel_->activeSelf());
+        EXPECT_FALSE(panel && panel->activeSelf());
         EXPECT_EQ(analytics_->collection, c.tracking);
     }
 }
