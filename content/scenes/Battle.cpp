@@ -1,0 +1,118 @@
+#include "content/scenes/Battle.h"
+
+#include <string>
+
+#include "content/prefabs/Battle/BattleScreen.h"
+#include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Effects/Effects.h"
+#include "content/prefabs/Enemies/Enemies.h"
+#include "content/scenes/EndAnimations.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/ships/core/PlayerSpawner.h"
+
+namespace content {
+
+using engine::Vector3;
+
+namespace {
+
+void Spawn(const char* path, Vector3 at = {},
+           engine::Quaternion rotation = engine::Quaternion::Identity()) {
+    engine::Object::Instantiate(engine::Templates::Find(path), at, rotation);
+}
+
+void BuildSea(engine::Scene) {
+    engine::GameObject* sea = engine::GameObject::Create("Sea");
+    sea->AddComponent<engine::NavMeshSurface>()->SetSource(Battle::NavSource());
+    engine::GameObject* water = engine::GameObject::Create("Water", sea->transform());
+    water->SetLayer(engine::LayerMask::NameToLayer("Water"));
+    auto* plane = water->AddComponent<engine::BoxCollider>();
+    plane->SetSize({Battle::kSeaHalfSize * 2.0f, 1.0f, Battle::kSeaHalfSize * 2.0f});
+    plane->SetCenter({0.0f, -5.0f, 0.0f});
+}
+
+void BuildEssentials(engine::Scene) {
+    // The pools sit out of sight under the sea.
+    Spawn(Essentials::kSpawnManager, {0.0f, -50.0f, 0.0f});
+    Spawn(Essentials::kInputManager);
+    Spawn(Essentials::kGameManager);
+    engine::GameObject* spawner = engine::GameObject::Create("PlayerSpawner");
+    spawner->transform()->SetPosition(Battle::PlayerStart());
+    spawner->AddComponent<PlayerSpawner>()->PlayerTemplate =
+        engine::Templates::Find(Essentials::kPlayer);
+    for (const char* path :
+         {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
+          Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,
+          Essentials::kObjectiveDisplay, EndAnimations::kEndMenus}) {
+        Spawn(path);
+    }
+}
+
+// Puts the encounter's ships to sea on its first frame, when every Start of the scenes loaded
+// with it has run and the player's ship is afloat.
+class EncounterSpawner : public engine::Behaviour {
+public:
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Update() override {
+        if (spawned_) return;
+        spawned_ = true;
+        for (int i = 0; i < Battle::kEncounterShips; ++i) {
+            const Vector3 at = Battle::EnemyStart(i);
+            const Vector3 toPlayer = Battle::PlayerStart() - at;
+            Spawn(Enemies::kWanderer, at, engine::Quaternion::LookRotation(toPlayer));
+        }
+    }
+
+private:
+    bool spawned_ = false;
+};
+
+void BuildMissionDestroy(engine::Scene) {
+    engine::GameObject::Create(Battle::kMissionDestroy)->AddComponent<EncounterSpawner>();
+}
+
+struct BattleScenes {
+    BattleScenes() {
+        for (const auto* table : {&LoadInScenes::kCampaignMaps, &LoadInScenes::kSunnyMaps,
+                                  &LoadInScenes::kOvercastMaps, &LoadInScenes::kSnowMaps}) {
+            for (const std::string& name : *table) engine::SceneBuilders::Register(name, BuildSea);
+        }
+        engine::SceneBuilders::Register(Battle::kEssentials, BuildEssentials);
+        engine::SceneBuilders::Register(Battle::kMissionDestroy, BuildMissionDestroy);
+    }
+};
+
+const BattleScenes registration;
+
+}  // namespace
+
+engine::NavMeshSource Battle::NavSource() {
+    engine::NavMeshSource src;
+    src.seaBounds =
+        engine::Rect::MinMaxRect(-kSeaHalfSize, -kSeaHalfSize, kSeaHalfSize, kSeaHalfSize);
+    src.agentRadius = Enemies::kAgentRadius;
+    src.cellSize = 2.0f;
+    return src;
+}
+
+Vector3 Battle::EnemyStart(int index) {
+    const float side = (index % 2 == 0) ? 1.0f : -1.0f;
+    return {side * (40.0f + 20.0f * static_cast<float>(index / 2)), 0.0f,
+            60.0f + 30.0f * static_cast<float>(index / 2)};
+}
+
+}  // namespace content
