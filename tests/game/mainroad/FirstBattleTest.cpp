@@ -4,11 +4,21 @@
 // to be sunk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -25,7 +35,9 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/LostFocusState.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
@@ -38,6 +50,14 @@ using engine::Vector3;
 class FirstBattleTest : public ::testing::Test {
 protected:
     FirstBattleTest() {
+        // A fresh data folder, a seeded random and a wall clock that moves with the frames.
+        engine::Paths::SetDataDir(dataDir.path());
+        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
+        engine::DateTime::SetClock([] {
+            return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
+                   engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
+        });
+        engine::Random::InitState(1234);
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         PlayerData::ResetForTests();
@@ -48,7 +68,10 @@ protected:
         engine::RegisterNavModule();
         engine::Input::Install();
         BattleLayers::Ensure();
-        PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
+        auto encounter = std::make_shared<MissionMap::EnemyShipData>();
+        encounter->Experience = kExperience;
+        encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
+        PlayerData::CurrentEnemy = encounter;
         EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
         engine::SceneManager::LoadScene("Battlemap_OpenSea");
         for (const char* scene :
@@ -65,6 +88,9 @@ protected:
         PlayerData::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
+        SecurePlayerPrefs::ResetForTests();
+        engine::DateTime::SetClock({});
+        engine::DateTime::SetFixedLocalOffset(std::nullopt);
     }
 
     static std::vector<Enemy*> Afloat() {
@@ -80,6 +106,20 @@ protected:
         return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
     }
 
+    static void Click(const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        go->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+
+    static std::string SavedBytes() {
+        std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    static constexpr int kExperience = 40;
+    static constexpr int kGold = 50;
+    engine::TempFolder dataDir{"mainroad"};
     int registered = 0;
     engine::EngineTestHarness engine{1.0f / 30.0f};
 };
