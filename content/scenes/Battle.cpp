@@ -1,6 +1,9 @@
 #include "content/scenes/Battle.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/Battle/BattleScreen.h"
 #include "content/prefabs/Battle/Essentials.h"
@@ -18,6 +21,10 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/objectives/Mission.h"
+#include "game/missions/objectives/MissionDestructibles.h"
+#include "game/missions/objectives/MissionObjective.h"
+#include "game/missions/objectives/ObjectiveConditionData.h"
 #include "game/ships/core/PlayerSpawner.h"
 
 namespace content {
@@ -26,9 +33,27 @@ using engine::Vector3;
 
 namespace {
 
-void Spawn(const char* path, Vector3 at = {},
-           engine::Quaternion rotation = engine::Quaternion::Identity()) {
-    engine::Object::Instantiate(engine::Templates::Find(path), at, rotation);
+engine::GameObject* Spawn(const char* path, Vector3 at = {},
+                          engine::Quaternion rotation = engine::Quaternion::Identity()) {
+    return engine::Object::Instantiate(engine::Templates::Find(path), at, rotation);
+}
+
+// The mission of the encounter: one objective, sink every ship of it. A sunk player's ship
+// fails it (the defeat sequence, then the defeat menu).
+void AddDestroyMission(const std::vector<engine::Ref<engine::Transform>>& ships) {
+    engine::GameObject* holder = engine::GameObject::Create("Mission");
+    holder->SetActive(false);
+    auto group = std::make_shared<MissionDestructibles>();
+    group->DestructibleItems = ships;
+    group->Description = "Sink the enemy ships";
+    ObjectiveConditionData destroy;
+    destroy.ConditionType = ConditionType::DestroyTargets;
+    destroy.Destructibles = {group};
+    destroy.RequiredTargets = static_cast<std::uint32_t>(ships.size());
+    auto* mission = holder->AddComponent<Mission>();
+    mission->Objectives.push_back(
+        std::make_shared<MissionObjective>(std::vector<ObjectiveConditionData>{destroy}));
+    holder->SetActive(true);
 }
 
 void BuildSea(engine::Scene) {
@@ -70,11 +95,15 @@ protected:
     void Update() override {
         if (spawned_) return;
         spawned_ = true;
+        std::vector<engine::Ref<engine::Transform>> ships;
         for (int i = 0; i < Battle::kEncounterShips; ++i) {
             const Vector3 at = Battle::EnemyStart(i);
             const Vector3 toPlayer = Battle::PlayerStart() - at;
-            Spawn(Enemies::kWanderer, at, engine::Quaternion::LookRotation(toPlayer));
+            if (engine::GameObject* ship =
+                    Spawn(Enemies::kWanderer, at, engine::Quaternion::LookRotation(toPlayer)))
+                ships.emplace_back(ship->transform());
         }
+        AddDestroyMission(ships);
     }
 
 private:

@@ -16,7 +16,8 @@ namespace content {
 //                   battle screen, the objective line and the end menus
 //   "MissionDestroy" the encounter: kEncounterShips "Enemies/Wanderer" ships spawned on the
 //                   first frame (once the player's ship is afloat, so their trees find it)
-//                   at EnemyStart, facing the player
+//                   at EnemyStart, facing the player, and the Mission "Mission" whose one
+//                   objective is to sink them all (a sunk player fails it: the defeat)
 struct Battle {
     static constexpr const char* kEssentials = "Essentials";
     static constexpr const char* kMissionDestroy = "MissionDestroy";
