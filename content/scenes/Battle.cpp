@@ -17,14 +17,19 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/objectives/Mission.h"
 #include "game/missions/objectives/MissionDestructibles.h"
 #include "game/missions/objectives/MissionObjective.h"
 #include "game/missions/objectives/ObjectiveConditionData.h"
+#include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
 
 namespace content {
@@ -110,6 +115,48 @@ private:
     bool spawned_ = false;
 };
 
+// The hub's and the world map's stand-in until those places are built: it starts the next
+// battle (against a plain encounter when none is chosen) on its button "StartBattle", or by
+// itself after kPlaceholderWait seconds of real time.
+class BattleStarter : public engine::Behaviour {
+public:
+    void StartBattle() {
+        if (started_) return;
+        started_ = true;
+        if (!PlayerData::CurrentEnemy)
+            PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+    }
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Update() override {
+        waited_ += engine::Time::unscaledDeltaTime();
+        if (waited_ >= Battle::kPlaceholderWait) StartBattle();
+    }
+
+private:
+    bool started_ = false;
+    float waited_ = 0.0f;
+};
+
+void BuildPlaceholderPlace(engine::Scene scene) {
+    engine::GameObject* root = engine::GameObject::Create(scene.name());
+    auto* starter = root->AddComponent<BattleStarter>();
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    engine::GameObject* button = engine::GameObject::Create("StartBattle", canvas->transform());
+    button->AddComponent<engine::RectTransform>();
+    const engine::Ref<BattleStarter> ref(starter);
+    button->AddComponent<engine::Button>()->onClick.AddListener(button, [ref] {
+        if (auto* s = ref.Get()) s->StartBattle();
+    });
+}
+
 void BuildMissionDestroy(engine::Scene) {
     engine::GameObject::Create(Battle::kMissionDestroy)->AddComponent<EncounterSpawner>();
 }
@@ -122,6 +169,8 @@ struct BattleScenes {
         }
         engine::SceneBuilders::Register(Battle::kEssentials, BuildEssentials);
         engine::SceneBuilders::Register(Battle::kMissionDestroy, BuildMissionDestroy);
+        for (const char* place : {Battle::kHubPlaceholder, Battle::kMapPlaceholder})
+            engine::SceneBuilders::Register(place, BuildPlaceholderPlace);
     }
 };
 

@@ -18,9 +18,17 @@ namespace content {
 //                   first frame (once the player's ship is afloat, so their trees find it)
 //                   at EnemyStart, facing the player, and the Mission "Mission" whose one
 //                   objective is to sink them all (a sunk player fails it: the defeat)
+//   "HubEssentials", "MissionMapEssentials"
+//                   stand-ins of the hub and the world map: the object named after the scene
+//                   with a BattleStarter, which starts the next battle (a plain encounter when
+//                   none is chosen) on its button "StartBattle" or by itself after
+//                   kPlaceholderWait seconds
 struct Battle {
     static constexpr const char* kEssentials = "Essentials";
     static constexpr const char* kMissionDestroy = "MissionDestroy";
+    static constexpr const char* kHubPlaceholder = "HubEssentials";
+    static constexpr const char* kMapPlaceholder = "MissionMapEssentials";
+    static constexpr float kPlaceholderWait = 3.0f;  // seconds of real time
     static constexpr int kEncounterShips = 2;
     static constexpr float kSeaHalfSize = 300.0f;
 

@@ -29,6 +29,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
@@ -126,6 +127,12 @@ protected:
     // Clicks the shown button of that name.
     static void Click(const char* name) {
         for (auto* button : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
+            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
+                button->onClick.Invoke();
+                return;
+            }
+        }
+        for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
             if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
                 button->onClick.Invoke();
                 return;
@@ -258,6 +265,9 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
+    // The world map's stand-in starts the next battle.
+    EXPECT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 20));
 }
 
 // The player's ship, coming into the battle nearly sunk, does not fight back: the encounter
@@ -289,6 +299,10 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
+    // The hub's stand-in offers the next battle.
+    Click("StartBattle");
+    EXPECT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 5));
 }
 
 // Two runs of the same scripted battle with the same seed, frame time and clock write the same
