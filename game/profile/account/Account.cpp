@@ -576,9 +576,12 @@ float Account::CalcUpgrade(UpgradeSlotType slotType) {
             return std::min(_stats[2] + 15.0f, 45.0f) + boost();
         default:
             if (Services().CalcUpgrade) return Services().CalcUpgrade(slotType);
-            return slotType == UpgradeSlotType::Cargo
-                       ? static_cast<float>(_level.HardSetProperty() + 20)
-                       : 0.0f;
+            if (slotType == UpgradeSlotType::Cargo)
+                return static_cast<float>(_level.HardSetProperty() + 20);
+            // Nothing bought yet: the ship's own value (a ship never sails without crew).
+            if (PlayerShipData* ship = CurrentPlayerShipData())
+                return ship->GetShipStats(slotType).Min;
+            return 0.0f;
     }
 }
 

@@ -210,6 +210,9 @@ TEST_F(AccountTest, ShipStatsComeFromTheShipsRangesAndTheBalance) {
     EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Damage), 50.0f);
     EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Hull), 207.0f);  // 400 x 0.5 + commander
     EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Speed), 45.0f);  // 50 + 15, capped
+    // Nothing bought yet: the crew and the reload are the ship's own, never 0.
+    EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Crew), 30.0f);
+    EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Reload), 8.0f);
     a->SetLevel(4);
     EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Cargo), 24.0f);
 }

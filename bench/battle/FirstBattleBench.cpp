@@ -1,0 +1,131 @@
+// One frame of the first battle as the scene loader loads it (the open sea, the battle's
+// essentials with the player's ship, the camera, the battle screen and the end menus), with
+// 8, 16 or 32 Wanderers running their trees, sailing on the navigation mesh and firing, while
+// the player's ship fires a broadside whenever its guns are loaded. Every hull is made too
+// strong to sink, so the battle keeps its size. Reported: time per frame, and the shells in
+// flight and ships as counters.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "content/prefabs/Enemies/Enemies.h"
+#include "content/scenes/Battle.h"
+#include "content/scenes/EndAnimations.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/Health.h"
+#include "game/ships/weapons/SpawnPool.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kBaseShips = 8;
+
+void Unsinkable(Health* health) {
+    if (!health) return;
+    health->StartHealth = 1.0e9f;
+    health->ResetHealth();
+}
+
+int ShellsInFlight() {
+    SpawnPool* pool = SpawnPool::Find("Projectiles");
+    if (!pool) return 0;
+    int n = 0;
+    for (int i = 0; i < pool->transform()->childCount(); ++i) {
+        if (pool->transform()->GetChild(i)->gameObject()->activeSelf()) ++n;
+    }
+    return n;
+}
+
+void SetUpBattle(int ships) {
+    engine::Engine::Reset();
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    PlayerData::ResetForTests();
+    ShipProfile::Set(nullptr);
+    Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
+    RegisterContentTypes();
+    engine::RegisterPhysicsModule();
+    engine::RegisterNavModule();
+    engine::Input::Install();
+    BattleLayers::Ensure();
+    engine::Random::InitState(7);
+    PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
+    engine::SceneManager::LoadScene("Battlemap_OpenSea");
+    for (const char* scene : {content::Battle::kEssentials, content::EndAnimations::kVictoryScene,
+                              content::EndAnimations::kDefeatScene}) {
+        engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Additive);
+    }
+    engine::Engine::Frame(kFrame);
+    engine::Engine::Frame(kFrame);
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    if (player) Unsinkable(player->GetComponent<Health>());
+    // The fleet on a ring around the player's ship, bows towards it.
+    for (int i = 0; i < ships; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(ships);
+        const float r = 80.0f + 10.0f * static_cast<float>(i % 4);
+        const Vector3 at =
+            content::Battle::PlayerStart() + Vector3(std::cos(a) * r, 0.0f, std::sin(a) * r);
+        engine::GameObject* go = engine::Object::Instantiate(
+            engine::Templates::Find(content::Enemies::kWanderer), at,
+            engine::Quaternion::LookRotation(content::Battle::PlayerStart() - at));
+        if (go) Unsinkable(go->GetComponent<Health>());
+    }
+    // Under way and firing before the timing starts.
+    for (int f = 0; f < 300; ++f) {
+        if (f % 15 == 0) {
+            EventManager::SetCameraYaw(f % 30 == 0 ? 90.0f : 270.0f);
+            EventManager::FireInput();
+        }
+        engine::Engine::Frame(kFrame);
+    }
+}
+
+void BM_FirstBattleFrame(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    const int ships = kBaseShips * static_cast<int>(state.range(0));
+    SetUpBattle(ships);
+    int frame = 0;
+    double shells = 0.0;
+    for (auto _ : state) {
+        if (frame % 15 == 0) {
+            EventManager::SetCameraYaw(frame % 30 == 0 ? 90.0f : 270.0f);
+            EventManager::FireInput();
+        }
+        engine::Engine::Frame(kFrame);
+        ++frame;
+        state.PauseTiming();
+        shells += ShellsInFlight();
+        state.ResumeTiming();
+    }
+    state.counters["ships"] = ships;
+    state.counters["shells"] = shells / static_cast<double>(std::max(frame, 1));
+    engine::Engine::Reset();
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    PlayerData::ResetForTests();
+}
+// The argument scales the fleet: 1x, 2x and 4x eight ships.
+BENCHMARK(BM_FirstBattleFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,335 @@
+// The first battle as the scene loader puts it together: the open sea, the battle's essentials,
+// the victory and defeat sequences and the encounter. The player's ship sails under scripted
+// keys and fires its broadsides at the nearest enemy until every enemy has sunk; or it waits
+// to be sunk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/EndAnimations.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/end/MissionFinishEvents.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/control/Player.h"
+#include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/Health.h"
+#include "game/startup/GameStartup.h"
+
+namespace {
+
+using engine::Vector3;
+
+class FirstBattleTest : public ::testing::Test {
+protected:
+    ~FirstBattleTest() override {
+        TearDownRun();
+        engine::DateTime::SetClock({});
+        engine::DateTime::SetFixedLocalOffset(std::nullopt);
+    }
+
+    void StartBattle() {
+        // A fresh data folder, a seeded random and a wall clock that moves with the frames.
+        engine::Paths::SetDataDir(dataRoot.empty() ? dataDir.path() : dataRoot);
+        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
+        engine::DateTime::SetClock([] {
+            return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
+                   engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
+        });
+        engine::Random::InitState(1234);
+        EventManager::ClearAll();
+        MissionEvents::ClearAll();
+        PlayerData::ResetForTests();
+        ShipProfile::Set(nullptr);
+        Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
+        RegisterContentTypes();
+        engine::RegisterPhysicsModule();
+        engine::RegisterNavModule();
+        engine::Input::Install();
+        BattleLayers::Ensure();
+        GameStartup::SetUp();
+        auto encounter = std::make_shared<MissionMap::EnemyShipData>();
+        encounter->Experience = kExperience;
+        encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
+        PlayerData::CurrentEnemy = encounter;
+        EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
+        if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
+        // The battle loads as the world map starts it, behind the loading screen.
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        ASSERT_TRUE(engine.StepUntil(
+            [] {
+                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                       !Afloat().empty();
+            },
+            30 * 20))
+            << "the battle's scenes loaded and the encounter put to sea";
+        engine.Step(2);  // the ships' Start: hulls spawned, each registered
+    }
+
+    void TearDownRun() {
+        engine::Input::SetSource(nullptr);
+        EventManager::ClearAll();
+        MissionEvents::ClearAll();
+        PlayerData::ResetForTests();
+        engine::Time::SetTimeScale(1.0f);
+        LostFocusState::PauseOnLostFocus = true;
+        SecurePlayerPrefs::ResetForTests();
+        GameStartup::ResetForTests();
+    }
+
+    static std::vector<Enemy*> Afloat() {
+        std::vector<Enemy*> out;
+        for (Enemy* e : engine::Object::FindObjectsOfType<Enemy>()) {
+            if (e->health() && e->health()->IsAlive()) out.push_back(e);
+        }
+        return out;
+    }
+
+    static MissionFinishEvents* Sequence(const char* scene) {
+        engine::GameObject* root = engine::GameObject::Find(scene);
+        return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
+    }
+
+    // Clicks the shown button of that name.
+    static void Click(const char* name) {
+        for (auto* button : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
+            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
+                button->onClick.Invoke();
+                return;
+            }
+        }
+        for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
+                button->onClick.Invoke();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << name << " is shown";
+    }
+
+    static std::string SavedBytes() {
+        std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Sails ahead under scripted keys; every second the guns turn to the side of the nearest
+    // enemy and fire, until the encounter has sunk.
+    bool SinkTheEncounter(Player* player) {
+        script.At(0).KeyDown(engine::KeyCode::UpArrow);
+        script.At(60).KeyUp(engine::KeyCode::UpArrow);
+        engine::Input::SetSource(&script);
+        int frame = 0;
+        return engine.StepUntil(
+            [&] {
+                const std::vector<Enemy*> enemies = Afloat();
+                if (enemies.empty()) return true;
+                if (frame++ % 30 != 0) return false;
+                const Vector3 at = player->transform()->position();
+                Enemy* nearest = enemies.front();
+                for (Enemy* e : enemies) {
+                    if (Vector3::Distance(e->transform()->position(), at) <
+                        Vector3::Distance(nearest->transform()->position(), at))
+                        nearest = e;
+                }
+                const Vector3 local =
+                    player->transform()->InverseTransformPoint(nearest->transform()->position());
+                EventManager::SetCameraYaw(local.x >= 0.0f ? 90.0f : 270.0f);
+                EventManager::FireInput();
+                return false;
+            },
+            30 * 180);
+    }
+
+    static bool Shown(const char* name) {
+        for (engine::RectTransform* rect :
+             engine::Object::FindObjectsOfType<engine::RectTransform>()) {
+            if (rect->gameObject()->name() == name && rect->gameObject()->activeInHierarchy())
+                return true;
+        }
+        return false;
+    }
+
+    // The whole victory: the encounter sunk, the sequence played, the rewards claimed and the
+    // profile saved. Returns the save file.
+    std::string PlayToVictory() {
+        Player* player = engine::GameObject::FindWithTag("Player")->GetComponent<Player>();
+        if (!SinkTheEncounter(player)) return {};
+        auto* menus = Quorvale::UI::MenuManager::Instance();
+        if (!engine.StepUntil([&] { return menus->CurrentMenuName() == "MissionComplete"; },
+                              30 * 12))
+            return {};
+        if (!engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10)) return {};
+        Click("NormalClaim");
+        if (!engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10)) return {};
+        engine.Step();
+        return SavedBytes();
+    }
+
+    static constexpr int kExperience = 40;
+    static constexpr int kGold = 50;
+    engine::TempFolder dataDir{"mainroad"};
+    std::filesystem::path dataRoot;  // empty: dataDir
+    int registered = 0;
+    float hullAtStart = 1.0f;
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+};
+
+TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeTheWorldMap) {
+    StartBattle();
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr) << "the spawner put the player's ship to sea";
+    Player* player = ship->GetComponent<Player>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(static_cast<int>(Afloat().size()), content::Battle::kEncounterShips);
+    EXPECT_EQ(registered, content::Battle::kEncounterShips);
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->KillCount(), content::Battle::kEncounterShips);
+    int kills = 0;
+    EventManager::OnEnemyKilled.Add([&](engine::Transform*) { ++kills; });
+    MissionFinishEvents* victory = Sequence(content::EndAnimations::kVictoryScene);
+    ASSERT_NE(victory, nullptr);
+    engine::GameObject* banner = victory->enableOnMissionComplete[0].Get();
+    bool bannerShown = false;
+
+    ASSERT_TRUE(SinkTheEncounter(player)) << Afloat().size() << " ships afloat";
+    EXPECT_TRUE(player->health()->IsAlive());
+    EXPECT_EQ(kills, content::Battle::kEncounterShips);
+    EXPECT_EQ(manager->KillCount(), 0);
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            bannerShown = bannerShown || banner->activeSelf();
+            return menus->CurrentMenuName() == "MissionComplete";
+        },
+        30 * 12));
+    EXPECT_TRUE(bannerShown) << "the victory played before the end screen";
+
+    // The screen counts the rewards up; the claim pays them into the profile, which is saved.
+    Account* account = Account::Instance();
+    const int goldBefore = account->HardCurrency();
+    const int xpBefore = account->Experience();
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10));
+    Click("NormalClaim");
+    EXPECT_EQ(account->HardCurrency(), goldBefore + kGold);
+    EXPECT_GT(account->Experience(), xpBefore);
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
+    engine.Step();
+    ASSERT_TRUE(std::filesystem::exists(SecurePlayerPrefs::SaveFilePath()));
+    EXPECT_FALSE(SavedBytes().empty());
+    // A new run of the game reads the rewards back from the file.
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::Load(false);
+    engine.Step(5);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + kGold);
+
+    // The world map follows.
+    Click("Map");
+    EXPECT_TRUE(
+        engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
+    // The world map's stand-in starts the next battle.
+    EXPECT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 20));
+}
+
+// The player's ship, coming into the battle nearly sunk, does not fight back: the encounter
+// sinks it, the defeat plays, "MissionFail" opens and the port follows.
+TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
+    hullAtStart = 0.05f;
+    StartBattle();
+    int playerKilled = 0;
+    EventManager::OnPlayerKilled.Add([&] { ++playerKilled; });
+    MissionFinishEvents* defeat = Sequence(content::EndAnimations::kDefeatScene);
+    ASSERT_NE(defeat, nullptr);
+    engine::GameObject* banner = defeat->enableOnMissionFail[0].Get();
+    bool bannerShown = false;
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_TRUE(engine.StepUntil([&] { return playerKilled > 0; }, 30 * 240))
+        << "the encounter sinks the player's ship";
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            bannerShown = bannerShown || banner->activeSelf();
+            return menus->CurrentMenuName() == "MissionFail";
+        },
+        30 * 40))
+        << "menu " << menus->CurrentMenuName();
+    EXPECT_TRUE(bannerShown) << "the defeat played before the end screen";
+    EXPECT_FALSE(Afloat().empty()) << "the encounter sails on";
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
+    Click("Port");
+    EXPECT_TRUE(
+        engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
+    // The hub's stand-in offers the next battle.
+    Click("StartBattle");
+    EXPECT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 5));
+}
+
+// Two runs of the same scripted battle with the same seed, frame time and clock write the same
+// save file. Each run is a process of its own that starts from the same state, as two runs of
+// the game do.
+TEST_F(FirstBattleTest, TheSameScriptedBattleWritesTheSameSaveFile) {
+    auto run = [this](const std::string& name) {
+        const std::string out = (dataDir.path() / (name + ".bin")).string();
+        const pid_t child = fork();
+        if (child == 0) {
+            dataRoot = dataDir.path() / name;
+            StartBattle();
+            const std::string bytes = PlayToVictory();
+            std::ofstream(out, std::ios::binary) << bytes;
+            _exit(bytes.empty() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run did not finish";
+        std::ifstream in(out, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = run("first");
+    const std::string second = run("second");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second) << "the two save files differ";
+}
+
+}  // namespace
