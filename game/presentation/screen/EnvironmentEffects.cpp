@@ -6,12 +6,14 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
@@ -168,4 +170,89 @@ void WorldEdge::RemapReferences(const engine::CloneMap& map) {
 void WhaleMovement::Update() {
     transform()->SetPosition(transform()->position() +
                              transform()->forward() * (speed * engine::Time::deltaTime()));
+}
+
+// ---- LightMapScript ----
+
+namespace Quorvale::LightMap {
+
+void LightMapScript::ApplyLights() {
+    std::vector<engine::LightmapData> maps = engine::LightmapSettings::lightmaps();
+    for (const RendererInfo& info : Renderers) {
+        int index = -1;
+        for (size_t i = 0; i < maps.size(); ++i) {
+            if (info.LightmapTexture && maps[i].lightmapColor == info.LightmapTexture) {
+                index = static_cast<int>(i);
+                break;
+            }
+        }
+        if (index < 0 && info.LightmapTexture) {
+            maps.push_back({info.LightmapTexture, info.LightmapDirTexture});
+            index = static_cast<int>(maps.size()) - 1;
+        }
+        if (info.Renderer) {
+            info.Renderer->lightmapIndex = index;
+            info.Renderer->lightmapScaleOffset = info.LightmapOffsetScale;
+        }
+    }
+    engine::LightmapSettings::SetLightmaps(std::move(maps));
+}
+
+}  // namespace Quorvale::LightMap
+
+// ---- LODGrouping ----
+
+void LODGrouping::Start() {
+    if (lodObject) lodGroup = lodObject->GetComponent<engine::LODGroup>();
+    if (!lodGroup) return;
+    std::vector<engine::LODGroup::LOD> lods;
+    for (int k = 0; k < 3; ++k) {
+        if (k < 2) {
+            Islands.clear();
+            for (engine::Transform* child : transform()->children()) {
+                Islands.emplace_back(child->gameObject());
+            }
+        }
+        engine::LODGroup::LOD lod;
+        lod.screenRelativeTransitionHeight = 1.0f / static_cast<float>(k + 1);
+        for (const auto& island : Islands) {
+            if (!island) continue;
+            if (auto* renderer = island->GetComponent<engine::Renderer>()) {
+                engine::Log::Info(renderer->name());
+                lod.renderers.emplace_back(renderer);
+            }
+        }
+        lods.push_back(std::move(lod));
+    }
+    lodGroup->SetLODs(std::move(lods));
+    lodGroup->RecalculateBounds();
+}
+
+void LODGrouping::Update() {
+    if (!lodGroup) return;
+    timer += engine::Time::deltaTime();
+    if (timer > 6.0f) {
+        engine::Log::Info("UpDated the lods");
+        lodGroup->ForceLOD(2);
+        timer = 0.0f;
+    } else if (timer > 3.0f) {
+        lodGroup->ForceLOD(1);
+    }
+}
+
+// ---- DrawMeshHelper ----
+
+void DrawMeshHelper::Awake() {
+    count = static_cast<int>(Locations.size());
+    scale = {1.0f, 1.0f, 1.0f};
+}
+
+void DrawMeshHelper::Update() {
+    if (!Source || !SourcePosition) return;
+    const engine::Vector3 shift = Source->position() - SourcePosition->position();
+    for (const auto& location : Locations) {
+        if (!location) continue;
+        engine::Graphics::DrawMesh(Original, location->position() + shift, Source->rotation(),
+                                   scale, Material, 0);
+    }
 }

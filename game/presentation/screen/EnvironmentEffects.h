@@ -10,8 +10,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Template.h"
+#include "engine/core/Vector4.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
@@ -101,5 +104,74 @@ public:
     }
 
 protected:
+    void Update() override;
+};
+
+namespace Quorvale::LightMap {
+
+// Brings an object's own baked light maps into the scene it is placed in: each stored
+// renderer gets the scene's entry of its light map (added when the scene lacks it).
+class LightMapScript : public engine::Behaviour {
+public:
+    struct RendererInfo {
+        engine::Ref<engine::Renderer> Renderer;
+        int LightmapIndex = -1;
+        engine::Vector4 LightmapOffsetScale{1.0f, 1.0f, 0.0f, 0.0f};
+        std::shared_ptr<engine::Texture2D> LightmapTexture;
+        std::shared_ptr<engine::Texture2D> LightmapDirTexture;
+    };
+    bool FillData = false;
+    std::vector<RendererInfo> Renderers;
+
+    void ApplyLights();
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Start() override { ApplyLights(); }
+};
+
+}  // namespace Quorvale::LightMap
+
+// A test of forced detail levels: a three-level group from its children, forced to level 1
+// from 3 s to 6 s and to level 2 from 6 s until 3 s after the cycle restarts.
+class LODGrouping : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> lodObject;
+    engine::Ref<engine::GameObject> highResIsland;
+    engine::Ref<engine::GameObject> lowResIsland;
+    engine::Ref<engine::LODGroup> lodGroup;
+    std::vector<engine::Ref<engine::GameObject>> Islands;
+    float timer = 0.0f;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+// Draws copies of a mesh at several places for each frame, moved and turned with `Source`
+// relative to its reference point `SourcePosition`.
+class DrawMeshHelper : public engine::Behaviour {
+public:
+    std::shared_ptr<engine::Mesh> Original;
+    std::shared_ptr<engine::Material> Material;
+    std::vector<engine::Ref<engine::Transform>> Locations;
+    engine::Ref<engine::Transform> Source;
+    engine::Ref<engine::Transform> SourcePosition;
+    int count = 0;
+    engine::Vector3 scale{1.0f, 1.0f, 1.0f};
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Awake() override;
     void Update() override;
 };

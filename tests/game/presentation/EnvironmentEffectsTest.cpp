@@ -6,10 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/screen/EnvironmentEffects.h"
@@ -135,6 +139,67 @@ TEST_F(EnvironmentEffectsTest, WhaleSwimsForwardAtItsSpeed) {
     whale->AddComponent<WhaleMovement>();
     engine.StepSeconds(2.0f);
     EXPECT_NEAR(whale->transform()->position().x, 5.0f, 1e-2f);
+}
+
+TEST_F(EnvironmentEffectsTest, LightMapsAlreadyInTheSceneAreReusedOthersAdded) {
+    auto known = std::make_shared<engine::Texture2D>();
+    auto own = std::make_shared<engine::Texture2D>();
+    engine::LightmapSettings::SetLightmaps({{known, nullptr}});
+    auto* island = engine::GameObject::Create("Island");
+    island->SetActive(false);
+    auto* a = engine::GameObject::Create("A")->AddComponent<engine::MeshRenderer>();
+    auto* b = engine::GameObject::Create("B")->AddComponent<engine::MeshRenderer>();
+    auto* script = island->AddComponent<Quorvale::LightMap::LightMapScript>();
+    script->Renderers = {{a, 3, {0.5f, 0.5f, 0.25f, 0.0f}, known, nullptr},
+                         {b, 0, {1.0f, 1.0f, 0.0f, 0.0f}, own, nullptr}};
+    island->SetActive(true);
+    engine.Step();
+    EXPECT_EQ(a->lightmapIndex, 0) << "the scene's own entry";
+    EXPECT_EQ(b->lightmapIndex, 1);
+    EXPECT_FLOAT_EQ(a->lightmapScaleOffset.z, 0.25f);
+    ASSERT_EQ(engine::LightmapSettings::lightmaps().size(), 2u);
+    EXPECT_EQ(engine::LightmapSettings::lightmaps()[1].lightmapColor, own);
+    engine::LightmapSettings::SetLightmaps({});
+}
+
+TEST_F(EnvironmentEffectsTest, LodGroupingBuildsThreeLevelsAndCyclesTheForcedLevel) {
+    auto* root = engine::GameObject::Create("Islands");
+    root->SetActive(false);
+    engine::GameObject::Create("Near", root->transform())->AddComponent<engine::MeshRenderer>();
+    auto* group = root->AddComponent<engine::LODGroup>();
+    auto* grouping = root->AddComponent<LODGrouping>();
+    grouping->lodObject = root;
+    root->SetActive(true);
+    engine.Step();
+    ASSERT_EQ(group->GetLODs().size(), 3u);
+    EXPECT_FLOAT_EQ(group->GetLODs()[1].screenRelativeTransitionHeight, 0.5f);
+    EXPECT_EQ(group->GetLODs()[2].renderers.size(), 1u);
+    EXPECT_EQ(group->forcedLOD(), -1);
+    engine.StepSeconds(3.1f);
+    EXPECT_EQ(group->forcedLOD(), 1);
+    engine::LogCapture log;
+    engine.StepSeconds(3.0f);
+    EXPECT_EQ(group->forcedLOD(), 2);
+    EXPECT_TRUE(log.Contains("UpDated the lods"));
+}
+
+TEST_F(EnvironmentEffectsTest, DrawMeshHelperDrawsAtTheLocationsShiftedWithTheSource) {
+    auto* helper = engine::GameObject::Create("Copies")->AddComponent<DrawMeshHelper>();
+    helper->Original = std::make_shared<engine::Mesh>();
+    auto* a = engine::GameObject::Create("A")->transform();
+    auto* b = engine::GameObject::Create("B")->transform();
+    a->SetPosition({10.0f, 0.0f, 0.0f});
+    b->SetPosition({0.0f, 0.0f, 10.0f});
+    helper->Locations = {a, b};
+    helper->Source = engine::GameObject::Create("Source")->transform();
+    helper->SourcePosition = engine::GameObject::Create("Reference")->transform();
+    engine.Step();
+    ASSERT_EQ(engine::Graphics::DrawsThisFrame().size(), 2u);
+    EXPECT_EQ(engine::Graphics::DrawsThisFrame()[0].position, Vector3(10.0f, 0.0f, 0.0f));
+    helper->Source->SetPosition({1.0f, 2.0f, 3.0f});
+    engine.Step();
+    ASSERT_EQ(engine::Graphics::DrawsThisFrame().size(), 2u) << "draws last one frame";
+    EXPECT_EQ(engine::Graphics::DrawsThisFrame()[1].position, Vector3(1.0f, 2.0f, 13.0f));
 }
 
 }  // namespace
