@@ -6,6 +6,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnabledList.h"
+#include "engine/core/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 
@@ -46,6 +47,10 @@ public:
 
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // The baked light map used (-1 = none) and its scale (x, y) and offset (z, w).
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
 
     // Called by the render phase: draws the renderer for `camera`.
     virtual void Draw(RenderBackend& backend, const Camera& camera) const;

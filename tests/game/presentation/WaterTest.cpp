@@ -1,0 +1,69 @@
+// The sea that travels with the player snapped to its grid, and the light direction it reads.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/render/Material.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/presentation/screen/Water.h"
+
+namespace {
+
+using engine::Vector3;
+
+class WaterTest : public ::testing::Test {
+protected:
+    WaterTest() { EventManager::ClearAll(); }
+    ~WaterTest() override { EventManager::ClearAll(); }
+    engine::EngineTestHarness engine;
+};
+
+TEST_F(WaterTest, WaterSnapsToItsGridWithHalvesToTheEvenPointAndKeepsItsHeight) {
+    auto* sea = engine::GameObject::Create("Sea");
+    sea->transform()->SetPosition({3.0f, -1.0f, 4.0f});
+    auto* water = sea->AddComponent<Quorvale::Water::Water>();
+    water->Scale = 10.0f;
+    engine.Step();
+    EXPECT_EQ(sea->transform()->position(), Vector3(3.0f, -1.0f, 4.0f)) << "no player yet";
+    auto* ship = engine::GameObject::Create("Ship");
+    ship->transform()->SetPosition({24.9f, 0.0f, -15.0f});
+    EventManager::RegisterPlayer(ship->transform());
+    EXPECT_EQ(sea->transform()->position(), Vector3(3.0f, -1.0f, 4.0f)) << "moves on its frame";
+    engine.Step();
+    EXPECT_EQ(sea->transform()->position(), Vector3(20.0f, -1.0f, -20.0f));
+    const struct {
+        float x, expected;
+    } cases[] = {{25.0f, 20.0f}, {35.0f, 40.0f}, {-4.9f, 0.0f}, {5.1f, 10.0f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(water->GetPointIndex({c.x, 0, 0}).x, c.expected);
+}
+
+TEST_F(WaterTest, PlayerWaterSnapsAtOnceWhenThePlayerIsRegistered) {
+    auto* sea = engine::GameObject::Create("Sea");
+    auto* water = sea->AddComponent<Quorvale::Water::PlayerWater>();
+    water->offset = {0.0f, 0.0f, 2.0f};
+    auto* ship = engine::GameObject::Create("Ship");
+    ship->transform()->SetPosition({7.4f, 3.0f, 1.0f});
+    EventManager::RegisterPlayer(ship->transform());
+    EXPECT_EQ(sea->transform()->position(), Vector3(7.0f, 0.0f, 3.0f));
+}
+
+TEST_F(WaterTest, LightDirectionIsWrittenOnlyWithASourceAndAMaterial) {
+    auto* light = engine::GameObject::Create("Sun");
+    light->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    auto* source = light->AddComponent<Quorvale::Water::WaterLichtSource>();
+    source->WaterMaterial = std::make_shared<engine::Material>("Water");
+    source->WaterMaterial->SetVector("_WorldLightDir", {0.0f, 0.0f, 0.0f, 1.0f});
+    engine.Step();
+    EXPECT_FLOAT_EQ(source->WaterMaterial->GetVector("_WorldLightDir").w, 1.0f);
+    source->LichtSource = light->transform();
+    engine.Step();
+    const engine::Vector4 dir = source->WaterMaterial->GetVector("_WorldLightDir");
+    EXPECT_NEAR(dir.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(dir.z, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(dir.w, 0.0f);
+}
+
+}  // namespace
