@@ -63,7 +63,9 @@ void Build(engine::Scene) {
     go->SetActive(true);
 }
 
-const engine::RegisterScene registration("MissionDestroy", Build);
+// The encounter as a dynamic mission; the battle itself still loads the fixed two-ship
+// encounter registered as "MissionDestroy" (content/scenes/Battle.cpp).
+const engine::RegisterScene registration("MissionDestroyDynamic", Build);
 
 // The encounter mission gives its ships their values through the AI ship.
 const bool kEncounterShips = [] {

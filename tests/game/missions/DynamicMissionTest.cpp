@@ -263,7 +263,7 @@ TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
     engine::EngineTestHarness engine;
     EventManager::ClearAll();
     MissionEvents::ClearAll();
-    engine::SceneManager::LoadScene("MissionDestroy");
+    engine::SceneManager::LoadScene("MissionDestroyDynamic");
     engine.Step();
     auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
     ASSERT_NE(network, nullptr);
