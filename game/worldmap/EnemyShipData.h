@@ -48,6 +48,17 @@ public:
     // The escort ships sailing with the main ship; none when the encounter has no escort list.
     std::shared_ptr<std::vector<std::shared_ptr<ShipTypeLevel>>> Adds;
 
+    // Puts `item` into the hold, merged into the stack of the same goods when there is one.
+    void AddCargo(const InventoryItem& item) {
+        for (const auto& stack : Cargo) {
+            if (stack && stack->Type == item.Type) {
+                stack->Amount += item.Amount;
+                return;
+            }
+        }
+        Cargo.push_back(std::make_shared<InventoryItem>(item));
+    }
+
     // The menus opened by the battle's victory and defeat.
     virtual std::string MissionCompleteMenu() const { return "MissionComplete"; }
     virtual std::string MissionFail() const { return "MissionFail"; }

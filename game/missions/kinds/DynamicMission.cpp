@@ -147,6 +147,12 @@ void DynamicMission::Start() {
         }
     }
 
+    HandTargetsToLastDestroyRecord();
+
+    Mission::Start();
+}
+
+void DynamicMission::HandTargetsToLastDestroyRecord() {
     ObjectiveConditionData* destroy = nullptr;
     for (const auto& objective : Objectives) {
         if (!objective) continue;
@@ -159,8 +165,6 @@ void DynamicMission::Start() {
         destroy->RequiredTargets = items ? static_cast<std::uint32_t>(items->size()) : 0;
         destroy->Destructibles = {DynamicDestructibles};
     }
-
-    Mission::Start();
 }
 
 engine::Transform* DynamicMission::Create(const engine::Template& shipTemplate,

@@ -57,6 +57,11 @@ void Mission::Start() {
     MissionReward empty;
     MissionEvents::RegisterMissionData(
         std::make_shared<MissionData>("", "", MissionNumber, empty, empty, empty));
+    BeginObjectives();
+    MissionEvents::MissionBegin();
+}
+
+void Mission::BeginObjectives() {
     CurrentObjectiveIndex = 0;
     globalObjective_ = std::make_unique<GlobalMissionObjective>(GlobalConditions);
     globalObjective_->Begin();
@@ -69,7 +74,6 @@ void Mission::Start() {
         CurrentMissionObjective()->startStopped()) {
         active = false;
     }
-    MissionEvents::MissionBegin();
 }
 
 void Mission::Update() {

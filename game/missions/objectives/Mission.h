@@ -55,6 +55,10 @@ protected:
     void Start() override;
     void Update() override;
 
+    // The objectives' part of the start: the mission-wide conditions built and begun, the
+    // first objective started, the mission marked running (without the mission record and
+    // the begin notification, which the start adds around it).
+    void BeginObjectives();
     void UnsubscribeCurrent();
     // Copies the authored records into a fresh mission (for the kinds' own copies).
     void CopyMissionInto(Mission& copy) const;

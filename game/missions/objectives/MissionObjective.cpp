@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/objectives/CollectConditions.h"
 #include "game/missions/objectives/MissionDestructibles.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/missions/objectives/ObjectiveConditions.h"
@@ -88,8 +89,14 @@ void MissionObjective::Begin(GlobalMissionObjective& global) {
             case ConditionType::WatchNarrative:
                 condition = std::make_unique<WatchNarrativeCondition>(record.Narrative.Get());
                 break;
+            case ConditionType::CollectTargets:
+                condition = std::make_unique<CollectTargetsCondition>();
+                break;
+            case ConditionType::Rescue:
+                condition = std::make_unique<RescueCondition>();
+                break;
             default:
-                break;  // the collect and rescue kinds come with their missions
+                break;
         }
         if (!condition) continue;
         ObjectiveCondition* c = condition.get();
