@@ -83,7 +83,7 @@ void BuildEssentials(engine::Scene) {
     for (const char* path :
          {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
           Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,
-          Essentials::kObjectiveDisplay, EndAnimations::kEndMenus}) {
+          Essentials::kObjectiveDisplay, Essentials::kPickupHud, EndAnimations::kEndMenus}) {
         Spawn(path);
     }
 }

@@ -2,6 +2,7 @@
 // encounter mission spawns, and the spawn graph of the battle map.
 #include <memory>
 
+#include "content/scenes/SpawnRing.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilders.h"
@@ -13,18 +14,8 @@
 #include "game/ships/core/PlayerSpawner.h"
 
 namespace content {
-namespace {
 
-using engine::Vector3;
-
-// The mission places the player's spawn point in its own start, so it starts first.
-void MissionBeforeSpawner() {
-    engine::ExecutionOrder::Set<DynamicMission>(-50);
-    engine::ExecutionOrder::Set<PlayerSpawner>(0);
-}
-
-// A ring of six nodes, each connected to its two neighbours.
-void AddNodeNetwork(engine::GameObject& root) {
+void AddSpawnRing(engine::GameObject& root) {
     auto* network = root.AddComponent<NodeNetwork>();
     constexpr int kNodes = 6;
     constexpr float kRadius = 600.0f;
@@ -45,10 +36,20 @@ void AddNodeNetwork(engine::GameObject& root) {
     }
 }
 
+namespace {
+
+using engine::Vector3;
+
+// The mission places the player's spawn point in its own start, so it starts first.
+void MissionBeforeSpawner() {
+    engine::ExecutionOrder::Set<DynamicMission>(-50);
+    engine::ExecutionOrder::Set<PlayerSpawner>(0);
+}
+
 void Build(engine::Scene) {
     MissionBeforeSpawner();
     engine::GameObject* nodes = engine::GameObject::Create("NodeNetwork");
-    AddNodeNetwork(*nodes);
+    AddSpawnRing(*nodes);
 
     engine::GameObject* go = engine::GameObject::Create("MissionDestroy");
     go->SetActive(false);

@@ -1,28 +1,23 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
-
 #include "engine/core/Behaviour.h"
+#include "engine/core/DateTime.h"
 
 // The clock of the sudden quests: the world map offers the next one once the wait has ended.
-// Times are the local wall clock (`Now`, replaceable for tests).
+// Times are local wall-clock times (engine::DateTime::Now, whose clock tests can set).
 class QuestTimer : public engine::Behaviour {
 public:
-    using Clock = std::chrono::system_clock;
-    static inline std::function<Clock::time_point()> Now = [] { return Clock::now(); };
-
     double MinutesBeforeNewQuest = 1.0;
 
     // The wait ends `minutes` from now; 0 waits `MinutesBeforeNewQuest`.
     void SetWaitTime(double minutes);
-    Clock::time_point WaitEnd() const { return waitEnd_; }
-    bool WaitOver() const { return Now() >= waitEnd_; }
+    engine::DateTime WaitEnd() const { return waitEnd_; }
+    bool WaitOver() const { return engine::DateTime::Now() >= waitEnd_; }
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
     }
 
 private:
-    Clock::time_point waitEnd_{};
+    engine::DateTime waitEnd_;
 };

@@ -24,7 +24,9 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/missions/battle/GameManager.h"
+#include "game/missions/kinds/PickupMissionUIBehaviour.h"
 #include "game/missions/objectives/MissionObjectiveUI.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
 #include "game/ships/control/InputManager.h"
@@ -217,6 +219,43 @@ void ObjectiveDisplayTemplate(engine::GameObject& root) {
     frame->SetActive(false);
 }
 
+engine::GameObject* ImageItem(const char* name, engine::Transform* parent, engine::Vector2 position,
+                              engine::Vector2 size) {
+    engine::GameObject* go = ScreenItem(name, parent, position, size);
+    go->AddComponent<engine::Image>();
+    return go;
+}
+
+void PickupHudTemplate(engine::GameObject& root) {
+    OverlayCanvas(root);
+    auto* hud = root.AddComponent<PickupMissionUIBehaviour>();
+    hud->compassIndicator = ImageItem("Compass", root.transform(), {0, 240}, {48, 48});
+    hud->gameTypeIcons = {ImageItem("CrewIcon", root.transform(), {-60, 200}, {40, 40}),
+                          ImageItem("CargoIcon", root.transform(), {-60, 200}, {40, 40})};
+    hud->collectText =
+        ScreenItem("Counter", root.transform(), {0, 200}, {80, 40})->AddComponent<engine::Text>();
+    engine::GameObject* button = ImageItem("CollectButton", root.transform(), {0, -160}, {120, 120});
+    hud->collectButton = button->AddComponent<engine::Button>();
+    hud->collectButton->onClick.AddListener(hud, &PickupMissionUIBehaviour::OnLoadCollect);
+    hud->gameTypeButtons = {ImageItem("CrewButton", button->transform(), {0, 0}, {120, 120}),
+                            ImageItem("CargoButton", button->transform(), {0, 0}, {120, 120})};
+    auto* fill = ImageItem("LoadingFill", button->transform(), {0, 0}, {120, 120})
+                     ->GetComponent<engine::Image>();
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Radial360);
+    fill->SetFillAmount(0.0f);
+    hud->loadingImage = fill;
+    button->SetActive(false);
+    engine::GameObject* panel = ImageItem("ItemPanel", root.transform(), {0, 0}, {320, 240});
+    hud->ItemUI = panel;
+    hud->collectedItem = ImageItem("Item", panel->transform(), {0, 20}, {160, 160})
+                             ->GetComponent<engine::Image>();
+    hud->ItemUIBtn = ImageItem("Close", panel->transform(), {0, -100}, {120, 40})
+                         ->AddComponent<Quorvale::UI::UIButton>();
+    panel->SetActive(false);
+    root.SetActive(false);
+}
+
 const engine::RegisterTemplate kInput(Essentials::kInputManager, InputManagerTemplate);
 const engine::RegisterTemplate kSpawn(Essentials::kSpawnManager, SpawnManagerTemplate);
 const engine::RegisterTemplate kPlayer(Essentials::kPlayer, PlayerTemplate);
@@ -226,6 +265,7 @@ const engine::RegisterTemplate kSpecialTypes(Essentials::kSpecialTypes, SpecialT
 const engine::RegisterTemplate kSpecialPowers(Essentials::kSpecialPowers, SpecialPowersTemplate);
 const engine::RegisterTemplate kObjectiveDisplay(Essentials::kObjectiveDisplay,
                                                  ObjectiveDisplayTemplate);
+const engine::RegisterTemplate kPickupHud(Essentials::kPickupHud, PickupHudTemplate);
 
 }  // namespace
 }  // namespace content

@@ -27,6 +27,12 @@ namespace content {
 //   Essentials/ObjectiveDisplay an overlay canvas with the objective line (MissionObjectiveUI):
 //                            the frame "ObjectiveFrame", hidden until the line has text, and
 //                            its text "ObjectiveText"
+//   Essentials/PickupHUD     the pickup HUD (PickupMissionUIBehaviour), hidden until a pickup
+//                            mission shows it: the compass needle "Compass", the kind icons
+//                            "CrewIcon" and "CargoIcon", the counter "Counter", the collect
+//                            button "CollectButton" (its looks "CrewButton" and "CargoButton"
+//                            and its progress fill "LoadingFill"), and the hidden item panel
+//                            "ItemPanel" with the picture "Item" and the close button "Close"
 struct Essentials {
     static constexpr const char* kGameManager = "Essentials/GameManager";
     static constexpr const char* kShipDestroyedEffect = "Projectiles/ShipDestroyed";
@@ -38,6 +44,7 @@ struct Essentials {
     static constexpr const char* kSpecialTypes = "Essentials/SpecialTypes";
     static constexpr const char* kSpecialPowers = "Essentials/SpecialPowers";
     static constexpr const char* kObjectiveDisplay = "Essentials/ObjectiveDisplay";
+    static constexpr const char* kPickupHud = "Essentials/PickupHUD";
     static constexpr const char* kProjectilePool = "Projectiles";
     static constexpr const char* kShipPool = "Ships";
 };

@@ -15,9 +15,14 @@ namespace content {
 //                     on its child "Agent" (plans only), and the cone holder "Cones" with
 //                     ConeSize and the side-cone triggers "Right" and "Left", bound to the
 //                     ship's cone operations (Right 1, Left 3).
+//   Enemies/Guard     the same warship guarding a pickup: its tree "bt/Guard" fires at
+//                     "Target" while it alternates a timed run at it with a timed return to
+//                     the object in its variable "ProtectObject" (set by the pickup mission)
 struct Enemies {
     static constexpr const char* kWanderer = "Enemies/Wanderer";
     static constexpr const char* kWandererTree = "bt/Wanderer";
+    static constexpr const char* kGuard = "Enemies/Guard";
+    static constexpr const char* kGuardTree = "bt/Guard";
     static constexpr float kAgentRadius = 2.0f;
     static constexpr float kConeDepth = 30.0f;  // along the ship, units
     // The side-cone length added per hull, by the number of ShipType (El_Gigante 0, Grimjaw

@@ -1,4 +1,4 @@
-// The AI warship template "Enemies/Wanderer" (see Enemies.h).
+// The AI warship templates "Enemies/Wanderer" and "Enemies/Guard" (see Enemies.h).
 #include "content/prefabs/Enemies/Enemies.h"
 
 #include "engine/bt/BehaviorTree.h"
@@ -50,7 +50,8 @@ void AddCone(engine::Transform* holder, const char* name, ::SlotType slot, float
     trigger->OnPlayerExit.AddPersistentListener({ship, "OnPlayerExitedCone", {}});
 }
 
-void WandererTemplate(engine::GameObject& root) {
+// The AI warship with the behaviour tree `tree`.
+void Warship(engine::GameObject& root, const char* tree) {
     RegisterContentTypes();
     RegisterAiTasks();
     BattleLayers::Ensure();
@@ -67,7 +68,7 @@ void WandererTemplate(engine::GameObject& root) {
     root.AddComponent<EnemyHealth>();
     root.AddComponent<BehaviorEventListener>();
     root.AddComponent<engine::bt::BehaviorTree>()->SetExternalBehavior(
-        engine::Resources::Load<engine::bt::ExternalBehavior>(Enemies::kWandererTree));
+        engine::Resources::Load<engine::bt::ExternalBehavior>(tree));
 
     engine::GameObject* model = engine::GameObject::Create("ShipModel", root.transform());
     engine::GameObject* agentObject = engine::GameObject::Create("Agent", root.transform());
@@ -93,7 +94,12 @@ void WandererTemplate(engine::GameObject& root) {
     AddCone(cones->transform(), "Left", ::SlotType::Left, -1.0f, ship);
 }
 
-const engine::RegisterTemplate kWanderer(Enemies::kWanderer, WandererTemplate);
+const engine::RegisterTemplate kWanderer(Enemies::kWanderer, [](engine::GameObject& root) {
+    Warship(root, Enemies::kWandererTree);
+});
+const engine::RegisterTemplate kGuard(Enemies::kGuard, [](engine::GameObject& root) {
+    Warship(root, Enemies::kGuardTree);
+});
 
 }  // namespace
 }  // namespace content

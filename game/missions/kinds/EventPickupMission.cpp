@@ -44,7 +44,8 @@ void EventPickupMission::Start() {
 
     if (!enemyShipData) {
         engine::Log::Error("Enemy ship data is null, creating new one");
-        const int level = Account::Instance() ? Account::Instance()->Level() : 1;
+        Account* account = Account::UnSafeInstance();
+    const int level = account ? account->Level() : 1;
         enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
         enemyShipData->Faction =
             quest.EnemyFaction != ::Factions::None ? quest.EnemyFaction : RandomFaction();

@@ -116,7 +116,8 @@ void PickupMission::PlacePickups(const PlacementRules& rules) {
         engine::Log::Error("no UI found");
     }
 
-    const int level = Account::Instance() ? Account::Instance()->Level() : 1;
+    Account* account = Account::UnSafeInstance();
+    const int level = account ? account->Level() : 1;
     enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
     enemyShipData->IgnoreDeath = true;
     PlayerData::CurrentEnemy = enemyShipData;

@@ -84,7 +84,8 @@ int RescueMission::CollidersAt(const engine::Vector3& at, float radius) {
 }
 
 void RescueMission::SpawnPickupTemplates() {
-    const int level = Account::Instance() ? Account::Instance()->Level() : 1;
+    Account* account = Account::UnSafeInstance();
+    const int level = account ? account->Level() : 1;
     enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
     enemyShipData->IgnoreDeath = true;
     PlayerData::CurrentEnemy = enemyShipData;
