@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/missions/PickupTestSupport.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/ExternalBehavior.h"
@@ -53,14 +54,6 @@ const engine::RegisterTemplate kGuard("Tests/Guard", [](engine::GameObject& root
     tree->startWhenEnabled = false;
     tree->SetExternalBehavior(engine::Resources::Load<engine::bt::ExternalBehavior>("bt/Guard"));
 });
-
-// The player's ship of the tests, with a crew capacity of 50.
-class FixedCrewProfile : public CatalogueShipProfile {
-public:
-    float CalcUpgrade(UpgradeSlotType type) override {
-        return type == UpgradeSlotType::Crew ? 50.0f : CatalogueShipProfile::CalcUpgrade(type);
-    }
-};
 
 engine::GameObject* ProtectedBy(engine::bt::BehaviorTree& tree) {
     auto variable = tree.GetVariable("ProtectObject");
@@ -441,7 +434,7 @@ TEST_F(PickupMissionTest, RandomMissionDrawsWithinItsBoundsAndKeepsTheAuthoredTe
 }
 
 TEST_F(PickupMissionTest, RandomMissionPaysCargoAsOneLumberStackAndCrewUpToTheCapacity) {
-    auto profile = std::make_shared<FixedCrewProfile>();
+    auto profile = std::make_shared<testing_support::FixedCrewProfile>();
     ShipProfile::Set(profile);
     struct Case {
         int kind, pickups, crewBefore;
