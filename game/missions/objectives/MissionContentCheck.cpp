@@ -3,6 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Object.h"
+#include "game/missions/kinds/PickupMission.h"
+#include "game/missions/kinds/PickupMissionUIBehaviour.h"
+#include "game/missions/kinds/RescueMission.h"
 #include "game/missions/objectives/Mission.h"
 
 namespace MissionContentCheck {
@@ -41,6 +45,33 @@ std::vector<std::string> CheckEnableSceneObjects(const Mission& mission) {
             mission.Objectives[i]->ObjectiveConditionData,
             mission.gameObject()->name() + " objective " + std::to_string(i));
         problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+std::vector<std::string> CheckCollectAndRescue() {
+    std::vector<std::string> problems;
+    const bool hud = engine::Object::FindObjectOfType<PickupMissionUIBehaviour>(true) != nullptr;
+    const bool pickup = engine::Object::FindObjectOfType<PickupMission>(true) != nullptr;
+    engine::GameObject* holder = engine::GameObject::Find(RescueMission::kObjectName);
+    const bool rescue = holder && holder->GetComponent<RescueMission>();
+    for (const Mission* mission : engine::Object::FindObjectsOfType<Mission>(true)) {
+        const std::string name = mission->gameObject()->name();
+        if (dynamic_cast<const PickupMission*>(mission) && !hud) {
+            problems.push_back(name + ": a pickup mission without the pickup HUD");
+        }
+        for (const auto& objective : mission->Objectives) {
+            if (!objective) continue;
+            for (const auto& record : objective->ObjectiveConditionData) {
+                if (record.ConditionType == ConditionType::CollectTargets && !pickup) {
+                    problems.push_back(name + ": a collect record without a pickup mission");
+                }
+                if (record.ConditionType == ConditionType::Rescue && !rescue) {
+                    problems.push_back(name +
+                                       ": a rescue record without the object \"RescueMission\"");
+                }
+            }
+        }
     }
     return problems;
 }

@@ -24,4 +24,9 @@ std::vector<std::string> CheckEnableSceneObjects(const std::vector<ObjectiveCond
 // The same over a mission's global records and every objective's.
 std::vector<std::string> CheckEnableSceneObjects(const Mission& mission);
 
+// Over the loaded scenes: every pickup mission has the pickup HUD among the loaded objects
+// (without it nothing can be collected), every collect record has a pickup mission to consult
+// and every rescue record the scene object "RescueMission" with its rescue mission.
+std::vector<std::string> CheckCollectAndRescue();
+
 }  // namespace MissionContentCheck
