@@ -28,11 +28,11 @@ class SettlementCollectQuest : public SettlementQuest {
 public:
     std::vector<engine::Template> pickupTemplates;
     int pickupAmount = 1;
-    int iconIndex = 0;                // 0 crew, 1 cargo
-    float maxRange = 500.0f;          // half-width of the placement square, units
-    float radius = 35.0f;             // clearance radius of a placement, units
-    float secondsToCollect = 5.0f;    // seconds of game time
-    engine::Template enemyTemplate;   // the guard ship
+    int iconIndex = 0;               // 0 crew, 1 cargo
+    float maxRange = 500.0f;         // half-width of the placement square, units
+    float radius = 35.0f;            // clearance radius of a placement, units
+    float secondsToCollect = 5.0f;   // seconds of game time
+    engine::Template enemyTemplate;  // the guard ship
     ::Factions EnemyFaction = ::Factions::None;
     int enemyAmount = 0;
     std::shared_ptr<engine::Sprite> itemImage;  // none: no item panel at the end
@@ -72,7 +72,8 @@ public:
     explicit SettlementCollectQuestData(std::shared_ptr<SettlementCollectQuest> quest) {
         QuestType = ::QuestType::Collect;
         if (quest) {
-            SetAmount(static_cast<std::uint32_t>(quest->pickupAmount < 0 ? 0 : quest->pickupAmount));
+            SetAmount(
+                static_cast<std::uint32_t>(quest->pickupAmount < 0 ? 0 : quest->pickupAmount));
             CurrentEnemyAmount = quest->enemyAmount;
         }
         SettlementQuestData = std::move(quest);

@@ -234,7 +234,8 @@ void PickupHudTemplate(engine::GameObject& root) {
                           ImageItem("CargoIcon", root.transform(), {-60, 200}, {40, 40})};
     hud->collectText =
         ScreenItem("Counter", root.transform(), {0, 200}, {80, 40})->AddComponent<engine::Text>();
-    engine::GameObject* button = ImageItem("CollectButton", root.transform(), {0, -160}, {120, 120});
+    engine::GameObject* button =
+        ImageItem("CollectButton", root.transform(), {0, -160}, {120, 120});
     hud->collectButton = button->AddComponent<engine::Button>();
     hud->collectButton->onClick.AddListener(hud, &PickupMissionUIBehaviour::OnLoadCollect);
     hud->gameTypeButtons = {ImageItem("CrewButton", button->transform(), {0, 0}, {120, 120}),
@@ -248,8 +249,8 @@ void PickupHudTemplate(engine::GameObject& root) {
     button->SetActive(false);
     engine::GameObject* panel = ImageItem("ItemPanel", root.transform(), {0, 0}, {320, 240});
     hud->ItemUI = panel;
-    hud->collectedItem = ImageItem("Item", panel->transform(), {0, 20}, {160, 160})
-                             ->GetComponent<engine::Image>();
+    hud->collectedItem =
+        ImageItem("Item", panel->transform(), {0, 20}, {160, 160})->GetComponent<engine::Image>();
     hud->ItemUIBtn = ImageItem("Close", panel->transform(), {0, -100}, {120, 40})
                          ->AddComponent<Quorvale::UI::UIButton>();
     panel->SetActive(false);

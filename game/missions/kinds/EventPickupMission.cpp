@@ -45,7 +45,7 @@ void EventPickupMission::Start() {
     if (!enemyShipData) {
         engine::Log::Error("Enemy ship data is null, creating new one");
         Account* account = Account::UnSafeInstance();
-    const int level = account ? account->Level() : 1;
+        const int level = account ? account->Level() : 1;
         enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
         enemyShipData->Faction =
             quest.EnemyFaction != ::Factions::None ? quest.EnemyFaction : RandomFaction();
@@ -65,10 +65,11 @@ void EventPickupMission::Start() {
             engine::Random::Range(0, static_cast<int>(spawnNetwork->Nodes.size())))];
         if (!node->myTransform) node = nullptr;
     }
-    if (!node) engine::Log::Error("The spawn graph has no nodes; the ships start at the player's spawn");
-    const engine::Vector3 origin = node ? node->myTransform->position()
-                                        : (PlayerSpawner ? PlayerSpawner->position()
-                                                         : engine::Vector3{});
+    if (!node)
+        engine::Log::Error("The spawn graph has no nodes; the ships start at the player's spawn");
+    const engine::Vector3 origin =
+        node ? node->myTransform->position()
+             : (PlayerSpawner ? PlayerSpawner->position() : engine::Vector3{});
     if (PlayerSpawner) PlayerSpawner->SetPosition(origin);
     if (pickupAmount == 1) randomPosition = origin;
 
@@ -84,11 +85,10 @@ void EventPickupMission::Start() {
         engine::Vector3 at = origin;
         if (node && !node->NodeConnections.empty()) {
             const auto& connections = node->NodeConnections;
-            const std::size_t index =
-                i < static_cast<int>(connections.size())
-                    ? static_cast<std::size_t>(i)
-                    : static_cast<std::size_t>(
-                          engine::Random::Range(0, static_cast<int>(connections.size())));
+            const std::size_t index = i < static_cast<int>(connections.size())
+                                          ? static_cast<std::size_t>(i)
+                                          : static_cast<std::size_t>(engine::Random::Range(
+                                                0, static_cast<int>(connections.size())));
             if (connections[index]) at = connections[index]->position();
         }
         if (engine::Transform* enemy = SpawnEnemy(quest.enemyTemplate, at)) {

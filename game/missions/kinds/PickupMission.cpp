@@ -59,9 +59,9 @@ void PickupMission::Start() {
     CreateMarker({60.0f, 1.0f, 60.0f});
     auto data = std::dynamic_pointer_cast<SettlementCollectQuestData>(
         QuestManager::GetCurrentSettlementQuestData());
-    auto quest = data ? std::dynamic_pointer_cast<::SettlementCollectQuest>(
-                            data->SettlementQuestData)
-                      : nullptr;
+    auto quest =
+        data ? std::dynamic_pointer_cast<::SettlementCollectQuest>(data->SettlementQuestData)
+             : nullptr;
     if (!quest) {
         engine::Log::Error("The pickup mission has no current collect quest; nothing is placed");
         return;
@@ -131,8 +131,8 @@ void PickupMission::PlacePickups(const PlacementRules& rules) {
         return;
     }
 
-    const int collected = rules.fromQuest && QuestData ? static_cast<int>(QuestData->CurrentAmount())
-                                                       : 0;
+    const int collected =
+        rules.fromQuest && QuestData ? static_cast<int>(QuestData->CurrentAmount()) : 0;
     const int placements = pickupAmount - collected;
     for (int placement = 0; placement < placements; ++placement) {
         for (int attempt = 1;; ++attempt) {
@@ -141,10 +141,10 @@ void PickupMission::PlacePickups(const PlacementRules& rules) {
                 randomPosition = {engine::Random::Range(-maxRange, maxRange), 0.0f,
                                   engine::Random::Range(-maxRange, maxRange)};
             }
-            const auto colliders = static_cast<int>(
-                engine::Physics::OverlapSphere(randomPosition, radius,
-                                               engine::Physics::DefaultRaycastLayers)
-                    .size());
+            const auto colliders =
+                static_cast<int>(engine::Physics::OverlapSphere(
+                                     randomPosition, radius, engine::Physics::DefaultRaycastLayers)
+                                     .size());
             if (colliders < 2 || single) {
                 const engine::Template& chosen = templates[static_cast<std::size_t>(
                     engine::Random::Range(0, static_cast<int>(templates.size())))];
@@ -232,7 +232,8 @@ void PickupMission::StepCollecting() {
             const float d = shortestDistanceTarget ? shortestDistance : kMarkerDistance + 1.0f;
             if (d < kMarkerDistance && !found) {
                 if (whirlpoolTransform) {
-                    whirlpoolTransform->SetPosition(shortestDistanceTarget->transform()->position());
+                    whirlpoolTransform->SetPosition(
+                        shortestDistanceTarget->transform()->position());
                     whirlpoolTransform->SetLocalScale(normalScale);
                     whirlpoolInstance->SetActive(true);
                     engine::tween::Scale(whirlpoolTransform.Get(), whirlpoolScale, 1.0f);

@@ -32,9 +32,9 @@ class SettlementCollectQuestData;
 // below 2000 (about 45 units), both measured between world positions.
 class PickupMission : public DynamicMission {
 public:
-    static constexpr float kMarkerDistance = 20000.0f;   // squared units
-    static constexpr float kCollectDistance = 2000.0f;   // squared units
-    static constexpr int kPlacementTries = 10;           // rejections logged before giving up
+    static constexpr float kMarkerDistance = 20000.0f;  // squared units
+    static constexpr float kCollectDistance = 2000.0f;  // squared units
+    static constexpr int kPlacementTries = 10;          // rejections logged before giving up
 
     std::vector<engine::Template> pickupTemplates;
     int pickupAmount = 0;
@@ -94,10 +94,10 @@ protected:
 
     // How a placement differs between the kinds.
     struct PlacementRules {
-        bool fromQuest = true;        // the placements are those the quest still misses
+        bool fromQuest = true;            // the placements are those the quest still misses
         bool drawEveryCandidate = false;  // also a single pickup is drawn and tested
-        bool showItemImage = true;    // the HUD's item panel shows the quest's item
-        bool markSpawned = true;      // the physics step waits for this
+        bool showItemImage = true;        // the HUD's item panel shows the quest's item
+        bool markSpawned = true;          // the physics step waits for this
         // The templates to choose from; none: `pickupTemplates`.
         const std::vector<engine::Template>* templates = nullptr;
     };

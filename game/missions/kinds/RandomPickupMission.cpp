@@ -73,7 +73,8 @@ void RandomPickupMission::MissionComplete() {
                     InventoryItem(ItemType::Lumber, amountLumberPerCargo));
             }
         }
-        engine::tween::Tweens::DelayedCall(1.5f, [] { EventManager::ShowLoot(); }, true);
+        engine::tween::Tweens::DelayedCall(
+            1.5f, [] { EventManager::ShowLoot(); }, true);
     } else if (iconIndex == 0) {
         ShipStats::CurrentShipSaveData().AddCrew(pickupAmount * 5);
         EventManager::PlayerCrewChanged();

@@ -50,10 +50,9 @@ protected:
 
 TEST_F(PickupContentTest, EveryMissionSceneFindsItsHudAndItsMissionsBesideTheEssentials) {
     using content::PickupMissionScenes;
-    for (const char* scene :
-         {PickupMissionScenes::kPickup, PickupMissionScenes::kEventPickup,
-          PickupMissionScenes::kRandomPickup, PickupMissionScenes::kRescue,
-          PickupMissionScenes::kRandomRescue}) {
+    for (const char* scene : {PickupMissionScenes::kPickup, PickupMissionScenes::kEventPickup,
+                              PickupMissionScenes::kRandomPickup, PickupMissionScenes::kRescue,
+                              PickupMissionScenes::kRandomRescue}) {
         SCOPED_TRACE(scene);
         engine.Reset();
         engine::SceneManager::LoadScene(content::Battle::kEssentials);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/missions/PickupTestSupport.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/ExternalBehavior.h"
@@ -40,6 +39,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/missions/PickupTestSupport.h"
 
 namespace {
 
@@ -120,7 +120,8 @@ protected:
     }
 
     template <class M>
-    M* Make(std::vector<std::vector<ConditionType>> objectives = {{ConditionType::CollectTargets}}) {
+    M* Make(std::vector<std::vector<ConditionType>> objectives = {
+                {ConditionType::CollectTargets}}) {
         engine::GameObject* go = engine::GameObject::Create("Mission");
         go->SetActive(false);
         auto* mission = go->AddComponent<M>();

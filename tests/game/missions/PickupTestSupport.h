@@ -19,9 +19,10 @@ public:
 // Keeps every log line written while it lives.
 class LogLines {
 public:
-    LogLines() : id_(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
-        lines.push_back({level, std::string(text)});
-    })) {}
+    LogLines()
+        : id_(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+              lines.push_back({level, std::string(text)});
+          })) {}
     ~LogLines() { engine::Log::RemoveSink(id_); }
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;

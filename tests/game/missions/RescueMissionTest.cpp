@@ -183,10 +183,10 @@ TEST_F(RescueMissionTest, EnemiesNeedMoreThan2000FromTheMerchantAndAtMostOneColl
     rock->transform()->SetPosition({0, 0, -80});
     rock->AddComponent<engine::BoxCollider>()->SetSize({4, 4, 4});
     auto* mission = Make<ScriptedRescue>({
-        {0, 0, 0},                       // the merchant: nothing within 50
-        {40, 0, 20},                     // squared distance 2000: too near
-        {0, 0, -50},                     // the merchant and the rock in reach
-        {std::sqrt(2001.0f), 0, 0},      // 2001, only the merchant in reach
+        {0, 0, 0},                   // the merchant: nothing within 50
+        {40, 0, 20},                 // squared distance 2000: too near
+        {0, 0, -50},                 // the merchant and the rock in reach
+        {std::sqrt(2001.0f), 0, 0},  // 2001, only the merchant in reach
     });
     EXPECT_EQ(mission->merchantPosition, Vector3(0, 0, 0));
     EXPECT_EQ(mission->draws, 4);
