@@ -391,6 +391,35 @@ TEST_F(PickupMissionTest, EventMissionPlacesThePickupsWhenTheCollectObjectiveSta
     EXPECT_EQ(victories, 0);
 }
 
+TEST_F(PickupMissionTest, EventMissionShowsTheQuestsItemBeforeTheVictory) {
+    for (bool picture : {true, false}) {
+        SCOPED_TRACE(picture ? "with an item picture" : "without");
+        engine.Reset();
+        engine::RegisterPhysicsModule();
+        victories = 0;
+        MakePlayer();
+        MakeHud();
+        data = Quest(1, 0, 0);
+        if (picture) {
+            std::static_pointer_cast<SettlementCollectQuest>(data->SettlementQuestData)->itemImage =
+                std::make_shared<engine::Sprite>();
+        }
+        auto* mission = Make<EventPickupMission>();
+        engine.Step();
+        ASSERT_EQ(mission->pickupTargets.size(), 1u);
+        CollectNearest(*mission);
+        engine.Step();
+        EXPECT_EQ(hud->ItemUI->activeSelf(), picture);
+        EXPECT_EQ(victories, picture ? 0 : 1);
+        if (!picture) continue;
+        hud->OnItemUIClosed();
+        EXPECT_FALSE(hud->ItemUI->activeSelf());
+        EXPECT_EQ(victories, 1);
+        hud->OnItemUIClosed();  // a second close changes nothing
+        EXPECT_EQ(victories, 1);
+    }
+}
+
 TEST_F(PickupMissionTest, RandomMissionDrawsWithinItsBoundsAndKeepsTheAuthoredTemplates) {
     const engine::Template authored = engine::Templates::Find("Tests/Pickup");
     for (int seed = 1; seed <= 12; ++seed) {
