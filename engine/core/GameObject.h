@@ -94,6 +94,7 @@ public:
 
 private:
     friend class detail::World;
+    friend struct detail::SceneData;
     friend class Transform;
     friend class Component;
     explicit GameObject(std::string name);
@@ -117,6 +118,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int storeIndex_ = -1;
+    int rootIndex_ = -1;  // place in its scene's root list, -1 when not a root
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
