@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Behaviour;
+
 namespace detail {
 struct SceneData;
 }
@@ -64,6 +66,9 @@ public:
     }
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into `out` (cleared first), so that a kept list is reused.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
     // Self first, then children depth first in child order; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -150,10 +155,21 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
+    GetComponents(out);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& c : components_) {
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            // Behaviours carry a flag: no type walk needed (the contact hooks ask every step).
+            if (c->isBehaviour_) out.push_back(static_cast<T*>(c.get()));
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+        }
+    }
 }
 
 template <class T>
