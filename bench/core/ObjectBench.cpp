@@ -2,6 +2,9 @@
 // destroying a template, and a handle check.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +30,61 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     Engine::Reset();
 }
-BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+BENCHMARK(BM_FrameWithUpdatingComponents)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN);
+
+// The baseline for the frame above: the same update through a plain loop of virtual calls,
+// each object its own heap block, made in the same order.
+struct RawUpdatable {
+    virtual ~RawUpdatable() = default;
+    virtual void Update() = 0;
+};
+struct RawSpinner : RawUpdatable {
+    float angle = 0;
+    void Update() override { angle += 1.0f; }
+};
+
+void BM_RawVirtualUpdateLoop(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<RawUpdatable>> items;
+    items.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) items.push_back(std::make_unique<RawSpinner>());
+    for (auto _ : state) {
+        for (auto& item : items) item->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RawVirtualUpdateLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN);
+
+// Tearing down many root objects at once (a scene unload); must grow linearly.
+void BM_DestroyManyRoots(benchmark::State& state) {
+    Engine::Reset();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<GameObject*> made;
+    made.reserve(static_cast<std::size_t>(count));
+    for (auto _ : state) {
+        state.PauseTiming();
+        made.clear();
+        for (int i = 0; i < count; ++i) made.push_back(GameObject::Create("Root"));
+        state.ResumeTiming();
+        for (GameObject* go : made) Object::Destroy(go);
+        Engine::Frame(1.0f / 30.0f);
+    }
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
+    Engine::Reset();
+}
+BENCHMARK(BM_DestroyManyRoots)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
     Engine::Reset();

@@ -3,6 +3,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/detail/World.h"
 
 namespace engine {
 
@@ -28,12 +29,15 @@ bool Behaviour::isActiveAndEnabled() const {
 // hook costs nothing per frame after its first one.
 void Behaviour::FixedUpdate() {
     hooks_ &= static_cast<std::uint8_t>(~kFixedUpdate);
+    detail::World::Get().DropHook(this, 0);
 }
 void Behaviour::Update() {
     hooks_ &= static_cast<std::uint8_t>(~kUpdate);
+    detail::World::Get().DropHook(this, 1);
 }
 void Behaviour::LateUpdate() {
     hooks_ &= static_cast<std::uint8_t>(~kLateUpdate);
+    detail::World::Get().DropHook(this, 2);
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {

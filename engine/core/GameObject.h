@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Behaviour;
+
 namespace detail {
 struct SceneData;
 }
@@ -64,6 +66,9 @@ public:
     }
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into `out` (cleared first), so that a kept list is reused.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
     // Self first, then children depth first in child order; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -94,6 +99,7 @@ public:
 
 private:
     friend class detail::World;
+    friend struct detail::SceneData;
     friend class Transform;
     friend class Component;
     explicit GameObject(std::string name);
@@ -117,6 +123,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     int storeIndex_ = -1;
+    int rootIndex_ = -1;  // place in its scene's root list, -1 when not a root
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
@@ -148,10 +155,21 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
+    GetComponents(out);
     return out;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    for (const auto& c : components_) {
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            // Behaviours carry a flag: no type walk needed (the contact hooks ask every step).
+            if (c->isBehaviour_) out.push_back(static_cast<T*>(c.get()));
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+        }
+    }
 }
 
 template <class T>

@@ -281,11 +281,11 @@ bool Scene::isLoaded() const {
 }
 int Scene::rootCount() const {
     const SceneData* s = Data(handle_);
-    return s ? static_cast<int>(s->roots.size()) : 0;
+    return s ? s->RootCount() : 0;
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     const SceneData* s = Data(handle_);
-    return s ? s->roots : std::vector<GameObject*>{};
+    return s ? s->Roots() : std::vector<GameObject*>{};
 }
 
 }  // namespace engine

@@ -239,17 +239,15 @@ void Transform::DetachChildren() {
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>* list = nullptr;
-    std::vector<Transform*> roots;
     if (parent_) {
-        list = &parent_->children_;
-    } else if (gameObject() && gameObject()->scene_) {
-        for (GameObject* g : gameObject()->scene_->roots) roots.push_back(g->transform());
-        list = &roots;
+        const auto& list = parent_->children_;
+        auto it = std::find(list.begin(), list.end(), this);
+        return it == list.end() ? 0 : static_cast<int>(it - list.begin());
     }
-    if (!list) return 0;
-    auto it = std::find(list->begin(), list->end(), this);
-    return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+    const GameObject* go = gameObject();
+    if (!go || !go->scene_) return 0;
+    go->scene_->Roots();  // closes the holes, so the index is the place
+    return std::max(go->rootIndex_, 0);
 }
 
 namespace {
@@ -268,7 +266,7 @@ void Transform::SetSiblingIndex(int index) {
         MoveTo(parent_->children_, this, index);
         NotifyChildrenChanged(parent_);
     } else if (gameObject() && gameObject()->scene_) {
-        MoveTo(gameObject()->scene_->roots, gameObject(), index);
+        gameObject()->scene_->MoveRoot(gameObject(), index);
     }
 }
 

@@ -91,7 +91,7 @@ void Physics::Simulate(float dt) {
 }
 
 void Physics::SyncTransforms() {
-    PhysicsWorld::Get().Sync(0.0f);
+    PhysicsWorld::Get().Sync(0.0f, true);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

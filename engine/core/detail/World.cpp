@@ -35,6 +35,11 @@ void HookList::Remove(Behaviour* b) {
         it->second.items[index] == b) {
         it->second.items[index] = nullptr;
         it->second.dirty = true;
+        // Taken off after its turn in the running pass: if it comes back at the end of its
+        // bucket, the pass must not run it again.
+        if (running_ && (it->first < runningOrder_ || (it->first == runningOrder_ &&
+                                                       static_cast<std::size_t>(index) <= cursor_)))
+            b->hookPass_[slot_] = pass_;
         b->hookHole_[slot_] = index;
         b->hookHoleAge_[slot_] = it->second.compactions;
     }
@@ -238,6 +243,11 @@ void World::AddHooks(Behaviour* b) {
     if (b->hooks_ & Behaviour::kLateUpdate) lateUpdate_.Add(b);
 }
 
+void World::DropHook(Behaviour* b, int slot) {
+    HookList* lists[] = {&fixedUpdate_, &update_, &lateUpdate_};
+    if (slot >= 0 && slot < 3) lists[slot]->Remove(b);
+}
+
 void World::RemoveHooks(Behaviour* b) {
     fixedUpdate_.Remove(b);
     update_.Remove(b);
@@ -296,24 +306,15 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
-    fixedUpdate_.Run([this](Behaviour* b) {
-        Guard(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-        if (!(b->hooks_ & Behaviour::kFixedUpdate)) fixedUpdate_.Remove(b);
-    });
+    fixedUpdate_.Run([](Behaviour* b) { Guard(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
 }
 
 void World::RunUpdate() {
-    update_.Run([this](Behaviour* b) {
-        Guard(b, "Update", [b] { b->Update(); });
-        if (!(b->hooks_ & Behaviour::kUpdate)) update_.Remove(b);
-    });
+    update_.Run([](Behaviour* b) { Guard(b, "Update", [b] { b->Update(); }); });
 }
 
 void World::RunLateUpdate() {
-    lateUpdate_.Run([this](Behaviour* b) {
-        Guard(b, "LateUpdate", [b] { b->LateUpdate(); });
-        if (!(b->hooks_ & Behaviour::kLateUpdate)) lateUpdate_.Remove(b);
-    });
+    lateUpdate_.Run([](Behaviour* b) { Guard(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 // ---- destruction ----
@@ -536,15 +537,62 @@ SceneData* World::SceneForNewObject() const {
     return scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
+const std::vector<GameObject*>& SceneData::Roots() const {
+    if (holes_ > 0) CloseHoles();
+    return roots_;
+}
+
+void SceneData::AddRoot(GameObject* go) {
+    go->rootIndex_ = static_cast<int>(roots_.size());
+    roots_.push_back(go);
+}
+
+void SceneData::RemoveRoot(GameObject* go) {
+    const int i = go->rootIndex_;
+    if (i < 0 || i >= static_cast<int>(roots_.size()) || roots_[i] != go) return;
+    go->rootIndex_ = -1;
+    if (i + 1 == static_cast<int>(roots_.size())) {
+        roots_.pop_back();
+    } else {
+        roots_[i] = nullptr;
+        ++holes_;
+    }
+    while (!roots_.empty() && roots_.back() == nullptr) {
+        roots_.pop_back();
+        --holes_;
+    }
+    if (holes_ > 32 && holes_ * 2 > roots_.size()) CloseHoles();
+}
+
+void SceneData::MoveRoot(GameObject* go, int index) {
+    const int i = go->rootIndex_;
+    if (i < 0 || i >= static_cast<int>(roots_.size()) || roots_[i] != go) return;
+    CloseHoles();
+    auto it = roots_.begin() + go->rootIndex_;
+    roots_.erase(it);
+    const int clamped = std::clamp(index, 0, static_cast<int>(roots_.size()));
+    roots_.insert(roots_.begin() + clamped, go);
+    for (std::size_t k = 0; k < roots_.size(); ++k) roots_[k]->rootIndex_ = static_cast<int>(k);
+}
+
+void SceneData::CloseHoles() const {
+    std::size_t out = 0;
+    for (GameObject* go : roots_) {
+        if (!go) continue;
+        go->rootIndex_ = static_cast<int>(out);
+        roots_[out++] = go;
+    }
+    roots_.resize(out);
+    holes_ = 0;
+}
+
 void World::AddRoot(GameObject* go, SceneData* scene) {
     go->scene_ = scene;
-    if (scene) scene->roots.push_back(go);
+    if (scene) scene->AddRoot(go);
 }
 
 void World::RemoveRoot(GameObject* go) {
-    if (!go->scene_) return;
-    auto& roots = go->scene_->roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
+    if (go->scene_) go->scene_->RemoveRoot(go);
 }
 
 void World::SetTreeScene(GameObject* go, SceneData* scene) {
@@ -563,7 +611,7 @@ void World::DestroySceneObjects(SceneData* scene) {
     // Objects made by the hooks of the dying ones land here too and go in the next round.
     for (;;) {
         std::vector<Ref<GameObject>> roots;
-        for (GameObject* go : scene->roots) {
+        for (GameObject* go : scene->Roots()) {
             if (!go->destroying_) roots.emplace_back(go);
         }
         if (roots.empty()) return;

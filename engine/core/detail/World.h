@@ -24,7 +24,21 @@ struct SceneData {
     int buildIndex = -1;
     bool loaded = false;
     bool persistent = false;
-    std::vector<GameObject*> roots;
+
+    // The scene's root objects in order. Removal leaves a hole that is closed lazily, so
+    // tearing down many roots costs linear time.
+    const std::vector<GameObject*>& Roots() const;
+    int RootCount() const { return static_cast<int>(roots_.size() - holes_); }
+    void AddRoot(GameObject* go);
+    void RemoveRoot(GameObject* go);
+    // Moves a root to `index` among the roots (clamped).
+    void MoveRoot(GameObject* go, int index);
+
+private:
+    void CloseHoles() const;
+
+    mutable std::vector<GameObject*> roots_;
+    mutable std::size_t holes_ = 0;
 };
 
 // The behaviours taking part in one frame hook, by execution order then enable order.
@@ -36,17 +50,26 @@ public:
     explicit HookList(int slot) : slot_(slot) {}
     void Add(Behaviour* b);
     void Remove(Behaviour* b);
+    // The hot loop touches a behaviour only to call it. Only behaviours appended to a bucket
+    // during the pass are checked against the pass mark, which Remove sets on a behaviour that
+    // already ran, so a behaviour switched off and on again runs at most once.
     template <class F>
     void Run(F&& call) {
         const unsigned pass = ++pass_;
+        running_ = true;
         for (auto& [order, bucket] : buckets_) {
-            for (std::size_t i = 0; i < bucket.items.size(); ++i) {
-                Behaviour* b = bucket.items[i];
-                if (!b || b->hookPass_[slot_] == pass) continue;
-                b->hookPass_[slot_] = pass;
+            runningOrder_ = order;
+            auto& items = bucket.items;
+            const std::size_t initial = items.size();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                Behaviour* b = items[i];
+                if (!b) continue;
+                if (i >= initial && b->hookPass_[slot_] == pass) continue;
+                cursor_ = i;
                 call(b);
             }
         }
+        running_ = false;
     }
     void Compact();
     void Clear() { buckets_.clear(); }
@@ -61,6 +84,9 @@ private:
     std::map<int, Bucket> buckets_;
     int slot_;
     unsigned pass_ = 0;
+    bool running_ = false;
+    int runningOrder_ = 0;    // the bucket the running pass is in
+    std::size_t cursor_ = 0;  // and the place it reached there
 };
 
 class World {
@@ -125,6 +151,9 @@ public:
     const std::vector<GameObject*>& Objects() const { return objects_; }
     const std::vector<Component*>& Components() const { return components_; }
     std::size_t UpdateCount() const { return update_.Count(); }
+    // A behaviour without its own frame hook leaves that hook's list (slot 0 fixed update,
+    // 1 update, 2 late update).
+    void DropHook(Behaviour* b, int slot);
 
     template <class F>
     static void Guard(Component* c, const char* hook, F&& f) {

@@ -62,6 +62,30 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+// Equal but for float rounding: a pose recomputed through the body's inverse never comes out
+// bit for bit the same, and an exact test would rebuild the body every step.
+bool NearTransform(const btTransform& a, const btTransform& b) {
+    constexpr btScalar kDistance = 1e-4f;
+    constexpr btScalar kBasis = 1e-5f;  // per matrix entry, well under a thousandth of a degree
+    if ((a.getOrigin() - b.getOrigin()).length2() > kDistance * kDistance) return false;
+    for (int r = 0; r < 3; ++r) {
+        const btVector3 d = a.getBasis()[r] - b.getBasis()[r];
+        if (std::fabs(d.x()) > kBasis || std::fabs(d.y()) > kBasis || std::fabs(d.z()) > kBasis)
+            return false;
+    }
+    return true;
+}
+
+// A collider's pose in its body's frame. On the body's own object it is exact: the scaled
+// centre, unturned.
+btTransform LocalPose(const Collider& c, const Rigidbody& rb, const btTransform& bodyInverse) {
+    if (c.gameObject() == rb.gameObject()) {
+        const Vector3 scaled = Vector3::Scale(c.Shape().center, c.transform()->lossyScale());
+        return btTransform(btQuaternion::getIdentity(), ToBt(scaled));
+    }
+    return bodyInverse * ColliderWorld(c);
+}
+
 // The broadphase decides which pairs reach the narrow phase: never two colliders of one body,
 // only layers the matrix lets collide, and only pairs that can give a response or a hook.
 class LayerFilter : public btOverlapFilterCallback {
@@ -149,16 +173,26 @@ Vector3 BodyVelocity(const Collider& c) {
     return rb->isKinematic() ? rb->velocity() : rb->state()->stepVelocity;
 }
 
-// The collision as seen from `self` (a or b of the record).
-Collision MakeCollision(const ContactRecord& r, bool fromA, bool withContacts) {
+// The collisions handed to hooks, one per nesting level of delivery (a hook that ends a
+// pair delivers its exit inside the outer delivery), reused so that a warm step allocates
+// nothing.
+ScratchStack<Collision>& CollisionScratch() {
+    static ScratchStack<Collision> scratch;
+    return scratch;
+}
+
+// The collision as seen from `self` (a or b of the record); no contacts when `points` is null.
+void FillCollision(Collision& c, const ContactRecord& r, const ContactPoint* points, bool fromA) {
     Collider* self = fromA ? r.a.Get() : r.b.Get();
     Collider* other = fromA ? r.b.Get() : r.a.Get();
-    Collision c;
     c.collider = other;
+    c.contacts.clear();
+    c.impulse = Vector3::Zero();
+    c.relativeVelocity = Vector3::Zero();
     const float sign = fromA ? 1.0f : -1.0f;
-    if (withContacts) {
-        c.contacts.reserve(r.points.size());
-        for (ContactPoint p : r.points) {
+    if (points) {
+        for (std::uint32_t i = 0; i < r.pointCount; ++i) {
+            ContactPoint p = points[i];
             p.normal = p.normal * sign;
             p.thisCollider = self;
             p.otherCollider = other;
@@ -167,10 +201,9 @@ Collision MakeCollision(const ContactRecord& r, bool fromA, bool withContacts) {
         c.impulse = r.impulse * sign;
     }
     if (self && other) c.relativeVelocity = BodyVelocity(*self) - BodyVelocity(*other);
-    return c;
 }
 
-void Deliver(Phase phase, const ContactRecord& r) {
+void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
     Collider* a = r.a.Get();
     Collider* b = r.b.Get();
     if (!a || !b) return;
@@ -179,9 +212,14 @@ void Deliver(Phase phase, const ContactRecord& r) {
         if (r.a.Get() && r.b.Get()) DeliverTrigger(phase, *b, *a);
         return;
     }
-    const bool contacts = phase != Phase::Exit;
-    DeliverCollision(phase, *a, MakeCollision(r, true, contacts));
-    if (r.a.Get() && r.b.Get()) DeliverCollision(phase, *b, MakeCollision(r, false, contacts));
+    if (phase == Phase::Exit) points = nullptr;
+    ScratchStack<Collision>::Lease collision(CollisionScratch());
+    FillCollision(*collision, r, points, true);
+    DeliverCollision(phase, *a, *collision);
+    if (r.a.Get() && r.b.Get()) {
+        FillCollision(*collision, r, points, false);
+        DeliverCollision(phase, *b, *collision);
+    }
 }
 
 std::uint64_t PairKey(const Collider* a, const Collider* b) {
@@ -400,6 +438,9 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
     s.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                 (c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     s.object->setWorldTransform(ColliderWorld(c));
+    // A still solid collider sleeps, as a static body does in Bullet, so that the bodies
+    // resting on it can sleep too; triggers stay awake to report what rests inside them.
+    s.object->forceActivationState(c.isTrigger() ? ACTIVE_TAG : ISLAND_SLEEPING);
     world_->addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                                btBroadphaseProxy::AllFilter);
     s.standaloneInWorld = true;
@@ -463,13 +504,13 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     const btTransform bodyWorld = BodyWorld(rb);
     const btTransform inv = bodyWorld.inverse();
     for (Collider* c : s.colliders) {
-        c->state()->local = inv * ColliderWorld(*c);
+        c->state()->local = LocalPose(*c, rb, inv);
         s.layerBits |= 1u << (c->state()->layer & 31);
     }
     if (s.colliders.empty()) {
         s.body->setCollisionShape(s.empty.get());
     } else if (s.colliders.size() == 1 &&
-               SameTransform(s.colliders[0]->state()->local, btTransform::getIdentity())) {
+               NearTransform(s.colliders[0]->state()->local, btTransform::getIdentity())) {
         s.body->setCollisionShape(s.colliders[0]->state()->shape.get());
     } else {
         s.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.colliders.size()));
@@ -502,7 +543,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
 
 // ---- the step ----
 
-void PhysicsWorld::Sync(float dt) {
+void PhysicsWorld::Sync(float dt, bool forQueries) {
     // Colliders: which body they belong to, their shape (scale, parameters, trigger flag),
     // and their layer.
     for (Collider* c : colliders_) {
@@ -540,6 +581,11 @@ void PhysicsWorld::Sync(float dt) {
             const btTransform world = ColliderWorld(*c);
             if (!SameTransform(world, s.object->getWorldTransform())) {
                 s.object->setWorldTransform(world);
+                // Awake for the next step, so that it meets the sleeping bodies it moved into.
+                if (!c->isTrigger()) {
+                    s.object->forceActivationState(ACTIVE_TAG);
+                    movedStatics_.emplace_back(c);
+                }
             }
         }
     }
@@ -554,14 +600,14 @@ void PhysicsWorld::Sync(float dt) {
         }
         matrixChanged_ = false;
     }
-    world_->updateAabbs();
+    if (forQueries) world_->updateAabbs();
 }
 
 void PhysicsWorld::SyncForQueries() {
     const int frame = Time::frameCount();
     if (frame == lastQuerySyncFrame_) return;
     lastQuerySyncFrame_ = frame;
-    Sync(0.0f);
+    Sync(0.0f, true);
 }
 
 // Reads a body's pose from its transform (teleport when someone wrote it) or from a pending
@@ -594,19 +640,23 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     // Children that moved relative to the body (animated parts, re-placed models).
     if (s.compound) {
         const btTransform inv = body.getWorldTransform().inverse();
+        bool changed = false;
         for (int i = 0; i < static_cast<int>(s.colliders.size()); ++i) {
             Collider* c = s.colliders[i];
-            const btTransform local = inv * ColliderWorld(*c);
-            if (!SameTransform(local, c->state()->local)) {
+            const btTransform local = LocalPose(*c, rb, inv);
+            if (!NearTransform(local, c->state()->local)) {
                 c->state()->local = local;
                 s.compound->updateChildTransform(i, local, false);
+                changed = true;
             }
         }
-        s.compound->recalculateLocalAabb();
+        if (changed) s.compound->recalculateLocalAabb();
     } else if (s.colliders.size() == 1) {
-        const btTransform local =
-            body.getWorldTransform().inverse() * ColliderWorld(*s.colliders[0]);
-        if (!SameTransform(local, btTransform::getIdentity())) s.shapeDirty = true;
+        const Collider& only = *s.colliders[0];
+        const btTransform local = only.gameObject() == rb.gameObject()
+                                      ? LocalPose(only, rb, btTransform::getIdentity())
+                                      : body.getWorldTransform().inverse() * ColliderWorld(only);
+        if (!NearTransform(local, btTransform::getIdentity())) s.shapeDirty = true;
     }
 }
 
@@ -652,10 +702,10 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::DeliverPendingContacts() {
-    if (!hasPending_) return;
+    // A step made from a contact hook keeps its contacts for the next delivery.
+    if (!hasPending_ || delivering_) return;
     hasPending_ = false;
-    DeliverContacts(std::move(pending_));
-    pending_.clear();
+    DeliverContacts();
 }
 
 void PhysicsWorld::StepWithoutHooks(float dt) {
@@ -663,7 +713,7 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     // Contacts of an earlier step whose hooks never ran are settled first.
     DeliverPendingContacts();
     lastDt_ = dt;
-    Sync(dt);
+    Sync(dt, false);
     for (Rigidbody* rb : bodies_) Integrate(*rb, dt);
     for (Rigidbody* rb : bodies_) {
         BodyState& s = *rb->state();
@@ -671,10 +721,16 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
         s.stepVelocity = rb->isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
     }
     world_->stepSimulation(dt, 0, dt);
-    for (Rigidbody* rb : std::vector<Rigidbody*>(bodies_)) {
+    for (const Ref<Collider>& moved : movedStatics_) {
+        Collider* c = moved.Get();
+        if (c && c->state()->object && !c->isTrigger())
+            c->state()->object->forceActivationState(ISLAND_SLEEPING);
+    }
+    movedStatics_.clear();
+    stepBodies_.assign(bodies_.begin(), bodies_.end());  // write-backs may add or remove bodies
+    for (Rigidbody* rb : stepBodies_) {
         if (rb->state()->inWorld) WriteBack(*rb);
     }
-    pending_.clear();
     CollectContacts(pending_);
     hasPending_ = true;
     lastQuerySyncFrame_ = -1;
@@ -693,8 +749,11 @@ Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int index) {
     return s.colliders.empty() ? nullptr : s.colliders.front();
 }
 
-void PhysicsWorld::CollectContacts(std::unordered_map<std::uint64_t, ContactRecord>& out) {
+void PhysicsWorld::CollectContacts(ContactTable& out) {
+    out.Clear();
+    rawContacts_.clear();
     const int n = dispatcher_->getNumManifolds();
+    std::uint32_t order = 0;
     for (int m = 0; m < n; ++m) {
         const btPersistentManifold* man = dispatcher_->getManifoldByIndexInternal(m);
         const btCollisionObject* o0 = man->getBody0();
@@ -708,68 +767,87 @@ void PhysicsWorld::CollectContacts(std::unordered_map<std::uint64_t, ContactReco
             const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;
-            ContactRecord& r = out[PairKey(a, b)];
-            if (!r.a.Raw()) {
-                r.a = a;
-                r.b = b;
-                r.trigger = a->isTrigger() || b->isTrigger();
-            }
-            if (r.trigger) continue;
-            // Bullet's normal points from body 1 towards body 0.
-            const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-            ContactPoint cp;
-            cp.point = FromBt(swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
-            cp.normal = normal;
-            cp.separation = pt.getDistance();
-            r.points.push_back(cp);
-            r.impulse += normal * pt.getAppliedImpulse();
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, &pt});
         }
+    }
+    std::sort(rawContacts_.begin(), rawContacts_.end(),
+              [](const RawContact& x, const RawContact& y) {
+                  return x.key != y.key ? x.key < y.key : x.order < y.order;
+              });
+    for (const RawContact& raw : rawContacts_) {
+        if (out.records.empty() || out.records.back().key != raw.key) {
+            ContactRecord r;
+            r.key = raw.key;
+            r.a = raw.a;
+            r.b = raw.b;
+            r.trigger = raw.a->isTrigger() || raw.b->isTrigger();
+            r.firstPoint = static_cast<std::uint32_t>(out.points.size());
+            out.records.push_back(r);
+        }
+        ContactRecord& r = out.records.back();
+        if (r.trigger) continue;
+        const btManifoldPoint& pt = *raw.point;
+        // Bullet's normal points from body 1 towards body 0.
+        const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (raw.swap ? -1.0f : 1.0f);
+        ContactPoint cp;
+        cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+        cp.normal = normal;
+        cp.separation = pt.getDistance();
+        out.points.push_back(cp);
+        ++r.pointCount;
+        r.impulse += normal * pt.getAppliedImpulse();
     }
 }
 
-// Enter for new pairs, stay for kept ones, exit for those that ended; the records are
-// settled first, so hooks that change the world cannot disturb the walk.
-void PhysicsWorld::DeliverContacts(std::unordered_map<std::uint64_t, ContactRecord> current) {
-    struct Event {
-        Phase phase;
-        std::uint64_t key;
-    };
-    std::vector<Event> events;
-    std::vector<ContactRecord> ended;
-    for (auto& [key, rec] : pairs_) {
-        if (!current.count(key)) ended.push_back(std::move(rec));
+// Enter for new pairs, stay for kept ones, exit for those that ended. The tables are settled
+// first; a hook that ends a pair (a collider disabled) marks it, and its exit is delivered
+// then, so the walk is never disturbed.
+void PhysicsWorld::DeliverContacts() {
+    ended_.clear();
+    auto& before = pairs_.records;
+    auto& now = pending_.records;
+    std::size_t i = 0;
+    for (ContactRecord& r : now) {
+        while (i < before.size() && before[i].key < r.key) {
+            if (!before[i].ended) ended_.push_back(before[i]);
+            ++i;
+        }
+        r.stay = i < before.size() && before[i].key == r.key && !before[i].ended;
+        if (i < before.size() && before[i].key == r.key) ++i;
     }
-    for (auto& [key, rec] : current) {
-        events.push_back({pairs_.count(key) ? Phase::Stay : Phase::Enter, key});
+    for (; i < before.size(); ++i) {
+        if (!before[i].ended) ended_.push_back(before[i]);
     }
-    std::sort(events.begin(), events.end(),
-              [](const Event& a, const Event& b) { return a.key < b.key; });
-    pairs_ = std::move(current);
-    for (const ContactRecord& r : ended) Deliver(Phase::Exit, r);
-    for (const Event& e : events) {
-        // A hook may have ended the pair (a collider disabled): its exit was delivered then.
-        auto it = pairs_.find(e.key);
-        if (it == pairs_.end()) continue;
-        const ContactRecord record = it->second;  // hooks may change the table
-        Deliver(e.phase, record);
+    std::swap(pairs_, pending_);
+    pending_.Clear();
+    delivering_ = true;
+    for (std::size_t k = 0; k < ended_.size(); ++k) {
+        const ContactRecord r = ended_[k];
+        Deliver(Phase::Exit, r, nullptr);
     }
+    for (std::size_t k = 0; k < pairs_.records.size(); ++k) {
+        const ContactRecord r = pairs_.records[k];
+        if (r.ended) continue;
+        Deliver(r.stay ? Phase::Stay : Phase::Enter, r, pairs_.points.data() + r.firstPoint);
+    }
+    delivering_ = false;
+    std::erase_if(pairs_.records, [](const ContactRecord& r) { return r.ended; });
 }
 
 // Ends every contact of `c` now, delivering the exit hooks on both sides.
 void PhysicsWorld::EndPairsOf(const Collider* c) {
     std::vector<ContactRecord> ended;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.a.Raw() == c || it->second.b.Raw() == c) {
-            ended.push_back(std::move(it->second));
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+    for (ContactRecord& r : pairs_.records) {
+        if (!r.ended && (r.a.Raw() == c || r.b.Raw() == c)) {
+            r.ended = true;
+            ended.push_back(r);
         }
     }
-    std::sort(ended.begin(), ended.end(), [](const ContactRecord& x, const ContactRecord& y) {
-        return PairKey(x.a.Raw(), x.b.Raw()) < PairKey(y.a.Raw(), y.b.Raw());
-    });
-    for (const ContactRecord& r : ended) Deliver(Phase::Exit, r);
+    if (ended.empty()) return;
+    if (!delivering_) {
+        std::erase_if(pairs_.records, [](const ContactRecord& r) { return r.ended; });
+    }
+    for (const ContactRecord& r : ended) Deliver(Phase::Exit, r, nullptr);
 }
 
 // ---- queries ----

@@ -92,10 +92,25 @@ struct BodyState {
 
 // One contact pair as seen after a step; `a` has the lower instance id.
 struct ContactRecord {
+    std::uint64_t key = 0;
     Ref<Collider> a, b;
     bool trigger = false;
-    std::vector<ContactPoint> points;  // normals point from b towards a
-    Vector3 impulse;                   // applied to a
+    bool stay = false;             // the pair touched after the step before as well
+    bool ended = false;            // ended early (a collider left) while the table was in use
+    std::uint32_t firstPoint = 0;  // its points in the table's point list
+    std::uint32_t pointCount = 0;
+    Vector3 impulse;  // applied to a
+};
+
+// The contact pairs of one step, ordered by key, with their points (normals from b towards
+// a). Tables are kept and refilled, so that a warm step allocates nothing.
+struct ContactTable {
+    std::vector<ContactRecord> records;
+    std::vector<ContactPoint> points;
+    void Clear() {
+        records.clear();
+        points.clear();
+    }
 };
 
 class PhysicsWorld {
@@ -109,7 +124,9 @@ public:
     void RemoveBody(Rigidbody* rb);
     void MarkBodyDirty(Rigidbody* rb);
 
-    void Sync(float dt);
+    // Brings Bullet in line with the transforms; `forQueries` also refreshes the broadphase
+    // bounds (a step does that itself).
+    void Sync(float dt, bool forQueries);
     void SyncForQueries();
     // One step with its contact hooks; or the two halves, as the frame loop runs them.
     void Step(float dt);
@@ -156,8 +173,8 @@ private:
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
     void WriteBack(Rigidbody& rb);
-    void CollectContacts(std::unordered_map<std::uint64_t, ContactRecord>& out);
-    void DeliverContacts(std::unordered_map<std::uint64_t, ContactRecord> current);
+    void CollectContacts(ContactTable& out);
+    void DeliverContacts();
     void EndPairsOf(const Collider* c);
     void CleanPairs(btCollisionObject* object);
 
@@ -171,9 +188,22 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
-    std::unordered_map<std::uint64_t, ContactRecord> pairs_;
-    std::unordered_map<std::uint64_t, ContactRecord> pending_;
+    ContactTable pairs_;    // the pairs as last delivered
+    ContactTable pending_;  // the pairs of the last step, not delivered yet
     bool hasPending_ = false;
+    bool delivering_ = false;
+    struct RawContact {
+        std::uint64_t key;
+        std::uint32_t order;
+        bool swap;
+        Collider* a;
+        Collider* b;
+        const btManifoldPoint* point;
+    };
+    std::vector<RawContact> rawContacts_;      // scratch of CollectContacts
+    std::vector<ContactRecord> ended_;         // scratch of DeliverContacts
+    std::vector<Rigidbody*> stepBodies_;       // scratch of the write-back
+    std::vector<Ref<Collider>> movedStatics_;  // awake until the next step is done
     std::uint32_t matrix_[32];
     bool matrixChanged_ = false;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -210,3 +212,28 @@ TEST_F(HierarchyTest, DestroyingAParentTakesItsChildrenAndDetachesIt) {
 }
 
 }  // namespace
+
+// The scene's root list closes the places of destroyed roots lazily: order, counts and
+// sibling indices must read as if it were always compact.
+TEST_F(HierarchyTest, RootOrderSurvivesManyRemovalsAndMoves) {
+    Scene scene = SceneManager::GetActiveScene();
+    const int before = scene.rootCount();
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 200; ++i) made.push_back(GameObject::Create("R" + std::to_string(i)));
+    for (int i = 0; i < 200; i += 2) Object::DestroyImmediate(made[i]);
+    EXPECT_EQ(scene.rootCount(), before + 100);
+    made[7]->transform()->SetParent(made[9]->transform());  // a root becomes a child
+    made[199]->transform()->SetSiblingIndex(before);        // and the last moves to the front
+    std::vector<std::string> names;
+    for (GameObject* go : scene.GetRootGameObjects()) names.push_back(go->name());
+    ASSERT_EQ(static_cast<int>(names.size()), before + 99);
+    EXPECT_EQ(names[before], "R199");
+    EXPECT_EQ(names[before + 1], "R1");
+    EXPECT_EQ(names[before + 3], "R5");
+    EXPECT_EQ(names[before + 4], "R9");
+    EXPECT_EQ(names.back(), "R197");
+    EXPECT_EQ(made[9]->transform()->GetSiblingIndex(), before + 4);
+    made[7]->transform()->SetParent(nullptr);  // back to the roots, at the end
+    EXPECT_EQ(made[7]->transform()->GetSiblingIndex(), before + 99);
+    EXPECT_EQ(scene.GetRootGameObjects().back(), made[7]);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsTestSupport.h"
 #include "engine/core/LayerMask.h"
 
@@ -157,6 +159,32 @@ TEST_F(PhysicsFixture, LayerChangeAtRunTimeEndsAForbiddenContact) {
     boat->SetLayer(9);
     engine.Step();
     EXPECT_EQ(log->Count("TriggerExit"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Crates turned by a yaw rest on a floor until they sleep; the pose of a turned body read back
+// through its transform must not count as a move (that would rebuild it and keep it awake),
+// and a solid collider moved into a sleeping crate must still meet it.
+TEST_F(PhysicsFixture, TurnedBodiesRestAndSleepAndAMovedWallStillMeetsThem) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* crate = Box("Crate", {i * 3.0f, 0.5f, 0});
+        crate->transform()->SetEulerAngles({0, 17.0f + 31.0f * i, 0});
+        crates.push_back(Body(crate, 10.0f, true));
+    }
+    auto* log = crates[0]->gameObject()->AddComponent<Recorder>();
+    engine.Step(200);
+    for (Rigidbody* rb : crates) EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_GT(log->Count("CollisionStay"), 0);  // resting on the floor is a contact
+    GameObject* wall = Box("Wall", {-5, 0.5f, 0}, {1, 1, 1});
+    engine.Step();
+    wall->transform()->SetPosition({0, 0.5f, 0});
+    engine.Step(2);
+    EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "CollisionEnter Wall"), 1);
 }
 
 }  // namespace

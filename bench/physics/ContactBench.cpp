@@ -1,0 +1,202 @@
+// A contact-heavy scene: crates at rest on a floor, turned by random yaws, with balls falling
+// on them and bouncing off, every body reporting its contacts. The same scene is built once
+// through the engine and once in plain Bullet (which reads the same contacts from its
+// manifolds), so that the engine's cost can be read as a ratio to the library's.
+
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kWarmSteps = 60;  // the crates settle, the pair cache is warm
+
+struct Placement {
+    Vector3 position;
+    float yaw = 0;
+};
+
+// Crates on a grid two units apart, one ball for every four crates above them.
+std::vector<Placement> Crates(int count) {
+    std::vector<Placement> out;
+    Random::InitState(11);
+    const int side = 20;
+    for (int i = 0; i < count; ++i) {
+        out.push_back({{(i % side) * 2.0f, 0.5f, (i / side) * 2.0f}, Random::Range(0.0f, 360.0f)});
+    }
+    return out;
+}
+
+std::vector<Vector3> Balls(int crates) {
+    std::vector<Vector3> out;
+    Random::InitState(12);
+    const float depth = static_cast<float>((crates + 19) / 20) * 2.0f;
+    for (int i = 0; i < crates / 4; ++i) {
+        out.push_back(
+            {Random::Range(0.0f, 38.0f), Random::Range(2.0f, 8.0f), Random::Range(0.0f, depth)});
+    }
+    return out;
+}
+
+struct ContactCounter : Behaviour {
+    int contacts = 0;
+    void OnCollisionEnter(const Collision& c) override { contacts += c.contactCount(); }
+    void OnCollisionStay(const Collision& c) override { contacts += c.contactCount(); }
+};
+
+void BM_EngineContacts(benchmark::State& state) {
+    Engine::Reset();
+    const int count = static_cast<int>(state.range(0));
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetPosition({20, -0.5f, 20});
+    floor->AddComponent<BoxCollider>()->SetSize({200, 1, 400});
+    for (const Placement& p : Crates(count)) {
+        GameObject* crate = GameObject::Create("Crate");
+        crate->transform()->SetPosition(p.position);
+        crate->transform()->SetEulerAngles({0, p.yaw, 0});
+        crate->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+        crate->AddComponent<Rigidbody>()->SetMass(10.0f);
+        crate->AddComponent<ContactCounter>();
+    }
+    std::vector<Rigidbody*> balls;
+    for (const Vector3& at : Balls(count)) {
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition(at);
+        ball->AddComponent<SphereCollider>()->SetRadius(0.3f);
+        auto* rb = ball->AddComponent<Rigidbody>();
+        rb->SetMass(2.0f);
+        ball->AddComponent<ContactCounter>();
+        balls.push_back(rb);
+    }
+    for (int i = 0; i < kWarmSteps; ++i) Physics::Simulate(kStep);
+    int step = 0;
+    for (auto _ : state) {
+        // Balls that came to rest are thrown up again, so that contacts keep starting and ending.
+        if (++step % 25 == 0) {
+            for (Rigidbody* rb : balls) rb->SetVelocity({0, 6, 0});
+        }
+        Physics::Simulate(kStep);
+    }
+    int awake = 0;
+    for (Rigidbody* rb : Object::FindObjectsOfType<Rigidbody>()) awake += rb->IsSleeping() ? 0 : 1;
+    state.counters["awake"] = awake;
+    state.SetComplexityN(count);
+    state.counters["bodies"] = static_cast<double>(count + balls.size());
+    Engine::Reset();
+}
+
+// The plain library: same shapes, masses, gravity and step, contacts read from the manifolds.
+struct RawWorld {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+        info.m_startWorldTransform = at;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setSleepingThresholds(0.1f, 0.1f);
+        world.addRigidBody(body.get());
+        shapes.push_back(std::move(shape));
+        bodies.push_back(std::move(body));
+        return bodies.back().get();
+    }
+    ~RawWorld() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+    int ReadContacts() {
+        int n = 0;
+        for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+            const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
+            for (int p = 0; p < man->getNumContacts(); ++p) {
+                benchmark::DoNotOptimize(man->getContactPoint(p).getAppliedImpulse());
+                n += 2;  // one report for each side
+            }
+        }
+        return n;
+    }
+};
+
+btTransform At(const Vector3& p, float yawDegrees = 0) {
+    btQuaternion q(btVector3(0, 1, 0), yawDegrees * SIMD_RADS_PER_DEG);
+    return btTransform(q, btVector3(p.x, p.y, p.z));
+}
+
+void BM_RawBulletContacts(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    RawWorld w;
+    w.world.setGravity(btVector3(0, -9.81f, 0));
+    w.Add(std::make_unique<btBoxShape>(btVector3(100, 0.5f, 200)), 0, At({20, -0.5f, 20}));
+    for (const Placement& p : Crates(count)) {
+        w.Add(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), 10.0f,
+              At(p.position, p.yaw));
+    }
+    std::vector<btRigidBody*> balls;
+    for (const Vector3& at : Balls(count)) {
+        btRigidBody* rb = w.Add(std::make_unique<btSphereShape>(0.3f), 2.0f, At(at));
+        rb->setCcdMotionThreshold(0.3f);
+        rb->setCcdSweptSphereRadius(0.24f);
+        balls.push_back(rb);
+    }
+    int contacts = 0;
+    for (int i = 0; i < kWarmSteps; ++i) {
+        w.world.stepSimulation(kStep, 0, kStep);
+        contacts += w.ReadContacts();
+    }
+    int step = 0;
+    for (auto _ : state) {
+        if (++step % 25 == 0) {
+            for (btRigidBody* rb : balls) {
+                rb->activate(true);
+                rb->setLinearVelocity(btVector3(0, 6, 0));
+            }
+        }
+        w.world.stepSimulation(kStep, 0, kStep);
+        contacts += w.ReadContacts();
+    }
+    benchmark::DoNotOptimize(contacts);
+    int awake = 0;
+    for (auto& b : w.bodies) awake += b->isActive() ? 1 : 0;
+    state.counters["awake"] = awake;
+    state.SetComplexityN(count);
+    state.counters["bodies"] = static_cast<double>(count + balls.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_EngineContacts)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_RawBulletContacts)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
