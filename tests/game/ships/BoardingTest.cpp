@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Battle/SeaCombat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -16,12 +19,15 @@
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/core/ShipProfile.h"
+#include "game/ships/core/WhirlPool.h"
 #include "game/ships/damage/Boarding.h"
 #include "game/ships/damage/BoardingServices.h"
 #include "game/ships/damage/CrewTransfer.h"
 #include "game/ships/damage/DefeatedShipInventory.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/PlayerHealth.h"
+#include "game/ships/weapons/Mortar.h"
+#include "game/ships/weapons/MortarFireable.h"
 
 namespace {
 
@@ -267,6 +273,38 @@ TEST_F(BoardingTest, DefeatedHoldPaysOutGoldAndCrewTransferStartsWithBothSides) 
     EXPECT_EQ(defeated.back(), std::make_pair(15, 60));
     EXPECT_EQ(own.back(), 6);
     EXPECT_EQ(transfer->EnemyScreen.CrewAmount->text(), "15/60");
+}
+
+// The battle's templates: the boarding window's button starts the melee, the player's ship
+// carries its mortar with the strike, and the whirlpool takes its trigger's radius.
+TEST_F(BoardingTest, SeaCombatTemplatesAreWiredUp) {
+    const auto make = [](const char* path) {
+        return engine::Object::Instantiate(engine::Templates::Find(path));
+    };
+    engine::GameObject* screen = make(content::SeaCombat::kBoarding);
+    auto* boarding = screen->GetComponent<Boarding>();
+    ASSERT_TRUE(boarding);
+    engine.Step();
+    EXPECT_FALSE(boarding->Window->gameObject()->activeSelf());
+    EventManager::RegisterPlayer(MakePlayer(10)->transform());
+    EventManager::BoardingTriggered(true, MakeEnemy(10));
+    EXPECT_TRUE(boarding->Window->gameObject()->activeSelf());
+    screen->transform()->Find("Window/Board")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(boarding->InMelee());
+
+    engine::GameObject* loot = make(content::SeaCombat::kBoardingLoot);
+    EXPECT_TRUE(loot->GetComponentInChildren<DefeatedShipInventory>());
+    EXPECT_TRUE(loot->GetComponent<CrewTransfer>()->EnemyScreen.CrewSlider);
+
+    engine::GameObject* ship = make(content::Essentials::kPlayer);
+    auto* mortar = ship->GetComponent<MortarFireable>();
+    ASSERT_TRUE(mortar);
+    ASSERT_TRUE(mortar->_mortar);
+    EXPECT_TRUE(mortar->_mortar->GetComponent<Mortar>());
+    EXPECT_EQ(mortar->_mortar->transform()->parent(), ship->transform());
+
+    engine::GameObject* pool = make(content::SeaCombat::kWhirlPool);
+    EXPECT_EQ(pool->GetComponent<WhirlPool>()->size, 40.0f);
 }
 
 }  // namespace
