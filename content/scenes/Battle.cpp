@@ -7,6 +7,7 @@
 
 #include "content/prefabs/Battle/BattleScreen.h"
 #include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Battle/SeaCombat.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/scenes/EndAnimations.h"
@@ -83,7 +84,8 @@ void BuildEssentials(engine::Scene) {
     for (const char* path :
          {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
           Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,
-          Essentials::kObjectiveDisplay, Essentials::kPickupHud, EndAnimations::kEndMenus}) {
+          Essentials::kObjectiveDisplay, Essentials::kPickupHud, EndAnimations::kEndMenus,
+          SeaCombat::kBoarding}) {
         Spawn(path);
     }
 }

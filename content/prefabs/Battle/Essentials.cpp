@@ -3,6 +3,8 @@
 // "Ships", the player's ship, the chase camera, the crosshair and the special-power buttons.
 #include "content/prefabs/Battle/Essentials.h"
 
+#include "content/prefabs/Battle/SeaCombat.h"
+
 #include "content/prefabs/Effects/Effects.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
@@ -39,6 +41,7 @@
 #include "game/ships/damage/SpecialPowers.h"
 #include "game/ships/damage/SpecialTypes.h"
 #include "game/ships/weapons/HitEffect.h"
+#include "game/ships/weapons/MortarFireable.h"
 #include "game/ships/weapons/SpawnManager.h"
 #include "game/ships/weapons/SpawnPool.h"
 #include "game/ships/weapons/TemplateRoots.h"
@@ -111,6 +114,14 @@ void PlayerTemplate(engine::GameObject& root) {
     player->RamDamageLayer = engine::LayerMask::GetMask({"Enemy"});
     player->RamHitEffectTemplate = engine::Templates::Find(Effects::kRamHit);
     player->ramAudioClip = engine::Resources::Load<engine::AudioClip>(Effects::kRamClip);
+    // The mortar: its strike rides 30 units ahead until the player aims it.
+    engine::GameObject* strike = engine::GameObject::Create("Mortar", root.transform());
+    SeaCombat::BuildPlayerStrike(*strike);
+    auto* mortar = root.AddComponent<MortarFireable>();
+    mortar->SlotType = SlotType::Mortar;
+    mortar->_mortar = strike;
+    mortar->hittableMask = engine::LayerMask::GetMask({"Enemy"});
+    mortar->layerMask = engine::LayerMask::GetMask({"Enemy", "Ground", "Default"});
     // The player's ship sinks when the defeat is complete; it stays for the defeat screen.
     root.AddComponent<ShipDeath>()->CanDestroyObject = false;
 }

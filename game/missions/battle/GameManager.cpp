@@ -20,6 +20,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/ships/damage/BoardingServices.h"
 #include "game/ships/damage/PlayerHealth.h"
 
 namespace {
@@ -62,6 +63,11 @@ GameManager::GameManager()
 void GameManager::Awake() {
     playMusic = engine::Ref<PlayMusic>(GetComponent<PlayMusic>());
     InitQuests();
+    BoardingServices::ObjectiveComplete = [] { MissionEvents::ObjectiveComplete(); };
+    BoardingServices::MissionComplete = [] { MissionEvents::MissionComplete(); };
+    BoardingServices::CurrentEnemyCargo = []() -> const InventoryItemList* {
+        return PlayerData::CurrentEnemy ? &PlayerData::CurrentEnemy->Cargo : nullptr;
+    };
 }
 
 void GameManager::InitQuests() {
