@@ -3,6 +3,7 @@
 #include "engine/bt/TaskRegistry.h"
 #include "game/ai/tasks/AttackForward.h"
 #include "game/ai/tasks/CircleAttack.h"
+#include "game/ai/tasks/Convoy.h"
 #include "game/ai/tasks/FollowFromBehind.h"
 #include "game/ai/tasks/FollowWhenAttacking.h"
 #include "game/ai/tasks/FollowWithTimer.h"
@@ -17,6 +18,7 @@ void RegisterMovementTasks() {
         TaskRegistry::Register<FollowFromBehind>("FollowFromBehind");
         TaskRegistry::Register<FollowWithTimer>("FollowWithTimer");
         TaskRegistry::Register<FollowWhenAttacking>("FollowWhenAttacking");
+        TaskRegistry::Register<Convoy>("Convoy");
         return true;
     }();
     (void)done;

@@ -75,13 +75,6 @@ protected:
         return ship->GetComponent<engine::bt::BehaviorTree>();
     }
 
-    engine::GameObject* Marker(Vector3 at, const char* tag = "") {
-        auto* go = engine::GameObject::Create("Marker");
-        go->transform()->SetPosition(at);
-        if (*tag) go->SetTag(tag);
-        return go;
-    }
-
     int LogCount(const std::string& text) const {
         int n = 0;
         for (const auto& line : logs) n += line.find(text) != std::string::npos ? 1 : 0;
