@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Enemies/Enemies.h"
@@ -25,6 +26,17 @@
 #include "game/ships/core/ShipProfile.h"
 
 namespace aitest {
+
+// A movement task that records the destinations it hands to the agent.
+template <class T>
+class Recording : public T {
+public:
+    bool SetDestination(engine::Vector3 destination) override {
+        sent.push_back(destination);
+        return T::SetDestination(destination);
+    }
+    std::vector<engine::Vector3> sent;
+};
 
 // The test sea with the battle's pools; AI ships and the player's ship spawn from templates.
 class SeaTest : public ::testing::Test {

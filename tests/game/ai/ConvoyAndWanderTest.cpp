@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/bt/TaskRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/ai/ships/AiTasks.h"
 #include "game/ai/tasks/Convoy.h"
+#include "game/ai/tasks/TestDestination.h"
+#include "game/ai/tasks/WanderArea.h"
 #include "tests/game/ai/AiTestSupport.h"
 
 namespace {
@@ -22,6 +26,7 @@ class ConvoyAndWanderTest : public aitest::SeaTest {
 protected:
     ConvoyAndWanderTest() {
         RegisterAiTasks();
+        engine::bt::TaskRegistry::Register<aitest::Recording<WanderArea>>("RecordingWanderArea");
         sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view m) {
             logs.push_back({level, std::string(m)});
         });
@@ -148,6 +153,98 @@ TEST_F(ConvoyAndWanderTest, ConvoyOnTheLeaderItselfFails) {
     Convoy* task = RunConvoy(leader->gameObject(), leader->gameObject(), {a->gameObject()});
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->Status(), TaskStatus::Failure);
+}
+
+// ---- wandering ----
+
+// The first point used to be one fixed point of one map; every point is now a step from where
+// the ship is (or from where it started), at height 0.
+TEST_F(ConvoyAndWanderTest, WanderPointsAreAStepFromTheShipAtHeightZero) {
+    struct Case {
+        Vector3 base, direction;
+        float step;
+        Vector3 expected;
+    };
+    for (const Case& c :
+         {Case{{5, 3, 5}, {0, 0, 2}, 20, {5, 0, 25}}, Case{{0, -4, 0}, {3, 4, 0}, 10, {6, 0, 0}}}) {
+        EXPECT_EQ(WanderArea::WanderPoint(c.base, c.direction, c.step), c.expected);
+    }
+
+    struct Run {
+        bool stay;
+        const char* what;
+    };
+    for (const Run& r : {Run{false, "from the current position"}, Run{true, "from the start"}}) {
+        Enemy* ship = Wanderer({0, 0, -150});
+        auto* task = RunTask<aitest::Recording<WanderArea>>(
+            ship->gameObject(), "RecordingWanderArea",
+            std::string(R"({"arriveDistance": 1e9, "minWanderDistance": 15,
+                "maxWanderDistance": 25, "stayInRangeOfStartPosition": )") +
+                (r.stay ? "true" : "false") + "}",
+            "[]", [](engine::bt::BehaviorTree&) {});
+        ASSERT_NE(task, nullptr);
+        ASSERT_EQ(task->sent.size(), 1u) << r.what << ": the first point is sought on start";
+        const Vector3 start = task->startposition;
+        ship->transform()->SetPosition({-40, 0, -150});
+        ASSERT_TRUE(engine.StepUntil([&] { return task->sent.size() >= 4; }, 60)) << r.what;
+        for (std::size_t i = 0; i < task->sent.size(); ++i) {
+            const Vector3 p = task->sent[i];
+            EXPECT_EQ(p.y, 0.0f);
+            const Vector3 base = r.stay || i == 0 ? start : Vector3(-40, 0, -150);
+            const float d = Vector3::Distance(Vector3(p.x, 0, p.z), Vector3(base.x, 0, base.z));
+            // The step may point up or down before the height is dropped: at most 25 across.
+            EXPECT_LE(d, 25.0f + 0.5f) << r.what << " point " << i;
+        }
+        engine::Object::DestroyImmediate(ship->gameObject());
+    }
+}
+
+// Without pauses every arrived tick seeks a new point; with them the first arrival moves on at
+// once and later ones wait their pause.
+TEST_F(ConvoyAndWanderTest, WanderingPausesAtEveryPointButTheFirst) {
+    Enemy* ship = Wanderer({0, 0, -150});
+    auto* task = RunTask<aitest::Recording<WanderArea>>(
+        ship->gameObject(), "RecordingWanderArea",
+        R"({"arriveDistance": 1e9, "minPauseDuration": 1, "maxPauseDuration": 1})", "[]",
+        [](engine::bt::BehaviorTree&) {});
+    ASSERT_NE(task, nullptr);
+    std::vector<float> times{engine::Time::time()};
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            if (task->sent.size() > times.size()) times.push_back(engine::Time::time());
+            return times.size() >= 3;
+        },
+        120));
+    EXPECT_LT(times[1] - times[0], 0.2f) << "no pause on the first arrival";
+    EXPECT_GE(times[2] - times[1], 1.0f) << "a full pause on the next";
+    EXPECT_LT(times[2] - times[1], 1.2f);
+}
+
+TEST_F(ConvoyAndWanderTest, DestinationProbeHeadsFarAheadOfTheTargetEveryFiveSeconds) {
+    Enemy* ship = Wanderer({0, 0, -150});
+    auto* target = Marker({0, 0, -60});
+    auto* task = RunTask<TestDestination>(
+        ship->gameObject(), "TestDestination", R"({"target": {"variable": "Target"}})",
+        R"([{"name": "Target", "type": "SharedGameObject"}])", [&](engine::bt::BehaviorTree& tree) {
+            tree.SetVariableValue("Target", engine::Ref<engine::GameObject>(target));
+        });
+    ASSERT_NE(task, nullptr);
+    logs.clear();
+    engine.StepSeconds(5.1f);
+    const std::vector<std::string> expected{
+        "EnemyPos: (0.0, 0.0, 500.0)", "Derp: (0.0, 0.0, 440.0)", "Transform: (0.0, 0.0, -60.0)"};
+    std::vector<std::string> probe;
+    for (const Line& l : logs) {
+        if (l.level == engine::LogLevel::Debug) probe.push_back(l.text);
+    }
+    EXPECT_EQ(probe, expected);
+    EXPECT_EQ(task->Status(), TaskStatus::Running);
+    engine.StepSeconds(5.0f);
+    probe.clear();
+    for (const Line& l : logs) {
+        if (l.level == engine::LogLevel::Debug) probe.push_back(l.text);
+    }
+    EXPECT_EQ(probe.size(), 6u) << "the next probe five seconds later";
 }
 
 }  // namespace
