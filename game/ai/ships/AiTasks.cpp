@@ -3,11 +3,13 @@
 #include "engine/bt/TaskRegistry.h"
 #include "game/ai/ships/ShipAttack.h"
 #include "game/ai/tasks/MovementTasks.h"
+#include "game/ai/tasks/PerceptionTasks.h"
 
 void RegisterAiTasks() {
     static const bool done = [] {
         engine::bt::TaskRegistry::Register<ShipAttack>("ShipAttack");
         RegisterMovementTasks();
+        RegisterPerceptionTasks();
         return true;
     }();
     (void)done;
