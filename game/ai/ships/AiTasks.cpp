@@ -1,6 +1,7 @@
 #include "game/ai/ships/AiTasks.h"
 
 #include "engine/bt/TaskRegistry.h"
+#include "game/ai/ships/AirCraftTasks.h"
 #include "game/ai/ships/ShipAttack.h"
 #include "game/ai/tasks/MovementTasks.h"
 #include "game/ai/tasks/PerceptionTasks.h"
@@ -10,6 +11,7 @@ void RegisterAiTasks() {
         engine::bt::TaskRegistry::Register<ShipAttack>("ShipAttack");
         RegisterMovementTasks();
         RegisterPerceptionTasks();
+        RegisterAirCraftTasks();
         return true;
     }();
     (void)done;

@@ -4,6 +4,8 @@
 #include "game/ai/tasks/AttackForward.h"
 #include "game/ai/tasks/CircleAttack.h"
 #include "game/ai/tasks/Convoy.h"
+#include "game/ai/tasks/DropExplosive.h"
+#include "game/ai/tasks/FireMortarToTarget.h"
 #include "game/ai/tasks/FlankSides.h"
 #include "game/ai/tasks/FollowFromBehind.h"
 #include "game/ai/tasks/FollowWhenAttacking.h"
@@ -29,6 +31,8 @@ void RegisterMovementTasks() {
         TaskRegistry::Register<Convoy>("Convoy");
         TaskRegistry::Register<WanderArea>("WanderArea");
         TaskRegistry::Register<TestDestination>("TestDestination");
+        TaskRegistry::Register<DropExplosive>("DropExplosive");
+        TaskRegistry::Register<FireMortarToTarget>("FireMortarToTarget");
         return true;
     }();
     (void)done;
