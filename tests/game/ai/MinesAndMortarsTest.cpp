@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ai/ships/AiTasks.h"
+#include "game/ai/ships/EnemyMortar.h"
 #include "game/ai/ships/EnemyMortarAnimation.h"
 #include "game/ai/ships/ExplosiveCrate.h"
 #include "game/ai/tasks/DropExplosive.h"
@@ -234,6 +235,34 @@ TEST_F(MinesAndMortarsTest, SalvoAimsAheadOfTheTargetAndSucceedsWhenEverythingHa
     ASSERT_TRUE(engine.StepUntil([&] { return task->Status() == TaskStatus::Success; }, 30 * 20));
     for (const auto& go : task->existingFireMortars) EXPECT_FALSE(go->activeSelf());
     for (const auto& go : task->existingMortarHits) EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(MinesAndMortarsTest, MortarBatteryShellsThePlayerOnItsRhythm) {
+    engine::GameObject* player = Marker({30, 0, -80}, "Player");
+    engine::GameObject* strike = Spawn(content::Enemies::kMortarStrike, {0, 0, -150});
+    strike->SetActive(false);
+    engine::GameObject* go = Marker({0, 0, -150});
+    auto* battery = go->AddComponent<EnemyMortar>();
+    battery->mortar = strike->GetComponent<Mortar>();
+    battery->delayedStart = 1.0f;
+    battery->cooldown = 6.0f;
+    battery->damage = 9.0f;
+    const float start = engine::Time::time();
+    engine.StepSeconds(0.9f);
+    EXPECT_FALSE(strike->activeSelf()) << "not before the delayed start";
+    engine.StepSeconds(0.2f);
+    ASSERT_TRUE(strike->activeSelf());
+    EXPECT_EQ(battery->Target.Get(), player) << "the ship tagged Player";
+    const Mortar* m = battery->mortar.Get();
+    EXPECT_FLOAT_EQ(m->ETA, 4.0f);
+    EXPECT_FLOAT_EQ(m->AreaDamageRange, 20.0f);
+    EXPECT_FLOAT_EQ(m->Damage(), 9.0f);
+    EXPECT_LT(Vector3::Distance(strike->transform()->position(), {30, 0, -80}), 1e-3f);
+    ASSERT_TRUE(engine.StepUntil([&] { return !strike->activeSelf(); }, 30 * 5)) << "landed";
+    player->transform()->SetPosition({-30, 0, -80});
+    ASSERT_TRUE(engine.StepUntil([&] { return strike->activeSelf(); }, 30 * 5));
+    EXPECT_NEAR(engine::Time::time() - start, 7.0f, 0.1f) << "the next shot a cooldown later";
+    EXPECT_LT(Vector3::Distance(strike->transform()->position(), {-30, 0, -80}), 1e-3f);
 }
 
 // With a flight of 2 s: half-way between green and red and twice its size after 1 s; the shell
