@@ -33,9 +33,12 @@ public:
         const int at = slot.index;
         slot.index = -1;
         if (at < 0 || at >= static_cast<int>(items_.size())) return;
-        T* last = items_.back();
-        items_[static_cast<std::size_t>(at)] = last;
-        slotOf(*last).index = at;
+        // The last member leaving has no one to move into its place (and must stay out).
+        if (at != static_cast<int>(items_.size()) - 1) {
+            T* last = items_.back();
+            items_[static_cast<std::size_t>(at)] = last;
+            slotOf(*last).index = at;
+        }
         items_.pop_back();
     }
     const std::vector<T*>& items() const { return items_; }
