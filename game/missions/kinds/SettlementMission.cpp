@@ -16,6 +16,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -68,6 +69,12 @@ void SettlementMission::Start() {
     if (addon) {
         faction = addon->Faction;
         difficulty = static_cast<Difficulty>(addon->Difficulty);
+    }
+    // The spawn point of the battle's essentials, when the scene names none.
+    if (!PlayerSpawner) {
+        if (auto* found = engine::Object::FindObjectOfType<::PlayerSpawner>()) {
+            PlayerSpawner = found->transform();
+        }
     }
     NodeNetwork* players = Network(PLAYER_NETWORK_TAG);
     NodeNetwork* enemies = Network(ENEMY_NETWORK_TAG);

@@ -20,6 +20,8 @@ class NodeNetwork;
 // graph, and spawns one ship for Easy, two for Medium, three for Hard (none for None, never
 // more than the "EnemyNodeNetwork" graph has nodes), each at its own random node with its
 // escorts within 100 units of it. The battle's end belongs to the scene's other components.
+// Without an authored PlayerSpawner it moves the scene's PlayerSpawner (so it must start
+// before that one does).
 //
 // A running settlement quest names the settlement: creation sets PlayerData::SettlementID to
 // the quest's owner, so a quest's battle takes its settlement's faction and difficulty.

@@ -2,6 +2,7 @@
 // clear event once the defence is over.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,11 +40,12 @@ protected:
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         engine::RegisterPhysicsModule();
+        contentShipType = DefendTerritoryObjective::SetShipType;
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
         MissionEvents::OnClearEnableSceneObjectsCondition.Add(this, [this] { ++clears; });
     }
     ~DefendTerritoryTest() override {
-        DefendTerritoryObjective::SetShipType = nullptr;
+        DefendTerritoryObjective::SetShipType = contentShipType;
         engine.Reset();
         EventManager::ClearAll();
         MissionEvents::ClearAll();
@@ -101,6 +103,7 @@ protected:
         engine::Object::Destroy(ship->gameObject());
     }
 
+    std::function<void(engine::GameObject&, ShipType)> contentShipType;  // the content's
     engine::EngineTestHarness engine;
     int fails = 0;
     int clears = 0;

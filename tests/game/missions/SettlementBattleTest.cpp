@@ -2,6 +2,7 @@
 // map's kill-quest bridge.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ protected:
                                                    const DynamicMission::SpawnedShip& values) {
             spawned.push_back({ship.transform(), values});
         };
+        contentKinds = SettlementCanyon::IsEnemyShip;
         SettlementCanyon::IsEnemyShip = [](const engine::GameObject& ship) {
             return ship.GetComponent<AiShipMark>() != nullptr;
         };
@@ -79,7 +81,7 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         engine.Reset();
         DynamicMission::Setup() = {};
-        SettlementCanyon::IsEnemyShip = nullptr;
+        SettlementCanyon::IsEnemyShip = contentKinds;
         MissionMap::EnemyShipData::CombatExperience = nullptr;
         QuestManager::CurrentSettlementQuest.reset();
         EventManager::ClearAll();
@@ -142,6 +144,7 @@ protected:
         engine::Transform* ship;
         DynamicMission::SpawnedShip values;
     };
+    std::function<bool(const engine::GameObject&)> contentKinds;  // the battle content's
     std::vector<Spawned> spawned;
     std::vector<engine::Transform*> placed;
     engine::Transform* fort = nullptr;
