@@ -6,8 +6,10 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/ai/land/FortBehaviour.h"
 #include "game/ai/land/GroundEnemy.h"
+#include "game/ai/land/GroundFireable.h"
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -212,6 +214,34 @@ TEST_F(LandDefenceTest, FortIsAnInvulnerableAllyAtThePlayersLevel) {
         h->TakeDamage(full, ::ProjectileType::Cannonball, {}, nullptr, nullptr);
     EXPECT_EQ(h->CurrentHealth(), full);
     EXPECT_TRUE(h->IsAlive());
+}
+
+// A self-firing group makes its own detection sphere and fires while a ship is inside it.
+TEST_F(LandDefenceTest, GroundFireableFiresAtWhatEntersItsSphere) {
+    engine::GameObject* go = engine::GameObject::Create("Battery");
+    auto* group = go->AddComponent<GroundFireable>();
+    group->SlotType = ::SlotType::Range;
+    group->range = 50.0f;
+    group->_reloadSpeed = 0.1f;
+    engine.Step();
+    engine::GameObject* sphere = engine::GameObject::Find("EnemyDetectionRange");
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_EQ(sphere->transform()->parent(), go->transform());
+    EXPECT_EQ(sphere->layer(), engine::LayerMask::NameToLayer("PlayerTriggers"));
+    auto* collider = sphere->GetComponent<engine::SphereCollider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->isTrigger());
+    EXPECT_EQ(collider->radius(), 50.0f);
+
+    EXPECT_EQ(group->LastAttackTime(), engine::Mathf::NegativeInfinity);
+    PlayerShip({0, 0, 20});
+    engine.Step(static_cast<int>(1.0f / engine.FrameTime()));
+    const float fired = group->LastAttackTime();
+    EXPECT_GT(fired, 0.0f) << "the ship in the sphere was fired at";
+    group->SetEnabled(false);
+    group->_lastAttackTime = engine::Mathf::NegativeInfinity;
+    engine.Step(static_cast<int>(1.0f / engine.FrameTime()));
+    EXPECT_EQ(group->LastAttackTime(), engine::Mathf::NegativeInfinity) << "no longer listening";
 }
 
 }  // namespace
