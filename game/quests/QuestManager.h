@@ -6,10 +6,12 @@
 #include "game/presentation/text/IQuestAvailability.h"
 #include "game/quests/QuestData.h"
 
+class QuestData;
+
 // The quest service. So far it answers whether the next main or story quest has just become
-// available; the quest lines that decide it are not there yet, so both answer no. It also
-// holds the settlement quest of the current battle. While it
-// lives it is the notification log's source of these answers.
+// available; the quest lines that decide it are not there yet, so both answer no. While it
+// lives it is the notification log's source of these answers. It also holds the running
+// settlement quest (one at a time; none when no settlement quest runs).
 class QuestManager : public Singleton<QuestManager>, public Quorvale::UI::IQuestAvailability {
 public:
     bool CheckMainQuest() override { return false; }

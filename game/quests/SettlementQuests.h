@@ -9,6 +9,7 @@
 #include "game/quests/DialogueData.h"
 #include "game/quests/Factions.h"
 #include "game/quests/QuestData.h"
+#include "game/quests/SettlementQuestData.h"
 
 // The definitions and runtime data of the settlement quests that are fought out in a battle:
 // gathering drifting crew or cargo (collect) and saving a merchant (rescue). So far the least
@@ -49,22 +50,17 @@ public:
     int enemyAmount = 3;
 };
 
-// The runtime data of a settlement quest played in a battle: its goal and progress, and the
-// definition behind it. Progress stays with the quest across battles.
-class SettlementQuestMissionData : public QuestData {
+// The runtime data of a settlement quest played in a battle: its goal and progress (kept by
+// the settlement quest base), and the definition behind it. Progress stays with the quest
+// across battles.
+class SettlementQuestMissionData : public ::SettlementQuestData {
 public:
+    SettlementQuestMissionData() { amount_ = 0; }
+
     std::shared_ptr<SettlementQuest> SettlementQuestData;
 
-    virtual std::uint32_t Amount() const { return amount_; }
-    virtual void SetAmount(std::uint32_t value) { amount_ = value; }
-    virtual std::uint32_t CurrentAmount() const { return currentAmount_; }
-    virtual void SetCurrentAmount(std::uint32_t value) { currentAmount_ = value; }
     // Called for every active quest when a battle scene starts.
     virtual void EnterBattleMap() {}
-
-private:
-    std::uint32_t amount_ = 0;
-    std::uint32_t currentAmount_ = 0;
 };
 
 class SettlementCollectQuestData : public SettlementQuestMissionData {
