@@ -12,6 +12,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/endless/EndlessHealthStore.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/missions/kinds/NodeNetwork.h"
@@ -41,6 +42,7 @@ protected:
     }
     ~EndlessManagerTest() override {
         engine.Reset();
+        LoadInScenes::ResetForTests();
         EventManager::ClearAll();
         SecurePlayerPrefs::ResetForTests();
     }
