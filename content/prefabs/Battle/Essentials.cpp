@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/land/GroundEnemy.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/missions/battle/GameManager.h"
@@ -66,6 +67,9 @@ const bool kShipKinds = [] {
         if (!enemy) return false;
         enemy->SetNavAgentPriority(priority);
         return true;
+    };
+    GameManager::Kinds().IsGroundEnemy = [](const engine::GameObject& ship) {
+        return ship.GetComponent<GroundEnemy>() != nullptr;
     };
     return true;
 }();
