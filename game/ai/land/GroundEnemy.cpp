@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Messages.h"
+#include "game/ai/land/GroundRotatingFireable.h"
+#include "game/ai/land/GunRotating.h"
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
@@ -154,6 +156,11 @@ void GroundEnemy::Silence() {
         group->SetEnabled(false);
         for (const auto& gun : group->Guns) {
             if (gun) gun->gameObject()->SetActive(false);
+        }
+        if (auto* battery = dynamic_cast<GroundRotatingFireable*>(group)) {
+            for (const auto& gun : battery->RotatingGuns) {
+                if (gun) gun->gameObject()->SetActive(false);
+            }
         }
     }
 }
