@@ -60,6 +60,11 @@ void EndlessManager::OnDisable() {
     Unsubscribe(true);
 }
 
+void EndlessManager::Start() {
+    if (player) return;
+    if (engine::Transform* ship = EventManager::RequestPlayer()) EventManager_OnRegisterPlayer(ship);
+}
+
 void EndlessManager::Subscribe(bool withRepair) {
     EventManager::OnEnemyKilled.Add(this, &EndlessManager::EventManager_OnEnemyKilled);
     EventManager::OnRegisterPlayer.Add(this, &EndlessManager::EventManager_OnRegisterPlayer);

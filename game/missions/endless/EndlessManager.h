@@ -84,6 +84,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // A player's ship that was afloat before this scene loaded starts the first wave now.
+    void Start() override;
 
     // One step of the budget and level recurrence.
     void Step();
