@@ -93,8 +93,8 @@ void BuildFortDefence(engine::Scene) {
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     engine::Text* waveNumber =
         ui::TextBox("WaveNumber", canvas->transform(), {0, 320}, {200, 50}, 32);
-    engine::Image* dialogue =
-        ui::Panel("Dialogue", canvas->transform(), {0, -220}, {900, 200}, {0.1f, 0.08f, 0.06f, 0.92f});
+    engine::Image* dialogue = ui::Panel("Dialogue", canvas->transform(), {0, -220}, {900, 200},
+                                        {0.1f, 0.08f, 0.06f, 0.92f});
     engine::Text* text = ui::TextBox("Text", dialogue->transform(), {0, 30}, {860, 120}, 26);
     engine::Image* next = ui::Panel("Continue", dialogue->transform(), {320, -60}, {200, 60},
                                     {0.45f, 0.3f, 0.12f, 1.0f});
@@ -121,14 +121,14 @@ void BuildFortDefence(engine::Scene) {
 }
 
 // The common warship with the attackers' tree in place of its own.
-const engine::RegisterTemplate kFortAttacker(EndlessScenes::kFortAttacker,
-                                             [](engine::GameObject& root) {
-    engine::Templates::Find(Enemies::kWanderer).builder()(root);
-    if (auto* tree = root.GetComponent<engine::bt::BehaviorTree>()) {
-        tree->SetExternalBehavior(engine::Resources::Load<engine::bt::ExternalBehavior>(
-            EndlessScenes::kFortAttackerTree));
-    }
-});
+const engine::RegisterTemplate kFortAttacker(
+    EndlessScenes::kFortAttacker, [](engine::GameObject& root) {
+        engine::Templates::Find(Enemies::kWanderer).builder()(root);
+        if (auto* tree = root.GetComponent<engine::bt::BehaviorTree>()) {
+            tree->SetExternalBehavior(engine::Resources::Load<engine::bt::ExternalBehavior>(
+                EndlessScenes::kFortAttackerTree));
+        }
+    });
 
 const engine::RegisterScene kEndlessScene(EndlessScenes::kEndless, BuildEndless);
 const engine::RegisterScene kFortScene(EndlessScenes::kFortDefence, BuildFortDefence);

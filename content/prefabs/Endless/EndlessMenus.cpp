@@ -58,8 +58,7 @@ void ButtonParts(WaveButton& button, engine::Vector2 size) {
     button.Wave = TextBox("Wave", t, {0, -size.y * 0.5f - 18}, {size.x + 60, 30}, 20);
     button.Locked = Panel("Locked", t, {0, 0}, size, {0.2f, 0.2f, 0.2f, 0.8f})->gameObject();
     button.Selected = Panel("Selected", t, {0, 0}, size, {0.9f, 0.75f, 0.2f, 0.6f})->gameObject();
-    button.Completed =
-        Panel("Completed", t, {0, 0}, size, {0.2f, 0.7f, 0.3f, 0.6f})->gameObject();
+    button.Completed = Panel("Completed", t, {0, 0}, size, {0.2f, 0.7f, 0.3f, 0.6f})->gameObject();
     button.ArrowOffset = {0, size.y * 0.5f + 40, 0};
     button.SetUnlockDelay(0.3f);
 }
@@ -89,7 +88,8 @@ EndlessHealthUI* RepairBar(const char* name, engine::Transform* parent, engine::
     bar->PayWith = pay;
     bar->canvasGroup = go->AddComponent<engine::CanvasGroup>();
     Panel("Back", go->transform(), {-60, 0}, {280, 30}, kDark);
-    engine::Image* fill = Panel("Fill", go->transform(), {-60, 0}, {280, 30}, {0.8f, 0.15f, 0.1f, 1});
+    engine::Image* fill =
+        Panel("Fill", go->transform(), {-60, 0}, {280, 30}, {0.8f, 0.15f, 0.1f, 1});
     fill->SetType(engine::Image::Type::Filled);
     bar->shipHealthBar = fill;
     bar->HealthAnimationTarget = fill->transform();
@@ -105,8 +105,8 @@ void BuildTrack(engine::GameObject& menu, EndlessRewardsUI*& out) {
     engine::GameObject* trackObject = Box("Track", menu.transform(), {0, 90}, {1200, 260});
     auto* viewport = Box("Viewport", trackObject->transform(), {0, 0}, {1200, 260})
                          ->GetComponent<engine::RectTransform>();
-    auto* container = Box("Container", viewport, {0, 0}, {3000, 200})
-                          ->GetComponent<engine::RectTransform>();
+    auto* container =
+        Box("Container", viewport, {0, 0}, {3000, 200})->GetComponent<engine::RectTransform>();
     container->SetAnchorMin({0.0f, 0.5f});
     container->SetAnchorMax({0.0f, 0.5f});
     container->SetPivot({0.0f, 0.5f});
@@ -125,8 +125,8 @@ void BuildTrack(engine::GameObject& menu, EndlessRewardsUI*& out) {
     view->SetMovementType(engine::ScrollRect::MovementType::Clamped);
 
     auto* track = trackObject->AddComponent<EndlessRewardsUI>();
-    track->Data = engine::Resources::Load<Quorvale::Endless::EndlessRewardsData>(
-        EndlessMenus::kRewards);
+    track->Data =
+        engine::Resources::Load<Quorvale::Endless::EndlessRewardsData>(EndlessMenus::kRewards);
     track->DummyTemplate = engine::Templates::Find("Endless/WaveDummy");
     track->Spacer = engine::Templates::Find("Endless/Spacer");
     track->WaveButtonTemplate = engine::Templates::Find("Endless/WaveButton");
@@ -142,10 +142,9 @@ void BuildTrack(engine::GameObject& menu, EndlessRewardsUI*& out) {
     preview->SetName("Preview");
     preview->GetComponent<engine::RectTransform>()->SetAnchoredPosition({520, 280});
     track->RewardPreview = preview->GetComponent<WaveReward>();
-    track->GemHealthBar = RepairBar("GemRepair", menu.transform(), {-300, -120}, PayWith::Gems,
-                                    "Repair");
-    track->AdHealthBar =
-        RepairBar("AdRepair", menu.transform(), {300, -120}, PayWith::Ad, "Watch");
+    track->GemHealthBar =
+        RepairBar("GemRepair", menu.transform(), {-300, -120}, PayWith::Gems, "Repair");
+    track->AdHealthBar = RepairBar("AdRepair", menu.transform(), {300, -120}, PayWith::Ad, "Watch");
     out = track;
 }
 
@@ -186,20 +185,20 @@ engine::GameObject& MenuRoot(engine::GameObject& root) {
     return root;
 }
 
-const engine::RegisterTemplate kEndlessComplete(
-    "Endless/EndlessComplete", [](engine::GameObject& root) {
-        EndlessMenus::RegisterTypes();
-        MenuRoot(root);
-        TextBox("Title", root.transform(), {0, 300}, {800, 60}, 40, "Endless");
-        auto* screen = root.AddComponent<Quorvale::Endless::EndlessFinishUI>();
-        EndlessRewardsUI* track = nullptr;
-        BuildTrack(root, track);
-        screen->RewardsUI = track;
-        screen->ContinueButton =
-            MakeButton("Continue", root.transform(), {200, -280}, {240, 70}, "Continue");
-        screen->QuitButton = MakeButton("Quit", root.transform(), {-200, -280}, {240, 70}, "Harbour");
-        root.SetActive(false);
-    });
+const engine::RegisterTemplate kEndlessComplete("Endless/EndlessComplete", [](engine::GameObject&
+                                                                                  root) {
+    EndlessMenus::RegisterTypes();
+    MenuRoot(root);
+    TextBox("Title", root.transform(), {0, 300}, {800, 60}, 40, "Endless");
+    auto* screen = root.AddComponent<Quorvale::Endless::EndlessFinishUI>();
+    EndlessRewardsUI* track = nullptr;
+    BuildTrack(root, track);
+    screen->RewardsUI = track;
+    screen->ContinueButton =
+        MakeButton("Continue", root.transform(), {200, -280}, {240, 70}, "Continue");
+    screen->QuitButton = MakeButton("Quit", root.transform(), {-200, -280}, {240, 70}, "Harbour");
+    root.SetActive(false);
+});
 
 const engine::RegisterTemplate kWaveComplete("Endless/WaveComplete", [](engine::GameObject& root) {
     MenuRoot(root);

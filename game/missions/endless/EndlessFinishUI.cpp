@@ -74,7 +74,8 @@ void EndlessFinishUI::SetRewardScreen() {
         Quorvale::Analytics::AnalyticsEventType::Endless,
         {std::string(FailType == eFailType::Complete ? "endless_complete" : "endless_failed"),
          played + 1});
-    EscapeHandler::Instance()->Register(kBackKeyPriority, [this] { Quit(); }, this);
+    EscapeHandler::Instance()->Register(
+        kBackKeyPriority, [this] { Quit(); }, this);
 }
 
 void EndlessFinishUI::Continue() {

@@ -44,8 +44,9 @@ std::shared_ptr<HealthModifierSaveData> Parse(std::string_view text) {
     std::string problem;
     std::optional<Json> parsed = engine::ParseJsonText<Json>(text, &problem);
     if (!parsed || !parsed->is_object()) {
-        engine::Log::Error("The endless hull health is not a health record; starting at full "
-                           "health");
+        engine::Log::Error(
+            "The endless hull health is not a health record; starting at full "
+            "health");
         return Full();
     }
     StripTypeNames(*parsed);

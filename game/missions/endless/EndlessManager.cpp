@@ -62,7 +62,8 @@ void EndlessManager::OnDisable() {
 
 void EndlessManager::Start() {
     if (player) return;
-    if (engine::Transform* ship = EventManager::RequestPlayer()) EventManager_OnRegisterPlayer(ship);
+    if (engine::Transform* ship = EventManager::RequestPlayer())
+        EventManager_OnRegisterPlayer(ship);
 }
 
 void EndlessManager::Subscribe(bool withRepair) {
@@ -70,8 +71,8 @@ void EndlessManager::Subscribe(bool withRepair) {
     EventManager::OnRegisterPlayer.Add(this, &EndlessManager::EventManager_OnRegisterPlayer);
     EventManager::OnPlayerKilled.Add(this, &EndlessManager::EventManager_OnPlayerKilled);
     if (withRepair) {
-        EventManager::OnEmergencyRepairShip.Add(this,
-                                                &EndlessManager::EventManager_OnEmergencyRepairShip);
+        EventManager::OnEmergencyRepairShip.Add(
+            this, &EndlessManager::EventManager_OnEmergencyRepairShip);
     }
 }
 

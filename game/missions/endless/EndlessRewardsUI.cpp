@@ -93,8 +93,8 @@ std::shared_ptr<QuestReward> EndlessRewardsUI::GetReward(int wave) const {
     } else if (w % kWavesPerBigReward == 0) {
         reward = Data->GetInfiniteSpecialReward((w / kWavesPerBigReward - 1) % 4);
     } else {
-        reward = Data->GetInfiniteNormalReward(
-            (w / kWavesPerReward - w / kWavesPerBigReward - 1) % 4);
+        reward =
+            Data->GetInfiniteNormalReward((w / kWavesPerReward - w / kWavesPerBigReward - 1) % 4);
     }
     if (!reward) engine::Log::Error("No endless reward for wave " + std::to_string(w));
     return reward;
@@ -173,8 +173,8 @@ void EndlessRewardsUI::SetWaveButton(WaveButton* button, int p) {
         }
     }
     if (p < curWave) {
-        const bool lastOfCycle = collectableWave >= kWavesPerCycle + 1 && cycle >= 1 &&
-                                 p == kWavesPerCycle - 1;
+        const bool lastOfCycle =
+            collectableWave >= kWavesPerCycle + 1 && cycle >= 1 && p == kWavesPerCycle - 1;
         const int compared = lastOfCycle ? p + kWavesPerCycle * cycle : p;
         button->SetState(compared == collectableWave ? RewardState::UnLocked
                                                      : RewardState::Collected);
@@ -195,18 +195,17 @@ void EndlessRewardsUI::SetWaveButton(WaveButton* button, int p) {
 void EndlessRewardsUI::ShowArrow(WaveButton* button, WaveDummy* dummy) {
     arrowActive = true;
     arrowTween.Kill();
-    const engine::Vector3 local = dummy && dummy->Rect ? dummy->Rect->localPosition()
-                                                       : engine::Vector3{};
+    const engine::Vector3 local =
+        dummy && dummy->Rect ? dummy->Rect->localPosition() : engine::Vector3{};
     arrowOffset = local + button->ArrowOffset;
     arrowPos = arrowOffset;
     const float from = arrowOffset.y;
-    arrowTween = engine::tween::Tweens::To<float>(
-        [this] { return arrowPos.y; },
-        [this](float y) {
-            arrowPos.y = y;
-            PlaceArrow();
-        },
-        from + 30.0f, 1.0f);
+    arrowTween = engine::tween::Tweens::To<float>([this] { return arrowPos.y; },
+                                                  [this](float y) {
+                                                      arrowPos.y = y;
+                                                      PlaceArrow();
+                                                  },
+                                                  from + 30.0f, 1.0f);
     arrowTween.SetLoops(3, engine::tween::LoopType::Yoyo).SetUpdate(true).SetTarget(this);
     if (WaveIndicator) WaveIndicator->gameObject()->SetActive(true);
     PlaceArrow();
@@ -248,8 +247,9 @@ void EndlessRewardsUI::SetWave(int wave, bool canClaimReward, bool newlyUnlocked
     if (initialized) {
         SetCurrentWave(curWave);
     } else {
-        engine::tween::Tweens::DelayedCall(0.25f, [this] { SetCurrentWave(curWave); })
-            .SetTarget(this);
+        engine::tween::Tweens::DelayedCall(0.25f, [this] {
+            SetCurrentWave(curWave);
+        }).SetTarget(this);
     }
     SetPreviewReward(curWave);
     if (wave >= waveCount() && WaveIndicator) WaveIndicator->gameObject()->SetActive(false);
@@ -309,8 +309,8 @@ void EndlessRewardsUI::ResetToCheckpoint(int currentWave, std::function<void()> 
         for (int i = failed; i >= checkpoint; --i, ++k) {
             const int position = i - kWavesPerCycle * cycle;
             const bool last = i == checkpoint;
-            engine::tween::Tweens::DelayedCall(0.5f * static_cast<float>(k), [this, position,
-                                                                              last, callback] {
+            engine::tween::Tweens::DelayedCall(0.5f * static_cast<float>(k), [this, position, last,
+                                                                              callback] {
                 if (position >= 0 && position < waveCount()) RefreshWave(position);
                 if (last && callback) callback();
             }).SetTarget(this);

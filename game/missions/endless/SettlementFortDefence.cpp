@@ -48,8 +48,7 @@ void SettlementFortDefence::Awake() {
     }
     fortCurrentWave = 1;
     if (questData) {
-        fortMaxWaves = questData->Definition ? questData->Definition->NumberOfWaves
-                                             : kDefaultWaves;
+        fortMaxWaves = questData->Definition ? questData->Definition->NumberOfWaves : kDefaultWaves;
     } else {
         engine::Log::Error("The fort defence runs without a fort-defence quest; it holds " +
                            std::to_string(kDefaultWaves) + " waves");
@@ -137,9 +136,10 @@ void SettlementFortDefence::FillTimeLine() {
         // Nothing can be drawn at this level: the lowest type of the table fills the wave.
         engine::Log::Error("No fort-defence enemy type is unlocked at level " +
                            std::to_string(level) + "; the lowest type is used");
-        const auto lowest = std::min_element(
-            Enemies.begin(), Enemies.end(),
-            [](const EndlessEnemy& a, const EndlessEnemy& b) { return a.StartLevel < b.StartLevel; });
+        const auto lowest = std::min_element(Enemies.begin(), Enemies.end(),
+                                             [](const EndlessEnemy& a, const EndlessEnemy& b) {
+                                                 return a.StartLevel < b.StartLevel;
+                                             });
         timeline.insert(timeline.end(), static_cast<std::size_t>(std::max(enemiesPerWave, 0)),
                         *lowest);
         return;
@@ -161,7 +161,8 @@ void SettlementFortDefence::SpawnEnemies() {
         engine::GameObject* ship = SpawnShip(entry, position, engine::Quaternion::Identity());
         if (ship) {
             if (questData) {
-                if (auto* enemy = ship->GetComponent<Enemy>()) enemy->Faction = questData->EnemyFaction;
+                if (auto* enemy = ship->GetComponent<Enemy>())
+                    enemy->Faction = questData->EnemyFaction;
             }
             auto* tree = ship->GetComponentInChildren<engine::bt::BehaviorTree>();
             if (tree && tree->GetVariable("FollowTarget")) {
@@ -207,8 +208,8 @@ void SettlementFortDefence::WaveFinished() {
         questData->UpdateQuest(questData->LocationID);
     }
     engine::Time::SetTimeScale(1.0f);
-    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(
-        std::max(PlayerLevel(), 1), false, false);
+    PlayerData::CurrentEnemy =
+        MissionMap::EnemyShipData::ForLevel(std::max(PlayerLevel(), 1), false, false);
     EventManager::ShowVictoryAnimation([] { OpenEndMenu("MissionComplete"); });
 }
 

@@ -16,8 +16,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "game/ai/land/FortBehaviour.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
@@ -107,8 +107,8 @@ TEST_F(EndlessScenesTest, AClearedWaveEndsOnTheEndScreenAndContinuingStartsTheNe
     for (Enemy* e : Afloat()) {
         e->health()->TakeDamage(1.0e6f, ProjectileType::Cannonball, {}, nullptr, nullptr);
     }
-    ASSERT_TRUE(engine.StepUntil([&] { return menus->CurrentMenuName() == "EndlessComplete"; },
-                                 30 * 10));
+    ASSERT_TRUE(
+        engine.StepUntil([&] { return menus->CurrentMenuName() == "EndlessComplete"; }, 30 * 10));
     engine.StepSeconds(1.0f);
     auto* track = engine::Object::FindObjectOfType<Quorvale::Endless::EndlessRewardsUI>();
     ASSERT_NE(track, nullptr);

@@ -152,8 +152,7 @@ protected:
         Rect(*root, {1500, 300});
         auto* viewport = Part("Viewport", root->transform())->GetComponent<engine::RectTransform>();
         viewport->SetSizeDelta({1500, 300});
-        auto* container =
-            Part("Container", viewport)->GetComponent<engine::RectTransform>();
+        auto* container = Part("Container", viewport)->GetComponent<engine::RectTransform>();
         auto* view = root->AddComponent<engine::ScrollRect>();
         view->SetContent(container);
         view->SetViewport(viewport);
@@ -226,9 +225,8 @@ TEST_F(EndlessTrackTest, ClearingAWaveMovesTheTrackAndAClaimStoresTheCheckpoint)
             EXPECT_EQ(StateAt(track, position), state) << "position " << position;
         }
         if (!c.claimed.empty()) {
-            auto* button = dynamic_cast<WaveReward*>(track->GetDummy(track->collectableWave %
-                                                                     100)
-                                                         ->Target.Get());
+            auto* button = dynamic_cast<WaveReward*>(
+                track->GetDummy(track->collectableWave % 100)->Target.Get());
             ASSERT_NE(button, nullptr);
             EXPECT_TRUE(button->ClaimButton->activeSelf());
             button->OnButtonClick();
