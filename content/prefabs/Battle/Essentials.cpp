@@ -25,6 +25,7 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/missions/battle/GameManager.h"
+#include "game/missions/objectives/DefendTerritoryObjective.h"
 #include "game/missions/objectives/MissionObjectiveUI.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
@@ -70,6 +71,10 @@ const bool kShipKinds = [] {
     };
     GameManager::Kinds().IsGroundEnemy = [](const engine::GameObject& ship) {
         return ship.GetComponent<GroundEnemy>() != nullptr;
+    };
+    // A territory defence's attacker takes its kind before it starts (it spawns its hull then).
+    DefendTerritoryObjective::SetShipType = [](engine::GameObject& ship, ShipType type) {
+        if (Enemy* enemy = ship.GetComponent<Enemy>()) enemy->ShipType = type;
     };
     return true;
 }();
