@@ -17,6 +17,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/quests/QuestManager.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/ships/control/Player.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -41,10 +42,8 @@ int SettlementFortDefence::PlayerLevel() {
 // ---- lifecycle ----
 
 void SettlementFortDefence::Awake() {
-    if (CurrentSettlementQuest) {
-        if (std::shared_ptr<QuestData> running = CurrentSettlementQuest()) {
-            questData = std::dynamic_pointer_cast<SettlementFortDefenceQuestData>(running);
-        }
+    if (std::shared_ptr<QuestData> running = QuestManager::GetCurrentSettlementQuestData()) {
+        questData = std::dynamic_pointer_cast<SettlementFortDefenceQuestData>(running);
     }
     fortCurrentWave = 1;
     if (questData) {
@@ -200,7 +199,7 @@ void SettlementFortDefence::EventManager_OnEnemyKilled(engine::Transform* enemy)
 
 void SettlementFortDefence::WaveFinished() {
     if (questData) {
-        ++questData->CurrentAmount;
+        questData->SetCurrentAmount(questData->CurrentAmount() + 1);
         if (!questData->IsQuestComplete(questData->QuestOwner)) {
             LoadNextWave();
             return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/missions/endless/EndlessManager.h"
 
-class QuestData;
 class SettlementFortDefenceQuestData;
 
 // The fort-defence battle of a settlement quest: the player defends an allied fort against a
@@ -23,11 +21,9 @@ class SettlementFortDefenceQuestData;
 // level x StatsIncreasePerLevel.
 class SettlementFortDefence : public EndlessManager {
 public:
-    // The running settlement quest's data, when a quest service is installed; none without.
-    static inline std::function<std::shared_ptr<QuestData>()> CurrentSettlementQuest;
-
     engine::Ref<engine::GameObject> FortAlly;
-    std::shared_ptr<SettlementFortDefenceQuestData> questData;  // scene-set when no quest runs
+    // The running settlement quest's, when it is a fort defence; else the scene's own.
+    std::shared_ptr<SettlementFortDefenceQuestData> questData;
     engine::Ref<engine::Text> WaveNumber;
     int fortCurrentWave = 1;  // 1-based
     int fortMaxWaves = 5;

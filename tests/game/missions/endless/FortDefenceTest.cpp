@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/endless/SettlementFortDefence.h"
+#include "game/quests/QuestManager.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/profile/account/AccountFixture.h"
@@ -40,7 +41,7 @@ protected:
             if (go) engine::Object::DestroyImmediate(go);
         }
         engine::tween::Tweens::Clear();
-        SettlementFortDefence::CurrentSettlementQuest = nullptr;
+        QuestManager::CurrentSettlementQuest = nullptr;
         LoadInScenes::ResetForTests();
         account_test::AccountTest::TearDown();
     }
@@ -140,7 +141,7 @@ TEST_F(FortDefenceTest, FiveWavesOfOneToFiveShipsEndInTheQuestsVictory) {
     }
     EXPECT_EQ(wins, 0);
     fort->OnClickDialogue();
-    EXPECT_EQ(quest->CurrentAmount, 1);
+    EXPECT_EQ(quest->CurrentAmount(), 1u);
     EXPECT_EQ(wins, 1);
     EXPECT_NE(PlayerData::CurrentEnemy, nullptr);
     EXPECT_EQ(losses, 0);
@@ -191,9 +192,10 @@ TEST_F(FortDefenceTest, ThePlayersLevelSetsTheEnemyLevelAndTheUnlockedTypes) {
         engine::Object::DestroyImmediate(fort->gameObject());
     }
 
-    // Nothing unlocked at level 0, and no quest: the lowest type, and the default five waves.
+    // Nothing unlocked at level 0, and a running settlement quest of another kind: the lowest
+    // type, and the default five waves.
     Profile()->SetLevel(0);
-    SettlementFortDefence::CurrentSettlementQuest = [] { return std::shared_ptr<QuestData>(); };
+    QuestManager::CurrentSettlementQuest = std::make_shared<SettlementCanyonQuestData>();
     SettlementFortDefence* fort = Battle(nullptr);
     EXPECT_EQ(fort->fortMaxWaves, 5);
     fort->Enemies = {{T(3), 2, 1, 6}, {T(4), 1, 1, 2}};
@@ -205,9 +207,7 @@ TEST_F(FortDefenceTest, ThePlayersLevelSetsTheEnemyLevelAndTheUnlockedTypes) {
 
 TEST_F(FortDefenceTest, TheRunningQuestGivesTheNumberOfWaves) {
     auto running = Quest(3);
-    SettlementFortDefence::CurrentSettlementQuest = [running] {
-        return std::static_pointer_cast<QuestData>(running);
-    };
+    QuestManager::CurrentSettlementQuest = running;
     SettlementFortDefence* fort = Battle(Quest(7));
     EXPECT_EQ(fort->questData, running);
     EXPECT_EQ(fort->WaveNumber->text(), "1/3");
