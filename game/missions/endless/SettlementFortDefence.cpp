@@ -207,8 +207,9 @@ void SettlementFortDefence::WaveFinished() {
         questData->UpdateQuest(questData->LocationID);
     }
     engine::Time::SetTimeScale(1.0f);
-    PlayerData::CurrentEnemy =
-        MissionMap::EnemyShipData::ForLevel(std::max(PlayerLevel(), 1), false, false);
+    // The end screen pays the won waves as that many battles' worth of the player's level.
+    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForCanyon(
+        PlayerLevel(), questData ? questData->EnemyFaction : ::Factions::None, fortMaxWaves);
     EventManager::ShowVictoryAnimation([] { OpenEndMenu("MissionComplete"); });
 }
 

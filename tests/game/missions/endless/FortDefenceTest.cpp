@@ -42,6 +42,7 @@ protected:
         }
         engine::tween::Tweens::Clear();
         QuestManager::CurrentSettlementQuest = nullptr;
+        MissionMap::EnemyShipData::CombatExperience = nullptr;
         LoadInScenes::ResetForTests();
         account_test::AccountTest::TearDown();
     }
@@ -104,6 +105,7 @@ protected:
 };
 
 TEST_F(FortDefenceTest, FiveWavesOfOneToFiveShipsEndInTheQuestsVictory) {
+    MissionMap::EnemyShipData::CombatExperience = [](int) { return 40; };
     auto quest = Quest(5);
     SettlementFortDefence* fort = Battle(quest);
     EXPECT_EQ(fort->WaveNumber->text(), "1/5");
@@ -143,7 +145,8 @@ TEST_F(FortDefenceTest, FiveWavesOfOneToFiveShipsEndInTheQuestsVictory) {
     fort->OnClickDialogue();
     EXPECT_EQ(quest->CurrentAmount(), 1u);
     EXPECT_EQ(wins, 1);
-    EXPECT_NE(PlayerData::CurrentEnemy, nullptr);
+    ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
+    EXPECT_EQ(PlayerData::CurrentEnemy->Experience, 5 * 40);
     EXPECT_EQ(losses, 0);
 }
 
