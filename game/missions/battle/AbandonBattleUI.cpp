@@ -83,7 +83,8 @@ void AbandonBattleUI::UpdateUI() {
     SetActive(VideoAdBribeButton, !_bribePaid);
     SetActive(GemBribeButton, !_bribePaid);
     SetActive(GlowFx, !_bribePaid);
-    if (GemBribeButton) GemBribeButton->SetInteractable(Account::Instance()->IAPCurrency() >= 1);
+    if (GemBribeButton)
+        GemBribeButton->SetInteractableValue(Account::Instance()->IAPCurrency() >= 1);
 }
 
 void AbandonBattleUI::BribePaid() {

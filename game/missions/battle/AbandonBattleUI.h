@@ -48,7 +48,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
+    // A watched video or a gem purchase settled the bribe.
     void BribePaid();
 };

@@ -62,7 +62,7 @@ void MissionCompleteLegendaryShipUI::OnEnable() {
     _dynamicMission = engine::Object::FindObjectOfType<DynamicMission>();
     SetActive(ButtomNavButtons, false);
     SetActive(ClaimButton, false);
-    if (ClaimButton) ClaimButton->SetInteractable(true);
+    if (ClaimButton) ClaimButton->SetInteractableValue(true);
 
     MissionFinishUI::OnEnable();
 
