@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/BattleScreen.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Effects/Effects.h"
@@ -83,7 +84,7 @@ void BuildEssentials(engine::Scene) {
     for (const char* path :
          {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
           Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,
-          Essentials::kObjectiveDisplay, EndAnimations::kEndMenus}) {
+          Essentials::kObjectiveDisplay, EndAnimations::kEndMenus, BattleMenus::kQuitButton}) {
         Spawn(path);
     }
 }
