@@ -23,6 +23,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/economy/rewards/ChestReward.h"
+#include "game/economy/rewards/MoneyReward.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -34,13 +36,11 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/LevelUpAnim.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/economy/rewards/ChestReward.h"
-#include "game/economy/rewards/MoneyReward.h"
+#include "game/ships/core/BattleLayers.h"
+#include "game/ships/damage/PlayerHealth.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
 #include "game/worldmap/view/EngageCombatLootUI.h"
-#include "game/ships/core/BattleLayers.h"
-#include "game/ships/damage/PlayerHealth.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {
@@ -550,7 +550,8 @@ public:
 
 const engine::RegisterTemplate kLootRow("Tests/LootRow", [](engine::GameObject& root) {
     auto* row = root.AddComponent<EngageCombatLootUI>();
-    row->Title = engine::GameObject::Create("Title", root.transform())->AddComponent<engine::Text>();
+    row->Title =
+        engine::GameObject::Create("Title", root.transform())->AddComponent<engine::Text>();
     row->Amount =
         engine::GameObject::Create("Amount", root.transform())->AddComponent<engine::Text>();
 });
@@ -709,10 +710,10 @@ TEST_F(LegendaryEndScreenTest, TheBossScreenTakesOnlyABossAndMarksItInTheBossLis
         SCOPED_TRACE(c.name);
         MissionFinishUI::ResetForTests();
         Profile()->SetHardCurrency(0);
-        PlayerData::CurrentEnemy =
-            c.boss ? std::static_pointer_cast<MissionMap::EnemyShipData>(
-                         Legendary<MissionMap::BossEnemyShipData>(101, false))
-                   : Legendary(101, false);
+        PlayerData::CurrentEnemy = c.boss
+                                       ? std::static_pointer_cast<MissionMap::EnemyShipData>(
+                                             Legendary<MissionMap::BossEnemyShipData>(101, false))
+                                       : Legendary(101, false);
         EXPECT_EQ(PlayerData::MissionCompleteMenu(),
                   c.boss ? "MissionCompleteBoss" : "MissionCompleteLegendary");
         EXPECT_EQ(PlayerData::MissionFail(), "MissionFailLegendary");
