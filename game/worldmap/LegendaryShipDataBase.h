@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/JsonRecord.h"
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/rewards/QuestRewardList.h"
 #include "game/foundation/content/TextureAsset.h"
 
 // The base of legendary and boss ship definitions: the end screen's background picture and

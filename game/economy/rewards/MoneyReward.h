@@ -23,8 +23,7 @@ public:
         return std::clamp(AmountValue * (level + 1), Min, std::max(Min, Max));
     }
 
-    void ClaimReward(engine::Vector3 uiWorldPosition,
-                     const std::function<void()>& onDone) override {
+    void ClaimReward(engine::Vector3 uiWorldPosition, std::function<void()> onDone) override {
         if (Account* account = Account::UnSafeInstance()) {
             account->HardCurrencyProperty.AddCurrency(GetAmount(), uiWorldPosition);
         }

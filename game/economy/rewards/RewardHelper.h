@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Vector3.h"
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/rewards/QuestRewardList.h"
 
 // Hands a list of rewards to the player one after another, then reports the end.
 class RewardHelper {

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/RawImage.h"
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/rewards/QuestRewardList.h"
 #include "game/missions/end/MissionFinishUI.h"
 
 class DynamicMission;

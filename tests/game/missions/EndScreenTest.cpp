@@ -23,8 +23,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/economy/rewards/ChestReward.h"
 #include "game/economy/rewards/MoneyReward.h"
+#include "game/economy/rewards/QuestReward.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -541,7 +541,7 @@ TEST_F(EndScreenTest, ABattleInTheTestSeaEndsOnAClaimedRewardInTheProfile) {
 // A chest that records being handed over.
 class RecordingChest : public ChestReward {
 public:
-    void ClaimReward(engine::Vector3, const std::function<void()>& onDone) override {
+    void ClaimReward(engine::Vector3, std::function<void()> onDone) override {
         ++claimed;
         if (onDone) onDone();
     }
