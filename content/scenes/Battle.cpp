@@ -84,9 +84,12 @@ void BuildEssentials(engine::Scene) {
     for (const char* path :
          {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
           Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,
-          Essentials::kObjectiveDisplay, EndAnimations::kEndMenus, BattleMenus::kQuitButton}) {
+          Essentials::kObjectiveDisplay, EndAnimations::kEndMenus}) {
         Spawn(path);
     }
+
+    // The way out of the battle, over the battle screen.
+    Spawn(BattleMenus::kQuitButton);
 }
 
 // Puts the encounter's ships to sea on its first frame, when every Start of the scenes loaded

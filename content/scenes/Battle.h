@@ -13,7 +13,7 @@ namespace content {
 //   "Essentials"    the battle's own pieces: the spawn pools, the input manager, the battle
 //                   manager, the player's spawner (the ship from the profile at PlayerStart,
 //                   facing +z), the chase camera, the crosshair, the special powers, the
-//                   battle screen, the objective line, the end menus and the quit button
+//                   battle screen, the objective line and the end menus
 //   "MissionDestroy" the encounter: kEncounterShips "Enemies/Wanderer" ships spawned on the
 //                   first frame (once the player's ship is afloat, so their trees find it)
 //                   at EnemyStart, facing the player, and the Mission "Mission" whose one
