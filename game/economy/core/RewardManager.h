@@ -1,25 +1,21 @@
 #pragma once
 
-#include <cmath>
-
+#include "engine/core/Mathf.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
 
-// The economy's conversions between experience and gold.
+// What the rewards of a battle are worth. So far only the gold value of experience.
 class RewardManager {
 public:
-    // The gold value of an amount of experience at a level (-1: the profile's own level):
-    // experience over what that level needs to level up, times 1000 x level + 2000, rounded
-    // to the nearest integer.
+    // Experience over what leveling up needs at `level` (600 at level 1), times
+    // (1000 x level + 2000), rounded to the nearest integer; a level of -1 is the profile's own
+    // level.
     static int GetGoldForXp(int experience, int level) {
-        if (level < 0) {
-            Account* account = Account::UnSafeInstance();
-            level = account ? account->Level() : 0;
-        }
+        if (level == -1) level = Account::Instance()->Level();
         const int needed = Quorvale::Saltreign::XP::XpManager::GetXpRequiredForLevelUp(level);
         if (needed <= 0) return 0;
-        const double gold = static_cast<double>(experience) / static_cast<double>(needed) *
-                            (1000.0 * level + 2000.0);
-        return static_cast<int>(std::lround(gold));
+        return engine::Mathf::RoundToInt(static_cast<float>(experience) /
+                                         static_cast<float>(needed) *
+                                         (1000.0f * static_cast<float>(level) + 2000.0f));
     }
 };
