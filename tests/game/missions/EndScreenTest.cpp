@@ -748,4 +748,50 @@ TEST_F(LegendaryEndScreenTest, AnUnreadableSavedListReadsAsEmptyAndIsReplacedWho
     EXPECT_TRUE(Defeated(LegendaryShipSaveDataHelper::LoadList()));
 }
 
+TEST_F(LegendaryEndScreenTest, TheLegendaryAndBossMenusPayFromTheirClaimButton) {
+    struct Case {
+        const char* menu;
+        bool boss;
+    };
+    for (const Case& c :
+         {Case{"MissionCompleteLegendary", false}, Case{"MissionCompleteBoss", true}}) {
+        SCOPED_TRACE(c.menu);
+        MissionFinishUI::ResetForTests();
+        Profile()->SetHardCurrency(0);
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        made.push_back(canvas);
+        canvas->SetActive(false);
+        canvas->AddComponent<engine::Canvas>();
+        auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+        content::EndScreens::AddMenus(*menus);
+        canvas->SetActive(true);
+        PlayerData::CurrentEnemy = c.boss
+                                       ? std::static_pointer_cast<MissionMap::EnemyShipData>(
+                                             Legendary<MissionMap::BossEnemyShipData>(101, false))
+                                       : Legendary(101, false);
+        ASSERT_EQ(PlayerData::MissionCompleteMenu(), c.menu);
+        menus->OpenMenu(PlayerData::MissionCompleteMenu(), true, false);
+        engine::GameObject* menu = menus->GetMenuInfo(c.menu, false, false)->MenuRect.Get();
+        ASSERT_TRUE(menu->activeSelf());
+        Frames(5.0f);
+        engine::Transform* claim = menu->transform()->Find("MissionStats/Claim");
+        ASSERT_NE(claim, nullptr);
+        ASSERT_TRUE(claim->gameObject()->activeInHierarchy());
+        EXPECT_NE(menu->transform()->Find("LootBar/LootRows"), nullptr);
+        claim->GetComponent<Quorvale::UI::UIButton>()->onClick.Invoke();
+        EXPECT_EQ(Profile()->HardCurrency(), 750);
+        EXPECT_EQ(c.boss ? Defeated(BossShipSaveDataHelper::LoadList())
+                         : Defeated(LegendaryShipSaveDataHelper::LoadList()),
+                  true);
+        Frames(4.0f);
+        EXPECT_EQ(chest->claimed, 1);
+        chest->claimed = 0;
+        engine::Transform* nav = menu->transform()->Find("NavButtons");
+        ASSERT_NE(nav, nullptr);
+        EXPECT_TRUE(nav->gameObject()->activeSelf());
+        engine::Object::DestroyImmediate(canvas);
+        made.pop_back();
+    }
+}
+
 }  // namespace

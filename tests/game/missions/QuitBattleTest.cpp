@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/BattleMenus.h"
+#include "content/scenes/EndAnimations.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/RewardManager.h"
@@ -422,6 +426,28 @@ TEST_F(QuitBattleTest, TheAbortButtonTellsTheMissionsThenAsksForTheHarbour) {
     auto* abort = engine::GameObject::Create("Abort")->AddComponent<AbortMission>();
     abort->OnAbortButton();
     EXPECT_EQ(journal, (std::vector<std::string>{"Abort", "LoadMenu"}));
+}
+
+TEST_F(QuitBattleTest, TheBattlesQuitButtonOpensTheAbandonDialogThatLeavesForTheMap) {
+    engine::Object::DestroyImmediate(menus->gameObject());
+    engine::Object::Instantiate(engine::Templates::Find(content::EndAnimations::kEndMenus));
+    engine::GameObject* quitCanvas =
+        engine::Object::Instantiate(engine::Templates::Find(content::BattleMenus::kQuitButton));
+    auto* battleMenus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(battleMenus, nullptr);
+    ASSERT_NE(battleMenus->GetMenuInfo("PauseMenu", false, false), nullptr);
+    Profile()->SetHardCurrency(1000);
+    EncounterWorth(1234);
+    engine::Transform* quit = quitCanvas->transform()->Find("QuitButton/Quit");
+    ASSERT_NE(quit, nullptr);
+    quit->GetComponent<UIButton>()->onClick.Invoke();
+    ASSERT_EQ(battleMenus->CurrentMenuName(), "AbandonBattle");
+    engine::Transform* pay = battleMenus->CurrentMenu()->MenuRect->transform()->Find("PayLeave");
+    ASSERT_NE(pay, nullptr);
+    EXPECT_TRUE(pay->gameObject()->activeSelf());
+    pay->GetComponent<UIButton>()->onClick.Invoke();
+    EXPECT_EQ(Profile()->HardCurrency(), 753);
+    EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
 }
 
 }  // namespace
