@@ -13,3 +13,5 @@ target_link_libraries(saltreign_content PUBLIC game_startup)
 target_link_libraries(saltreign_content PUBLIC game_quests)
 # The battle templates carry the objective display.
 target_link_libraries(saltreign_content PUBLIC game_missions)
+# The endless and fort-defence scenes carry the endless mode.
+target_link_libraries(saltreign_content PUBLIC game_missions_endless)

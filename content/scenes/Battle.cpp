@@ -171,6 +171,8 @@ struct BattleScenes {
                                   &LoadInScenes::kOvercastMaps, &LoadInScenes::kSnowMaps}) {
             for (const std::string& name : *table) engine::SceneBuilders::Register(name, BuildSea);
         }
+        // The map of the endless mode and the fort defence.
+        engine::SceneBuilders::Register("Fort_Easy_A", BuildSea);
         engine::SceneBuilders::Register(Battle::kEssentials, BuildEssentials);
         engine::SceneBuilders::Register(Battle::kMissionDestroy, BuildMissionDestroy);
         for (const char* place : {Battle::kHubPlaceholder, Battle::kMapPlaceholder})

@@ -10,6 +10,7 @@
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/missions/endless/SettlementFortDefence.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -82,6 +83,13 @@ void WireCheats() {
     };
     s.RemoteConfigSetKeyCheat = [](const std::string& key, const std::string& value) {
         RemoteConfig::SetKeyCheat(key, value);
+    };
+    // During an endless wave the mission cheat only ends the wave.
+    s.FinishEndlessWave = [] {
+        EndlessManager* mode = EndlessManager::Instance();
+        if (!mode || dynamic_cast<SettlementFortDefence*>(mode)) return false;
+        mode->WaveFinished();
+        return true;
     };
     CheatServices::Set(std::move(s));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,25 @@ public:
         data->MainShipTypeLevel->level = level;
         return data;
     }
+
+    // A fresh encounter of `level` of `faction` (the faction's ship names and the escort list
+    // come with the world map).
+    static std::shared_ptr<EnemyShipData> ForLevelAndFaction(int level, ::Factions faction) {
+        auto data = ForLevel(level < 1 ? 1 : level, false, false);
+        data->Faction = faction;
+        return data;
+    }
+    // The reward record of a won canyon battle: `enemies` ships' worth of combat experience at
+    // `level` (at least 1), of `faction`, with an empty hold (the gold reward comes with the
+    // economy's reward rules).
+    static std::shared_ptr<EnemyShipData> ForCanyon(int level, ::Factions faction, int enemies) {
+        auto data = ForLevelAndFaction(level, faction);
+        const int combat = CombatExperience ? CombatExperience(data->TotalLevel) : 0;
+        data->Experience = combat * enemies;
+        return data;
+    }
+    // The experience one combat pays at a level; the economy installs its rule (without it, 0).
+    static inline std::function<int(int level)> CombatExperience;
 
     bool MainQuestEnemy = false;   // belongs to the main questline
     bool StoryQuestEnemy = false;  // the first story battle

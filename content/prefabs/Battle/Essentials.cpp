@@ -21,9 +21,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ai/land/GroundEnemy.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/missions/battle/GameManager.h"
+#include "game/missions/objectives/DefendTerritoryObjective.h"
 #include "game/missions/objectives/MissionObjectiveUI.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
@@ -66,6 +68,13 @@ const bool kShipKinds = [] {
         if (!enemy) return false;
         enemy->SetNavAgentPriority(priority);
         return true;
+    };
+    GameManager::Kinds().IsGroundEnemy = [](const engine::GameObject& ship) {
+        return ship.GetComponent<GroundEnemy>() != nullptr;
+    };
+    // A territory defence's attacker takes its kind before it starts (it spawns its hull then).
+    DefendTerritoryObjective::SetShipType = [](engine::GameObject& ship, ShipType type) {
+        if (Enemy* enemy = ship.GetComponent<Enemy>()) enemy->ShipType = type;
     };
     return true;
 }();

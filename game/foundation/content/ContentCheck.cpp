@@ -82,6 +82,8 @@ std::vector<std::string> CheckReferences(Database& db) {
     for (const auto& ship : db.Ships) {
         if (ship->Path.empty() || !engine::Templates::Has(ship->Path)) continue;
         engine::LogCapture quiet;
+        // A structure record (a ruin left by a destroyed building) has no hull to check.
+        if (!db.HullTemplate(*ship)) continue;
         PlayerShipData* data = db.GetShipData(ship->ID);
         if (!data) {
             problems.push_back("Ships[" + ship->ID + "].Path: the template \"" + ship->Path +

@@ -109,6 +109,9 @@ public:
     void InitFactionSail(FactionSail& sail);
     void InitTreasure(TreasureQuest& treasure);
     void InitProjectile(ProjectileData& projectile) {}
+    // The hull component on the root of the ship's template (built once, inactive); none for
+    // a structure record such as a ruin.
+    IHullTemplate* HullTemplate(Ship& ship);
 
     // The profile's quartermaster gender (female 1, male 0); set by the profile when it
     // exists. Without it the dialogue ids are not substituted.
@@ -116,8 +119,4 @@ public:
 
 protected:
     void Ini() override {}
-
-private:
-    // The component on the root of the ship's template (built once, inactive).
-    IHullTemplate* HullTemplate(Ship& ship);
 };

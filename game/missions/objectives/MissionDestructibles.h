@@ -14,8 +14,15 @@
 // may have no item list at all), how many of them are already destroyed, the name shown on the
 // objective line (a localisation key, else a plain description) and, for a convoy group, the
 // notification raised with a ship that reached its destination.
+//
+// An authored group may gather its targets from the scene: the children of `Root` followed by
+// `destructibleItemsOutside` (SetDestructibles()). Each child is listed once; a child with a
+// Health becomes a root object first, and every armed ship among the targets is paused until
+// its objective's condition begins.
 class MissionDestructibles {
 public:
+    engine::Ref<engine::Transform> Root;  // the group's scene object; none: no children
+    std::vector<engine::Ref<engine::Transform>> destructibleItemsOutside;
     std::optional<std::vector<engine::Ref<engine::Transform>>> DestructibleItems;
     std::uint32_t DestroyedItems = 0;
     std::string LocalisedID;
@@ -24,6 +31,11 @@ public:
     bool IsConvoy = false;
     GenericDelegate<engine::Transform*> TargetsReachedDestinationChanged;
 
+    // The targets from the scene: Root's children, then destructibleItemsOutside.
+    void SetDestructibles();
+    // Root's children in order; those with a Health are detached to the scene root.
+    static std::vector<engine::Ref<engine::Transform>> SetChildrenAsDestructibles(
+        engine::Transform* parent);
     // Replaces the target list by `targets`, in order.
     void SetDestructibles(std::vector<engine::Ref<engine::Transform>> targets) {
         DestructibleItems = std::move(targets);
