@@ -3,8 +3,8 @@
 #include <functional>
 
 // What the battle's buttons need of the endless wave mode, which is built on the battle
-// missions: whoever runs an endless run installs these at its start and clears them at its
-// end. Left empty, no endless run is in progress.
+// missions and so out of their reach: the content installs these at start-up
+// (content/prefabs/Battle/BattleMenus.cpp). Left empty, no endless run is in progress.
 struct EndlessModeHooks {
     // An endless run is in progress (no when unset).
     std::function<bool()> RunInProgress;
@@ -21,6 +21,6 @@ struct EndlessModeHooks {
         const auto& running = Current().RunInProgress;
         return running && running();
     }
-    // Back to all hooks empty (tests, the end of a run).
+    // Back to all hooks empty (tests).
     static void Reset() { Current() = EndlessModeHooks(); }
 };

@@ -22,6 +22,7 @@
 #include "game/missions/battle/GamePlayButtonUI.h"
 #include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/end/EndScreenServices.h"
+#include "game/missions/endless/EndlessManager.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/DisableQuitButton.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -48,6 +49,7 @@ protected:
         account_test::AccountTest::SetUp();
         MissionEvents::ClearAll();
         EndScreenServices::Reset();
+        installedHooks = EndlessModeHooks::Current();
         EndlessModeHooks::Reset();
         LoadInScenes::Instance()->CurrentMission = 1;
         engine::Time::SetTimeScale(1.0f);
@@ -80,7 +82,7 @@ protected:
 
     void TearDown() override {
         EndScreenServices::Reset();
-        EndlessModeHooks::Reset();
+        EndlessModeHooks::Current() = installedHooks;
         MissionEvents::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         account_test::AccountTest::TearDown();
@@ -148,6 +150,7 @@ protected:
     Quorvale::UI::MenuManager* menus = nullptr;
     std::vector<End> ends;
     std::vector<std::string> journal;
+    EndlessModeHooks installedHooks;  // the content's, put back after the test
 };
 
 TEST_F(QuitBattleTest, GoldForExperienceFollowsTheLevelsRequirement) {
@@ -448,6 +451,18 @@ TEST_F(QuitBattleTest, TheBattlesQuitButtonOpensTheAbandonDialogThatLeavesForThe
     pay->GetComponent<UIButton>()->onClick.Invoke();
     EXPECT_EQ(Profile()->HardCurrency(), 753);
     EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
+}
+
+TEST_F(QuitBattleTest, TheButtonsSeeAnEndlessRunWhileItsManagerExists) {
+    EndlessModeHooks::Current() = installedHooks;  // as the content installs them
+    EXPECT_FALSE(EndlessModeHooks::InProgress());
+    engine::GameObject* run = engine::GameObject::Create("Endless");
+    auto* manager = run->AddComponent<EndlessManager>();
+    manager->wave = 6;
+    EXPECT_TRUE(EndlessModeHooks::InProgress());
+    EXPECT_EQ(EndlessModeHooks::Current().CurrentWave(), 6);
+    engine::Object::DestroyImmediate(run);
+    EXPECT_FALSE(EndlessModeHooks::InProgress());
 }
 
 }  // namespace
