@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/BattleScreen.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Battle/SeaCombat.h"
@@ -88,6 +89,9 @@ void BuildEssentials(engine::Scene) {
           SeaCombat::kBoarding}) {
         Spawn(path);
     }
+
+    // The way out of the battle, over the battle screen.
+    Spawn(BattleMenus::kQuitButton);
 }
 
 // Puts the encounter's ships to sea on its first frame, when every Start of the scenes loaded

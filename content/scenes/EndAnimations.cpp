@@ -1,5 +1,6 @@
 #include "content/scenes/EndAnimations.h"
 
+#include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/EndScreens.h"
 
 #include <memory>
@@ -80,6 +81,9 @@ const engine::RegisterScene kVictory(EndAnimations::kVictoryScene, [](engine::Sc
 const engine::RegisterScene kTreasureMap(EndAnimations::kTreasureMapScene, [](engine::Scene) {
     BuildEnding(EndAnimations::kTreasureMapScene, "TreasureMap", Ending::Victory);
 });
+const engine::RegisterScene kTreasure(EndAnimations::kTreasureScene, [](engine::Scene) {
+    BuildEnding(EndAnimations::kTreasureScene, "Treasure", Ending::Victory);
+});
 const engine::RegisterScene kDefeat(EndAnimations::kDefeatScene, [](engine::Scene) {
     BuildEnding(EndAnimations::kDefeatScene, "Defeat", Ending::Defeat);
 });
@@ -89,6 +93,7 @@ const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::Ga
     root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     auto* menus = root.AddComponent<Quorvale::UI::MenuManager>();
     EndScreens::AddMenus(*menus);
+    BattleMenus::AddMenus(*menus);
 });
 
 }  // namespace

@@ -13,13 +13,20 @@ namespace content {
 //                           "anim/TreasureMapAnimation"); it too ends with
 //                           MissionCompleteAnimationFinished, so the quest's reward screen opens
 //                           rather than the world map
+//   "TreasureAnimation"     the same for a found treasure (child "Treasure",
+//                           "anim/TreasureAnimation"), ending with
+//                           MissionCompleteAnimationFinished
 //   "DefeatAnimation"       the same for the defeat (child "Defeat", "anim/DefeatAnimation",
 //                           ending with MissionFailAnimationFinished)
-//   Battle/EndMenus         a canvas with a MenuManager holding the end menus "MissionComplete" and
-//                           "MissionFail" (content/prefabs/Battle/EndScreens)
+//   Battle/EndMenus         a canvas with a MenuManager holding the end menus "MissionComplete",
+//                           "MissionFail", "MissionCompleteLegendary", "MissionCompleteBoss" and
+//                           "MissionFailLegendary" (content/prefabs/Battle/EndScreens) and the
+//                           menus "AbandonBattle" and "PauseMenu"
+//                           (content/prefabs/Battle/BattleMenus)
 struct EndAnimations {
     static constexpr const char* kVictoryScene = "VictoryAnimation";
     static constexpr const char* kTreasureMapScene = "TreasureMapAnimation";
+    static constexpr const char* kTreasureScene = "TreasureAnimation";
     static constexpr const char* kDefeatScene = "DefeatAnimation";
     static constexpr const char* kEndMenus = "Battle/EndMenus";
 };

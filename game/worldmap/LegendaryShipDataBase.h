@@ -1,10 +1,19 @@
 #pragma once
 
-#include "engine/core/JsonRecord.h"
+#include <memory>
 
-// The base of legendary and boss ship definitions; the definitions come with the legendary
-// and boss ships.
+#include "engine/core/JsonRecord.h"
+#include "game/economy/rewards/QuestRewardList.h"
+#include "game/foundation/content/TextureAsset.h"
+
+// The base of legendary and boss ship definitions: the end screen's background picture and
+// the rewards paid for sinking the ship (the video rewards once the player unlocked them).
+// The rest of the definitions comes with the legendary and boss ships.
 class LegendaryShipDataBase : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD("LegendaryShipDataBase")
+    std::shared_ptr<TextureAsset> Background;  // may be none
+    QuestRewardList Rewards;
+    QuestRewardList VideoAdRewards;
+
+    SALTREIGN_RECORD("LegendaryShipDataBase", Background, Rewards, VideoAdRewards)
 };

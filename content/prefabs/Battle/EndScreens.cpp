@@ -10,14 +10,18 @@
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/end/MissionCompleteBossShipUI.h"
+#include "game/missions/end/MissionCompleteLegendaryShipUI.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/LevelUpAnim.h"
+#include "game/worldmap/view/EngageCombatLootUI.h"
 
 namespace content {
 namespace {
@@ -83,10 +87,11 @@ engine::Image* Fill(const char* name, engine::Transform* parent, engine::Color c
 
 // What both forms share: the canvas part, the screen, its sounds, the gold counter and the
 // loot strip.
-MissionFinishUI* Screen(engine::GameObject& root, MissionFinishUI::eFailType form) {
+template <class S = MissionFinishUI>
+S* Screen(engine::GameObject& root, MissionFinishUI::eFailType form) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
     root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
-    auto* screen = root.AddComponent<MissionFinishUI>();
+    auto* screen = root.AddComponent<S>();
     screen->FailType = form;
     screen->audioSouce = root.AddComponent<engine::AudioSource>();
     screen->GoldCountClip = engine::AudioClip::Create("GoldCount", 1.0f);
@@ -99,36 +104,9 @@ MissionFinishUI* Screen(engine::GameObject& root, MissionFinishUI::eFailType for
     return screen;
 }
 
-void VictoryForm(engine::GameObject& root) {
-    MissionFinishUI* screen = Screen(root, MissionFinishUI::eFailType::Complete);
-    engine::Transform* panel =
-        Box("MissionStats", root.transform(), {0, 60}, {900, 360})->transform();
-    screen->MissionStats = panel->gameObject();
-
-    screen->NormalBorder = Shade("NormalBorder", panel, {-200, 0}, {0.9f, 0.8f, 0.5f, 1});
-    screen->NormalDark = Shade("NormalDark", panel, {-200, 0}, {0, 0, 0, 0.5f});
-    screen->PremiumBorder = Shade("PremiumBorder", panel, {200, 0}, {1, 0.8f, 0.2f, 1});
-    screen->PremiumDark = Shade("PremiumDark", panel, {200, 0}, {0, 0, 0, 0.5f});
-    screen->NormalGoldReward = Amount("NormalGold", panel, {-200, 60});
-    screen->NormalXpReward = Amount("NormalXp", panel, {-200, 0});
-    screen->PremiumGoldReward = Amount("PremiumGold", panel, {200, 60});
-    screen->PremiumXpReward = Amount("PremiumXp", panel, {200, 0});
-
-    screen->NormalClaimButton =
-        Button("NormalClaim", panel, {-200, -100}, "CLAIM", &MissionFinishUI::DoClaim, screen)
-            ->gameObject();
-    screen->PremiumClaimButton =
-        Button("PremiumClaim", panel, {200, -100}, "CLAIM", &MissionFinishUI::DoClaim, screen)
-            ->gameObject();
-    screen->GetPremiumButton =
-        Button("GetPremium", panel, {200, -170}, "GET PREMIUM", &MissionFinishUI::OpenShop, screen)
-            ->gameObject();
-    engine::GameObject* video = Box("NormalDoubleReward", panel, {-200, -170}, {220, 70});
-    screen->NormalDoubleReward = video;
-    // The video button's click is hooked by the screen itself.
-    screen->RewardVideo =
-        Button("RewardVideo", video->transform(), {0, 0}, "x1.5", nullptr, screen);
-
+// The experience bar with its texts, the gem badge, the level-up banner, the skip control and
+// the navigation buttons "NavButtons" ("Map" and "Port") of a victory form.
+void XpBarAndWayHome(engine::GameObject& root, MissionFinishUI* screen) {
     engine::Transform* bar = Box("XpBar", root.transform(), {0, -120}, {846, 30})->transform();
     screen->OldXpBar = Fill("OldXp", bar, {0.4f, 0.4f, 0.4f, 1});
     screen->GainedXpBar = Fill("GainedXp", bar, {0.3f, 0.7f, 1, 1});
@@ -162,29 +140,123 @@ void VictoryForm(engine::GameObject& root) {
         ->onClick.AddListener(screen, [] { LoadInScenes::Instance()->LoadMissionMap(); });
     Button("Port", nav->transform(), {150, 0}, "PORT", &MissionFinishUI::OnPortClick, screen);
     screen->ButtomNavButtons = nav;
+}
+
+void VictoryForm(engine::GameObject& root) {
+    MissionFinishUI* screen = Screen(root, MissionFinishUI::eFailType::Complete);
+    engine::Transform* panel =
+        Box("MissionStats", root.transform(), {0, 60}, {900, 360})->transform();
+    screen->MissionStats = panel->gameObject();
+
+    screen->NormalBorder = Shade("NormalBorder", panel, {-200, 0}, {0.9f, 0.8f, 0.5f, 1});
+    screen->NormalDark = Shade("NormalDark", panel, {-200, 0}, {0, 0, 0, 0.5f});
+    screen->PremiumBorder = Shade("PremiumBorder", panel, {200, 0}, {1, 0.8f, 0.2f, 1});
+    screen->PremiumDark = Shade("PremiumDark", panel, {200, 0}, {0, 0, 0, 0.5f});
+    screen->NormalGoldReward = Amount("NormalGold", panel, {-200, 60});
+    screen->NormalXpReward = Amount("NormalXp", panel, {-200, 0});
+    screen->PremiumGoldReward = Amount("PremiumGold", panel, {200, 60});
+    screen->PremiumXpReward = Amount("PremiumXp", panel, {200, 0});
+
+    screen->NormalClaimButton =
+        Button("NormalClaim", panel, {-200, -100}, "CLAIM", &MissionFinishUI::DoClaim, screen)
+            ->gameObject();
+    screen->PremiumClaimButton =
+        Button("PremiumClaim", panel, {200, -100}, "CLAIM", &MissionFinishUI::DoClaim, screen)
+            ->gameObject();
+    screen->GetPremiumButton =
+        Button("GetPremium", panel, {200, -170}, "GET PREMIUM", &MissionFinishUI::OpenShop, screen)
+            ->gameObject();
+    engine::GameObject* video = Box("NormalDoubleReward", panel, {-200, -170}, {220, 70});
+    screen->NormalDoubleReward = video;
+    // The video button's click is hooked by the screen itself.
+    screen->RewardVideo =
+        Button("RewardVideo", video->transform(), {0, 0}, "x1.5", nullptr, screen);
+
+    XpBarAndWayHome(root, screen);
 
     for (auto* object : {screen->NormalClaimButton.Get(), screen->PremiumClaimButton.Get(),
-                         screen->GetPremiumButton.Get(), video, nav}) {
+                         screen->GetPremiumButton.Get(), video, screen->ButtomNavButtons.Get()}) {
         object->SetActive(false);
     }
     // A menu starts hidden: the screen's creation and activation run when it first opens.
     root.SetActive(false);
 }
 
-void DefeatForm(engine::GameObject& root) {
-    MissionFinishUI* screen = Screen(root, MissionFinishUI::eFailType::Failed);
+// The defeat's way home: "Port" (leaving the cargo as a pile) and "KeepCargo" (the video).
+void DefeatNav(engine::GameObject& root, MissionFinishUI* screen) {
     engine::GameObject* nav = Box("NavButtons", root.transform(), {0, -300}, {900, 80});
     Button("Port", nav->transform(), {-150, 0}, "PORT", &MissionFinishUI::GoToPort, screen);
     Button("KeepCargo", nav->transform(), {150, 0}, "KEEP CARGO",
            &MissionFinishUI::OnKeepCargoClick, screen);
     screen->ButtomNavButtons = nav;
+}
+
+void DefeatForm(engine::GameObject& root) {
+    DefeatNav(root, Screen(root, MissionFinishUI::eFailType::Failed));
+    root.SetActive(false);
+}
+
+// One reward row of a legendary ship's list: its icon, title and amount.
+void LootRowTemplate(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({160, 90});
+    auto* row = root.AddComponent<EngageCombatLootUI>();
+    row->Icon = Box("Icon", root.transform(), {0, 15}, {50, 50})->AddComponent<engine::Image>();
+    row->Title = TextBox("Title", root.transform(), {0, -25}, {160, 24}, 20);
+    row->Amount = TextBox("Amount", root.transform(), {50, 35}, {60, 24}, 20);
+}
+
+// The legendary (or boss) victory: the ship's background, the one offer (gold and
+// experience), the claim button and the rows of the other rewards in the loot strip.
+template <class S>
+void LegendaryVictoryForm(engine::GameObject& root) {
+    S* screen = Screen<S>(root, MissionFinishUI::eFailType::Complete);
+    auto* background =
+        Box("Background", root.transform(), {0, 0}, {1280, 720})->AddComponent<engine::RawImage>();
+    background->transform()->SetAsFirstSibling();
+    screen->Background = background;
+    engine::Transform* panel =
+        Box("MissionStats", root.transform(), {0, 60}, {900, 360})->transform();
+    screen->MissionStats = panel->gameObject();
+    screen->NormalGoldReward = Amount("NormalGold", panel, {0, 60});
+    screen->NormalXpReward = Amount("NormalXp", panel, {0, 0});
+    screen->ClaimButton = Button("Claim", panel, {0, -100}, "CLAIM", nullptr, screen);
+    screen->ClaimButton->gameObject()->SetActive(false);
+    screen->LootContentTemplate = engine::Templates::Find(EndScreens::kLootRow);
+    XpBarAndWayHome(root, screen);
+    screen->ButtomNavButtons->SetActive(false);
+    root.SetActive(false);
+}
+
+void LegendaryDefeatForm(engine::GameObject& root) {
+    DefeatNav(root,
+              Screen<MissionCompleteLegendaryShipUI>(root, MissionFinishUI::eFailType::Failed));
     root.SetActive(false);
 }
 
 const engine::RegisterTemplate kComplete(EndScreens::kMissionComplete, VictoryForm);
 const engine::RegisterTemplate kFail(EndScreens::kMissionFail, DefeatForm);
+const engine::RegisterTemplate kLootRow(EndScreens::kLootRow, LootRowTemplate);
+const engine::RegisterTemplate kLegendary(EndScreens::kMissionCompleteLegendary,
+                                          LegendaryVictoryForm<MissionCompleteLegendaryShipUI>);
+const engine::RegisterTemplate kBoss(EndScreens::kMissionCompleteBoss,
+                                     LegendaryVictoryForm<MissionCompleteBossShipUI>);
+const engine::RegisterTemplate kFailLegendary(EndScreens::kMissionFailLegendary,
+                                              LegendaryDefeatForm);
 
 }  // namespace
+
+void EndScreens::AddMenu(Quorvale::UI::MenuManager& manager, const char* id, const char* path,
+                         float timeScale) {
+    engine::GameObject* menu =
+        engine::Object::Instantiate(engine::Templates::Find(path), manager.transform());
+    menu->SetName(id);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->TimeScale = timeScale;
+    record->MenuRect = menu;
+    manager.Menus.push_back(record);
+}
 
 void EndScreens::AddMenus(Quorvale::UI::MenuManager& manager) {
     struct Entry {
@@ -192,17 +264,11 @@ void EndScreens::AddMenus(Quorvale::UI::MenuManager& manager) {
         const char* path;
     };
     for (const Entry& entry :
-         {Entry{"MissionComplete", kMissionComplete}, Entry{"MissionFail", kMissionFail}}) {
-        const char* id = entry.id;
-        engine::GameObject* menu =
-            engine::Object::Instantiate(engine::Templates::Find(entry.path), manager.transform());
-        menu->SetName(id);
-        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-        record->Id = id;
-        record->Name = id;
-        record->TimeScale = 0.0f;
-        record->MenuRect = menu;
-        manager.Menus.push_back(record);
+         {Entry{"MissionComplete", kMissionComplete}, Entry{"MissionFail", kMissionFail},
+          Entry{"MissionCompleteLegendary", kMissionCompleteLegendary},
+          Entry{"MissionCompleteBoss", kMissionCompleteBoss},
+          Entry{"MissionFailLegendary", kMissionFailLegendary}}) {
+        AddMenu(manager, entry.id, entry.path, 0.0f);
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/TreasureHunt.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -29,14 +30,18 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/missions/battle/GameManager.h"
+#include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/end/MissionFinishEvents.h"
+#include "game/missions/kinds/HiddenTreasureMission.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/LostFocusState.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -63,6 +68,26 @@ protected:
     }
 
     void StartBattle() {
+        PrepareRun();
+        auto encounter = std::make_shared<MissionMap::EnemyShipData>();
+        encounter->Experience = kExperience;
+        encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
+        PlayerData::CurrentEnemy = encounter;
+        EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
+        if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
+        // The battle loads as the world map starts it, behind the loading screen.
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        ASSERT_TRUE(engine.StepUntil(
+            [] {
+                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                       !Afloat().empty();
+            },
+            30 * 20))
+            << "the battle's scenes loaded and the encounter put to sea";
+        engine.Step(2);  // the ships' Start: hulls spawned, each registered
+    }
+
+    void PrepareRun() {
         // A fresh data folder, a seeded random and a wall clock that moves with the frames.
         engine::Paths::SetDataDir(dataRoot.empty() ? dataDir.path() : dataRoot);
         engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
@@ -82,22 +107,6 @@ protected:
         engine::Input::Install();
         BattleLayers::Ensure();
         GameStartup::SetUp();
-        auto encounter = std::make_shared<MissionMap::EnemyShipData>();
-        encounter->Experience = kExperience;
-        encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
-        PlayerData::CurrentEnemy = encounter;
-        EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
-        if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
-        // The battle loads as the world map starts it, behind the loading screen.
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
-        ASSERT_TRUE(engine.StepUntil(
-            [] {
-                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                       !Afloat().empty();
-            },
-            30 * 20))
-            << "the battle's scenes loaded and the encounter put to sea";
-        engine.Step(2);  // the ships' Start: hulls spawned, each registered
     }
 
     void TearDownRun() {
@@ -330,6 +339,45 @@ TEST_F(FirstBattleTest, TheSameScriptedBattleWritesTheSameSaveFile) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the two save files differ";
+}
+
+TEST_F(FirstBattleTest, ATreasureHuntEndsOnTheFoundTreasure) {
+    PrepareRun();
+    PlayerData::CurrentTreasureID = TreasureID::Treasure_2;
+    Account::Instance()->ActiveTreasureMaps.SetProperty({TreasureID::Treasure_2});
+    // The treasure catalogue's answer for this treasure: an open sea and no scene of its own.
+    LoadInScenesServices::Current().CurrentTreasure = [] {
+        return std::optional<TreasureScenes>(TreasureScenes{LoadInScenes::kSunnyMaps.front(), ""});
+    };
+    LoadInScenes::Instance()->LoadTreasureGameplay();
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded(content::TreasureHunt::kMissionScene) &&
+                   engine::GameObject::FindWithTag("Player") != nullptr;
+        },
+        30 * 20));
+    engine.Step(3);
+    auto* mission = engine::Object::FindObjectOfType<HiddenTreasureMission>();
+    ASSERT_NE(mission, nullptr);
+    // The ship starts 210 units from the treasure: inside the close band.
+    EXPECT_EQ(mission->treasureDistance, HiddenTreasureMission::TreasureDistance::Close);
+    auto* quit = engine::Object::FindObjectOfType<MissionQuitButton>();
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->_state, MissionQuitButton::MissionState::TreasureMission);
+    EXPECT_FALSE(Shown("ShowTreasure"));
+
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    auto* body = player->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    body->MovePosition({0.0f, 0.0f, content::TreasureHunt::kTreasureSpotZ});
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("ShowTreasure"); }, 30 * 2))
+        << "the collect panel shows at the treasure";
+    Click("Collect");
+    EXPECT_EQ(Account::Instance()->CollectedTreasures.HardSetProperty(),
+              std::vector<TreasureID>{TreasureID::Treasure_2});
+    EXPECT_TRUE(Account::Instance()->ActiveTreasureMaps.HardSetProperty().empty());
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("MissionComplete"); }, 30 * 6))
+        << "the treasure's victory plays and opens the victory menu";
 }
 
 }  // namespace

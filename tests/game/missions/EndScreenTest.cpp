@@ -23,10 +23,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/economy/rewards/MoneyReward.h"
+#include "game/economy/rewards/QuestReward.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/end/EndScreenServices.h"
+#include "game/missions/end/MissionCompleteBossShipUI.h"
+#include "game/missions/end/MissionCompleteLegendaryShipUI.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -34,6 +38,9 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/PlayerHealth.h"
+#include "game/worldmap/legendary/LegendaryEnemyShipData.h"
+#include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
+#include "game/worldmap/view/EngageCombatLootUI.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {
@@ -107,11 +114,12 @@ protected:
 
     // A screen with its amounts, claim buttons, video button and navigation buttons, built
     // inactive as a menu holds it.
-    TestScreen* MakeScreen(Form form) {
+    template <class Screen = TestScreen>
+    Screen* MakeScreen(Form form) {
         engine::GameObject* root = engine::GameObject::Create("EndScreen");
         made.push_back(root);
         root->SetActive(false);
-        auto* screen = root->AddComponent<TestScreen>();
+        auto* screen = root->AddComponent<Screen>();
         screen->FailType = form;
         for (MissionFinishUI::StatsBar* bar :
              {&screen->NormalGoldReward, &screen->NormalXpReward, &screen->PremiumGoldReward,
@@ -526,6 +534,264 @@ TEST_F(EndScreenTest, ABattleInTheTestSeaEndsOnAClaimedRewardInTheProfile) {
     Frames(4.0f);
     EXPECT_TRUE(screen->ButtomNavButtons->activeSelf());
     engine::Input::SetSource(nullptr);
+}
+
+// ---- the legendary and boss end screens ----
+
+// A chest that records being handed over.
+class RecordingChest : public ChestReward {
+public:
+    void ClaimReward(engine::Vector3, std::function<void()> onDone) override {
+        ++claimed;
+        if (onDone) onDone();
+    }
+    int claimed = 0;
+};
+
+const engine::RegisterTemplate kLootRow("Tests/LootRow", [](engine::GameObject& root) {
+    auto* row = root.AddComponent<EngageCombatLootUI>();
+    row->Title =
+        engine::GameObject::Create("Title", root.transform())->AddComponent<engine::Text>();
+    row->Amount =
+        engine::GameObject::Create("Amount", root.transform())->AddComponent<engine::Text>();
+});
+
+class LegendaryEndScreenTest : public EndScreenTest {
+protected:
+    template <class Record = MissionMap::LegendaryEnemyShipData>
+    std::shared_ptr<Record> Legendary(int experience, bool videoRewardsAdded) {
+        auto definition = std::make_shared<LegendaryShipDataBase>();
+        definition->Rewards = {Gold(500), chest, Gold(250)};
+        definition->VideoAdRewards = {videoChest};
+        auto record = std::make_shared<Record>();
+        record->ShipData = definition;
+        record->SaveData = std::is_same_v<Record, MissionMap::BossEnemyShipData>
+                               ? std::make_shared<BossShipSaveData>()
+                               : std::make_shared<LegendaryShipSaveData>();
+        record->SaveData->Id = "Kraken";
+        record->SaveData->IsVideoAdRewardsAdded = videoRewardsAdded;
+        record->Experience = experience;
+        record->Name = "The Kraken";
+        record->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
+        record->MainShipTypeLevel->shipType = "El_Gigante";
+        return record;
+    }
+
+    static std::shared_ptr<MoneyReward> Gold(int amount) {
+        auto gold = std::make_shared<MoneyReward>();
+        gold->AmountValue = amount;
+        return gold;
+    }
+
+    template <class Screen = MissionCompleteLegendaryShipUI>
+    Screen* MakeLegendaryScreen() {
+        Screen* screen = MakeScreen<Screen>(Form::Complete);
+        engine::Transform* root = screen->transform();
+        screen->LootContentTemplate = engine::Templates::Find("Tests/LootRow");
+        screen->Container = engine::GameObject::Create("Rows", root)->transform();
+        screen->ClaimButton =
+            engine::GameObject::Create("Claim", root)->AddComponent<Quorvale::UI::UIButton>();
+        return screen;
+    }
+
+    static std::vector<std::string> Rows(const MissionCompleteLegendaryShipUI& screen) {
+        std::vector<std::string> titles;
+        for (const auto& row : screen._lootItems) {
+            if (row && row->gameObject()->activeSelf()) titles.push_back(row->Title->text());
+        }
+        return titles;
+    }
+
+    static bool Defeated(const std::vector<LegendaryShipSaveData>& list) {
+        return list.size() == 1 && list[0].Id == "Kraken" && list[0].Defeated;
+    }
+    static bool Defeated(const std::vector<BossShipSaveData>& list) {
+        return list.size() == 1 && list[0].Id == "Kraken" && list[0].Defeated;
+    }
+
+    std::shared_ptr<RecordingChest> chest = [] {
+        auto c = std::make_shared<RecordingChest>();
+        c->Name = "Chest";
+        c->Amount = "1";
+        return c;
+    }();
+    std::shared_ptr<RecordingChest> videoChest = [] {
+        auto c = std::make_shared<RecordingChest>();
+        c->Name = "Video chest";
+        return c;
+    }();
+};
+
+TEST_F(LegendaryEndScreenTest, TheShipsRewardListIsTheOneOfferAndTheClaimPaysIt) {
+    struct Case {
+        const char* name;
+        bool premium, videoRewards;
+        int experience;
+        float goldBar, xpBar;
+        std::vector<std::string> rows;
+        int gold, xp;  // paid
+    };
+    const Case cases[] = {
+        {"premium", true, false, 101, 1125, 151.5f, {"Chest"}, 1125, 151},
+        {"normal", false, false, 101, 750, 101, {"Chest"}, 750, 101},
+        {"video rewards", false, true, 40, 750, 40, {"Chest", "Video chest"}, 750, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MissionFinishUI::ResetForTests();
+        SecurePlayerPrefs::DeleteKey(LegendaryShipSaveDataHelper::kKey);
+        chest->claimed = videoChest->claimed = 0;
+        premium = c.premium;
+        Profile()->SetHardCurrency(0);
+        Profile()->SetLevel(3);
+        const int xpBefore = Profile()->Experience();
+        std::vector<ShipType> destroyed;
+        EventManager::OnLegendaryDestroyed.Add(this,
+                                               [&](ShipType type) { destroyed.push_back(type); });
+        PlayerData::CurrentEnemy = Legendary(c.experience, c.videoRewards);
+        ASSERT_EQ(PlayerData::MissionCompleteMenu(), "MissionCompleteLegendary");
+
+        MissionCompleteLegendaryShipUI* screen = MakeLegendaryScreen();
+        Show(screen, true);
+        EXPECT_EQ(screen->_goldReward, 750);
+        EXPECT_FLOAT_EQ(screen->NormalGoldReward.CurrentAmountCount, c.goldBar);
+        EXPECT_FLOAT_EQ(screen->NormalXpReward.CurrentAmountCount, c.xpBar);
+        EXPECT_EQ(Rows(*screen), c.rows);
+        EXPECT_FALSE(screen->ClaimButton->gameObject()->activeSelf()) << "hidden while counting";
+        Frames(5.0f);
+        ASSERT_TRUE(screen->ClaimButton->gameObject()->activeSelf());
+
+        screen->ClaimButton->onClick.Invoke();
+        EXPECT_FALSE(screen->ClaimButton->gameObject()->activeSelf());
+        EXPECT_EQ(Profile()->HardCurrency(), c.gold);
+        EXPECT_EQ(Profile()->Experience() - xpBefore, c.xp);
+        EXPECT_TRUE(Defeated(LegendaryShipSaveDataHelper::LoadList())) << "saved at the claim";
+        EXPECT_EQ(destroyed, std::vector<ShipType>{ShipType::El_Gigante});
+        EXPECT_EQ(chest->claimed, 0) << "the other rewards wait for the amounts to drain";
+        Frames(4.0f);
+        EXPECT_EQ(chest->claimed, 1);
+        EXPECT_EQ(videoChest->claimed, c.videoRewards ? 1 : 0);
+        EXPECT_TRUE(screen->ButtomNavButtons->activeSelf());
+        screen->ClaimButton->onClick.Invoke();  // pays nothing twice
+        EXPECT_EQ(Profile()->HardCurrency(), c.gold);
+        EventManager::OnLegendaryDestroyed.RemoveAll(this);
+        Show(screen, false);
+    }
+}
+
+TEST_F(LegendaryEndScreenTest, LeavingRightAfterTheClaimLeavesTheShipDefeated) {
+    Profile()->SetHardCurrency(0);
+    PlayerData::CurrentEnemy = Legendary(101, false);
+    MissionCompleteLegendaryShipUI* screen = MakeLegendaryScreen();
+    // Shown twice, as a menu opened again: the claim is still bound once.
+    Show(screen, true);
+    Show(screen, false);
+    Show(screen, true);
+    Frames(5.0f);
+    screen->ClaimButton->onClick.Invoke();
+    EXPECT_EQ(Profile()->HardCurrency(), 750);
+    // The world map loads at once (its load stops every pending call).
+    LoadInScenes::Instance()->LoadMissionMap();
+    Frames(5.0f);
+    EXPECT_EQ(chest->claimed, 0);
+    EXPECT_EQ(Profile()->HardCurrency(), 750);
+    EXPECT_TRUE(Defeated(LegendaryShipSaveDataHelper::LoadList()));
+}
+
+TEST_F(LegendaryEndScreenTest, TheBossScreenTakesOnlyABossAndMarksItInTheBossList) {
+    std::vector<std::string> bossesKilled;
+    EventManager::OnBossKilled.Add(this,
+                                   [&](const std::string& id) { bossesKilled.push_back(id); });
+    struct Case {
+        const char* name;
+        bool boss;
+    };
+    for (const Case& c : {Case{"legendary record", false}, Case{"boss record", true}}) {
+        SCOPED_TRACE(c.name);
+        MissionFinishUI::ResetForTests();
+        Profile()->SetHardCurrency(0);
+        PlayerData::CurrentEnemy = c.boss
+                                       ? std::static_pointer_cast<MissionMap::EnemyShipData>(
+                                             Legendary<MissionMap::BossEnemyShipData>(101, false))
+                                       : Legendary(101, false);
+        EXPECT_EQ(PlayerData::MissionCompleteMenu(),
+                  c.boss ? "MissionCompleteBoss" : "MissionCompleteLegendary");
+        EXPECT_EQ(PlayerData::MissionFail(), "MissionFailLegendary");
+        auto* screen = MakeLegendaryScreen<MissionCompleteBossShipUI>();
+        Show(screen, true);
+        Frames(5.0f);
+        screen->ClaimButton->onClick.Invoke();
+        EXPECT_EQ(Profile()->HardCurrency(), c.boss ? 750 : 0);
+        EXPECT_EQ(Defeated(BossShipSaveDataHelper::LoadList()), c.boss);
+        EXPECT_TRUE(LegendaryShipSaveDataHelper::LoadList().empty());
+        EXPECT_EQ(bossesKilled.size(), c.boss ? 1u : 0u);
+        Show(screen, false);
+    }
+    // And the legendary screen pays nothing for an ordinary encounter.
+    MissionFinishUI::ResetForTests();
+    Profile()->SetHardCurrency(0);
+    PlayerData::CurrentEnemy = Encounter(100.0f, 10);
+    MissionCompleteLegendaryShipUI* screen = MakeLegendaryScreen();
+    Show(screen, true);
+    Frames(5.0f);
+    screen->ClaimButton->onClick.Invoke();
+    EXPECT_EQ(Profile()->HardCurrency(), 0);
+}
+
+TEST_F(LegendaryEndScreenTest, AnUnreadableSavedListReadsAsEmptyAndIsReplacedWhole) {
+    SecurePlayerPrefs::SetString(LegendaryShipSaveDataHelper::kKey, "{not a list");
+    auto list = LegendaryShipSaveDataHelper::LoadList();
+    EXPECT_TRUE(list.empty());
+    LegendaryShipSaveDataHelper::SetDefeat(list, "Kraken", true);
+    LegendaryShipSaveDataHelper::SetDefeat(list, "Kraken", true);
+    LegendaryShipSaveDataHelper::Save(list);
+    EXPECT_TRUE(Defeated(LegendaryShipSaveDataHelper::LoadList()));
+}
+
+TEST_F(LegendaryEndScreenTest, TheLegendaryAndBossMenusPayFromTheirClaimButton) {
+    struct Case {
+        const char* menu;
+        bool boss;
+    };
+    for (const Case& c :
+         {Case{"MissionCompleteLegendary", false}, Case{"MissionCompleteBoss", true}}) {
+        SCOPED_TRACE(c.menu);
+        MissionFinishUI::ResetForTests();
+        Profile()->SetHardCurrency(0);
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        made.push_back(canvas);
+        canvas->SetActive(false);
+        canvas->AddComponent<engine::Canvas>();
+        auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+        content::EndScreens::AddMenus(*menus);
+        canvas->SetActive(true);
+        PlayerData::CurrentEnemy = c.boss
+                                       ? std::static_pointer_cast<MissionMap::EnemyShipData>(
+                                             Legendary<MissionMap::BossEnemyShipData>(101, false))
+                                       : Legendary(101, false);
+        ASSERT_EQ(PlayerData::MissionCompleteMenu(), c.menu);
+        menus->OpenMenu(PlayerData::MissionCompleteMenu(), true, false);
+        engine::GameObject* menu = menus->GetMenuInfo(c.menu, false, false)->MenuRect.Get();
+        ASSERT_TRUE(menu->activeSelf());
+        Frames(5.0f);
+        engine::Transform* claim = menu->transform()->Find("MissionStats/Claim");
+        ASSERT_NE(claim, nullptr);
+        ASSERT_TRUE(claim->gameObject()->activeInHierarchy());
+        EXPECT_NE(menu->transform()->Find("LootBar/LootRows"), nullptr);
+        claim->GetComponent<Quorvale::UI::UIButton>()->onClick.Invoke();
+        EXPECT_EQ(Profile()->HardCurrency(), 750);
+        EXPECT_EQ(c.boss ? Defeated(BossShipSaveDataHelper::LoadList())
+                         : Defeated(LegendaryShipSaveDataHelper::LoadList()),
+                  true);
+        Frames(4.0f);
+        EXPECT_EQ(chest->claimed, 1);
+        chest->claimed = 0;
+        engine::Transform* nav = menu->transform()->Find("NavButtons");
+        ASSERT_NE(nav, nullptr);
+        EXPECT_TRUE(nav->gameObject()->activeSelf());
+        engine::Object::DestroyImmediate(canvas);
+        made.pop_back();
+    }
 }
 
 }  // namespace

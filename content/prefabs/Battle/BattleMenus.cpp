@@ -1,0 +1,130 @@
+// The battle's ways out: the quit button, the abandon dialog and the pause menu.
+#include "content/prefabs/Battle/BattleMenus.h"
+
+#include "content/prefabs/Battle/EndScreens.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/missions/battle/AbandonBattleUI.h"
+#include "game/missions/battle/EndlessModeHooks.h"
+#include "game/missions/battle/GamePlayButtonUI.h"
+#include "game/missions/battle/MissionQuitButton.h"
+#include "game/missions/endless/EndlessManager.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UIButton.h"
+
+namespace content {
+namespace {
+
+using Quorvale::UI::UIButton;
+
+engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
+                        engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return go;
+}
+
+engine::Text* Label(engine::Transform* parent, const char* text, engine::Vector2 size) {
+    auto* label = Box("Label", parent, {0, 0}, size)->AddComponent<engine::Text>();
+    label->SetFontSize(26);
+    label->SetText(text);
+    return label;
+}
+
+UIButton* MakeButton(const char* name, engine::Transform* parent, engine::Vector2 position,
+                     const char* text) {
+    engine::GameObject* go = Box(name, parent, position, {260, 70});
+    go->AddComponent<engine::Image>()->SetColor({0.55f, 0.35f, 0.12f, 1});
+    auto* button = go->AddComponent<UIButton>();
+    button->rect = go->GetComponent<engine::RectTransform>();
+    button->SetTextComponent(Label(go->transform(), text, {240, 60}));
+    return button;
+}
+
+void QuitButtonTemplate(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    engine::GameObject* parent = Box("QuitButton", root.transform(), {-840, 480}, {200, 70});
+    UIButton* button = MakeButton("Quit", parent->transform(), {0, 0}, "");
+    auto* fx =
+        Box("CompleteFx", button->transform(), {0, 0}, {200, 70})->AddComponent<engine::Image>();
+    button->gameObject()->SetActive(false);
+    auto* quit = button->gameObject()->AddComponent<MissionQuitButton>();
+    quit->ButtonParent = parent;
+    quit->CompleteFx = fx;
+    quit->QuitReadySound = engine::AudioClip::Create("QuitReady", 0.5f);
+    button->gameObject()->SetActive(true);
+}
+
+void AbandonBattleTemplate(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({900, 500});
+    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
+    auto* dialog = root.AddComponent<AbandonBattleUI>();
+    auto* price = Box("Price", root.transform(), {0, 120}, {300, 60})->AddComponent<engine::Text>();
+    price->SetFontSize(40);
+    dialog->BribeCostText.emplace_back(price);
+    dialog->GlowFx = Box("Glow", root.transform(), {0, 120}, {320, 80});
+    dialog->GlowFx->AddComponent<engine::Image>()->SetColor({1, 0.9f, 0.5f, 0.3f});
+    dialog->RemoveBribeDisableButton = Box("NoBribe", root.transform(), {0, 40}, {300, 40});
+    dialog->FreeLeaveAreaButton = MakeButton("FreeLeave", root.transform(), {0, -60}, "LEAVE");
+    dialog->PayLeaveAreaButton = MakeButton("PayLeave", root.transform(), {-300, -60}, "PAY");
+    dialog->VideoAdBribeButton = MakeButton("VideoBribe", root.transform(), {0, -160}, "VIDEO");
+    dialog->GemBribeButton = MakeButton("GemBribe", root.transform(), {300, -60}, "10 GEMS");
+    // A menu starts hidden: the dialog's activation runs when it opens.
+    root.SetActive(false);
+}
+
+void PlayButton(engine::Transform* parent, const char* name, engine::Vector2 position,
+                GamePlayButtonUI::ButtonType type) {
+    UIButton* button = MakeButton(name, parent, position, name);
+    auto* play = button->gameObject()->AddComponent<GamePlayButtonUI>();
+    play->Type = type;
+    play->UIButton = button;
+    play->VariableState = true;
+}
+
+void PauseMenuTemplate(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({600, 500});
+    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
+    MakeButton("Resume", root.transform(), {0, 120}, "RESUME")->onClick.AddListener(&root, [] {
+        if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseCurrentMenu(false);
+    });
+    PlayButton(root.transform(), "Abort", {0, 20}, GamePlayButtonUI::ButtonType::LoadMenu);
+    PlayButton(root.transform(), "Restart", {0, -80}, GamePlayButtonUI::ButtonType::RestartMission);
+    root.SetActive(false);
+}
+
+// The battle's buttons ask the endless mode through these: a run is in progress while its
+// manager exists.
+const bool kEndlessHooks = [] {
+    EndlessModeHooks& hooks = EndlessModeHooks::Current();
+    hooks.RunInProgress = [] { return EndlessManager::Instance() != nullptr; };
+    hooks.NextWave = [] {
+        if (EndlessManager* manager = EndlessManager::Instance()) manager->LoadNextWave();
+    };
+    hooks.CurrentWave = [] {
+        const EndlessManager* manager = EndlessManager::Instance();
+        return manager ? manager->CurrentWave() : 0;
+    };
+    return true;
+}();
+
+const engine::RegisterTemplate kQuit(BattleMenus::kQuitButton, QuitButtonTemplate);
+const engine::RegisterTemplate kAbandon(BattleMenus::kAbandonBattle, AbandonBattleTemplate);
+const engine::RegisterTemplate kPause(BattleMenus::kPauseMenu, PauseMenuTemplate);
+
+}  // namespace
+
+void BattleMenus::AddMenus(Quorvale::UI::MenuManager& manager) {
+    EndScreens::AddMenu(manager, "AbandonBattle", kAbandonBattle, 0.0f);
+    EndScreens::AddMenu(manager, "PauseMenu", kPauseMenu, 0.0f);
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/bt/SharedInt.h"
+#include "game/foundation/events/HandlerTypes.h"
+
+// Five mission-flow notifications that scene buttons may raise; nothing in the game listens
+// to them.
+class LoadInScenesEvents {
+public:
+    static inline GenericDelegate<int> SetCampaign;
+    static inline GenericDelegate<int> SetMission;
+    static inline GenericDelegate<engine::bt::SharedInt> SetDifficulty;
+    static inline Event loadNextMission;
+    static inline Event restartMission;
+
+    static void Campain(int value) { SetCampaign.Invoke(value); }
+    static void Mission(int value) { SetMission.Invoke(value); }
+    // Hands the value on as a behaviour-tree shared integer.
+    static void Difficulty(int value) { SetDifficulty.Invoke(engine::bt::SharedInt(value)); }
+    static void NextMission() { loadNextMission.Invoke(); }
+    static void RestartLevel() { restartMission.Invoke(); }
+};
