@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Random.h"
 #include "game/ai/ships/AllyFireable.h"
 #include "game/foundation/events/EventManager.h"
@@ -41,6 +42,10 @@ SettlementKind CurrentSettlementKind() {
 // ---- lifecycle ----
 
 void StoryAlly::Awake() {
+    // Scene content binds the script to the ship by operation name.
+    engine::Messages::Register<StoryAlly>("Wait", &StoryAlly::Wait);
+    engine::Messages::Register<StoryAlly>("MoveToPoint", &StoryAlly::MoveToPoint);
+    engine::Messages::Register<StoryAlly>("BecomeHostile", &StoryAlly::BecomeHostile);
     Enemy::Awake();
     currentTarget = nullptr;
     engine::bt::GlobalVariables::Instance().SetVariable(
