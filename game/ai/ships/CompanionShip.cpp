@@ -51,7 +51,8 @@ void CompanionShip::SetHealth(std::shared_ptr<HealthModifierSaveData> healthData
 void CompanionShip::OnTakenDamage(DamageInfo damageInfo) {
     Enemy::OnTakenDamage(damageInfo);
     Health* h = health();
-    if (_healthsaveData && h) _healthsaveData->SetHealth(h->CurrentHealth01());
+    // The sinking hit reaches here after the death: the record keeps the death's -1.
+    if (_healthsaveData && h && h->IsAlive()) _healthsaveData->SetHealth(h->CurrentHealth01());
 }
 
 void CompanionShip::OnDeath() {
