@@ -21,6 +21,8 @@ namespace content {
 //                     "bt/Story/AllyAttack" (fire at and chase "AllyTarget"), its
 //                     move-to-point tree "bt/Story/AllyMoveToPoint" sails its "WayPoint"
 //                     list; "Cones" are its FiringCones.
+//   Enemies/StoryEnemy the story enemy: the same parts as the Wanderer with a StoryEnemy and
+//                     no tree running until its script starts one (the story enemy trees).
 //
 // The trees of the role set-up (SetAI), by role value: "bt/SetAI/Convoy" (the order flags of
 // OnOrder, fire at "Target" or the "TargetTag" ships, follow "Player" or sail to "WayPoint"),
@@ -31,6 +33,7 @@ struct Enemies {
     static constexpr const char* kWanderer = "Enemies/Wanderer";
     static constexpr const char* kWandererTree = "bt/Wanderer";
     static constexpr const char* kAlly = "Enemies/Ally";
+    static constexpr const char* kStoryEnemy = "Enemies/StoryEnemy";
     static constexpr const char* kAllyAttackTree = "bt/Story/AllyAttack";
     static constexpr const char* kAllyMoveTree = "bt/Story/AllyMoveToPoint";
     static constexpr const char* kEnemyAttackTree = "bt/Story/EnemyAttack";

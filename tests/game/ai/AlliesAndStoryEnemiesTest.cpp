@@ -199,9 +199,8 @@ protected:
 TEST_F(StoryEnemyTest, HostilityRegistersAndCanReturnAfterAWait) {
     StoryEnemy* ship = Story(true);
     int registered = 0;
-    EventManager::OnRegisterEnemy.Add(this, [&](engine::Transform* t) {
-        registered += t == ship->transform();
-    });
+    EventManager::OnRegisterEnemy.Add(
+        this, [&](engine::Transform* t) { registered += t == ship->transform(); });
     ship->Wait();
     ship->BecomeHostile();
     ship->BecomeHostile();
