@@ -6,7 +6,10 @@
 
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/core/Object.h"
+#include "game/ai/ships/StoryAlly.h"
 #include "game/ai/ships/StoryEnemy.h"
+#include "game/missions/kinds/DynamicMission.h"
+#include "game/missions/kinds/NodeNetwork.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/missions/kinds/SequentialAttack.h"
 #include "game/missions/kinds/StoryMission.h"
@@ -118,6 +121,53 @@ TEST_F(StoryBattleTest, AmbushReleasesTheFinalOrCompletesTheObjective) {
     EXPECT_EQ(cleared, 1);
     engine.StepSeconds(0.7f);
     EXPECT_EQ(cleared, 2);
+}
+
+// The encounter's ally: the catalogue's "Ally" is a story ally that takes the ally record's
+// values, joins as an ally, and whose sinking fails the encounter.
+TEST_F(StoryBattleTest, EncounterAllyIsAStoryAllyFromTheAllyRecord) {
+    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(3, false, false);
+    auto ally = MissionMap::EnemyShipData::ForLevel(4, false, false);
+    ally->Name = "Allies/Sea Hawk";
+    ally->LocalisedName = true;
+    ally->Faction = Factions::British;
+    ally->MainShipTypeLevel->level = 4;
+    ally->MainShipTypeLevel->shipType = "Grimjaw";
+    PlayerData::CurrentAlly = ally;
+    std::vector<engine::Transform*> allies;
+    EventManager::OnRegisterAlly.Add(this, [&](engine::Transform* t) { allies.push_back(t); });
+    int fails = 0;
+    MissionEvents::OnExternalFailMission.Add(this, [&] { ++fails; });
+
+    auto* network = engine::GameObject::Create("Nodes")->AddComponent<NodeNetwork>();
+    NodeNetwork::Node node;
+    node.myTransform = engine::GameObject::Create("Node")->transform();
+    engine::Transform* next = engine::GameObject::Create("Next")->transform();
+    next->SetPosition({0.0f, 0.0f, 400.0f});
+    node.NodeConnections = {next};
+    network->Nodes.push_back(node);
+    engine::GameObject* go = engine::GameObject::Create("Mission");
+    go->SetActive(false);
+    go->AddComponent<DynamicMission>();
+    go->SetActive(true);
+    engine.Step(3);
+
+    auto* ship = engine::Object::FindObjectOfType<StoryAlly>();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->Level(), 4);
+    EXPECT_EQ(ship->Name, "Allies/Sea Hawk");
+    EXPECT_TRUE(ship->LocalisedName);
+    EXPECT_EQ(ship->Faction, Factions::British);
+    EXPECT_EQ(ship->ShipType, ShipType::Grimjaw);
+    EXPECT_EQ(ship->gameObject()->tag(), "Ally");
+    EXPECT_EQ(allies, std::vector<engine::Transform*>{ship->transform()});
+    ASSERT_NE(ship->Hull(), nullptr);
+    EXPECT_EQ(ship->Hull()->layer(), engine::LayerMask::NameToLayer("Ally"));
+    ASSERT_GT(ship->health()->StartHealth, 0.0f);
+
+    ship->health()->TakeDamage(1.0e6f, ProjectileType::Cannonball, {}, nullptr, nullptr);
+    EXPECT_EQ(fails, 1);
+    PlayerData::CurrentAlly = nullptr;
 }
 
 }  // namespace
