@@ -1,10 +1,12 @@
 // Shot and effect templates of the ammunition records ("Path" and "HitEffectPath" of
-// data/ammo/*.json): a small ball with a rigid body that flies straight, and a pooled splash.
+// data/ammo/*.json): a small ball with a rigid body that flies straight, the mortar's shell, and
+// a pooled splash.
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ships/weapons/HitEffect.h"
+#include "game/ships/weapons/PathShell.h"
 #include "game/ships/weapons/StraightShell.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
@@ -22,6 +24,14 @@ engine::Template::Builder Ball(float radius, float speed) {
     };
 }
 
+// The mortar's shell: moved along its path by the weapon that fires it, or left to fall.
+void MortarBall(engine::GameObject& root) {
+    root.AddComponent<engine::Rigidbody>()->SetMass(1.0f);
+    root.AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    root.AddComponent<PathShell>()->HitFX =
+        TemplateRoot(engine::Templates::Find("Projectiles/HitSplash"));
+}
+
 void Splash(engine::GameObject& root) {
     root.AddComponent<HitEffect>()->selfDestructTime = 2.0f;
 }
@@ -30,6 +40,7 @@ const engine::RegisterTemplate kCannonball("Projectiles/Cannonball", Ball(0.3f, 
 const engine::RegisterTemplate kFireball("Projectiles/Fireball", Ball(0.3f, 55.0f));
 const engine::RegisterTemplate kChain("Projectiles/Chain", Ball(0.4f, 50.0f));
 const engine::RegisterTemplate kScatter("Projectiles/Scatter", Ball(0.2f, 60.0f));
+const engine::RegisterTemplate kMortarBall("Projectiles/MortarBall", MortarBall);
 const engine::RegisterTemplate kSplash("Projectiles/HitSplash", Splash);
 
 }  // namespace

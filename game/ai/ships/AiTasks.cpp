@@ -6,6 +6,7 @@
 #include "game/ai/tasks/Follow.h"
 #include "game/ai/tasks/MovementTasks.h"
 #include "game/ai/tasks/Patrol.h"
+#include "game/ai/tasks/PerceptionTasks.h"
 
 void RegisterAiTasks() {
     static const bool done = [] {
@@ -15,6 +16,7 @@ void RegisterAiTasks() {
         TaskRegistry::Register<Follow>("Follow");
         TaskRegistry::Register<Patrol>("Patrol");
         RegisterMovementTasks();
+        RegisterPerceptionTasks();
         return true;
     }();
     (void)done;

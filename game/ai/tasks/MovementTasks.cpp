@@ -3,10 +3,16 @@
 #include "engine/bt/TaskRegistry.h"
 #include "game/ai/tasks/AttackForward.h"
 #include "game/ai/tasks/CircleAttack.h"
+#include "game/ai/tasks/Convoy.h"
+#include "game/ai/tasks/FlankSides.h"
 #include "game/ai/tasks/FollowFromBehind.h"
 #include "game/ai/tasks/FollowWhenAttacking.h"
 #include "game/ai/tasks/FollowWithTimer.h"
+#include "game/ai/tasks/RandomAttackLocation.h"
+#include "game/ai/tasks/RePosition.h"
 #include "game/ai/tasks/SetFiringPosition.h"
+#include "game/ai/tasks/TestDestination.h"
+#include "game/ai/tasks/WanderArea.h"
 
 void RegisterMovementTasks() {
     static const bool done = [] {
@@ -17,6 +23,12 @@ void RegisterMovementTasks() {
         TaskRegistry::Register<FollowFromBehind>("FollowFromBehind");
         TaskRegistry::Register<FollowWithTimer>("FollowWithTimer");
         TaskRegistry::Register<FollowWhenAttacking>("FollowWhenAttacking");
+        TaskRegistry::Register<FlankSides>("FlankSides");
+        TaskRegistry::Register<RandomAttackLocation>("RandomAttackLocation");
+        TaskRegistry::Register<RePosition>("RePosition");
+        TaskRegistry::Register<Convoy>("Convoy");
+        TaskRegistry::Register<WanderArea>("WanderArea");
+        TaskRegistry::Register<TestDestination>("TestDestination");
         return true;
     }();
     (void)done;

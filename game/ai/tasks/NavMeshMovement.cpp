@@ -39,7 +39,7 @@ bool NavMeshMovement::HasShip() const {
 }
 
 void NavMeshMovement::OnStart() {
-    ++*run_;
+    runTag_.Next();
     if (!HasShip()) return;
     navMeshAgent->SetSpeed(speed.Value());
     navMeshAgent->SetAngularSpeed(rotationSpeed.Value());
@@ -51,7 +51,7 @@ engine::bt::TaskStatus NavMeshMovement::OnUpdate() {
 }
 
 void NavMeshMovement::OnEnd() {
-    ++*run_;
+    runTag_.Next();
     if (!HasShip()) return;
     if (stopOnTaskEnd.Value()) {
         Stop();
@@ -168,12 +168,5 @@ engine::Vector3 NavMeshMovement::Unseen(engine::Vector3 p, float moveDistance) {
 // ---- routines ----
 
 void NavMeshMovement::StartRunRoutine(float seconds, std::function<void()> body) {
-    StartCoroutine(Delayed(seconds, run_, *run_, std::move(body)));
-}
-
-engine::Routine NavMeshMovement::Delayed(float seconds, std::weak_ptr<int> run, int tag,
-                                         std::function<void()> body) {
-    co_await engine::WaitForSeconds(seconds);
-    const std::shared_ptr<int> current = run.lock();
-    if (current && *current == tag) body();
+    runTag_.After(*this, seconds, std::move(body));
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "game/ai/tasks/RunTag.h"
 
 namespace engine {
 class NavMeshAgent;
@@ -78,7 +79,7 @@ protected:
     // run that started it is still the current one and the task still exists.
     void StartRunRoutine(float seconds, std::function<void()> body);
     // The current run (changes on every start and end).
-    int Run() const { return *run_; }
+    int Run() const { return runTag_.Current(); }
 
     // The following tasks' step: when the target (at `targetPosition`) is at least
     // `moveDistance` from `last`, head for `goal` and record it; otherwise, while heading
@@ -89,7 +90,5 @@ protected:
     static engine::Vector3 Unseen(engine::Vector3 p, float moveDistance);
 
 private:
-    static engine::Routine Delayed(float seconds, std::weak_ptr<int> run, int tag,
-                                   std::function<void()> body);
-    std::shared_ptr<int> run_ = std::make_shared<int>(0);
+    RunTag runTag_;
 };

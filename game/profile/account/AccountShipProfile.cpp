@@ -2,6 +2,7 @@
 
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/profile/social/PlayerStatsManager.h"
 
 std::string AccountShipProfile::CurrentShipId() {
     return account_.CurrentShipId.HardSetProperty();
@@ -62,4 +63,8 @@ bool AccountShipProfile::PurchaseSpecialPower(SpecialType type, int amount, int 
 
 engine::Event<>& AccountShipProfile::OnChanged() {
     return account_.OnChanged;
+}
+
+void AccountShipProfile::IncrementStat(const std::string& name, std::int64_t amount) {
+    Quorvale::SocialPlatforms::PlayerStatsManager::Instance().IncrementStat(name, amount);
 }

@@ -31,6 +31,7 @@ public:
     bool PurchaseSpecialPower(SpecialType type, int amount, int price, CurrencyType currency,
                               engine::Vector3 UIPosition) override;
     engine::Event<>& OnChanged() override;
+    void IncrementStat(const std::string& name, std::int64_t amount) override;
 
 private:
     Account& account_;

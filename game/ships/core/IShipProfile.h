@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,4 +53,7 @@ public:
                                       CurrencyType currency, engine::Vector3 UIPosition) = 0;
     // Raised when the profile's shown values changed (counts, currencies): displays redraw.
     virtual engine::Event<>& OnChanged() = 0;
+    // Adds to one of the player's statistics by name ("mortar_used"); the catalogue stand-in
+    // keeps none.
+    virtual void IncrementStat(const std::string& name, std::int64_t amount) {}
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
+#include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
@@ -110,6 +112,17 @@ Vector3 Fireable::GetDirection() const {
 engine::Transform* Fireable::SpawnProjectile() {
     engine::Log::Error("You cant use this, override it");
     return nullptr;
+}
+
+engine::Transform* Fireable::SpawnPooledShell() {
+    engine::Transform* instance = EventManager::RequestSpawnProjectile(shell.Get());
+    if (instance) SetLayer(instance->gameObject());
+    return instance;
+}
+
+void Fireable::SetPlayerFireLayer(engine::GameObject* instance) {
+    Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
+        instance, engine::LayerMask::NameToLayer("PlayerFire"), -1);
 }
 
 void Fireable::SetGunValues(float d, float /*f*/, float r, float m) {

@@ -98,6 +98,10 @@ public:
 
 protected:
     void Awake() override;
+    // A pooled copy of `shell` put on the group's layer (SetLayer); none without a pool.
+    engine::Transform* SpawnPooledShell();
+    // Puts a shot and its children on the player side's layer "PlayerFire".
+    static void SetPlayerFireLayer(engine::GameObject* instance);
     void Start() override;
 
     engine::Transform* _transform = nullptr;

@@ -1,10 +1,8 @@
 #include "game/ships/weapons/PlayerFireable.h"
 
-#include "engine/core/LayerMask.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "game/foundation/content/Database.h"
-#include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
@@ -103,14 +101,11 @@ void PlayerFireable::OnGunFired() {
 }
 
 engine::Transform* PlayerFireable::SpawnProjectile() {
-    engine::Transform* instance = EventManager::RequestSpawnProjectile(shell.Get());
-    if (instance) SetLayer(instance->gameObject());
-    return instance;
+    return SpawnPooledShell();
 }
 
 void PlayerFireable::SetLayer(engine::GameObject* instance) {
-    Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
-        instance, engine::LayerMask::NameToLayer("PlayerFire"), -1);
+    SetPlayerFireLayer(instance);
 }
 
 void PlayerFireable::EventManager_OnShipInFiringRange(engine::Transform* target, float /*size*/) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/scenes/TestSea.h"
 #include "engine/bt/BehaviorTree.h"
+#include "engine/bt/ExternalBehavior.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -22,6 +26,17 @@
 #include "game/ships/core/ShipProfile.h"
 
 namespace aitest {
+
+// A movement task that records the destinations it hands to the agent.
+template <class T>
+class Recording : public T {
+public:
+    bool SetDestination(engine::Vector3 destination) override {
+        sent.push_back(destination);
+        return T::SetDestination(destination);
+    }
+    std::vector<engine::Vector3> sent;
+};
 
 // The test sea with the battle's pools; AI ships and the player's ship spawn from templates.
 class SeaTest : public ::testing::Test {
@@ -66,6 +81,31 @@ protected:
         EXPECT_NE(go, nullptr);
         engine.Step();
         return go ? go->GetComponent<Player>() : nullptr;
+    }
+
+    // Gives `owner` (which gets a tree when it has none) a tree whose root is one task of class
+    // `type` with `fields`, declaring `variables` (a JSON array of {"name", "type"}); `setUp`
+    // fills the variables before the first tick, which runs in one stepped frame.
+    template <class T, class SetUp>
+    T* RunTask(engine::GameObject* owner, const std::string& type, const std::string& fields,
+               const std::string& variables, SetUp&& setUp) {
+        auto* tree = owner->GetComponent<engine::bt::BehaviorTree>();
+        if (!tree) tree = owner->AddComponent<engine::bt::BehaviorTree>();
+        tree->SetExternalBehavior(engine::bt::ExternalBehavior::FromJson(
+            nlohmann::json::parse(R"({"variables": )" + variables + R"(, "root": {"type": ")" +
+                                  type + R"(", "fields": )" + fields + "}}"),
+            type));
+        setUp(*tree);
+        engine.Step();
+        return tree->FindTask<T>();
+    }
+
+    // A plain object at `at` (tagged `tag` when given).
+    static engine::GameObject* Marker(engine::Vector3 at, const char* tag = "") {
+        auto* go = engine::GameObject::Create("Marker");
+        go->transform()->SetPosition(at);
+        if (*tag) go->SetTag(tag);
+        return go;
     }
 
     engine::EngineTestHarness engine;

@@ -29,16 +29,7 @@ namespace {
 using engine::Vector3;
 using engine::bt::TaskStatus;
 
-// A task that records the destinations it hands to the agent.
-template <class T>
-class Recording : public T {
-public:
-    bool SetDestination(Vector3 destination) override {
-        sent.push_back(destination);
-        return T::SetDestination(destination);
-    }
-    std::vector<Vector3> sent;
-};
+using aitest::Recording;
 
 class MovementTasksTest : public aitest::SeaTest {
 protected:
@@ -73,13 +64,6 @@ protected:
 
     static engine::bt::BehaviorTree* Tree(Enemy* ship) {
         return ship->GetComponent<engine::bt::BehaviorTree>();
-    }
-
-    engine::GameObject* Marker(Vector3 at, const char* tag = "") {
-        auto* go = engine::GameObject::Create("Marker");
-        go->transform()->SetPosition(at);
-        if (*tag) go->SetTag(tag);
-        return go;
     }
 
     int LogCount(const std::string& text) const {
@@ -238,10 +222,16 @@ TEST_F(MovementTasksTest, TimerOfAnEndedRunDoesNotEndTheNextRun) {
         const char* type;
         const char* fields;
     };
-    for (const Case& c : {Case{"AttackForward", R"({"useTimer": true, "StopRunningAfter": 2})"},
-                          Case{"FollowWithTimer", R"({"TimeToFollow": 2})"}}) {
+    auto* target = Marker({60, 0, -150});
+    for (const Case& c :
+         {Case{"AttackForward", R"({"useTimer": true, "StopRunningAfter": 2})"},
+          Case{"FollowWithTimer", R"({"TimeToFollow": 2})"},
+          Case{"FlankSides", R"({"TimerTime": 2, "Target": {"variable": "Target"}})"},
+          Case{"RePosition",
+               R"({"RunTime": 2, "FleeDistanceAmount": 60,
+                                   "target": {"variable": "Target"}})"}}) {
         Enemy* ship = Wanderer({-20, 0, -150});
-        auto* task = Run<NavMeshMovement>(ship->gameObject(), c.type, c.fields);
+        auto* task = Run<NavMeshMovement>(ship->gameObject(), c.type, c.fields, target);
         engine::bt::BehaviorTree* tree = Tree(ship);
         engine.StepSeconds(1.0f);
         tree->DisableBehavior();

@@ -1,0 +1,169 @@
+#include "game/ships/weapons/MortarFireable.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/ships/core/CharacterShip.h"
+#include "game/ships/core/ShipProfile.h"
+#include "game/ships/weapons/Gun.h"
+#include "game/ships/weapons/Mortar.h"
+#include "game/ships/weapons/MortarEvents.h"
+
+using engine::Vector3;
+
+namespace {
+constexpr const char* kMortarUsed = "mortar_used";
+}
+
+void MortarFireable::OnEnable() {
+    SubscribeMortarEvents(this, true);
+}
+
+void MortarFireable::OnDisable() {
+    SubscribeMortarEvents(this, false);
+}
+
+void MortarFireable::Start() {
+    groundLayer = engine::LayerMask::NameToLayer("Ground");
+    ProjectileType = ::ProjectileType::MortarBall;
+    curAmmo = EventManager::RequestAmmoAmount(::ProjectileType::MortarBall);
+    Fireable::Start();
+    lastShipPosition = transform()->position();
+    if (_mortar) {
+        _mortarScript = _mortar->GetComponent<Mortar>();
+        _mortarTransform = _mortar->transform();
+        _mortar->SetActive(false);
+        _mortarTransform->SetLocalPosition({0.0f, 0.5f, 30.0f});
+        target = _mortarTransform->position();
+    }
+    if (_mortarScript) _mortarScript->SetReachableColor(canReachLocation);
+}
+
+void MortarFireable::ShowStrike(bool shown) {
+    if (_mortar) _mortar->SetActive(shown);
+}
+
+void MortarFireable::Update() {
+    if (!isActive) return;
+    const Vector3 ship = transform()->position();
+    if (fireing && target == lastPostion &&
+        (ship.x == lastShipPosition.x || ship.z == lastShipPosition.z)) {
+        return;
+    }
+    if (!MovesWithShip) AimSpecial();
+    ShowStrike(true);
+    DoPath();
+    lastPostion = target;
+    lastShipPosition = ship;
+}
+
+void MortarFireable::AimSpecial() {
+    if (_mortarTransform)
+        _mortarTransform->SetPosition({target.x, isGround ? target.y : 0.5f, target.z});
+}
+
+void MortarFireable::DoPath() {
+    if (!_mortarTransform) return;
+    const float m = _mortarTransform->localPosition().Magnitude();
+    canReachLocation = DeadZone <= m && m <= Distance;
+    if (_mortarScript) _mortarScript->SetReachableColor(CanAttack());
+}
+
+bool MortarFireable::CanAttack() {
+    return canReachLocation && Fireable::CanAttack();
+}
+
+void MortarFireable::EventManager_OnTouchPanelInput(Vector3 screenPoint) {
+    if (!isActive || fireing) return;
+    ShowStrike(true);
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(screenPoint), hit, engine::Mathf::Infinity,
+                                  layerMask)) {
+        return;
+    }
+    target = hit.point;
+    engine::GameObject* hitObject = hit.collider ? hit.collider->gameObject() : nullptr;
+    isGround = hitObject && hitObject->layer() == groundLayer;
+    if (CanSnapOnEnemy) {
+        if (hitObject && hitObject->CompareTag("Enemy")) {
+            targetedShip = hitObject->transform();
+            hasShipTarget = true;
+        } else {
+            targetedShip = nullptr;
+            hasShipTarget = false;
+        }
+    }
+    if (MovesWithShip) AimSpecial();
+}
+
+void MortarFireable::EventManager_OnFireSpecial() {
+    if (!CanAttack()) return;
+    for (const auto& gun : Guns) {
+        if (gun) gun->Fire();
+    }
+    PlaySound(4.0f, engine::Random::Range(0.9f, 1.1f));
+    if (_mortarScript) {
+        _mortarScript->Fire(hittableMask, (Damage() + damageIncrease) * 8.0f, nullptr, 0.6f, 15.0f);
+    }
+    fireing = true;
+    engine::tween::Tweens::DelayedCall(0.65f, [this] { fireing = false; }).SetTarget(this);
+    if (MuzzleFlash) {
+        MuzzleFlash->SetActive(true);
+        engine::Ref<engine::GameObject> flash = MuzzleFlash;
+        engine::tween::Tweens::DelayedCall(4.5f, [flash] {
+            if (flash) flash->SetActive(false);
+        }).SetTarget(this);
+    }
+    EventManager::AmmoUsed(::ProjectileType::MortarBall, 1);
+    ShipProfile::Get().IncrementStat(kMortarUsed, 1);
+    _lastAttackTime = engine::Time::time();
+}
+
+void MortarFireable::PlaySound(float volume, float pitch) {
+    if (!FireClip || !CharacterShip::PlayFxOneShot) return;
+    CharacterShip::PlayFxOneShot(FireClip, volume, pitch);
+    for (float delay : {0.15f, 0.3f}) {
+        engine::tween::Tweens::DelayedCall(delay, [clip = FireClip] {
+            if (CharacterShip::PlayFxOneShot) {
+                CharacterShip::PlayFxOneShot(clip, 4.0f, engine::Random::Range(0.9f, 1.1f));
+            }
+        }).SetTarget(this);
+    }
+}
+
+void MortarFireable::EventManager_OnAmmoUsed(::ProjectileType type, int count) {
+    if (type == ProjectileType) curAmmo = engine::Mathf::Max(curAmmo - count, 0);
+}
+
+void MortarFireable::EventManager_OnAmmoTypeChanged(::ProjectileType type) {
+    isActive = type == ::ProjectileType::MortarBall;
+    ShowStrike(isActive);
+}
+
+void MortarFireable::EventManager_OnUseSpecialWeapon(::ProjectileType /*type*/) {
+    isActive = true;
+}
+
+engine::Transform* MortarFireable::SpawnProjectile() {
+    return SpawnPooledShell();
+}
+
+void MortarFireable::SetLayer(engine::GameObject* instance) {
+    SetPlayerFireLayer(instance);
+}
+
+void MortarFireable::RemapReferences(const engine::CloneMap& map) {
+    Fireable::RemapReferences(map);
+    _mortar = map.Remap(_mortar);
+    _mortarScript = map.Remap(_mortarScript);
+    _mortarTransform = map.Remap(_mortarTransform);
+    MuzzleFlash = map.Remap(MuzzleFlash);
+    targetedShip = map.Remap(targetedShip);
+}
