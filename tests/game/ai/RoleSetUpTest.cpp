@@ -15,6 +15,7 @@
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/bt/GlobalVariables.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -259,6 +260,27 @@ TEST_F(RoleSetUpTest, ConvoyAllyFollowsTheCurrentPlayerAndAnEmptyTreeListAddsNot
     go->AddComponent<SetAI>()->AI = SetAI::AItype::enemy_Wanderer;
     EXPECT_EQ(go->GetComponent<Enemy>(), nullptr);
     EXPECT_EQ(go->name(), "NoTrees");
+}
+
+// Every tree the roles and the story ships run is content that builds (its tasks exist, its
+// bindings name declared variables).
+TEST_F(RoleSetUpTest, RoleAndStoryTreesBuild) {
+    std::vector<const char*> paths(content::Enemies::kRoleTrees.begin(),
+                                   content::Enemies::kRoleTrees.end());
+    for (const char* p : {content::Enemies::kAllyAttackTree, content::Enemies::kAllyMoveTree,
+                          content::Enemies::kEnemyAttackTree, content::Enemies::kEnemyMoveTree}) {
+        paths.push_back(p);
+    }
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        engine::LogCapture log;
+        auto behavior = engine::Resources::Load<engine::bt::ExternalBehavior>(path);
+        ASSERT_NE(behavior, nullptr);
+        auto* tree = engine::GameObject::Create("Tree")->AddComponent<engine::bt::BehaviorTree>();
+        tree->SetExternalBehavior(behavior);
+        EXPECT_NE(tree->RootTask(), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+    }
 }
 
 }  // namespace

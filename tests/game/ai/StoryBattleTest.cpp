@@ -6,14 +6,17 @@
 
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/core/Object.h"
+#include "game/ai/ships/EndlessAI.h"
 #include "game/ai/ships/StoryAlly.h"
 #include "game/ai/ships/StoryEnemy.h"
+#include "game/foundation/content/Database.h"
+#include "game/foundation/content/StatsModifierData.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/NodeNetwork.h"
-#include "game/foundation/content/StatsModifierData.h"
 #include "game/missions/kinds/SequentialAttack.h"
 #include "game/missions/kinds/StoryMission.h"
 #include "game/missions/objectives/MissionEvents.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/damage/Health.h"
@@ -121,6 +124,52 @@ TEST_F(StoryBattleTest, AmbushReleasesTheFinalOrCompletesTheObjective) {
     EXPECT_EQ(cleared, 1);
     engine.StepSeconds(0.7f);
     EXPECT_EQ(cleared, 2);
+}
+
+// The endless ship starts only through SetEnemy, whatever its aim flag says.
+TEST_F(StoryBattleTest, EndlessShipStartsOnlyWhenSet) {
+    for (bool aimbot : {false, true}) {
+        SCOPED_TRACE(aimbot);
+        auto* ship = engine::GameObject::Create("Endless")->AddComponent<EndlessAI>();
+        engine.Step(2);
+        EXPECT_EQ(ship->Hull(), nullptr) << "it does not start by itself";
+        ship->SetEnemy(static_cast<int>(ShipType::Grimjaw), 1.5f, aimbot);
+        ASSERT_NE(ship->Hull(), nullptr);
+        EXPECT_EQ(ship->ShipID, "Grimjaw");
+        EXPECT_FLOAT_EQ(ship->GetDifficultyModifier(), 1.5f);
+    }
+}
+
+// A story scene without an encounter makes one for at least level 5, or the level the current
+// story quest asks for when that is higher.
+TEST_F(StoryBattleTest, AMissingEncounterIsMadeForTheStoryQuestsLevel) {
+    Database* db = Database::Instance();
+    Account* account = Account::Instance();
+    ASSERT_NE(db, nullptr);
+    ASSERT_NE(account, nullptr);
+    const auto kept = db->StoryQuestline;
+    for (const auto& [required, expected] : {std::pair{3, 5}, std::pair{8, 8}}) {
+        SCOPED_TRACE(required);
+        auto line = std::make_shared<StoryQuestline>();
+        line->StoryQuestLineProperties.resize(1);
+        line->StoryQuestLineProperties[0].LevelRequired = required;
+        db->StoryQuestline = line;
+        account->SetCurrentStoryQuestIndex(0);
+        PlayerData::CurrentEnemy = nullptr;
+        engine::LogCapture log;
+        engine::GameObject* go = engine::GameObject::Create("StoryMission");
+        go->SetActive(false);
+        auto* mission = go->AddComponent<StoryMission>();
+        go->SetActive(true);
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Info, "Enemy ship data is null, creating new one"));
+        ASSERT_NE(mission->enemyShipData, nullptr);
+        EXPECT_EQ(mission->enemyShipData->TotalLevel, expected);
+        EXPECT_EQ(PlayerData::CurrentEnemy, mission->enemyShipData);
+        engine::Object::Destroy(go);
+        engine.Step();
+    }
+    db->StoryQuestline = kept;
 }
 
 // The encounter's ally: the catalogue's "Ally" is a story ally that takes the ally record's
