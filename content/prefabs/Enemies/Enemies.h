@@ -26,9 +26,10 @@ namespace content {
 //
 // The trees of the role set-up (SetAI), by role value: "bt/SetAI/Convoy" (the order flags of
 // OnOrder, fire at "Target" or the "TargetTag" ships, follow "Player" or sail to "WayPoint"),
-// "bt/SetAI/Ambush", "bt/SetAI/Patrol" (the "WayPoints" in turn), "bt/SetAI/Protector"
-// (formation behind "Leader" with "setAgents") and "bt/SetAI/Wanderer". The story enemy's
-// trees: "bt/Story/EnemyAttack" and "bt/Story/EnemyMoveToPoint" (sail to "WayPoint").
+// "bt/SetAI/Ambush", "bt/SetAI/Patrol" (the "WayPoints" in turn, or roaming at random when
+// "RandomPatrol"), "bt/SetAI/Protector" (formation behind "Leader" with "setAgents") and
+// "bt/SetAI/Wanderer". The story enemy's trees: "bt/Story/EnemyAttack" and
+// "bt/Story/EnemyMoveToPoint" (sail to "WayPoint").
 struct Enemies {
     static constexpr const char* kWanderer = "Enemies/Wanderer";
     static constexpr const char* kWandererTree = "bt/Wanderer";
