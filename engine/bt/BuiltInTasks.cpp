@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/bt/BehaviorTree.h"
+#include "engine/bt/CompareSharedBool.h"
 #include "engine/bt/HasReceivedEvent.h"
 #include "engine/bt/Inverter.h"
 #include "engine/bt/Parallel.h"
@@ -158,6 +159,7 @@ void RegisterBuiltInTasks() {
     TaskRegistry::Register<ReturnSuccess>("ReturnSuccess");
     TaskRegistry::Register<ReturnFailure>("ReturnFailure");
     TaskRegistry::Register<HasReceivedEvent>("HasReceivedEvent");
+    TaskRegistry::Register<CompareSharedBool>("CompareSharedBool");
 }
 
 }  // namespace engine::bt

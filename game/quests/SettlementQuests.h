@@ -39,6 +39,9 @@ public:
     std::shared_ptr<engine::Sprite> itemImage;  // none: no item panel at the end
 };
 
+// Escort an allied convoy ship from battle to battle.
+class SettlementConvoyQuest : public SettlementQuest {};
+
 // Save a merchant from `enemyAmount` ships lying in wait around it.
 class SettlementRescueQuest : public SettlementQuest {
 public:

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "content/prefabs/Battle/AllyOrdersPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -243,6 +245,9 @@ void BattleScreenTemplate(engine::GameObject& root) {
     auto* hud = Item("Objectives", root.transform(), {0, 0}, {1920, 1080})
                     ->AddComponent<Quorvale::Hud::HudObjective>();
     hud->Offset = {40, 40};
+    // The orders to the allies, shown while a story ally sails or fights.
+    engine::Object::Instantiate(engine::Templates::Find(AllyOrdersPanel::kTemplate),
+                                root.transform(), false);
 }
 
 void FloatingNumberTemplate(engine::GameObject& root) {

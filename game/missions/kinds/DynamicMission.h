@@ -71,8 +71,6 @@ protected:
     void OnDisable() override;
     void Start() override;
 
-    // The last destroy record of the objectives gets the target set (its count and its group).
-    void HandTargetsToLastDestroyRecord();
     // Copies the authored fields into a fresh mission of a derived kind.
     void CopyDynamicInto(DynamicMission& copy) const;
 

@@ -101,7 +101,7 @@ void EventPickupMission::Start() {
             if (ally) ally->SetRotation(PlayerSpawner->rotation());
         }
     }
-    HandTargetsToLastDestroyRecord();
+    GiveTargetsToLastDestroyCondition(DynamicDestructibles);
 
     CreateMarker({60.0f, 1.0f, 60.0f});
     pickupTemplates = quest.pickupTemplates;

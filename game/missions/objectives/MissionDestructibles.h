@@ -30,6 +30,11 @@ public:
     // Set on a convoy group: its ships sail to a destination and report their arrival.
     bool IsConvoy = false;
     GenericDelegate<engine::Transform*> TargetsReachedDestinationChanged;
+    // `InitializeSelf` asks for the list to be built when the set is created.
+    bool InitializeSelf = false;
+
+    // The built list, or none before any build.
+    bool IsBuilt() const { return DestructibleItems.has_value(); }
 
     // The targets from the scene: Root's children, then destructibleItemsOutside.
     void SetDestructibles();
