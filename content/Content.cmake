@@ -13,3 +13,4 @@ target_link_libraries(saltreign_content PUBLIC game_startup)
 target_link_libraries(saltreign_content PUBLIC game_quests)
 # The battle templates carry the objective display.
 target_link_libraries(saltreign_content PUBLIC game_missions)
+target_link_libraries(saltreign_content PUBLIC game_missions_bosses)
