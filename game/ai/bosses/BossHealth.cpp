@@ -80,8 +80,12 @@ void BossHealth::TakeDamage(float amount, ProjectileType type, engine::Vector3 h
         const float t = HealthThressholds.front();
         const float d = amount / StartHealth;
         if (f - d <= t) {
-            Health::TakeDamage(std::min((f - t) * StartHealth, maxTakeDamage), type, hitLocation,
-                               damageGiver, nullptr);
+            // (f - t) x StartHealth, taken from the health itself; a cap that falls short of
+            // it only by rounding (StartHealth / sections against the rest of a section) still
+            // lets the hit reach the end, so the end at zero leaves no sliver of life.
+            const float toEnd = currentHealth - t * StartHealth;
+            const float pass = toEnd <= maxTakeDamage * (1.0f + 1e-5f) ? toEnd : maxTakeDamage;
+            Health::TakeDamage(pass, type, hitLocation, damageGiver, nullptr);
             // The section end at zero raises nothing: the death it causes stands for it.
             if (t > 0.0f) OnHealthThressholdReached.Invoke();
             if (!HealthThressholds.empty()) HealthThressholds.erase(HealthThressholds.begin());

@@ -62,7 +62,8 @@ protected:
         fight->ZivorHeadTemplate = engine::Templates::Find("Test/Kraken/Head");
         fight->MainTentacle = engine::Templates::Find("Test/Kraken/Tentacle");
         fight->SuddenDeathAttack = engine::Templates::Find("Test/Kraken/Pools");
-        for (const char* p : {"Test/Kraken/Pattern1", "Test/Kraken/Pattern2", "Test/Kraken/Pattern3"})
+        for (const char* p :
+             {"Test/Kraken/Pattern1", "Test/Kraken/Pattern2", "Test/Kraken/Pattern3"})
             fight->attacksPatterns.push_back(engine::Templates::Find(p));
         fight->AttackInterval = 4.0f;
         if (hint) fight->AttackTheTentacles = engine::Ref<TutorialChapter>(hint);
@@ -120,7 +121,8 @@ TEST_F(SeaMonsterFightTest, OneFightFromStartToVictory) {
         EXPECT_NEAR(t->position().z, std::sin(a) * 500.0f, 1e-2f);
         EXPECT_EQ(t->parent(), nullptr);
         EXPECT_NEAR(engine::Vector3::Angle(t->forward(), -t->position().Normalized()), 0.0f, 0.1f);
-        EXPECT_TRUE(fight->TentacleSentries[i]->GetComponent<engine::Animator>()->GetBool("Active"));
+        EXPECT_TRUE(
+            fight->TentacleSentries[i]->GetComponent<engine::Animator>()->GetBool("Active"));
     }
     // Stand-in healths (the player's ship here has no damage of its own).
     head->StartHealth = 800.0f;
@@ -137,7 +139,8 @@ TEST_F(SeaMonsterFightTest, OneFightFromStartToVictory) {
     EXPECT_FLOAT_EQ(player->CurrentHealth(), 1000.0f);
 
     // Twelve shots at the invulnerable head open the hint, which holds the next attack back.
-    for (int i = 0; i < 12; ++i) head->TakeDamage(5.0f, ProjectileType::Cannonball, {}, nullptr, nullptr);
+    for (int i = 0; i < 12; ++i)
+        head->TakeDamage(5.0f, ProjectileType::Cannonball, {}, nullptr, nullptr);
     EXPECT_TRUE(hintObject->activeSelf());
     EXPECT_TRUE(fight->stopAttack);
     EXPECT_FLOAT_EQ(head->CurrentHealth(), 800.0f);
@@ -189,9 +192,10 @@ TEST_F(SeaMonsterFightTest, OneFightFromStartToVictory) {
     fight->Victory();
     EXPECT_EQ(victories, 1);
     ASSERT_TRUE(PlayerData::CurrentEnemy);
-    EXPECT_EQ(PlayerData::CurrentEnemy->Experience,
-              engine::Mathf::RoundToInt(
-                  4.0f * static_cast<float>(Quorvale::Saltreign::XP::XpManager::GetMonsterXP(100))));
+    EXPECT_EQ(
+        PlayerData::CurrentEnemy->Experience,
+        engine::Mathf::RoundToInt(
+            4.0f * static_cast<float>(Quorvale::Saltreign::XP::XpManager::GetMonsterXP(100))));
     engine.StepSeconds(30.0f);
     for (const auto& pattern : fight->AttackPatternPool)
         EXPECT_FALSE(pattern->activeSelf()) << "the attack loop is over";
