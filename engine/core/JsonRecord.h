@@ -143,7 +143,13 @@ public:
             result.resize(value.size());
             for (std::size_t i = 0; i < value.size(); ++i) {
                 Scope scope(*this, "[" + std::to_string(i) + "]", true);
-                Read(value[i], result[i]);
+                if constexpr (std::is_same_v<T, std::vector<bool>>) {
+                    bool item = false;  // a list of flags packs its entries
+                    Read(value[i], item);
+                    result[i] = item;
+                } else {
+                    Read(value[i], result[i]);
+                }
             }
             out = std::move(result);
             return true;

@@ -1,12 +1,19 @@
 #include "game/ai/ships/AiTasks.h"
 
 #include "engine/bt/TaskRegistry.h"
+#include "game/ai/ships/OnOrder.h"
 #include "game/ai/ships/ShipAttack.h"
+#include "game/ai/tasks/Follow.h"
 #include "game/ai/tasks/MovementTasks.h"
+#include "game/ai/tasks/Patrol.h"
 
 void RegisterAiTasks() {
     static const bool done = [] {
-        engine::bt::TaskRegistry::Register<ShipAttack>("ShipAttack");
+        using engine::bt::TaskRegistry;
+        TaskRegistry::Register<ShipAttack>("ShipAttack");
+        TaskRegistry::Register<OnOrder>("OnOrder");
+        TaskRegistry::Register<Follow>("Follow");
+        TaskRegistry::Register<Patrol>("Patrol");
         RegisterMovementTasks();
         return true;
     }();

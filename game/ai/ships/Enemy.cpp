@@ -110,12 +110,17 @@ engine::Template Enemy::GetGunForSlot(::SlotType /*slot*/, bool isBelowDeck) {
 }
 
 void Enemy::SetShipLayer(engine::GameObject* instance) {
+    SetHullLayer(instance, "Enemy", engine::LayerMask::NameToLayer("Guns"), true);
+}
+
+void Enemy::SetHullLayer(engine::GameObject* instance, const char* layer, int ignoredLayer,
+                         bool marker) {
     hull_ = instance;
     if (!instance) return;
     Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
-        instance, engine::LayerMask::NameToLayer("Enemy"), engine::LayerMask::NameToLayer("Guns"));
+        instance, engine::LayerMask::NameToLayer(layer), ignoredLayer);
     ::ShipInfo* info = InfoOf(instance);
-    if (info && info->ShipRenderer) {
+    if (marker && info && info->ShipRenderer) {
         engine::GameObject* renderer = info->ShipRenderer->gameObject();
         if (!renderer->GetComponent<IsShipVisible>()) renderer->AddComponent<IsShipVisible>();
     }

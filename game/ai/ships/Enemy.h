@@ -91,6 +91,10 @@ protected:
     void OnDestroy() override;
 
     engine::Routine RepeatingFireCommand();
+    // Keeps the hull, puts it and its children on `layer` (children on `ignoredLayer` keep
+    // theirs; -1 for none) and, with `marker`, adds the visibility marker to its main renderer.
+    void SetHullLayer(engine::GameObject* instance, const char* layer, int ignoredLayer,
+                      bool marker);
 
 private:
     engine::Ref<engine::GameObject> hull_;

@@ -147,18 +147,7 @@ void DynamicMission::Start() {
         }
     }
 
-    ObjectiveConditionData* destroy = nullptr;
-    for (const auto& objective : Objectives) {
-        if (!objective) continue;
-        for (auto& record : objective->ObjectiveConditionData) {
-            if (record.ConditionType == ConditionType::DestroyTargets) destroy = &record;
-        }
-    }
-    if (destroy && DynamicDestructibles) {
-        const auto& items = DynamicDestructibles->DestructibleItems;
-        destroy->RequiredTargets = items ? static_cast<std::uint32_t>(items->size()) : 0;
-        destroy->Destructibles = {DynamicDestructibles};
-    }
+    GiveTargetsToLastDestroyCondition(DynamicDestructibles);
 
     Mission::Start();
 }

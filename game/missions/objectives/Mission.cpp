@@ -142,3 +142,18 @@ std::vector<std::string> Mission::GetSpawnerTags() const {
     }
     return tags;
 }
+
+void Mission::GiveTargetsToLastDestroyCondition(
+    const std::shared_ptr<MissionDestructibles>& targets) {
+    ObjectiveConditionData* destroy = nullptr;
+    for (const auto& objective : Objectives) {
+        if (!objective) continue;
+        for (auto& record : objective->ObjectiveConditionData) {
+            if (record.ConditionType == ConditionType::DestroyTargets) destroy = &record;
+        }
+    }
+    if (!destroy || !targets) return;
+    const auto& items = targets->DestructibleItems;
+    destroy->RequiredTargets = items ? static_cast<std::uint32_t>(items->size()) : 0;
+    destroy->Destructibles = {targets};
+}

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "game/foundation/events/HandlerTypes.h"
 #include "game/missions/objectives/MissionData.h"
+#include "game/missions/objectives/MissionDestructibles.h"
 #include "game/missions/objectives/MissionObjective.h"
 #include "game/missions/objectives/ObjectiveConditionData.h"
 
@@ -56,6 +57,9 @@ protected:
     void Update() override;
 
     void UnsubscribeCurrent();
+    // The last destroy condition of all objectives takes `targets` as its one group, with the
+    // group's size as its required count (nothing without one or without targets).
+    void GiveTargetsToLastDestroyCondition(const std::shared_ptr<MissionDestructibles>& targets);
     // Copies the authored records into a fresh mission (for the kinds' own copies).
     void CopyMissionInto(Mission& copy) const;
 

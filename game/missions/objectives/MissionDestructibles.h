@@ -23,6 +23,19 @@ public:
     // Set on a convoy group: its ships sail to a destination and report their arrival.
     bool IsConvoy = false;
     GenericDelegate<engine::Transform*> TargetsReachedDestinationChanged;
+    // A set authored in the scene: its targets are the children of `Root` (the set's own
+    // place) followed by `destructibleItemsOutside`. `InitializeSelf` asks for the list to be
+    // built when the set is created.
+    engine::Ref<engine::Transform> Root;
+    bool InitializeSelf = false;
+    std::vector<engine::Ref<engine::Transform>> destructibleItemsOutside;
+
+    // Builds the target list from the children of `Root` (each child once; a child with a
+    // health leaves its parent and becomes a root object) and the outside targets, and pauses
+    // every armed ship among them until its objective condition activates it.
+    void SetDestructibles();
+    // The built list, or none before any build.
+    bool IsBuilt() const { return DestructibleItems.has_value(); }
 
     // Replaces the target list by `targets`, in order.
     void SetDestructibles(std::vector<engine::Ref<engine::Transform>> targets) {

@@ -1,0 +1,77 @@
+// An authored story battle: placed targets under "Targets" for the story mission's destroy
+// objective, and an ambush of two held-back story enemies with a final one.
+#include <memory>
+#include <string>
+
+#include "content/prefabs/Enemies/Enemies.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/StatsModifierData.h"
+#include "game/missions/kinds/SequentialAttack.h"
+#include "game/missions/kinds/StoryMission.h"
+
+namespace content {
+namespace {
+
+// The placed targets take the encounter's level; the first story battle makes its AI ships
+// harmless and frail.
+const bool kStoryTargets = [] {
+    StoryMission::Setup().Configure = [](engine::GameObject& target, int level, bool first) {
+        if (Enemy* ship = target.GetComponent<Enemy>()) {
+            ship->SetLevel(level);
+            if (first) {
+                ship->SetEntityStatsValue(
+                    std::make_shared<StatsModifierData>(0.0f, 0.1f, 15.0f, 0.0f, 0.0f, 10));
+            }
+        }
+    };
+    return true;
+}();
+
+engine::GameObject* Place(const char* path, engine::Vector3 at, engine::Transform* parent) {
+    engine::GameObject* go = engine::Object::Instantiate(engine::Templates::Find(path), at,
+                                                         engine::Quaternion::Identity());
+    if (go && parent) go->transform()->SetParent(parent, true);
+    return go;
+}
+
+void Build(engine::Scene) {
+    engine::GameObject* targets = engine::GameObject::Create("Targets");
+    Place(Enemies::kWanderer, {300.0f, 0.0f, 300.0f}, targets->transform());
+    Place(Enemies::kWanderer, {-300.0f, 0.0f, 300.0f}, targets->transform());
+
+    engine::GameObject* ambush = engine::GameObject::Create("Ambush");
+    ambush->SetActive(false);
+    auto* attack = ambush->AddComponent<SequentialAttack>();
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* ship =
+            Place(Enemies::kStoryEnemy, {150.0f * static_cast<float>(i), 0.0f, -300.0f}, nullptr);
+        ship->SetName("Ambusher" + std::to_string(i));
+        attack->Enemies.emplace_back(ship->GetComponent<Enemy>());
+    }
+    engine::GameObject* final = Place(Enemies::kStoryEnemy, {0.0f, 0.0f, -500.0f}, nullptr);
+    final->SetName("Final");
+    attack->Final = final->GetComponent<Enemy>();
+
+    engine::GameObject* go = engine::GameObject::Create("StoryMission");
+    go->SetActive(false);
+    auto* mission = go->AddComponent<StoryMission>();
+    mission->DynamicDestructibles = std::make_shared<MissionDestructibles>();
+    mission->DynamicDestructibles->Root = targets->transform();
+    mission->DynamicDestructibles->LocalisedID = "Objectives/Destroy Targets Objective";
+    ObjectiveConditionData destroy;
+    destroy.ConditionType = ConditionType::DestroyTargets;
+    mission->Objectives.push_back(
+        std::make_shared<MissionObjective>(std::vector<ObjectiveConditionData>{destroy}));
+    go->SetActive(true);
+    ambush->SetActive(true);
+}
+
+const engine::RegisterScene registration("StoryBattle", Build);
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,123 @@
+// The story battle: the placed targets set up by the story mission, and the ambush's release
+// of its final enemy or completion of the waiting objective.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/bt/ExternalBehavior.h"
+#include "engine/core/Object.h"
+#include "game/ai/ships/StoryEnemy.h"
+#include "game/foundation/content/StatsModifierData.h"
+#include "game/missions/kinds/SequentialAttack.h"
+#include "game/missions/kinds/StoryMission.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/quests/QuestManager.h"
+#include "game/ships/damage/Health.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "tests/game/ai/AiTestSupport.h"
+
+namespace {
+
+class StoryBattleTest : public aitest::SeaTest {
+protected:
+    StoryBattleTest() { MissionEvents::ClearAll(); }
+    ~StoryBattleTest() override {
+        QuestManager::StoryQuest = nullptr;
+        PlayerData::CurrentEnemy = nullptr;
+        MissionEvents::ClearAll();
+    }
+    static void StoryQuest(StoryQuestID id) {
+        auto quest = std::make_shared<Quest>();
+        auto data = std::make_shared<StoryQuestData>();
+        data->StoryQuestID = id;
+        quest->QuestData = data;
+        QuestManager::StoryQuest = quest;
+    }
+};
+
+TEST_F(StoryBattleTest, PlacedTargetsTakeTheEncounterLevelAndTheFirstBattlesStats) {
+    struct Case {
+        StoryQuestID quest;
+        int encounterLevel;
+        int expectedLevel;
+        bool weak;
+    };
+    for (const Case& c : {Case{StoryQuestID::StoryQuest1, 0, 1, true},
+                          Case{StoryQuestID::StoryQuest2, 4, 4, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.quest));
+        StoryQuest(c.quest);
+        PlayerData::CurrentEnemy =
+            MissionMap::EnemyShipData::ForLevel(c.encounterLevel, false, false);
+        engine::SceneManager::LoadScene("StoryBattle", engine::LoadSceneMode::Additive);
+        engine.Step(3);
+        auto* mission = engine::Object::FindObjectOfType<StoryMission>();
+        ASSERT_NE(mission, nullptr);
+        const auto& items = mission->DynamicDestructibles->DestructibleItems;
+        ASSERT_TRUE(items.has_value());
+        ASSERT_EQ(items->size(), 2u) << "each placed ship listed once";
+        for (const auto& target : *items) {
+            ASSERT_TRUE(target);
+            EXPECT_EQ(target->parent(), nullptr) << "a ship leaves the set's object";
+            Enemy* ship = target->GetComponent<Enemy>();
+            EXPECT_EQ(ship->Level(), c.expectedLevel);
+            auto stats = ship->EntityStats();
+            ASSERT_NE(stats, nullptr);
+            if (c.weak) {
+                EXPECT_FLOAT_EQ(ship->health()->StartHealth, 0.1f);
+                EXPECT_FLOAT_EQ(stats->Damage(), 0.0f);
+            } else {
+                EXPECT_GT(ship->health()->StartHealth, 0.1f);
+            }
+        }
+        const auto& destroy = mission->Objectives[0]->ObjectiveConditionData[0];
+        EXPECT_EQ(destroy.RequiredTargets, 2u);
+        for (const auto& target : *items) engine::Object::Destroy(target->gameObject());
+        engine::Object::Destroy(mission->gameObject());
+        engine.Step();
+    }
+}
+
+// The ambush's end: the group's last kill releases the final enemy, unless the objective now
+// waits for the remaining ships; with none alive the objective completes 1 s later.
+TEST_F(StoryBattleTest, AmbushReleasesTheFinalOrCompletesTheObjective) {
+    int cleared = 0;
+    MissionEvents::OnClearEnableSceneObjectsCondition.Add(this, [&] { ++cleared; });
+    auto make = [&](bool killRemaining) {
+        engine::GameObject* go = engine::GameObject::Create("Ambush");
+        go->SetActive(false);
+        auto* attack = go->AddComponent<SequentialAttack>();
+        std::vector<StoryEnemy*> ships;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* s = engine::GameObject::Create("Story");
+            s->AddComponent<Health>()->StartHealth = 10.0f;
+            s->GetComponent<Health>()->ResetHealth();
+            auto* ship = s->AddComponent<StoryEnemy>();
+            ship->AttackBehaviour = std::make_shared<engine::bt::ExternalBehavior>();
+            ships.push_back(ship);
+        }
+        attack->Enemies = {ships[0], ships[1]};
+        attack->Final = ships[2];
+        go->SetActive(true);
+        EXPECT_EQ(ships[0]->state, StoryEnemyState::Waiting);
+        if (killRemaining) attack->StartKillRemainingEnemies();
+        EventManager::EnemyKilled(ships[0]->transform());
+        EXPECT_EQ(ships[2]->state, StoryEnemyState::None) << "one of the group still afloat";
+        EventManager::EnemyKilled(ships[1]->transform());
+        return ships[2]->state;
+    };
+    EXPECT_EQ(make(false), StoryEnemyState::Hostile);
+    EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(make(true), StoryEnemyState::None);
+    EXPECT_EQ(cleared, 1);
+
+    EventManager::ClearAll();
+    engine::GameObject* empty = engine::GameObject::Create("EmptyAmbush");
+    empty->AddComponent<SequentialAttack>()->StartKillRemainingEnemies();
+    engine.StepSeconds(0.5f);
+    EXPECT_EQ(cleared, 1);
+    engine.StepSeconds(0.7f);
+    EXPECT_EQ(cleared, 2);
+}
+
+}  // namespace
