@@ -22,6 +22,7 @@
 #include "game/ai/bosses/BossHealth.h"
 #include "game/ai/bosses/ChasingTentacles.h"
 #include "game/ai/bosses/KrakenTentacleAttack.h"
+#include "game/ai/ships/StoryAlly.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/effects/AttackCone.h"
@@ -256,6 +257,33 @@ TEST_F(BossWaveMissionTest, NestMembersRiseAtOnceInTheFirstWaveAndLaterAfterTenS
     engine.StepSeconds(10.1f);
     for (const auto& member : mission->currentEnemies)
         EXPECT_TRUE(member->GetComponent<engine::Animator>()->GetBool("Active"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BossWaveMissionTest, TheAllySailsBesideThePlayerAndCannotBeHurt) {
+    auto* go = engine::GameObject::Create("BossWave");
+    go->SetActive(false);
+    auto* mission = go->AddComponent<BossWaveMission>();
+    mission->useAlly = true;
+    mission->AllyShip = ::ShipType::Grimjaw;
+    mission->allyTemplate = engine::Templates::Find("Enemies/Ally");
+    ASSERT_TRUE(mission->allyTemplate);
+    go->SetActive(true);
+    engine.Step(2);
+    auto* ally = engine::Object::FindObjectOfType<StoryAlly>();
+    ASSERT_NE(ally, nullptr);
+    EXPECT_EQ(ally->Name, "General/Greyhelm");
+    EXPECT_TRUE(ally->LocalisedName);
+    EXPECT_EQ(ally->ShipType, ::ShipType::Grimjaw);
+    EXPECT_EQ(ally->Faction, Factions::None);
+    const engine::Vector3 beside = player->transform()->position() + engine::Vector3(10, 0, 0);
+    EXPECT_LE(engine::Vector3::Distance(ally->transform()->position(), beside), 100.01f);
+    Health* health = ally->gameObject()->GetComponentInChildren<Health>(true);
+    ASSERT_NE(health, nullptr);
+    EXPECT_TRUE(health->GodMode);
 }
 
 }  // namespace
