@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/ai/bosses/BossHealth.h"
+#include "game/ai/bosses/ChasingTentacles.h"
 #include "game/ai/bosses/KrakenTentacleAttack.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/presentation/effects/AttackCone.h"
@@ -181,6 +182,97 @@ TEST_F(TentacleTest, AWaveTentacleRisesAgainWhileAliveAndStaysDownAtZero) {
             engine.StepSeconds(5.2f);  // 15.1 s: the rise came 10 to 14 s after the sink
             EXPECT_EQ(tentacle->animator()->GetBool("Active"), share > 0.0f);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Quorvale::Saltreign::Bosses;
+
+constexpr const char* kChaser = "Test/Tentacles/Chaser";
+
+class ChasingTest : public TentacleTest {
+protected:
+    ChasingTest() {
+        engine::Templates::Register(kChaser, [](engine::GameObject& root) {
+            root.AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+            root.AddComponent<engine::Animator>()->SetRuntimeAnimatorController(
+                engine::Resources::Load<engine::AnimatorController>("anim/Tentacle"));
+            auto* health = root.AddComponent<BossHealth>();
+            health->StartHealth = 50.0f;
+            health->HideStatusBar = true;
+            auto* cone = engine::GameObject::Create("Cone", root.transform())
+                             ->AddComponent<Quorvale::FX::AttackCone>();
+            auto* tentacle = root.AddComponent<KrakenTentacleAttack>();
+            tentacle->AttackCone = engine::Ref<Quorvale::FX::AttackCone>(cone);
+            tentacle->CanSpawnOutsideNavmesh = true;
+        });
+    }
+};
+
+TEST_F(ChasingTest, AChasingTentacleStrikesAfterItsApproachByItsChance) {
+    struct Case {
+        int chance;
+        bool strikes;
+    };
+    for (const Case& c : {Case{0, false}, Case{100, true}}) {
+        SCOPED_TRACE(c.chance);
+        engine.Reset();
+        engine::RegisterPhysicsModule();
+        PlayerHealth* player = Player({0.0f, 0.0f, 0.0f});
+        auto* pattern =
+            engine::GameObject::Create("Chase")->AddComponent<BossAttackPatternChasingTentacle>();
+        pattern->attackingTemplate = engine::Templates::Find(kChaser);
+        pattern->attackChance = c.chance;
+        int callbacks = 0;
+        pattern->AttackTarget(player->gameObject(), 2, 6.0f, [&callbacks] { ++callbacks; });
+        ASSERT_EQ(pattern->AttackObjects.size(), 2u);
+        for (const auto& object : pattern->AttackObjects) {
+            EXPECT_NEAR(object->transform()->position().z, -50.0f, 1e-3f) << "50 behind";
+            EXPECT_TRUE(object->GetComponent<KrakenTentacleAttack>()->StayDown());
+            EXPECT_FALSE(object->GetComponent<KrakenTentacleAttack>()
+                             ->AttackCone->gameObject()
+                             ->activeSelf());
+        }
+        engine.StepSeconds(2.1f);
+        for (const auto& object : pattern->AttackObjects) {
+            const engine::Vector3 p = object->transform()->position();
+            EXPECT_NEAR(std::fabs(p.x), 20.0f, 1e-3f) << "beside the target";
+            EXPECT_GE(p.z, 10.0f - 1e-3f);
+            EXPECT_LE(p.z, 30.0f + 1e-3f);
+            EXPECT_EQ(!object->GetComponent<KrakenTentacleAttack>()->StayDown(), c.strikes);
+        }
+        engine.StepSeconds(6.9f);  // 9 s: every tentacle sinks
+        for (const auto& object : pattern->AttackObjects)
+            EXPECT_TRUE(object->GetComponent<KrakenTentacleAttack>()->StayDown());
+        EXPECT_EQ(callbacks, 0);
+        engine.StepSeconds(6.1f);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_FALSE(pattern->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(ChasingTest, TheScenesChaserSpawnsAfterItsDelayUnlessClearedFirst) {
+    for (bool clearFirst : {false, true}) {
+        SCOPED_TRACE(clearFirst);
+        engine.Reset();
+        engine::RegisterPhysicsModule();
+        Player({0.0f, 0.0f, 100.0f});
+        auto* chaser = engine::GameObject::Create("Chaser")->AddComponent<ChasingTentacleAttack>();
+        chaser->attackingTemplate = engine::Templates::Find(kChaser);
+        chaser->amount = 2;
+        engine.StepSeconds(3.0f);
+        if (clearFirst) EventManager::PreMissionComplete();
+        engine.StepSeconds(2.2f);
+        EXPECT_EQ(chaser->AttackObjects.size(), clearFirst ? 0u : 2u);
+        if (clearFirst) continue;
+        EXPECT_TRUE(chaser->spawned);
+        EXPECT_TRUE(chaser->IsInvoking("Attack")) << "the next cycle";
+        EventManager::PlayerKilled();
+        EXPECT_FALSE(chaser->IsInvoking());
+        for (const auto& object : chaser->AttackObjects) EXPECT_FALSE(object->activeSelf());
     }
 }
 
