@@ -15,3 +15,4 @@ target_link_libraries(saltreign_content PUBLIC game_quests)
 target_link_libraries(saltreign_content PUBLIC game_missions)
 # The endless and fort-defence scenes carry the endless mode.
 target_link_libraries(saltreign_content PUBLIC game_missions_endless)
+target_link_libraries(saltreign_content PUBLIC game_missions_bosses)
