@@ -13,3 +13,5 @@ target_link_libraries(saltreign_content PUBLIC game_startup)
 target_link_libraries(saltreign_content PUBLIC game_quests)
 # The battle templates carry the objective display.
 target_link_libraries(saltreign_content PUBLIC game_missions)
+# The profile's screen templates (the achievements panel) carry the profile's screen components.
+target_link_libraries(saltreign_content PUBLIC game_profile_screens)
