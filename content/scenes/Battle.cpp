@@ -17,15 +17,19 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/MaterialAsset.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/objectives/Mission.h"
 #include "game/missions/objectives/MissionDestructibles.h"
@@ -71,6 +75,11 @@ void BuildSea(engine::Scene) {
     auto* plane = water->AddComponent<engine::BoxCollider>();
     plane->SetSize({Battle::kSeaHalfSize * 2.0f, 1.0f, Battle::kSeaHalfSize * 2.0f});
     plane->SetCenter({0.0f, -5.0f, 0.0f});
+    Spawn(Effects::kWater);
+    RegisterContentTypes();
+    if (auto sky = engine::Resources::Load<MaterialAsset>("materials/Sky")) {
+        engine::RenderSettings::SetSkybox(sky->Material());
+    }
 }
 
 void BuildEssentials(engine::Scene) {

@@ -9,7 +9,9 @@ namespace content {
 //
 //   every battle environment ("Battlemap_*" of the scene loader's tables)
 //                   the open sea: 600 x 600 units around the origin at height 0 with its
-//                   NavMeshSurface and a flat collider on layer "Water" under the surface
+//                   NavMeshSurface and a flat collider on layer "Water" under the surface,
+//                   and the sea surface "Effects/Water" that travels with the player; the
+//                   sky material "materials/Sky"
 //   "Essentials"    the battle's own pieces: the spawn pools, the input manager, the battle
 //                   manager, the player's spawner (the ship from the profile at PlayerStart,
 //                   facing +z), the chase camera, the crosshair, the special powers, the

@@ -11,6 +11,7 @@ struct Entry {
     const std::type_info* type = nullptr;
     std::any recordFactory;
     Component* (*componentFactory)(GameObject&) = nullptr;
+    bool (*componentTest)(const Component&) = nullptr;
 };
 
 std::map<std::string, Entry, std::less<>>& Entries() {
@@ -21,11 +22,22 @@ std::map<std::string, Entry, std::less<>>& Entries() {
 }  // namespace
 
 void TypeRegistry::Add(std::string name, const std::type_info& type, std::any recordFactory,
-                       ComponentFactory componentFactory) {
+                       ComponentFactory componentFactory, ComponentTest componentTest) {
     Entry& e = Entries()[std::move(name)];
     e.type = &type;
     e.recordFactory = std::move(recordFactory);
     e.componentFactory = componentFactory;
+    e.componentTest = componentTest;
+}
+
+bool TypeRegistry::IsComponentClass(std::string_view className) {
+    auto it = Entries().find(className);
+    return it != Entries().end() && it->second.componentTest;
+}
+
+bool TypeRegistry::IsInstanceOf(const Component& component, std::string_view className) {
+    auto it = Entries().find(className);
+    return it != Entries().end() && it->second.componentTest && it->second.componentTest(component);
 }
 
 Component* TypeRegistry::AddComponent(GameObject& target, std::string_view className) {

@@ -29,7 +29,7 @@ public:
     template <class T, class Base = T>
     static void RegisterRecord(std::string name) {
         std::function<std::shared_ptr<Base>()> make = [] { return std::make_shared<T>(); };
-        Add(std::move(name), typeid(T), std::any(std::move(make)), nullptr);
+        Add(std::move(name), typeid(T), std::any(std::move(make)), nullptr, nullptr);
     }
 
     // nullptr (with an error line) when the name is unknown or not a component class.
@@ -43,6 +43,11 @@ public:
     }
 
     static bool Has(std::string_view className);
+    // Whether the name is that of a registered component class.
+    static bool IsComponentClass(std::string_view className);
+    // Whether `component` is of the named component class or one derived from it (false for
+    // a name that is unknown or no component class).
+    static bool IsInstanceOf(const Component& component, std::string_view className);
     // The registered name of a type, or "" when it has none.
     static std::string NameOf(const std::type_info& type);
     template <class T>
@@ -58,11 +63,16 @@ public:
 
 private:
     using ComponentFactory = Component* (*)(GameObject&);
+    using ComponentTest = bool (*)(const Component&);
     static void Add(std::string name, const std::type_info& type, std::any recordFactory,
-                    ComponentFactory componentFactory);
+                    ComponentFactory componentFactory, ComponentTest componentTest);
     static const std::any* RecordFactory(std::string_view className);
     template <class T>
     static Component* AddTo(GameObject& go);
+    template <class T>
+    static bool Is(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
 };
 
 }  // namespace engine
@@ -78,7 +88,7 @@ Component* TypeRegistry::AddTo(GameObject& go) {
 
 template <class T>
 void TypeRegistry::RegisterComponent(std::string name) {
-    Add(std::move(name), typeid(T), std::any(), &TypeRegistry::AddTo<T>);
+    Add(std::move(name), typeid(T), std::any(), &TypeRegistry::AddTo<T>, &TypeRegistry::Is<T>);
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@
 
 namespace engine {
 
+// What a camera's picture starts from before it draws (numbered as the original engine's):
+// the sky, its background colour, the last picture with only the depth cleared, or nothing.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
 // A view of the world. It looks along its transform's forward (+z), y up. Screen points are
 // in pixels from the bottom left, viewport points in 0..1; the z of a converted point is its
 // distance in front of the camera (negative when behind it, where x and y come out mirrored,
@@ -50,6 +54,8 @@ public:
     void SetDepth(float d) { depth_ = d; }
     const Color& backgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& c) { background_ = c; }
+    CameraClearFlags clearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return target_; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> t) { target_ = std::move(t); }
@@ -85,6 +91,7 @@ public:
 
     // Raised for every camera just before it draws and just after, after the OnPreRender /
     // OnPostRender hooks of the behaviours on its own object. Engine::Reset clears them.
+    // Post-process hooks (ImageEffect) run after the post-render ones.
     static Event<Camera*>& onPreRender();
     static Event<Camera*>& onPostRender();
 
@@ -104,6 +111,7 @@ private:
     int cullingMask_ = -1;
     std::array<float, 32> layerCull_{};
     Color background_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
     std::shared_ptr<RenderTexture> target_;
     bool orthographic_ = false;
     EnabledSlot registered_;  // in the camera list (index 0) or not

@@ -38,6 +38,11 @@ const std::vector<Graphics::MeshDraw>& Graphics::DrawsThisFrame() {
     return CurrentDraws().list;
 }
 
+void Graphics::Blit(const RenderTexture& source, RenderTexture& dest) {
+    if (&source == &dest) return;
+    dest.SetContents(source.contents());
+}
+
 const std::vector<LightmapData>& LightmapSettings::lightmaps() {
     return Lightmaps();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
                          std::shared_ptr<Material> material, int layer);
     // The draws of the current frame, in order.
     static const std::vector<MeshDraw>& DrawsThisFrame();
+
+    // Copies one render texture's picture into another (a post-process hook's copy).
+    static void Blit(const RenderTexture& source, RenderTexture& dest);
 };
 
 // One light map of a scene: its colour and direction textures.

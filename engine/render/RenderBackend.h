@@ -40,9 +40,11 @@ struct DrawCall {
 
 // The settings one camera draws with, handed to the backend before its draw calls.
 struct CameraPass {
-    int camera = 0;    // instance id
-    std::string name;  // the camera's object
-    Color background;  // clear colour
+    int camera = 0;      // instance id
+    std::string name;    // the camera's object
+    Color background;    // clear colour
+    int clearFlags = 1;  // CameraClearFlags
+    int cullingMask = -1;
     bool fog = false;
     Color fogColor;
     int fogMode = 3;  // FogMode
@@ -50,6 +52,7 @@ struct CameraPass {
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
     Color skyColor;
+    std::string skyMaterial;  // the sky material's shader, empty without one
     Matrix4x4 viewProjection = Matrix4x4::Identity();  // world to clip space
     Rect pixelRect;                                    // where on the screen it draws
 };

@@ -11,12 +11,22 @@ std::shared_ptr<RenderTexture>& Active() {
 }
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depth)
+RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureFormat format)
     : Object("RenderTexture"),
       width_(std::max(1, width)),
       height_(std::max(1, height)),
       depth_(depth),
-      contents_("RenderTexture", width_, height_) {}
+      format_(format),
+      contents_(std::make_shared<Texture2D>("RenderTexture", width_, height_)) {}
+
+void RenderTexture::SetContents(Texture2D t) {
+    *contents_ = std::move(t);
+}
+
+void RenderTexture::Release() {
+    contents_->pixels.clear();
+    contents_->pixels.shrink_to_fit();
+}
 
 const std::shared_ptr<RenderTexture>& RenderTexture::active() {
     return Active();

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cloth.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -60,11 +61,35 @@ void RenderHooks(Camera& cam, bool pre) {
     if (alive) (pre ? Camera::onPreRender() : Camera::onPostRender()).Invoke(&cam);
 }
 
+// The post-process hooks of the camera's object, each handed the picture just drawn.
+void ImageEffects(Camera& cam, RenderBackend& backend) {
+    const Ref<Camera> alive(&cam);
+    std::vector<Ref<Behaviour>> effects;
+    for (Behaviour* b : cam.gameObject()->GetComponents<Behaviour>()) {
+        if (dynamic_cast<ImageEffect*>(b)) effects.emplace_back(b);
+    }
+    if (effects.empty()) return;
+    for (const Ref<Behaviour>& b : effects) {
+        if (!alive) return;
+        if (!b || !b->isActiveAndEnabled()) continue;
+        const auto source = RenderTexture::GetTemporary(cam.pixelWidth(), cam.pixelHeight());
+        source->SetContents(backend.Capture(cam.GetInstanceID(), cam.pixelWidth(),
+                                            cam.pixelHeight(), cam.backgroundColor()));
+        try {
+            dynamic_cast<ImageEffect*>(b.Get())->OnRenderImage(*source, cam.targetTexture().get());
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in OnRenderImage: ") + e.what());
+        }
+    }
+}
+
 CameraPass PassOf(const Camera& cam) {
     CameraPass p;
     p.camera = cam.GetInstanceID();
     p.name = cam.gameObject()->name();
     p.background = cam.backgroundColor();
+    p.clearFlags = static_cast<int>(cam.clearFlags());
+    p.cullingMask = cam.cullingMask();
     p.fog = RenderSettings::fog();
     p.fogColor = RenderSettings::fogColor();
     p.fogMode = static_cast<int>(RenderSettings::fogMode());
@@ -72,6 +97,7 @@ CameraPass PassOf(const Camera& cam) {
     p.fogStart = RenderSettings::fogStartDistance();
     p.fogEnd = RenderSettings::fogEndDistance();
     p.skyColor = RenderSettings::ambientSkyColor();
+    if (const auto& sky = RenderSettings::skybox()) p.skyMaterial = sky->shader();
     p.viewProjection = cam.projectionMatrix() * cam.worldToCameraMatrix();
     p.pixelRect = Rect(0.0f, 0.0f, static_cast<float>(cam.pixelWidth()),
                        static_cast<float>(cam.pixelHeight()));
@@ -117,6 +143,7 @@ void Rendering::Install() {
             Screen::Reset();
             RenderSettings::Reset();
             QualitySettings::Reset();
+            RenderCapabilities::Reset();
             Camera::onPreRender().Clear();
             Camera::onPostRender().Clear();
         });
@@ -148,6 +175,7 @@ void Rendering::RenderFrame() {
         if (!cam) continue;
         DrawFor(*cam, backend, true);
         RenderHooks(*cam, false);
+        if (cam) ImageEffects(*cam, backend);
     }
     if (S().overlay) S().overlay(backend);
     backend.EndFrame();
@@ -167,6 +195,7 @@ void Rendering::RenderCamera(Camera& camera) {
     RenderHooks(camera, true);
     DrawFor(camera, backend, false);
     RenderHooks(camera, false);
+    ImageEffects(camera, backend);
     Texture2D picture = backend.Capture(camera.GetInstanceID(), camera.pixelWidth(),
                                         camera.pixelHeight(), camera.backgroundColor());
     if (camera.targetTexture()) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/UI/UiBoxes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
@@ -24,21 +25,8 @@ namespace {
 
 using Quorvale::UI::NotificationBase;
 
-engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
-                        engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
-
-engine::Text* TextBox(const char* name, engine::Transform* parent, engine::Vector2 position,
-                      engine::Vector2 size, int fontSize) {
-    auto* text = Box(name, parent, position, size)->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    return text;
-}
+using content::Box;
+using content::TextBox;
 
 // One row: the whole row folds or activates when pressed; the action button runs the action.
 const engine::RegisterTemplate kRow("UI/NotificationRow", [](engine::GameObject& root) {

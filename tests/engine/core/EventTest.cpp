@@ -250,6 +250,13 @@ TEST_F(EventTest, TypeRegistryByClassName) {
     EXPECT_TRUE(TypeRegistry::IsExactly<HeavyGunner>(*c));
     EXPECT_FALSE(TypeRegistry::IsExactly<Gunner>(*c));
     EXPECT_EQ(TypeRegistry::NameOf(*c), "HeavyGunner");
+    // Instance tests take subclasses in; records and unknown names are no component class.
+    EXPECT_TRUE(TypeRegistry::IsInstanceOf(*c, "Gunner"));
+    EXPECT_TRUE(TypeRegistry::IsInstanceOf(*c, "HeavyGunner"));
+    EXPECT_FALSE(TypeRegistry::IsInstanceOf(*go->AddComponent<Gunner>(), "HeavyGunner"));
+    EXPECT_FALSE(TypeRegistry::IsInstanceOf(*c, "ShipRecord"));
+    EXPECT_FALSE(TypeRegistry::IsComponentClass("ShipRecord"));
+    EXPECT_FALSE(TypeRegistry::IsComponentClass("Nope"));
     std::shared_ptr<Record> rec = TypeRegistry::MakeRecord<Record>("ShipRecord");
     ASSERT_NE(rec, nullptr);
     EXPECT_TRUE(TypeRegistry::IsExactly<ShipRecord>(*rec));

@@ -8,6 +8,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -149,6 +151,56 @@ TEST_F(RenderTest, CaptureGivesAPictureOfTheRightSize) {
     // Reading beyond the source gives clear pixels, never a crash.
     Rendering::ReadPixels(frozen, Rect(60, 30, 10, 10), 0, 0);
     EXPECT_EQ(frozen.GetPixel(5, 5), Color32());
+}
+
+// Records the hooks of its camera and keeps a copy of each picture it is handed.
+class HookJournal : public Behaviour, public ImageEffect {
+public:
+    std::vector<std::string> journal;
+    RenderTexture copy{1, 1};
+    RenderTexture* lastDestination = nullptr;
+    void OnPreRender() override { journal.push_back("pre"); }
+    void OnPostRender() override { journal.push_back("post"); }
+    void OnRenderImage(RenderTexture& source, RenderTexture* destination) override {
+        journal.push_back("image");
+        Graphics::Blit(source, copy);
+        lastDestination = destination;
+    }
+};
+
+TEST_F(RenderTest, PostProcessHooksGetTheFinishedPictureAfterThePostRenderHooks) {
+    cam->SetBackgroundColor(Color::Green());
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetCullingMask(0x6);
+    auto* hooks = cam->gameObject()->AddComponent<HookJournal>();
+    engine.Step();
+    EXPECT_EQ(hooks->journal, (std::vector<std::string>{"pre", "post", "image"}));
+    EXPECT_EQ(hooks->copy.contents().width, cam->pixelWidth());
+    EXPECT_EQ(hooks->copy.contents().GetPixel(0, 0), Color32(Color::Green()));
+    EXPECT_EQ(hooks->lastDestination, nullptr) << "the screen";
+    const CameraPass& pass = Rendering::NullBackend()->lastPasses().at(0);
+    EXPECT_EQ(pass.clearFlags, static_cast<int>(CameraClearFlags::SolidColor));
+    EXPECT_EQ(pass.cullingMask, 0x6);
+
+    hooks->SetEnabled(false);
+    hooks->journal.clear();
+    engine.Step();
+    EXPECT_TRUE(hooks->journal.empty()) << "a disabled effect gets nothing";
+
+    hooks->SetEnabled(true);
+    auto target = std::make_shared<RenderTexture>(16, 8);
+    cam->SetTargetTexture(target);
+    cam->Render();
+    EXPECT_EQ(hooks->lastDestination, target.get());
+    EXPECT_EQ(hooks->copy.contents().width, 16);
+
+    EXPECT_TRUE(target->IsCreated());
+    const auto shared = target->texture();
+    target->Release();
+    EXPECT_FALSE(target->IsCreated());
+    cam->Render();
+    EXPECT_EQ(target->texture(), shared) << "one texture for the render texture's life";
+    EXPECT_TRUE(shared->pixels.size() == 16u * 8u);
 }
 
 class ParticleTest : public RenderTest {};

@@ -3,10 +3,14 @@
 
 #include <memory>
 
+#include "content/prefabs/Effects/Effects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/screen/Water.h"
 
@@ -64,6 +68,34 @@ TEST_F(WaterTest, LightDirectionIsWrittenOnlyWithASourceAndAMaterial) {
     EXPECT_NEAR(dir.x, 1.0f, 1e-4f);
     EXPECT_NEAR(dir.z, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(dir.w, 0.0f);
+}
+
+TEST_F(WaterTest, TheSeaTemplateIsAnUpFacingGridThatFollowsThePlayer) {
+    engine::GameObject* sea =
+        engine::Object::Instantiate(engine::Templates::Find(content::Effects::kWater));
+    ASSERT_NE(sea, nullptr);
+    const auto& mesh = sea->GetComponent<engine::MeshFilter>()->sharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    const int side = content::Effects::kWaterCells + 1;
+    EXPECT_EQ(mesh->vertexCount(), side * side);
+    EXPECT_EQ(mesh->triangles().size(),
+              6u * content::Effects::kWaterCells * content::Effects::kWaterCells);
+    EXPECT_EQ(mesh->normals().size(), mesh->vertices().size());
+    EXPECT_EQ(mesh->tangents().size(), mesh->vertices().size());
+    EXPECT_EQ(mesh->uv().size(), mesh->vertices().size());
+    const float half = 0.5f * content::Effects::kWaterCells * content::Effects::kWaterGridScale;
+    EXPECT_EQ(mesh->bounds().center, Vector3());
+    EXPECT_EQ(mesh->bounds().extents, Vector3(half, 0.0f, half));
+    mesh->RecalculateNormals();  // the winding faces up
+    EXPECT_EQ(mesh->normals()[side + 1], Vector3::Up());
+    const auto& material = sea->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->shader(), "Saltreign/Water");
+
+    auto* ship = engine::GameObject::Create("Player");
+    ship->transform()->SetPosition({24.9f, 3.0f, -15.0f});
+    EventManager::RegisterPlayer(ship->transform());
+    EXPECT_EQ(sea->transform()->position(), Vector3(20.0f, 0.0f, -20.0f));
 }
 
 }  // namespace
