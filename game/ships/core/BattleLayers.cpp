@@ -9,10 +9,9 @@ namespace {
 constexpr struct {
     int layer;
     const char* name;
-} kLayers[] = {{8, "Player"}, {9, "PlayerFire"},      {10, "EnemyFire"},
-               {11, "Enemy"}, {12, "Ally"},           {13, "Ground"},
-               {14, "Guns"},  {15, "PlayerTriggers"}, {16, "EnemyDetection"},
-               {17, "Boss"}};
+} kLayers[] = {{8, "Player"},          {9, "PlayerFire"}, {10, "EnemyFire"}, {11, "Enemy"},
+               {12, "Ally"},           {13, "Ground"},    {14, "Guns"},      {15, "PlayerTriggers"},
+               {16, "EnemyDetection"}, {17, "Boss"}};
 
 int Layer(const char* name) {
     return engine::LayerMask::NameToLayer(name);
