@@ -183,7 +183,8 @@ TEST_F(QuitBattleTest, TheQuitButtonActsByTheStateOfTheBattle) {
         ends.clear();
         PlayerData::CurrentEnemy = std::make_shared<MissionMap::LegendaryEnemyShipData>();
         MissionQuitButton* quit = MakeQuitButton();
-        EXPECT_EQ(quit->_button->Text()->text(), "AbandonBattle/Abandon battle");
+        EXPECT_EQ(quit->_button->Text()->text(),
+                  "Abandon battle");  // "AbandonBattle/Abandon battle"
         if (c.event) c.event();
         EXPECT_EQ(quit->_state, c.state);
 
