@@ -2,6 +2,7 @@
 #include "content/prefabs/Battle/BattleMenus.h"
 
 #include "content/prefabs/Battle/EndScreens.h"
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -22,14 +23,7 @@ namespace {
 
 using Quorvale::UI::UIButton;
 
-engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
-                        engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
+using ui::Box;
 
 engine::Text* Label(engine::Transform* parent, const char* text, engine::Vector2 size) {
     auto* label = Box("Label", parent, {0, 0}, size)->AddComponent<engine::Text>();

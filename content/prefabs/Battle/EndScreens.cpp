@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -28,14 +29,7 @@ namespace {
 
 using Quorvale::UI::UIButton;
 
-engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
-                        engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
+using ui::Box;
 
 engine::Text* TextBox(const char* name, engine::Transform* parent, engine::Vector2 position,
                       engine::Vector2 size, int fontSize) {

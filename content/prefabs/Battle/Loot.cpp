@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
@@ -15,15 +16,7 @@
 namespace content {
 namespace {
 
-engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
-                        engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
+using ui::Box;
 
 void LootingTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>();

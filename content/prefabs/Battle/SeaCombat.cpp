@@ -1,5 +1,6 @@
 #include "content/prefabs/Battle/SeaCombat.h"
 
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
@@ -21,15 +22,7 @@
 namespace content {
 namespace {
 
-engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 position,
-                        engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return go;
-}
+using ui::Box;
 
 engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 position,
                     const char* text) {

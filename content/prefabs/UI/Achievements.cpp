@@ -1,6 +1,6 @@
 // The achievements panel of the social menus: a header, a grid of rows filled after the backend
 // sign-in, and the row template (title, description, earned indicator).
-#include "content/prefabs/UI/UiBoxes.h"
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
@@ -12,8 +12,8 @@
 
 namespace {
 
-using content::Box;
-using content::TextBox;
+using content::ui::Box;
+using content::ui::TextBox;
 
 const engine::RegisterTemplate kRow("UI/AchievementRow", [](engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({520.0f, 80.0f});

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "content/prefabs/UI/UiBoxes.h"
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
@@ -25,8 +25,8 @@ namespace {
 
 using Quorvale::UI::NotificationBase;
 
-using content::Box;
-using content::TextBox;
+using content::ui::Box;
+using content::ui::TextBox;
 
 // One row: the whole row folds or activates when pressed; the action button runs the action.
 const engine::RegisterTemplate kRow("UI/NotificationRow", [](engine::GameObject& root) {
