@@ -71,6 +71,7 @@ struct BigCanvas {
             }
         }
         LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+        LayoutRebuilder::RunMarkedRebuilds();  // what building it marked
     }
     ~BigCanvas() { Engine::Reset(); }
 
