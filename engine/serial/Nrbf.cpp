@@ -534,10 +534,11 @@ private:
 
     void CheckClasses() {
         if (!options_.isKnownClass) return;
-        for (const auto& [id, v] : objects_) {
-            if (v->kind == Value::Kind::Class &&
-                !options_.isKnownClass(v->className, v->systemClass))
-                throw ReadError("an unknown class \"" + v->className + "\"");
+        // Every class object was read with one of these metadata records: asking once per
+        // record answers for all the objects that share it.
+        for (const auto& [id, meta] : metas_) {
+            if (!options_.isKnownClass(meta.name, meta.system))
+                throw ReadError("an unknown class \"" + meta.name + "\"");
         }
     }
 
@@ -654,10 +655,9 @@ public:
             if (root->kind == Value::Kind::Primitive)
                 throw std::runtime_error("a primitive cannot be the root of a stream");
             IdFor(root.get());
-            while (!queue_.empty()) {
-                const Value* v = queue_.front();
-                queue_.erase(queue_.begin());
-                WriteObject(*v);
+            for (std::size_t next = 0; next < queue_.size(); ++next) {
+                const auto [v, id] = queue_[next];
+                WriteObject(*v, id);
             }
         }
         U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
@@ -689,7 +689,7 @@ private:
         auto [it, inserted] = ids_.emplace(v, 0);
         if (inserted) {
             it->second = nextId_++;
-            queue_.push_back(v);
+            queue_.push_back({v, it->second});
         }
         return it->second;
     }
@@ -784,10 +784,12 @@ private:
                 String(v->text);
                 return;
             default:
-                if (IsValueType(*v) && !ids_.count(v.get())) {
-                    // Value types (pairs, enums) stand inline, as the platform writes them.
-                    ids_.emplace(v.get(), nextId_++);
-                    WriteObject(*v);
+                if (IsValueType(*v) && (v.use_count() == 1 || !ids_.count(v.get()))) {
+                    // Value types (pairs, enums) stand inline, as the platform writes them. One
+                    // held by this slot alone cannot be met again: it needs no entry.
+                    const std::int32_t id = nextId_++;
+                    if (v.use_count() > 1) ids_.emplace(v.get(), id);
+                    WriteObject(*v, id);
                     return;
                 }
                 U8(static_cast<std::uint8_t>(RecordType::MemberReference));
@@ -817,8 +819,7 @@ private:
         return v.systemClass && std::string_view(v.className).substr(0, kPair.size()) == kPair;
     }
 
-    void WriteObject(const Value& v) {
-        std::int32_t id = ids_.at(&v);
+    void WriteObject(const Value& v, std::int32_t id) {
         if (v.kind == Value::Kind::String) {
             U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
             I32(id);
@@ -937,7 +938,7 @@ private:
     std::vector<std::uint8_t> out_;
     std::int32_t nextId_ = 1;
     std::unordered_map<const Value*, std::int32_t> ids_;
-    std::vector<const Value*> queue_;
+    std::vector<std::pair<const Value*, std::int32_t>> queue_;
     std::unordered_map<std::string, std::int32_t> libraries_;
     // Metadata records written, by class name (the names live in the graph being written):
     // the first class of each member layout and its id.
