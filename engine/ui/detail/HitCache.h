@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,13 @@ public:
         }
     }
 
+    // Starts a query: OrderHolds checks each parent once per query.
+    void BeginQuery() {
+        if (++query_ == 0) {
+            std::fill(checked_.begin(), checked_.end(), 0u);
+            query_ = 1;
+        }
+    }
     // The parents of the graphic at `index` have the children they had when it was worked out.
     bool OrderHolds(std::size_t index);
     // Drops what is kept, so that the next Of works it out again.
@@ -98,15 +106,6 @@ private:
     // Nodes already checked by the current query (OrderHolds), by query number.
     std::vector<std::uint32_t> checked_;
     std::uint32_t query_ = 0;
-
-public:
-    // Starts a query: OrderHolds checks each parent once per query.
-    void BeginQuery() {
-        if (++query_ == 0) {
-            std::fill(checked_.begin(), checked_.end(), 0u);
-            query_ = 1;
-        }
-    }
 };
 
 }  // namespace detail
