@@ -1,8 +1,11 @@
 // Write and read of a save record with 2,000 keys across its dictionaries, in each form,
-// against a plain copy of the same bytes.
+// against a plain copy of the same bytes and against the JSON library used directly on the
+// same record (an object per dictionary, written to text and parsed back into the record).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/serial/Serial.h"
 
@@ -121,6 +124,51 @@ void BM_XmlRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::serial::FromXmlText<XmlStore>(text));
     state.SetBytesProcessed(state.iterations() * text.size());
 }
+// Baseline: the JSON library on its own, building the same record as a document and dumping it.
+nlohmann::json RawDocument(const Store& s) {
+    nlohmann::json doc;
+    doc["TimePlayed"] = s.TimePlayed;
+    doc["SaveVersion"] = s.SaveVersion;
+    doc["SocialID"] = s.SocialID;
+    nlohmann::json& ints = doc["IntValues"] = nlohmann::json::object();
+    for (const auto& [k, v] : s.IntValues) ints[k] = v;
+    nlohmann::json& floats = doc["FloatValues"] = nlohmann::json::object();
+    for (const auto& [k, v] : s.FloatValues) floats[k] = v;
+    nlohmann::json& strings = doc["StringValues"] = nlohmann::json::object();
+    for (const auto& [k, v] : s.StringValues) strings[k] = v;
+    nlohmann::json& longs = doc["LongValues"] = nlohmann::json::object();
+    for (const auto& [k, v] : s.LongValues) longs[k] = v;
+    doc["OfflinePurchases"] = s.OfflinePurchases;
+    return doc;
+}
+void BM_RawJsonLibraryWrite(benchmark::State& state) {
+    Store s = MakeStore();
+    for (auto _ : state) benchmark::DoNotOptimize(RawDocument(s).dump());
+    state.SetBytesProcessed(state.iterations() * RawDocument(s).dump().size());
+}
+// ... and parsing the text back into the record.
+void BM_RawJsonLibraryRead(benchmark::State& state) {
+    const std::string text = RawDocument(MakeStore()).dump();
+    for (auto _ : state) {
+        const nlohmann::json doc = nlohmann::json::parse(text);
+        Store s;
+        s.TimePlayed = doc["TimePlayed"].get<double>();
+        s.SaveVersion = doc["SaveVersion"].get<int>();
+        s.SocialID = doc["SocialID"].get<std::string>();
+        for (const auto& [k, v] : doc["IntValues"].items()) s.IntValues.Set(k, v.get<int>());
+        for (const auto& [k, v] : doc["FloatValues"].items()) s.FloatValues.Set(k, v.get<float>());
+        for (const auto& [k, v] : doc["StringValues"].items()) {
+            s.StringValues.Set(k, v.get<std::string>());
+        }
+        for (const auto& [k, v] : doc["LongValues"].items()) {
+            s.LongValues.Set(k, v.get<std::int64_t>());
+        }
+        s.OfflinePurchases = doc["OfflinePurchases"].get<std::vector<std::string>>();
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
 // The floor: copying the same bytes as the binary form.
 void BM_PlainCopy(benchmark::State& state) {
     auto bytes = engine::serial::ToNrbf(MakeStore());
@@ -138,6 +186,8 @@ BENCHMARK(BM_JsonWrite);
 BENCHMARK(BM_JsonRead);
 BENCHMARK(BM_XmlWrite);
 BENCHMARK(BM_XmlRead);
+BENCHMARK(BM_RawJsonLibraryWrite);
+BENCHMARK(BM_RawJsonLibraryRead);
 BENCHMARK(BM_PlainCopy);
 
 }  // namespace

@@ -1,9 +1,15 @@
-// A canvas of about 2,000 elements in nested layout groups: a column of 50 rows, each row a
-// horizontal group of 20 cells, each cell an image with a text label.
+// Canvases of 500 to 4,000 elements in nested layout groups: a column of rows, each row a
+// horizontal group of 20 cells, each cell a button image with a text label. Each case runs at
+// several sizes, so that its growth with the element count shows; the plain scan of the same
+// cell rectangles is the baseline of the hit test.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -18,16 +24,19 @@ namespace {
 
 using namespace engine;
 
+constexpr int kCellsPerRow = 20;
+
 RectTransform* Make(const char* name, Transform* parent) {
     return GameObject::Create(name, parent)->AddComponent<RectTransform>();
 }
 
 struct BigCanvas {
     RectTransform* column = nullptr;
+    std::vector<RectTransform*> cells;
     std::vector<Text*> labels;
     int elements = 0;
 
-    BigCanvas() {
+    explicit BigCanvas(int rows) {
         Engine::Reset();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
@@ -38,13 +47,13 @@ struct BigCanvas {
         column->SetSizeDelta({0, 0});
         auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();
         v->SetSpacing(2);
-        for (int r = 0; r < 50; ++r) {
+        for (int r = 0; r < rows; ++r) {
             RectTransform* row = Make("Row", column);
             auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
             h->SetSpacing(2);
             h->SetPadding({4, 4, 1, 1});
             ++elements;
-            for (int c = 0; c < 20; ++c) {
+            for (int c = 0; c < kCellsPerRow; ++c) {
                 RectTransform* cell = Make("Cell", row);
                 cell->gameObject()->AddComponent<Image>();
                 cell->gameObject()->AddComponent<Button>();
@@ -54,67 +63,130 @@ struct BigCanvas {
                 label->SetAnchorMax({1, 1});
                 label->SetSizeDelta({0, 0});
                 auto* t = label->gameObject()->AddComponent<Text>();
-                t->SetText("Item " + std::to_string(r * 20 + c));
+                t->SetText("Item " + std::to_string(r * kCellsPerRow + c));
                 t->SetRaycastTarget(false);
+                cells.push_back(cell);
                 labels.push_back(t);
                 elements += 2;
             }
         }
         LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+        LayoutRebuilder::RunMarkedRebuilds();  // what building it marked
     }
     ~BigCanvas() { Engine::Reset(); }
+
+    // The screen centres of cells spread over the whole canvas: each hits exactly one button.
+    std::vector<Vector2> CellCentres() const {
+        std::vector<Vector2> points;
+        for (std::size_t i = 0; i < cells.size(); i += 7)
+            points.push_back(cells[i]->worldRect().center());
+        return points;
+    }
 };
 
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int rows : {12, 25, 50, 100}) b->Arg(rows);
+}
+
 void BM_RebuildNestedLayout(benchmark::State& state) {
-    BigCanvas ui;
+    BigCanvas ui(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(ui.column);
     }
     state.counters["elements"] = ui.elements;
 }
-BENCHMARK(BM_RebuildNestedLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildNestedLayout)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
-// One cell's layout size changes: the whole nested tree is marked and rebuilt once.
+// One cell's layout size changes and the marked rebuild runs; the full rebuild above is its
+// baseline.
 void BM_MarkedRebuildAfterOneCellChanged(benchmark::State& state) {
-    BigCanvas ui;
-    int i = 0;
+    BigCanvas ui(static_cast<int>(state.range(0)));
+    const std::size_t count = ui.labels.size();
+    std::size_t i = 0;
     for (auto _ : state) {
         ++i;
-        auto* e = ui.labels[static_cast<std::size_t>(i % 1000)]
+        auto* e = ui.labels[i % count]
                       ->transform()
                       ->parent()
                       ->gameObject()
                       ->GetComponent<LayoutElement>();
         // Each visit of a cell gives it a width other than its last one (21..24, cycling), so
         // every iteration really changes a size and marks a rebuild.
-        e->SetMinWidth(static_cast<float>(21 + (i / 1000) % 4));
+        e->SetMinWidth(static_cast<float>(21 + (i / count) % 4));
         LayoutRebuilder::RunMarkedRebuilds();
     }
     state.counters["elements"] = ui.elements;
 }
-BENCHMARK(BM_MarkedRebuildAfterOneCellChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkedRebuildAfterOneCellChanged)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
+// Every query lands on a cell centre; a query that hits no button ends the run with an error.
 void BM_HitTest(benchmark::State& state) {
-    BigCanvas ui;
-    float x = 0.0f;
+    BigCanvas ui(static_cast<int>(state.range(0)));
+    const std::vector<Vector2> points = ui.CellCentres();
+    std::size_t i = 0;
     std::size_t hits = 0;
     for (auto _ : state) {
-        x = x + 37.0f > 1280.0f ? x + 37.0f - 1280.0f : x + 37.0f;
-        const auto results = EventSystem::RaycastAll({x, 360.0f});
+        const auto results = EventSystem::RaycastAll(points[i++ % points.size()]);
+        if (results.empty()) {
+            state.SkipWithError("a query at a cell centre hit nothing");
+            break;
+        }
         hits += results.size();
         benchmark::DoNotOptimize(hits);
     }
     state.counters["elements"] = ui.elements;
 }
-BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitTest)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameWithEventsAndLayout(benchmark::State& state) {
-    BigCanvas ui;
+// Baseline: the same cell rectangles as a flat array of screen rectangles, scanned from the
+// top for the ones that hold the point.
+void BM_HitTestPlainScan(benchmark::State& state) {
+    BigCanvas ui(static_cast<int>(state.range(0)));
+    const std::vector<Vector2> points = ui.CellCentres();
+    std::vector<engine::Rect> rects;
+    for (const RectTransform* cell : ui.cells) rects.push_back(cell->worldRect());
+    std::size_t i = 0;
+    std::vector<std::size_t> found;
     for (auto _ : state) {
-        Engine::Frame(1.0f / 30.0f);
+        const Vector2 p = points[i++ % points.size()];
+        found.clear();
+        for (std::size_t k = rects.size(); k-- > 0;) {
+            if (rects[k].Contains(p)) found.push_back(k);
+        }
+        benchmark::DoNotOptimize(found.data());
     }
     state.counters["elements"] = ui.elements;
 }
-BENCHMARK(BM_FrameWithEventsAndLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitTestPlainScan)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// A mouse that moves to the next cell centre every frame.
+class MovingPointer : public InputSource {
+public:
+    explicit MovingPointer(std::vector<Vector2> points) : points_(std::move(points)) {}
+    void Poll(std::vector<InputEvent>& out) override {
+        InputEvent e;
+        e.type = InputEvent::Type::MouseMove;
+        e.position = points_[next_++ % points_.size()];
+        out.push_back(e);
+    }
+
+private:
+    std::vector<Vector2> points_;
+    std::size_t next_ = 0;
+};
+
+// A whole frame (events, layout, drawing) with the pointer moving over the buttons, so that
+// every frame hit-tests, hovers and tints.
+void BM_FrameWithPointerOverButtons(benchmark::State& state) {
+    BigCanvas ui(static_cast<int>(state.range(0)));
+    MovingPointer pointer(ui.CellCentres());
+    Input::SetSource(&pointer);
+    for (auto _ : state) {
+        Engine::Frame(1.0f / 30.0f);
+    }
+    Input::SetSource(nullptr);
+    state.counters["elements"] = ui.elements;
+}
+BENCHMARK(BM_FrameWithPointerOverButtons)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

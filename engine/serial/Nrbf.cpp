@@ -103,7 +103,9 @@ public:
                     continue;
                 }
                 Slot slot = ReadRecordOfType(type, 0, true);
-                if (slot.reference != 0 || slot.nulls != 0 || (slot.value && !IdOf(slot)))
+                // Every object record registers its id; what remains are primitives.
+                if (slot.reference != 0 || slot.nulls != 0 ||
+                    (slot.value && slot.value->kind == Value::Kind::Primitive))
                     throw ReadError("a top-level record that is not an object");
             }
             Resolve();
@@ -279,15 +281,9 @@ private:
         if (major != 1 || minor != 0) throw ReadError("an unsupported stream version");
     }
 
-    std::int32_t IdOf(const Slot& s) const {
-        auto it = ids_.find(s.value.get());
-        return it == ids_.end() ? 0 : it->second;
-    }
-
     void Register(std::int32_t id, const ValuePtr& v) {
         if (id == 0) throw ReadError("an object without an id");
         if (!objects_.emplace(id, v).second) throw ReadError("an object id used twice");
-        ids_[v.get()] = id;
     }
 
     Slot ReadSlot(int depth) {
@@ -538,60 +534,82 @@ private:
 
     void CheckClasses() {
         if (!options_.isKnownClass) return;
-        for (const auto& [id, v] : objects_) {
-            if (v->kind == Value::Kind::Class &&
-                !options_.isKnownClass(v->className, v->systemClass))
-                throw ReadError("an unknown class \"" + v->className + "\"");
+        // Every class object was read with one of these metadata records: asking once per
+        // record answers for all the objects that share it.
+        for (const auto& [id, meta] : metas_) {
+            if (!options_.isKnownClass(meta.name, meta.system))
+                throw ReadError("an unknown class \"" + meta.name + "\"");
         }
     }
 
-    static void Children(const Value& v, std::vector<Value*>& out) {
-        out.clear();
-        for (const Member& m : v.members)
-            if (m.value) out.push_back(m.value.get());
-        for (const ValuePtr& e : v.elements)
-            if (e) out.push_back(e.get());
+    // The child at `index` (members first, then elements; null for an empty one), or nullptr
+    // past the last.
+    static bool ChildAt(const Value& v, std::size_t index, Value*& child) {
+        if (index < v.members.size()) {
+            child = v.members[index].value.get();
+            return true;
+        }
+        index -= v.members.size();
+        if (index < v.elements.size()) {
+            child = v.elements[index].get();
+            return true;
+        }
+        return false;
     }
 
+    static bool IsLeaf(const Value& v) { return v.members.empty() && v.elements.empty(); }
+
     // Depth-first over every object, iterative: a back edge is a cycle; the height of every
-    // node is bounded so that walking and releasing the graph stays shallow.
+    // node is bounded so that walking and releasing the graph stays shallow. Leaves (values
+    // without members or elements) can close no cycle and have height 0: they are not kept.
     void CheckAcyclic() {
         enum : std::uint8_t { White, Grey, Black };
         std::unordered_map<const Value*, std::pair<std::uint8_t, int>> state;  // colour, height
+        state.reserve(objects_.size());
         struct Frame {
             Value* node;
-            std::vector<Value*> children;
             std::size_t next = 0;
+            int height = 0;
         };
         std::vector<Frame> stack;
         for (const auto& [id, start] : objects_) {
+            if (IsLeaf(*start)) continue;
             if (state[start.get()].first != White) continue;
-            stack.push_back({start.get(), {}, 0});
-            Children(*start, stack.back().children);
+            stack.push_back({start.get()});
             state[start.get()].first = Grey;
             while (!stack.empty()) {
                 Frame& f = stack.back();
-                if (f.next < f.children.size()) {
-                    Value* c = f.children[f.next++];
+                Value* c = nullptr;
+                if (ChildAt(*f.node, f.next++, c)) {
+                    if (!c) continue;
+                    if (IsLeaf(*c)) {
+                        // Counted as if walked: one level below this frame.
+                        if (static_cast<int>(stack.size()) + 1 > options_.maxDepth)
+                            throw ReadError("the objects are nested too deeply");
+                        f.height = std::max(f.height, 1);
+                        continue;
+                    }
                     auto& cs = state[c];
                     if (cs.first == Grey)
                         throw ReadError("the objects refer to each other in a cycle");
-                    if (cs.first == White) {
-                        cs.first = Grey;
-                        Frame child{c, {}, 0};
-                        Children(*c, child.children);
-                        stack.push_back(std::move(child));
-                        if (static_cast<int>(stack.size()) > options_.maxDepth)
-                            throw ReadError("the objects are nested too deeply");
+                    if (cs.first == Black) {
+                        f.height = std::max(f.height, cs.second + 1);
+                        continue;
                     }
+                    cs.first = Grey;
+                    stack.push_back({c});
+                    if (static_cast<int>(stack.size()) > options_.maxDepth)
+                        throw ReadError("the objects are nested too deeply");
                     continue;
                 }
-                int height = 0;
-                for (Value* c : f.children) height = std::max(height, state[c].second + 1);
+                const int height = f.height;
                 if (height > options_.maxDepth)
                     throw ReadError("the objects are nested too deeply");
                 state[f.node] = {Black, height};
                 stack.pop_back();
+                if (!stack.empty()) {
+                    stack.back().height = std::max(stack.back().height, height + 1);
+                }
             }
         }
     }
@@ -617,7 +635,6 @@ private:
     std::int64_t budget_ = 0;
     std::int32_t rootId_ = 0;
     std::unordered_map<std::int32_t, ValuePtr> objects_;
-    std::unordered_map<const Value*, std::int32_t> ids_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, ClassMeta> metas_;
     std::vector<Fixup> fixups_;
@@ -638,10 +655,9 @@ public:
             if (root->kind == Value::Kind::Primitive)
                 throw std::runtime_error("a primitive cannot be the root of a stream");
             IdFor(root.get());
-            while (!queue_.empty()) {
-                const Value* v = queue_.front();
-                queue_.erase(queue_.begin());
-                WriteObject(*v);
+            for (std::size_t next = 0; next < queue_.size(); ++next) {
+                const auto [v, id] = queue_[next];
+                WriteObject(*v, id);
             }
         }
         U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
@@ -673,7 +689,7 @@ private:
         auto [it, inserted] = ids_.emplace(v, 0);
         if (inserted) {
             it->second = nextId_++;
-            queue_.push_back(v);
+            queue_.push_back({v, it->second});
         }
         return it->second;
     }
@@ -768,16 +784,32 @@ private:
                 String(v->text);
                 return;
             default:
-                if (IsValueType(*v) && !ids_.count(v.get())) {
-                    // Value types (pairs, enums) stand inline, as the platform writes them.
-                    ids_.emplace(v.get(), nextId_++);
-                    WriteObject(*v);
+                if (IsValueType(*v) && (v.use_count() == 1 || !ids_.count(v.get()))) {
+                    // Value types (pairs, enums) stand inline, as the platform writes them. One
+                    // held by this slot alone cannot be met again: it needs no entry.
+                    const std::int32_t id = nextId_++;
+                    if (v.use_count() > 1) ids_.emplace(v.get(), id);
+                    WriteObject(*v, id);
                     return;
                 }
                 U8(static_cast<std::uint8_t>(RecordType::MemberReference));
                 I32(IdFor(v.get()));
                 return;
         }
+    }
+
+    // Same library and members (names and declared types): one metadata record serves both.
+    static bool SameLayout(const Value& a, const Value& b) {
+        if (a.libraryName != b.libraryName || a.members.size() != b.members.size()) return false;
+        for (std::size_t k = 0; k < a.members.size(); ++k) {
+            const Member& x = a.members[k];
+            const Member& y = b.members[k];
+            if (x.name != y.name || x.type.binaryType != y.type.binaryType ||
+                x.type.primitive != y.type.primitive || x.type.className != y.type.className) {
+                return false;
+            }
+        }
+        return true;
     }
 
     static bool IsValueType(const Value& v) {
@@ -787,8 +819,7 @@ private:
         return v.systemClass && std::string_view(v.className).substr(0, kPair.size()) == kPair;
     }
 
-    void WriteObject(const Value& v) {
-        std::int32_t id = ids_.at(&v);
+    void WriteObject(const Value& v, std::int32_t id) {
         if (v.kind == Value::Kind::String) {
             U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
             I32(id);
@@ -802,25 +833,24 @@ private:
         if (v.kind != Value::Kind::Class)
             throw std::runtime_error("a primitive written as an object");
         // Classes with the same name and member layout share one metadata record.
-        std::string key = v.className + '\n' + v.libraryName;
-        for (const Member& m : v.members) {
-            key += '\n';
-            key += m.name;
-            key += static_cast<char>(m.type.binaryType);
-            key += static_cast<char>(m.type.primitive);
-            key += m.type.className;
+        const std::int32_t* sharedMeta = nullptr;
+        auto& sameName = metas_[std::string_view(v.className)];
+        for (const MetaEntry& e : sameName) {
+            if (SameLayout(*e.layout, v)) {
+                sharedMeta = &e.id;
+                break;
+            }
         }
         std::int32_t libraryId = v.systemClass ? 0 : LibraryFor(v.libraryName);
-        auto meta = metas_.find(key);
-        if (meta != metas_.end()) {
+        if (sharedMeta) {
             U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
             I32(id);
-            I32(meta->second);
+            I32(*sharedMeta);
         } else {
             // Libraries of member types go before the class record that names them.
             for (const Member& m : v.members)
                 if (m.type.binaryType == BinaryType::Class) LibraryFor(m.type.libraryName);
-            metas_.emplace(key, id);
+            sameName.push_back({&v, id});
             U8(static_cast<std::uint8_t>(v.systemClass ? RecordType::SystemClassWithMembersAndTypes
                                                        : RecordType::ClassWithMembersAndTypes));
             I32(id);
@@ -908,9 +938,15 @@ private:
     std::vector<std::uint8_t> out_;
     std::int32_t nextId_ = 1;
     std::unordered_map<const Value*, std::int32_t> ids_;
-    std::vector<const Value*> queue_;
+    std::vector<std::pair<const Value*, std::int32_t>> queue_;
     std::unordered_map<std::string, std::int32_t> libraries_;
-    std::unordered_map<std::string, std::int32_t> metas_;
+    // Metadata records written, by class name (the names live in the graph being written):
+    // the first class of each member layout and its id.
+    struct MetaEntry {
+        const Value* layout;
+        std::int32_t id;
+    };
+    std::unordered_map<std::string_view, std::vector<MetaEntry>> metas_;
 };
 
 }  // namespace

@@ -278,6 +278,7 @@ ValuePtr Encode(const T& v) {
             pairs->elements.reserve(v.size());
             for (const auto& [key, mapped] : v) {
                 auto pair = Value::MakeClass(pairName, {}, true);
+                pair->members.reserve(2);
                 pair->members.push_back({"key", SpecOf<K>(), Encode(key)});
                 pair->members.push_back({"value", SpecOf<M>(), Encode(mapped)});
                 pairs->elements.push_back(pair);

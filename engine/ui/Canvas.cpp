@@ -25,8 +25,16 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode != renderMode_) detail::UiRegistry::Changed();
     renderMode_ = mode;
     UpdateRootRect();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (value == overrideSorting_) return;
+    overrideSorting_ = value;
+    // Which canvas draws (and hit-tests) its graphics changes.
+    detail::UiRegistry::Changed();
 }
 
 float Canvas::scaleFactor() const {
@@ -78,7 +86,10 @@ void Canvas::UpdateRootRect() {
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});
     if (rt->localScale() != Vector3(s, s, s)) rt->SetLocalScale({s, s, s});
-    rt->SetLocalRotation(Quaternion::Identity());
+    const Quaternion q = rt->localRotation();
+    if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f) {
+        rt->SetLocalRotation(Quaternion::Identity());
+    }
     rt->SetAnchoredPosition3D({w * 0.5f, h * 0.5f, 0.0f});
 }
 

@@ -26,7 +26,7 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
     // The camera of a camera-space canvas, or the event camera of a world-space one (the
     // render module's Camera).
     Component* worldCamera() const { return worldCamera_.Get(); }

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLoop.h"
 #include "engine/ui/detail/CollectGraphics.h"
+#include "engine/ui/detail/HitCache.h"
 #include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
@@ -24,7 +25,6 @@ namespace engine {
 namespace {
 
 using detail::Clip;
-using detail::CollectGraphics;
 using detail::Placed;
 
 constexpr const char* kEventSystemId = "engine.ui.events";
@@ -144,59 +144,76 @@ std::shared_ptr<PointerEventData> EventSystem::GetPointerData(int pointerId) con
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
     std::vector<RaycastResult> results;
-    std::vector<Placed> graphics;
-    std::vector<Clip> clips;
     for (Canvas* canvas : Canvas::SortingCanvasesTopFirst()) {
         const bool worldSpace = canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace;
         const Camera* camera = worldSpace ? EventCamera(*canvas->rootCanvas()) : nullptr;
         if (worldSpace && !camera) continue;
         const Ray ray =
             camera ? camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0}) : Ray();
-        graphics.clear();
-        clips.clear();
-        const Transform* t = canvas->transform();
-        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        const auto* rt = dynamic_cast<const RectTransform*>(canvas->transform());
         if (!rt) continue;
         rt->ForceUpdateRectTransforms();
-        const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
-        const Matrix4x4 parentToWorld =
-            t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity();
-        CollectGraphics(t, canvas, parentToWorld, parentRt ? parentRt->rect() : engine::Rect(), -1,
-                        graphics, clips);
-        for (int i = 0; i < static_cast<int>(graphics.size()); ++i) {
-            graphics[static_cast<std::size_t>(i)].graphic->SetDepth(i);
-        }
-        // Last drawn is topmost.
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            Graphic* g = it->graphic;
-            if (!g->raycastTarget()) continue;
-            Vector3 world;
-            if (camera) {
-                // The graphic's own test in its local space, where the ray met its plane.
-                Vector2 local;
-                if (!RayOnPlane(ray, it->localToWorld, world, local)) continue;
-                if (!g->Raycast(local, Matrix4x4::Identity(), it->rect)) continue;
-                if (!InsideClips(clips, it->clip, screenPosition, &world)) continue;
-            } else {
-                if (!g->Raycast(screenPosition, it->localToWorld, it->rect)) continue;
-                if (!InsideClips(clips, it->clip, screenPosition, nullptr)) continue;
-                world = {screenPosition.x, screenPosition.y,
-                         it->localToWorld.MultiplyPoint3x4({}).z};
-            }
-            if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
-            RaycastResult r;
-            r.gameObject = g->gameObject();
-            r.graphic = g;
-            r.sortingOrder = canvas->sortingOrder();
-            r.depth = g->depth();
-            r.screenPosition = screenPosition;
-            r.worldPosition = world;
-            results.push_back(r);
+        // A hit whose parents' children were reordered since the placements were kept: they
+        // are worked out again and the canvas is tested afresh (once; then they hold).
+        if (!HitCanvas(*canvas, *rt, camera, ray, screenPosition, results)) {
+            HitCanvas(*canvas, *rt, camera, ray, screenPosition, results);
         }
     }
     return results;
 }
 
+bool EventSystem::HitCanvas(const Canvas& canvas, const RectTransform& rect, const Camera* camera,
+                            const Ray& ray, Vector2 screenPosition,
+                            std::vector<RaycastResult>& results) {
+    const std::size_t first = results.size();
+    detail::CanvasHits& kept = detail::CanvasHits::Of(canvas, rect, camera == nullptr);
+    kept.BeginQuery();
+    const std::vector<Placed>& graphics = kept.graphics();
+    const std::vector<Clip>& clips = kept.clips();
+    bool stale = false;
+    auto test = [&](std::size_t index) {
+        if (stale) return;
+        const Placed& placed = graphics[index];
+        Graphic* g = placed.graphic;
+        if (!g->raycastTarget()) return;
+        Vector3 world;
+        if (camera) {
+            // The graphic's own test in its local space, where the ray met its plane.
+            Vector2 local;
+            if (!RayOnPlane(ray, placed.localToWorld, world, local)) return;
+            if (!g->Raycast(local, Matrix4x4::Identity(), placed.rect)) return;
+            if (!InsideClips(clips, placed.clip, screenPosition, &world)) return;
+        } else {
+            if (!g->Raycast(screenPosition, placed.localToWorld, placed.rect)) return;
+            if (!InsideClips(clips, placed.clip, screenPosition, nullptr)) return;
+            world = {screenPosition.x, screenPosition.y,
+                     placed.localToWorld.MultiplyPoint3x4({}).z};
+        }
+        if (!CanvasGroup::AllowsRaycasts(g->gameObject())) return;
+        if (!kept.OrderHolds(index)) {
+            stale = true;
+            return;
+        }
+        RaycastResult r;
+        r.gameObject = g->gameObject();
+        r.graphic = g;
+        r.sortingOrder = canvas.sortingOrder();
+        r.depth = g->depth();
+        r.screenPosition = screenPosition;
+        r.worldPosition = world;
+        results.push_back(r);
+    };
+    if (camera) {
+        // World-space canvases are few and small: every graphic, last drawn (topmost) first.
+        for (std::size_t i = graphics.size(); i-- > 0;) test(i);
+    } else {
+        kept.ForEachCandidate(screenPosition, test);
+    }
+    if (!stale) return true;
+    kept.Invalidate();
+    results.resize(first);
+    return false;
+}
 void EventSystem::RaycastAll(const PointerEventData& eventData,
                              std::vector<RaycastResult>& results) const {
     results = RaycastAll(eventData.position);

@@ -10,8 +10,11 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
+class RectTransform;
+struct Ray;
 
 // Turns the pointers of engine/input into interface events, once per frame right after input
 // (the first enabled event system does it; it is `current()`).
@@ -61,6 +64,11 @@ protected:
     void OnDisable() override;
 
 private:
+    // Appends the hits of one sorting canvas, topmost first; with `camera`, a world-space
+    // canvas met by `ray`. False (nothing appended) when its kept placements turned out stale.
+    static bool HitCanvas(const Canvas& canvas, const RectTransform& rect, const Camera* camera,
+                          const Ray& ray, Vector2 screenPosition,
+                          std::vector<RaycastResult>& results);
     std::shared_ptr<PointerEventData>& PointerData(int id, bool& created);
     void Raycast(PointerEventData& data);
     void ProcessPress(PointerEventData& data, bool pressed, bool released, bool isTouch);

@@ -23,6 +23,18 @@ void Graphic::OnDisable() {
     SetLayoutDirty();
 }
 
+void Graphic::SetRaycastTarget(bool v) {
+    if (v == raycastTarget_) return;
+    raycastTarget_ = v;
+    detail::UiRegistry::Changed();
+}
+
+void Graphic::OnTransformParentChanged() {
+    // It may now sit in another canvas, under other clipping areas, in another draw order.
+    detail::UiRegistry::Changed();
+    SetAllDirty();
+}
+
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;

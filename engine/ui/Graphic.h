@@ -20,7 +20,7 @@ public:
     Color color() const { return color_; }
     virtual void SetColor(Color c);
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    void SetRaycastTarget(bool v);
 
     // The canvas that draws it (nearest in its parents).
     Canvas* canvas() const;
@@ -66,7 +66,7 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnTransformParentChanged() override { SetAllDirty(); }
+    void OnTransformParentChanged() override;
 
     Color color_ = Color::White();
 

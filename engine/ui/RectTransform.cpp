@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/detail/CollectGraphics.h"
 #include "engine/ui/detail/LayoutComponents.h"
+#include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
 
@@ -60,6 +62,7 @@ void RectTransform::PushLocalPosition() const {
 }
 
 void RectTransform::OnLocalPoseChanged() {
+    detail::UiRegistry::Changed();
     if (pushing_) return;
     const Vector2 ref = AnchorReference(ParentRect());
     const Vector3 p = localPosition();
@@ -87,6 +90,7 @@ void RectTransform::ForceUpdateRectTransforms() const {
 }
 
 void RectTransform::RectChanged(bool sizeChanged) const {
+    detail::UiRegistry::Changed();
     for (Transform* child : children()) {
         if (auto* rt = dynamic_cast<RectTransform*>(child)) {
             // A child's size follows this one only where its anchors are apart.
@@ -183,20 +187,7 @@ Rect RectTransform::RectInParent(const Rect& parentRect) const {
 
 bool RectTransform::Contains(const Matrix4x4& m, const Rect& r, Vector2 screenPoint) {
     // Cheap rejection by the bounds of the drawn corners, then the exact test in local space.
-    const Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0.0f}),
-                          m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0.0f}),
-                          m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0.0f}),
-                          m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0.0f})};
-    float xmin = c[0].x, xmax = c[0].x, ymin = c[0].y, ymax = c[0].y;
-    for (const Vector3& p : c) {
-        xmin = Mathf::Min(xmin, p.x);
-        xmax = Mathf::Max(xmax, p.x);
-        ymin = Mathf::Min(ymin, p.y);
-        ymax = Mathf::Max(ymax, p.y);
-    }
-    if (screenPoint.x < xmin || screenPoint.x > xmax || screenPoint.y < ymin ||
-        screenPoint.y > ymax)
-        return false;
+    if (!detail::DrawnBounds(m, r).Contains(screenPoint)) return false;
     Vector2 local;
     if (!PlanePoint(m.Inverse(), screenPoint, local)) return false;
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasRendering.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/detail/HitCache.h"
 #include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ void UiLoop::Install() {
     if (PlayerLoop::HasSystem(kCanvasSystem)) return;
     // Before every renderer of the render phase.
     PlayerLoop::AddSystem(LoopPhase::Render, kCanvasSystem, &UiLoop::UpdateCanvases, -1000);
-    Engine::AddResetHook("engine.ui", [] { LayoutRebuilder::Reset(); });
+    Engine::AddResetHook("engine.ui", [] {
+        LayoutRebuilder::Reset();
+        detail::CanvasHits::Reset();
+    });
 }
 
 void UiLoop::UpdateCanvases() {

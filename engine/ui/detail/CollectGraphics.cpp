@@ -1,5 +1,7 @@
 #include "engine/ui/detail/CollectGraphics.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClippingArea.h"
@@ -9,11 +11,41 @@
 
 namespace engine::detail {
 
-// The graphics a sorting canvas draws, in draw order, with their placement, worked out top
-// down in one pass (nested canvases that sort on their own are left to their own pass).
+namespace {
+
+// Exact equality (the vector and quaternion operators compare within a tolerance).
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+}  // namespace
+
+bool WalkedTree::SameChildren(const Node& n) const {
+    const Transform* t = n.transform.Get();
+    if (!t) return false;
+    const auto& now = t->children();
+    return now.size() == n.childCount &&
+           std::equal(now.begin(), now.end(),
+                      children.begin() + static_cast<std::ptrdiff_t>(n.firstChild));
+}
+
+bool WalkedTree::PlainPosesHold() const {
+    for (const PlainPose& p : plainPoses) {
+        const Transform* t = p.transform.Get();
+        if (!t || !Same(t->localPosition(), p.position) || !Same(t->localRotation(), p.rotation) ||
+            !Same(t->localScale(), p.scale)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4& parentToWorld,
                      const engine::Rect& parentRect, int clip, std::vector<Placed>& out,
-                     std::vector<Clip>& clips) {
+                     std::vector<Clip>& clips, WalkedTree* tree, int parentNode) {
     const GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
     if (const auto* canvases = detail::UiRegistry::CanvasesOf(go)) {
@@ -27,6 +59,17 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
         rt->SyncWithParent();
         rect = rt->RectInParent(parentRect);
     }
+    int node = -1;
+    if (tree) {
+        node = static_cast<int>(tree->nodes.size());
+        tree->nodes.push_back(
+            {const_cast<Transform*>(t), parentNode, tree->children.size(), t->children().size()});
+        tree->children.insert(tree->children.end(), t->children().begin(), t->children().end());
+        if (!rt) {
+            tree->plainPoses.push_back({const_cast<Transform*>(t), t->localPosition(),
+                                        t->localRotation(), t->localScale()});
+        }
+    }
     const Matrix4x4 toWorld =
         parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
     if (rt) {
@@ -39,11 +82,11 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
             }
         }
         if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
-            for (Graphic* g : *graphics) out.push_back({g, toWorld, rect, clip});
+            for (Graphic* g : *graphics) out.push_back({g, toWorld, rect, clip, node});
         }
     }
     for (const Transform* child : t->children()) {
-        CollectGraphics(child, sorting, toWorld, rect, clip, out, clips);
+        CollectGraphics(child, sorting, toWorld, rect, clip, out, clips, tree, node);
     }
 }
 

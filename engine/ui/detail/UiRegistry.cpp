@@ -15,6 +15,7 @@ struct Tables {
     std::unordered_map<const GameObject*, std::vector<Canvas*>> canvases;
     std::vector<Canvas*> allCanvases;
     std::unordered_map<const GameObject*, std::vector<ClippingArea*>> clippers;
+    std::uint64_t version = 0;
 };
 
 Tables& T() {
@@ -24,6 +25,7 @@ Tables& T() {
 
 template <class C>
 void AddTo(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) {
+    ++T().version;
     auto& list = table[c->gameObject()];
     if (std::find(list.begin(), list.end(), c) != list.end()) return;
     // Component order on the object, so that several graphics draw in their order.
@@ -41,6 +43,7 @@ void AddTo(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) 
 
 template <class C>
 void RemoveFrom(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) {
+    ++T().version;
     auto it = table.find(c->gameObject());
     if (it == table.end()) return;
     std::erase(it->second, c);
@@ -91,6 +94,14 @@ const std::vector<Canvas*>* UiRegistry::CanvasesOf(const GameObject* go) {
 
 const std::vector<Canvas*>& UiRegistry::Canvases() {
     return T().allCanvases;
+}
+
+std::uint64_t UiRegistry::version() {
+    return T().version;
+}
+
+void UiRegistry::Changed() {
+    ++T().version;
 }
 
 }  // namespace engine::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     static const std::vector<ClippingArea*>* ClippersOf(const GameObject* go);
     // Every enabled canvas.
     static const std::vector<Canvas*>& Canvases();
+
+    // A count that moves on whenever something a hit test depends on may have changed: a
+    // canvas, graphic or clipping area enabled or disabled, a rectangle moved, resized or
+    // reparented. Passes that keep what they worked out compare it to know when to redo it.
+    static std::uint64_t version();
+    static void Changed();
 };
 
 }  // namespace detail

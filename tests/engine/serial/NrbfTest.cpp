@@ -106,6 +106,46 @@ TEST_F(NrbfTest, WritesRecordsThatReadBackAndStayStable) {
     EXPECT_EQ(infoAgain->TotalTimePlayed, info->TotalTimePlayed);
 }
 
+// A record of many keys in every dictionary (the size of a long-played save): the pairs of
+// each dictionary share one metadata record, and the stream reads back whole and writes
+// again byte for byte.
+TEST_F(NrbfTest, ALargeRecordRoundTripsByteForByte) {
+    SaveData big;
+    big.SocialID = "g07734";
+    big.TimeStart = engine::DateTime(2021, 5, 6, 7, 8, 9);
+    for (int i = 0; i < 600; ++i) {
+        const std::string k = "Key_" + std::to_string(i);
+        big.IntValues.Set(k, i * 7 - 100);
+        big.FloatValues.Set(k, static_cast<float>(i) * 0.25f);
+        big.StringValues.Set(k, i % 50 == 0 ? std::string() : "value number " + std::to_string(i));
+        big.LongValues.Set(k, 637134302450000000LL + i);
+        if (i % 100 == 0) big.ObjectValues.Set(k, Box(i));
+        big.OfflinePurchases.push_back("pack_" + std::to_string(i % 7));
+    }
+    const Bytes written = ToNrbf(big);
+    const std::string text(written.begin(), written.end());
+    int pairNames = 0;
+    for (auto at = text.find("KeyValuePair`2"); at != std::string::npos;
+         at = text.find("KeyValuePair`2", at + 1)) {
+        ++pairNames;
+    }
+    EXPECT_LT(pairNames, 50) << "pairs written with metadata of their own";
+    std::string error;
+    auto again = FromNrbf<SaveData>(written, &error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->IntValues, big.IntValues);
+    EXPECT_EQ(again->FloatValues, big.FloatValues);
+    EXPECT_EQ(again->StringValues, big.StringValues);
+    EXPECT_EQ(again->LongValues, big.LongValues);
+    EXPECT_EQ(again->OfflinePurchases, big.OfflinePurchases);
+    ASSERT_EQ(again->ObjectValues.size(), 6u);
+    EXPECT_EQ(*Unbox<int>(again->ObjectValues.at("Key_300")), 300);
+    EXPECT_EQ(ToNrbf(*again), written);
+    const auto graph = nrbf::ReadNrbf(written);
+    ASSERT_TRUE(graph.Ok()) << graph.error;
+    EXPECT_EQ(nrbf::WriteNrbf(graph.root), written);
+}
+
 // A stream laid out by hand from the published format: header, library, one class with a
 // string and an Int32 member, message end.
 TEST_F(NrbfTest, ReadsAndWritesAHandMadeStream) {

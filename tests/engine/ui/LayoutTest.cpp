@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -251,6 +255,122 @@ TEST_F(LayoutTest, RebuildsFollowLayoutComponentsAddedRemovedAndDisabled) {
     fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
     LayoutRebuilder::ForceRebuildLayoutImmediate(group);
     EXPECT_NEAR(group->rect().width, 30, 1e-3f);
+}
+
+// A marked rebuild re-lays only what a change reaches; whatever it is, the layout must come out
+// as a full rebuild of the whole tree would leave it.
+class MarkedRebuildTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        rows.clear();
+        cells.clear();
+        column = Rect("Column", canvas->transform(), {400, 100});
+        auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+        v->SetChildControlWidth(true);
+        v->SetChildControlHeight(true);
+        v->SetSpacing(3);
+        auto* fit = column->gameObject()->AddComponent<ContentSizeFitter>();
+        fit->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        for (int r = 0; r < 4; ++r) {
+            RectTransform* row = Rect("Row" + std::to_string(r), column);
+            auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+            h->SetChildControlWidth(true);
+            h->SetChildControlHeight(true);
+            h->SetChildForceExpandWidth(false);
+            h->SetPadding({2, 2, 1, 1});
+            rows.push_back(row);
+            for (int c = 0; c < 3; ++c) {
+                RectTransform* cell = Rect("Cell" + std::to_string(r) + std::to_string(c), row);
+                Element(cell, 20.0f + 5.0f * c, 40.0f + 10.0f * r, c == 2 ? 1.0f : 0.0f)
+                    ->SetMinHeight(10.0f + static_cast<float>(r + c));
+                RectTransform* label = Rect("Label", cell);
+                label->SetAnchorMin({0, 0});
+                label->SetAnchorMax({1, 1});
+                label->SetSizeDelta({0, 0});
+                cells.push_back(cell);
+            }
+        }
+        // A wrapped text whose height follows the width it is given.
+        RectTransform* noteRow = Rect("NoteRow", column);
+        auto* h = noteRow->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        h->SetChildControlWidth(true);
+        h->SetChildControlHeight(true);
+        note = Rect("Note", noteRow)->gameObject()->AddComponent<Text>();
+        note->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+        note->SetText("a few words that wrap over more than one line of the column");
+        rows.push_back(noteRow);
+        // Settled, with nothing left marked by the building.
+        LayoutRebuilder::RunMarkedRebuilds();
+        ASSERT_FALSE(LayoutRebuilder::HasMarkedRebuilds());
+    }
+
+    std::vector<std::string> Snapshot() const {
+        std::vector<std::string> out;
+        std::function<void(const Transform*)> walk = [&](const Transform* t) {
+            if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+                const engine::Rect r = rt->screenRect();
+                out.push_back(t->name() + " " + std::to_string(r.x) + "," + std::to_string(r.y) +
+                              " " + std::to_string(r.width) + "x" + std::to_string(r.height));
+            }
+            for (const Transform* c : t->children()) walk(c);
+        };
+        walk(column);
+        return out;
+    }
+
+    RectTransform* column = nullptr;
+    std::vector<RectTransform*> rows;
+    std::vector<RectTransform*> cells;
+    Text* note = nullptr;
+};
+
+TEST_F(MarkedRebuildTest, ComesOutAsAFullRebuildWouldLeaveIt) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    auto element = [this](int i) {
+        return cells[static_cast<std::size_t>(i)]->GetComponent<LayoutElement>();
+    };
+    const std::vector<Case> cases = {
+        {"widen one cell", [&] { element(4)->SetPreferredWidth(90); }},
+        {"narrow the widest row's cell", [&] { element(10)->SetPreferredWidth(25); }},
+        {"widen the column",
+         [&] {
+             column->SetSizeDelta({520, column->sizeDelta().y});
+         }},
+        {"heighten a cell", [&] { element(3)->SetMinHeight(30); }},
+        {"make a cell flexible", [&] { element(0)->SetFlexibleWidth(3); }},
+        {"deactivate a cell", [&] { cells[7]->gameObject()->SetActive(false); }},
+        {"destroy a cell", [&] { Object::DestroyImmediate(cells[5]->gameObject()); }},
+        {"add a cell", [&] { Element(Rect("Extra", rows[1]), 30, 60, 0); }},
+        {"move a cell to the front", [&] { cells[2]->SetAsFirstSibling(); }},
+        {"pad a row",
+         [&] {
+             rows[2]->GetComponent<HorizontalLayoutGroup>()->SetPadding({9, 9, 4, 4});
+         }},
+        {"lengthen the wrapped text",
+         [&] { note->SetText(std::string(300, 'w') + " and a few more words at the end"); }},
+        {"two changes in different rows",
+         [&] {
+             element(1)->SetPreferredWidth(70);
+             element(9)->SetMinWidth(35);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TearDown();
+        SetUp();
+        const std::vector<std::string> before = Snapshot();
+        c.apply();
+        ASSERT_TRUE(LayoutRebuilder::HasMarkedRebuilds());
+        LayoutRebuilder::RunMarkedRebuilds();
+        const std::vector<std::string> marked = Snapshot();
+        EXPECT_NE(marked, before) << "the change moved nothing";
+        LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+        EXPECT_EQ(Snapshot(), marked);
+    }
 }
 
 }  // namespace

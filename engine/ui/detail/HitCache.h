@@ -1,0 +1,112 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/detail/CollectGraphics.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+namespace detail {
+
+// What the hit test keeps of one sorting canvas between queries: its graphics in draw order
+// with their placements, and for screen-space canvases a grid of screen cells, each listing
+// the ray targets whose drawn bounds (cut to their clipping areas' bounds) overlap it. A query
+// then tests only the few graphics of the pointer's cell instead of walking the canvas.
+//
+// It is worked out again when the interface's change count moved (UiRegistry::version), when
+// the canvas's parent moved or resized, or when a plain transform in it moved. Reordered
+// children tell nothing, so a query checks, for each graphic it hits, that the children of
+// its parents stand as they did; a reorder elsewhere cannot change what a point hits.
+class CanvasHits {
+public:
+    // The kept placements of `canvas` (drawn on its own, placed by `rect`), worked out again
+    // first when they no longer hold.
+    static CanvasHits& Of(const Canvas& canvas, const RectTransform& rect, bool screenSpace);
+    static void Reset();
+
+    const std::vector<Placed>& graphics() const { return graphics_; }
+    const std::vector<Clip>& clips() const { return clips_; }
+
+    // Calls visit(index into graphics()) for the ray targets that may hold the screen point,
+    // topmost first (screen-space canvases only).
+    template <class F>
+    void ForEachCandidate(Vector2 p, F&& visit) const {
+        const std::uint32_t* cell = nullptr;
+        const std::uint32_t* cellEnd = nullptr;
+        if (cols_ > 0 && area_.Contains(p)) {
+            const int c = CellOf(p.x, area_.xMin, cellWidth_, cols_);
+            const int r = CellOf(p.y, area_.yMin, cellHeight_, rows_);
+            const std::size_t i = static_cast<std::size_t>(r * cols_ + c);
+            cell = cellItems_.data() + cellStart_[i];
+            cellEnd = cellItems_.data() + cellStart_[i + 1];
+        }
+        // Merge the cell's list with the unbounded one, both in draw order, from the top.
+        auto u = unbounded_.rbegin();
+        while (cellEnd != cell || u != unbounded_.rend()) {
+            std::uint32_t next;
+            if (cellEnd == cell) {
+                next = *u++;
+            } else if (u == unbounded_.rend() || *(cellEnd - 1) > *u) {
+                next = *--cellEnd;
+            } else {
+                next = *u++;
+            }
+            visit(static_cast<std::size_t>(next));
+        }
+    }
+
+    // Starts a query: OrderHolds checks each parent once per query.
+    void BeginQuery() {
+        if (++query_ == 0) {
+            std::fill(checked_.begin(), checked_.end(), 0u);
+            query_ = 1;
+        }
+    }
+    // The parents of the graphic at `index` have the children they had when it was worked out.
+    bool OrderHolds(std::size_t index);
+    // Drops what is kept, so that the next Of works it out again.
+    void Invalidate() { version_ = ~std::uint64_t{0}; }
+
+private:
+    static int CellOf(float v, float origin, float size, int count) {
+        if (!(size > 0.0f)) return 0;
+        const int i = static_cast<int>((v - origin) / size);
+        return i < 0 ? 0 : (i >= count ? count - 1 : i);
+    }
+    bool Holds(const Canvas& canvas, const Matrix4x4& parentToWorld, const engine::Rect& parentRect,
+               bool screenSpace) const;
+    void Build(const Canvas& canvas, const RectTransform& rect, const Matrix4x4& parentToWorld,
+               const engine::Rect& parentRect, bool screenSpace);
+    void BuildGrid();
+
+    Ref<Canvas> canvas_;
+    std::uint64_t version_ = ~std::uint64_t{0};
+    bool screenSpace_ = false;
+    Matrix4x4 parentToWorld_;
+    engine::Rect parentRect_;
+    std::vector<Placed> graphics_;
+    std::vector<Clip> clips_;
+    WalkedTree tree_;
+    Bounds area_{};
+    int cols_ = 0;
+    int rows_ = 0;
+    float cellWidth_ = 0.0f;
+    float cellHeight_ = 0.0f;
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint32_t> cellItems_;
+    std::vector<std::uint32_t> unbounded_;
+    // Nodes already checked by the current query (OrderHolds), by query number.
+    std::vector<std::uint32_t> checked_;
+    std::uint32_t query_ = 0;
+};
+
+}  // namespace detail
+}  // namespace engine
