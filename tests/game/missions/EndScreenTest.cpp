@@ -13,6 +13,7 @@
 #include "content/scenes/TestSea.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -89,8 +90,8 @@ protected:
     }
 
     void TearDown() override {
-        for (engine::GameObject* go : made) {
-            if (go) engine::Object::DestroyImmediate(go);
+        for (const engine::Ref<engine::GameObject>& go : made) {
+            if (go) engine::Object::DestroyImmediate(go.Get());  // a scene load may have ended it
         }
         engine::tween::Tweens::Clear();
         EndScreenServices::Reset();
@@ -171,7 +172,7 @@ protected:
     int mainCleared = 0;
     int storyChecked = 0;
     std::vector<std::pair<Factions, int>> progressed;
-    std::vector<engine::GameObject*> made;
+    std::vector<engine::Ref<engine::GameObject>> made;
     PlayerShipData ship;
 };
 
