@@ -20,22 +20,10 @@ namespace {
 using detail::Clip;
 using detail::Placed;
 
-// The screen rectangle that holds the placed local rectangle.
+// The screen rectangle that holds the placed local rectangle (the hit test's bounds).
 Rect ScreenRect(const Matrix4x4& localToWorld, const Rect& local) {
-    const Vector3 corners[4] = {
-        localToWorld.MultiplyPoint3x4({local.xMin(), local.yMin(), 0.0f}),
-        localToWorld.MultiplyPoint3x4({local.xMax(), local.yMin(), 0.0f}),
-        localToWorld.MultiplyPoint3x4({local.xMin(), local.yMax(), 0.0f}),
-        localToWorld.MultiplyPoint3x4({local.xMax(), local.yMax(), 0.0f}),
-    };
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vector3& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return Rect::MinMaxRect(x0, y0, x1, y1);
+    const detail::Bounds b = detail::DrawnBounds(localToWorld, local);
+    return Rect::MinMaxRect(b.xMin, b.yMin, b.xMax, b.yMax);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {

@@ -2,6 +2,7 @@
 // the sinking effect, the input manager, the spawn manager with its pools "Projectiles" and
 // "Ships", the player's ship, the chase camera, the crosshair and the special-power buttons.
 #include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Ships/ShipBody.h"
 
 #include "content/prefabs/Battle/SeaCombat.h"
 
@@ -101,16 +102,7 @@ void PlayerTemplate(engine::GameObject& root) {
     BattleLayers::Ensure();
     root.SetTag("Player");
     root.SetLayer(engine::LayerMask::NameToLayer("Player"));
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetUseGravity(false);
-    // The turning torque is an impulse every physics step; the angular drag keeps the spin it
-    // builds up to a fraction of the helm's own turn.
-    body->SetAngularDrag(20.0f);
-    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
-                         engine::RigidbodyConstraints::FreezeRotationX |
-                         engine::RigidbodyConstraints::FreezeRotationZ);
-    // Tall enough for the shots aimed 2 units above a ship's origin.
-    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
+    AddShipBody(root);
     root.AddComponent<PlayerHealth>();
     engine::GameObject* model = engine::GameObject::Create("ShipModel", root.transform());
     auto* player = root.AddComponent<Player>();

@@ -4,6 +4,7 @@
 // the tree's listener and tree, the hull holder "ShipModel", the planning agent "Agent" and
 // the cone holder "Cones" with its two side cones bound to the ship's cone operations.
 #include "content/prefabs/Enemies/Enemies.h"
+#include "content/prefabs/Ships/ShipBody.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/core/GameObject.h"
@@ -49,14 +50,7 @@ ShipT* Build(engine::GameObject& root, const char* layer, const char* treePath) 
     BattleLayers::Ensure();
     root.SetTag(layer);
     root.SetLayer(engine::LayerMask::NameToLayer(layer));
-    auto* body = root.AddComponent<engine::Rigidbody>();
-    body->SetUseGravity(false);
-    body->SetAngularDrag(20.0f);
-    body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
-                         engine::RigidbodyConstraints::FreezeRotationX |
-                         engine::RigidbodyConstraints::FreezeRotationZ);
-    // Tall enough for the shots aimed 2 units above a ship's origin.
-    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
+    AddShipBody(root);
     root.AddComponent<HealthT>();
     root.AddComponent<BehaviorEventListener>();
     auto* tree = root.AddComponent<engine::bt::BehaviorTree>();
