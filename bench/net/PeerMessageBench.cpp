@@ -48,42 +48,38 @@ void BM_Write(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ReadSpawn(benchmark::State& state) {
-    NetworkWriter writer(64);
-    WriteSpawn(writer);
-    const std::vector<std::uint8_t> message = writer.ToArray();
-    NetworkReader reader;
-    for (auto _ : state) {
-        NetworkReader& r = reader.SetData(message, 0);
-        benchmark::DoNotOptimize(r.ReadByte());
-        benchmark::DoNotOptimize(r.ReadInt());
-        std::string id = r.ReadString();
-        benchmark::DoNotOptimize(id.data());
-        benchmark::DoNotOptimize(r.ReadVector3());
-        benchmark::DoNotOptimize(r.ReadVector3());
-    }
-    state.SetItemsProcessed(state.iterations());
+void ReadSpawn(NetworkReader& r) {
+    benchmark::DoNotOptimize(r.ReadByte());
+    benchmark::DoNotOptimize(r.ReadInt());
+    std::string id = r.ReadString();
+    benchmark::DoNotOptimize(id.data());
+    benchmark::DoNotOptimize(r.ReadVector3());
+    benchmark::DoNotOptimize(r.ReadVector3());
 }
 
-void BM_ReadSyncTransform(benchmark::State& state) {
-    NetworkWriter writer(32);
-    WriteSyncTransform(writer);
+void ReadSyncTransform(NetworkReader& r) {
+    benchmark::DoNotOptimize(r.ReadByte());
+    std::string id = r.ReadString();
+    benchmark::DoNotOptimize(id.data());
+    benchmark::DoNotOptimize(r.ReadVector3());
+    benchmark::DoNotOptimize(r.ReadVector3());
+}
+
+template <void (*Write)(NetworkWriter&), void (*Read)(NetworkReader&)>
+void BM_Read(benchmark::State& state) {
+    NetworkWriter writer(64);
+    Write(writer);
     const std::vector<std::uint8_t> message = writer.ToArray();
     NetworkReader reader;
     for (auto _ : state) {
-        NetworkReader& r = reader.SetData(message, 0);
-        benchmark::DoNotOptimize(r.ReadByte());
-        std::string id = r.ReadString();
-        benchmark::DoNotOptimize(id.data());
-        benchmark::DoNotOptimize(r.ReadVector3());
-        benchmark::DoNotOptimize(r.ReadVector3());
+        Read(reader.SetData(message, 0));
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 BENCHMARK(BM_Write<WriteSpawn>)->Name("BM_WriteSpawnObject");
 BENCHMARK(BM_Write<WriteSyncTransform>)->Name("BM_WriteSyncTransform");
-BENCHMARK(BM_ReadSpawn)->Name("BM_ReadSpawnObject");
-BENCHMARK(BM_ReadSyncTransform)->Name("BM_ReadSyncTransform");
+BENCHMARK(BM_Read<WriteSpawn, ReadSpawn>)->Name("BM_ReadSpawnObject");
+BENCHMARK(BM_Read<WriteSyncTransform, ReadSyncTransform>)->Name("BM_ReadSyncTransform");
 
 }  // namespace

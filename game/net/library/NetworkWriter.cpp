@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/RichText.h"
 #include "game/net/library/Utf8Text.h"
 
 namespace Tindrel::Networking {
@@ -31,8 +32,7 @@ void NetworkWriter::Write(char16_t value) {
         Refuse("a surrogate half cannot be written as a character");
         return;
     }
-    std::string encoded;
-    Utf8Text::Append(encoded, value);
+    const std::string encoded = engine::RichText::Encode(value);
     bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
 }
 

@@ -53,24 +53,6 @@ Decoded DecodeOne(std::span<const std::uint8_t> bytes) {
     return {cp, used, true};
 }
 
-void Append(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 std::string Sanitized(std::span<const std::uint8_t> bytes) {
     std::string out;
     out.reserve(bytes.size());
@@ -80,7 +62,7 @@ std::string Sanitized(std::span<const std::uint8_t> bytes) {
         if (d.wellFormed) {
             out.append(reinterpret_cast<const char*>(bytes.data() + i), d.length);
         } else {
-            Append(out, ReplacementCharacter);
+            out.append(ReplacementBytes);
         }
         i += d.length;
     }

@@ -14,6 +14,7 @@ namespace Tindrel::Networking {
 namespace Utf8Text {
 
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
+inline constexpr std::string_view ReplacementBytes = "\xEF\xBF\xBD";
 
 // One code point at the start of `bytes` (which must not be empty): the code point, or U+FFFD
 // for an ill-formed part, and the number of bytes it takes (at least 1, never past the end).
@@ -23,9 +24,6 @@ struct Decoded {
     bool wellFormed;
 };
 Decoded DecodeOne(std::span<const std::uint8_t> bytes);
-
-// Appends the UTF-8 encoding of `codePoint` (at most U+10FFFF, no surrogate half).
-void Append(std::string& out, char32_t codePoint);
 
 // `bytes` as well-formed UTF-8: ill-formed parts become U+FFFD (EF BF BD).
 std::string Sanitized(std::span<const std::uint8_t> bytes);
