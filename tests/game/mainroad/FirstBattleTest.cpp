@@ -72,6 +72,11 @@ protected:
         auto encounter = std::make_shared<MissionMap::EnemyShipData>();
         encounter->Experience = kExperience;
         encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
+        encounter->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
+        encounter->Adds =
+            std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
+        for (int i = 1; i < content::Battle::kEncounterShips; ++i)
+            encounter->Adds->push_back(std::make_shared<MissionMap::ShipTypeLevel>());
         PlayerData::CurrentEnemy = encounter;
         EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
         if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
