@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
@@ -25,6 +26,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderSettings.h"
@@ -37,6 +39,7 @@
 #include "game/foundation/content/MaterialAsset.h"
 #include "game/foundation/content/ShipType.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/end/MissionFinishUI.h"
 #include "game/presentation/screen/EnvironmentEffects.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
@@ -102,6 +105,56 @@ void BuildSea(engine::Scene) {
     }
 }
 
+// Stands in for the person at the battle's end screen while nobody touches the game: after
+// kUnattendedWait seconds of real time without a key, touch or click it takes the way the
+// screen offers, as its back key does: the victory's rewards are claimed and the world map
+// follows; the defeat goes to the harbour.
+class UnattendedEndScreen : public engine::Behaviour {
+public:
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Update() override {
+        if (left_) return;
+        MissionFinishUI* screen = Shown();
+        if (!screen || engine::Input::anyKey() || engine::Input::touchCount() > 0 ||
+            engine::Input::GetMouseButton(0)) {
+            waited_ = 0.0f;
+            return;
+        }
+        waited_ += engine::Time::unscaledDeltaTime();
+        if (waited_ < Battle::kUnattendedWait) return;
+        if (screen->FailType == MissionFinishUI::eFailType::Failed) {
+            left_ = true;
+            screen->GoToPort();
+            return;
+        }
+        if (!claimed_) {
+            claimed_ = true;
+            screen->DoClaim();
+        }
+        if (screen->ButtomNavButtons && screen->ButtomNavButtons->activeInHierarchy()) {
+            left_ = true;
+            LoadInScenes::Instance()->LoadMissionMap();
+        }
+    }
+
+private:
+    // The battle end screen that is showing, if one is.
+    static MissionFinishUI* Shown() {
+        for (MissionFinishUI* screen : engine::Object::FindObjectsOfType<MissionFinishUI>()) {
+            if (screen->isActiveAndEnabled()) return screen;
+        }
+        return nullptr;
+    }
+
+    float waited_ = 0.0f;
+    bool claimed_ = false;
+    bool left_ = false;
+};
+
 void BuildEssentials(engine::Scene) {
     // The pools sit out of sight under the sea.
     Spawn(Essentials::kSpawnManager, {0.0f, -50.0f, 0.0f});
@@ -121,31 +174,49 @@ void BuildEssentials(engine::Scene) {
 
     // The way out of the battle, over the battle screen.
     Spawn(BattleMenus::kQuitButton);
+    engine::GameObject::Create("UnattendedEndScreen")->AddComponent<UnattendedEndScreen>();
 }
 
 // The hub's and the world map's stand-in until those places are built: it starts the next
-// battle (against a plain encounter when none is chosen) on its button "StartBattle", or by
-// itself after kPlaceholderWait seconds of real time.
+// battle on its button "StartBattle", or by itself after kPlaceholderWait seconds of real
+// time. The encounter is the one chosen in the place, else a fresh RoadEncounter: the record
+// the player came back with has been fought. The hub's stand-in also repairs the ship, as
+// the harbour's repair does (its price comes with The harbour hub: building data and timed
+// upgrades, building menus and pages, the hub scene, the hub cameras).
 class BattleStarter : public engine::Behaviour {
 public:
+    bool Repairs = false;
+
     void StartBattle() {
         if (started_) return;
         started_ = true;
-        if (!PlayerData::CurrentEnemy) PlayerData::CurrentEnemy = Battle::RoadEncounter();
+        if (!PlayerData::CurrentEnemy || PlayerData::CurrentEnemy == arrivedWith_)
+            PlayerData::CurrentEnemy = Battle::RoadEncounter();
         LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
     }
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
+        auto* copy = CloneComponent(*this, target);
+        copy->Repairs = Repairs;
+        return copy;
     }
 
 protected:
+    void Awake() override {
+        arrivedWith_ = PlayerData::CurrentEnemy;
+        if (Repairs && PlayerData::GetHealthSaveData()->Health() < 1.0f) {
+            engine::Log::Info("The ship is repaired in the harbour");
+            PlayerData::ResetHealth();
+        }
+    }
+
     void Update() override {
         waited_ += engine::Time::unscaledDeltaTime();
         if (waited_ >= Battle::kPlaceholderWait) StartBattle();
     }
 
 private:
+    std::shared_ptr<MissionMap::EnemyShipData> arrivedWith_;
     bool started_ = false;
     float waited_ = 0.0f;
 };
@@ -153,6 +224,7 @@ private:
 void BuildPlaceholderPlace(engine::Scene scene) {
     engine::GameObject* root = engine::GameObject::Create(scene.name());
     auto* starter = root->AddComponent<BattleStarter>();
+    starter->Repairs = scene.name() == Battle::kHubPlaceholder;
     engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);

@@ -38,6 +38,7 @@ struct Battle {
     static constexpr const char* kHubPlaceholder = "HubEssentials";
     static constexpr const char* kMapPlaceholder = "MissionMapEssentials";
     static constexpr float kPlaceholderWait = 3.0f;  // seconds of real time
+    static constexpr float kUnattendedWait = 10.0f;  // seconds of real time
     static constexpr int kEncounterShips = 2;
     static constexpr float kSeaHalfSize = 300.0f;
     static constexpr float kWallInset = 10.0f;  // the wall's inner face inside the sea's edge
