@@ -21,17 +21,20 @@ namespace content {
 //   "Essentials"    the battle's own pieces: the spawn pools, the input manager, the battle
 //                   manager, the player's spawner (the ship from the profile at PlayerStart,
 //                   facing +z), the chase camera, the crosshair, the special powers, the
-//                   battle screen, the objective line, the pickup HUD (hidden) and the end
-//                   menus
+//                   battle screen, the objective line, the pickup HUD (hidden), the end
+//                   menus and "UnattendedEndScreen": when an end screen has shown for
+//                   kUnattendedWait seconds without a key, touch or click, it claims a
+//                   victory's rewards and loads the world map, or takes a defeat to the harbour
 //   "MissionDestroy" the encounter (content/scenes/MissionDestroy.cpp): the encounter mission
 //                   and its spawn graph; the mission puts the current encounter record's
 //                   ships to sea and its one objective is to sink them all (a sunk player
 //                   fails it: the defeat)
 //   "HubEssentials", "MissionMapEssentials"
 //                   stand-ins of the hub and the world map: the object named after the scene
-//                   with a BattleStarter, which starts the next battle (RoadEncounter when
-//                   none is chosen) on its button "StartBattle" or by itself after
-//                   kPlaceholderWait seconds
+//                   with a BattleStarter, which starts the next battle (a fresh
+//                   RoadEncounter unless one was chosen since arriving) on its button
+//                   "StartBattle" or by itself after kPlaceholderWait seconds; the hub's
+//                   stand-in repairs a damaged ship on arrival
 struct Battle {
     static constexpr const char* kEssentials = "Essentials";
     static constexpr const char* kMissionDestroy = "MissionDestroy";

@@ -49,79 +49,19 @@
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadRun.h"
 
 namespace {
 
 using engine::Vector3;
+using mainroad::Afloat;
+using mainroad::Click;
+using mainroad::Shown;
 
 class RoadPaysTest : public ::testing::Test {
 protected:
-    RoadPaysTest() {
-        engine::Paths::SetDataDir(dataDir.path());
-        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
-        engine::DateTime::SetClock([] {
-            return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
-                   engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
-        });
-        engine::Random::InitState(4321);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        ShipProfile::Set(nullptr);
-        Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
-        RegisterContentTypes();
-        engine::RegisterPhysicsModule();
-        engine::RegisterNavModule();
-        engine::Input::Install();
-        BattleLayers::Ensure();
-        GameStartup::SetUp();
-    }
-
-    ~RoadPaysTest() override {
-        engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        engine::Time::SetTimeScale(1.0f);
-        LostFocusState::PauseOnLostFocus = true;
-        SecurePlayerPrefs::ResetForTests();
-        GameStartup::ResetForTests();
-        engine::DateTime::SetClock({});
-        engine::DateTime::SetFixedLocalOffset(std::nullopt);
-    }
-
-    static std::vector<Enemy*> Afloat() {
-        std::vector<Enemy*> out;
-        for (Enemy* e : engine::Object::FindObjectsOfType<Enemy>()) {
-            if (e->health() && e->health()->IsAlive()) out.push_back(e);
-        }
-        return out;
-    }
-
-    static bool Shown(const char* name) {
-        for (engine::RectTransform* rect :
-             engine::Object::FindObjectsOfType<engine::RectTransform>()) {
-            if (rect->gameObject()->name() == name && rect->gameObject()->activeInHierarchy())
-                return true;
-        }
-        return false;
-    }
-
-    static void Click(const char* name) {
-        for (auto* button : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
-            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
-                button->onClick.Invoke();
-                return;
-            }
-        }
-        for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
-                button->onClick.Invoke();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << name << " is shown";
-    }
+    RoadPaysTest() { mainroad::PrepareRun(dataDir.path(), 4321); }
+    ~RoadPaysTest() override { mainroad::TearDownRun(); }
 
     static std::string Menu() {
         auto* menus = Quorvale::UI::MenuManager::Instance();
