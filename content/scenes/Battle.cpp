@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/MaterialAsset.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -116,12 +117,19 @@ protected:
         if (spawned_) return;
         spawned_ = true;
         std::vector<engine::Ref<engine::Transform>> ships;
+        // The ships sail at the level of the encounter's main ship (before their Start, which
+        // takes their stats for it).
+        const auto& encounter = PlayerData::CurrentEnemy;
+        const int level =
+            encounter && encounter->MainShipTypeLevel ? encounter->MainShipTypeLevel->level : 1;
         for (int i = 0; i < Battle::kEncounterShips; ++i) {
             const Vector3 at = Battle::EnemyStart(i);
             const Vector3 toPlayer = Battle::PlayerStart() - at;
             if (engine::GameObject* ship =
-                    Spawn(Enemies::kWanderer, at, engine::Quaternion::LookRotation(toPlayer)))
+                    Spawn(Enemies::kWanderer, at, engine::Quaternion::LookRotation(toPlayer))) {
+                if (auto* enemy = ship->GetComponent<Enemy>()) enemy->SetLevel(level);
                 ships.emplace_back(ship->transform());
+            }
         }
         AddDestroyMission(ships);
     }
