@@ -1,5 +1,14 @@
 #include "game/items/upgrades/UpgradeMaterial.h"
 
+#include "game/foundation/core/SerializeToString.h"
+#include "game/items/goods/ItemsProfile.h"
+
+namespace {
+
+constexpr const char* kOwnedKey = "OwnedUpgradeMaterial";
+
+}  // namespace
+
 void UpgradeMaterials::SplitIntoCards(int levels, std::vector<int>& owned) {
     if (levels <= 0) return;
     if (owned.size() < UpgradeMaterialValues.size()) owned.resize(UpgradeMaterialValues.size(), 0);
@@ -21,4 +30,30 @@ void UpgradeMaterials::SplitIntoCards(int levels, std::vector<int>& owned) {
             }
         }
     }
+}
+
+std::vector<int>& UpgradeMaterials::OwnedUpgradeMaterials() {
+    if (owned_.empty()) LoadOwnedMaterial();
+    return owned_;
+}
+
+void UpgradeMaterials::LoadOwnedMaterial() {
+    using Quorvale::Serialize::SerializeToString;
+    const std::string text = ItemsProfile::Get().GetString(kOwnedKey, "");
+    auto list = text.empty() ? nullptr
+                             : SerializeToString::JsonDeserializeFromString<std::vector<int>>(text);
+    owned_ = list ? *list : std::vector<int>{};
+}
+
+void UpgradeMaterials::SaveOwnedUpgradeMaterials() {
+    using Quorvale::Serialize::SerializeToString;
+    SerializeToString::JsonSerializeInto(
+        owned_, [](const std::string& text) { ItemsProfile::Get().SetString(kOwnedKey, text); });
+}
+
+void UpgradeMaterials::AddMaterials() {
+    if (owned_.size() < UpgradeMaterialValues.size())
+        owned_.resize(UpgradeMaterialValues.size(), 0);
+    for (std::size_t tier = 0; tier < UpgradeMaterialValues.size(); ++tier) owned_[tier] = 1000;
+    SaveOwnedUpgradeMaterials();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/RecordFields.h"
@@ -12,7 +13,9 @@ struct UpgradeMaterial {
     SALTREIGN_RECORD("UpgradeMaterial", Tier)
 };
 
-// The worth of the material cards and the split of a level amount into cards.
+// The worth of the material cards, the split of a level amount into cards, and the player's
+// owned cards: one count per material tier, saved under "OwnedUpgradeMaterial" as a bare JSON
+// array of integers, shared by every screen for the whole run.
 class UpgradeMaterials {
 public:
     UpgradeMaterials() = delete;
@@ -30,4 +33,17 @@ public:
     // nothing is left. 500 levels give one 250-card, two 100-cards, one 30-card and twenty
     // 1-cards; 0 or less gives none.
     static void SplitIntoCards(int levels, std::vector<int>& owned);
+
+    // The owned counts, read from the save store first while the list has no entries.
+    static std::vector<int>& OwnedUpgradeMaterials();
+    // Reads the saved list; an absent, empty or unreadable value gives an empty list.
+    static void LoadOwnedMaterial();
+    static void SaveOwnedUpgradeMaterials();
+    // A developer's stock: 1000 cards of each of the four tiers, saved.
+    static void AddMaterials();
+    // Forgets the list read this run (tests).
+    static void ResetForTests() { owned_.clear(); }
+
+private:
+    static inline std::vector<int> owned_;
 };
