@@ -6,6 +6,7 @@
 
 #include "content/prefabs/Battle/AllyOrdersPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,6 +20,7 @@
 #include "game/presentation/screen/HudObjective.h"
 #include "game/presentation/screen/ObjectiveIcon.h"
 #include "game/presentation/text/PlayerStatus.h"
+#include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/BossSliderUI.h"
 #include "game/ships/damage/BossStatusFollow.h"
 #include "game/ships/damage/CriticalHitUI.h"
@@ -59,6 +61,7 @@ engine::Text* Label(const char* name, engine::Transform* parent, Vector2 positio
 // ---- the firing cones ----
 
 void FiringConeTemplate(engine::GameObject& root) {
+    BattleLayers::Ensure();
     auto* fx = root.AddComponent<FiringConeFx>();
     fx->ConeMaterial = std::make_shared<engine::Material>("FiringCone");
     fx->Max = 2.0f;
@@ -82,6 +85,7 @@ void FiringConeTemplate(engine::GameObject& root) {
         engine::GameObject* cone = engine::GameObject::Create(side.name, root.transform());
         cone->AddComponent<engine::MeshRenderer>()->SetMaterial(fx->ConeMaterial);
         engine::GameObject* volume = engine::GameObject::Create("Trigger", cone->transform());
+        volume->SetLayer(engine::LayerMask::NameToLayer("FiringCone"));
         auto* box = volume->AddComponent<engine::BoxCollider>();
         box->SetIsTrigger(true);
         box->SetCenter(side.centre);

@@ -34,7 +34,6 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
-#include "game/ships/control/InputManager.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/control/Targetting.h"
 #include "game/ships/core/BattleLayers.h"
@@ -84,10 +83,6 @@ const bool kShipKinds = [] {
     };
     return true;
 }();
-
-void InputManagerTemplate(engine::GameObject& root) {
-    root.AddComponent<InputManager>()->PauseMenu = "PauseMenu";
-}
 
 void SpawnManagerTemplate(engine::GameObject& root) {
     root.AddComponent<SpawnManager>();
@@ -269,7 +264,6 @@ void PickupHudTemplate(engine::GameObject& root) {
     root.SetActive(false);
 }
 
-const engine::RegisterTemplate kInput(Essentials::kInputManager, InputManagerTemplate);
 const engine::RegisterTemplate kSpawn(Essentials::kSpawnManager, SpawnManagerTemplate);
 const engine::RegisterTemplate kPlayer(Essentials::kPlayer, PlayerTemplate);
 const engine::RegisterTemplate kCamera(Essentials::kGameCamera, GameCameraTemplate);
