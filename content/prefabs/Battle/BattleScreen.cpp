@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/prefabs/Battle/AllyOrdersPanel.h"
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -178,8 +178,8 @@ void BossBar(engine::Transform* parent) {
 }
 
 void RadarDisc(engine::Transform* parent) {
-    engine::GameObject* holder = Item("Radar", parent, {780, -360}, {300, 300});
-    engine::GameObject* disc = Item("Disc", holder->transform(), {0, 0}, {300, 300});
+    engine::GameObject* holder = Item("Radar", parent, {810, 200}, {260, 260});
+    engine::GameObject* disc = Item("Disc", holder->transform(), {0, 0}, {260, 260});
     disc->AddComponent<engine::Image>();
     auto* radar = holder->AddComponent<GameRadar>();
     radar->thisRadar =
@@ -216,6 +216,7 @@ void Feedback(engine::Transform* parent) {
         auto* image = Item(side.name, edges->transform(), side.position, side.size)
                           ->AddComponent<engine::Image>();
         image->SetColor({0.8f, 0.0f, 0.0f, 0.0f});
+        image->SetRaycastTarget(false);
         fx->DamageFx.push_back({engine::Ref<engine::Image>(image)});
     }
     engine::GameObject* numbers = Item("FloatingText", parent, {0, 0}, {1920, 1080});
@@ -230,10 +231,7 @@ void Feedback(engine::Transform* parent) {
 }
 
 void BattleScreenTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1920, 1080});
+    BattleCanvas::Make(root);
     PlayerStatusPanel(root.transform());
     TargetPanel(root.transform());
     engine::GameObject* bars = Item("StatusBars", root.transform(), {0, 0}, {1920, 1080});

@@ -4,6 +4,7 @@
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Ships/ShipBody.h"
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/SeaCombat.h"
 
 #include "content/prefabs/Effects/Effects.h"
@@ -147,8 +148,7 @@ engine::GameObject* ScreenItem(const char* name, engine::Transform* parent,
 }
 
 void OverlayCanvas(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    BattleCanvas::Make(root);
 }
 
 void TargettingTemplate(engine::GameObject& root) {
@@ -158,9 +158,10 @@ void TargettingTemplate(engine::GameObject& root) {
     targetting->TargetLayer = engine::LayerMask::GetMask({"Enemy", "Ally"});
     targetting->Center = ScreenItem("Center", root.transform(), {0, 0}, {8, 8})
                              ->GetComponent<engine::RectTransform>();
-    targetting->Center->gameObject()->AddComponent<engine::Image>();
+    // Marks only: a finger on them turns the camera.
+    targetting->Center->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
     engine::GameObject* crosshair = ScreenItem("AimCrosshair", root.transform(), {0, 0}, {64, 64});
-    crosshair->AddComponent<engine::Image>();
+    crosshair->AddComponent<engine::Image>()->SetRaycastTarget(false);
     targetting->AimCrosshair = crosshair->GetComponent<engine::RectTransform>();
     engine::GameObject* panel = ScreenItem("TargetHealth", root.transform(), {0, 0}, {160, 40});
     targetting->TargetHealth = panel->GetComponent<engine::RectTransform>();
