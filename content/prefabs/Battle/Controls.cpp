@@ -88,7 +88,8 @@ void InputManagerTemplate(engine::GameObject& root) {
     // The camera: a drag anywhere else on the sea turns it.
     engine::Image* panel = Picture("CameraPanel", parent, {0, 0},
                                    {BattleCanvas::kWidth, BattleCanvas::kHeight}, {0, 0, 0, 0});
-    panel->gameObject()->AddComponent<TouchPanel>()->Multiplier = 1.5f;
+    // A swipe of about a tenth of the screen turns the camera a quarter round.
+    panel->gameObject()->AddComponent<TouchPanel>()->Multiplier = 0.1f;
 
     auto* input = root.AddComponent<InputManager>();
     input->PauseMenu = "PauseMenu";

@@ -1,9 +1,10 @@
 // The first battle as the scene loader puts it together: the open sea, the battle's essentials,
-// the victory and defeat sequences and the encounter. The player's ship sails under scripted
-// keys and fires its broadsides at the nearest enemy until every enemy has sunk; or it waits
-// to be sunk.
+// the victory and defeat sequences and the encounter. A finger on the battle screen's controls
+// sails the player's ship at the nearest enemy and fires until every enemy has sunk; or the
+// ship waits to be sunk. The end screens' buttons are pressed through the screen too.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,6 +34,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/game/mainroad/RoadBattle.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
@@ -59,95 +61,23 @@ namespace {
 
 using engine::Vector3;
 
-class FirstBattleTest : public ::testing::Test {
+class FirstBattleTest : public road::RoadBattle {
 protected:
-    ~FirstBattleTest() override {
-        TearDownRun();
-        engine::DateTime::SetClock({});
-        engine::DateTime::SetFixedLocalOffset(std::nullopt);
-    }
-
-    void StartBattle() {
-        PrepareRun();
-        auto encounter = std::make_shared<MissionMap::EnemyShipData>();
-        encounter->Experience = kExperience;
-        encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
-        PlayerData::CurrentEnemy = encounter;
-        EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
-        if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
-        // The battle loads as the world map starts it, behind the loading screen.
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
-        ASSERT_TRUE(engine.StepUntil(
-            [] {
-                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                       !Afloat().empty();
-            },
-            30 * 20))
-            << "the battle's scenes loaded and the encounter put to sea";
-        engine.Step(2);  // the ships' Start: hulls spawned, each registered
-    }
-
-    void PrepareRun() {
-        // A fresh data folder, a seeded random and a wall clock that moves with the frames.
-        engine::Paths::SetDataDir(dataRoot.empty() ? dataDir.path() : dataRoot);
-        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
-        engine::DateTime::SetClock([] {
-            return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
-                   engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
-        });
-        engine::Random::InitState(1234);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        ShipProfile::Set(nullptr);
-        Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
-        RegisterContentTypes();
-        engine::RegisterPhysicsModule();
-        engine::RegisterNavModule();
-        engine::Input::Install();
-        BattleLayers::Ensure();
-        GameStartup::SetUp();
-    }
-
-    void TearDownRun() {
-        engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        engine::Time::SetTimeScale(1.0f);
-        LostFocusState::PauseOnLostFocus = true;
-        SecurePlayerPrefs::ResetForTests();
-        GameStartup::ResetForTests();
-    }
-
-    static std::vector<Enemy*> Afloat() {
-        std::vector<Enemy*> out;
-        for (Enemy* e : engine::Object::FindObjectsOfType<Enemy>()) {
-            if (e->health() && e->health()->IsAlive()) out.push_back(e);
-        }
-        return out;
-    }
-
     static MissionFinishEvents* Sequence(const char* scene) {
         engine::GameObject* root = engine::GameObject::Find(scene);
         return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
     }
 
-    // Clicks the shown button of that name.
-    static void Click(const char* name) {
-        for (auto* button : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
-            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
-                button->onClick.Invoke();
-                return;
-            }
-        }
+    // The hub's stand-in has no event system for a finger yet: its button is pressed here.
+    static void ClickStartBattle() {
         for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
+            if (button->gameObject()->name() == "StartBattle" &&
+                button->gameObject()->activeInHierarchy()) {
                 button->onClick.Invoke();
                 return;
             }
         }
-        ADD_FAILURE() << "no button " << name << " is shown";
+        ADD_FAILURE() << "no button StartBattle is shown";
     }
 
     static std::string SavedBytes() {
@@ -155,14 +85,17 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    // Sails ahead under scripted keys; every second the guns turn to the side of the nearest
-    // enemy and fire, until the encounter has sunk.
+    // The player's hand on the screen: full sail on the two sail toggles for two seconds, then
+    // every second the broadside that bears on the nearest enemy (the camera swung to its
+    // side, as the quick turn swings it) and a press on the fire button, until the encounter
+    // has sunk.
     bool SinkTheEncounter(Player* player) {
-        script.At(0).KeyDown(engine::KeyCode::UpArrow);
-        script.At(60).KeyUp(engine::KeyCode::UpArrow);
-        engine::Input::SetSource(&script);
+        if (!finger.Tap("Sail1") || !finger.Tap("Sail2")) return false;
+        engine.Step(60);
+        if (!finger.Tap("Sail2") || !finger.Tap("Sail1")) return false;
         int frame = 0;
-        return engine.StepUntil(
+        bool pressed = true;
+        const bool sunk = engine.StepUntil(
             [&] {
                 const std::vector<Enemy*> enemies = Afloat();
                 if (enemies.empty()) return true;
@@ -177,19 +110,11 @@ protected:
                 const Vector3 local =
                     player->transform()->InverseTransformPoint(nearest->transform()->position());
                 EventManager::SetCameraYaw(local.x >= 0.0f ? 90.0f : 270.0f);
-                EventManager::FireInput();
-                return false;
+                pressed = pressed && finger.Tap("Fire");
+                return !pressed;
             },
             30 * 180);
-    }
-
-    static bool Shown(const char* name) {
-        for (engine::RectTransform* rect :
-             engine::Object::FindObjectsOfType<engine::RectTransform>()) {
-            if (rect->gameObject()->name() == name && rect->gameObject()->activeInHierarchy())
-                return true;
-        }
-        return false;
+        return sunk && pressed;
     }
 
     // The whole victory: the encounter sunk, the sequence played, the rewards claimed and the
@@ -202,20 +127,12 @@ protected:
                               30 * 12))
             return {};
         if (!engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10)) return {};
-        Click("NormalClaim");
+        Press("NormalClaim");
         if (!engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10)) return {};
         engine.Step();
         return SavedBytes();
     }
 
-    static constexpr int kExperience = 40;
-    static constexpr int kGold = 50;
-    engine::TempFolder dataDir{"mainroad"};
-    std::filesystem::path dataRoot;  // empty: dataDir
-    int registered = 0;
-    float hullAtStart = 1.0f;
-    engine::ScriptedInput script;
-    engine::EngineTestHarness engine{1.0f / 30.0f};
 };
 
 TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeTheWorldMap) {
@@ -255,7 +172,7 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     const int goldBefore = account->HardCurrency();
     const int xpBefore = account->Experience();
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10));
-    Click("NormalClaim");
+    Press("NormalClaim");
     EXPECT_EQ(account->HardCurrency(), goldBefore + kGold);
     EXPECT_GT(account->Experience(), xpBefore);
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
@@ -270,7 +187,7 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + kGold);
 
     // The world map follows.
-    Click("Map");
+    Press("Map");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
@@ -304,12 +221,12 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     EXPECT_TRUE(bannerShown) << "the defeat played before the end screen";
     EXPECT_FALSE(Afloat().empty()) << "the encounter sails on";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
-    Click("Port");
+    Press("Port");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
     // The hub's stand-in offers the next battle.
-    Click("StartBattle");
+    ClickStartBattle();
     EXPECT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 5));
 }
@@ -372,7 +289,7 @@ TEST_F(FirstBattleTest, ATreasureHuntEndsOnTheFoundTreasure) {
     body->MovePosition({0.0f, 0.0f, content::TreasureHunt::kTreasureSpotZ});
     ASSERT_TRUE(engine.StepUntil([] { return Shown("ShowTreasure"); }, 30 * 2))
         << "the collect panel shows at the treasure";
-    Click("Collect");
+    Press("Collect");
     EXPECT_EQ(Account::Instance()->CollectedTreasures.HardSetProperty(),
               std::vector<TreasureID>{TreasureID::Treasure_2});
     EXPECT_TRUE(Account::Instance()->ActiveTreasureMaps.HardSetProperty().empty());
