@@ -16,8 +16,7 @@ struct BattleCanvas {
     // A screen-space overlay canvas on `root` with its scaler; `sortingOrder` puts it above
     // (higher) or below the other canvases.
     static engine::Canvas* Make(engine::GameObject& root, int sortingOrder = 0) {
-        if (!root.GetComponent<engine::RectTransform>())
-            root.AddComponent<engine::RectTransform>();
+        if (!root.GetComponent<engine::RectTransform>()) root.AddComponent<engine::RectTransform>();
         auto* canvas = root.AddComponent<engine::Canvas>();
         canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
         canvas->SetSortingOrder(sortingOrder);

@@ -178,8 +178,8 @@ void BossBar(engine::Transform* parent) {
 }
 
 void RadarDisc(engine::Transform* parent) {
-    engine::GameObject* holder = Item("Radar", parent, {810, 200}, {260, 260});
-    engine::GameObject* disc = Item("Disc", holder->transform(), {0, 0}, {260, 260});
+    engine::GameObject* holder = Item("Radar", parent, {-790, 140}, {300, 300});
+    engine::GameObject* disc = Item("Disc", holder->transform(), {0, 0}, {300, 300});
     disc->AddComponent<engine::Image>();
     auto* radar = holder->AddComponent<GameRadar>();
     radar->thisRadar =

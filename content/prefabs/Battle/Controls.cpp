@@ -138,16 +138,15 @@ void InputManagerTemplate(engine::GameObject& root) {
     brake->onUp.AddListener(screen, [manager] {
         if (manager) manager->ToggleBrake(false);
     });
-    input->ControlToggleBtn =
-        engine::Ref<engine::Button>(PlainButton("ControlToggle", parent, {-460, -300}, {120, 60},
-                                                "WHEEL"));
+    input->ControlToggleBtn = engine::Ref<engine::Button>(
+        PlainButton("ControlToggle", parent, {-460, -300}, {120, 60}, "WHEEL"));
 
     // The fire button with the reload of the current weapon, and the ammunition row.
     engine::Image* fire = Picture("Fire", parent, {790, -370}, {220, 220}, {0.55f, 0.2f, 0.1f, 1});
     auto* fireButton = fire->gameObject()->AddComponent<engine::Button>();
     fireButton->SetTargetGraphic(fire);
-    engine::Image* reload = Picture("Reload", fire->transform(), {0, 0}, {220, 220},
-                                    {0.0f, 0.0f, 0.0f, 0.45f});
+    engine::Image* reload =
+        Picture("Reload", fire->transform(), {0, 0}, {220, 220}, {0.0f, 0.0f, 0.0f, 0.45f});
     reload->SetRaycastTarget(false);
     reload->SetType(engine::Image::Type::Filled);
     reload->SetFillMethod(engine::Image::FillMethod::Radial360);

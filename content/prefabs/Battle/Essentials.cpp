@@ -32,6 +32,7 @@
 #include "game/missions/kinds/PickupMissionUIBehaviour.h"
 #include "game/missions/objectives/DefendTerritoryObjective.h"
 #include "game/missions/objectives/MissionObjectiveUI.h"
+#include "game/presentation/audio/GameSounds.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
@@ -45,6 +46,7 @@
 #include "game/ships/damage/SpecialTypes.h"
 #include "game/ships/weapons/HitEffect.h"
 #include "game/ships/weapons/MortarFireable.h"
+#include "game/ships/weapons/Projectile.h"
 #include "game/ships/weapons/SpawnManager.h"
 #include "game/ships/weapons/SpawnPool.h"
 #include "game/ships/weapons/TemplateRoots.h"
@@ -60,7 +62,21 @@ void GameManagerTemplate(engine::GameObject& root) {
         engine::Resources::Load<engine::AudioClip>("audio/ShipsDestroyedCheer");
     manager->EnemyDestroyedEffect = engine::Ref<engine::Transform>(
         TemplateRoot(engine::Templates::Find(Essentials::kShipDestroyedEffect)));
+    // The battle's gun and impact sounds.
+    root.AddComponent<GameSounds>()->FireSounds = {
+        engine::Resources::Load<engine::AudioClip>("audio/CannonFire")};
 }
+
+// The shells' impact sounds play through the battle's sound player, kept apart in time.
+const bool kImpactSounds = [] {
+    Projectile::PlayHitFX = [](const std::shared_ptr<engine::AudioClip>& clip) {
+        if (GameSounds::Instance) GameSounds::Instance->PlayHitFX(clip);
+    };
+    Projectile::PlayDestroyFX = [](const std::shared_ptr<engine::AudioClip>& clip) {
+        if (GameSounds::Instance) GameSounds::Instance->PlayDestroyFX(clip);
+    };
+    return true;
+}();
 
 // The smoke and debris where a ship sank, from the "Projectiles" pool.
 void ShipDestroyedTemplate(engine::GameObject& root) {
@@ -111,6 +127,7 @@ void PlayerTemplate(engine::GameObject& root) {
     player->RamDamageLayer = engine::LayerMask::GetMask({"Enemy"});
     player->RamHitEffectTemplate = engine::Templates::Find(Effects::kRamHit);
     player->ramAudioClip = engine::Resources::Load<engine::AudioClip>(Effects::kRamClip);
+    player->FireYell = {engine::Resources::Load<engine::AudioClip>("audio/CrewYell")};
     // The mortar: its strike rides 30 units ahead until the player aims it.
     engine::GameObject* strike = engine::GameObject::Create("Mortar", root.transform());
     SeaCombat::BuildPlayerStrike(*strike);

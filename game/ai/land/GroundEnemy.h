@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::GameObject> SelectedCircle;
     std::vector<engine::Ref<EnemyFireable>> enemyFireables;
     bool registerOnStart = true;
-    std::string Name;            // a localisation key when LocalisedName
+    std::string Name;  // a localisation key when LocalisedName
     bool LocalisedName = false;
 
     // ---- what the status bars show ----

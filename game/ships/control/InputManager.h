@@ -17,8 +17,8 @@ class InputManager : public InputManagerBase {
 public:
     engine::Ref<engine::Button> ControlToggleBtn;  // switches the steering layout; may be empty
     engine::Ref<engine::GameObject> LootButton;    // its Button's click shows the loot
-    engine::Ref<engine::Transform> LootScale;  // scaled to show the loot button; may be empty
-    engine::Ref<engine::Image> Cooldown;       // filled image of the reload
+    engine::Ref<engine::Transform> LootScale;      // scaled to show the loot button; may be empty
+    engine::Ref<engine::Image> Cooldown;           // filled image of the reload
     engine::tween::TweenHandle cdFill;
     engine::tween::TweenHandle _lootTween;
 

@@ -41,7 +41,7 @@ public:
     float MaxCrew = 0.0f;
     std::vector<engine::Ref<engine::Transform>> enemiesInCone;
     engine::Ref<MortarFireable> mortarFireable;  // on the same object, found when enabled
-    int fireCounter = 0;  // shots left until a yell is certain
+    int fireCounter = 0;                         // shots left until a yell is certain
     bool isMortar = false;
     int sound = 0;  // next clip of MainFire
 

@@ -37,5 +37,6 @@ void SteeringWheel::Steer(engine::Vector2 screenPoint) {
     const float half = (corners[2].x - corners[0].x) * 0.5f;
     if (half <= 0.0f) return;
     const float centre = (corners[2].x + corners[0].x) * 0.5f;
-    OnSteeringInputChanged.Invoke(engine::Mathf::Clamp((screenPoint.x - centre) / half, -1.0f, 1.0f));
+    OnSteeringInputChanged.Invoke(
+        engine::Mathf::Clamp((screenPoint.x - centre) / half, -1.0f, 1.0f));
 }

@@ -63,7 +63,7 @@ public:
     engine::Template RamHitEffectTemplate;  // pooled effect shown where a ram hits
     std::shared_ptr<engine::AudioClip> ramAudioClip;
     engine::Ref<CollisionListener> ramCollisionListener;
-    engine::Ref<::ShipInfo> ShipInfo;  // visuals of the spawned hull
+    engine::Ref<::ShipInfo> ShipInfo;          // visuals of the spawned hull
     engine::Ref<::FiringConeFx> firingConeFx;  // the cone of a player-driven ship
 
     // Plays a clip once on the sound-effects channel at a volume and pitch; the audio layer

@@ -71,8 +71,8 @@ TEST_F(BattleControlsTest, TheControlsLieOnTheScreenAndTakeAFinger) {
         const engine::Rect r = road::Finger::ScreenRect(*rect);
         ++checked;
         EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()}))
-            << go->name() << " lies at " << r.xMin() << "," << r.yMin() << " to " << r.xMax()
-            << "," << r.yMax();
+            << go->name() << " lies at " << r.xMin() << "," << r.yMin() << " to " << r.xMax() << ","
+            << r.yMax();
     }
     EXPECT_GT(checked, 20);
 }
@@ -111,8 +111,8 @@ TEST_F(BattleControlsTest, EachWireOfTheBattleReachesWhatThePlayerSees) {
              EXPECT_TRUE(engine.StepUntil(
                  [&] { return player->currentSpeed > 0.2f * player->Speed; }, 150));
              EventManager::SetCameraYaw(90.0f);
-             EXPECT_TRUE(engine.StepUntil(
-                 [&] { return player->curFireDirection == SlotType::Right; }, 90));
+             EXPECT_TRUE(
+                 engine.StepUntil([&] { return player->curFireDirection == SlotType::Right; }, 90));
              EXPECT_EQ(cone->CurrentFireDirection(), SlotType::Right);
              EXPECT_TRUE(cone->RightCone->activeSelf());
              EXPECT_FALSE(cone->LeftCone->activeSelf());

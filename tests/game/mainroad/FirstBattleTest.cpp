@@ -34,7 +34,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/game/mainroad/RoadBattle.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
@@ -56,6 +55,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "tests/game/mainroad/RoadBattle.h"
 
 namespace {
 
@@ -132,7 +132,6 @@ protected:
         engine.Step();
         return SavedBytes();
     }
-
 };
 
 TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeTheWorldMap) {
