@@ -1,6 +1,7 @@
 // The battle's ways out: the quit button, the abandon dialog and the pause menu.
 #include "content/prefabs/Battle/BattleMenus.h"
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/EndScreens.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
@@ -43,9 +44,9 @@ UIButton* MakeButton(const char* name, engine::Transform* parent, engine::Vector
 }
 
 void QuitButtonTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    engine::GameObject* parent = Box("QuitButton", root.transform(), {-840, 480}, {200, 70});
+    // Over the battle screen, in its top right corner.
+    BattleCanvas::Make(root, 1);
+    engine::GameObject* parent = Box("QuitButton", root.transform(), {830, 480}, {200, 70});
     UIButton* button = MakeButton("Quit", parent->transform(), {0, 0}, "");
     auto* fx =
         Box("CompleteFx", button->transform(), {0, 0}, {200, 70})->AddComponent<engine::Image>();

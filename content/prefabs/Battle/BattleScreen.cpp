@@ -5,20 +5,22 @@
 #include <memory>
 
 #include "content/prefabs/Battle/AllyOrdersPanel.h"
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/screen/HudObjective.h"
 #include "game/presentation/screen/ObjectiveIcon.h"
 #include "game/presentation/text/PlayerStatus.h"
+#include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/BossSliderUI.h"
 #include "game/ships/damage/BossStatusFollow.h"
 #include "game/ships/damage/CriticalHitUI.h"
@@ -59,6 +61,7 @@ engine::Text* Label(const char* name, engine::Transform* parent, Vector2 positio
 // ---- the firing cones ----
 
 void FiringConeTemplate(engine::GameObject& root) {
+    BattleLayers::Ensure();
     auto* fx = root.AddComponent<FiringConeFx>();
     fx->ConeMaterial = std::make_shared<engine::Material>("FiringCone");
     fx->Max = 2.0f;
@@ -82,6 +85,7 @@ void FiringConeTemplate(engine::GameObject& root) {
         engine::GameObject* cone = engine::GameObject::Create(side.name, root.transform());
         cone->AddComponent<engine::MeshRenderer>()->SetMaterial(fx->ConeMaterial);
         engine::GameObject* volume = engine::GameObject::Create("Trigger", cone->transform());
+        volume->SetLayer(engine::LayerMask::NameToLayer("FiringCone"));
         auto* box = volume->AddComponent<engine::BoxCollider>();
         box->SetIsTrigger(true);
         box->SetCenter(side.centre);
@@ -174,7 +178,7 @@ void BossBar(engine::Transform* parent) {
 }
 
 void RadarDisc(engine::Transform* parent) {
-    engine::GameObject* holder = Item("Radar", parent, {780, -360}, {300, 300});
+    engine::GameObject* holder = Item("Radar", parent, {-790, 140}, {300, 300});
     engine::GameObject* disc = Item("Disc", holder->transform(), {0, 0}, {300, 300});
     disc->AddComponent<engine::Image>();
     auto* radar = holder->AddComponent<GameRadar>();
@@ -212,6 +216,7 @@ void Feedback(engine::Transform* parent) {
         auto* image = Item(side.name, edges->transform(), side.position, side.size)
                           ->AddComponent<engine::Image>();
         image->SetColor({0.8f, 0.0f, 0.0f, 0.0f});
+        image->SetRaycastTarget(false);
         fx->DamageFx.push_back({engine::Ref<engine::Image>(image)});
     }
     engine::GameObject* numbers = Item("FloatingText", parent, {0, 0}, {1920, 1080});
@@ -226,10 +231,7 @@ void Feedback(engine::Transform* parent) {
 }
 
 void BattleScreenTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1920, 1080});
+    BattleCanvas::Make(root);
     PlayerStatusPanel(root.transform());
     TargetPanel(root.transform());
     engine::GameObject* bars = Item("StatusBars", root.transform(), {0, 0}, {1920, 1080});

@@ -4,6 +4,7 @@
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Ships/ShipBody.h"
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/SeaCombat.h"
 
 #include "content/prefabs/Effects/Effects.h"
@@ -31,10 +32,10 @@
 #include "game/missions/kinds/PickupMissionUIBehaviour.h"
 #include "game/missions/objectives/DefendTerritoryObjective.h"
 #include "game/missions/objectives/MissionObjectiveUI.h"
+#include "game/presentation/audio/GameSounds.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/ships/control/CameraCollisionDetection.h"
 #include "game/ships/control/CameraShake.h"
-#include "game/ships/control/InputManager.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/control/Targetting.h"
 #include "game/ships/core/BattleLayers.h"
@@ -45,6 +46,7 @@
 #include "game/ships/damage/SpecialTypes.h"
 #include "game/ships/weapons/HitEffect.h"
 #include "game/ships/weapons/MortarFireable.h"
+#include "game/ships/weapons/Projectile.h"
 #include "game/ships/weapons/SpawnManager.h"
 #include "game/ships/weapons/SpawnPool.h"
 #include "game/ships/weapons/TemplateRoots.h"
@@ -60,7 +62,21 @@ void GameManagerTemplate(engine::GameObject& root) {
         engine::Resources::Load<engine::AudioClip>("audio/ShipsDestroyedCheer");
     manager->EnemyDestroyedEffect = engine::Ref<engine::Transform>(
         TemplateRoot(engine::Templates::Find(Essentials::kShipDestroyedEffect)));
+    // The battle's gun and impact sounds.
+    root.AddComponent<GameSounds>()->FireSounds = {
+        engine::Resources::Load<engine::AudioClip>("audio/CannonFire")};
 }
+
+// The shells' impact sounds play through the battle's sound player, kept apart in time.
+const bool kImpactSounds = [] {
+    Projectile::PlayHitFX = [](const std::shared_ptr<engine::AudioClip>& clip) {
+        if (GameSounds::Instance) GameSounds::Instance->PlayHitFX(clip);
+    };
+    Projectile::PlayDestroyFX = [](const std::shared_ptr<engine::AudioClip>& clip) {
+        if (GameSounds::Instance) GameSounds::Instance->PlayDestroyFX(clip);
+    };
+    return true;
+}();
 
 // The smoke and debris where a ship sank, from the "Projectiles" pool.
 void ShipDestroyedTemplate(engine::GameObject& root) {
@@ -84,10 +100,6 @@ const bool kShipKinds = [] {
     };
     return true;
 }();
-
-void InputManagerTemplate(engine::GameObject& root) {
-    root.AddComponent<InputManager>()->PauseMenu = "PauseMenu";
-}
 
 void SpawnManagerTemplate(engine::GameObject& root) {
     root.AddComponent<SpawnManager>();
@@ -115,6 +127,7 @@ void PlayerTemplate(engine::GameObject& root) {
     player->RamDamageLayer = engine::LayerMask::GetMask({"Enemy"});
     player->RamHitEffectTemplate = engine::Templates::Find(Effects::kRamHit);
     player->ramAudioClip = engine::Resources::Load<engine::AudioClip>(Effects::kRamClip);
+    player->FireYell = {engine::Resources::Load<engine::AudioClip>("audio/CrewYell")};
     // The mortar: its strike rides 30 units ahead until the player aims it.
     engine::GameObject* strike = engine::GameObject::Create("Mortar", root.transform());
     SeaCombat::BuildPlayerStrike(*strike);
@@ -152,8 +165,7 @@ engine::GameObject* ScreenItem(const char* name, engine::Transform* parent,
 }
 
 void OverlayCanvas(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    BattleCanvas::Make(root);
 }
 
 void TargettingTemplate(engine::GameObject& root) {
@@ -163,9 +175,10 @@ void TargettingTemplate(engine::GameObject& root) {
     targetting->TargetLayer = engine::LayerMask::GetMask({"Enemy", "Ally"});
     targetting->Center = ScreenItem("Center", root.transform(), {0, 0}, {8, 8})
                              ->GetComponent<engine::RectTransform>();
-    targetting->Center->gameObject()->AddComponent<engine::Image>();
+    // Marks only: a finger on them turns the camera.
+    targetting->Center->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
     engine::GameObject* crosshair = ScreenItem("AimCrosshair", root.transform(), {0, 0}, {64, 64});
-    crosshair->AddComponent<engine::Image>();
+    crosshair->AddComponent<engine::Image>()->SetRaycastTarget(false);
     targetting->AimCrosshair = crosshair->GetComponent<engine::RectTransform>();
     engine::GameObject* panel = ScreenItem("TargetHealth", root.transform(), {0, 0}, {160, 40});
     targetting->TargetHealth = panel->GetComponent<engine::RectTransform>();
@@ -269,7 +282,6 @@ void PickupHudTemplate(engine::GameObject& root) {
     root.SetActive(false);
 }
 
-const engine::RegisterTemplate kInput(Essentials::kInputManager, InputManagerTemplate);
 const engine::RegisterTemplate kSpawn(Essentials::kSpawnManager, SpawnManagerTemplate);
 const engine::RegisterTemplate kPlayer(Essentials::kPlayer, PlayerTemplate);
 const engine::RegisterTemplate kCamera(Essentials::kGameCamera, GameCameraTemplate);

@@ -1,7 +1,9 @@
 // Shot and effect templates of the ammunition records ("Path" and "HitEffectPath" of
 // data/ammo/*.json): a small ball with a rigid body that flies straight, the mortar's shell, and
 // a pooled splash.
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -21,6 +23,8 @@ engine::Template::Builder Ball(float radius, float speed) {
         auto* shell = root.AddComponent<StraightShell>();
         shell->CompleteSpeed = speed;
         shell->HitFX = TemplateRoot(engine::Templates::Find("Projectiles/HitSplash"));
+        shell->HitClip = engine::Resources::Load<engine::AudioClip>("audio/ShellHit");
+        shell->DestroyClip = engine::Resources::Load<engine::AudioClip>("audio/ShellSplash");
     };
 }
 

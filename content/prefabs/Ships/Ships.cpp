@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/BattleScreen.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -143,6 +144,7 @@ engine::Template::Builder Hull(std::string id) {
         info->SpeedBoostTemplate = engine::Templates::Find(content::Effects::kSpeedBoost);
         info->StatusUIOffset = {0.0f, 12.0f, 0.0f};
         info->zoomDistance = 40;
+        info->FiringConeFx = engine::Templates::Find(content::BattleScreen::kFiringCone);
         AddEffects(root);
     };
 }

@@ -11,6 +11,7 @@
 #include "engine/core/AuthoredEvent.h"
 #include "engine/core/Vector3.h"
 #include "game/ships/damage/Health.h"
+#include "game/ships/damage/IStatusTarget.h"
 
 namespace engine {
 class Collider;
@@ -24,7 +25,7 @@ namespace Quorvale::Saltreign::Bosses {
 // deals at most maxTakeDamage. Hits on one of ExcludeHitBoxColldiers are blocked and deal 1.
 // Hit and block sounds have a random cool-down of 1.5 to 3 s of real time. The boss announces
 // itself to the status bar while active (unless HideStatusBar).
-class BossHealth : public Health {
+class BossHealth : public Health, public IBossHealth {
 public:
     std::string BossName;
     bool ResetHealthOnEnable = true;
@@ -34,6 +35,7 @@ public:
     engine::AuthoredEvent<> OnHealthThressholdReached;
     engine::AuthoredEvent<> OnBossDeath;
     engine::Vector3 HealthBarOffset;
+    engine::Vector3 BossBarOffset() const override { return HealthBarOffset; }
     std::vector<std::shared_ptr<engine::AudioClip>> OnHitSound;
     float audioCooldown = 0.0f;  // seconds
     float lastAudio = 0.0f;      // real time since start-up

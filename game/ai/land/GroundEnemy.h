@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/foundation/content/ShipDataObject.h"
 #include "game/ships/core/CharacterShip.h"
+#include "game/ships/damage/IStatusTarget.h"
 
 class EnemyFireable;
 class ShipObject;
@@ -20,7 +23,7 @@ class ShipObject;
 // without a group counts as one gun). A second entry starts a second routine beside the first;
 // leaving the cones stops them all and clears the aims. A hit that leaves it dead stops the
 // routines, switches its weapon groups off and hides every gun.
-class GroundEnemy : public CharacterShip {
+class GroundEnemy : public CharacterShip, public IStatusTarget {
 public:
     static constexpr const char* kRepeatingFire = "RepeatingFireCommand";
 
@@ -29,6 +32,14 @@ public:
     engine::Ref<engine::GameObject> SelectedCircle;
     std::vector<engine::Ref<EnemyFireable>> enemyFireables;
     bool registerOnStart = true;
+    std::string Name;  // a localisation key when LocalisedName
+    bool LocalisedName = false;
+
+    // ---- what the status bars show ----
+    std::string StatusName() const override { return Name; }
+    bool StatusNameLocalised() const override { return LocalisedName; }
+    int StatusLevel() const override { return Level(); }
+    std::string StatusFriendlyName() const override { return Data ? Data->UIFriendlyName : ""; }
 
     // ---- properties ----
     int Level() const { return _level < 1 ? 1 : _level; }

@@ -9,8 +9,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/ai/ships/EnemyShip.h"
+#include "game/foundation/content/ShipDataObject.h"
 #include "game/foundation/content/ShipType.h"
 #include "game/ships/core/IAIShip.h"
+#include "game/ships/damage/IStatusTarget.h"
 
 class EnemyFireable;
 class EnemyShipData;
@@ -28,7 +30,7 @@ class PlayerShipData;
 //
 // SetAIActive(false) freezes the tree, the drive and the agent and stops the ship; true lets
 // them run again from speed 0.
-class Enemy : public EnemyShip, public IAIShip {
+class Enemy : public EnemyShip, public IAIShip, public IStatusTarget {
 public:
     // The faction-standing consequence of a kill; the quests layer installs it (without it a
     // kill changes no standing).
@@ -48,6 +50,13 @@ public:
     std::vector<engine::Ref<EnemyFireable>> enemyFireables;
     bool beingBoarded = false;
     bool AffectsAffinity = true;
+
+    // ---- what the status bars show ----
+    std::string StatusName() const override { return Name; }
+    bool StatusNameLocalised() const override { return LocalisedName; }
+    int StatusLevel() const override { return Level(); }
+    bool StatusIsBoss() const override { return IsBoss; }
+    std::string StatusFriendlyName() const override { return Data ? Data->UIFriendlyName : ""; }
 
     // ---- properties ----
     int Level() const { return _level; }

@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/events/EventManager.h"
@@ -14,8 +15,13 @@
 
 void InputManager::Awake() {
     InputManagerBase::Awake();
-    if (LootButton) LootButton->SetActive(false);
+    if (LootButton) {
+        LootButton->SetActive(false);
+        if (auto* button = LootButton->GetComponent<engine::Button>())
+            button->onClick.AddListener(this, &InputManager::ShowLoot);
+    }
     if (LootScale) LootScale->SetLocalScale(engine::Vector3());
+    if (ControlToggleBtn) ControlToggleBtn->onClick.AddListener(this, &InputManager::OnToggle);
 }
 
 void InputManager::OnEnable() {

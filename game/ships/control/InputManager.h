@@ -7,16 +7,18 @@
 #include "game/ships/damage/SpecialType.h"
 
 namespace engine {
+class Button;
 class Image;
-}
+}  // namespace engine
 
 // The single-player input manager: the base layer plus the reload display of the current
 // weapon, the loot button, the layout switch and full sail on a dash.
 class InputManager : public InputManagerBase {
 public:
-    engine::Ref<engine::GameObject> LootButton;
-    engine::Ref<engine::Transform> LootScale;  // scaled to show the loot button; may be empty
-    engine::Ref<engine::Image> Cooldown;       // filled image of the reload
+    engine::Ref<engine::Button> ControlToggleBtn;  // switches the steering layout; may be empty
+    engine::Ref<engine::GameObject> LootButton;    // its Button's click shows the loot
+    engine::Ref<engine::Transform> LootScale;      // scaled to show the loot button; may be empty
+    engine::Ref<engine::Image> Cooldown;           // filled image of the reload
     engine::tween::TweenHandle cdFill;
     engine::tween::TweenHandle _lootTween;
 

@@ -65,12 +65,14 @@ void InputManagerBase::Update() {
     } else {
         steering = wheelInput;
     }
-    if (!_PressedThrottle && !_PressedBrake && !_PressedRight && !_PressedLeft &&
-        wheelInput == 0.0f) {
-        // The keyboard stands in when no control is used (the desktop host, scripted tests).
-        const float vertical = engine::Input::GetAxis("Vertical");
-        throttle = Mathf::Max(vertical, 0.0f);
-        brake = Mathf::Max(-vertical, 0.0f);
+    // The keyboard stands in for the controls nobody uses (the desktop host, scripted tests):
+    // down or S brakes while no sail is set and the brake button is free, the horizontal
+    // axis (left/right, A/D) steers while no steering control is held. The sails are set by
+    // their keys (BattleKeys), which work the sail toggles.
+    if (!_PressedThrottle && !_PressedBrake) {
+        brake = Mathf::Max(-engine::Input::GetAxis("Vertical"), 0.0f);
+    }
+    if (!_PressedRight && !_PressedLeft && wheelInput == 0.0f) {
         steering = engine::Input::GetAxis("Horizontal");
     }
     EventManager::UpdateSteeringInputChanged(steering);

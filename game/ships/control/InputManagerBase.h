@@ -16,8 +16,8 @@ class Toggle;
 // buttons or wheel, brake) into the event hub's per-frame throttle (0..1 in half steps), brake
 // (0 or 1) and steering (-1..1) events, and the device tilt into the camera axes in Tilt mode.
 // It shows the chosen steering layout and opens the pause menu when the app loses focus.
-// While no control is used, the keyboard stands in: the vertical axis (up/down, W/S) for
-// throttle and brake, the horizontal axis for steering.
+// The keyboard stands in for the controls nobody uses: down (S) brakes while no sail is set,
+// left/right (A/D) steer while no steering control is held.
 class InputManagerBase : public engine::Behaviour {
 public:
     // Opens a menu by id; the menu manager installs it.

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
@@ -14,10 +18,13 @@
 #include "game/ships/control/PlayerForAI.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
+#include "game/ships/weapons/FiringConeFx.h"
+#include "game/ships/weapons/MortarFireable.h"
 #include "game/ships/weapons/PlayerFireable.h"
 
 void Player::Awake() {
@@ -28,7 +35,7 @@ void Player::Awake() {
 void Player::OnEnable() {
     PlayerShip::OnEnable();
     SubscribeToLocalInputEvents();
-    // The mortar weapon comes with the mortars.
+    mortarFireable = engine::Ref<MortarFireable>(GetComponent<MortarFireable>());
 }
 
 void Player::OnDisable() {
@@ -48,6 +55,38 @@ void Player::Start() {
 void Player::OnDestroy() {
     if (_healthsaveData)
         _healthsaveData->OnHealthAdded.Remove(this, &Player::ResetHealthFromRecord);
+    BindCone(false);
+}
+
+void Player::BindCone(bool bind) {
+    FiringConeFx* cone = firingConeFx.Get();
+    if (!cone) return;
+    cone->OnObjectEnteredTriggerEvent.Remove(this, &Player::OnConeEntered);
+    cone->OnObjectExitedTriggerEvent.Remove(this, &Player::OnConeExited);
+    if (!bind) return;
+    cone->OnObjectEnteredTriggerEvent.Add(this, &Player::OnConeEntered);
+    cone->OnObjectExitedTriggerEvent.Add(this, &Player::OnConeExited);
+}
+
+// The cone's volumes meet whatever sails or floats into them: only ships on the enemy layers
+// count as targets.
+bool Player::IsConeTarget(const engine::GameObject* obj) {
+    if (!obj) return false;
+    const int layer = obj->layer();
+    return layer >= 0 && (engine::LayerMask::GetMask({"Enemy", "Boss"}) & (1 << layer)) != 0;
+}
+
+void Player::OnConeEntered(engine::GameObject* obj) {
+    if (IsConeTarget(obj)) OnEnemyEnteredCone(obj->transform());
+}
+
+void Player::OnConeExited(engine::GameObject* obj) {
+    if (IsConeTarget(obj)) OnEnemyExitedCone(obj->transform());
+}
+
+void Player::CreateCones() {
+    CharacterShip::CreateCones();
+    if (FiringConeFx* cone = firingConeFx.Get()) cone->SetCone(curFireDirection);
 }
 
 void Player::SubscribeToLocalInputEvents() {
@@ -99,7 +138,17 @@ void Player::InitializeShip(::ShipObject* obj) {
     }
     EventManager::FireDirectionsSet(
         std::vector<bool>(availableDirections.begin(), availableDirections.end()));
-    // Sails, flags, skin and zoom come with the ship visuals.
+    if (ShipInfo) {
+        ShipInfo->SetSailsDecal(GetSailId());
+        ShipInfo->ResetFlags();
+    }
+    BindCone(true);
+    if (ShipInfo) {
+        for (const auto& sail : ShipInfo->SailAnim) {
+            if (sail) sail->SetBool("CanPlayWind", true);
+        }
+        EventManager::SetZoom(static_cast<float>(ShipInfo->zoomDistance));
+    }
     SetShipStats();
 }
 
@@ -155,10 +204,12 @@ void Player::SetShipLayer(engine::GameObject* instance) {
 
 // ---- firing ----
 
+// The mortar fires through its own weapon, also when the hull has no mortar slot.
 Fireable* Player::FirstGroup(::SlotType slot) const {
     for (const auto& group : fireables) {
         if (group && group->SlotType == slot) return group.Get();
     }
+    if (slot == ::SlotType::Mortar) return mortarFireable.Get();
     return nullptr;
 }
 
@@ -167,16 +218,24 @@ void Player::EventManager_OnCameraYawChanged(float yaw) {
     if (FiringSide::Evaluate(yaw, transform()->localEulerAngles().y, lastYaw, availableDirections,
                              side)) {
         curFireDirection = side;
+        if (FiringConeFx* cone = firingConeFx.Get()) cone->SetCone(side);
         ResetConeColor();
         CheckCooldown(side);
         enemiesInCone.clear();
     }
-    // The cone's fade with the camera angle comes with the firing cones.
+    if (FiringConeFx* cone = firingConeFx.Get()) {
+        float r = yaw - transform()->localEulerAngles().y;
+        if (r < 0.0f) r += 360.0f;
+        cone->SetFadeValue(r);
+    }
 }
 
 void Player::EventManager_OnFireInput() {
-    const ::SlotType slot = curFireDirection;
-    // With the mortar active the slot becomes Mortar; the mortar comes with the mortars.
+    ::SlotType slot = curFireDirection;
+    if (mortarFireable && mortarFireable->IsActive()) {
+        if (!mortarFireable->CanAttack()) return;
+        slot = ::SlotType::Mortar;
+    }
     Fireable* group = FirstGroup(slot);
     if (!group) return;
     if (!group->CanAttack()) return;
@@ -190,12 +249,15 @@ void Player::FireCommand(::SlotType slot) {
         CharacterShip::FireCommand(slot);
         return;
     }
+    if (mortarFireable) mortarFireable->FireCommand();
     DoFireYell();
 }
 
 void Player::DoFireYell() {
-    // The yell itself is played by the audio manager.
-    FiringSide::Yell(fireCounter);
+    if (!FiringSide::Yell(fireCounter) || FireYell.empty() || !PlayFxOneShot) return;
+    const int pick = engine::Random::Range(0, static_cast<int>(FireYell.size()));
+    PlayFxOneShot(FireYell[static_cast<std::size_t>(pick)], 1.5f,
+                  engine::Random::Range(0.95f, 1.05f));
 }
 
 void Player::CheckCooldown(::SlotType fireDir) {
@@ -215,7 +277,37 @@ void Player::EventManager_OnProjectileTypeChanged(::ProjectileType type) {
 }
 
 void Player::OnEnemyEnteredCone(engine::Transform* enemy) {
+    if (!enemy) return;
     FiringSide::EnterCone(enemiesInCone, transform(), enemy);
+    if (FiringConeFx* cone = firingConeFx.Get()) {
+        cone->SetPulse(true);
+        cone->SetFillActive(true);
+    }
+}
+
+void Player::ResetConeColor() {
+    FiringConeFx* cone = firingConeFx.Get();
+    if (!cone) return;
+    cone->SetPulse(HasTarget());
+    cone->SetFillActive(HasTarget());
+}
+
+void Player::EventManager_OnCooldownChanged(float /*start*/, float duration) {
+    FiringConeFx* cone = firingConeFx.Get();
+    if (!cone) return;
+    cone->SetFill(1.0f);
+    cone->DoFill(0.0f, duration);
+}
+
+void Player::SailSpeed(int sailType, bool active) {
+    if (ShipInfo && sailType >= 0 && sailType < static_cast<int>(ShipInfo->SailAnim.size())) {
+        if (auto& sail = ShipInfo->SailAnim[static_cast<std::size_t>(sailType)])
+            sail->SetBool("LowerSails", active);
+    }
+    if (SailAudioSource) {
+        const auto& clip = active ? OpenSail : CloseSail;
+        if (clip) SailAudioSource->PlayOneShot(clip);
+    }
 }
 
 void Player::OnEnemyExitedCone(engine::Transform* enemy) {
@@ -225,7 +317,13 @@ void Player::OnEnemyExitedCone(engine::Transform* enemy) {
 // ---- other handlers ----
 
 void Player::OnHit(float /*health*/) {
-    // The camera shake comes with the battle camera.
+    if (camTransform) {
+        hitShake.Kill();
+        hitShake = engine::tween::ShakePosition(camTransform.Get(), 0.7f, 0.6f, 7, 90.0f, true);
+    } else if (engine::Camera* main = engine::Camera::main()) {
+        // The first report only finds the camera: the ship's set-up does not shake it.
+        camTransform = engine::Ref<engine::Transform>(main->transform());
+    }
     if (!hullRestored_) return;
     Health* h = health();
     std::shared_ptr<HealthModifierSaveData> record = HealthsaveData();
@@ -236,6 +334,7 @@ void Player::EventManager_OnSpecialUsed(SpecialType type) {
     if (type != SpecialType::Dash) return;
     IncreaseSpeed(40.0f, 2.0f);
     IncreaseAcceleration(90.0f, 3.0f);
+    if (ShipInfo) ShipInfo->PlaySpeedBoostFx(3.0f);
 }
 
 void Player::SetPullForce(float force, engine::Vector3 pos) {

@@ -7,10 +7,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "game/ships/core/PlayerShip.h"
 #include "game/ships/damage/SpecialType.h"
 
+class MortarFireable;
 class PlayerShipData;
+namespace engine {
+class AudioSource;
+}
 
 // The player's ship of a single-player battle. It spawns the hull of the profile's current
 // ship, announces itself, listens to the input, camera, ammunition, special-power and health
@@ -25,6 +30,8 @@ class Player : public PlayerShip {
 public:
     std::vector<std::shared_ptr<engine::AudioClip>> MainFire;
     std::vector<std::shared_ptr<engine::AudioClip>> FireYell;
+    std::shared_ptr<engine::AudioClip> OpenSail, CloseSail;
+    engine::Ref<engine::AudioSource> SailAudioSource;  // plays the sail sounds; may be empty
     ::PlayerShipData* PlayerShipData = nullptr;
     ::SlotType curFireDirection = ::SlotType::Left;
     float lastYaw = -1.0f;                      // -1: never evaluated
@@ -33,7 +40,8 @@ public:
     engine::Vector3 whirlPoolPos;
     float MaxCrew = 0.0f;
     std::vector<engine::Ref<engine::Transform>> enemiesInCone;
-    int fireCounter = 0;  // shots left until a yell is certain
+    engine::Ref<MortarFireable> mortarFireable;  // on the same object, found when enabled
+    int fireCounter = 0;                         // shots left until a yell is certain
     bool isMortar = false;
     int sound = 0;  // next clip of MainFire
 
@@ -43,6 +51,7 @@ public:
     void SetHealth(std::shared_ptr<HealthModifierSaveData> record) override;
 
     void InitializeShip(::ShipObject* obj) override;
+    void CreateCones() override;
     void FireCommand(::SlotType slot) override;
     float GetMaxHealthImpactValue() override { return 0.7f; }
     std::shared_ptr<engine::AudioClip> SetSoundForSlot(::SlotType slot) override;
@@ -57,15 +66,15 @@ public:
     virtual void SubscribeToLocalInputEvents();
     virtual void UnsubscribeFromLocalInputEvents();
     virtual void EventManager_OnFireInput();
-    virtual void ResetConeColor() {}
+    virtual void ResetConeColor();
     virtual void SetShipStats();
-    virtual void SailSpeed(int sailType, bool active) {}
+    virtual void SailSpeed(int sailType, bool active);
 
     engine::Transform* EventManager_OnRequestPlayer() { return transform(); }
     void EventManager_OnCameraYawChanged(float yaw);
     void EventManager_OnProjectileTypeChanged(::ProjectileType type);
     void EventManager_OnSpecialUsed(SpecialType type);
-    void EventManager_OnCooldownChanged(float start, float duration) {}
+    void EventManager_OnCooldownChanged(float start, float duration);
     void OnHit(float health);
     // The firing cone's notifications.
     void OnEnemyEnteredCone(engine::Transform* enemy);
@@ -90,7 +99,12 @@ protected:
 
 private:
     Fireable* FirstGroup(::SlotType slot) const;
+    void BindCone(bool bind);
+    static bool IsConeTarget(const engine::GameObject* obj);
+    void OnConeEntered(engine::GameObject* obj);
+    void OnConeExited(engine::GameObject* obj);
     engine::Ref<engine::Transform> camTransform;
+    engine::tween::TweenHandle hitShake;
     // The hull is written back into the saved record only once the record has been applied;
     // the full-hull reset of the stats before it would otherwise overwrite the saved fraction.
     bool hullRestored_ = false;

@@ -11,7 +11,7 @@ constexpr struct {
     const char* name;
 } kLayers[] = {{8, "Player"},          {9, "PlayerFire"}, {10, "EnemyFire"}, {11, "Enemy"},
                {12, "Ally"},           {13, "Ground"},    {14, "Guns"},      {15, "PlayerTriggers"},
-               {16, "EnemyDetection"}, {17, "Boss"}};
+               {16, "EnemyDetection"}, {17, "Boss"},      {18, "FiringCone"}};
 
 int Layer(const char* name) {
     return engine::LayerMask::NameToLayer(name);
@@ -31,5 +31,12 @@ void BattleLayers::Ensure() {
                             {enemy, enemyFire},   {enemyFire, enemyFire}, {playerFire, enemyFire}};
     for (const auto& pair : pairs) {
         if (pair[0] >= 0 && pair[1] >= 0) engine::Physics::IgnoreLayerCollision(pair[0], pair[1]);
+    }
+    // The player's firing cones meet only the ships they may aim at.
+    const int cone = Layer("FiringCone"), boss = Layer("Boss");
+    if (cone >= 0) {
+        for (int other = 0; other < 32; ++other) {
+            engine::Physics::IgnoreLayerCollision(cone, other, other != enemy && other != boss);
+        }
     }
 }

@@ -23,6 +23,7 @@
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 #include "game/ships/weapons/Fireable.h"
+#include "game/ships/weapons/FiringConeFx.h"
 #include "game/ships/weapons/Gun.h"
 #include "game/ships/weapons/GunModifiere.h"
 #include "game/ships/weapons/TemplateRoots.h"
@@ -153,6 +154,18 @@ void CharacterShip::InitializeShip(ShipObject* obj) {
     SetRamming(parent);
     CreateCones();
     OnShipInitialize.Invoke();
+}
+
+void CharacterShip::CreateCones() {
+    if (!IsPlayerController() || !ShipInfo || !ShipInfo->FiringConeFx.IsValid()) return;
+    engine::GameObject* cone =
+        engine::Object::Instantiate(ShipInfo->FiringConeFx, transform(), false);
+    if (!cone) return;
+    firingConeFx = engine::Ref<::FiringConeFx>(cone->GetComponent<::FiringConeFx>());
+    engine::Transform* t = cone->transform();
+    t->SetLocalPosition(engine::Vector3());
+    t->SetLocalRotation(engine::Quaternion::Identity());
+    t->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
 }
 
 void CharacterShip::GetGunValues(int /*gunCount*/, float& damage, float& fireRate, float& range) {

@@ -25,6 +25,7 @@ class Health;
 class HealthModifierSaveData;
 class ShipDataObject;
 class ShipInfo;
+class FiringConeFx;
 class ShipObject;
 class StatsModifierData;
 
@@ -64,7 +65,8 @@ public:
     engine::Template RamHitEffectTemplate;  // pooled effect shown where a ram hits
     std::shared_ptr<engine::AudioClip> ramAudioClip;
     engine::Ref<CollisionListener> ramCollisionListener;
-    engine::Ref<::ShipInfo> ShipInfo;  // visuals of the spawned hull
+    engine::Ref<::ShipInfo> ShipInfo;          // visuals of the spawned hull
+    engine::Ref<::FiringConeFx> firingConeFx;  // the cone of a player-driven ship
 
     // Plays a clip once on the sound-effects channel at a volume and pitch; the audio layer
     // installs it. Without it ships are silent.
@@ -98,7 +100,9 @@ public:
     virtual void SortGunPositions(std::vector<engine::Ref<Fireable>>& list);
     // Once the story has begun: a contact listener on the hull's ram colliders.
     virtual void SetRamming(engine::Transform* parent);
-    virtual void CreateCones() {}
+    // A player-driven ship puts its hull's firing cone under itself.
+    virtual void CreateCones();
+    virtual void ToggleTargetInCone(bool state, bool doFade) {}
     virtual void InitHealth(float amount, float crew);
     // Fires every group of that slot type; the group search runs only when the type changes.
     virtual void FireCommand(::SlotType type);

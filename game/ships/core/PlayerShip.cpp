@@ -6,8 +6,11 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/foundation/content/StatsModifierData.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/DamageUIFX.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/Projectile.h"
 
@@ -36,7 +39,17 @@ std::shared_ptr<StatsModifierData> PlayerShip::SetEntityStats() {
 
 void PlayerShip::OnTakenDamage(DamageInfo damageInfo) {
     CharacterShip::OnTakenDamage(damageInfo);
-    // The damage-direction indicator comes with the damage feedback.
+    if (DamageUIFX* fx = DamageUIFX::Instance)
+        fx->PlayDamageFx(transform()->position(), damageInfo.HitLocation, -90.0f, 0.3f);
+}
+
+void PlayerShip::OnRamCollisionEvent(const engine::Collision& col, engine::Vector3 point) {
+    if (engine::Time::time() - lastRamTime <= _secondsBetweenCollisionNotify) return;
+    engine::GameObject* hit = col.gameObject();
+    if (!hit || !hit->transform()->root()->GetComponent<Ship>()) return;
+    CharacterShip::OnRamCollisionEvent(col, point);
+    auto* body = GetComponent<engine::Rigidbody>();
+    EventManager::ShipRammed(body ? body->velocity().z * 0.2f : 0.0f);
 }
 
 void PlayerShip::OnThrottleInputChanged(float input) {

@@ -29,6 +29,9 @@ public:
     bool IsPlayerController() const override { return true; }
     std::shared_ptr<StatsModifierData> SetEntityStats() override;
     void OnTakenDamage(DamageInfo damageInfo) override;
+    // A ram of another ship (at most one per _secondsBetweenCollisionNotify) also shakes the
+    // camera: ShipRammed with 0.2 x the ship's world velocity along z.
+    void OnRamCollisionEvent(const engine::Collision& col, engine::Vector3 point) override;
     virtual void OnThrottleInputChanged(float input);
     virtual void OnBrakeInputChanged(float input);
     virtual void OnSteeringInputChanged(float input);

@@ -16,7 +16,7 @@ public:
     struct ShipUpgrade {
         UpgradeSlotType Type = UpgradeSlotType::Hull;
         float Min = 0.0f;
-        float Max = 0.0f;
+        float Max = 1.0f;
 
         SALTREIGN_RECORD("ShipUpgrade", Type, Min, Max)
     };

@@ -12,7 +12,7 @@ void BossStatusFollow::SetTarget(engine::Transform* target, const std::string& n
     BossName = name;
     EventManager_OnTargetChanged(target);
     if (const auto* boss = dynamic_cast<const IBossHealth*>(curTarget.Get())) {
-        verticaloffset = boss->HealthBarOffset();
+        verticaloffset = boss->BossBarOffset();
     }
 }
 

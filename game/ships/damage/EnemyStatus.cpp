@@ -47,8 +47,10 @@ void EnemyStatus::EventManager_OnTargetChanged(engine::Transform* target) {
     OnCrewChanged();
     const auto* info = target->gameObject()->GetComponent<IStatusTarget>();
     if (!info) return;
-    LocalisedName = info->StatusNameLocalised();
+    // A ship the battle gave no name of its own shows the name of its kind.
     LocalisedNameKey = info->StatusName();
+    LocalisedName = info->StatusNameLocalised() && !LocalisedNameKey.empty();
+    if (LocalisedNameKey.empty()) LocalisedNameKey = info->StatusFriendlyName();
     const std::string level = std::to_string(info->StatusLevel());
     for (auto& text : Level) {
         if (text) text->SetText(level);

@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/ships/core/CharacterShip.h"
+#include "game/ships/core/ShipInfo.h"
 
 using engine::Mathf;
 
@@ -76,6 +78,9 @@ void EnemyStatusFollow::EventManager_OnTargetChanged(engine::Transform* target) 
 void EnemyStatusFollow::SetTarget(engine::Transform* target) {
     targetTransform = engine::Ref<engine::Transform>(target);
     EventManager_OnTargetChanged(target);
+    // The bar floats at the hull's own height above the ship.
+    const auto* ship = target ? target->GetComponent<CharacterShip>() : nullptr;
+    if (ship && ship->ShipInfo) verticaloffset = ship->ShipInfo->StatusUIOffset;
 }
 
 float EnemyStatusFollow::DistanceScale(float distance) {

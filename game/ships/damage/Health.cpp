@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "game/ships/core/CharacterShip.h"
 
 namespace {
 
@@ -161,7 +163,8 @@ void Health::DoDamageDebug() {
 }
 
 void Health::Death() {
-    // The death sound comes with the audio manager.
+    if (DestroySound && CharacterShip::PlayFxOneShot)
+        CharacterShip::PlayFxOneShot(DestroySound, 1.0f, engine::Random::Range(0.5f, 1.4f));
     hasDied = true;
     OnDeath.Invoke();
 }

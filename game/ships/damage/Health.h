@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/bt/IDamageable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -43,6 +45,7 @@ public:
     float StartHealth = -1.0f;  // -1: not set
     int StartCrew = 100;
     float StartSailIntegrity = 50.0f;
+    std::shared_ptr<engine::AudioClip> DestroySound;  // played at death; may be empty
     std::map<ProjectileType, bool> damagedBy;
     engine::Ref<engine::Transform> lastAttacker;  // root of the ship whose shot hit last
     std::vector<FireDot> fireDots;

@@ -29,7 +29,7 @@ protected:
 class IBossHealth {
 public:
     virtual ~IBossHealth() = default;
-    virtual engine::Vector3 HealthBarOffset() const = 0;
+    virtual engine::Vector3 BossBarOffset() const = 0;
 
 protected:
     IBossHealth() = default;

@@ -133,6 +133,8 @@ void Fireable::SetGunValues(float d, float /*f*/, float r, float m) {
 
 void Fireable::IncreaseDamage(float amount, float time) {
     damageIncrease = amount;
+    // A new bonus runs its own time: the reset of an earlier one must not end it.
+    CancelInvoke("ResetDamage");
     Invoke("ResetDamage", time);
 }
 

@@ -38,7 +38,8 @@ void Gun::Fire(engine::Transform* muzzleFlashTemplate) {
     engine::Transform* flash = EventManager::RequestSpawnProjectile(muzzleFlashTemplate);
     if (!flash) return;
     _position = GetFirePosition();
-    flash->SetLocalPosition(_position);
+    // A world point: the pooled flash sits under its pool, wherever the pool is.
+    flash->SetPosition(_position);
     flash->SetEulerAngles(transform()->eulerAngles());
     _flash = flash;
     engine::Ref<engine::Transform> handle = flash;

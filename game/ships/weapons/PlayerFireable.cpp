@@ -89,7 +89,7 @@ float PlayerFireable::GetModifiedFireRate() {
 
 void PlayerFireable::OnAttackComplete() {
     if (curAmmo == -1) {
-        // The "cannon_normal" statistic comes with the player statistics.
+        ShipProfile::Get().IncrementStat("cannon_normal", 1);
         return;
     }
     if (unlimitedFireballs && ProjectileType == ::ProjectileType::Fireball) return;

@@ -50,9 +50,10 @@ void Projectile::OnHit(const engine::Collision& collision) {
     if (health) {
         HealthDoDamage(collision, *health);
         if (HitFX) PlayFX(HitFX.Get());
-        // The hit sound comes with the battle sounds.
+        if (HitClip && PlayHitFX) PlayHitFX(HitClip);
     } else {
         if (DestroyFX) PlayFX(DestroyFX.Get());
+        if (DestroyClip && PlayDestroyFX) PlayDestroyFX(DestroyClip);
     }
     SelfDestruct();
 }

@@ -1,9 +1,10 @@
 // The first battle as the scene loader puts it together: the open sea, the battle's essentials,
-// the victory and defeat sequences and the encounter. The player's ship sails under scripted
-// keys and fires its broadsides at the nearest enemy until every enemy has sunk; or it waits
-// to be sunk.
+// the victory and defeat sequences and the encounter. A finger on the battle screen's controls
+// sails the player's ship at the nearest enemy and fires until every enemy has sunk; or the
+// ship waits to be sunk. The end screens' buttons are pressed through the screen too.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,71 +55,47 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
-#include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadBattle.h"
 
 namespace {
 
 using engine::Vector3;
 
-class FirstBattleTest : public ::testing::Test {
+class FirstBattleTest : public road::RoadBattle {
 protected:
-    ~FirstBattleTest() override {
-        TearDownRun();
-        engine::DateTime::SetClock({});
-        engine::DateTime::SetFixedLocalOffset(std::nullopt);
-    }
-
-    void StartBattle() {
-        PrepareRun();
-        auto encounter = std::make_shared<MissionMap::EnemyShipData>();
-        encounter->Experience = kExperience;
-        encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
-        encounter->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
-        encounter->Adds =
-            std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
-        for (int i = 1; i < content::Battle::kEncounterShips; ++i)
-            encounter->Adds->push_back(std::make_shared<MissionMap::ShipTypeLevel>());
-        PlayerData::CurrentEnemy = encounter;
-        EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
-        if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
-        // The battle loads as the world map starts it, behind the loading screen.
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
-        ASSERT_TRUE(engine.StepUntil(
-            [] {
-                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                       !Afloat().empty();
-            },
-            30 * 20))
-            << "the battle's scenes loaded and the encounter put to sea";
-        engine.Step(2);  // the ships' Start: hulls spawned, each registered
-    }
-
-    void PrepareRun() { mainroad::PrepareRun(dataRoot.empty() ? dataDir.path() : dataRoot, 1234); }
-
-    static void TearDownRun() { mainroad::TearDownRun(); }
-
-    static std::vector<Enemy*> Afloat() { return mainroad::Afloat(); }
-
     static MissionFinishEvents* Sequence(const char* scene) {
         engine::GameObject* root = engine::GameObject::Find(scene);
         return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
     }
 
-    static void Click(const char* name) { mainroad::Click(name); }
+    // The hub's stand-in has no event system for a finger yet: its button is pressed here.
+    static void ClickStartBattle() {
+        for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+            if (button->gameObject()->name() == "StartBattle" &&
+                button->gameObject()->activeInHierarchy()) {
+                button->onClick.Invoke();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button StartBattle is shown";
+    }
 
     static std::string SavedBytes() {
         std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    // Sails ahead under scripted keys; every second the guns turn to the side of the nearest
-    // enemy and fire, until the encounter has sunk.
+    // The player's hand on the screen: full sail on the two sail toggles for two seconds, then
+    // every second the broadside that bears on the nearest enemy (the camera swung to its
+    // side, as the quick turn swings it) and a press on the fire button, until the encounter
+    // has sunk.
     bool SinkTheEncounter(Player* player) {
-        script.At(0).KeyDown(engine::KeyCode::UpArrow);
-        script.At(60).KeyUp(engine::KeyCode::UpArrow);
-        engine::Input::SetSource(&script);
+        if (!finger.Tap("Sail1") || !finger.Tap("Sail2")) return false;
+        engine.Step(60);
+        if (!finger.Tap("Sail2") || !finger.Tap("Sail1")) return false;
         int frame = 0;
-        return engine.StepUntil(
+        bool pressed = true;
+        const bool sunk = engine.StepUntil(
             [&] {
                 const std::vector<Enemy*> enemies = Afloat();
                 if (enemies.empty()) return true;
@@ -133,13 +110,12 @@ protected:
                 const Vector3 local =
                     player->transform()->InverseTransformPoint(nearest->transform()->position());
                 EventManager::SetCameraYaw(local.x >= 0.0f ? 90.0f : 270.0f);
-                EventManager::FireInput();
-                return false;
+                pressed = pressed && finger.Tap("Fire");
+                return !pressed;
             },
             30 * 180);
+        return sunk && pressed;
     }
-
-    static bool Shown(const char* name) { return mainroad::Shown(name); }
 
     // The whole victory: the encounter sunk, the sequence played, the rewards claimed and the
     // profile saved. Returns the save file.
@@ -151,20 +127,11 @@ protected:
                               30 * 12))
             return {};
         if (!engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10)) return {};
-        Click("NormalClaim");
+        Press("NormalClaim");
         if (!engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10)) return {};
         engine.Step();
         return SavedBytes();
     }
-
-    static constexpr int kExperience = 40;
-    static constexpr int kGold = 50;
-    engine::TempFolder dataDir{"mainroad"};
-    std::filesystem::path dataRoot;  // empty: dataDir
-    int registered = 0;
-    float hullAtStart = 1.0f;
-    engine::ScriptedInput script;
-    engine::EngineTestHarness engine{1.0f / 30.0f};
 };
 
 TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeTheWorldMap) {
@@ -204,7 +171,7 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     const int goldBefore = account->HardCurrency();
     const int xpBefore = account->Experience();
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10));
-    Click("NormalClaim");
+    Press("NormalClaim");
     EXPECT_EQ(account->HardCurrency(), goldBefore + kGold);
     EXPECT_GT(account->Experience(), xpBefore);
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
@@ -219,7 +186,7 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + kGold);
 
     // The world map follows.
-    Click("Map");
+    Press("Map");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
@@ -253,12 +220,12 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     EXPECT_TRUE(bannerShown) << "the defeat played before the end screen";
     EXPECT_FALSE(Afloat().empty()) << "the encounter sails on";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
-    Click("Port");
+    Press("Port");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
     // The hub's stand-in offers the next battle.
-    Click("StartBattle");
+    ClickStartBattle();
     EXPECT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 5));
 }
@@ -321,7 +288,7 @@ TEST_F(FirstBattleTest, ATreasureHuntEndsOnTheFoundTreasure) {
     body->MovePosition({0.0f, 0.0f, content::TreasureHunt::kTreasureSpotZ});
     ASSERT_TRUE(engine.StepUntil([] { return Shown("ShowTreasure"); }, 30 * 2))
         << "the collect panel shows at the treasure";
-    Click("Collect");
+    Press("Collect");
     EXPECT_EQ(Account::Instance()->CollectedTreasures.HardSetProperty(),
               std::vector<TreasureID>{TreasureID::Treasure_2});
     EXPECT_TRUE(Account::Instance()->ActiveTreasureMaps.HardSetProperty().empty());

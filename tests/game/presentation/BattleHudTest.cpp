@@ -11,6 +11,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/screen/HudObjective.h"
@@ -64,7 +65,11 @@ protected:
         return go->GetComponent<ObjectiveIcon>();
     }
     Vector3 MarkerAt(ObjectiveIcon* icon) { return icon->UIIcon()->transform()->position(); }
-    float Margin() const { return hud->Offset.x + 10.0f; }  // the layer's and the marker's
+    // The layer's and the marker's, in screen pixels: the battle screen scales with the screen.
+    float Margin() const {
+        return (hud->Offset.x + 10.0f) *
+               hud->GetComponentInParent<engine::Canvas>()->rootCanvas()->scaleFactor();
+    }
 
     engine::EngineTestHarness engine;
     engine::Camera* camera = nullptr;

@@ -8,6 +8,7 @@
 
 #include "content/prefabs/Battle/BattleScreen.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -134,6 +135,17 @@ TEST_F(BattleScreenTest, AShipWithTwoCollidersStaysInTheConeUntilItsLastCollider
     engine::GameObject* bow = engine::GameObject::Create("Bow", ship->transform());
     bow->transform()->SetLocalPosition({0.0f, 0.0f, 5.0f});
     auto* bowBox = bow->AddComponent<engine::BoxCollider>();
+    const int enemyLayer = engine::LayerMask::NameToLayer("Enemy");
+    ship->SetLayer(enemyLayer);
+    bow->SetLayer(enemyLayer);
+    // The sea, a shot of the player's and the player's own hull pass through the cone unseen.
+    for (const char* layer : {"Default", "PlayerFire", "Player"}) {
+        engine::GameObject* other = engine::GameObject::Create(layer);
+        other->SetLayer(engine::LayerMask::NameToLayer(layer));
+        other->transform()->SetPosition({50.0f, 0.0f, -3.0f});
+        other->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        other->AddComponent<engine::BoxCollider>();
+    }
     engine.Step(3);
     EXPECT_EQ(reports, std::vector<std::string>{"in Enemy"}) << "one report for the ship";
 

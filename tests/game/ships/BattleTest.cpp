@@ -99,7 +99,9 @@ TEST_F(BattleTest, PlayerShipSailsAndTurnsUnderScriptedKeys) {
     ASSERT_FALSE(player->fireables.empty()) << "the hull's gun slots became weapon groups";
 
     engine::ScriptedInput script;
-    script.At(0).KeyDown(engine::KeyCode::UpArrow);
+    // Up sets one sail after the other: full sail.
+    script.At(0).KeyPress(engine::KeyCode::UpArrow);
+    script.At(2).KeyPress(engine::KeyCode::W);
     script.At(150).KeyDown(engine::KeyCode::RightArrow);
     script.At(240).KeyUp(engine::KeyCode::RightArrow);
     engine::Input::SetSource(&script);

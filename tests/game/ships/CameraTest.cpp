@@ -102,7 +102,8 @@ TEST_F(CameraTest, FollowsThePlayersShipAndItsYawChoosesTheFiringSide) {
     EXPECT_EQ(engine::Camera::main(), rigObject->GetComponentInChildren<engine::Camera>());
 
     engine::ScriptedInput script;
-    script.At(0).KeyDown(engine::KeyCode::UpArrow);
+    script.At(0).KeyPress(engine::KeyCode::UpArrow);
+    script.At(2).KeyPress(engine::KeyCode::UpArrow);
     engine::Input::SetSource(&script);
     engine.Step(150);
     engine::Transform* s = shipObject->transform();

@@ -21,6 +21,7 @@
 #include "game/ships/weapons/Gun.h"
 #include "game/ships/weapons/PlayerFireable.h"
 #include "game/ships/weapons/SpawnPool.h"
+#include "game/ships/weapons/TemplateRoots.h"
 
 namespace {
 
@@ -268,3 +269,39 @@ TEST_F(WeaponsTest, FastReloadAndActiveReloadShortenTheInterval) {
 }
 
 }  // namespace
+
+// A second bonus runs its own time: the reset that the first one asked for does not end it.
+TEST_F(WeaponsTest, ANewerDamageBonusOutlivesTheResetOfAnEarlierOne) {
+    engine.SetFrameTime(0.25f);
+    Fireable* group = Group(MakeShip(), 1, 1, ProjectileType::Cannonball);
+    group->IncreaseDamage(5.0f, 2.0f);
+    engine.StepSeconds(1.0f);
+    group->IncreaseDamage(8.0f, 3.0f);
+    engine.StepSeconds(1.5f);  // the first bonus would have ended here
+    EXPECT_FLOAT_EQ(group->damageIncrease, 8.0f);
+    engine.StepSeconds(2.0f);
+    EXPECT_FLOAT_EQ(group->damageIncrease, 0.0f);
+}
+
+// The pooled muzzle flash stands at the muzzle in the world, wherever its pool lies.
+TEST_F(WeaponsTest, APooledMuzzleFlashStandsAtTheGunInTheWorld) {
+    Pools();
+    // The battle keeps its pools out of sight under the sea.
+    SpawnPool::Find("Projectiles")->transform()->root()->SetPosition({0.0f, -50.0f, 0.0f});
+    CharacterShip* ship = MakeShip();
+    ship->transform()->SetPosition({30.0f, 0.0f, 20.0f});
+    Fireable* group = Group(ship, 1, 1, ProjectileType::Cannonball);
+    Gun* gun = group->Guns.front().Get();
+    gun->transform()->SetLocalPosition({2.0f, 1.0f, 0.0f});
+    gun->FirePosition = {0.0f, 0.5f, 0.0f};
+    engine::Transform* flash = TemplateRoot(engine::Templates::Find("Projectiles/HitSplash"));
+    ASSERT_NE(flash, nullptr);
+    gun->Fire(flash);
+    int flashes = 0;
+    for (engine::Transform* child : SpawnPool::Find("Projectiles")->transform()->children()) {
+        if (!child->gameObject()->activeSelf() || child->name() != "HitSplash") continue;
+        ++flashes;
+        EXPECT_EQ(child->position(), Vector3(32.0f, 1.5f, 20.0f));
+    }
+    EXPECT_EQ(flashes, 1);
+}

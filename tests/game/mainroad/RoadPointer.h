@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Rect.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace road {
+
+// A player's finger for the road tests: it touches the screen at the centre of a control's
+// screen rectangle through scripted input, so a press reaches the control only where a player's
+// would (an event system in the scene, the control shown, on screen and on top).
+class Finger {
+public:
+    Finger(engine::ScriptedInput& script, engine::EngineTestHarness& engine)
+        : script_(script), engine_(engine) {}
+
+    // The shown screen rectangle of that name, or nullptr.
+    static engine::RectTransform* Shown(const std::string& name) {
+        for (engine::RectTransform* rect :
+             engine::Object::FindObjectsOfType<engine::RectTransform>()) {
+            if (rect->gameObject()->name() == name && rect->gameObject()->activeInHierarchy())
+                return rect;
+        }
+        return nullptr;
+    }
+
+    // In screen pixels: an overlay canvas's world space is the screen.
+    static engine::Rect ScreenRect(const engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    }
+
+    // Why a press at the control's centre would not reach it ("" when it would).
+    static std::string Blocked(const std::string& name) {
+        engine::RectTransform* rect = Shown(name);
+        if (!rect) return "no control " + name + " is shown";
+        if (!engine::EventSystem::current()) return "no event system takes the press";
+        const engine::Vector2 at = ScreenRect(*rect).center();
+        const auto hits = engine::EventSystem::RaycastAll(at);
+        if (hits.empty()) return name + " takes no press at its centre";
+        engine::GameObject* top = hits.front().gameObject.Get();
+        for (engine::Transform* t = top ? top->transform() : nullptr; t; t = t->parent()) {
+            if (t == rect->transform()) return "";
+        }
+        return name + " lies under " + (top ? top->name() : std::string("nothing"));
+    }
+
+    // Touches the control and lifts the finger in the next frame; false (and nothing pressed)
+    // when the press would not reach it.
+    bool Tap(const std::string& name) {
+        if (!Down(name)) return false;
+        Up();
+        return true;
+    }
+
+    // Puts the finger on the control and keeps it there.
+    bool Down(const std::string& name) {
+        if (!Blocked(name).empty()) return false;
+        Install();
+        at_ = ScreenRect(*Shown(name)).center();
+        script_.At(script_.currentFrame()).TouchBegin(0, at_);
+        engine_.Step();
+        return true;
+    }
+
+    void Up() {
+        Install();
+        script_.At(script_.currentFrame()).TouchEnd(0, at_);
+        engine_.Step();
+    }
+
+private:
+    void Install() { engine::Input::SetSource(&script_); }
+
+    engine::ScriptedInput& script_;
+    engine::EngineTestHarness& engine_;
+    engine::Vector2 at_;
+};
+
+}  // namespace road
