@@ -7,12 +7,25 @@
 #include "engine/core/Log.h"
 
 namespace platform::firebase {
+namespace {
+
+const nlohmann::json& MessagingShape() {
+    static const auto shape = nlohmann::json::parse(R"({"token": "string", "topics": "array"})");
+    return shape;
+}
+
+const nlohmann::json& InboxShape() {
+    static const auto shape = nlohmann::json::parse(R"([{"from": "string", "id": "string"}])");
+    return shape;
+}
+
+}  // namespace
 
 std::string LocalMessaging::Token() {
     auto token = context_.settings.GetString("platform.firebase.messaging_token");
     if (!token.empty()) return token;
     auto path = context_.DataPath("firebase/messaging.json");
-    auto doc = JsonFile::Read(path);
+    auto doc = JsonFile::Read(path, nlohmann::json::object(), MessagingShape());
     token = doc.value("token", std::string());
     if (token.empty()) {
         std::random_device rd;
@@ -54,7 +67,7 @@ void LocalMessaging::RemoveMessageReceived(const void* owner) {
 
 void LocalMessaging::Subscribe(const std::string& topic) {
     auto path = context_.DataPath("firebase/messaging.json");
-    auto doc = JsonFile::Read(path);
+    auto doc = JsonFile::Read(path, nlohmann::json::object(), MessagingShape());
     auto& topics = doc["topics"];
     if (!topics.is_array()) topics = nlohmann::json::array();
     if (std::find(topics.begin(), topics.end(), topic) == topics.end()) topics.push_back(topic);
@@ -64,7 +77,7 @@ void LocalMessaging::Subscribe(const std::string& topic) {
 
 void LocalMessaging::DeliverInbox() {
     auto path = context_.DataPath("firebase/inbox.json");
-    auto inbox = JsonFile::Read(path, nlohmann::json::array());
+    auto inbox = JsonFile::Read(path, nlohmann::json::array(), InboxShape());
     if (inbox.empty()) return;
     std::vector<Message> messages;
     for (const auto& e : inbox) {
