@@ -25,8 +25,29 @@ MainLoopDispatcher::~MainLoopDispatcher() {
 }
 
 std::shared_ptr<Dispatcher> MainLoopDispatcher::Shared() {
+    return SharedLoop();
+}
+
+std::shared_ptr<MainLoopDispatcher> MainLoopDispatcher::SharedLoop() {
     static auto shared = std::make_shared<MainLoopDispatcher>();
     return shared;
+}
+
+void MainLoopDispatcher::RunDueWork(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const int ran = engine::MainThreadQueue::RunPending();
+        bool waiting = false;
+        {
+            std::lock_guard lock(mutex_);
+            waiting = handing_ > 0 || std::any_of(items_.begin(), items_.end(), [&](const Item& i) {
+                          return !i.offThread && i.due <= deadline;
+                      });
+        }
+        if (ran == 0 && !waiting) return;
+        if (std::chrono::steady_clock::now() >= deadline) return;
+        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void MainLoopDispatcher::Post(std::function<void()> action, std::chrono::milliseconds delay) {
@@ -68,6 +89,7 @@ void MainLoopDispatcher::Run() {
         }
         Item item = std::move(*next);
         items_.erase(next);
+        ++handing_;
         lock.unlock();
         if (item.offThread) {
             std::thread(std::move(item.action)).detach();
@@ -75,6 +97,7 @@ void MainLoopDispatcher::Run() {
             engine::MainThreadQueue::Post(std::move(item.action));
         }
         lock.lock();
+        --handing_;
     }
 }
 

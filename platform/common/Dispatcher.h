@@ -38,6 +38,14 @@ public:
     void PostOffThread(std::function<void()> action, std::chrono::milliseconds delay) override;
 
     static std::shared_ptr<Dispatcher> Shared();
+    // The game's dispatcher itself.
+    static std::shared_ptr<MainLoopDispatcher> SharedLoop();
+
+    // Runs the main-loop work that is waiting or falls due within `limit` (what it runs may
+    // post more), and returns once none is left in that time or the time is up. The game
+    // leaves through here, so that the answers to its last requests (the save made at quit)
+    // are handled before it ends. Main thread.
+    void RunDueWork(std::chrono::milliseconds limit);
 
 private:
     struct Item {
@@ -52,6 +60,7 @@ private:
     std::condition_variable wake_;
     std::vector<Item> items_;
     bool stop_ = false;
+    int handing_ = 0;  // due actions taken off the list and not yet on the main-loop queue
     std::thread timer_;
 };
 

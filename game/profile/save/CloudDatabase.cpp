@@ -544,7 +544,12 @@ void CloudDatabase::SaveCloudDataToLocal() {
                 SecurePlayerPrefs::SetFloatLocal(key, GetFloat(key, 0.0f));
                 break;
             case DataType::Int:
-                SecurePlayerPrefs::SetIntLocal(key, GetInt(key, 0));
+                // Longs share the tag with ints and differ in length: an 8-byte entry is the
+                // local long of its key, not an int of its low half.
+                if (info.value.size() >= 8)
+                    SecurePlayerPrefs::SetLongLocal(key, GetLong(key, 0));
+                else
+                    SecurePlayerPrefs::SetIntLocal(key, GetInt(key, 0));
                 break;
             case DataType::String:
                 SecurePlayerPrefs::SetStringLocal(key, GetString(key, std::string()));
