@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "platform/common/Dispatcher.h"
+#include "platform/common/ServiceContext.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
             options.headless = true;
         }
     }
+    // The same seed makes the same identifiers in the stand-ins.
+    if (options.seed) platform::SeedIdentifiers(static_cast<std::uint32_t>(*options.seed));
+    // A reproducible run (a seed and a frame count): the services answer on the frame clock.
+    if (options.seed && options.frames > 0)
+        platform::MainLoopDispatcher::SharedLoop()->UseFrameClock(true);
     engine::Host host(options);
     if (window) host.SetBackend(std::move(window));
     host.SetModuleSetup([headless = options.headless] { SetUpModules(headless); });

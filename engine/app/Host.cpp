@@ -11,17 +11,21 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr float kDefaultFrameSeconds = 1.0f / 30.0f;
+// Where the clock of a reproducible run starts: 2026-03-01 12:00 UTC.
+constexpr std::int64_t kReproducibleStartTicks = 639'079'632'000'000'000;
 
 std::atomic<bool> stopRequested{false};
 
@@ -168,6 +172,14 @@ bool Host::Setup() {
         }
     }
     if (options_.seed) Random::InitState(*options_.seed);
+    if (options_.seed && options_.frames > 0) {
+        // A reproducible run: the date follows the frames from a fixed start, so that the same
+        // seed and frame count write the same data.
+        DateTime::SetClock([] {
+            return DateTime(kReproducibleStartTicks, DateTimeKind::Utc) +
+                   TimeSpan::FromSeconds(Time::realtimeSinceStartupAsDouble());
+        });
+    }
     Application::SetTargetFrameRate(30);
     if (moduleSetup_) moduleSetup_();
     if (!backend_) {

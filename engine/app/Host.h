@@ -21,7 +21,9 @@ struct HostOptions {
     // the game asks for (Application::SetTargetFrameRate; 1/30 s while it asks for none).
     // The command line takes kMinFrameSeconds to kMaxFrameSeconds.
     std::optional<float> frameTime;
-    std::optional<int> seed;  // seeds the engine's Random
+    // Seeds the engine's Random; with a frame count, the date also follows the frames from a
+    // fixed start (a reproducible run).
+    std::optional<int> seed;
     std::string dataDir;      // overrides the data folder
     std::string logLevel;     // "debug", "info", "warning" or "error"
     std::string screenshot;   // PNG of the last frame (drawn off-screen when headless)

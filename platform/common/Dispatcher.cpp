@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/MainThreadQueue.h"
 
 namespace platform {
@@ -51,6 +52,13 @@ void MainLoopDispatcher::RunDueWork(std::chrono::milliseconds limit) {
 }
 
 void MainLoopDispatcher::Post(std::function<void()> action, std::chrono::milliseconds delay) {
+    if (frameClock_ && delay.count() > 0) {
+        engine::MainThreadQueue::Post([action = std::move(action), delay]() mutable {
+            engine::DelayedCalls::CallAfterRealtime(static_cast<float>(delay.count()) / 1000.0f,
+                                                    std::move(action));
+        });
+        return;
+    }
     if (delay.count() <= 0) {
         engine::MainThreadQueue::Post(std::move(action));
         return;
@@ -60,6 +68,7 @@ void MainLoopDispatcher::Post(std::function<void()> action, std::chrono::millise
 
 void MainLoopDispatcher::PostOffThread(std::function<void()> action,
                                        std::chrono::milliseconds delay) {
+    if (frameClock_) return Post(std::move(action), delay);
     Schedule(std::move(action), delay, true);
 }
 

@@ -47,6 +47,11 @@ public:
     // are handled before it ends. Main thread.
     void RunDueWork(std::chrono::milliseconds limit);
 
+    // A reproducible run: delays count on the frame clock (the engine's real time, which
+    // headless frames advance by their fixed length) and off-thread answers run on the main
+    // loop, so that every answer arrives in the same frame on every run. Main thread.
+    void UseFrameClock(bool on) { frameClock_ = on; }
+
 private:
     struct Item {
         std::chrono::steady_clock::time_point due;
@@ -60,7 +65,8 @@ private:
     std::condition_variable wake_;
     std::vector<Item> items_;
     bool stop_ = false;
-    int handing_ = 0;  // due actions taken off the list and not yet on the main-loop queue
+    int handing_ = 0;
+    bool frameClock_ = false;  // due actions taken off the list and not yet on the main-loop queue
     std::thread timer_;
 };
 

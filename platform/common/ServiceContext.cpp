@@ -1,8 +1,11 @@
 #include "platform/common/ServiceContext.h"
 
 #include <limits>
+#include <mutex>
+#include <random>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -18,9 +21,9 @@ ServiceContext ServiceContext::Default() {
 
 std::int64_t ServiceContext::NowUnixMs() const {
     if (nowUnixMs) return nowUnixMs();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    // The engine's clock: the system's, or the frame clock of a reproducible run.
+    return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) /
+           engine::TimeSpan::TicksPerMillisecond;
 }
 
 std::optional<Outcome> ServiceContext::Scripted(const std::string& operation) const {
@@ -45,6 +48,44 @@ std::filesystem::path ServiceContext::DataPath(const std::filesystem::path& rela
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     return path;
+}
+
+namespace {
+
+struct IdSource {
+    std::mutex mutex;
+    std::optional<std::mt19937_64> seeded;
+};
+
+IdSource& Ids() {
+    static IdSource source;
+    return source;
+}
+
+}  // namespace
+
+void SeedIdentifiers(std::optional<std::uint64_t> seed) {
+    std::lock_guard lock(Ids().mutex);
+    Ids().seeded.reset();
+    if (seed) Ids().seeded.emplace(*seed);
+}
+
+std::uint32_t RandomWord() {
+    std::lock_guard lock(Ids().mutex);
+    if (Ids().seeded) return static_cast<std::uint32_t>((*Ids().seeded)() >> 32);
+    static std::random_device system;
+    return system();
+}
+
+std::string RandomHex(std::size_t digits) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(digits);
+    while (out.size() < digits) {
+        std::uint32_t word = RandomWord();
+        for (int i = 0; i < 8 && out.size() < digits; ++i, word >>= 4) out += hex[word & 15];
+    }
+    return out;
 }
 
 namespace {

@@ -16,7 +16,7 @@
 namespace platform {
 
 // What every stand-in is built with: the settings, where answers go, an optional test script
-// and the wall clock (Unix milliseconds; tests inject their own).
+// and the clock (Unix milliseconds; the engine's clock unless a test injects its own).
 struct ServiceContext {
     engine::Settings settings;
     std::shared_ptr<Dispatcher> dispatcher;
@@ -36,6 +36,14 @@ struct ServiceContext {
     // "<data folder>/<relative>", its folder made.
     std::filesystem::path DataPath(const std::filesystem::path& relative) const;
 };
+
+// The identifiers the stand-ins make (device and advertising ids, tokens, player ids, salts):
+// drawn from the system's random source, or, after SeedIdentifiers(seed) (a run given a seed),
+// from a generator of that seed, so that the same seed makes the same identifiers. Any thread.
+void SeedIdentifiers(std::optional<std::uint64_t> seed);
+std::uint32_t RandomWord();
+// `digits` lower-case hexadecimal digits.
+std::string RandomHex(std::size_t digits);
 
 // A JSON document kept in a file of the data folder, written whole (temporary file + rename),
 // caller text that is not valid UTF-8 written with replacement characters. A missing file reads

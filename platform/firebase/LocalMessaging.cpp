@@ -1,7 +1,6 @@
 #include "platform/firebase/LocalMessaging.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
@@ -28,10 +27,7 @@ std::string LocalMessaging::Token() {
     auto doc = JsonFile::Read(path, nlohmann::json::object(), MessagingShape());
     token = doc.value("token", std::string());
     if (token.empty()) {
-        std::random_device rd;
-        static const char* hex = "0123456789abcdef";
-        token = "local-";
-        for (int i = 0; i < 32; ++i) token += hex[rd() % 16];
+        token = "local-" + RandomHex(32);
         doc["token"] = token;
         JsonFile::Write(path, doc);
     }

@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <ctime>
@@ -26,12 +25,7 @@ std::string Hex(const unsigned char* data, std::size_t n) {
 }
 
 std::string RandomHex(std::size_t bytes) {
-    std::vector<unsigned char> buf(bytes);
-    if (RAND_bytes(buf.data(), static_cast<int>(bytes)) != 1) {
-        engine::Log::Error("GameSparks: no random bytes");
-        return {};
-    }
-    return Hex(buf.data(), bytes);
+    return platform::RandomHex(2 * bytes);
 }
 
 std::string HashPassword(const std::string& password, const std::string& salt) {
