@@ -120,7 +120,11 @@ int Host::ParseOptions(int argc, const char* const* argv, HostOptions& out) {
                 return CheckWholeNumber(text, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max(), "a seed");
             });
-    app.add_option("--data-dir", out.dataDir, "Folder for saved data");
+    app.add_option("--data-dir", out.dataDir, "Folder for saved data")
+        ->check([](const std::string& text) {
+            return text.empty() ? std::string("the data folder must be named (not empty)")
+                                : std::string();
+        });
     app.add_option("--log-level", out.logLevel, "debug, info, warning or error")
         ->check([](const std::string& text) {
             LogLevel level;

@@ -24,9 +24,9 @@ struct HostOptions {
     // Seeds the engine's Random; with a frame count, the date also follows the frames from a
     // fixed start (a reproducible run).
     std::optional<int> seed;
-    std::string dataDir;      // overrides the data folder
-    std::string logLevel;     // "debug", "info", "warning" or "error"
-    std::string screenshot;   // PNG of the last frame (drawn off-screen when headless)
+    std::string dataDir;     // overrides the data folder
+    std::string logLevel;    // "debug", "info", "warning" or "error"
+    std::string screenshot;  // PNG of the last frame (drawn off-screen when headless)
 };
 
 // Supplies the frames: the headless backend hands out the fixed frame time; a window backend

@@ -137,7 +137,8 @@ std::string ProblemAt(const nlohmann::json& value, const nlohmann::json& shape,
         if (!value.is_array()) return ProblemAt(value, "array", where);
         if (shape.empty()) return {};
         for (std::size_t i = 0; i < value.size(); ++i) {
-            auto problem = ProblemAt(value[i], shape.front(), where + "[" + std::to_string(i) + "]");
+            auto problem =
+                ProblemAt(value[i], shape.front(), where + "[" + std::to_string(i) + "]");
             if (!problem.empty()) return problem;
         }
         return {};

@@ -1,6 +1,5 @@
 #include "platform/facebook/LocalFacebook.h"
 
-
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 

@@ -13,11 +13,6 @@ const nlohmann::json& MessagingShape() {
     return shape;
 }
 
-const nlohmann::json& InboxShape() {
-    static const auto shape = nlohmann::json::parse(R"([{"from": "string", "id": "string"}])");
-    return shape;
-}
-
 }  // namespace
 
 std::string LocalMessaging::Token() {
@@ -73,7 +68,7 @@ void LocalMessaging::Subscribe(const std::string& topic) {
 
 void LocalMessaging::DeliverInbox() {
     auto path = context_.DataPath("firebase/inbox.json");
-    auto inbox = JsonFile::Read(path, nlohmann::json::array(), InboxShape());
+    auto inbox = JsonFile::Read(path, nlohmann::json::array());
     if (inbox.empty()) return;
     std::vector<Message> messages;
     for (const auto& e : inbox) {
@@ -81,9 +76,14 @@ void LocalMessaging::DeliverInbox() {
             engine::Log::Warning("Messaging: dropped an inbox entry that is not an object");
             continue;
         }
+        // Entries are the sender's word: members of another kind read as empty.
+        auto member = [](const nlohmann::json& o, const char* key) {
+            auto f = o.find(key);
+            return f != o.end() && f->is_string() ? f->get<std::string>() : std::string();
+        };
         Message m;
-        m.From = e.value("from", std::string());
-        m.MessageId = e.value("id", std::string());
+        m.From = member(e, "from");
+        m.MessageId = member(e, "id");
         if (auto d = e.find("data"); d != e.end() && d->is_object()) {
             for (auto it = d->begin(); it != d->end(); ++it) {
                 m.Data[it.key()] = it.value().is_string() ? it.value().get<std::string>()
@@ -91,11 +91,7 @@ void LocalMessaging::DeliverInbox() {
             }
         }
         if (auto n = e.find("notification"); n != e.end() && n->is_object()) {
-            auto text = [&](const char* key) {
-                auto f = n->find(key);
-                return f != n->end() && f->is_string() ? f->get<std::string>() : std::string();
-            };
-            m.notification = Notification{text("title"), text("body")};
+            m.notification = Notification{member(*n, "title"), member(*n, "body")};
         }
         messages.push_back(std::move(m));
     }

@@ -57,7 +57,8 @@ bool DecodeSlot(const std::string& file, SavedGameMetadata& meta, Bytes* data) {
 }
 
 const nlohmann::json& PlayerShape() {
-    static const auto shape = nlohmann::json::parse(R"({"last_played": "long", "sessions": "int"})");
+    static const auto shape =
+        nlohmann::json::parse(R"({"last_played": "long", "sessions": "int"})");
     return shape;
 }
 

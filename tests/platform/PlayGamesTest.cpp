@@ -145,9 +145,9 @@ TEST_F(PlayGamesTest, ADamagedSlotIsKeptAsideAndOpensAsANewOne) {
 TEST_F(PlayGamesTest, ASlotWhoseMetadataDoesNotFitIsDamaged) {
     SignIn();
     const char* cases[] = {
-        R"({"played_ms": 1e51})",          R"({"played_ms": 12.5})",
-        R"({"played_ms": -5})",            R"({"played_ms": 9223372036854775807})",
-        R"({"played_ms": "long"})",        R"({"modified": 1e300})",
+        R"({"played_ms": 1e51})",   R"({"played_ms": 12.5})",
+        R"({"played_ms": -5})",     R"({"played_ms": 9223372036854775807})",
+        R"({"played_ms": "long"})", R"({"modified": 1e300})",
         R"({"description": 3})",
     };
     for (const char* meta : cases) {

@@ -266,14 +266,6 @@ TEST_F(StandInsTest, AMemberOfAnotherKindDamagesTheStoreThatHoldsIt) {
          }},
         {"firebase/messaging.json", R"({"token": 3})",
          [&] { EXPECT_FALSE(firebase::LocalMessaging(context_).Token().empty()); }},
-        {"firebase/inbox.json", R"([{"from": 1, "id": "m1"}])",
-         [&] {
-             firebase::LocalMessaging messaging(context_);
-             int got = 0;
-             messaging.AddMessageReceived(this, [&](const auto&) { ++got; });
-             frames();
-             EXPECT_EQ(got, 0);
-         }},
         {"getsocial/referred_users.json", R"([{"id": "a", "reinstall": "yes"}])",
          [&] {
              getsocial::LocalGetSocial social(context_);

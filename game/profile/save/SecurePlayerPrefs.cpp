@@ -606,8 +606,8 @@ void SecurePlayerPrefs::LogOut() {
     if (!held) return;
     const std::string main = CloudDatabase::GetMainDeviceIdentifier();
     const std::string device = SaveServices::UniqueIdentifier();
-    Log::Info("Main Identifier is: " + main);
-    Log::Info("Device Identifier is: " + device);
+    Log::Info("Main Identifier is: " + save_detail::LoggedIdentifier(main));
+    Log::Info("Device Identifier is: " + save_detail::LoggedIdentifier(device));
     if (main == device) return;
     Log::Info("Ulvo: Device ID does not match main identifier, whiping local save");
     DeleteLocal(false);

@@ -188,7 +188,7 @@ TEST_F(SaveTest, OnlyTimePlayedCountsAsLocalPlayTime) {
     struct Case {
         const char* name;
         bool signedIn;
-        double cloud;  // the saved game's play time (signed in)
+        double cloud;   // the saved game's play time (signed in)
         double before;  // the play time the run starts from
     };
     const Case cases[] = {
