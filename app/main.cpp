@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 
 #include "engine/app/DeviceSettings.h"
@@ -11,8 +12,13 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "platform/common/Dispatcher.h"
+#include "platform/common/ServiceContext.h"
 
 namespace {
+
+// How long the quit waits for the services' answers to the requests made at quit.
+constexpr std::chrono::milliseconds kQuitWorkLimit{3000};
 
 // The device facts the settings pose, the engine modules that do not plug themselves in when
 // first used, and the sound backend named by the settings ("audio.backend": "null" or "sdl";
@@ -52,9 +58,18 @@ int main(int argc, char** argv) {
             options.headless = true;
         }
     }
+    // The same seed makes the same identifiers in the stand-ins.
+    if (options.seed) platform::SeedIdentifiers(static_cast<std::uint32_t>(*options.seed));
+    // A reproducible run (a seed and a frame count): the services answer on the frame clock.
+    if (options.seed && options.frames > 0)
+        platform::MainLoopDispatcher::SharedLoop()->UseFrameClock(true);
     engine::Host host(options);
     if (window) host.SetBackend(std::move(window));
     host.SetModuleSetup([headless = options.headless] { SetUpModules(headless); });
+    // The save made at quit goes to the services as requests whose answers come through the
+    // main loop: they are handled before the objects go, so that it reaches the cloud.
+    engine::Application::SetQuitWork(
+        [] { platform::MainLoopDispatcher::SharedLoop()->RunDueWork(kQuitWorkLimit); });
     const int result = host.Run();
     // Another instance holds the data folder, or it is unusable: touch nothing in it.
     if (result == engine::Host::kExitNoDataFolder) return result;

@@ -11,17 +11,21 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
 constexpr float kDefaultFrameSeconds = 1.0f / 30.0f;
+// Where the clock of a reproducible run starts: 2026-03-01 12:00 UTC.
+constexpr std::int64_t kReproducibleStartTicks = 639'079'632'000'000'000;
 
 std::atomic<bool> stopRequested{false};
 
@@ -116,7 +120,11 @@ int Host::ParseOptions(int argc, const char* const* argv, HostOptions& out) {
                 return CheckWholeNumber(text, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max(), "a seed");
             });
-    app.add_option("--data-dir", out.dataDir, "Folder for saved data");
+    app.add_option("--data-dir", out.dataDir, "Folder for saved data")
+        ->check([](const std::string& text) {
+            return text.empty() ? std::string("the data folder must be named (not empty)")
+                                : std::string();
+        });
     app.add_option("--log-level", out.logLevel, "debug, info, warning or error")
         ->check([](const std::string& text) {
             LogLevel level;
@@ -168,6 +176,14 @@ bool Host::Setup() {
         }
     }
     if (options_.seed) Random::InitState(*options_.seed);
+    if (options_.seed && options_.frames > 0) {
+        // A reproducible run: the date follows the frames from a fixed start, so that the same
+        // seed and frame count write the same data.
+        DateTime::SetClock([] {
+            return DateTime(kReproducibleStartTicks, DateTimeKind::Utc) +
+                   TimeSpan::FromSeconds(Time::realtimeSinceStartupAsDouble());
+        });
+    }
     Application::SetTargetFrameRate(30);
     if (moduleSetup_) moduleSetup_();
     if (!backend_) {

@@ -21,10 +21,12 @@ struct HostOptions {
     // the game asks for (Application::SetTargetFrameRate; 1/30 s while it asks for none).
     // The command line takes kMinFrameSeconds to kMaxFrameSeconds.
     std::optional<float> frameTime;
-    std::optional<int> seed;  // seeds the engine's Random
-    std::string dataDir;      // overrides the data folder
-    std::string logLevel;     // "debug", "info", "warning" or "error"
-    std::string screenshot;   // PNG of the last frame (drawn off-screen when headless)
+    // Seeds the engine's Random; with a frame count, the date also follows the frames from a
+    // fixed start (a reproducible run).
+    std::optional<int> seed;
+    std::string dataDir;     // overrides the data folder
+    std::string logLevel;    // "debug", "info", "warning" or "error"
+    std::string screenshot;  // PNG of the last frame (drawn off-screen when headless)
 };
 
 // Supplies the frames: the headless backend hands out the fixed frame time; a window backend

@@ -14,6 +14,7 @@ struct AppState {
     bool quit = false;
     int targetFrameRate = -1;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::function<void()> quitWork;
 };
 
 AppState& S() {
@@ -57,9 +58,14 @@ void Application::CarryOutQuit() {
     if (S().quit) return;
     auto& world = detail::World::Get();
     world.ForEachAwokenBehaviour([](Behaviour* b) { b->OnApplicationQuit(); });
+    if (S().quitWork) S().quitWork();
     world.DestroyEverything();
     world.EndOfFrameCleanup();
     S().quit = true;
+}
+
+void Application::SetQuitWork(std::function<void()> work) {
+    S().quitWork = std::move(work);
 }
 
 bool Application::isQuitting() {

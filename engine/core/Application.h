@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/SystemInfo.h"
@@ -32,6 +33,10 @@ public:
     // kept-across-loads ones too, so their destruction hooks run) and stops the loop. Inside a
     // frame this happens at the end of that frame.
     static void Quit();
+    // Work the quit waits for: it runs after OnApplicationQuit has reached every behaviour and
+    // before any object is destroyed (the host finishes the services' answers to the requests
+    // made there, such as the save at quit). Empty: none.
+    static void SetQuitWork(std::function<void()> work);
     static bool isQuitting();
     // True once the quit has been carried out: the host leaves its loop.
     static bool hasQuit();

@@ -1,10 +1,12 @@
 #include "engine/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -23,6 +25,31 @@ std::filesystem::path TemporaryName(const std::filesystem::path& path) {
     std::filesystem::path temp = path;
     temp += "." + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".tmp";
     return temp;
+}
+
+// Temporary files of `path` that writes of processes no longer running left behind (killed
+// between creating and renaming them) are removed.
+void RemoveLeftTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 4, 4, ".tmp") != 0)
+            continue;
+        // "<name>.<pid>-<count>.tmp"
+        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const auto dash = middle.find('-');
+        long pid = 0;
+        const char* end = middle.data() + (dash == std::string::npos ? 0 : dash);
+        const auto [ptr, err] = std::from_chars(middle.data(), end, pid);
+        if (dash == std::string::npos || err != std::errc() || ptr != end || pid <= 0) continue;
+        if (pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // still running
+        std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 std::filesystem::path FreeAsideName(const std::filesystem::path& path, std::string_view suffix) {
@@ -104,6 +131,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::fsync(dir);
         ::close(dir);
     }
+    RemoveLeftTemporaries(path);
     return true;
 }
 

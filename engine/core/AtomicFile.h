@@ -11,7 +11,8 @@ namespace engine {
 // folder ("<name>.<process>-<count>.tmp", made new, so two writers never share one), flushed to
 // disk, then renamed over the old file (and the folder flushed). A missing folder is created
 // first. On failure the old file is untouched, the temporary file is removed and `error` (when
-// given) says what failed.
+// given) says what failed. After a write, the temporary files of `path` that writes of
+// processes no longer running left (killed before the rename) are removed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <random>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::android {
+namespace {
+
+const nlohmann::json& DeviceShape() {
+    static const auto shape = nlohmann::json::parse(R"({"advertising_id": "string"})");
+    return shape;
+}
+
+const nlohmann::json& PendingShape() {
+    static const auto shape = nlohmann::json::parse(
+        R"([{"id": "int", "when": "long", "subject": "string", "message": "string"}])");
+    return shape;
+}
+
+}  // namespace
 
 LocalAndroidPlatform::LocalAndroidPlatform(ServiceContext context)
     : context_(std::move(context)),
@@ -95,11 +108,11 @@ void LocalAndroidPlatform::RequestAdvertisingIdentifierAsync(
     if (a.advertisingId.empty() && a.trackingEnabled) {
         // A stable identifier for this install, made once and kept in the data folder.
         auto path = context_.DataPath("android/device.json");
-        auto doc = JsonFile::Read(path);
+        auto doc = JsonFile::Read(path, nlohmann::json::object(), DeviceShape());
         if (!doc.value("advertising_id", std::string()).empty()) {
             a.advertisingId = doc["advertising_id"];
         } else {
-            std::random_device rd;
+            auto rd = [] { return RandomWord(); };
             char buf[40];
             std::snprintf(buf, sizeof buf, "%08x-%04x-4%03x-a%03x-%08x%04x", rd(), rd() & 0xffff,
                           rd() & 0xfff, rd() & 0xfff, rd(), rd() & 0xffff);
@@ -159,7 +172,7 @@ bool LocalAndroidPlatform::ChangePending(const nlohmann::json& logEntry,
                                          const std::function<void(nlohmann::json&)>& change) {
     if (!AppendNotification(logEntry)) return false;
     auto path = context_.DataPath("android/pending_notifications.json");
-    nlohmann::json list = JsonFile::Read(path, nlohmann::json::array());
+    nlohmann::json list = JsonFile::Read(path, nlohmann::json::array(), PendingShape());
     if (!list.is_array()) list = nlohmann::json::array();
     change(list);
     return JsonFile::Write(path, list);
@@ -207,7 +220,7 @@ std::vector<LocalAndroidPlatform::PendingNotification> LocalAndroidPlatform::Pen
     const {
     std::vector<PendingNotification> out;
     auto list = JsonFile::Read(context_.DataPath("android/pending_notifications.json"),
-                               nlohmann::json::array());
+                               nlohmann::json::array(), PendingShape());
     if (!list.is_array()) return out;
     for (const auto& e : list) {
         if (!e.is_object()) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DelayedCalls.h"
 #include "engine/core/MainThreadQueue.h"
 
 namespace platform {
@@ -25,11 +26,39 @@ MainLoopDispatcher::~MainLoopDispatcher() {
 }
 
 std::shared_ptr<Dispatcher> MainLoopDispatcher::Shared() {
+    return SharedLoop();
+}
+
+std::shared_ptr<MainLoopDispatcher> MainLoopDispatcher::SharedLoop() {
     static auto shared = std::make_shared<MainLoopDispatcher>();
     return shared;
 }
 
+void MainLoopDispatcher::RunDueWork(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const int ran = engine::MainThreadQueue::RunPending();
+        bool waiting = false;
+        {
+            std::lock_guard lock(mutex_);
+            waiting = handing_ > 0 || std::any_of(items_.begin(), items_.end(), [&](const Item& i) {
+                          return !i.offThread && i.due <= deadline;
+                      });
+        }
+        if (ran == 0 && !waiting) return;
+        if (std::chrono::steady_clock::now() >= deadline) return;
+        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void MainLoopDispatcher::Post(std::function<void()> action, std::chrono::milliseconds delay) {
+    if (frameClock_ && delay.count() > 0) {
+        engine::MainThreadQueue::Post([action = std::move(action), delay]() mutable {
+            engine::DelayedCalls::CallAfterRealtime(static_cast<float>(delay.count()) / 1000.0f,
+                                                    std::move(action));
+        });
+        return;
+    }
     if (delay.count() <= 0) {
         engine::MainThreadQueue::Post(std::move(action));
         return;
@@ -39,6 +68,7 @@ void MainLoopDispatcher::Post(std::function<void()> action, std::chrono::millise
 
 void MainLoopDispatcher::PostOffThread(std::function<void()> action,
                                        std::chrono::milliseconds delay) {
+    if (frameClock_) return Post(std::move(action), delay);
     Schedule(std::move(action), delay, true);
 }
 
@@ -68,6 +98,7 @@ void MainLoopDispatcher::Run() {
         }
         Item item = std::move(*next);
         items_.erase(next);
+        ++handing_;
         lock.unlock();
         if (item.offThread) {
             std::thread(std::move(item.action)).detach();
@@ -75,6 +106,7 @@ void MainLoopDispatcher::Run() {
             engine::MainThreadQueue::Post(std::move(item.action));
         }
         lock.lock();
+        --handing_;
     }
 }
 

@@ -38,6 +38,19 @@ public:
     void PostOffThread(std::function<void()> action, std::chrono::milliseconds delay) override;
 
     static std::shared_ptr<Dispatcher> Shared();
+    // The game's dispatcher itself.
+    static std::shared_ptr<MainLoopDispatcher> SharedLoop();
+
+    // Runs the main-loop work that is waiting or falls due within `limit` (what it runs may
+    // post more), and returns once none is left in that time or the time is up. The game
+    // leaves through here, so that the answers to its last requests (the save made at quit)
+    // are handled before it ends. Main thread.
+    void RunDueWork(std::chrono::milliseconds limit);
+
+    // A reproducible run: delays count on the frame clock (the engine's real time, which
+    // headless frames advance by their fixed length) and off-thread answers run on the main
+    // loop, so that every answer arrives in the same frame on every run. Main thread.
+    void UseFrameClock(bool on) { frameClock_ = on; }
 
 private:
     struct Item {
@@ -52,6 +65,8 @@ private:
     std::condition_variable wake_;
     std::vector<Item> items_;
     bool stop_ = false;
+    int handing_ = 0;
+    bool frameClock_ = false;  // due actions taken off the list and not yet on the main-loop queue
     std::thread timer_;
 };
 

@@ -16,7 +16,7 @@
 namespace platform {
 
 // What every stand-in is built with: the settings, where answers go, an optional test script
-// and the wall clock (Unix milliseconds; tests inject their own).
+// and the clock (Unix milliseconds; the engine's clock unless a test injects its own).
 struct ServiceContext {
     engine::Settings settings;
     std::shared_ptr<Dispatcher> dispatcher;
@@ -37,18 +37,36 @@ struct ServiceContext {
     std::filesystem::path DataPath(const std::filesystem::path& relative) const;
 };
 
+// The identifiers the stand-ins make (device and advertising ids, tokens, player ids, salts):
+// drawn from the system's random source, or, after SeedIdentifiers(seed) (a run given a seed),
+// from a generator of that seed, so that the same seed makes the same identifiers. Any thread.
+void SeedIdentifiers(std::optional<std::uint64_t> seed);
+std::uint32_t RandomWord();
+// `digits` lower-case hexadecimal digits.
+std::string RandomHex(std::size_t digits);
+
 // A JSON document kept in a file of the data folder, written whole (temporary file + rename),
 // caller text that is not valid UTF-8 written with replacement characters. A missing file reads
 // as `fallback`; a damaged one is logged, moved aside ("<name>.bad") so that the next write
 // does not destroy it, and reads as `fallback`: the store starts afresh.
+//
+// Damaged means: not JSON, another kind of value than `fallback`, or a member of another kind
+// than its `shape` says. A shape is itself JSON: a kind name ("string", "boolean", "int" (fits
+// 32 bits), "long" (fits 64 bits), "number", "object", "array", "any"); an object of member
+// shapes (members it does not list may hold anything, and a "*" entry shapes every member it
+// does not list); or an array of one shape for every element. Absent members are fine.
 struct JsonFile {
     static nlohmann::json Read(const std::filesystem::path& path,
-                               nlohmann::json fallback = nlohmann::json::object());
+                               nlohmann::json fallback = nlohmann::json::object(),
+                               const nlohmann::json& shape = nullptr);
     // A shipped file (content folder): a damaged one is logged and reads as `fallback`, and
     // is left where it is.
     static nlohmann::json ReadShipped(const std::filesystem::path& path,
                                       nlohmann::json fallback = nlohmann::json::object());
     static bool Write(const std::filesystem::path& path, const nlohmann::json& value);
+    // What in `value` does not fit `shape` ("member \"a.b\" holds a number, not a string");
+    // empty when it fits.
+    static std::string ShapeProblem(const nlohmann::json& value, const nlohmann::json& shape);
 };
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/facebook/LocalFacebook.h"
 
-#include <random>
-
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
@@ -38,10 +36,7 @@ void LocalFacebook::LogInWithReadPermissions(const std::vector<std::string>& per
                        : result.Cancelled                ? ""
                                                          : "login refused";
     } else {
-        std::random_device rd;
-        static const char* hex = "0123456789abcdef";
-        result.accessToken.TokenString = "local-";
-        for (int i = 0; i < 40; ++i) result.accessToken.TokenString += hex[rd() % 16];
+        result.accessToken.TokenString = "local-" + RandomHex(40);
         result.accessToken.UserId =
             context_.settings.GetString("platform.facebook.user_id", "local-facebook-user");
         result.accessToken.Permissions = permissions;

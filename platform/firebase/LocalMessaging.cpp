@@ -1,24 +1,28 @@
 #include "platform/firebase/LocalMessaging.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace platform::firebase {
+namespace {
+
+const nlohmann::json& MessagingShape() {
+    static const auto shape = nlohmann::json::parse(R"({"token": "string", "topics": "array"})");
+    return shape;
+}
+
+}  // namespace
 
 std::string LocalMessaging::Token() {
     auto token = context_.settings.GetString("platform.firebase.messaging_token");
     if (!token.empty()) return token;
     auto path = context_.DataPath("firebase/messaging.json");
-    auto doc = JsonFile::Read(path);
+    auto doc = JsonFile::Read(path, nlohmann::json::object(), MessagingShape());
     token = doc.value("token", std::string());
     if (token.empty()) {
-        std::random_device rd;
-        static const char* hex = "0123456789abcdef";
-        token = "local-";
-        for (int i = 0; i < 32; ++i) token += hex[rd() % 16];
+        token = "local-" + RandomHex(32);
         doc["token"] = token;
         JsonFile::Write(path, doc);
     }
@@ -54,7 +58,7 @@ void LocalMessaging::RemoveMessageReceived(const void* owner) {
 
 void LocalMessaging::Subscribe(const std::string& topic) {
     auto path = context_.DataPath("firebase/messaging.json");
-    auto doc = JsonFile::Read(path);
+    auto doc = JsonFile::Read(path, nlohmann::json::object(), MessagingShape());
     auto& topics = doc["topics"];
     if (!topics.is_array()) topics = nlohmann::json::array();
     if (std::find(topics.begin(), topics.end(), topic) == topics.end()) topics.push_back(topic);
@@ -72,9 +76,14 @@ void LocalMessaging::DeliverInbox() {
             engine::Log::Warning("Messaging: dropped an inbox entry that is not an object");
             continue;
         }
+        // Entries are the sender's word: members of another kind read as empty.
+        auto member = [](const nlohmann::json& o, const char* key) {
+            auto f = o.find(key);
+            return f != o.end() && f->is_string() ? f->get<std::string>() : std::string();
+        };
         Message m;
-        m.From = e.value("from", std::string());
-        m.MessageId = e.value("id", std::string());
+        m.From = member(e, "from");
+        m.MessageId = member(e, "id");
         if (auto d = e.find("data"); d != e.end() && d->is_object()) {
             for (auto it = d->begin(); it != d->end(); ++it) {
                 m.Data[it.key()] = it.value().is_string() ? it.value().get<std::string>()
@@ -82,11 +91,7 @@ void LocalMessaging::DeliverInbox() {
             }
         }
         if (auto n = e.find("notification"); n != e.end() && n->is_object()) {
-            auto text = [&](const char* key) {
-                auto f = n->find(key);
-                return f != n->end() && f->is_string() ? f->get<std::string>() : std::string();
-            };
-            m.notification = Notification{text("title"), text("body")};
+            m.notification = Notification{member(*n, "title"), member(*n, "body")};
         }
         messages.push_back(std::move(m));
     }

@@ -2,7 +2,6 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <ctime>
@@ -26,12 +25,7 @@ std::string Hex(const unsigned char* data, std::size_t n) {
 }
 
 std::string RandomHex(std::size_t bytes) {
-    std::vector<unsigned char> buf(bytes);
-    if (RAND_bytes(buf.data(), static_cast<int>(bytes)) != 1) {
-        engine::Log::Error("GameSparks: no random bytes");
-        return {};
-    }
-    return Hex(buf.data(), bytes);
+    return platform::RandomHex(2 * bytes);
 }
 
 std::string HashPassword(const std::string& password, const std::string& salt) {
@@ -70,6 +64,24 @@ nlohmann::json* AtPath(nlohmann::json& root, const std::string& path, bool creat
     return node;
 }
 
+// What the members of the player store hold; a member of another kind makes the store damaged.
+const nlohmann::json& StoreShape() {
+    static const auto shape = nlohmann::json::parse(R"({
+        "deviceId": "string",
+        "players": {"*": {
+            "displayName": "string", "userName": "string", "deviceId": "string",
+            "salt": "string", "passwordHash": "string",
+            "scriptData": "object",
+            "achievements": "array", "friends": "array", "online": "boolean",
+            "skill": "int", "skillWhen": "long",
+            "matches": {"won": "int", "lost": "int"}
+        }},
+        "achievements": [{"shortCode": "string", "name": "string", "description": "string",
+                          "eventKey": "string"}]
+    })");
+    return shape;
+}
+
 const char* const kMatchesWonBoard = "MATCHES_WON_LEADERBOARD";
 const char* const kLeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
 
@@ -88,7 +100,7 @@ LocalGameSparks::LocalGameSparks(ServiceContext context)
     : context_(std::move(context)),
       storePath_(context_.DataPath("gamesparks/store.json")),
       available_(context_.settings.GetBool("platform.gamesparks.available", true)) {
-    store_ = JsonFile::Read(storePath_);
+    store_ = JsonFile::Read(storePath_, nlohmann::json::object(), StoreShape());
     if (!store_["players"].is_object()) store_["players"] = nlohmann::json::object();
     deviceId_ = store_.value("deviceId", std::string());
     if (deviceId_.empty()) {
@@ -413,9 +425,13 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
         return {{"scriptData", {{"data", nlohmann::json::array({holder})}}}};
     }
     if (key == "SAVEDATA_LOAD") {
+        // The game may have stored anything under any path, this one included.
+        const auto playerData = data.find("player_Data");
         return {{"scriptData",
                  {{"data", nlohmann::json::array({data})},
-                  {"player_Data", data.value("player_Data", nlohmann::json::object())}}}};
+                  {"player_Data", playerData != data.end() && playerData->is_object()
+                                      ? *playerData
+                                      : nlohmann::json::object()}}}};
     }
     if (key == "SAVEDATA_UPDATE") {
         auto* slot = AtPath(data, path, true);

@@ -26,8 +26,11 @@ void LocalGetSocial::GetReferredUsers(
     if (outcome && outcome->fail) {
         error = outcome->text.empty() ? "referred users unavailable" : outcome->text;
     } else {
+        static const auto shape = nlohmann::json::parse(
+            R"([{"id": "string", "displayName": "string", "reinstall": "boolean",
+                 "suspicious": "boolean"}])");
         auto list = JsonFile::Read(context_.DataPath("getsocial/referred_users.json"),
-                                   nlohmann::json::array());
+                                   nlohmann::json::array(), shape);
         for (const auto& e : list) {
             if (!e.is_object() || !e.contains("id") || !e["id"].is_string()) {
                 engine::Log::Warning("GetSocial: skipped a referred user without an id");

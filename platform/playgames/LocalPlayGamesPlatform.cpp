@@ -14,6 +14,8 @@ namespace {
 
 constexpr char kMagic[] = "SRSAVE1\n";
 constexpr std::size_t kMagicSize = sizeof(kMagic) - 1;
+// The longest play time a slot may state (ten thousand years): the game turns it into ticks.
+constexpr std::int64_t kMaxPlayedMs = 10'000LL * 366 * 24 * 3600 * 1000;
 
 // One slot file: magic, metadata length (4 bytes, little-endian), metadata JSON, then data.
 std::string EncodeSlot(const SavedGameMetadata& meta, const Bytes& data) {
@@ -41,16 +43,35 @@ bool DecodeSlot(const std::string& file, SavedGameMetadata& meta, Bytes* data) {
     auto parsed = engine::ParseJsonText(std::string_view(file).substr(start, n));
     if (!parsed || !parsed->is_object()) return false;
     const nlohmann::json& m = *parsed;
-    try {
-        meta.Description = m.value("description", std::string());
-        meta.TotalTimePlayed = std::chrono::milliseconds(m.value("played_ms", std::int64_t{0}));
-        meta.LastModifiedTimestamp = m.value("modified", std::int64_t{0});
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+    static const auto shape = nlohmann::json::parse(
+        R"({"description": "string", "played_ms": "long", "modified": "long"})");
+    if (!JsonFile::ShapeProblem(m, shape).empty()) return false;
+    const auto played = m.value("played_ms", std::int64_t{0});
+    if (played < 0 || played > kMaxPlayedMs) return false;
+    meta.Description = m.value("description", std::string());
+    meta.TotalTimePlayed = std::chrono::milliseconds(played);
+    meta.LastModifiedTimestamp = m.value("modified", std::int64_t{0});
     if (data != nullptr)
         data->assign(file.begin() + static_cast<std::ptrdiff_t>(start + n), file.end());
     return true;
+}
+
+const nlohmann::json& PlayerShape() {
+    static const auto shape =
+        nlohmann::json::parse(R"({"last_played": "long", "sessions": "int"})");
+    return shape;
+}
+
+const nlohmann::json& AchievementsShape() {
+    static const auto shape = nlohmann::json::parse(
+        R"({"*": {"percent": "number", "completed": "boolean", "date": "long"}})");
+    return shape;
+}
+
+const nlohmann::json& LeaderboardsShape() {
+    static const auto shape =
+        nlohmann::json::parse(R"({"*": {"*": {"value": "long", "date": "long"}}})");
+    return shape;
 }
 
 SavedGameRequestStatus FailStatus(const std::optional<Outcome>& o, SavedGameRequestStatus plain) {
@@ -323,7 +344,7 @@ void LocalPlayGamesPlatform::Authenticate(bool silent, std::function<void(bool)>
         user_.authenticated = ok;
         if (ok) {
             auto path = context_.DataPath("playgames/player.json");
-            auto doc = JsonFile::Read(path);
+            auto doc = JsonFile::Read(path, nlohmann::json::object(), PlayerShape());
             std::int64_t now = context_.NowUnixMs();
             std::int64_t last = doc.value("last_played", std::int64_t{-1});
             stats_.daysSinceLastPlayed =
@@ -359,7 +380,7 @@ void LocalPlayGamesPlatform::ReportProgress(const std::string& achievementId, do
     bool ok = user_.authenticated && !(outcome && outcome->fail);
     if (ok) {
         auto path = context_.DataPath("playgames/achievements.json");
-        auto doc = JsonFile::Read(path);
+        auto doc = JsonFile::Read(path, nlohmann::json::object(), AchievementsShape());
         auto& a = doc[achievementId];
         if (!a.is_object()) a = nlohmann::json::object();
         double percent = std::max(a.value("percent", 0.0), std::clamp(progress, 0.0, 100.0));
@@ -376,7 +397,8 @@ void LocalPlayGamesPlatform::LoadAchievements(
     auto outcome = context_.Scripted("playgames.LoadAchievements");
     std::vector<Achievement> list;
     if (user_.authenticated && !(outcome && outcome->fail)) {
-        auto doc = JsonFile::Read(context_.DataPath("playgames/achievements.json"));
+        auto doc = JsonFile::Read(context_.DataPath("playgames/achievements.json"),
+                                  nlohmann::json::object(), AchievementsShape());
         for (auto it = doc.begin(); it != doc.end(); ++it) {
             if (!it.value().is_object()) continue;
             list.push_back({it.key(), it.value().value("percent", 0.0),
@@ -401,7 +423,7 @@ void LocalPlayGamesPlatform::ReportScore(std::int64_t score, const std::string& 
     bool ok = user_.authenticated && !leaderboardId.empty() && !(outcome && outcome->fail);
     if (ok) {
         auto path = context_.DataPath("playgames/leaderboards.json");
-        auto doc = JsonFile::Read(path);
+        auto doc = JsonFile::Read(path, nlohmann::json::object(), LeaderboardsShape());
         auto& entry = doc[leaderboardId][user_.id];
         if (!entry.is_object() || entry.value("value", score) <= score) {
             entry = {{"value", score}, {"date", context_.NowUnixMs()}};  // the best score stays
@@ -426,7 +448,8 @@ void LocalPlayGamesPlatform::LoadScores(const std::string& leaderboardId, Leader
                                            : ResponseStatus::InternalError;
     } else {
         data.status = ResponseStatus::Success;
-        auto board = JsonFile::Read(context_.DataPath("playgames/leaderboards.json"))
+        auto board = JsonFile::Read(context_.DataPath("playgames/leaderboards.json"),
+                                    nlohmann::json::object(), LeaderboardsShape())
                          .value(leaderboardId, nlohmann::json::object());
         std::vector<LeaderboardScore> all;
         for (auto it = board.begin(); it != board.end(); ++it) {

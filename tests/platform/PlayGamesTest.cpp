@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "platform/playgames/LocalPlayGamesPlatform.h"
@@ -137,6 +138,38 @@ TEST_F(PlayGamesTest, ADamagedSlotIsKeptAsideAndOpensAsANewOne) {
     EXPECT_EQ(reopened.Description, "fresh");
     EXPECT_EQ(Read(reopened).second, (Bytes{7}));
     ASSERT_EQ(List().size(), 1u);  // the kept file is not a slot
+}
+
+// Metadata that is JSON but states a time no slot can hold, or a member of another kind, makes
+// the slot damaged: it is kept aside and opens as a new one.
+TEST_F(PlayGamesTest, ASlotWhoseMetadataDoesNotFitIsDamaged) {
+    SignIn();
+    const char* cases[] = {
+        R"({"played_ms": 1e51})",   R"({"played_ms": 12.5})",
+        R"({"played_ms": -5})",     R"({"played_ms": 9223372036854775807})",
+        R"({"played_ms": "long"})", R"({"modified": 1e300})",
+        R"({"description": 3})",
+    };
+    for (const char* meta : cases) {
+        SCOPED_TRACE(meta);
+        const auto path = SlotPath("hullmarksaltreign");
+        std::filesystem::remove_all(path.parent_path());
+        std::filesystem::create_directories(path.parent_path());
+        std::string file = "SRSAVE1\n";
+        const auto n = static_cast<std::uint32_t>(std::strlen(meta));
+        for (int i = 0; i < 4; ++i) file += static_cast<char>((n >> (8 * i)) & 0xff);
+        file += meta;
+        file += "data";
+        std::ofstream(path, std::ios::binary) << file;
+        EXPECT_TRUE(List().empty());
+        auto [status, opened] = Open("hullmarksaltreign");
+        ASSERT_EQ(status, Status::Success);
+        EXPECT_EQ(opened.TotalTimePlayed.count(), 0);
+        EXPECT_EQ(Read(opened).second, Bytes{});
+        auto aside = path;
+        aside += ".bad";
+        EXPECT_TRUE(std::filesystem::exists(aside));
+    }
 }
 
 TEST_F(PlayGamesTest, DamagedAchievementAndLeaderboardFilesAreKeptAsideAndStartAfresh) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/android/LocalAndroidPlatform.h"
 #include "platform/facebook/LocalFacebook.h"
+#include "platform/firebase/LocalMessaging.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "platform/getsocial/LocalGetSocial.h"
 #include "platform/playgames/LocalPlayGamesPlatform.h"
@@ -191,6 +193,103 @@ TEST_F(StandInsTest, DamagedStandInFilesAreKeptAsideOnce) {
     std::ofstream(shipped) << "{";
     EXPECT_EQ(JsonFile::ReadShipped(shipped), nlohmann::json::object());
     EXPECT_TRUE(std::filesystem::exists(shipped));
+}
+
+// A store whose text is valid JSON but holds a member of another kind is damaged like one with
+// a syntax error: each stand-in that reads it names the file, keeps it aside and starts afresh.
+TEST_F(StandInsTest, AMemberOfAnotherKindDamagesTheStoreThatHoldsIt) {
+    auto frames = [this] {
+        for (int i = 0; i < 3; ++i) Frame(10'000);
+    };
+    struct Case {
+        const char* file;
+        const char* text;
+        std::function<void()> use;  // the stand-in reading the store as the game does
+    };
+    const Case cases[] = {
+        {"gamesparks/store.json", R"({"deviceId": 5})",
+         [&] { EXPECT_FALSE(gamesparks::LocalGameSparks(context_).DeviceID().empty()); }},
+        {"gamesparks/store.json", R"({"players": {"p1": {"deviceId": 7}}})",
+         [&] {
+             gamesparks::LocalGameSparks backend(context_);
+             bool answered = false;
+             backend.Send(gamesparks::DeviceAuthenticationRequest("Captain"),
+                          [&](const gamesparks::GSResponse& r) { answered = !r.HasErrors(); });
+             frames();
+             EXPECT_TRUE(answered);
+         }},
+        {"android/device.json", R"({"advertising_id": 5})",
+         [&] {
+             android::LocalAndroidPlatform phone(context_);
+             std::string id;
+             phone.RequestAdvertisingIdentifierAsync(
+                 [&](const android::AdvertisingIdAnswer& a) { id = a.advertisingId; });
+             frames();
+             EXPECT_FALSE(id.empty());
+         }},
+        {"android/pending_notifications.json", R"([{"id": "first", "when": 1}])",
+         [&] {
+             android::LocalAndroidPlatform phone(context_);
+             EXPECT_TRUE(phone.PendingNotifications().empty());
+             EXPECT_TRUE(phone.CancelNotification(3));
+         }},
+        {"playgames/player.json", R"({"sessions": "many", "last_played": 1})",
+         [&] {
+             playgames::LocalPlayGamesPlatform games(context_);
+             bool ok = false;
+             games.Authenticate(true, [&](bool s) { ok = s; });
+             frames();
+             EXPECT_TRUE(ok);
+         }},
+        {"playgames/achievements.json", R"({"a": {"percent": "half"}})",
+         [&] {
+             playgames::LocalPlayGamesPlatform games(context_);
+             games.Authenticate(true, [](bool) {});
+             frames();
+             std::size_t seen = 99;
+             games.LoadAchievements([&](const auto& list) { seen = list.size(); });
+             frames();
+             EXPECT_EQ(seen, 0u);
+         }},
+        {"playgames/leaderboards.json", R"({"board": {"u": {"value": 1e51}}})",
+         [&] {
+             playgames::LocalPlayGamesPlatform games(context_);
+             games.Authenticate(true, [](bool) {});
+             frames();
+             std::int64_t count = -1;
+             games.LoadScores("board", playgames::LeaderboardStart::TopScores, 10,
+                              playgames::LeaderboardCollection::Public,
+                              playgames::LeaderboardTimeSpan::AllTime,
+                              [&](const auto& data) { count = data.approximateCount; });
+             frames();
+             EXPECT_EQ(count, 0);
+         }},
+        {"firebase/messaging.json", R"({"token": 3})",
+         [&] { EXPECT_FALSE(firebase::LocalMessaging(context_).Token().empty()); }},
+        {"getsocial/referred_users.json", R"([{"id": "a", "reinstall": "yes"}])",
+         [&] {
+             getsocial::LocalGetSocial social(context_);
+             std::size_t users = 99;
+             social.GetReferredUsers([&](const auto& list) { users = list.size(); },
+                                     [](const std::string&) {});
+             frames();
+             EXPECT_EQ(users, 0u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        std::filesystem::remove_all(dataDir_.path());
+        const auto path = context_.DataPath(c.file);
+        std::ofstream(path) << c.text;
+        engine::LogCapture log;
+        EXPECT_NO_THROW(c.use());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, path.string() + " is damaged"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "starting that store afresh"));
+        auto aside = path;
+        aside += ".bad";
+        std::ifstream kept(aside);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), c.text);
+    }
 }
 
 TEST_F(StandInsTest, RewardedVideoPlaysInOrderAfterItsDelays) {

@@ -47,7 +47,8 @@ std::shared_ptr<platform::playgames::IPlayGamesPlatform> AndroidCloudSaving::Gam
 
 void AndroidCloudSaving::Load(const std::string& name, LoadAnswer dataLoaded) {
     const bool signedIn = SaveServices::SignedIn();
-    Log::Info("Loading: " + name + " and authenticated: " + BoolText(signedIn));
+    Log::Info("Loading: " + save_detail::LoggedSaveName(name) +
+              " and authenticated: " + BoolText(signedIn));
     auto games = Games();
     if (!signedIn || !games) {
         Log::Info("User is not authenticated, data will not be loaded");
@@ -127,7 +128,8 @@ void AndroidCloudSaving::Save(const std::string& name, std::shared_ptr<SaveInfo>
     const std::uint64_t request = ++writeRequest_;
     DataSaved[request] = std::move(dataSaved);
     savedData->UserId = SaveServices::UserIdOrEmpty();
-    Log::Info("Android Cloud Saving, Open with automatic conflict resolution: " + name);
+    Log::Info("Android Cloud Saving, Open with automatic conflict resolution: " +
+              save_detail::LoggedSaveName(name));
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
     games->SavedGame().OpenWithAutomaticConflictResolution(
         name, DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseLongestPlaytime,

@@ -312,8 +312,8 @@ void CloudDatabase::Save(std::function<void(bool)> Saved) {
     s.lastSaveTime = now;
     const std::string device = SaveServices::UniqueIdentifier();
     Log::Info("Total cloud time played is now: " + NumberText(data.TotalTimePlayed.TotalSeconds()));
-    Log::Info("Main Identifier is: " + data.DeviceIdentifier);
-    Log::Info("Current Identifier is: " + device);
+    Log::Info("Main Identifier is: " + save_detail::LoggedIdentifier(data.DeviceIdentifier));
+    Log::Info("Current Identifier is: " + save_detail::LoggedIdentifier(device));
     if (data.DeviceIdentifier.empty()) {
         Log::Info("Setting this device as the main device!");
         data.DeviceIdentifier = device;
@@ -544,7 +544,12 @@ void CloudDatabase::SaveCloudDataToLocal() {
                 SecurePlayerPrefs::SetFloatLocal(key, GetFloat(key, 0.0f));
                 break;
             case DataType::Int:
-                SecurePlayerPrefs::SetIntLocal(key, GetInt(key, 0));
+                // Longs share the tag with ints and differ in length: an 8-byte entry is the
+                // local long of its key, not an int of its low half.
+                if (info.value.size() >= 8)
+                    SecurePlayerPrefs::SetLongLocal(key, GetLong(key, 0));
+                else
+                    SecurePlayerPrefs::SetIntLocal(key, GetInt(key, 0));
                 break;
             case DataType::String:
                 SecurePlayerPrefs::SetStringLocal(key, GetString(key, std::string()));
@@ -634,7 +639,8 @@ void CloudDatabase::DeleteGameData(std::function<void(bool)> deleted) {
     auto listed = [step, names, result](const std::vector<SaveMeta>& saves) {
         if (step != S().wipeStep || !S().wipeRunning) return;
         for (const SaveMeta& meta : saves) {
-            Log::Info("Save found: " + meta.NameOrEmpty() + " for device: " + meta.DeviceModelName +
+            Log::Info("Save found: " + save_detail::LoggedSaveName(meta.NameOrEmpty()) +
+                      " for device: " + meta.DeviceModelName +
                       " with playtime: " + meta.TotalPlayedTime.ToString());
             if (std::find(names->begin(), names->end(), meta.NameOrEmpty()) == names->end())
                 names->push_back(meta.NameOrEmpty());
@@ -674,7 +680,8 @@ void CloudDatabase::DeleteNext(std::shared_ptr<std::vector<std::string>> names, 
     const std::string name = (*names)[index];
     auto answered = [step, names, index, result, name](bool ok) {
         if (step != S().wipeStep || !S().wipeRunning) return;  // timed out already
-        Log::Info("Deleted save data named '" + name + "' result: " + BoolText(ok));
+        Log::Info("Deleted save data named '" + save_detail::LoggedSaveName(name) +
+                  "' result: " + BoolText(ok));
         *result = ok;
         DeleteNext(names, index + 1, result);
     };

@@ -4,8 +4,19 @@
 #include <vector>
 
 #include "engine/core/TextFormat.h"
+#include "game/profile/save/SaveServices.h"
 
 namespace save_detail {
+
+std::string LoggedIdentifier(const std::string& id) {
+    return id.empty() ? std::string() : std::string("<redacted>");
+}
+
+std::string LoggedSaveName(const std::string& name) {
+    return !name.empty() && name == SaveServices::UniqueIdentifier()
+               ? std::string("<device identifier>")
+               : name;
+}
 
 std::string NumberText(double value) {
     return engine::FormatArg(value).ToString("");

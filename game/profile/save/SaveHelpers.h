@@ -21,6 +21,11 @@ std::string NumberText(float value);
 // them); `unknown` gets the first class that is not.
 bool NamesOnlyKnownClasses(const engine::serial::Boxed& graph, std::string* unknown = nullptr);
 
+// What the logs write for a device identifier (the advertising identifier, never in clear),
+// and for a saved game's name, which may be one.
+std::string LoggedIdentifier(const std::string& id);
+std::string LoggedSaveName(const std::string& name);
+
 // `text` with every byte sequence that is not UTF-8 replaced by "?".
 std::string ValidUtf8(std::string_view text);
 

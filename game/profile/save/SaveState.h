@@ -57,6 +57,9 @@ struct StoreState {
     bool loading = false;                             // the local file is being read
     bool savePending = false;                         // a save waits for the cloud write in flight
     bool unreadableFileInPlace = false;  // an unreadable file could not be moved aside yet
+    // Real time since start at the last local save of this run: play time is counted on the
+    // clock the cloud copy counts on, so that the two totals compare.
+    double lastLocalSaveTime = 0.0;
 };
 
 struct SaveState {

@@ -1,5 +1,6 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -72,10 +73,34 @@ std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::GetSaveData() {
     return saveData();
 }
 
+bool SecurePlayerPrefs::HeldRecordOfAnotherAccount() {
+    return St().sd && SaveServices::SignedIn() && !St().sd->SocialID.empty() &&
+           St().sd->SocialID != SaveServices::UserIdOrEmpty();
+}
+
+void SecurePlayerPrefs::EnsureHeldRecordIsThisAccounts() {
+    if (St().loading || !HeldRecordOfAnotherAccount()) return;
+    // Read before the sign-in, the record is another account's: it goes back to its file as
+    // it is (with what was played signed out), and the file read sets it aside under its
+    // owner's name and reads this account's own.
+    Log::Info("The held save record belongs to another account; reading the local save again");
+    if (!WriteRecord(*St().sd, "SAVE DATA ERROR: ")) {
+        // The held record could not be kept: this account starts on a new record, and the
+        // file stays its owner's.
+        St().sd = std::make_shared<SaveData>();
+        St().sd->SocialID = SaveServices::UserIdOrEmpty();
+        return;
+    }
+    St().loading = true;
+    ReadLocalFile();
+    St().loading = false;
+}
+
 void SecurePlayerPrefs::Load(bool forceLoad) {
     Log::Info("Database Load called from SecurePlayerPrefs");
     CloudDatabase::Load();
     if (St().loading) return;
+    EnsureHeldRecordIsThisAccounts();
     if (forceLoad || !St().sd) {
         St().loading = true;
         ReadLocalFile();
@@ -127,9 +152,6 @@ void SecurePlayerPrefs::ReadLocalFile() {
             return;
         }
     }
-    // Play time counts from now: the time the game was not running is not play time.
-    if (record->TimeStart != engine::DateTime::MinValue())
-        record->TimeStart = engine::DateTime::Now();
     St().sd = record;
 }
 
@@ -346,6 +368,8 @@ void SecurePlayerPrefs::SetCurrentVersion(int version) {
 
 void SecurePlayerPrefs::ForceSetSocialID() {
     Log::Info("Force set social ID");
+    if (!saveData()) return;
+    EnsureHeldRecordIsThisAccounts();  // another account's record is never stamped
     if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
 }
 
@@ -379,18 +403,23 @@ void SecurePlayerPrefs::RunPendingSave() {
 }
 
 void SecurePlayerPrefs::LocalSave() {
+    if (!saveData()) return;
+    EnsureHeldRecordIsThisAccounts();
     auto data = saveData();
     if (!data) return;
     data->SaveVersion = CurrentSaveVersion;
     const double before = data->TimePlayed;
+    // The time played since the last save of this run (since the start for the first), on the
+    // cloud copy's clock: the time the game was not running is not play time, and the local
+    // and cloud totals stay comparable.
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    const double added = std::max(0.0, now - St().lastLocalSaveTime);
+    St().lastLocalSaveTime = now;
+    data->TimePlayed += added;
     if (data->TimeStart == engine::DateTime::MinValue()) {
-        const float added = engine::Time::realtimeSinceStartup();
-        data->TimePlayed += added;
         Log::Info("Ulvo: Adding playtime local time played from " + NumberText(before) + " : " +
                   NumberText(added));
     } else {
-        const double added = (engine::DateTime::Now() - data->TimeStart).TotalSeconds();
-        data->TimePlayed += added;
         Log::Info("Ulvo: playtime local time played from " + NumberText(before) + " : " +
                   NumberText(added));
     }
@@ -426,11 +455,8 @@ void SecurePlayerPrefs::DatasLoaded() {
         } else {
             SaveCloudDataToLocal();
             if (data) {
+                // Play time counts on from the cloud's total (LocalSave).
                 data->TimePlayed = cloud;
-                // Play time counts on from the cloud's total, from now (a record never saved
-                // counts from the start of the run).
-                if (data->TimeStart != engine::DateTime::MinValue())
-                    data->TimeStart = engine::DateTime::Now();
                 restore = !data->OfflinePurchases.empty();
             }
         }
@@ -580,8 +606,8 @@ void SecurePlayerPrefs::LogOut() {
     if (!held) return;
     const std::string main = CloudDatabase::GetMainDeviceIdentifier();
     const std::string device = SaveServices::UniqueIdentifier();
-    Log::Info("Main Identifier is: " + main);
-    Log::Info("Device Identifier is: " + device);
+    Log::Info("Main Identifier is: " + save_detail::LoggedIdentifier(main));
+    Log::Info("Device Identifier is: " + save_detail::LoggedIdentifier(device));
     if (main == device) return;
     Log::Info("Ulvo: Device ID does not match main identifier, whiping local save");
     DeleteLocal(false);

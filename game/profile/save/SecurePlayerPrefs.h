@@ -112,6 +112,8 @@ public:
 private:
     static std::shared_ptr<SaveData> saveData();
     static void ReadLocalFile();
+    static bool HeldRecordOfAnotherAccount();
+    static void EnsureHeldRecordIsThisAccounts();
     static std::shared_ptr<SaveData> ReadRecord(const std::filesystem::path& path,
                                                 std::string& error);
     static bool SwapAccountFiles(const std::string& owner, const std::string& userId);

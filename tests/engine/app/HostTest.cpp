@@ -102,6 +102,15 @@ TEST_F(HostTest, BadNumbersAreRefusedInPlainWords) {
             << said;
         EXPECT_EQ(said.find("1.79769"), std::string::npos) << said;
     }
+    {
+        // An empty data folder name would quietly mean the default folder.
+        const char* argv[] = {"saltreign", "--data-dir", ""};
+        HostOptions o;
+        ::testing::internal::CaptureStderr();
+        EXPECT_GT(Host::ParseOptions(3, argv, o), 0);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the data folder must be named"), std::string::npos) << said;
+    }
     for (const char* value : {"0.001", "1", "0.0333"}) {
         const char* argv[] = {"saltreign", "--frame-time", value};
         HostOptions o;

@@ -3,6 +3,7 @@
 #include "engine/core/testing/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -112,6 +113,28 @@ TEST_F(AtomicFileTest, EachWriteHasATemporaryFileOfItsOwn) {
     const std::string last = Read(file);
     EXPECT_TRUE(last == a || last == b);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
+}
+
+TEST_F(AtomicFileTest, TemporariesLeftByProcessesNoLongerRunningAreRemoved) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // a process that has ended
+    const auto file = dir_ / "save.dat";
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"save.dat." + std::to_string(child) + "-3.tmp", false},
+        {"save.dat." + std::to_string(::getpid()) + "-999999.tmp", true},  // this process
+        {"save.dat.1-2.tmp", true},                                        // a running one
+        {"save.dat.tmp", true},                                            // not of that form
+        {"other.dat." + std::to_string(child) + "-3.tmp", true},           // another file's
+    };
+    for (const Case& c : cases) std::ofstream(dir_ / c.name) << "half";
+    ASSERT_TRUE(WriteFileAtomically(file, "whole"));
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir_ / c.name), c.kept) << c.name;
 }
 
 TEST_F(AtomicFileTest, KeepsAFileAsideUnderAFreeName) {

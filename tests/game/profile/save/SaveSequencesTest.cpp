@@ -188,12 +188,12 @@ TEST_F(SaveTest, OnlyTimePlayedCountsAsLocalPlayTime) {
     struct Case {
         const char* name;
         bool signedIn;
-        double cloud;  // the saved game's play time (signed in)
-        double expected;
+        double cloud;   // the saved game's play time (signed in)
+        double before;  // the play time the run starts from
     };
     const Case cases[] = {
-        {"signed out", false, 0, 100 + 10},
-        {"signed in, the saved game wins", true, 1000, 1000 + 10},
+        {"signed out", false, 0, 100},
+        {"signed in, the saved game wins", true, 1000, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,9 +217,13 @@ TEST_F(SaveTest, OnlyTimePlayedCountsAsLocalPlayTime) {
         else
             SecurePlayerPrefs::Load(false);
         now_ = now_.AddSeconds(10);
+        engine::Time::BeginFrame(10.0f);  // ten seconds of play
         SecurePlayerPrefs::LocalSave();
 
-        EXPECT_NEAR(FileRecord()->TimePlayed, c.expected, 1e-6);
+        // The run's time, the load included, and nothing of the month before.
+        EXPECT_NEAR(FileRecord()->TimePlayed,
+                    c.before + engine::Time::realtimeSinceStartupAsDouble(), 1e-4);
+        EXPECT_GE(FileRecord()->TimePlayed, c.before + 10);
     }
     signedIn_ = true;
 }
@@ -344,6 +348,57 @@ TEST_F(SaveTest, AnotherAccountsFileIsKeptAsideAndTheSignedInAccountDecides) {
         EXPECT_EQ(stored->Savedata.Find("Gold")->value, IntEntry(c.gold).value);
         EXPECT_EQ(FileRecord()->SocialID, userId_);
         EXPECT_FALSE(std::filesystem::exists(SecurePlayerPrefs::AccountFilePath(userId_)));
+    }
+}
+
+// The boot reads the store before the silent sign-in has answered; the load after the sign-in
+// finds a record held. When that record is another account's, it is set aside under its
+// owner's name as in a signed-in read, whether the signed-in account's saved game is found or
+// the device's fallback stamps the record.
+TEST_F(SaveTest, ARecordReadBeforeTheSignInIsCheckedAgainstTheSignedInAccount) {
+    struct Case {
+        const char* name;
+        bool savedGame;  // the signed-in account has a saved game
+        int gold;        // what this account reads
+    };
+    const Case cases[] = {{"the account's saved game", true, 99}, {"no saved game", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        cloud_->games.clear();
+        SecurePlayerPrefs::SaveData other;
+        other.TimePlayed = 90000;
+        other.SaveVersion = 1;
+        other.SocialID = "someone/else";
+        other.IntValues.Set("IsConvertedTo2018", 1);
+        other.IntValues.Set("Gold", 3);
+        WriteLocalFile(other);
+        if (c.savedGame) {
+            SaveInfo game = CloudRecord(5000);
+            game.SaveVersion = 1;
+            game.Savedata.Set("Gold", IntEntry(99));
+            PutCloudGame(game);
+        }
+        signedIn_ = false;
+        Reboot();
+        // The boot order: a read while signed out, then the sign-in, then the load.
+        ASSERT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 3);
+        signedIn_ = true;
+        LoadSignedIn();
+
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), c.gold);
+        auto kept = engine::serial::FromNrbf<SecurePlayerPrefs::SaveData>(
+            ReadBytes(SecurePlayerPrefs::AccountFilePath("someone/else")));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->SocialID, "someone/else");
+        EXPECT_EQ(*kept->IntValues.Find("Gold"), 3);
+        SecurePlayerPrefs::Save();
+        cloud_->AnswerSave(true);
+        EXPECT_EQ(FileRecord()->SocialID, userId_);
+        EXPECT_EQ(FileRecord()->IntValues.Find("Gold") ? *FileRecord()->IntValues.Find("Gold") : 0,
+                  c.gold);
+        // Stamping the record with the signed-in id never takes another account's record.
+        EXPECT_EQ(SecurePlayerPrefs::GetSaveData()->SocialID, userId_);
     }
 }
 

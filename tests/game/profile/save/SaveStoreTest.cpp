@@ -231,8 +231,10 @@ TEST_F(SaveTest, SignedOutASaveWritesTheFileAtOnceWithPlayTime) {
     EXPECT_TRUE(log.Contains("Ulvo: Adding playtime local time played from -1 : "));
 
     now_ = now_.AddSeconds(30);
+    Frame(30.0f);
     SecurePlayerPrefs::Save();
     EXPECT_NEAR(FileRecord()->TimePlayed, 1.0 + 30, 1e-4);
+    EXPECT_EQ(FileRecord()->TimeStart, now_);
 }
 
 // ---- the local file ----

@@ -291,5 +291,59 @@ TEST_F(SavedGamesTest, DataThatIsNotARecordLoadsAsNone) {
     EXPECT_FALSE(got);
 }
 
+// Three runs over the service on the game's own dispatcher. The first quits: its save reaches
+// the saved game before the run ends. The second is killed while its cloud write waits: its
+// local file holds the newer data and the longer play time, counted on the clock the cloud
+// counts on, so the third run keeps it.
+TEST_F(SavedGamesTest, TheQuitSaveReachesTheSavedGameAndAKilledRunIsNotUndone) {
+    auto loop = std::make_shared<platform::MainLoopDispatcher>();
+    platform::ServiceContext context;
+    context.settings = engine::Settings::Load();
+    context.dispatcher = loop;
+    context.nowUnixMs = [] { return std::int64_t{1'700'000'000'000}; };
+    games_ = std::make_shared<platform::playgames::LocalPlayGamesPlatform>(context);
+    games_->InitializeInstance({.enableSavedGames = true});
+    games_->Authenticate(true, [](bool) {});
+    loop->RunDueWork(std::chrono::seconds(2));
+    ASSERT_TRUE(games_->IsAuthenticated());
+    auto frame = [&](float seconds) {
+        engine::Time::BeginFrame(seconds);
+        engine::DelayedCalls::Run();
+        loop->RunDueWork(std::chrono::seconds(2));
+    };
+    auto start = [&] {
+        RebootOnService();
+        SecurePlayerPrefs::Load(false);
+        for (int i = 0; i < 5; ++i) frame(0.2f);
+        ASSERT_TRUE(CloudDatabase::IsRecordCurrent());
+    };
+    const std::int64_t big = (1LL << 40) + 7;
+
+    start();
+    SecurePlayerPrefs::SetInt("Gold", 10);
+    SecurePlayerPrefs::SetLong("Big", big);
+    frame(20.0f);  // twenty seconds of play
+    SecurePlayerPrefs::Save();
+    loop->RunDueWork(std::chrono::seconds(2));  // the quit
+    EXPECT_FALSE(CloudDatabase::IsSaving());
+
+    // Another device: only the saved game tells what the first run played.
+    std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+    start();
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 10);
+    auto data = SecurePlayerPrefs::GetSaveData();
+    ASSERT_TRUE(data->LongValues.Find("Big"));
+    EXPECT_EQ(*data->LongValues.Find("Big"), big);
+    EXPECT_FALSE(data->IntValues.ContainsKey("Big")) << "a long has no int twin";
+    SecurePlayerPrefs::SetInt("Gold", 20);
+    frame(20.0f);
+    SecurePlayerPrefs::Save();  // the local file is written; the run dies before the answers
+    engine::MainThreadQueue::Clear();
+
+    start();
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 20);
+    EXPECT_GT(SecurePlayerPrefs::GetSaveData()->TimePlayed, 39.0);
+}
+
 }  // namespace
 }  // namespace save_test
