@@ -39,8 +39,17 @@ function(saltreign_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # The game's test programs share one main, which resets the game's static state before each
+  # test (tests/support/GameTestMain.cpp); the others use GoogleTest's own.
+  if(name MATCHES "^test_game_")
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/GameTestMain.cpp)
+    target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} game_startup GTest::gmock
+                                          GTest::gtest)
+  else()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} GTest::gmock
+                                          GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SALTREIGN_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")

@@ -4,11 +4,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/testing/StaticResets.h"
 
 namespace engine {
 
-// A headless engine for tests: a clean engine on construction and destruction, frames of a
-// fixed length (1/30 s unless set). Use it as a fixture member:
+// A headless engine for tests: a clean engine on construction and destruction (with the static
+// resets the test program registered, see StaticResets.h), frames of a fixed length (1/30 s
+// unless set). Use it as a fixture member:
 //
 //   class ShipTest : public ::testing::Test {
 //   protected:
@@ -18,9 +20,9 @@ namespace engine {
 class EngineTestHarness {
 public:
     explicit EngineTestHarness(float frameSeconds = 1.0f / 30.0f) : frame_(frameSeconds) {
-        Engine::Reset();
+        Clean();
     }
-    ~EngineTestHarness() { Engine::Reset(); }
+    ~EngineTestHarness() { Clean(); }
     EngineTestHarness(const EngineTestHarness&) = delete;
     EngineTestHarness& operator=(const EngineTestHarness&) = delete;
 
@@ -44,10 +46,16 @@ public:
     }
     void SetFrameTime(float seconds) { frame_ = seconds; }
     float FrameTime() const { return frame_; }
-    // Starts over, as between tests.
+    // Clears the engine between the rows of one test (the objects, scenes and clocks); the
+    // registered static resets run only when a harness starts and ends.
     void Reset() { Engine::Reset(); }
 
 private:
+    static void Clean() {
+        Engine::Reset();
+        engine::RunTestStaticResets();
+    }
+
     float frame_;
 };
 

@@ -37,6 +37,10 @@ void MenuManager::SetGlobalMenus(std::shared_ptr<GlobalMenuData> data) {
     TheCatalogue() = Catalogue{true, std::move(data)};
 }
 
+void MenuManager::ResetGlobalMenus() {
+    TheCatalogue() = Catalogue{};
+}
+
 MenuManager* MenuManager::Instance() {
     if (_instance && engine::IsAlive(_instance)) return _instance;
     _instance = nullptr;

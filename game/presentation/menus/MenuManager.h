@@ -59,6 +59,8 @@ public:
     // The catalogue, loaded on first use; may be none. Tests may replace or forget it.
     static std::shared_ptr<GlobalMenuData> GlobalMenus();
     static void SetGlobalMenus(std::shared_ptr<GlobalMenuData> data);
+    // Forgets the catalogue, set or loaded: the next GlobalMenus() loads it again.
+    static void ResetGlobalMenus();
 
     MenuInfo* CurrentMenu() const;
     std::string CurrentMenuName() const;

@@ -1,0 +1,51 @@
+#include "game/startup/GameStaticState.h"
+
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/events/HubEvents.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/items/goods/WarehouseEvents.h"
+#include "game/liveops/ads/AAdsHandler.h"
+#include "game/liveops/ads/VideoAdHandler.h"
+#include "game/liveops/config/AnalyticsManager.h"
+#include "game/liveops/config/RemoteConfig.h"
+#include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/push/PushNotification.h"
+#include "game/missions/end/MissionFinishUI.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/net/NetworkEvents.h"
+#include "game/presentation/menus/EscapeHandler.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/text/NotificationLogUI.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/CloudDatabase.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/time/TimeEvents.h"
+
+void GameStaticState::Reset() {
+    // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
+    // listener a later reset re-adds.
+    EventManager::ClearAll();
+    HubEvents::ClearAll();
+    MissionEvents::ClearAll();
+    NetworkEvents::ClearAll();
+    WarehouseEvents::ClearAll();
+    Quorvale::TimeTools::TimeEvents::ResetForTests();
+
+    Quorvale::Cloud::CloudDatabase::ResetForTests();
+    SecurePlayerPrefs::ResetForTests();
+    PlayerData::ResetForTests();
+    LoadInScenes::ResetForTests();
+
+    Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
+    Quorvale::UI::MenuManager::ResetGlobalMenus();
+    EscapeHandler::SetUnSafeInstance(nullptr);
+    Quorvale::UI::NotificationLogUI::ResetForTests();
+    MissionFinishUI::ResetForTests();
+
+    Quorvale::Analytics::AnalyticsManager::ResetForTests();
+    Quorvale::RemoteConfig::RemoteConfig::ResetForTests();
+    Quorvale::Notification::PushNotification::ResetForTests();
+    Quorvale::Ads::VideoAdHandler::ResetForTests();
+    Quorvale::Ads::AAdsHandler::ResetForTests();
+    qv_interstitial::ResetForTests();
+}

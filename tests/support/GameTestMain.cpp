@@ -1,0 +1,22 @@
+// The main of every game test program: the game's static state is put back before each test and
+// by every engine test harness, so the tests pass in any order and when a program runs whole.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/testing/StaticResets.h"
+#include "game/startup/GameStaticState.h"
+
+namespace {
+
+class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { engine::RunTestStaticResets(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleMock(&argc, argv);
+    engine::AddTestStaticReset(&GameStaticState::Reset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
+    return RUN_ALL_TESTS();
+}
