@@ -300,7 +300,11 @@ TEST_F(RoadPaysTest, FullAheadStopsAtTheSeasEdge) {
         markers.push_back(edge->WorldEdgeObj.Get());
     ASSERT_EQ(markers.size(), 4u);
     engine::LogCapture log(false);
-    script.At(0).KeyDown(engine::KeyCode::UpArrow);
+    // Full sail: each press of Up sets one more sail.
+    for (int press = 0; press < 3; ++press) {
+        script.At(press * 4).KeyDown(engine::KeyCode::UpArrow);
+        script.At(press * 4 + 2).KeyUp(engine::KeyCode::UpArrow);
+    }
     engine::Input::SetSource(&script);
     float farthest = 0.0f;
     bool markerShown = false;
