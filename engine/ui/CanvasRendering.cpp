@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasRendering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -47,14 +48,21 @@ bool ClipRect(const std::vector<Clip>& clips, int clip, Rect& out) {
     return true;
 }
 
+bool IsDefaultTextColor(const Color& c) {
+    const Color d(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f);  // a new Text's
+    return std::abs(c.r - d.r) < 0.01f && std::abs(c.g - d.g) < 0.01f && std::abs(c.b - d.b) < 0.01f;
+}
+
 void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, bool clipped,
                      const Rect& clip, RenderBackend& backend) {
     const TextGeneration& gen = text.generation();
     const Vector3 xAxis = placed.localToWorld.MultiplyVector({1.0f, 0.0f, 0.0f});
     const float scale = xAxis.Magnitude();
     const float alpha = text.color().a > 0.0f ? call.color.a / text.color().a : 1.0f;
-    // A text with a palette entry of its own name is drawn in that colour.
+    // A text with a palette entry of its own name is drawn in that colour; one left in the
+    // default text colour takes the palette's "Text" colour.
     const PaletteEntry* entry = Palette::loaded() ? Palette::Find(call.name) : nullptr;
+    if (!entry && Palette::loaded() && IsDefaultTextColor(text.color())) entry = Palette::Find("Text");
     const bool recolour = entry != nullptr;
     if (entry) call.color = entry->color;
     call.kind = DrawCall::Kind::Text;

@@ -297,7 +297,8 @@ struct GlRenderBackend::Impl {
             const Vector3& b = placed[static_cast<std::size_t>(tris[t + 1])];
             const Vector3& c = placed[static_cast<std::size_t>(tris[t + 2])];
             const Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
-            const float lit = std::abs(Vector3::Dot(n, toLight));
+            // Half-Lambert: faces turned from the light still show their colour.
+            const float lit = 0.5f + 0.5f * std::abs(Vector3::Dot(n, toLight));
             Color shade = ambient + lightColor * lit;
             shade.a = 1.0f;
             Color color = call.color;
