@@ -15,12 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ads/AdMobHandler.h"
 #include "game/liveops/config/RemoteConfig.h"
@@ -53,7 +53,7 @@ engine::GameObject* AddButton(const std::string& name, engine::Transform* parent
 }
 
 engine::RectTransform* Placed(engine::GameObject* go, engine::Vector2 anchorMin,
-                               engine::Vector2 anchorMax, engine::Vector2 size = {}) {
+                              engine::Vector2 anchorMax, engine::Vector2 size = {}) {
     auto* rt = go->GetComponent<engine::RectTransform>();
     rt->SetAnchorMin(anchorMin);
     rt->SetAnchorMax(anchorMax);

@@ -94,7 +94,8 @@ void TrailRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
     // The newest point first: the trail widens and fades away from its object.
     call.points.reserve(points_.size() + 1);
     call.points.push_back(transform()->position());
-    for (auto it = points_.rbegin(); it != points_.rend(); ++it) call.points.push_back(it->position);
+    for (auto it = points_.rbegin(); it != points_.rend(); ++it)
+        call.points.push_back(it->position);
     call.startWidth = startWidth_;
     call.endWidth = endWidth_;
     call.color = call.color * startColor_;

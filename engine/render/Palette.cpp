@@ -145,7 +145,8 @@ Color Palette::MissingColor(std::string_view name) {
     if (s.missingSeen.find(name) == s.missingSeen.end()) {
         s.missingSeen.emplace(name);
         s.missingNames.emplace_back(name);
-        Log::Warning("Palette has no colour for " + std::string(name) + "; drawn in the missing colour");
+        Log::Warning("Palette has no colour for " + std::string(name) +
+                     "; drawn in the missing colour");
     }
     return s.missing;
 }

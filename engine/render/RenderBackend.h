@@ -38,9 +38,9 @@ struct DrawCall {
     Bounds bounds;     // world items
     Rect rect;         // interface items
     Color color = Color::White();
-    std::string text;               // texts; the sprite's name for sprites
-    int order = 0;                  // sorting order
-    std::vector<TextGlyph> glyphs;  // texts: the characters as the layout placed them
+    std::string text;                      // texts; the sprite's name for sprites
+    int order = 0;                         // sorting order
+    std::vector<TextGlyph> glyphs;         // texts: the characters as the layout placed them
     SpriteShape shape = SpriteShape::Box;  // sprites and interface rectangles
     // Shapes with a mesh: its triangles, placed by `localToWorld`.
     std::shared_ptr<const Mesh> mesh;

@@ -48,12 +48,11 @@ struct Builder {
 std::shared_ptr<Mesh> Hull(float length, float beam, float depth) {
     // The deck's outline, from the stern round the starboard side to the bow and back.
     const float hl = 0.5f * length, hb = 0.5f * beam;
-    const std::vector<Vector2> outline{{-hb * 0.8f, -hl},       {hb * 0.8f, -hl},
-                                       {hb, -hl * 0.5f},        {hb, hl * 0.2f},
-                                       {hb * 0.75f, hl * 0.6f}, {hb * 0.35f, hl * 0.88f},
-                                       {0.0f, hl},              {-hb * 0.35f, hl * 0.88f},
-                                       {-hb * 0.75f, hl * 0.6f}, {-hb, hl * 0.2f},
-                                       {-hb, -hl * 0.5f}};
+    const std::vector<Vector2> outline{
+        {-hb * 0.8f, -hl}, {hb * 0.8f, -hl},          {hb, -hl * 0.5f},
+        {hb, hl * 0.2f},   {hb * 0.75f, hl * 0.6f},   {hb * 0.35f, hl * 0.88f},
+        {0.0f, hl},        {-hb * 0.35f, hl * 0.88f}, {-hb * 0.75f, hl * 0.6f},
+        {-hb, hl * 0.2f},  {-hb, -hl * 0.5f}};
     const float deck = depth / 3.0f, keel = deck - depth;
     Builder b;
     std::vector<int> top, bottom;
@@ -65,9 +64,10 @@ std::shared_ptr<Mesh> Hull(float length, float beam, float depth) {
     // A raised quarterdeck at the stern.
     const float qd = deck + depth * 0.3f;
     std::vector<int> qLow, qHigh;
-    for (const Vector2& p :
-         std::vector<Vector2>{{-hb * 0.8f, -hl}, {hb * 0.8f, -hl}, {hb * 0.9f, -hl * 0.6f},
-                              {-hb * 0.9f, -hl * 0.6f}}) {
+    for (const Vector2& p : std::vector<Vector2>{{-hb * 0.8f, -hl},
+                                                 {hb * 0.8f, -hl},
+                                                 {hb * 0.9f, -hl * 0.6f},
+                                                 {-hb * 0.9f, -hl * 0.6f}}) {
         qLow.push_back(b.Add({p.x, deck, p.y}));
         qHigh.push_back(b.Add({p.x, qd, p.y}));
     }

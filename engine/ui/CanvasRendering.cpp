@@ -50,7 +50,8 @@ bool ClipRect(const std::vector<Clip>& clips, int clip, Rect& out) {
 
 bool IsDefaultTextColor(const Color& c) {
     const Color d(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f);  // a new Text's
-    return std::abs(c.r - d.r) < 0.01f && std::abs(c.g - d.g) < 0.01f && std::abs(c.b - d.b) < 0.01f;
+    return std::abs(c.r - d.r) < 0.01f && std::abs(c.g - d.g) < 0.01f &&
+           std::abs(c.b - d.b) < 0.01f;
 }
 
 void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, bool clipped,
@@ -62,7 +63,8 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
     // A text with a palette entry of its own name is drawn in that colour; one left in the
     // default text colour takes the palette's "Text" colour.
     const PaletteEntry* entry = Palette::loaded() ? Palette::Find(call.name) : nullptr;
-    if (!entry && Palette::loaded() && IsDefaultTextColor(text.color())) entry = Palette::Find("Text");
+    if (!entry && Palette::loaded() && IsDefaultTextColor(text.color()))
+        entry = Palette::Find("Text");
     const bool recolour = entry != nullptr;
     if (entry) call.color = entry->color;
     call.kind = DrawCall::Kind::Text;
@@ -124,8 +126,7 @@ bool WorldCanvasToScreen(const Transform& canvas, Matrix4x4& out) {
     const Vector3 at = canvas.position();
     const Vector3 screen = cam->WorldToScreenPoint(at);
     if (screen.z <= 0.0f) return false;
-    const Vector3 side =
-        cam->WorldToScreenPoint(at + cam->transform()->right() * 1.0f) - screen;
+    const Vector3 side = cam->WorldToScreenPoint(at + cam->transform()->right() * 1.0f) - screen;
     const float pixelsPerUnit = Vector3(side.x, side.y, 0.0f).Magnitude();
     if (pixelsPerUnit <= 0.0f) return false;
     const Vector3 scale = canvas.lossyScale();

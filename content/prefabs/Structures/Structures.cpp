@@ -41,10 +41,18 @@ void Block(GameObject& parent, const char* name, Vector3 size, std::shared_ptr<e
 
 // A fort's walls seen from above: a square with a bastion on each corner.
 std::shared_ptr<engine::Mesh> FortShape() {
-    return engine::ShapeMeshes::Prism({{-0.5f, -0.5f}, {-0.3f, -0.42f}, {0.3f, -0.42f},
-                                       {0.5f, -0.5f}, {0.42f, -0.3f}, {0.42f, 0.3f},
-                                       {0.5f, 0.5f}, {0.3f, 0.42f}, {-0.3f, 0.42f},
-                                       {-0.5f, 0.5f}, {-0.42f, 0.3f}, {-0.42f, -0.3f}},
+    return engine::ShapeMeshes::Prism({{-0.5f, -0.5f},
+                                       {-0.3f, -0.42f},
+                                       {0.3f, -0.42f},
+                                       {0.5f, -0.5f},
+                                       {0.42f, -0.3f},
+                                       {0.42f, 0.3f},
+                                       {0.5f, 0.5f},
+                                       {0.3f, 0.42f},
+                                       {-0.3f, 0.42f},
+                                       {-0.5f, 0.5f},
+                                       {-0.42f, 0.3f},
+                                       {-0.42f, -0.3f}},
                                       1.0f);
 }
 
@@ -135,8 +143,12 @@ void SettlementDefenceTemplate(GameObject& root) {
 
 void RuinTemplate(GameObject& root) {
     Block(root, "Rubble", {14.0f, 1.5f, 16.0f},
-          engine::ShapeMeshes::Prism({{-0.5f, -0.3f}, {0.0f, -0.5f}, {0.5f, -0.3f},
-                                      {0.45f, 0.35f}, {0.0f, 0.5f}, {-0.4f, 0.3f}},
+          engine::ShapeMeshes::Prism({{-0.5f, -0.3f},
+                                      {0.0f, -0.5f},
+                                      {0.5f, -0.3f},
+                                      {0.45f, 0.35f},
+                                      {0.0f, 0.5f},
+                                      {-0.4f, 0.3f}},
                                      1.0f));
 }
 

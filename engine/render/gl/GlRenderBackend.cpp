@@ -92,7 +92,8 @@ std::vector<Vector2> Outline(float x0, float y0, float x1, float y1, SpriteShape
     if (shape == SpriteShape::Bar) r = 0.5f * std::min(w, h);
     if (r < 1.0f) return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     constexpr int kCorner = 6;
-    const Vector2 centres[4] = {{x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
+    const Vector2 centres[4] = {
+        {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
     for (int c = 0; c < 4; ++c) {
         const float start = -0.5f * kPi + 0.5f * kPi * static_cast<float>(c);
         for (int i = 0; i <= kCorner; ++i) {
@@ -247,12 +248,20 @@ struct GlRenderBackend::Impl {
 
     static Vertex Plain(const Vector3& p, const Color& color) {
         const float half = 0.5f / static_cast<float>(kAtlasSize);
-        return Vertex{p.x,          p.y,          p.z,          half,          half,
-                      Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        return Vertex{p.x,
+                      p.y,
+                      p.z,
+                      half,
+                      half,
+                      Channel(color.r),
+                      Channel(color.g),
+                      Channel(color.b),
+                      Channel(color.a)};
     }
 
     // An interface shape in its rectangle: filled, or a ring a fifth of its size thick.
-    void ScreenShape(float x0, float y0, float x1, float y1, SpriteShape shape, const Color& color) {
+    void ScreenShape(float x0, float y0, float x1, float y1, SpriteShape shape,
+                     const Color& color) {
         if (shape == SpriteShape::Box) {
             const float half = 0.5f / static_cast<float>(kAtlasSize);
             ScreenQuad(x0, y0, x1, y1, half, half, half, half, color);

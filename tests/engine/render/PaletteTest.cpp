@@ -99,7 +99,8 @@ TEST_F(PaletteTest, EntriesCarryShapesFillsAndTracksAndBadFilesChangeNothing) {
     EXPECT_TRUE(Palette::Find("Hull")) << "a bad file leaves the palette as it was";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a palette file"));
     ASSERT_TRUE(Palette::LoadJson(R"({"entries": {"A": "nope", "B": {"color": "#102030",
-        "shape": "star"}}})", "half"));
+        "shape": "star"}}})",
+                                  "half"));
     EXPECT_FALSE(Palette::Find("A")) << "an entry without a colour is left out";
     ASSERT_TRUE(Palette::Find("B"));
     EXPECT_EQ(Palette::Find("B")->shape, SpriteShape::Box);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "engine/app/WindowBackend.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -230,6 +233,24 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
         EXPECT_GE(best, 3.0f) << name << "'s label is hard to read";
     }
     EXPECT_GT(buttons, 0) << "a labelled button is on the screen";
+}
+
+// The palette names every material the content ships, so none is drawn in the missing colour.
+TEST(ContentPaletteTest, EveryShippedMaterialHasAColour) {
+    engine::EngineTestHarness engine;
+    engine::LogCapture log;
+    ASSERT_TRUE(engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string()));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+    const std::filesystem::path folder = engine::Resources::FileFor("materials/x").parent_path();
+    int materials = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        ++materials;
+        const std::string name = file.path().stem().string();
+        if (name == "Sky") continue;  // the sky's colour is the camera's clear colour
+        EXPECT_TRUE(engine::Palette::Find(name)) << "no palette colour for material " << name;
+    }
+    EXPECT_GT(materials, 0);
 }
 
 }  // namespace
