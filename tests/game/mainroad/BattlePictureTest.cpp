@@ -47,6 +47,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "tests/game/mainroad/GameRun.h"
 
 namespace {
 
@@ -83,15 +84,9 @@ class BattlePictureTest : public ::testing::Test {
 protected:
     ~BattlePictureTest() override {
         window.reset();
-        engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        engine::Time::SetTimeScale(1.0f);
-        LostFocusState::PauseOnLostFocus = true;
-        SecurePlayerPrefs::ResetForTests();
-        GameStartup::ResetForTests();
+        mainroad::EndGameRun();
         engine::DateTime::SetClock({});
+        engine::DateTime::SetFixedLocalOffset(std::nullopt);
     }
 
     // Opens the off-screen window and sails into the first battle.
@@ -101,21 +96,7 @@ protected:
         options.frameTime = 1.0f / 30.0f;
         window = engine::WindowBackend::Create(options);
         if (!window) return false;
-        engine::Paths::SetDataDir(dataDir.path());
-        engine::DateTime::SetClock([] {
-            return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
-                   engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
-        });
-        engine::Random::InitState(1234);
-        PlayerData::ResetForTests();
-        ShipProfile::Set(nullptr);
-        Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
-        RegisterContentTypes();
-        engine::RegisterPhysicsModule();
-        engine::RegisterNavModule();
-        engine::Input::Install();
-        BattleLayers::Ensure();
-        GameStartup::SetUp();
+        mainroad::StartGameRun(dataDir.path());
         PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
         LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
         const bool loaded = engine.StepUntil(
