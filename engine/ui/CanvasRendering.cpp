@@ -186,6 +186,9 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
                 track.color.a *= call.color.a;
                 backend.DrawRect(track);
             }
+            // An empty fill shows nothing but its track (radial fills are drawn whole until
+            // emptied).
+            if (image->fillAmount() <= 0.0f) continue;
             call.rect = ScreenRect(placed.localToWorld, image->GetFilledRect());
             if (clipped) call.rect = Intersect(call.rect, clip);
             if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) continue;
