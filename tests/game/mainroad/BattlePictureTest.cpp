@@ -47,7 +47,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
-#include "tests/game/mainroad/GameRun.h"
+#include "tests/game/mainroad/RoadRun.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class BattlePictureTest : public ::testing::Test {
 protected:
     ~BattlePictureTest() override {
         window.reset();
-        mainroad::EndGameRun();
+        mainroad::TearDownRun();
         engine::DateTime::SetClock({});
         engine::DateTime::SetFixedLocalOffset(std::nullopt);
     }
@@ -96,7 +96,7 @@ protected:
         options.frameTime = 1.0f / 30.0f;
         window = engine::WindowBackend::Create(options);
         if (!window) return false;
-        mainroad::StartGameRun(dataDir.path());
+        mainroad::PrepareRun(dataDir.path(), 1234);
         PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
         LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
         const bool loaded = engine.StepUntil(

@@ -54,7 +54,6 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
-#include "tests/game/mainroad/GameRun.h"
 
 namespace {
 
@@ -90,10 +89,36 @@ protected:
 
     void PrepareRun() {
         // A fresh data folder, a seeded random and a wall clock that moves with the frames.
-        mainroad::StartGameRun(dataRoot.empty() ? dataDir.path() : dataRoot);
+        engine::Paths::SetDataDir(dataRoot.empty() ? dataDir.path() : dataRoot);
+        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
+        engine::DateTime::SetClock([] {
+            return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
+                   engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
+        });
+        engine::Random::InitState(1234);
+        EventManager::ClearAll();
+        MissionEvents::ClearAll();
+        PlayerData::ResetForTests();
+        ShipProfile::Set(nullptr);
+        Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
+        RegisterContentTypes();
+        engine::RegisterPhysicsModule();
+        engine::RegisterNavModule();
+        engine::Input::Install();
+        BattleLayers::Ensure();
+        GameStartup::SetUp();
     }
 
-    void TearDownRun() { mainroad::EndGameRun(); }
+    void TearDownRun() {
+        engine::Input::SetSource(nullptr);
+        EventManager::ClearAll();
+        MissionEvents::ClearAll();
+        PlayerData::ResetForTests();
+        engine::Time::SetTimeScale(1.0f);
+        LostFocusState::PauseOnLostFocus = true;
+        SecurePlayerPrefs::ResetForTests();
+        GameStartup::ResetForTests();
+    }
 
     static std::vector<Enemy*> Afloat() {
         std::vector<Enemy*> out;
