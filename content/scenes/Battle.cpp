@@ -1,6 +1,7 @@
 #include "content/scenes/Battle.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,27 +16,34 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/RecordFields.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/content/MaterialAsset.h"
+#include "game/foundation/content/ShipType.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/missions/objectives/Mission.h"
-#include "game/missions/objectives/MissionDestructibles.h"
-#include "game/missions/objectives/MissionObjective.h"
-#include "game/missions/objectives/ObjectiveConditionData.h"
+#include "game/missions/end/MissionFinishUI.h"
+#include "game/presentation/screen/EnvironmentEffects.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/profile/account/XpManager.h"
 #include "game/ships/core/PlayerSpawner.h"
 
 namespace content {
@@ -49,26 +57,41 @@ engine::GameObject* Spawn(const char* path, Vector3 at = {},
     return engine::Object::Instantiate(engine::Templates::Find(path), at, rotation);
 }
 
-// The mission of the encounter: one objective, sink every ship of it. A sunk player's ship
-// fails it (the defeat sequence, then the defeat menu).
-void AddDestroyMission(const std::vector<engine::Ref<engine::Transform>>& ships) {
-    engine::GameObject* holder = engine::GameObject::Create("Mission");
-    holder->SetActive(false);
-    auto group = std::make_shared<MissionDestructibles>();
-    group->DestructibleItems = ships;
-    group->Description = "Sink the enemy ships";
-    ObjectiveConditionData destroy;
-    destroy.ConditionType = ConditionType::DestroyTargets;
-    destroy.Destructibles = {group};
-    destroy.RequiredTargets = static_cast<std::uint32_t>(ships.size());
-    auto* mission = holder->AddComponent<Mission>();
-    mission->Objectives.push_back(
-        std::make_shared<MissionObjective>(std::vector<ObjectiveConditionData>{destroy}));
-    holder->SetActive(true);
+// The sea's edge on one side (`side` 0 to 3: +x, -x, +z, -z): a solid wall just outside the
+// navigation mesh that no ship sails through, and inside it the WorldEdge band whose marker
+// shows where a ship meets the edge.
+void AddWorldEdge(engine::Transform* sea, int side) {
+    constexpr float kHalf = Battle::kSeaHalfSize;
+    const float sign = side % 2 == 0 ? 1.0f : -1.0f;
+    const bool alongX = side < 2;  // the wall faces the x axis
+    const engine::Quaternion facing =
+        alongX ? engine::Quaternion::Identity() : engine::Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    auto at = [&](float distance) {
+        return alongX ? Vector3{sign * distance, 0.0f, 0.0f} : Vector3{0.0f, 0.0f, sign * distance};
+    };
+    engine::GameObject* edge = engine::GameObject::Create("WorldEdge", sea);
+    edge->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+    edge->transform()->SetPosition(at(kHalf - Battle::kEdgeBand / 2.0f - Battle::kWallInset));
+    edge->transform()->SetRotation(facing);
+    // The band runs along the box's own z axis.
+    edge->AddComponent<engine::BoxCollider>()->SetSize(
+        {Battle::kEdgeBand, 20.0f, 2.0f * (kHalf - Battle::kWallInset)});
+    engine::GameObject* marker = engine::GameObject::Create("EdgeMarker", edge->transform());
+    marker->SetActive(false);
+    auto* band = edge->AddComponent<WorldEdge>();
+    band->PlaneLengte = Battle::kEdgeMarkerLength;
+    band->WorldEdgeObj = marker;
+
+    engine::GameObject* wall = engine::GameObject::Create("Wall", sea);
+    wall->transform()->SetPosition(at(kHalf - Battle::kWallInset + Battle::kWallThickness / 2.0f));
+    wall->transform()->SetRotation(facing);
+    wall->AddComponent<engine::BoxCollider>()->SetSize(
+        {Battle::kWallThickness, 20.0f, 2.0f * kHalf + 2.0f * Battle::kWallThickness});
 }
 
 void BuildSea(engine::Scene) {
     engine::GameObject* sea = engine::GameObject::Create("Sea");
+    for (int side = 0; side < 4; ++side) AddWorldEdge(sea->transform(), side);
     sea->AddComponent<engine::NavMeshSurface>()->SetSource(Battle::NavSource());
     engine::GameObject* water = engine::GameObject::Create("Water", sea->transform());
     water->SetLayer(engine::LayerMask::NameToLayer("Water"));
@@ -81,6 +104,56 @@ void BuildSea(engine::Scene) {
         engine::RenderSettings::SetSkybox(sky->Material());
     }
 }
+
+// Stands in for the person at the battle's end screen while nobody touches the game: after
+// kUnattendedWait seconds of real time without a key, touch or click it takes the way the
+// screen offers, as its back key does: the victory's rewards are claimed and the world map
+// follows; the defeat goes to the harbour.
+class UnattendedEndScreen : public engine::Behaviour {
+public:
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Update() override {
+        if (left_) return;
+        MissionFinishUI* screen = Shown();
+        if (!screen || engine::Input::anyKey() || engine::Input::touchCount() > 0 ||
+            engine::Input::GetMouseButton(0)) {
+            waited_ = 0.0f;
+            return;
+        }
+        waited_ += engine::Time::unscaledDeltaTime();
+        if (waited_ < Battle::kUnattendedWait) return;
+        if (screen->FailType == MissionFinishUI::eFailType::Failed) {
+            left_ = true;
+            screen->GoToPort();
+            return;
+        }
+        if (!claimed_) {
+            claimed_ = true;
+            screen->DoClaim();
+        }
+        if (screen->ButtomNavButtons && screen->ButtomNavButtons->activeInHierarchy()) {
+            left_ = true;
+            LoadInScenes::Instance()->LoadMissionMap();
+        }
+    }
+
+private:
+    // The battle end screen that is showing, if one is.
+    static MissionFinishUI* Shown() {
+        for (MissionFinishUI* screen : engine::Object::FindObjectsOfType<MissionFinishUI>()) {
+            if (screen->isActiveAndEnabled()) return screen;
+        }
+        return nullptr;
+    }
+
+    float waited_ = 0.0f;
+    bool claimed_ = false;
+    bool left_ = false;
+};
 
 void BuildEssentials(engine::Scene) {
     // The pools sit out of sight under the sea.
@@ -101,59 +174,49 @@ void BuildEssentials(engine::Scene) {
 
     // The way out of the battle, over the battle screen.
     Spawn(BattleMenus::kQuitButton);
+    engine::GameObject::Create("UnattendedEndScreen")->AddComponent<UnattendedEndScreen>();
 }
 
-// Puts the encounter's ships to sea on its first frame, when every Start of the scenes loaded
-// with it has run and the player's ship is afloat.
-class EncounterSpawner : public engine::Behaviour {
-public:
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-
-protected:
-    void Update() override {
-        if (spawned_) return;
-        spawned_ = true;
-        std::vector<engine::Ref<engine::Transform>> ships;
-        for (int i = 0; i < Battle::kEncounterShips; ++i) {
-            const Vector3 at = Battle::EnemyStart(i);
-            const Vector3 toPlayer = Battle::PlayerStart() - at;
-            if (engine::GameObject* ship =
-                    Spawn(Enemies::kWanderer, at, engine::Quaternion::LookRotation(toPlayer)))
-                ships.emplace_back(ship->transform());
-        }
-        AddDestroyMission(ships);
-    }
-
-private:
-    bool spawned_ = false;
-};
-
 // The hub's and the world map's stand-in until those places are built: it starts the next
-// battle (against a plain encounter when none is chosen) on its button "StartBattle", or by
-// itself after kPlaceholderWait seconds of real time.
+// battle on its button "StartBattle", or by itself after kPlaceholderWait seconds of real
+// time. The encounter is the one chosen in the place, else a fresh RoadEncounter: the record
+// the player came back with has been fought. The hub's stand-in also repairs the ship, as
+// the harbour's repair does (its price comes with The harbour hub: building data and timed
+// upgrades, building menus and pages, the hub scene, the hub cameras).
 class BattleStarter : public engine::Behaviour {
 public:
+    bool Repairs = false;
+
     void StartBattle() {
         if (started_) return;
         started_ = true;
-        if (!PlayerData::CurrentEnemy)
-            PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
+        if (!PlayerData::CurrentEnemy || PlayerData::CurrentEnemy == arrivedWith_)
+            PlayerData::CurrentEnemy = Battle::RoadEncounter();
         LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
     }
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
+        auto* copy = CloneComponent(*this, target);
+        copy->Repairs = Repairs;
+        return copy;
     }
 
 protected:
+    void Awake() override {
+        arrivedWith_ = PlayerData::CurrentEnemy;
+        if (Repairs && PlayerData::GetHealthSaveData()->Health() < 1.0f) {
+            engine::Log::Info("The ship is repaired in the harbour");
+            PlayerData::ResetHealth();
+        }
+    }
+
     void Update() override {
         waited_ += engine::Time::unscaledDeltaTime();
         if (waited_ >= Battle::kPlaceholderWait) StartBattle();
     }
 
 private:
+    std::shared_ptr<MissionMap::EnemyShipData> arrivedWith_;
     bool started_ = false;
     float waited_ = 0.0f;
 };
@@ -161,6 +224,7 @@ private:
 void BuildPlaceholderPlace(engine::Scene scene) {
     engine::GameObject* root = engine::GameObject::Create(scene.name());
     auto* starter = root->AddComponent<BattleStarter>();
+    starter->Repairs = scene.name() == Battle::kHubPlaceholder;
     engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
@@ -172,10 +236,6 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     });
 }
 
-void BuildMissionDestroy(engine::Scene) {
-    engine::GameObject::Create(Battle::kMissionDestroy)->AddComponent<EncounterSpawner>();
-}
-
 struct BattleScenes {
     BattleScenes() {
         for (const auto* table : {&LoadInScenes::kCampaignMaps, &LoadInScenes::kSunnyMaps,
@@ -185,7 +245,6 @@ struct BattleScenes {
         // The map of the endless mode and the fort defence.
         engine::SceneBuilders::Register("Fort_Easy_A", BuildSea);
         engine::SceneBuilders::Register(Battle::kEssentials, BuildEssentials);
-        engine::SceneBuilders::Register(Battle::kMissionDestroy, BuildMissionDestroy);
         for (const char* place : {Battle::kHubPlaceholder, Battle::kMapPlaceholder})
             engine::SceneBuilders::Register(place, BuildPlaceholderPlace);
     }
@@ -204,10 +263,58 @@ engine::NavMeshSource Battle::NavSource() {
     return src;
 }
 
-Vector3 Battle::EnemyStart(int index) {
-    const float side = (index % 2 == 0) ? 1.0f : -1.0f;
-    return {side * (40.0f + 20.0f * static_cast<float>(index / 2)), 0.0f,
-            60.0f + 30.0f * static_cast<float>(index / 2)};
+std::shared_ptr<MissionMap::EnemyShipData> Battle::RoadEncounter() {
+    Account* account = Account::Instance();
+    const int level = std::max(1, account ? account->Level() : 1);
+    auto record = MissionMap::EnemyShipData::ForLevel(level, false, false);
+
+    // The faction: a draw over [0, 7] below 1 is a pirate, otherwise one of the seven factions
+    // drawn evenly (pirates come up a little more often than the others).
+    constexpr int kFactions = static_cast<int>(Factions::Christmas);
+    record->Faction = engine::Random::Range(0.0f, static_cast<float>(kFactions)) < 1.0f
+                          ? Factions::Pirate
+                          : static_cast<Factions>(engine::Random::Range(1, kFactions + 1));
+    // The ship's name comes with The world map's records: map event hub, enemy encounter
+    // record, ship and place names, map position record.
+
+    // The force: kEncounterShips ships of the level, the main ship first, each of a hull type
+    // of the ship catalogue.
+    std::vector<std::string> types;
+    Database* db = Database::Instance();
+    for (const auto& [type, name] : engine::EnumTraits<ShipType>::kValues) {
+        if (db && db->GetShip(name)) types.emplace_back(name);
+    }
+    auto ship = [&] {
+        auto entry = std::make_shared<MissionMap::ShipTypeLevel>();
+        entry->level = level;
+        if (!types.empty()) {
+            entry->shipType = types[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(types.size())))];
+        }
+        return entry;
+    };
+    record->MainShipTypeLevel = ship();
+    record->Adds = std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
+    for (int i = 1; i < kEncounterShips; ++i) record->Adds->push_back(ship());
+
+    // Each ship pays its monster experience, raised by a high dynamic difficulty.
+    const float difficulty = account ? account->DynamicDifficulty() : 0.0f;
+    const float factor = std::clamp(std::max(1.0f, difficulty * 0.25f), 1.0f, 5.0f);
+    record->TotalLevel = level * kEncounterShips;
+    record->Experience = 0;
+    for (int i = 0; i < kEncounterShips; ++i) {
+        record->Experience += static_cast<int>(
+            factor * static_cast<float>(Quorvale::Saltreign::XP::XpManager::GetMonsterXP(level)));
+    }
+
+    // The gold of the reward roll: half to three quarters of what the experience is worth.
+    // The goods of the roll, which fill the hold, come with The economy's formula book, the
+    // gold and gem counters and prices, the currency display.
+    const float worth =
+        static_cast<float>(RewardManager::GetGoldForXp(record->Experience, record->TotalLevel));
+    const float gold = engine::Random::Range(0.5f * worth, 0.75f * worth);
+    record->GoldReward = std::make_shared<InventoryItem>(ItemType::None, std::trunc(gold));
+    return record;
 }
 
 }  // namespace content

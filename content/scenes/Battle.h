@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "game/worldmap/EnemyShipData.h"
 
 namespace content {
 
@@ -11,33 +14,47 @@ namespace content {
 //                   the open sea: 600 x 600 units around the origin at height 0 with its
 //                   NavMeshSurface and a flat collider on layer "Water" under the surface,
 //                   and the sea surface "Effects/Water" that travels with the player; the
-//                   sky material "materials/Sky"
+//                   sky material "materials/Sky"; on each of the four sides a solid "Wall"
+//                   kWallInset inside the sea's edge, so the ships stay on the navigation mesh,
+//                   and inside it the "WorldEdge" band (kEdgeBand wide, a trigger on layer
+//                   "Ignore Raycast") whose inactive "EdgeMarker" shows where a ship meets it
 //   "Essentials"    the battle's own pieces: the spawn pools, the input manager, the battle
 //                   manager, the player's spawner (the ship from the profile at PlayerStart,
 //                   facing +z), the chase camera, the crosshair, the special powers, the
-//                   battle screen, the objective line, the pickup HUD (hidden) and the end
-//                   menus
-//   "MissionDestroy" the encounter: kEncounterShips "Enemies/Wanderer" ships spawned on the
-//                   first frame (once the player's ship is afloat, so their trees find it)
-//                   at EnemyStart, facing the player, and the Mission "Mission" whose one
-//                   objective is to sink them all (a sunk player fails it: the defeat)
+//                   battle screen, the objective line, the pickup HUD (hidden), the end
+//                   menus and "UnattendedEndScreen": when an end screen has shown for
+//                   kUnattendedWait seconds without a key, touch or click, it claims a
+//                   victory's rewards and loads the world map, or takes a defeat to the harbour
+//   "MissionDestroy" the encounter (content/scenes/MissionDestroy.cpp): the encounter mission
+//                   and its spawn graph; the mission puts the current encounter record's
+//                   ships to sea and its one objective is to sink them all (a sunk player
+//                   fails it: the defeat)
 //   "HubEssentials", "MissionMapEssentials"
 //                   stand-ins of the hub and the world map: the object named after the scene
-//                   with a BattleStarter, which starts the next battle (a plain encounter when
-//                   none is chosen) on its button "StartBattle" or by itself after
-//                   kPlaceholderWait seconds
+//                   with a BattleStarter, which starts the next battle (a fresh
+//                   RoadEncounter unless one was chosen since arriving) on its button
+//                   "StartBattle" or by itself after kPlaceholderWait seconds; the hub's
+//                   stand-in repairs a damaged ship on arrival
 struct Battle {
     static constexpr const char* kEssentials = "Essentials";
     static constexpr const char* kMissionDestroy = "MissionDestroy";
     static constexpr const char* kHubPlaceholder = "HubEssentials";
     static constexpr const char* kMapPlaceholder = "MissionMapEssentials";
     static constexpr float kPlaceholderWait = 3.0f;  // seconds of real time
+    static constexpr float kUnattendedWait = 10.0f;  // seconds of real time
     static constexpr int kEncounterShips = 2;
     static constexpr float kSeaHalfSize = 300.0f;
+    static constexpr float kWallInset = 10.0f;  // the wall's inner face inside the sea's edge
+    static constexpr float kWallThickness = 20.0f;
+    static constexpr float kEdgeBand = 40.0f;
+    static constexpr float kEdgeMarkerLength = 100.0f;
 
     static engine::NavMeshSource NavSource();
     static engine::Vector3 PlayerStart() { return {0.0f, 0.0f, -60.0f}; }
-    static engine::Vector3 EnemyStart(int index);
+    // The encounter the world map would make for the player: the profile's level (at least 1),
+    // a drawn faction, kEncounterShips ships of that level with hull types from the ship
+    // catalogue, their monster experience and the gold share of the reward roll.
+    static std::shared_ptr<MissionMap::EnemyShipData> RoadEncounter();
 };
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/EndScreens.h"
+#include "content/prefabs/Battle/Loot.h"
 
 #include <memory>
 #include <string>
@@ -118,6 +119,10 @@ const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::Ga
     auto* menus = root.AddComponent<Quorvale::UI::MenuManager>();
     EndScreens::AddMenus(*menus);
     BattleMenus::AddMenus(*menus);
+    // The loot window shows and hides its own window when the battle manager raises the
+    // loot; it stays active from the start so that it hears that.
+    Loot::AddMenu(*menus);
+    menus->Menus.back()->SetIgnoreDisableAwake(true);
 });
 
 }  // namespace

@@ -22,7 +22,9 @@ namespace content {
 //                           "MissionFail", "MissionCompleteLegendary", "MissionCompleteBoss" and
 //                           "MissionFailLegendary" (content/prefabs/Battle/EndScreens) and the
 //                           menus "AbandonBattle" and "PauseMenu"
-//                           (content/prefabs/Battle/BattleMenus)
+//                           (content/prefabs/Battle/BattleMenus), and the loot window "Loot"
+//                           (content/prefabs/Battle/Loot), active from the start with its
+//                           window hidden
 struct EndAnimations {
     static constexpr const char* kVictoryScene = "VictoryAnimation";
     static constexpr const char* kTreasureMapScene = "TreasureMapAnimation";

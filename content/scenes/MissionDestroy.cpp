@@ -18,7 +18,7 @@ namespace content {
 void AddSpawnRing(engine::GameObject& root) {
     auto* network = root.AddComponent<NodeNetwork>();
     constexpr int kNodes = 6;
-    constexpr float kRadius = 600.0f;
+    constexpr float kRadius = 150.0f;
     std::vector<engine::Transform*> points;
     for (int i = 0; i < kNodes; ++i) {
         engine::GameObject* point = engine::GameObject::Create("Node" + std::to_string(i));
@@ -64,9 +64,7 @@ void Build(engine::Scene) {
     go->SetActive(true);
 }
 
-// The encounter as a dynamic mission; the battle itself still loads the fixed two-ship
-// encounter registered as "MissionDestroy" (content/scenes/Battle.cpp).
-const engine::RegisterScene registration("MissionDestroyDynamic", Build);
+const engine::RegisterScene registration("MissionDestroy", Build);
 
 // The encounter mission gives its ships their values through the AI ship.
 const bool kEncounterShips = [] {

@@ -39,6 +39,7 @@ void UnloadNow(SceneData* scene) {
     World& w = World::Get();
     const Scene handle = Handle(scene);
     const bool wasActive = w.active == scene;
+    Log::Info("Scene unloaded: " + scene->name);
     w.RemoveScene(scene);
     SceneManager::sceneUnloaded.Invoke(handle);
     if (wasActive && w.active) SceneManager::activeSceneChanged.Invoke(handle, Handle(w.active));
@@ -63,6 +64,7 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
     for (int h : handles) {
         if (SceneData* s = w.FindScene(h)) {
             const Scene handle = Handle(s);
+            Log::Info("Scene unloaded: " + s->name);
             w.RemoveScene(s);
             SceneManager::sceneUnloaded.Invoke(handle);
         }
@@ -83,6 +85,7 @@ void LoadNow(const std::string& name, LoadSceneMode mode) {
     if (w.active == scene && previousActive != handle) {
         SceneManager::activeSceneChanged.Invoke(previousActive, handle);
     }
+    Log::Info("Scene loaded: " + name);
     SceneManager::sceneLoaded.Invoke(handle, mode);
 }
 

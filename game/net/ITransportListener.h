@@ -1,11 +1,6 @@
 #pragma once
 
-#include <string>
+#include "game/net/library/ITransportListener.h"
 
-// What the backend transport tells the match handler. Only the earned-achievement notice so far.
-class ITransportListener {
-public:
-    virtual ~ITransportListener() = default;
-    virtual void OnAchievementUnlocked(const std::string& achievementId, const std::string& title,
-                                       const std::string& message) = 0;
-};
+// The transport's listener under the plain name the profile's backend achievements use.
+using Tindrel::Networking::ITransportListener;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/hub/shipyard/UpgradeSlotType.h"
 #include "game/ships/core/IShipProfile.h"
@@ -28,6 +30,11 @@ public:
         const int capped = std::max(crew, std::min(crew + value, MaxCrew()));
         if (capped != crew) profile_->SetCurrentCrew(capped);
     }
+
+    // The seeds of the equipment fitted to the ship, one per equipment slot ("" for an empty
+    // slot). None yet: comes with The shipyard: per-ship save record, ship models, buying and
+    // selecting ships, selection states and unlock requirements.
+    std::vector<std::string> Equipment() const { return {}; }
 
 private:
     IShipProfile* profile_;

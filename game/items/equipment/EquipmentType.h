@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RecordFields.h"
+
 // The kinds of equipment.
 enum class EquipmentType : int {
     NotAnEquip = 0,
@@ -8,3 +10,6 @@ enum class EquipmentType : int {
     Hull = 3,
     Extra = 4,
 };
+
+SALTREIGN_ENUM(EquipmentType, "EquipmentType", {NotAnEquip, "NotAnEquip"}, {Cannon, "Cannon"},
+               {Sail, "Sail"}, {Hull, "Hull"}, {Extra, "Extra"})

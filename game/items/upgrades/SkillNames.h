@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RecordFields.h"
+
 // The captain skills.
 enum class SkillNames : int {
     None = 0,
@@ -8,3 +10,6 @@ enum class SkillNames : int {
     Barrel = 3,
     Reload = 4,
 };
+
+SALTREIGN_ENUM(SkillNames, "SkillNames", {None, "None"}, {Mortar, "Mortar"}, {Beserk, "Beserk"},
+               {Barrel, "Barrel"}, {Reload, "Reload"})

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <string>
+
+#include "game/foundation/core/MinMax.h"
 #include "game/items/upgrades/BaseUpgradeItemData.h"
 #include "game/items/upgrades/SkillNames.h"
 
-// The skill form of an upgrade item; the skill's own fields come with the captain skills.
+// The skill form of an upgrade item: the ranges of its cooldown, damage and duration, each
+// taken at the item's normalised multiplier.
 class SkillUpgradeItemData : public BaseUpgradeItemData {
 public:
-    SkillUpgradeItemData() {
-        Weight = 1;
-        SlotNumber = UpgradeSlot::Skill;
-    }
+    SkillUpgradeItemData() { SlotNumber = UpgradeSlot::Skill; }
 
     SkillNames Type = SkillNames::None;
+    std::string Description;  // localisation key
+    Quorvale::Tools::MinMax Cooldown;
+    Quorvale::Tools::MinMax Damage;
+    Quorvale::Tools::MinMax Lasts;
 
-    SALTREIGN_RECORD_DERIVED("SkillUpgradeItemData", BaseUpgradeItemData, Type)
+    SALTREIGN_RECORD_DERIVED("SkillUpgradeItemData", BaseUpgradeItemData, Type, Description,
+                             Cooldown, Damage, Lasts)
 };

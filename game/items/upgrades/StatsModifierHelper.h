@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "game/foundation/content/StatsModifierBase.h"
@@ -18,5 +19,15 @@ public:
             if (auto stats = modifier->GetStats()) data.push_back(std::move(stats));
         }
         return data;
+    }
+    // The first element whose own class is exactly T (a subclass does not match); none when
+    // no element is. Works over assets and over records alike.
+    template <class T, class Element>
+    static std::shared_ptr<T> FindStatsModifier(const std::vector<std::shared_ptr<Element>>& list) {
+        for (const auto& element : list) {
+            if (element && typeid(*element) == typeid(T))
+                return std::static_pointer_cast<T>(element);
+        }
+        return nullptr;
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RecordFields.h"
+
 // Where an upgrade item is equipped; one item per slot.
 enum class UpgradeSlot : int {
     None = 0,
@@ -9,3 +11,6 @@ enum class UpgradeSlot : int {
     FirstMate = 4,
     Skill = 5,
 };
+
+SALTREIGN_ENUM(UpgradeSlot, "UpgradeSlot", {None, "None"}, {Cannon, "Cannon"}, {Hull, "Hull"},
+               {Sail, "Sail"}, {FirstMate, "FirstMate"}, {Skill, "Skill"})

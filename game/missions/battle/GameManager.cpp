@@ -61,6 +61,7 @@ GameManager::GameManager()
       AllEnemysList(std::make_shared<engine::bt::GameObjectList>()) {}
 
 void GameManager::Awake() {
+    ++battleNumber_;
     playMusic = engine::Ref<PlayMusic>(GetComponent<PlayMusic>());
     InitQuests();
     BoardingServices::ObjectiveComplete = [] { MissionEvents::ObjectiveComplete(); };
@@ -201,6 +202,8 @@ void GameManager::EventManager_OnEnemyKilled(engine::Transform* tr) {
     if (!Holds(counted_, ship)) return;
     Erase(counted_, ship);
     const int before = killCount--;
+    engine::Log::Info("Ship sunk: " + ship->name() + " (" + std::to_string(std::max(0, killCount)) +
+                      " left)");
     if (before != 1) return;
 
     const std::shared_ptr<MissionMap::EnemyShipData> enemy = PlayerData::CurrentEnemy;
@@ -225,6 +228,7 @@ void GameManager::EventManager_OnEnemyKilled(engine::Transform* tr) {
 }
 
 void GameManager::EventManager_OnPreKillPlayer() {
+    engine::Log::Info("The player's ship is sunk");
     PlayVoice(AbandonShip, kAbandonShipVolume);
     EventManager::PlayerKilled();
 }

@@ -90,6 +90,7 @@ void Looting::OnEnable() {
     EventManager::OnShowLoot.Add(this, &Looting::EventManager_OnShowLoot);
     EventManager::OnHideTreasure.Add(this, &Looting::EventManager_OnHideTreasure);
     MissionEvents::OnMissionComplete.Add(this, &Looting::MissionEvents_OnMissionComplete);
+    EventManager::OnMissionWon.Add(this, &Looting::EventManager_OnMissionWon);
     if (InventoryTransfer)
         InventoryTransfer->OnTransferComplete.Add(this, &Looting::TransferComplete);
 }
@@ -98,6 +99,7 @@ void Looting::OnDisable() {
     EventManager::OnShowLoot.Remove(this, &Looting::EventManager_OnShowLoot);
     EventManager::OnHideTreasure.Remove(this, &Looting::EventManager_OnHideTreasure);
     MissionEvents::OnMissionComplete.Remove(this, &Looting::MissionEvents_OnMissionComplete);
+    EventManager::OnMissionWon.Remove(this, &Looting::EventManager_OnMissionWon);
     if (InventoryTransfer) InventoryTransfer->OnTransferComplete.RemoveAll(this);
 }
 
@@ -121,6 +123,7 @@ void Looting::ShowLoot() {
         if (ShipInventory) ShipInventory->Initialize(ProfileCargo());
         if (EnemyInventory) EnemyInventory->Initialize(remainingItems);
         inventoryInitialized = true;
+        pileDropped_ = false;
         TransferComplete();
     }
     if (Window) Window->SetActive(true);
@@ -204,9 +207,22 @@ InventoryItemList Looting::LeftInHold() const {
 
 void Looting::MissionEvents_OnMissionComplete() {
     engine::Log::Info("Drop pile");
-    // The pile is what the enemy's hold offered less what was taken: goods the player moved
-    // out of the own cargo stay with the profile and are not dropped a second time.
-    const InventoryItemList pile = inventoryInitialized ? LeftInHold() : InventoryItemList{};
+    DropLeftovers();
+}
+
+void Looting::EventManager_OnMissionWon() {
+    // An ordinary encounter ends on its end screen, not on the mission hub's completion.
+    if (inventoryInitialized && !pileDropped_) engine::Log::Info("Drop pile");
+    DropLeftovers();
+}
+
+void Looting::DropLeftovers() {
+    // Once per battle, after the window has been shown: the pile is what the enemy's hold
+    // offered less what was taken; goods the player moved out of the own cargo stay with the
+    // profile and are not dropped a second time.
+    if (!inventoryInitialized || pileDropped_) return;
+    pileDropped_ = true;
+    const InventoryItemList pile = LeftInHold();
     if (!pile.empty()) {
         if (Account* account = Account::Instance()) account->DropInventoryOnDeath(pile, false);
     }

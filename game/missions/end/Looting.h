@@ -17,7 +17,8 @@ class MenuInfo;
 // and the beaten enemy's hold (with the bonus item the player unlocked before the battle) side
 // by side, with the transfer control between them; the game is frozen while it is open. The
 // grids work on copies: the end screen asks for the goods gained (`GetObtainedLoot`), and the
-// goods left in the hold become a pile on the world map when the mission completes.
+// goods left in the hold become a pile on the world map once per battle: when the mission
+// completes or, for an ordinary encounter, when its victory end screen shows.
 class Looting : public engine::Behaviour {
 public:
     // The chest that drops after a battle: installed by the chest screen (none installed, no
@@ -65,6 +66,9 @@ private:
     void EventManager_OnShowLoot();
     void EventManager_OnHideTreasure() { ShowLoot(); }
     void MissionEvents_OnMissionComplete();
+    void EventManager_OnMissionWon();
+    void DropLeftovers();
 
     InventoryItemList offered_;  // the hold as first offered, bonus included
+    bool pileDropped_ = false;
 };

@@ -16,6 +16,7 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuInfo.h"
@@ -35,10 +36,13 @@ using Quorvale::Utility::UtilityFunctions;
 
 namespace {
 
-// The battle last settled and its offers, so that opening the screen again for the same
-// encounter record shows what was offered and pays nothing twice.
+// The battle last settled and its offers, so that opening the screen again in the same battle
+// shows what was offered and pays nothing twice. A battle is its encounter record and its
+// number: the next battle against the same record (the world map keeps it, a retry against a
+// legendary ship keeps it) is settled and paid afresh.
 struct Settlement {
     std::weak_ptr<MissionMap::EnemyShipData> record;
+    int battle = 0;
     float offers[4] = {0, 0, 0, 0};  // normal gold, normal xp, premium gold, premium xp
     bool claimed = false;
     bool videoWatched = false;
@@ -50,7 +54,8 @@ Settlement& Settled() {
 }
 
 bool IsSettled(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
-    return record && !Settled().record.expired() && Settled().record.lock() == record;
+    return record && !Settled().record.expired() && Settled().record.lock() == record &&
+           Settled().battle == GameManager::BattleNumber();
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -130,6 +135,7 @@ void MissionFinishUI::OnEnable() {
         if (first) {
             Settled() = Settlement();
             Settled().record = curData;
+            Settled().battle = GameManager::BattleNumber();
         }
         if (FailType == eFailType::Complete) {
             if (first) {
@@ -148,6 +154,8 @@ void MissionFinishUI::OnEnable() {
                 AnalyticsManager::CreateEvent("Combat_Failed",
                                               "Level " + std::to_string(EnemyLevel(*curData)));
                 account->AddDefeat();
+                engine::Log::Info("Battle lost against level " +
+                                  std::to_string(EnemyLevel(*curData)));
             }
             const auto& story = EndScreenServices::Current().ActiveStoryQuest;
             const int storyQuest = story ? story() : 0;
@@ -254,6 +262,11 @@ void MissionFinishUI::Settle() {
               record.GoldReward ? static_cast<float>(Ceil15(gold)) : 0.0f);
     }
     StoreOffers();
+    engine::Log::Info(
+        "Battle won against level " + std::to_string(EnemyLevel(record)) + ": offered " +
+        std::to_string(static_cast<int>(NormalGoldReward.CurrentAmountCount)) + " gold and " +
+        std::to_string(static_cast<int>(NormalXpReward.CurrentAmountCount)) + " experience, " +
+        std::to_string(rewards ? rewards->size() : 0) + " goods stacks taken");
 }
 
 void MissionFinishUI::StoreOffers() {
@@ -336,6 +349,8 @@ void MissionFinishUI::DoClaim() {
     const int xp = static_cast<int>(xpBar.CurrentAmountCount);
     const int levels = account->WouldGainXLevelForXP(xp, true, true);
     account->GainExperience(xp, true, true);
+    engine::Log::Info("Rewards paid: " + std::to_string(gold) + " gold, " + std::to_string(xp) +
+                      " experience");
 
     if (!premium && RewardVideo) RewardVideo->SetInteractableValue(false);
     goldBar.CurrentAmountCount = 0;

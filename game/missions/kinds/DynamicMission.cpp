@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/RecordFields.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/objectives/MissionEvents.h"
@@ -148,6 +149,13 @@ void DynamicMission::Start() {
     }
 
     GiveTargetsToLastDestroyCondition(DynamicDestructibles);
+
+    const auto faction = engine::EnumName(enemyShipData->Faction);
+    engine::Log::Info("Battle started: " + std::to_string(targets.size()) +
+                      " enemy ships of level " +
+                      std::to_string(LevelOf(enemyShipData->MainShipTypeLevel)) + ", faction " +
+                      std::string(faction ? *faction : "None") +
+                      (enemyShipData->Name.empty() ? "" : ", led by " + enemyShipData->Name));
 
     Mission::Start();
 }

@@ -1,5 +1,6 @@
 #include "game/profile/account/Account.h"
 
+#include "game/profile/account/AccountItemsProfile.h"
 #include "game/profile/account/AccountShipProfile.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/hub/shipyard/ShipStats.h"
+#include "game/items/equipment/EquipmentData.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/WarehouseInventory.h"
 #include "game/items/upgrades/StatsModifierHelper.h"
@@ -93,6 +96,7 @@ AccountServices& Services() {
 
 void Account::Ini() {
     ShipProfile::Set(std::make_shared<AccountShipProfile>(*this));
+    ItemsProfile::Set(std::make_shared<AccountItemsProfile>(*this));
     auto arm = [this](auto& property) {
         property.OnChanged.Add(this, &Account::OnSavedPropertyChanged);
     };
@@ -368,6 +372,7 @@ void Account::OnDestroy() {
     // A second copy removes itself at creation; only the live profile's end is the app's quit.
     if (!wasInstance) return;
     ShipProfile::Set(nullptr);
+    ItemsProfile::Set(nullptr);
     if (!quitAnnounced_) EventManager::ApplicationQuit();
     Database::QuartermasterGender = nullptr;
     SaveServices::Current().SaveProfile = nullptr;
@@ -559,6 +564,26 @@ void Account::UpdateStats() {
         }
     }
     _itemLevel = 0;
+    for (const std::string& seed : ShipStats::CurrentShipSaveData().Equipment()) {
+        if (seed.empty()) continue;
+        const Quorvale::Equipment::EquipmentData item(seed, false);
+        switch (item.Type) {
+            case EquipmentType::Hull:
+                _stats[1] += static_cast<float>(item.Health);
+                break;
+            case EquipmentType::Sail:
+                _stats[2] += static_cast<float>(item.Speed / 10);
+                break;
+            case EquipmentType::Cannon:
+                _stats[0] += static_cast<float>(item.Damage);
+                break;
+            default:
+                break;
+        }
+        const int value = item.GetValue();
+        _itemLevel += value;
+        engine::Log::Info("Adding " + std::to_string(value) + " to item level");
+    }
     engine::Log::Info("Item level is now: " + std::to_string(_itemLevel));
 }
 

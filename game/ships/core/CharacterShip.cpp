@@ -15,6 +15,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/items/goods/Stats.h"
 #include "game/ships/core/CollisionListener.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
@@ -79,6 +80,11 @@ void CharacterShip::ApplyStats(const StatsModifierData& stats) {
         h->ResetHealth();  // the plain reset, which a ship's own health may extend
     }
     Speed = stats.Speed();
+}
+
+std::shared_ptr<StatsModifierData> CharacterShip::StatsForLevel(int level,
+                                                                const ShipDataObject& data) {
+    return Stats::GenerateEntityStatsForLevel(level, &data);
 }
 
 std::shared_ptr<StatsModifierData> CharacterShip::SetEntityStats() {

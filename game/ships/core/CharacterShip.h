@@ -35,11 +35,13 @@ class StatsModifierData;
 // multiplayer ships are layers above it and replace the virtual operations.
 class CharacterShip : public Ship {
 public:
-    // The entity stats of a ship form at a combat level; the items layer installs its formula.
-    // Without it: the sum of the form's own stat modifiers.
+    // The entity stats of a ship form at a combat level: the combat stat formulas of the items
+    // (StatsForLevel) unless replaced. Cleared, a ship takes the sum of its form's own stat
+    // modifiers.
+    static std::shared_ptr<StatsModifierData> StatsForLevel(int level, const ShipDataObject& data);
     static inline std::function<std::shared_ptr<StatsModifierData>(int level,
                                                                    const ShipDataObject& data)>
-        GenerateEntityStatsForLevel;
+        GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
 
     engine::Ref<engine::Transform> SpawnParent;  // parent of the hull; own transform when empty
     int FireLayer = 0;                           // layer mask the ship's shots hit

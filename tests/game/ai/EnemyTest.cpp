@@ -99,7 +99,7 @@ TEST_F(EnemyTest, LevelIsAtLeastOneAndStatsComeForIt) {
     ship->SetLevel(7);
     EXPECT_EQ(ship->Level(), 7);
     engine.Step();
-    CharacterShip::GenerateEntityStatsForLevel = nullptr;
+    CharacterShip::GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
     ASSERT_FALSE(levels.empty());
     EXPECT_EQ(levels.front(), 7);
 }

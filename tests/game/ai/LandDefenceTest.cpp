@@ -196,7 +196,7 @@ TEST_F(LandDefenceTest, FortIsAnInvulnerableAllyAtThePlayersLevel) {
     GroundEnemy* fort = Structure({0, 0, 0}, -1.0f, true);
     fort->registerOnStart = false;
     engine.Step();
-    CharacterShip::GenerateEntityStatsForLevel = nullptr;
+    CharacterShip::GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
     auto* behaviour = fort->GetComponent<FortBehaviour>();
     EXPECT_TRUE(behaviour->iskilled);
     EXPECT_EQ(fort->Level(), 9);

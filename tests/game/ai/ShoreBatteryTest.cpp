@@ -63,7 +63,7 @@ TEST_F(ShoreBatteryTest, DefenceBuildsOneBatteryOfTurretsAndRegistersOnFirstEntr
     engine::GameObject* go = engine::Object::Instantiate(
         engine::Templates::Find(content::Structures::kSettlementDefence), holder->transform());
     engine.Step();
-    CharacterShip::GenerateEntityStatsForLevel = nullptr;
+    CharacterShip::GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
     auto* defence = go->GetComponent<GroundEnemySettlement>();
     EXPECT_EQ(defence->transform()->parent(), nullptr) << "it becomes a root object";
     EXPECT_EQ(levels, std::vector<int>{1});

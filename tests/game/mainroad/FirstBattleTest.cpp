@@ -54,6 +54,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "tests/game/mainroad/RoadRun.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ protected:
         auto encounter = std::make_shared<MissionMap::EnemyShipData>();
         encounter->Experience = kExperience;
         encounter->GoldReward = std::make_shared<InventoryItem>(ItemType::None, kGold);
+        encounter->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
+        encounter->Adds =
+            std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
+        for (int i = 1; i < content::Battle::kEncounterShips; ++i)
+            encounter->Adds->push_back(std::make_shared<MissionMap::ShipTypeLevel>());
         PlayerData::CurrentEnemy = encounter;
         EventManager::OnRegisterEnemy.Add([this](engine::Transform*) { ++registered; });
         if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
@@ -87,68 +93,18 @@ protected:
         engine.Step(2);  // the ships' Start: hulls spawned, each registered
     }
 
-    void PrepareRun() {
-        // A fresh data folder, a seeded random and a wall clock that moves with the frames.
-        engine::Paths::SetDataDir(dataRoot.empty() ? dataDir.path() : dataRoot);
-        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
-        engine::DateTime::SetClock([] {
-            return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
-                   engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
-        });
-        engine::Random::InitState(1234);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        ShipProfile::Set(nullptr);
-        Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
-        RegisterContentTypes();
-        engine::RegisterPhysicsModule();
-        engine::RegisterNavModule();
-        engine::Input::Install();
-        BattleLayers::Ensure();
-        GameStartup::SetUp();
-    }
+    void PrepareRun() { mainroad::PrepareRun(dataRoot.empty() ? dataDir.path() : dataRoot, 1234); }
 
-    void TearDownRun() {
-        engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        engine::Time::SetTimeScale(1.0f);
-        LostFocusState::PauseOnLostFocus = true;
-        SecurePlayerPrefs::ResetForTests();
-        GameStartup::ResetForTests();
-    }
+    static void TearDownRun() { mainroad::TearDownRun(); }
 
-    static std::vector<Enemy*> Afloat() {
-        std::vector<Enemy*> out;
-        for (Enemy* e : engine::Object::FindObjectsOfType<Enemy>()) {
-            if (e->health() && e->health()->IsAlive()) out.push_back(e);
-        }
-        return out;
-    }
+    static std::vector<Enemy*> Afloat() { return mainroad::Afloat(); }
 
     static MissionFinishEvents* Sequence(const char* scene) {
         engine::GameObject* root = engine::GameObject::Find(scene);
         return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
     }
 
-    // Clicks the shown button of that name.
-    static void Click(const char* name) {
-        for (auto* button : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
-            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
-                button->onClick.Invoke();
-                return;
-            }
-        }
-        for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-            if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
-                button->onClick.Invoke();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << name << " is shown";
-    }
+    static void Click(const char* name) { mainroad::Click(name); }
 
     static std::string SavedBytes() {
         std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
@@ -183,14 +139,7 @@ protected:
             30 * 180);
     }
 
-    static bool Shown(const char* name) {
-        for (engine::RectTransform* rect :
-             engine::Object::FindObjectsOfType<engine::RectTransform>()) {
-            if (rect->gameObject()->name() == name && rect->gameObject()->activeInHierarchy())
-                return true;
-        }
-        return false;
-    }
+    static bool Shown(const char* name) { return mainroad::Shown(name); }
 
     // The whole victory: the encounter sunk, the sequence played, the rewards claimed and the
     // profile saved. Returns the save file.

@@ -263,7 +263,7 @@ TEST(MissionDestroySceneTest, HoldsTheEncounterMissionAndAConnectedSpawnGraph) {
     engine::EngineTestHarness engine;
     EventManager::ClearAll();
     MissionEvents::ClearAll();
-    engine::SceneManager::LoadScene("MissionDestroyDynamic");
+    engine::SceneManager::LoadScene("MissionDestroy");
     engine.Step();
     auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
     ASSERT_NE(network, nullptr);

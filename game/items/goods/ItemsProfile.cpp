@@ -1,0 +1,20 @@
+#include "game/items/goods/ItemsProfile.h"
+
+IItemsProfile& ItemsProfile::Get() {
+    if (!current_) current_ = std::make_shared<MemoryItemsProfile>();
+    return *current_;
+}
+
+void ItemsProfile::Set(std::shared_ptr<IItemsProfile> profile) {
+    current_ = std::move(profile);
+}
+
+int MemoryItemsProfile::GetInt(const std::string& key, int defaultValue) {
+    const auto it = ints_.find(key);
+    return it == ints_.end() ? defaultValue : it->second;
+}
+
+std::string MemoryItemsProfile::GetString(const std::string& key, const std::string& defaultValue) {
+    const auto it = strings_.find(key);
+    return it == strings_.end() ? defaultValue : it->second;
+}

@@ -1,0 +1,59 @@
+#include "game/items/upgrades/UpgradeMaterial.h"
+
+#include "game/foundation/core/SerializeToString.h"
+#include "game/items/goods/ItemsProfile.h"
+
+namespace {
+
+constexpr const char* kOwnedKey = "OwnedUpgradeMaterial";
+
+}  // namespace
+
+void UpgradeMaterials::SplitIntoCards(int levels, std::vector<int>& owned) {
+    if (levels <= 0) return;
+    if (owned.size() < UpgradeMaterialValues.size()) owned.resize(UpgradeMaterialValues.size(), 0);
+    // Whole passes of one card per tier first, so a large amount costs no more than a small one.
+    const int pass = 1 + 30 + 100 + 250;
+    if (levels >= pass) {
+        const int passes = levels / pass;
+        for (std::size_t tier = 0; tier < UpgradeMaterialValues.size(); ++tier) {
+            owned[tier] += passes;
+        }
+        levels -= passes * pass;
+    }
+    while (levels > 0) {
+        for (int tier = static_cast<int>(UpgradeMaterialValues.size()) - 1; tier >= 0; --tier) {
+            const int value = UpgradeMaterialValues[static_cast<std::size_t>(tier)];
+            if (levels >= value) {
+                ++owned[static_cast<std::size_t>(tier)];
+                levels -= value;
+            }
+        }
+    }
+}
+
+std::vector<int>& UpgradeMaterials::OwnedUpgradeMaterials() {
+    if (owned_.empty()) LoadOwnedMaterial();
+    return owned_;
+}
+
+void UpgradeMaterials::LoadOwnedMaterial() {
+    using Quorvale::Serialize::SerializeToString;
+    const std::string text = ItemsProfile::Get().GetString(kOwnedKey, "");
+    auto list = text.empty() ? nullptr
+                             : SerializeToString::JsonDeserializeFromString<std::vector<int>>(text);
+    owned_ = list ? *list : std::vector<int>{};
+}
+
+void UpgradeMaterials::SaveOwnedUpgradeMaterials() {
+    using Quorvale::Serialize::SerializeToString;
+    SerializeToString::JsonSerializeInto(
+        owned_, [](const std::string& text) { ItemsProfile::Get().SetString(kOwnedKey, text); });
+}
+
+void UpgradeMaterials::AddMaterials() {
+    if (owned_.size() < UpgradeMaterialValues.size())
+        owned_.resize(UpgradeMaterialValues.size(), 0);
+    for (std::size_t tier = 0; tier < UpgradeMaterialValues.size(); ++tier) owned_[tier] = 1000;
+    SaveOwnedUpgradeMaterials();
+}

@@ -1,0 +1,296 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/foundation/events/EventSlot.h"
+#include "game/foundation/events/HandlerTypes.h"
+#include "game/net/community/ClanBattleInvitation.h"
+#include "game/net/community/ClanBattleScoreUpdate.h"
+#include "game/net/community/ClanInfo.h"
+#include "game/net/community/ClanMember.h"
+#include "game/net/community/ClanMembershipApplication.h"
+#include "game/net/community/ClanMembershipInvitation.h"
+#include "game/net/community/SearchPlayersResult.h"
+#include "game/net/library/AuthType.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "platform/gamesparks/GSData.h"
+
+namespace Tindrel::Networking {
+
+class NetworkPlayer;
+
+// The networking library's event hub: the transports and the match handler raise what happens
+// to sign-in, matchmaking, the match, chat, achievements, clans, clan battles and player search;
+// the screens and services listen. Static members only, no state beyond the handler lists; the
+// hub outlives scenes.
+//
+// Every event has its slot (`NetworkEvents::OnX.Add(...)`, `.Remove(...)`, safe from any
+// thread) and one raiser, which calls the handlers in subscription order on the raising thread
+// (the main loop) and does nothing when nobody listens. A handler added twice runs twice and
+// leaves after two removals. Records travel as shared objects: a handler may keep them.
+class NetworkEvents {
+public:
+    NetworkEvents() = delete;
+
+    // The hub's own family of handler types.
+    using Event = ::Event;
+    template <class T>
+    using GenericDelegate = ::GenericDelegate<T>;
+    template <class T, class Y>
+    using GenericDoubleDelegate = ::GenericDoubleDelegate<T, Y>;
+    template <class T, class Y, class Z>
+    using GenericTripleDelegate = ::GenericTripleDelegate<T, Y, Z>;
+
+    template <class T>
+    using List = std::vector<std::shared_ptr<T>>;
+    // A backend push message, as its keyed data.
+    using ScriptMessage = platform::gamesparks::GSData;
+    using GSData = platform::gamesparks::GSData;
+
+    // Authentication: a sign-in of `type` answered (true on success); the sign-in or the
+    // registration that follows a failed one failed (the error text).
+    static inline EventSlot<GenericDoubleDelegate<AuthType, bool>> OnAuthenticated;
+    static inline EventSlot<GenericDelegate<std::string>> OnAuthenticationFailure;
+    static inline EventSlot<GenericDelegate<std::string>> OnRegistrationFailure;
+    // The transport's service has become available.
+    static inline EventSlot<Event> OnNetworkReady;
+
+    // Matchmaking: no match found or a request failed (the error); a friend invites the player
+    // (who invites).
+    static inline EventSlot<GenericDelegate<std::string>> OnMatchMakingFailure;
+    static inline EventSlot<GenericDelegate<std::string>> OnInvitationToMatchReceived;
+
+    // The match: found (the local player's record), started (the match scene is ready), the
+    // local player left the room, at most one participant remains.
+    static inline EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchFound;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<NetworkPlayer>>> OnMatchStarted;
+    static inline EventSlot<Event> OnPlayerLeftTheMatch;
+    static inline EventSlot<Event> OnAllLeft;
+
+    // Chat lines: sender, message.
+    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>>
+        OnGlobalChatMessageReceived;
+    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>>
+        OnClanChatMessageReceived;
+
+    // The backend reports an earned achievement: id, title, message.
+    static inline EventSlot<GenericTripleDelegate<std::string, std::string, std::string>>
+        OnAchievementUnlocked;
+
+    // Clans: answers to the clan requests and the backend's pushes.
+    static inline EventSlot<Event> OnClanCreated;
+    static inline EventSlot<GenericDelegate<List<ClanInfo>>> OnClanListReceived;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanInfo>>> OnClanInfoReceived;
+    static inline EventSlot<GenericDelegate<List<ClanMembershipInvitation>>>
+        OnClanInvitationListReceived;
+    static inline EventSlot<Event> OnDroppedClan;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnJoinedClan;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnLeftClan;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMember>>> OnKickedFromClan;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
+        OnClanInvitationReceived;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+        OnClanApplicationCreated;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+        OnClanApplicationRemoved;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+        OnClanApplicationApproved;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipApplication>>>
+        OnClanApplicationRejected;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
+        OnClanInvitationDeclined;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanMembershipInvitation>>>
+        OnClanInvitationAccepted;
+
+    // Clan battles: answers and pushes; the score of the running battle; its end (won).
+    static inline EventSlot<GenericDelegate<List<ClanBattleInvitation>>>
+        OnClanBattleInvitationListReceived;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+        OnClanBattleInvitationCreated;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+        OnClanBattleInvitationCanceled;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+        OnClanBattleInvitationRejected;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+        OnClanBattleInvitationAccepted;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+        OnClanBattleJoined;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+        OnClanBattleReminder;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleInvitation>>>
+        OnClanBattleStarted;
+    static inline EventSlot<GenericDelegate<std::shared_ptr<ClanBattleScoreUpdate>>>
+        OnClanBattleScoreChanged;
+    static inline EventSlot<GenericDelegate<bool>> OnClanBattleEnded;
+
+    // The answer to a player search.
+    static inline EventSlot<GenericDelegate<std::shared_ptr<SearchPlayersResult>>>
+        OnPlayerListReceived;
+
+    // Every backend push that is none of the clan and clan-battle kinds.
+    static inline EventSlot<GenericDelegate<ScriptMessage>> OnScriptMessageReceived;
+    // A backend error (nothing raises it yet).
+    static inline EventSlot<GenericDelegate<GSData>> OnErrorOccurred;
+
+    static void Authenticated(AuthType type, bool success) { OnAuthenticated.Raise(type, success); }
+    static void AuthenticationFailure(const std::string& error) {
+        OnAuthenticationFailure.Raise(error);
+    }
+    static void RegistrationFailure(const std::string& error) {
+        OnRegistrationFailure.Raise(error);
+    }
+    static void NetworkReady() { OnNetworkReady.Raise(); }
+    static void MatchMakingFailure(const std::string& error) { OnMatchMakingFailure.Raise(error); }
+    static void HasInvitation(const std::string& name) { OnInvitationToMatchReceived.Raise(name); }
+    static void MatchHasBeenFound(const std::shared_ptr<NetworkPlayer>& self) {
+        if (NetworkGameHandler::debug > 0) engine::Log::Info("Match has been found event");
+        OnMatchFound.Raise(self);
+    }
+    static void MatchStarted(const std::shared_ptr<NetworkPlayer>& self) {
+        if (NetworkGameHandler::debug > 0) engine::Log::Info("Match started event");
+        OnMatchStarted.Raise(self);
+    }
+    static void PlayerLeftTheMatch() { OnPlayerLeftTheMatch.Raise(); }
+    static void AllLeft() { OnAllLeft.Raise(); }
+    static void ReceivedGlobalChatMessage(const std::string& sender, const std::string& message) {
+        OnGlobalChatMessageReceived.Raise(sender, message);
+    }
+    static void ReceivedClanChatMessage(const std::string& sender, const std::string& message) {
+        OnClanChatMessageReceived.Raise(sender, message);
+    }
+    static void AchievementEarned(const std::string& id, const std::string& title,
+                                  const std::string& message) {
+        OnAchievementUnlocked.Raise(id, title, message);
+    }
+    // The name the achievements panel's callers know AchievementEarned by.
+    static void AchievementUnlocked(const std::string& id, const std::string& title,
+                                    const std::string& message) {
+        AchievementEarned(id, title, message);
+    }
+
+    static void ClanCreated() { OnClanCreated.Raise(); }
+    static void ClanListReceived(const List<ClanInfo>& clans) { OnClanListReceived.Raise(clans); }
+    static void ClanInfoReceived(const std::shared_ptr<ClanInfo>& info) {
+        OnClanInfoReceived.Raise(info);
+    }
+    static void ClanInvitationListReceived(const List<ClanMembershipInvitation>& invitations) {
+        OnClanInvitationListReceived.Raise(invitations);
+    }
+    static void DroppedClan() { OnDroppedClan.Raise(); }
+    static void JoinedClan(const std::shared_ptr<ClanMember>& member) {
+        OnJoinedClan.Raise(member);
+    }
+    static void LeftClan(const std::shared_ptr<ClanMember>& member) { OnLeftClan.Raise(member); }
+    static void KickedFromClan(const std::shared_ptr<ClanMember>& member) {
+        OnKickedFromClan.Raise(member);
+    }
+    static void ClanInvitationReceived(const std::shared_ptr<ClanMembershipInvitation>& i) {
+        OnClanInvitationReceived.Raise(i);
+    }
+    static void ClanApplicationCreated(const std::shared_ptr<ClanMembershipApplication>& a) {
+        OnClanApplicationCreated.Raise(a);
+    }
+    static void ClanApplicationRemoved(const std::shared_ptr<ClanMembershipApplication>& a) {
+        OnClanApplicationRemoved.Raise(a);
+    }
+    static void ClanApplicationApproved(const std::shared_ptr<ClanMembershipApplication>& a) {
+        OnClanApplicationApproved.Raise(a);
+    }
+    static void ClanApplicationRejected(const std::shared_ptr<ClanMembershipApplication>& a) {
+        OnClanApplicationRejected.Raise(a);
+    }
+    static void ClanInvitationDeclined(const std::shared_ptr<ClanMembershipInvitation>& i) {
+        OnClanInvitationDeclined.Raise(i);
+    }
+    static void ClanInvitationAccepted(const std::shared_ptr<ClanMembershipInvitation>& i) {
+        OnClanInvitationAccepted.Raise(i);
+    }
+
+    static void ClanBattleInvitationListReceived(const List<ClanBattleInvitation>& invitations) {
+        OnClanBattleInvitationListReceived.Raise(invitations);
+    }
+    static void ClanBattleInvitationCreated(const std::shared_ptr<ClanBattleInvitation>& i) {
+        OnClanBattleInvitationCreated.Raise(i);
+    }
+    static void ClanBattleInvitationCanceled(const std::shared_ptr<ClanBattleInvitation>& i) {
+        OnClanBattleInvitationCanceled.Raise(i);
+    }
+    static void ClanBattleInvitationRejected(const std::shared_ptr<ClanBattleInvitation>& i) {
+        OnClanBattleInvitationRejected.Raise(i);
+    }
+    static void ClanBattleInvitationAccepted(const std::shared_ptr<ClanBattleInvitation>& i) {
+        OnClanBattleInvitationAccepted.Raise(i);
+    }
+    static void ClanBattleJoined(const std::shared_ptr<ClanBattleInvitation>& i) {
+        OnClanBattleJoined.Raise(i);
+    }
+    static void ClanBattleReminder(const std::shared_ptr<ClanBattleInvitation>& i) {
+        OnClanBattleReminder.Raise(i);
+    }
+    static void ClanBattleStarted(const std::shared_ptr<ClanBattleInvitation>& i) {
+        OnClanBattleStarted.Raise(i);
+    }
+    static void ClanBattleScoreChanged(const std::shared_ptr<ClanBattleScoreUpdate>& update) {
+        OnClanBattleScoreChanged.Raise(update);
+    }
+    static void ClanBattleEnded(bool won) { OnClanBattleEnded.Raise(won); }
+
+    static void PlayerListReceived(const std::shared_ptr<SearchPlayersResult>& result) {
+        OnPlayerListReceived.Raise(result);
+    }
+
+    static void ScriptMessageReceived(const ScriptMessage& message) {
+        OnScriptMessageReceived.Raise(message);
+    }
+    static void ErrorOccurred(const GSData& error) { OnErrorOccurred.Raise(error); }
+
+    // Empties every slot, as at program start (tests).
+    static void ClearAll() {
+        OnAuthenticated.Clear();
+        OnAuthenticationFailure.Clear();
+        OnRegistrationFailure.Clear();
+        OnNetworkReady.Clear();
+        OnMatchMakingFailure.Clear();
+        OnInvitationToMatchReceived.Clear();
+        OnMatchFound.Clear();
+        OnMatchStarted.Clear();
+        OnPlayerLeftTheMatch.Clear();
+        OnAllLeft.Clear();
+        OnGlobalChatMessageReceived.Clear();
+        OnClanChatMessageReceived.Clear();
+        OnAchievementUnlocked.Clear();
+        OnClanCreated.Clear();
+        OnClanListReceived.Clear();
+        OnClanInfoReceived.Clear();
+        OnClanInvitationListReceived.Clear();
+        OnDroppedClan.Clear();
+        OnJoinedClan.Clear();
+        OnLeftClan.Clear();
+        OnKickedFromClan.Clear();
+        OnClanInvitationReceived.Clear();
+        OnClanApplicationCreated.Clear();
+        OnClanApplicationRemoved.Clear();
+        OnClanApplicationApproved.Clear();
+        OnClanApplicationRejected.Clear();
+        OnClanInvitationDeclined.Clear();
+        OnClanInvitationAccepted.Clear();
+        OnClanBattleInvitationListReceived.Clear();
+        OnClanBattleInvitationCreated.Clear();
+        OnClanBattleInvitationCanceled.Clear();
+        OnClanBattleInvitationRejected.Clear();
+        OnClanBattleInvitationAccepted.Clear();
+        OnClanBattleJoined.Clear();
+        OnClanBattleReminder.Clear();
+        OnClanBattleStarted.Clear();
+        OnClanBattleScoreChanged.Clear();
+        OnClanBattleEnded.Clear();
+        OnPlayerListReceived.Clear();
+        OnScriptMessageReceived.Clear();
+        OnErrorOccurred.Clear();
+    }
+};
+
+}  // namespace Tindrel::Networking

@@ -1,0 +1,361 @@
+// The road as a new player travels it, with the real content: the hub's and the world map's
+// stand-ins make the encounters, the encounter mission puts them to sea, and every battle ends
+// on its end screen, settled with the profile and paid once, whichever battle came before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Battle.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/end/EndScreenServices.h"
+#include "game/missions/end/Looting.h"
+#include "game/missions/kinds/DynamicMission.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/screen/EnvironmentEffects.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/AccountServices.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/Health.h"
+#include "game/startup/GameStartup.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using engine::Vector3;
+using mainroad::Afloat;
+using mainroad::Click;
+using mainroad::Shown;
+
+class RoadPaysTest : public ::testing::Test {
+protected:
+    RoadPaysTest() { mainroad::PrepareRun(dataDir.path(), 4321); }
+    ~RoadPaysTest() override { mainroad::TearDownRun(); }
+
+    static std::string Menu() {
+        auto* menus = Quorvale::UI::MenuManager::Instance();
+        return menus ? menus->CurrentMenuName() : std::string();
+    }
+
+    // Waits until the next battle's scenes are loaded and its encounter is afloat.
+    bool BattleLoaded() {
+        const int previous = GameManager::BattleNumber();
+        return engine.StepUntil(
+                   [previous] {
+                       return GameManager::BattleNumber() != previous &&
+                              engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                              engine::Object::FindObjectOfType<DynamicMission>() &&
+                              !Afloat().empty();
+                   },
+                   30 * 30) &&
+               (engine.Step(2), true);
+    }
+
+    // Starts a battle against `record` as the world map does.
+    bool Fight(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
+        PlayerData::ResetHealth();
+        PlayerData::CurrentEnemy = record;
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        return BattleLoaded();
+    }
+
+    // Sinks the encounter and waits for the victory's end screen (or the loot window).
+    bool SinkAll(bool toEndScreen = true) {
+        for (Enemy* e : Afloat()) Hit(*e->health());
+        if (!toEndScreen) return true;
+        return engine.StepUntil([] { return Shown("MissionComplete"); }, 30 * 15);
+    }
+
+    // Claims the offer and waits for the way home.
+    bool Claim() {
+        if (!engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10)) return false;
+        Click("NormalClaim");
+        return engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10);
+    }
+
+    // Sinks the player's ship and waits for the defeat's end screen.
+    bool SinkPlayer() {
+        engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+        Health* health = ship ? ship->GetComponent<Health>() : nullptr;
+        if (!health) return false;
+        // The player's hull takes at most a tenth of itself per hit.
+        if (!engine.StepUntil(
+                [&] {
+                    Hit(*health);
+                    return !health->IsAlive();
+                },
+                30 * 2))
+            return false;
+        return engine.StepUntil([] { return Shown("MissionFail"); }, 30 * 40);
+    }
+
+    static void Hit(Health& health) {
+        health.TakeDamage(1.0e9f, ProjectileType::Cannonball, health.transform()->position(),
+                          nullptr, nullptr);
+    }
+
+    static int AskToRate() { return engine::PlayerPrefs::GetInt("AskToRate", 0); }
+
+    engine::TempFolder dataDir{"roadpays"};
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+};
+
+// Two battles in a row against one encounter record (the world map keeps the record; a retry
+// against a legendary ship keeps it too): each is settled with the profile and paid on its own.
+TEST_F(RoadPaysTest, EveryBattleAgainstTheSameRecordIsSettledAndPaid) {
+    struct Case {
+        const char* name;
+        bool firstWon, secondWon;
+    };
+    const Case cases[] = {
+        {"victory, victory", true, true},
+        {"defeat, victory", false, true},
+        {"defeat, defeat", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = content::Battle::RoadEncounter();
+        ASSERT_TRUE(record->GoldReward);
+        const int gold = static_cast<int>(record->GoldReward->Amount);
+        ASSERT_GT(gold, 0);
+        for (const bool won : {c.firstWon, c.secondWon}) {
+            SCOPED_TRACE(won ? "victory" : "defeat");
+            engine::LogCapture log(false);
+            Account* account = Account::Instance();
+            const int goldBefore = account->HardCurrency();
+            const int rateBefore = AskToRate();
+            ASSERT_TRUE(Fight(record));
+            if (won) {
+                ASSERT_TRUE(SinkAll());
+                ASSERT_TRUE(Claim());
+                EXPECT_EQ(account->HardCurrency(), goldBefore + gold) << "paid once, in full";
+                EXPECT_EQ(AskToRate(), rateBefore + 1);
+                EXPECT_TRUE(log.Contains("Battle won against level"));
+                EXPECT_TRUE(log.Contains("Rewards paid: " + std::to_string(gold) + " gold"));
+            } else {
+                ASSERT_TRUE(SinkPlayer());
+                EXPECT_TRUE(log.Contains("Battle lost against level")) << "the loss recorded";
+                EXPECT_LT(account->WinDefeatStreak, 0);
+                EXPECT_EQ(account->HardCurrency(), goldBefore);
+            }
+        }
+    }
+}
+
+// An encounter that carries goods ends with the loot window, then the victory's end screen:
+// what is taken goes into the cargo, what is left becomes a pile on the world map.
+TEST_F(RoadPaysTest, ABattleWithCargoEndsWithTheLootWindowAndTheEndScreen) {
+    for (const bool takeAll : {true, false}) {
+        SCOPED_TRACE(takeAll ? "take all" : "take none");
+        auto record = content::Battle::RoadEncounter();
+        record->AddCargo(InventoryItem(ItemType::Rum, 10));
+        Account* account = Account::Instance();
+        account->ShipInventory.HardSetProperty().clear();
+        const int piles = account->DeathInventoryPileCount();
+        ASSERT_TRUE(Fight(record));
+        ASSERT_TRUE(SinkAll(false));
+        auto* looting = engine::Object::FindObjectOfType<Looting>();
+        ASSERT_NE(looting, nullptr) << "the loot window is placed with the end menus";
+        ASSERT_TRUE(engine.StepUntil([&] { return looting->Window->activeSelf(); }, 30 * 5))
+            << "the loot window opens";
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        if (takeAll) {
+            Click("TransferAll");
+            Click("Done");
+        } else {
+            looting->CloseLoot();  // the window's close control
+        }
+        ASSERT_TRUE(engine.StepUntil([] { return Shown("MissionComplete"); }, 30 * 15))
+            << "menu " << Menu() << " window " << looting->Window->activeSelf() << " scale "
+            << engine::Time::timeScale();
+        float rum = 0.0f;
+        for (const auto& stack : looting->GetObtainedLoot()) {
+            if (stack && stack->Type == ItemType::Rum) rum += stack->Amount;
+        }
+        EXPECT_EQ(rum, takeAll ? 10.0f : 0.0f) << "the goods the end screen moves into the cargo";
+        ASSERT_TRUE(Claim());
+        EXPECT_EQ(account->DeathInventoryPileCount() - piles, takeAll ? 0 : 1)
+            << "the goods left in the hold are dropped once";
+        LoadInScenes::Instance()->LoadMissionMap();
+        engine.Step(10);
+    }
+}
+
+// From the harbour, with no encounter chosen: the stand-ins make one as the world map will,
+// and its victory pays gold and experience.
+TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
+    LoadInScenes::Instance()->LoadMenu();
+    ASSERT_TRUE(BattleLoaded()) << "the harbour's stand-in starts a battle by itself";
+    const auto record = PlayerData::CurrentEnemy;
+    ASSERT_TRUE(record);
+    EXPECT_GT(record->Experience, 0);
+    ASSERT_TRUE(record->GoldReward);
+    EXPECT_GT(record->GoldReward->Amount, 0.0f);
+    EXPECT_NE(record->Faction, Factions::None);
+    ASSERT_TRUE(record->MainShipTypeLevel);
+    EXPECT_FALSE(record->MainShipTypeLevel->shipType.empty()) << "a hull type of the catalogue";
+    ASSERT_TRUE(record->Adds);
+    const std::vector<Enemy*> ships = Afloat();
+    EXPECT_EQ(static_cast<int>(ships.size()), content::Battle::kEncounterShips);
+    const int level = std::max(1, Account::Instance()->Level());
+    for (Enemy* ship : ships) {
+        EXPECT_EQ(ship->Level(), level);
+        EXPECT_EQ(ship->Faction, record->Faction);
+    }
+
+    Account* account = Account::Instance();
+    const int goldBefore = account->HardCurrency();
+    const int levelBefore = account->Level();
+    const int xpBefore = account->Experience();
+    ASSERT_TRUE(SinkAll());
+    ASSERT_TRUE(Claim());
+    EXPECT_GT(account->HardCurrency(), goldBefore);
+    EXPECT_TRUE(account->Level() > levelBefore || account->Experience() > xpBefore);
+
+    // The world map's stand-in starts the next battle against a fresh encounter.
+    Click("Map");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
+    ASSERT_TRUE(BattleLoaded());
+    EXPECT_NE(PlayerData::CurrentEnemy, record);
+}
+
+// After a defeat the harbour repairs the ship: the next battle does not start on the tenth of
+// the hull the ship came home with.
+TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
+    ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
+    ASSERT_TRUE(SinkPlayer());
+    EXPECT_LE(PlayerData::GetHealthSaveData()->Health(), 0.1f + 1e-6f) << "home on a tenth";
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
+    Click("Port");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder); }, 30 * 20));
+    engine.Step();
+    EXPECT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f);
+    ASSERT_TRUE(BattleLoaded());
+    Health* hull = engine::GameObject::FindWithTag("Player")->GetComponent<Health>();
+    EXPECT_EQ(hull->CurrentHealth(), hull->StartHealth);
+}
+
+// Nobody at the end screen (a headless run): after a while it takes the way home by itself,
+// claiming a victory's rewards first.
+TEST_F(RoadPaysTest, AnUnattendedEndScreenTakesTheWayHome) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "victory" : "defeat");
+        const auto record = content::Battle::RoadEncounter();
+        Account* account = Account::Instance();
+        const int goldBefore = account->HardCurrency();
+        ASSERT_TRUE(Fight(record));
+        ASSERT_TRUE(won ? SinkAll() : SinkPlayer());
+        const char* next =
+            won ? content::Battle::kMapPlaceholder : content::Battle::kHubPlaceholder;
+        ASSERT_TRUE(engine.StepUntil([next] { return engine::SceneManager::IsLoaded(next); },
+                                     30 * static_cast<int>(content::Battle::kUnattendedWait + 10)));
+        EXPECT_EQ(account->HardCurrency(),
+                  goldBefore + (won ? static_cast<int>(record->GoldReward->Amount) : 0));
+    }
+}
+
+// Full ahead for a minute and a half: the ship meets the sea's edge, the edge marker shows,
+// and the ship stays on the navigation mesh, so the encounter's agents keep sailing.
+TEST_F(RoadPaysTest, FullAheadStopsAtTheSeasEdge) {
+    ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    Health* hull = ship->GetComponent<Health>();
+    std::vector<engine::GameObject*> markers;
+    for (WorldEdge* edge : engine::Object::FindObjectsOfType<WorldEdge>())
+        markers.push_back(edge->WorldEdgeObj.Get());
+    ASSERT_EQ(markers.size(), 4u);
+    engine::LogCapture log(false);
+    script.At(0).KeyDown(engine::KeyCode::UpArrow);
+    engine::Input::SetSource(&script);
+    float farthest = 0.0f;
+    bool markerShown = false;
+    for (int frame = 0; frame < 30 * 90; ++frame) {
+        hull->RecoverHealth(hull->StartHealth);  // the encounter must not end the run
+        engine.Step();
+        const Vector3 at = ship->transform()->position();
+        farthest = std::max({farthest, std::abs(at.x), std::abs(at.z)});
+        for (engine::GameObject* marker : markers)
+            markerShown = markerShown || marker->activeSelf();
+    }
+    EXPECT_GT(farthest, content::Battle::kSeaHalfSize - content::Battle::kEdgeBand)
+        << "the ship reached the edge";
+    EXPECT_LT(farthest, content::Battle::kSeaHalfSize - content::Battle::kWallInset);
+    EXPECT_TRUE(markerShown);
+    EXPECT_FALSE(log.Contains("SetDestination can only be called"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.All();
+}
+
+// The seams of the battle's end that no built part of the game answers yet: each stays empty
+// in the assembled game, and its neutral answer is what the end screen works with.
+TEST_F(RoadPaysTest, TheEndOfTheBattleLeavesOnlyTheUnbuiltSeamsOpen) {
+    ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
+    const EndScreenServices& end = EndScreenServices::Current();
+    struct Seam {
+        const char* name;
+        bool installed;
+    };
+    const Seam notBuiltYet[] = {
+        // The faction affinity and the kill quests come with the quest log.
+        {"Enemy::OnFactionShipKilled", static_cast<bool>(Enemy::OnFactionShipKilled)},
+        {"EndScreenServices::HandleProgression", static_cast<bool>(end.HandleProgression)},
+        {"EndScreenServices::MainQuestExperience", static_cast<bool>(end.MainQuestExperience)},
+        {"EndScreenServices::StoryQuestExperience", static_cast<bool>(end.StoryQuestExperience)},
+        {"EndScreenServices::MainQuestReward", static_cast<bool>(end.MainQuestReward)},
+        {"EndScreenServices::StoryQuestReward", static_cast<bool>(end.StoryQuestReward)},
+        {"EndScreenServices::ClearMainQuest", static_cast<bool>(end.ClearMainQuest)},
+        {"EndScreenServices::CheckStoryQuest", static_cast<bool>(end.CheckStoryQuest)},
+        {"EndScreenServices::ActiveStoryQuest", static_cast<bool>(end.ActiveStoryQuest)},
+        {"EndScreenServices::ConvoySettlementQuestActive",
+         static_cast<bool>(end.ConvoySettlementQuestActive)},
+        // The premium status comes with the subscriptions of the shop.
+        {"EndScreenServices::IsPremium", static_cast<bool>(end.IsPremium)},
+        // These come with the economy's formula book, the gold and gem counters and prices,
+        // the currency display.
+        {"AccountServices::CrewBonus", static_cast<bool>(AccountServices::Current().CrewBonus)},
+        {"Looting::ChestRewards", static_cast<bool>(Looting::ChestRewards().GetChestReward)},
+        {"EnemyShipData::CombatExperience",
+         static_cast<bool>(MissionMap::EnemyShipData::CombatExperience)},
+    };
+    for (const Seam& seam : notBuiltYet) {
+        EXPECT_FALSE(seam.installed) << seam.name
+                                     << " is installed now: take it off the not-built-yet list "
+                                        "and test what it answers on the road";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+
+// A run of the assembled game inside the test process: the state a fresh start of the game has,
+// and the few ways a test looks at and touches what the road shows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/LostFocusState.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/Health.h"
+#include "game/startup/GameStartup.h"
+
+namespace mainroad {
+
+// A fresh data folder, a seeded random and a wall clock that moves with the frames; then the
+// start-up the game runs.
+inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
+    engine::Paths::SetDataDir(dataDir);
+    engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
+    engine::DateTime::SetClock([] {
+        return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc) +
+               engine::TimeSpan::FromSeconds(engine::Time::unscaledTime());
+    });
+    engine::Random::InitState(seed);
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    PlayerData::ResetForTests();
+    ShipProfile::Set(nullptr);
+    Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
+    RegisterContentTypes();
+    engine::RegisterPhysicsModule();
+    engine::RegisterNavModule();
+    engine::Input::Install();
+    BattleLayers::Ensure();
+    GameStartup::SetUp();
+}
+
+inline void TearDownRun() {
+    engine::Input::SetSource(nullptr);
+    EventManager::ClearAll();
+    MissionEvents::ClearAll();
+    PlayerData::ResetForTests();
+    engine::Time::SetTimeScale(1.0f);
+    LostFocusState::PauseOnLostFocus = true;
+    SecurePlayerPrefs::ResetForTests();
+    GameStartup::ResetForTests();
+    engine::DateTime::SetClock({});
+    engine::DateTime::SetFixedLocalOffset(std::nullopt);
+}
+
+// The AI ships still afloat.
+inline std::vector<Enemy*> Afloat() {
+    std::vector<Enemy*> out;
+    for (Enemy* e : engine::Object::FindObjectsOfType<Enemy>()) {
+        if (e->health() && e->health()->IsAlive()) out.push_back(e);
+    }
+    return out;
+}
+
+// Whether an interface object of that name is shown.
+inline bool Shown(const char* name) {
+    for (engine::RectTransform* rect : engine::Object::FindObjectsOfType<engine::RectTransform>()) {
+        if (rect->gameObject()->name() == name && rect->gameObject()->activeInHierarchy())
+            return true;
+    }
+    return false;
+}
+
+// Clicks the shown button of that name.
+inline void Click(const char* name) {
+    for (auto* button : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
+        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
+            button->onClick.Invoke();
+            return;
+        }
+    }
+    for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
+            button->onClick.Invoke();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << name << " is shown";
+}
+
+}  // namespace mainroad
