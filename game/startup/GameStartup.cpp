@@ -4,24 +4,33 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Palette.h"
+#include "game/economy/core/CurrencyProperty.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/AAdsHandler.h"
+#include "game/liveops/ads/VideoAdHandler.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfigObject.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/menus/MessageMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/SocialManager.h"
+#include "game/ships/core/PlayerShipData.h"
 
 namespace {
 
 using Quorvale::Ads::AAdsHandler;
+using Quorvale::Analytics::AnalyticsEventType;
+using Quorvale::Analytics::AnalyticsManager;
 using Quorvale::LoadingScreen::IInterstitialAds;
 using Quorvale::LoadingScreen::LoadingScreen;
 using Quorvale::LoadingScreen::LoadingScreenServices;
@@ -74,6 +83,50 @@ Wiring& W() {
 
 LoadingScreen* Screen() {
     return LoadingScreen::Instance();
+}
+
+// What the level-up event reads of the profile: its level, the current ship's name, gold, gems.
+std::optional<Quorvale::Analytics::AnalyticsProfile> ProfileForAnalytics() {
+    Account* account = Account::Instance();
+    if (!account) return std::nullopt;
+    Quorvale::Analytics::AnalyticsProfile profile;
+    profile.level = account->Level();
+    if (PlayerShipData* ship = account->CurrentPlayerShipData()) {
+        profile.shipName = ship->UIFriendlyName;
+    }
+    profile.gold = account->HardCurrency();
+    profile.gems = account->IAPCurrency();
+    return profile;
+}
+
+// The currency counters' earn and spend reports as analytics events. The counters do not pass
+// the bought item's name on; the spend event goes with an empty one.
+void ReportCurrency(const std::string& event, const std::string& id, int value) {
+    if (event == "EarnCurrency") {
+        AnalyticsManager::CreateEvent(AnalyticsEventType::EarnCurrency, {id, value});
+    } else if (event == "SpendCurrency") {
+        AnalyticsManager::CreateEvent(AnalyticsEventType::SpendCurrency,
+                                      {std::string(), id, value});
+    }
+}
+
+// The video front's messages and cool-down: Okay windows of the menu manager, the loading
+// screen's advert cool-down; texts from the localisation tables.
+Quorvale::Ads::VideoAdServices VideoAdPieces() {
+    Quorvale::Ads::VideoAdServices video;
+    video.MessageBox = [](const std::string& text, const std::string& title) -> std::string {
+        auto* menus = Quorvale::UI::MenuManager::Instance();
+        if (!menus) return {};
+        auto* window = menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
+        return window ? window->MenuId : std::string();
+    };
+    video.CloseMenu = [](const std::string& menuId) {
+        if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseMenu(menuId);
+    };
+    video.SetAdCooldown = [] {
+        if (LoadingScreen* screen = Screen()) screen->SetAdCooldown();
+    };
+    return video;
 }
 
 }  // namespace
@@ -130,6 +183,15 @@ void GameStartup::SetUp() {
         Screen()->SetAdCooldown();
     };
     account.LoadGameplay = [] { LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default); };
+    account.LoadHub = [] { LoadInScenes::Instance()->LoadMenu(); };
+    account.ReportLevelUp = [] { AnalyticsManager::CreateEvent(AnalyticsEventType::LevelUp, {}); };
+    // Level gains counted in the statistics and achievements; the seconds of play for the
+    // advert cool-down.
+    Quorvale::SocialPlatforms::PlayerStatsManager::InstallAccountHooks();
+
+    AnalyticsManager::SetProfileSource(ProfileForAnalytics);
+    CurrencyProperty::Analytics = ReportCurrency;
+    Quorvale::Ads::VideoAdHandler::SetServices(VideoAdPieces());
 
     SaveServices& save = SaveServices::Current();
     save.DeviceIdentifier = [] { return qv_interstitial::UniqueIdentifier; };
@@ -148,4 +210,7 @@ void GameStartup::ResetForTests() {
     w.adsEnabled = {};
     LoadingScreenServices::AdsHandler = nullptr;
     LoadInScenesServices::Reset();
+    AnalyticsManager::SetProfileSource({});
+    CurrencyProperty::Analytics = nullptr;
+    Quorvale::Ads::VideoAdHandler::SetServices({});
 }

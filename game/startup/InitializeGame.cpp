@@ -24,7 +24,7 @@ void InitializeGame::Awake() {
     CloudDatabase::OnDataLoaded.Add(this, &InitializeGame::LoadData);
     LoadData();
     StartFlow::CountStart();
-    if (!CloudDatabase::HasLoaded()) CloudDatabase::Load();
+    if (!StartFlow::CloudLoadCompleted()) CloudDatabase::Load();
     engine::Log::Info("Initialize Notifications!");
     Notifications::Initialize();
     GetSocialEnabled.OnValidate([](std::int64_t) {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/io/Settings.h"
@@ -49,19 +50,22 @@ void PreInitialization::Awake() {
     }
     engine::Application::SetTargetFrameRate(30);
     SecurePlayerPrefs::Init();
-    engine::Ref<PreInitialization> self(this);
-    RequestPermissionCallback.granted = [self](const std::string&) {
-        if (auto* me = self.Get())
-            me->Enqueue([self] {
-                if (auto* live = self.Get()) live->HasPermission(true);
+    RequestPermissionCallback.granted = [self = engine::Ref<PreInitialization>(this)](
+                                            const std::string&) { PostAnswer(self, true); };
+    RequestPermissionCallback.denied = [self = engine::Ref<PreInitialization>(this)](
+                                           const std::string&) { PostAnswer(self, false); };
+}
+
+void PreInitialization::PostAnswer(engine::Ref<PreInitialization> self, bool granted) {
+    // Runs on the platform's thread: it only hands the answer to the main loop, where the
+    // handle is read (the component may be gone by then) and the answer queued.
+    engine::MainThreadQueue::Post([self, granted] {
+        if (auto* me = self.Get()) {
+            me->Enqueue([self, granted] {
+                if (auto* live = self.Get()) live->HasPermission(granted);
             });
-    };
-    RequestPermissionCallback.denied = [self](const std::string&) {
-        if (auto* me = self.Get())
-            me->Enqueue([self] {
-                if (auto* live = self.Get()) live->HasPermission(false);
-            });
-    };
+        }
+    });
 }
 
 void PreInitialization::Start() {

@@ -21,7 +21,8 @@
 //
 // The identifier wait ends after "startup.advertising_id_timeout_seconds" of real time even
 // when nothing answers: start-up then goes on with an empty identifier. Permission answers come
-// on a platform thread and only queue work; the queue runs on the main loop every frame.
+// on a platform thread, which only posts them to the main-thread queue; there they join the
+// controller's own queue, which runs every frame.
 class PreInitialization : public engine::Behaviour {
 public:
     static constexpr const char* kStoragePermission = platform::android::kWriteExternalStorage;
@@ -46,7 +47,7 @@ public:
     void GoToSettings();
     void Quit();
 
-    // Queues an action for the main loop (any thread).
+    // Queues an action for the controller's next frame.
     void Enqueue(std::function<void()> action);
     void HasPermission(bool granted);
 
@@ -65,6 +66,8 @@ public:
     static void SetPlatform(std::shared_ptr<platform::android::IAndroidPlatform> platform);
 
 private:
+    // From the platform's thread: posts the permission answer to the main loop.
+    static void PostAnswer(engine::Ref<PreInitialization> self, bool granted);
     void StartLoadScene();
     engine::Routine LoadSceneRoutine();
     engine::Routine RunQueued(std::function<void()> action);

@@ -7,6 +7,7 @@
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/NewGame.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/worldmap/EnemyShipData.h"
 
@@ -31,6 +32,11 @@ std::shared_ptr<MissionMap::EnemyShipData> StartFlow::PrepareFirstPlace() {
         PlayerData::CurrentEnemy = enemy;
     }
     return enemy;
+}
+
+bool StartFlow::CloudLoadCompleted() {
+    const auto* cloud = Quorvale::Cloud::CloudDatabase::Instance();
+    return cloud && cloud->LoadComplete();
 }
 
 HouseAdGate::HouseAdGate(engine::Behaviour* owner) : owner_(owner) {

@@ -22,6 +22,8 @@ public:
     // `PlayerData`'s current enemy and marked as the story enemy) when the current story quest
     // is the first one, else none.
     static std::shared_ptr<MissionMap::EnemyShipData> PrepareFirstPlace();
+    // Whether a cloud load has completed this run (signed out too, where it holds no record).
+    static bool CloudLoadCompleted();
 };
 
 // The house-advert gate of a start flow: shows the loading screen, waits two frames and asks

@@ -21,7 +21,7 @@ void StartMenu::Awake() {
     CloudDatabase::OnDataLoaded.Add(this, &StartMenu::LoadData);
     LoadData();
     StartFlow::CountStart();
-    const bool loaded = CloudDatabase::HasLoaded();
+    const bool loaded = StartFlow::CloudLoadCompleted();
     if (!loaded) CloudDatabase::Load();
     if (auto* notice = NoCloudDataWarning.Get()) notice->SetActive(!loaded);
 }
@@ -46,7 +46,8 @@ void StartMenu::LoadData() {
         if (auto* badge = NewMessageNotification.Get()) badge->SetActive(true);
         if (auto* amount = NewMessageAmount.Get()) amount->SetText(std::to_string(unread));
     }
-    if (auto* notice = NoCloudDataWarning.Get()) notice->SetActive(!CloudDatabase::HasLoaded());
+    if (auto* notice = NoCloudDataWarning.Get())
+        notice->SetActive(!StartFlow::CloudLoadCompleted());
 }
 
 void StartMenu::ContinueButton() {
@@ -91,9 +92,14 @@ void StartMenu::PlayTutorial() {
 }
 
 void StartMenu::DontPlayTutorial() {
-    // Every tutorial page then counts as already done.
-    SecurePlayerPrefs::SetInt("SkipAllTutorials", 1);
+    skipTutorials_ = true;
+    MarkTutorialsSkipped();
     StartNewGame();
+}
+
+void StartMenu::MarkTutorialsSkipped() {
+    // Every tutorial page then counts as already done.
+    if (skipTutorials_) SecurePlayerPrefs::SetInt("SkipAllTutorials", 1);
 }
 
 void StartMenu::StartNewGame() {
@@ -112,6 +118,8 @@ void StartMenu::DoRestart() {
 engine::Routine StartMenu::Restart() {
     co_await engine::WaitForSecondsRealtime(0.5f);
     ResetPlayerPrefs();
+    // The wipe took the choice not to play the tutorial with it: it is written again.
+    MarkTutorialsSkipped();
     HouseAds.LoadGame();
 }
 

@@ -49,5 +49,8 @@ private:
     void LoadData();
     void StartNewGame();
     void LoadGameAfterHouseAd();
+    void MarkTutorialsSkipped();
     engine::Routine Restart();
+
+    bool skipTutorials_ = false;  // the player chose not to play the tutorial
 };

@@ -186,8 +186,14 @@ void qv_interstitial::Start() {
     LoadInterstitial();
 }
 
+bool qv_interstitial::IsShowing() const {
+    const engine::GameObject* canvas = instcanvas.Get();
+    return canvas && canvas->activeSelf();
+}
+
 void qv_interstitial::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) closenow();
+    // The back key belongs to the screen below unless the advert is up.
+    if (IsShowing() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) closenow();
 }
 
 std::string qv_interstitial::Request(const std::string& page,
@@ -379,7 +385,8 @@ engine::Routine qv_interstitial::Report(std::string url) {
 }
 
 void qv_interstitial::closenow() {
-    engine::Time::SetTimeScale(1.0f);
+    // Closing an advert that never showed leaves the time scale to whoever set it.
+    if (IsShowing()) engine::Time::SetTimeScale(1.0f);
     if (closing_) return;
     closing_ = true;
     StartCoroutine(CloseSequence());

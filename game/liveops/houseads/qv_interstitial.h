@@ -41,6 +41,7 @@ ParsedReply ParseReply(const std::string& body);
 
 // The game's own full-screen house advert, shown at most once per run at the start-up gate,
 // and the holder of the app-wide advertising identifier, bundle id and house-ads server bases.
+// It lives until its advert closes, but takes the back key only while the advert shows.
 //
 // Every value put into a server address is percent-encoded; requests go only to an https base
 // (or a plain one to this machine); a click opens only an https address or a store page. Load
@@ -83,6 +84,9 @@ public:
     void Update() override;
 
     void ShowInterstitial();
+    // Whether the advert's overlay is up (between ShowInterstitial and the close).
+    bool IsShowing() const;
+    // Hides the overlay and ends the advert; closing a shown overlay sets the time scale to 1.
     void closenow();
     void clicked();
     void LoadInterstitial();

@@ -81,8 +81,9 @@ void PushNotification::CheckVersion() {
 
 bool PushNotification::CanDoPushNotification(engine::TimeSpan waitTime) {
     Load();
-    const std::int64_t fresh = (engine::DateTime::Now() + waitTime).Ticks();
+    // Saved due times are UTC ticks: the new one is measured on the same clock.
     const std::int64_t utcNow = engine::DateTime::UtcNow().Ticks();
+    const std::int64_t fresh = utcNow + waitTime.Ticks();
     std::erase_if(*savedNotification,
                   [utcNow](const SavedNotification& s) { return utcNow - s.Time > 0; });
     return std::none_of(savedNotification->begin(), savedNotification->end(),

@@ -120,7 +120,8 @@ void Looting::SetLoot() {
 
 void Looting::ShowLoot() {
     if (!inventoryInitialized) {
-        if (ShipInventory) ShipInventory->Initialize(ProfileCargo());
+        cargoAtShow_ = ProfileCargo();
+        if (ShipInventory) ShipInventory->Initialize(cargoAtShow_);
         if (EnemyInventory) EnemyInventory->Initialize(remainingItems);
         inventoryInitialized = true;
         pileDropped_ = false;
@@ -198,7 +199,7 @@ void Looting::ShowTreasureWindow(std::function<void()> callback) {
 InventoryItemList Looting::GetObtainedLoot() const {
     // Works on a copy of the grid, so asking twice gives the same answer.
     const InventoryItemList* shown = ShipInventory ? ShipInventory->GetItems() : nullptr;
-    return Minus(shown ? Copy(*shown) : InventoryItemList{}, ProfileCargo());
+    return Minus(shown ? Copy(*shown) : InventoryItemList{}, cargoAtShow_);
 }
 
 InventoryItemList Looting::LeftInHold() const {

@@ -70,5 +70,8 @@ private:
     void DropLeftovers();
 
     InventoryItemList offered_;  // the hold as first offered, bonus included
+    // The cargo when the window first showed: what the grid holds beyond it was taken, even
+    // after the end screen has moved the taken goods into the cargo.
+    InventoryItemList cargoAtShow_;
     bool pileDropped_ = false;
 };

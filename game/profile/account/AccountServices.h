@@ -54,6 +54,8 @@ struct AccountServices {
     std::function<std::shared_ptr<MissionMap::EnemyShipData>()> FirstStoryEncounter;
     // New game: loads the gameplay scenes of the default campaign map.
     std::function<void()> LoadGameplay;
+    // New game without a current enemy to fight: loads the hub.
+    std::function<void()> LoadHub;
 
     static AccountServices& Current();
     static void Set(AccountServices services);

@@ -67,5 +67,12 @@ void NewGame::LoadGame() {
             PlayerData::CurrentEnemy = std::move(enemy);
         }
     }
+    // The battle scenes need an enemy; without one (no first story encounter) the new game
+    // starts in the hub rather than waiting on the loading screen.
+    if (!PlayerData::CurrentEnemy && services.LoadHub) {
+        engine::Log::Info("NewGame: no current enemy; starting in the hub");
+        services.LoadHub();
+        return;
+    }
     if (services.LoadGameplay) services.LoadGameplay();
 }

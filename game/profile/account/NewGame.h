@@ -9,7 +9,7 @@
 
 // The restart of the player's progress on a menu screen: wipes the save store and the cloud
 // copy, keeps the gems bought with money, reloads the profile and starts the first story
-// battle. Its button is hidden during a battle.
+// battle (the hub when there is no enemy to fight). Its button is hidden during a battle.
 class NewGame : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> NewGameWarning;  // the confirmation panel

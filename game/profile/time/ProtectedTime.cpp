@@ -18,11 +18,23 @@ engine::DateTime AsUtc(std::int64_t ticks) {
     return engine::DateTime(ticks, engine::DateTimeKind::Utc);
 }
 
+constexpr std::int64_t kHalfDay = engine::TimeSpan::TicksPerDay / 2;
+
+// The device clock's offset from network time, whole days taken out: the full difference of the
+// two dates brought into (-12 h, +12 h]. A device a few minutes off near midnight is those few
+// minutes off, and a device set whole days away at the right time of day is not off at all.
+std::int64_t TimeOfDayOffset(const engine::DateTime& device, const engine::DateTime& network) {
+    std::int64_t offset = (device.Ticks() - network.Ticks()) % engine::TimeSpan::TicksPerDay;
+    if (offset > kHalfDay) offset -= engine::TimeSpan::TicksPerDay;
+    if (offset <= -kHalfDay) offset += engine::TimeSpan::TicksPerDay;
+    return offset;
+}
+
 }  // namespace
 
 ProtectedTime::ProtectedTime()
     : _currentTime(engine::DateTime::UtcNow()),
-      _serverTimeChecker(Services::Impl::ServerTimeChecker::Create()) {}
+      _serverTimeChecker(Services::Impl::ServerTimeChecker::CreateOffMainLoop()) {}
 
 engine::DateTime ProtectedTime::GetUTCTime() {
     ProtectedTime* clock = Instance();
@@ -60,8 +72,7 @@ void ProtectedTime::Load() {
             SaveKey,
             Quorvale::Serialize::SerializeToString::XmlSerializeToString(*_timeProtectorData));
     }
-    if (_timeProtectorData->TimeOffset <= -engine::TimeSpan::TicksPerDay ||
-        _timeProtectorData->TimeOffset >= engine::TimeSpan::TicksPerDay) {
+    if (_timeProtectorData->TimeOffset <= -kHalfDay || _timeProtectorData->TimeOffset > kHalfDay) {
         engine::Log::Warning("ProtectedTime: saved time offset out of range, using none");
         _timeProtectorData->TimeOffset = 0;
     }
@@ -86,8 +97,7 @@ void ProtectedTime::OnServerTime(engine::DateTime time, bool success) {
         _timeProtectorData->HasServerTime = true;
         _timeProtectorData->Time = time.Ticks();
         if (!hadServerTime) {
-            _timeProtectorData->TimeOffset =
-                (engine::DateTime::UtcNow().TimeOfDay() - time.TimeOfDay()).Ticks();
+            _timeProtectorData->TimeOffset = TimeOfDayOffset(engine::DateTime::UtcNow(), time);
         }
         _currentTime = AsUtc(time.Ticks() + _timeProtectorData->TimeOffset);
         UpdateTimeDelaySecs = ServerTimeDelay;
@@ -95,6 +105,8 @@ void ProtectedTime::OnServerTime(engine::DateTime time, bool success) {
         if (!_timeProtectorData->HasServerTime) _currentTime = engine::DateTime::UtcNow();
         UpdateTimeDelaySecs = NoServerTimeDelay;
     }
+    // The answer may come frames after the check saved: the saved state takes it in too.
+    Save();
 }
 
 void ProtectedTime::Save() {
@@ -115,6 +127,8 @@ void ProtectedTime::OnApplicationFocus(bool focused) {
 void ProtectedTime::OnDestroy() {
     Singleton<ProtectedTime>::OnDestroy();
     Save();
+    // A check still under way ends here: its answer never reaches this clock.
+    _serverTimeChecker.reset();
 }
 
 engine::Routine ProtectedTime::AddSecond() {

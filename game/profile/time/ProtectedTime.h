@@ -17,6 +17,9 @@ namespace Quorvale::TimeTools {
 // and on focus return when more than 60 ticks have passed since the last check. Winding the
 // device clock forward moves nothing: the clock resumes from its saved value and only network
 // time moves it further; the device clock is used only while network time was never had.
+//
+// A check never holds the frame: the network is asked on a worker thread and the answer is
+// applied on the main loop on a later frame (until then the clock ticks on as it was).
 class ProtectedTime : public Singleton<ProtectedTime> {
 public:
     // The saved state (XML text in the save store).
@@ -24,7 +27,9 @@ public:
         std::int64_t TotalPlayTime = 0;  // not maintained; always 0
         bool HasServerTime = false;      // true once any network check succeeded
         std::int64_t Time = 0;           // the trusted time, UTC ticks
-        std::int64_t TimeOffset = 0;     // ticks: device time of day minus network time of day
+        // ticks, in (-12 h, +12 h]: device time minus network time, whole days taken out; a
+        // saved value beyond that range counts as damaged and reads as 0
+        std::int64_t TimeOffset = 0;
         SALTREIGN_RECORD("Quorvale.TimeTools.ProtectedTime+TimeProtectorData", TotalPlayTime,
                          HasServerTime, Time, TimeOffset)
     };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "game/profile/time/BackgroundServerTimeChecker.h"
 #include "game/profile/time/HTMLFromUrl.h"
 #include "game/profile/time/InternetConnectivity.h"
 #include "game/profile/time/ParseDateFromServerResponse.h"
@@ -33,31 +34,61 @@ ServerTimeChecker::Factory& TheFactory() {
 
 }  // namespace
 
+ServerTimeChecker::Config ServerTimeChecker::Config::FromSettings() {
+    const engine::Settings& settings = engine::Settings::Shared();
+    Config config;
+    config.servers = settings.GetStringList("network.time_servers");
+    config.port = SettingPort();
+    config.serverTimeOut = SettingMs("network.time_timeout_ms", DefaultServerTimeOut);
+    config.readTimeOut = SettingMs("network.time_read_timeout_ms", DefaultServerTimeOut);
+    config.probeTimeOut = SettingMs("network.probe_timeout_ms", HTMLFromUrl::DefaultTimeOut);
+    config.probeUrl = InternetConnectivity::DefaultUrl();
+    config.probeMarker = InternetConnectivity::DefaultMarker();
+    return config;
+}
+
 std::unique_ptr<Api::IServerTimeChecker> ServerTimeChecker::Create() {
     if (TheFactory()) return TheFactory()();
     return std::make_unique<ServerTimeChecker>();
+}
+
+std::unique_ptr<Api::IServerTimeChecker> ServerTimeChecker::CreateOffMainLoop() {
+    if (TheFactory()) return TheFactory()();
+    return std::make_unique<BackgroundServerTimeChecker>(Config::FromSettings());
 }
 
 void ServerTimeChecker::SetFactory(Factory factory) {
     TheFactory() = std::move(factory);
 }
 
-ServerTimeChecker::ServerTimeChecker()
-    : ServerTimeChecker(SettingMs("network.time_timeout_ms", DefaultServerTimeOut), SettingPort()) {
+namespace {
+
+ServerTimeChecker::Config WithWait(int serverTimeOut, std::uint16_t port) {
+    ServerTimeChecker::Config config = ServerTimeChecker::Config::FromSettings();
+    config.serverTimeOut = serverTimeOut;
+    config.port = port;
+    return config;
 }
+
+}  // namespace
+
+ServerTimeChecker::ServerTimeChecker() : ServerTimeChecker(Config::FromSettings()) {}
 
 ServerTimeChecker::ServerTimeChecker(int serverTimeOut)
     : ServerTimeChecker(serverTimeOut, DefaultPort) {}
 
 ServerTimeChecker::ServerTimeChecker(int serverTimeOut, std::uint16_t port)
-    : _servers(engine::Settings::Shared().GetStringList("network.time_servers")),
-      _port(port),
-      _serverTimeOut(serverTimeOut),
-      _readTimeOut(SettingMs("network.time_read_timeout_ms", DefaultServerTimeOut)) {
-    _htmlService = std::make_shared<HTMLFromUrl>(
-        SettingMs("network.probe_timeout_ms", HTMLFromUrl::DefaultTimeOut));
+    : ServerTimeChecker(WithWait(serverTimeOut, port)) {}
+
+ServerTimeChecker::ServerTimeChecker(const Config& config)
+    : _servers(config.servers),
+      _port(config.port),
+      _serverTimeOut(config.serverTimeOut),
+      _readTimeOut(config.readTimeOut) {
+    _htmlService = std::make_shared<HTMLFromUrl>(config.probeTimeOut);
     try {
-        _internetConnectivity = std::make_shared<InternetConnectivity>(_htmlService);
+        _internetConnectivity = std::make_shared<InternetConnectivity>(
+            _htmlService, config.probeUrl, config.probeMarker);
         _hasInternet = _internetConnectivity->HasInternetConnectivity();
     } catch (const std::invalid_argument&) {
         engine::Log::Warning("ServerTimeChecker: no probe page set; counting as offline");
@@ -81,6 +112,10 @@ void ServerTimeChecker::GetServerTime(std::function<void(engine::DateTime, bool)
     const int total = static_cast<int>(_servers.size());
     for (const std::string& host : _servers) {
         if (!_isWorking) break;
+        if (_cancelled) {
+            _isWorking = false;
+            return;
+        }
         ServerTimeService service(_hasInternet, std::make_shared<ParseDateFromServerResponse>(),
                                   std::make_shared<TcpConnection>(host, _port, _serverTimeOut),
                                   std::make_shared<StreamResponse>(_readTimeOut));

@@ -116,7 +116,7 @@ TEST_F(HouseAdsTest, FirstRunOnlyChecksTheInstallThenClosesItself) {
     Frame();
     EXPECT_FALSE(ad);
     EXPECT_FALSE(qv_interstitial::instance);
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);  // never shown: the time scale is left alone
     EXPECT_EQ(engine::PlayerPrefs::GetInt("qvinstsecondtime", 0), 1);
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -188,27 +188,40 @@ TEST_F(HouseAdsTest, LinkThatIsNotHttpsIsNotOpened) {
     EXPECT_TRUE(log.Contains("not opened"));
 }
 
-TEST_F(HouseAdsTest, BackKeyClosesAReadyAdvertAndUnpausesTheGame) {
-    engine::PlayerPrefs::SetInt("qvinstsecondtime", 1);
-    FakeAdServer server([](const std::string& target) -> std::string {
-        if (!Has(target, "load=")) return "";
-        return "<banner><packed>p</packed><image>x</image><link>https://a.example</link>"
-               "<spotid>1</spotid><adid>2</adid><showtimeout>0</showtimeout>" +
-               AdValues() + "</banner>";
-    });
-    StartWith(server);
-    engine::Ref<qv_interstitial> ad = ad_;
-    ASSERT_TRUE(RunUntil([&] { return ad_->canShow; }));
-    engine::Time::SetTimeScale(0.0f);  // a paused menu
-    engine::ScriptedInput keys;
-    keys.At(0).KeyPress(engine::KeyCode::Escape);
-    engine::Input::SetSource(&keys);
-    ASSERT_TRUE(RunUntil([&] { return closes_ == 1; }, 20));
-    engine::Input::SetSource(nullptr);
-    Frame();
-    EXPECT_FALSE(ad);
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(server.Requests().size(), 1u);  // never shown: no impression
+TEST_F(HouseAdsTest, BackKeyClosesOnlyAShownAdvertAndOnlyThenSetsTheTimeScale) {
+    struct Case {
+        const char* name;
+        bool shown;
+    };
+    for (const Case& c : {Case{"ready, not shown", false}, Case{"shown", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::PlayerPrefs::SetInt("qvinstsecondtime", 1);
+        FakeAdServer server([](const std::string& target) -> std::string {
+            if (!Has(target, "load=")) return "";
+            return "<banner><packed>p</packed><image>x</image><link>https://a.example</link>"
+                   "<spotid>1</spotid><adid>2</adid><showtimeout>0</showtimeout>" +
+                   AdValues() + "</banner>";
+        });
+        closes_ = 0;
+        StartWith(server);
+        engine::Ref<qv_interstitial> ad = ad_;
+        ASSERT_TRUE(RunUntil([&] { return ad_->canShow; }));
+        if (c.shown) ad_->ShowInterstitial();
+        engine::Time::SetTimeScale(0.0f);  // a paused menu
+        engine::ScriptedInput keys;
+        keys.At(0).KeyPress(engine::KeyCode::Escape);
+        engine::Input::SetSource(&keys);
+        RunUntil([&] { return closes_ == 1; }, 20);
+        engine::Input::SetSource(nullptr);
+        Frame();
+        EXPECT_EQ(closes_, c.shown ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(ad), !c.shown);
+        EXPECT_EQ(engine::Time::timeScale(), c.shown ? 1.0f : 0.0f);
+        EXPECT_FALSE(canvas_->activeSelf());
+        if (ad) engine::Object::DestroyImmediate(ad->gameObject());
+        engine::Object::DestroyImmediate(canvas_);
+        engine::Time::SetTimeScale(1.0f);
+    }
 }
 
 TEST_F(HouseAdsTest, BrokenReplyLoadsNothingAndTheGateGoesOnAtOnce) {

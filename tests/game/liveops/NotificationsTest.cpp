@@ -93,20 +93,27 @@ TEST_F(NotificationsTest, NumberedNotificationsAreReplacedAndCancelled) {
     EXPECT_EQ(PushNotification::Saved().size(), 1u);
 }
 
-TEST_F(NotificationsTest, SpacingRuleKeepsTwoHoursBetweenPendingNotifications) {
+TEST_F(NotificationsTest, SpacingRuleKeepsTwoHoursBetweenPendingNotificationsInAnyTimeZone) {
     using engine::TimeSpan;
-    const int id = PushNotification::ScheduleLocalNotification("a", TimeSpan::FromHours(3),
-                                                               IconType::DefaultIcon, true);
-    ASSERT_GT(id, 0);
-    EXPECT_FALSE(PushNotification::CanDoPushNotification(TimeSpan::FromHours(4)));
-    EXPECT_TRUE(PushNotification::CanDoPushNotification(TimeSpan::FromHours(5)));
-    EXPECT_FALSE(PushNotification::CanDoPushNotification(TimeSpan::FromHours(1)));
-    EXPECT_EQ(PushNotification::ScheduleLocalNotification("b", TimeSpan::FromHours(4),
-                                                          IconType::DefaultIcon, false),
-              -1);
-    // Once the pending one is due it no longer blocks.
-    now_ = now_ + TimeSpan::FromHours(3.5);
-    EXPECT_TRUE(PushNotification::CanDoPushNotification(TimeSpan::FromMinutes(1)));
+    for (const TimeSpan zone : {TimeSpan(), TimeSpan(5, 0, 0), TimeSpan(-7, 0, 0)}) {
+        SCOPED_TRACE("local time UTC" + std::to_string(zone.TotalHours()) + " h");
+        engine::DateTime::SetFixedLocalOffset(zone);
+        PushNotification::RemoveAllLocalNotifications();
+        const int id = PushNotification::ScheduleLocalNotification("a", TimeSpan::FromHours(3),
+                                                                   IconType::DefaultIcon, true);
+        ASSERT_GT(id, 0);
+        EXPECT_FALSE(PushNotification::CanDoPushNotification(TimeSpan::FromHours(4)));
+        EXPECT_TRUE(PushNotification::CanDoPushNotification(TimeSpan::FromHours(5)));
+        EXPECT_FALSE(PushNotification::CanDoPushNotification(TimeSpan::FromHours(1)));
+        EXPECT_EQ(PushNotification::ScheduleLocalNotification("b", TimeSpan::FromHours(4),
+                                                              IconType::DefaultIcon, false),
+                  -1);
+        // Once the pending one is due it no longer blocks.
+        const engine::DateTime start = now_;
+        now_ = now_ + TimeSpan::FromHours(3.5);
+        EXPECT_TRUE(PushNotification::CanDoPushNotification(TimeSpan::FromMinutes(1)));
+        now_ = start;
+    }
 }
 
 TEST_F(NotificationsTest, DailySeriesNeverRepeatsAQuoteInARowAndIsPlannedAgainOnWipe) {

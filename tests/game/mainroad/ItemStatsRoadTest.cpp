@@ -63,7 +63,16 @@ protected:
         engine::Input::Install();
         BattleLayers::Ensure();
         GameStartup::SetUp();
-        PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(level, false, false);
+        // The main ship and its escorts, all of the encounter's level.
+        auto encounter = MissionMap::EnemyShipData::ForLevel(level, false, false);
+        encounter->Adds =
+            std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
+        for (int i = 1; i < content::Battle::kEncounterShips; ++i) {
+            auto escort = std::make_shared<MissionMap::ShipTypeLevel>();
+            escort->level = level;
+            encounter->Adds->push_back(escort);
+        }
+        PlayerData::CurrentEnemy = encounter;
         LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
         const bool afloat = engine.StepUntil(
             [] {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/time/IServerTimeChecker.h"
+#include "game/profile/time/ServerTimeChecker.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
@@ -36,9 +40,20 @@
 
 namespace mainroad {
 
-// A fresh data folder, a seeded random and a wall clock that moves with the frames; then the
-// start-up the game runs.
+// Network time as on a device without network, answered at once: the game's own check answers
+// from a worker thread, on a frame that would differ from run to run.
+class OfflineNetworkTime : public Quorvale::Services::Api::IServerTimeChecker {
+public:
+    void GetServerTime(std::function<void(engine::DateTime, bool)> callback) override {
+        callback(engine::DateTime(), false);
+    }
+};
+
+// A fresh data folder, a seeded random, a wall clock that moves with the frames and no network
+// time; then the start-up the game runs.
 inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
+    Quorvale::Services::Impl::ServerTimeChecker::SetFactory(
+        [] { return std::make_unique<OfflineNetworkTime>(); });
     engine::Paths::SetDataDir(dataDir);
     engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
     engine::DateTime::SetClock([] {
@@ -70,6 +85,7 @@ inline void TearDownRun() {
     GameStartup::ResetForTests();
     engine::DateTime::SetClock({});
     engine::DateTime::SetFixedLocalOffset(std::nullopt);
+    Quorvale::Services::Impl::ServerTimeChecker::SetFactory({});
 }
 
 // The AI ships still afloat.

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -164,6 +166,51 @@ TEST_F(BootControllerTest, SilentIdentifierEndsTheWaitAfterTheTimeOut) {
     // A late answer changes nothing and is not handled a second time.
     qv_interstitial::OnUniqueIdentifierSet.Invoke();
     EXPECT_EQ(qv_interstitial::OnUniqueIdentifierSet.Count(), 0);
+}
+
+TEST_F(BootControllerTest, PermissionAnswersOnThePlatformThreadOnlyPostToTheMainLoop) {
+    struct Case {
+        const char* name;
+        bool granted;
+        bool destroyedBeforeTheFrame;
+    };
+    for (const Case& c : {Case{"granted", true, false}, Case{"denied", false, false},
+                          Case{"granted to a controller gone by then", true, true}}) {
+        SCOPED_TRACE(c.name);
+        android_->granted = false;
+        auto* holder = engine::GameObject::Create("Boot");
+        holder->SetActive(false);
+        auto* boot = holder->AddComponent<PreInitialization>();
+        auto* denied = engine::GameObject::Create("Denied");
+        denied->SetActive(false);
+        boot->PermissionDenied = denied;
+        holder->SetActive(true);
+        Frames(1);
+        engine::MainThreadQueue::RunPending();
+
+        // The platform answers on its own thread: nothing there but a post to the main loop.
+        const auto callbacks = boot->RequestPermissionCallback;
+        std::thread([&] {
+            if (c.granted) {
+                callbacks.granted(PreInitialization::kStoragePermission);
+            } else {
+                callbacks.denied(PreInitialization::kStoragePermission);
+            }
+        }).join();
+        EXPECT_FALSE(boot->permissionsHandled);
+        EXPECT_FALSE(denied->activeSelf());
+        if (c.destroyedBeforeTheFrame) {
+            engine::Object::DestroyImmediate(holder);
+            EXPECT_EQ(engine::MainThreadQueue::RunPending(), 1);  // runs, finds nobody
+            Frames(2);
+            continue;
+        }
+        EXPECT_EQ(engine::MainThreadQueue::RunPending(), 1);
+        Frames(1);
+        EXPECT_EQ(boot->permissionsHandled, c.granted);
+        EXPECT_EQ(denied->activeSelf(), !c.granted);
+        engine::Object::DestroyImmediate(holder);
+    }
 }
 
 }  // namespace

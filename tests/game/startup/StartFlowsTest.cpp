@@ -4,6 +4,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/ui/Text.h"
+#include "game/liveops/ads/VideoAdHandler.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/NewGame.h"
+#include "game/profile/social/PlayerStatsManager.h"
+#include "game/profile/social/PlayerStatsUpdater.h"
+#include "game/startup/InitializeGame.h"
 #include "game/startup/LoaderLogic.h"
 #include "game/startup/StartMenu.h"
 #include "game/startup/app/BuildVersionUI.h"
@@ -43,8 +49,11 @@ protected:
         continueButton_ = engine::GameObject::Create("Continue")->AddComponent<engine::Button>();
         warning_ = engine::GameObject::Create("Warning");
         warning_->SetActive(false);
+        noCloud_ = engine::GameObject::Create("NoCloudData");
+        noCloud_->SetActive(false);
         menu->Continuebutton = continueButton_;
         menu->NewGameWarning = warning_;
+        menu->NoCloudDataWarning = noCloud_;
         holder->SetActive(true);
         return menu;
     }
@@ -53,6 +62,26 @@ protected:
     std::vector<std::string> built_;
     engine::Button* continueButton_ = nullptr;
     engine::GameObject* warning_ = nullptr;
+    engine::GameObject* noCloud_ = nullptr;
+};
+
+// Records the analytics events the game sends.
+class RecordingAnalytics : public FakeAnalytics {
+public:
+    struct Sent {
+        std::string name;
+        std::vector<platform::firebase::Parameter> parameters;
+    };
+    std::vector<Sent> events;
+    void LogEvent(const std::string& name,
+                  const std::vector<platform::firebase::Parameter>& parameters) override {
+        events.push_back({name, parameters});
+    }
+    const Sent* Find(const std::string& name) const {
+        for (const Sent& e : events)
+            if (e.name == name) return &e;
+        return nullptr;
+    }
 };
 
 TEST_F(StartFlowsTest, ContinueResumesOnTheMapOrInTheHubByTheSavedFlag) {
@@ -252,6 +281,117 @@ TEST_F(StartFlowsTest, SmallApplicationComponents) {
     ios->SetActive(false);
     ios->SetActive(true);
     EXPECT_FALSE(ios->activeSelf());
+}
+
+TEST_F(StartFlowsTest, SignedOutTheCloudNoticeClearsOnceALoadCompletedAndNoFurtherLoadRuns) {
+    // The first title screen of a run: the cloud copy has not loaded, so it starts a load and
+    // shows the notice until the load completes (signed out it holds no record).
+    MakeMenu();
+    EXPECT_TRUE(noCloud_->activeSelf());
+    ASSERT_TRUE(FramesUntil([] { return StartFlow::CloudLoadCompleted(); }, 20));
+    Frames(1);
+    EXPECT_FALSE(noCloud_->activeSelf());
+
+    // The controllers that come later find the load done: no notice and no second load.
+    engine::LogCapture log;
+    MakeMenu();
+    EXPECT_FALSE(noCloud_->activeSelf());
+    auto* second = engine::GameObject::Create("InitializeGame");
+    second->SetActive(false);
+    second->AddComponent<InitializeGame>();
+    second->SetActive(true);
+    engine::Object::DestroyImmediate(second);
+    Frames(2);
+    EXPECT_FALSE(log.Contains("Social user not authenticated, aborting Cloud load"));
+    EXPECT_FALSE(log.Contains("Database Load called"));
+}
+
+TEST_F(StartFlowsTest, TheTutorialChoiceOutlastsTheNewGameReset) {
+    struct Case {
+        const char* name;
+        bool saveExists;
+        bool skip;
+    };
+    for (const Case& c : {Case{"no save, skip", false, true}, Case{"save, skip", true, true},
+                          Case{"no save, play", false, false}, Case{"save, play", true, false}}) {
+        SCOPED_TRACE(c.name);
+        engine_.Reset();
+        LoadInScenes::ResetForTests();
+        SecurePlayerPrefs::DeleteKey("SkipAllTutorials");
+        SecurePlayerPrefs::SetInt("SaveGameExists", c.saveExists ? 1 : 0);
+        SecurePlayerPrefs::SetInt("Hub_tutorial", 1);
+        SecurePlayerPrefs::SetInt("KeptUntilAReset", 7);
+        built_.clear();
+        auto* menu = MakeMenu();
+        if (c.skip) {
+            menu->DontPlayTutorial();
+        } else {
+            menu->PlayTutorial();
+        }
+        ASSERT_TRUE(FramesUntil([&] { return !built_.empty(); }, 40));
+        EXPECT_EQ(built_.front(), "Hub");
+        // A save is wiped before the game starts; without one nothing is reset.
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("KeptUntilAReset", 0), c.saveExists ? 0 : 7);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("SkipAllTutorials", 0), c.skip ? 1 : 0);
+    }
+}
+
+TEST_F(StartFlowsTest, ANewGameWithoutAnEnemyStartsInTheHub) {
+    SecurePlayerPrefs::SetInt("Hub_tutorial", 1);
+    auto* holder = engine::GameObject::Create("NewGame");
+    auto* newGame = holder->AddComponent<NewGame>();
+    PlayerData::CurrentEnemy.reset();
+    newGame->LoadGame();
+    EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::Hub);
+    ASSERT_TRUE(FramesUntil([&] { return !built_.empty(); }, 30));
+    EXPECT_EQ(built_.front(), "Hub");
+
+    // With an enemy to fight, the battle loads.
+    Frames(3);
+    PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
+    newGame->LoadGame();
+    EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::BattleMap);
+}
+
+TEST_F(StartFlowsTest, TheStartUpConnectsLevelUpsCurrenciesStatisticsAndTheVideoFront) {
+    using Quorvale::SocialPlatforms::PlayerStatsManager;
+    using Quorvale::SocialPlatforms::PlayerStatsUpdater;
+    namespace names = platform::firebase::names;
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    Quorvale::Analytics::AnalyticsManager::SetService(analytics);
+    PlayerStatsManager::ResetForTests();
+    Account* account = Account::Instance();
+
+    // A level gained: the analytics event with the profile, and the statistic.
+    account->GainExperience(600);
+    ASSERT_EQ(account->Level(), 1);
+    const auto* levelUp = analytics->Find(names::EventLevelUp);
+    ASSERT_NE(levelUp, nullptr);
+    ASSERT_FALSE(levelUp->parameters.empty());
+    EXPECT_EQ(levelUp->parameters[0].name, names::ParameterLevel);
+    EXPECT_EQ(std::get<std::int64_t>(levelUp->parameters[0].value), 1);
+    EXPECT_EQ(PlayerStatsManager::Instance().GetStat("leveled_up"), 1);
+
+    // Gold earned and spent reach analytics under the counter's id.
+    account->HardCurrencyProperty.AddCurrency(50);
+    EXPECT_TRUE(account->PurchaseItem(20, CurrencyType::HardCurrency));
+    const auto* earned = analytics->Find(names::EventEarnVirtualCurrency);
+    ASSERT_NE(earned, nullptr);
+    EXPECT_EQ(std::get<std::string>(earned->parameters[0].value), "Gold");
+    EXPECT_EQ(std::get<std::int64_t>(earned->parameters[1].value), 50);
+    const auto* spent = analytics->Find(names::EventSpendVirtualCurrency);
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(std::get<std::string>(spent->parameters[1].value), "Gold");
+    EXPECT_EQ(std::get<std::int64_t>(spent->parameters[2].value), 20);
+
+    // A player with more play time than the advert cool-down sees adverts.
+    PlayerStatsManager::Instance().SetStats(PlayerStatsUpdater::Game_Time, account->adCooldown + 1);
+    EXPECT_FALSE(account->NoAds());
+
+    // The rewarded-video front has its messages and the loading screen's cool-down.
+    const auto& video = Quorvale::Ads::VideoAdHandler::Services();
+    EXPECT_TRUE(video.MessageBox && video.CloseMenu && video.SetAdCooldown);
+    PlayerStatsManager::ResetForTests();
 }
 
 }  // namespace

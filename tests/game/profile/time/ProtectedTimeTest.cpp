@@ -4,9 +4,14 @@
 #include "engine/core/Object.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "tests/game/profile/save/SaveFixture.h"
+#include "tests/game/profile/time/LoopbackTimeServers.h"
 #include "tests/game/profile/time/ScriptedNetworkTime.h"
 
+#include <chrono>
 #include <limits>
+#include <thread>
+
+#include "engine/io/Settings.h"
 
 namespace time_test {
 namespace {
@@ -71,23 +76,40 @@ TEST_F(ProtectedTimeTest, WithoutNetworkTheClockUsesTheDeviceAndRetriesEvery180S
 
 struct OffsetCase {
     const char* name;
+    DateTime network;
     TimeSpan deviceAhead;
     TimeSpan expectedOffset;
 };
 
-TEST_F(ProtectedTimeTest, TheFirstSuccessMeasuresTheTimeOfDayOffsetAndKeepsIt) {
+TEST_F(ProtectedTimeTest, TheFirstSuccessMeasuresTheOffsetWithinHalfADayAndKeepsIt) {
+    const DateTime noon(2024, 3, 1, 12, 0, 0, DateTimeKind::Utc);
+    const DateTime beforeMidnight(2024, 3, 1, 23, 59, 0, DateTimeKind::Utc);
+    const DateTime afterMidnight(2024, 3, 2, 0, 1, 0, DateTimeKind::Utc);
     const std::vector<OffsetCase> cases = {
-        {"five minutes ahead", TimeSpan(0, 5, 0), TimeSpan(0, 5, 0)},
-        {"three hours behind", TimeSpan(-3, 0, 0), TimeSpan(-3, 0, 0)},
-        {"two days ahead at the right time of day", TimeSpan(2, 0, 0, 0), TimeSpan()},
+        {"noon, five minutes ahead", noon, TimeSpan(0, 5, 0), TimeSpan(0, 5, 0)},
+        {"noon, three hours behind", noon, TimeSpan(-3, 0, 0), TimeSpan(-3, 0, 0)},
+        {"noon, two days ahead at the right time of day", noon, TimeSpan(2, 0, 0, 0), TimeSpan()},
+        {"noon, twelve hours ahead", noon, TimeSpan(12, 0, 0), TimeSpan(12, 0, 0)},
+        {"noon, twelve hours behind reads as ahead", noon, TimeSpan(-12, 0, 0), TimeSpan(12, 0, 0)},
+        {"noon, thirteen hours ahead reads as eleven behind", noon, TimeSpan(13, 0, 0),
+         TimeSpan(-11, 0, 0)},
+        {"before midnight, two minutes ahead into the next day", beforeMidnight, TimeSpan(0, 2, 0),
+         TimeSpan(0, 2, 0)},
+        {"after midnight, two minutes behind into the day before", afterMidnight,
+         TimeSpan(0, -2, 0), TimeSpan(0, -2, 0)},
+        {"after midnight, a day and two minutes behind", afterMidnight, TimeSpan(-1, 0, -2, 0),
+         TimeSpan(0, -2, 0)},
+        {"before midnight, eleven hours behind", beforeMidnight, TimeSpan(-11, 0, 0),
+         TimeSpan(-11, 0, 0)},
     };
     for (const auto& c : cases) {
         DestroyClock();
         SecurePlayerPrefs::DeleteKey("ProtectorTimeData");
-        net_.time = network_;
-        now_ = network_ + c.deviceAhead;
-        EXPECT_EQ(ProtectedTime::GetUTCTime(), network_ + c.expectedOffset) << c.name;
+        net_.time = c.network;
+        now_ = c.network + c.deviceAhead;
+        EXPECT_EQ(ProtectedTime::GetUTCTime(), c.network + c.expectedOffset) << c.name;
         EXPECT_TRUE(ProtectedTime::IsTimeValid()) << c.name;
+        EXPECT_EQ(Stored()->TimeOffset, c.expectedOffset.Ticks()) << c.name;
         // The next check, 600 s on, keeps the offset measured at the first one.
         const int asks = net_.asks;
         Run(599);
@@ -95,6 +117,37 @@ TEST_F(ProtectedTimeTest, TheFirstSuccessMeasuresTheTimeOfDayOffsetAndKeepsIt) {
         Run(1);
         EXPECT_EQ(net_.asks, asks + 1) << c.name;
         EXPECT_EQ(ProtectedTime::GetUTCTime(), *net_.time + c.expectedOffset) << c.name;
+    }
+}
+
+TEST_F(ProtectedTimeTest, ASavedOffsetBeyondHalfADayCountsAsDamaged) {
+    struct Case {
+        const char* name;
+        TimeSpan stored;
+        TimeSpan used;
+    };
+    const std::vector<Case> cases = {
+        {"twelve hours ahead is kept", TimeSpan(12, 0, 0), TimeSpan(12, 0, 0)},
+        {"eleven hours behind is kept", TimeSpan(-11, 0, 0), TimeSpan(-11, 0, 0)},
+        {"a tick past twelve hours ahead", TimeSpan(12, 0, 0) + TimeSpan(1), TimeSpan()},
+        {"twelve hours behind", TimeSpan(-12, 0, 0), TimeSpan()},
+        {"a day's offset less two minutes", TimeSpan(23, 58, 0), TimeSpan()},
+    };
+    net_.time = network_;
+    for (const auto& c : cases) {
+        DestroyClock();
+        engine::LogCapture log;
+        ProtectedTime::TimeProtectorData saved;
+        saved.HasServerTime = true;
+        saved.Time = network_.Ticks();
+        saved.TimeOffset = c.stored.Ticks();
+        SecurePlayerPrefs::SetString(
+            "ProtectorTimeData",
+            Quorvale::Serialize::SerializeToString::XmlSerializeToString(saved));
+        EXPECT_EQ(ProtectedTime::GetUTCTime(), network_ + c.used) << c.name;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "offset out of range"),
+                  c.used.Ticks() != c.stored.Ticks())
+            << c.name;
     }
 }
 
@@ -162,6 +215,88 @@ TEST_F(ProtectedTimeTest, AnUnreadableSavedStateStartsFromTheDeviceTimeAndIsWrit
     EXPECT_EQ(ProtectedTime::GetUTCTime(), network_);
     Run(2);
     EXPECT_EQ(ProtectedTime::GetUTCTime(), network_.AddSeconds(2));
+}
+
+// The clock over the real network checker, asking daytime servers on loopback that accept a
+// connection and stay silent for a while.
+class ProtectedTimeNetworkTest : public ProtectedTimeTest {
+protected:
+    void SetUp() override {
+        ProtectedTimeTest::SetUp();
+        Quorvale::Services::Impl::ServerTimeChecker::SetFactory({});  // the game's own checker
+        saved_ = engine::Settings::Shared();
+    }
+    void TearDown() override {
+        DestroyClock();
+        engine::Settings::SetShared(saved_);
+        ProtectedTimeTest::TearDown();
+    }
+    void UseServers(const DaytimeServer& daytime, int count, int readTimeoutMs) {
+        auto settings = engine::Settings::FromText("{}");
+        settings.Set("network.probe_url", page_.Url());
+        settings.Set("network.probe_marker", kMarker);
+        settings.Set("network.time_servers", std::vector<std::string>(count, "127.0.0.1"));
+        settings.Set("network.time_port", daytime.server.Port());
+        settings.Set("network.time_read_timeout_ms", readTimeoutMs);
+        engine::Settings::SetShared(settings);
+    }
+    static void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    // Waits (without frames) until `done` holds; false after about ten seconds.
+    template <class F>
+    static bool WaitFor(F&& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) Sleep(5);
+        return done();
+    }
+
+    engine::Settings saved_;
+    ProbePage page_;
+    engine::LogCapture log_;
+};
+
+TEST_F(ProtectedTimeNetworkTest, FramesGoOnWhileTheServersAreSilentAndTheAnswerComesOnTheMainLoop) {
+    DaytimeServer daytime;
+    daytime.answers = {"<silent>", "<silent>", NistLine("59395", "21-06-30", "23:59:59")};
+    UseServers(daytime, 3, 800);
+
+    ProtectedTime::GetUTCTime();  // the first use starts the check and returns at once
+    EXPECT_FALSE(ProtectedTime::IsTimeValid());
+    // Frames keep coming while the first server holds the connection without a word.
+    ASSERT_TRUE(WaitFor([&] { return daytime.connections >= 1; }));
+    for (int i = 0; i < 20; ++i) {
+        Sleep(2);
+        engine::Engine::Frame(0.02f);
+    }
+    EXPECT_EQ(daytime.connections, 1);
+    EXPECT_FALSE(ProtectedTime::IsTimeValid());
+
+    // The third server answers; without a frame nothing changes off the main loop.
+    ASSERT_TRUE(WaitFor([&] { return daytime.connections == 3; }));
+    Sleep(200);
+    EXPECT_FALSE(ProtectedTime::IsTimeValid());
+    EXPECT_FALSE(Stored()->HasServerTime);
+    for (int i = 0; i < 500 && !ProtectedTime::IsTimeValid(); ++i) {
+        Sleep(5);
+        engine::Engine::Frame(0.02f);
+    }
+    EXPECT_TRUE(ProtectedTime::IsTimeValid());
+    EXPECT_TRUE(Stored()->HasServerTime);  // the answer is saved when it arrives
+    EXPECT_EQ(ProtectedTime::Instance()->UpdateTimeDelaySecs, ProtectedTime::ServerTimeDelay);
+    EXPECT_EQ(page_.requests, 1);
+}
+
+TEST_F(ProtectedTimeNetworkTest, AClockEndedWhileTheCheckWaitsGetsNoAnswerAndAsksNoFurther) {
+    DaytimeServer daytime;
+    daytime.answers = {"<silent>"};
+    UseServers(daytime, 3, 400);
+
+    ProtectedTime::GetUTCTime();
+    ASSERT_TRUE(WaitFor([&] { return daytime.connections >= 1; }));
+    DestroyClock();
+    // The worker gives up after the server it waits for; no answer reaches a clock.
+    Sleep(900);
+    for (int i = 0; i < 10; ++i) engine::Engine::Frame(0.02f);
+    EXPECT_EQ(daytime.connections, 1);
+    EXPECT_EQ(ProtectedTime::UnSafeInstance(), nullptr);
 }
 
 }  // namespace
