@@ -97,7 +97,14 @@ protected:
         window = engine::WindowBackend::Create(options);
         if (!window) return false;
         mainroad::PrepareRun(dataDir.path(), 1234);
-        PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
+        // The first battle's encounter: a main ship and its escort.
+        auto encounter = std::make_shared<MissionMap::EnemyShipData>();
+        encounter->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
+        encounter->Adds =
+            std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
+        for (int i = 1; i < content::Battle::kEncounterShips; ++i)
+            encounter->Adds->push_back(std::make_shared<MissionMap::ShipTypeLevel>());
+        PlayerData::CurrentEnemy = encounter;
         LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
         const bool loaded = engine.StepUntil(
             [] {
