@@ -57,7 +57,30 @@ private:
 
 enum class Ending { Victory, Defeat };
 
-void BuildEnding(const char* name, const char* animationName, Ending ending) {
+// What the banner shows across the middle of the screen: a band with the outcome on it.
+void BannerVisuals(engine::GameObject& banner, const char* caption) {
+    banner.AddComponent<engine::RectTransform>();
+    banner.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    engine::GameObject* band = engine::GameObject::Create("BannerBand", banner.transform());
+    auto* rect = band->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.5f});
+    rect->SetAnchorMax({1.0f, 0.5f});
+    rect->SetSizeDelta({0.0f, 140.0f});
+    rect->SetAnchoredPosition({});
+    band->AddComponent<engine::Image>();
+    engine::GameObject* title = engine::GameObject::Create("BannerText", band->transform());
+    auto* titleRect = title->AddComponent<engine::RectTransform>();
+    titleRect->SetAnchorMin({0.0f, 0.0f});
+    titleRect->SetAnchorMax({1.0f, 1.0f});
+    titleRect->SetSizeDelta({});
+    auto* text = title->AddComponent<engine::Text>();
+    text->SetText(caption);
+    text->SetFontSize(72);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
+void BuildEnding(const char* name, const char* animationName, Ending ending,
+                 const char* caption = nullptr) {
     engine::GameObject* root = engine::GameObject::Create(name);
     auto* events = root->AddComponent<MissionFinishEvents>();
     events->ResetTimeScale = true;
@@ -68,6 +91,7 @@ void BuildEnding(const char* name, const char* animationName, Ending ending) {
     animator->SetRuntimeAnimatorController(
         engine::Resources::Load<engine::AnimatorController>(std::string("anim/") + name));
     banner->AddComponent<FinishRelay>();
+    if (caption) BannerVisuals(*banner, caption);
     const engine::Ref<engine::GameObject> handle(banner);
     if (ending == Ending::Victory) {
         events->enableOnMissionComplete.push_back(handle);
@@ -77,7 +101,7 @@ void BuildEnding(const char* name, const char* animationName, Ending ending) {
 }
 
 const engine::RegisterScene kVictory(EndAnimations::kVictoryScene, [](engine::Scene) {
-    BuildEnding(EndAnimations::kVictoryScene, "Banner", Ending::Victory);
+    BuildEnding(EndAnimations::kVictoryScene, "Banner", Ending::Victory, "VICTORY");
 });
 const engine::RegisterScene kTreasureMap(EndAnimations::kTreasureMapScene, [](engine::Scene) {
     BuildEnding(EndAnimations::kTreasureMapScene, "TreasureMap", Ending::Victory);
@@ -86,7 +110,7 @@ const engine::RegisterScene kTreasure(EndAnimations::kTreasureScene, [](engine::
     BuildEnding(EndAnimations::kTreasureScene, "Treasure", Ending::Victory);
 });
 const engine::RegisterScene kDefeat(EndAnimations::kDefeatScene, [](engine::Scene) {
-    BuildEnding(EndAnimations::kDefeatScene, "Defeat", Ending::Defeat);
+    BuildEnding(EndAnimations::kDefeatScene, "Defeat", Ending::Defeat, "DEFEAT");
 });
 
 const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::GameObject& root) {

@@ -14,10 +14,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilders.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ads/AdMobHandler.h"
 #include "game/liveops/config/RemoteConfig.h"
@@ -49,8 +52,41 @@ engine::GameObject* AddButton(const std::string& name, engine::Transform* parent
     return go;
 }
 
+engine::RectTransform* Placed(engine::GameObject* go, engine::Vector2 anchorMin,
+                              engine::Vector2 anchorMax, engine::Vector2 size = {}) {
+    auto* rt = go->GetComponent<engine::RectTransform>();
+    rt->SetAnchorMin(anchorMin);
+    rt->SetAnchorMax(anchorMax);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition({});
+    return rt;
+}
+
+// The splash behind the start-up stages: a camera over the dark sea colour, the game's name
+// and the loading bar's track and fill.
+void Splash(engine::GameObject* canvas) {
+    auto* camera = engine::GameObject::Create("SplashCamera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.043f, 0.086f, 0.149f, 1.0f));
+    engine::GameObject* title = UiObject("SplashTitle", canvas->transform());
+    Placed(title, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 120.0f})->SetAnchoredPosition({0.0f, 80.0f});
+    auto* text = title->AddComponent<engine::Text>();
+    text->SetText("SALTREIGN");
+    text->SetFontSize(72);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+}
+
 engine::Slider* LoadingBar(engine::Transform* parent) {
-    auto* slider = UiObject("LoadingBar", parent)->AddComponent<engine::Slider>();
+    engine::GameObject* go = UiObject("LoadingBar", parent);
+    Placed(go, {0.3f, 0.35f}, {0.7f, 0.35f}, {0.0f, 18.0f});
+    go->AddComponent<engine::Image>();
+    engine::GameObject* area = UiObject("Fill Area", go->transform());
+    Placed(area, {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::GameObject* fill = UiObject("LoadingFill", area->transform());
+    auto* fillRect = Placed(fill, {0.0f, 0.0f}, {0.0f, 1.0f});
+    fill->AddComponent<engine::Image>();
+    auto* slider = go->AddComponent<engine::Slider>();
+    slider->SetFillRect(fillRect);
     slider->SetMinValue(0.0f);
     slider->SetMaxValue(1.0f);
     return slider;
@@ -68,6 +104,7 @@ void BuildBoot(engine::Scene) {
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
     canvas->AddComponent<engine::Canvas>();
+    Splash(canvas);
     engine::GameObject* request = Panel("PermissionRequest", canvas->transform());
     engine::GameObject* denied = Panel("PermissionDenied", canvas->transform());
     engine::Slider* bar = LoadingBar(canvas->transform());
@@ -99,6 +136,7 @@ void BuildBoot(engine::Scene) {
 void BuildInitialization(engine::Scene) {
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
     canvas->AddComponent<engine::Canvas>();
+    Splash(canvas);
     engine::GameObject* consent = Panel("ConsentPanel", canvas->transform());
     engine::Slider* bar = LoadingBar(canvas->transform());
 

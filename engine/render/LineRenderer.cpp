@@ -73,3 +73,33 @@ Bounds TrailRenderer::bounds() const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void LineRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
+    DrawCall call = MakeCall(camera);
+    call.points = positions_;
+    if (!useWorldSpace_) {
+        for (Vector3& p : call.points) p = transform()->TransformPoint(p);
+    }
+    if (loop_ && call.points.size() > 2) call.points.push_back(call.points.front());
+    call.startWidth = startWidth_ * widthMultiplier_;
+    call.endWidth = endWidth_ * widthMultiplier_;
+    call.color = call.color * startColor_;
+    backend.DrawShape(call);
+}
+
+void TrailRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
+    DrawCall call = MakeCall(camera);
+    // The newest point first: the trail widens and fades away from its object.
+    call.points.reserve(points_.size() + 1);
+    call.points.push_back(transform()->position());
+    for (auto it = points_.rbegin(); it != points_.rend(); ++it)
+        call.points.push_back(it->position);
+    call.startWidth = startWidth_;
+    call.endWidth = endWidth_;
+    call.color = call.color * startColor_;
+    backend.DrawShape(call);
+}
+
+}  // namespace engine

@@ -40,6 +40,7 @@ public:
     void SetEndColor(const Color& c) { endColor_ = c; }
 
     Bounds bounds() const override;
+    void Draw(RenderBackend& backend, const Camera& camera) const override;
 
 private:
     std::vector<Vector3> positions_;
@@ -83,6 +84,7 @@ public:
 
     Bounds bounds() const override;
     void PreRender() override;
+    void Draw(RenderBackend& backend, const Camera& camera) const override;
 
 private:
     struct Point {

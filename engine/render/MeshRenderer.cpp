@@ -11,6 +11,11 @@ Bounds MeshRenderer::localBounds() const {
     return Bounds(Vector3::Zero(), Vector3::One());
 }
 
+std::shared_ptr<const Mesh> MeshRenderer::DrawnMesh() const {
+    const auto* filter = gameObject()->GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh() : nullptr;
+}
+
 Bounds SkinnedMeshRenderer::localBounds() const {
     if (hasLocalBounds_) return localBounds_;
     if (mesh_) return mesh_->bounds();

@@ -14,6 +14,7 @@ public:
         return CloneComponent(*this, target);
     }
     Bounds localBounds() const override;
+    std::shared_ptr<const Mesh> DrawnMesh() const override;
 };
 
 // A mesh bent by bones; here its own mesh and local bounds are what count.
@@ -26,6 +27,7 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     // The bounds used for culling; the mesh's bounds until set.
     Bounds localBounds() const override;
+    std::shared_ptr<const Mesh> DrawnMesh() const override { return mesh_; }
     void SetLocalBounds(const Bounds& b) {
         localBounds_ = b;
         hasLocalBounds_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,12 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Texture2D.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Palette.h"
 
 namespace engine {
+
+class Mesh;
 
 // One character of an interface text, placed on the screen: the top-left corner of its line
 // cell (pixels, origin bottom left), its size in pixels and its colour.
@@ -33,9 +38,17 @@ struct DrawCall {
     Bounds bounds;     // world items
     Rect rect;         // interface items
     Color color = Color::White();
-    std::string text;               // texts; the sprite's name for sprites
-    int order = 0;                  // sorting order
-    std::vector<TextGlyph> glyphs;  // texts: the characters as the layout placed them
+    std::string text;                      // texts; the sprite's name for sprites
+    int order = 0;                         // sorting order
+    std::vector<TextGlyph> glyphs;         // texts: the characters as the layout placed them
+    SpriteShape shape = SpriteShape::Box;  // sprites and interface rectangles
+    // Shapes with a mesh: its triangles, placed by `localToWorld`.
+    std::shared_ptr<const Mesh> mesh;
+    Matrix4x4 localToWorld = Matrix4x4::Identity();
+    // Lines and trails: the points (world space) and the widths at the first and last.
+    std::vector<Vector3> points;
+    float startWidth = 0.0f;
+    float endWidth = 0.0f;
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.
@@ -55,6 +68,11 @@ struct CameraPass {
     std::string skyMaterial;  // the sky material's shader, empty without one
     Matrix4x4 viewProjection = Matrix4x4::Identity();  // world to clip space
     Rect pixelRect;                                    // where on the screen it draws
+    // Flat shading: the direction the scene's light shines in (world space), its colour
+    // (times its intensity) and the ambient colour from above.
+    Vector3 lightDirection{0.3f, -1.0f, 0.4f};
+    Color lightColor{0.75f, 0.75f, 0.75f, 1.0f};
+    Color ambient{0.45f, 0.45f, 0.45f, 1.0f};
 };
 
 // Where frames go. The null backend (the default) records every call; the window backend

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Palette.h"
 #include "engine/render/Rendering.h"
 
 namespace engine {
@@ -140,8 +142,28 @@ DrawCall Renderer::MakeCall(const Camera& camera) const {
     call.camera = camera.GetInstanceID();
     call.bounds = bounds();
     call.order = sortingOrder_;
-    if (const auto& m = sharedMaterial()) call.color = m->color();
+    std::string key;
+    if (const auto& m = sharedMaterial()) {
+        call.color = m->color();
+        // A material without a name of its own goes by its shader, or else by its object.
+        key = Palette::BaseName(m->name());
+        if (key == "Material") key.clear();
+        if (key.empty() && m->shader() != "Standard") {
+            key = m->shader();
+        }
+    }
+    call.color = Palette::Resolve(key, call.name, OwnerTag(), call.color);
+    call.mesh = DrawnMesh();
+    if (call.mesh) call.localToWorld = transform()->localToWorldMatrix();
     return call;
+}
+
+const std::string& Renderer::OwnerTag() const {
+    static const std::string untagged = "Untagged";
+    for (const Transform* t = transform(); t; t = t->parent()) {
+        if (t->gameObject()->tag() != untagged) return t->gameObject()->tag();
+    }
+    return untagged;
 }
 
 void Renderer::Draw(RenderBackend& backend, const Camera& camera) const {

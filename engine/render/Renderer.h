@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 
 // Base of everything drawn in the world. Visibility is worked out in the render phase: a
 // renderer is visible while its world bounds meet an enabled camera's view and its layer is
@@ -54,6 +55,11 @@ public:
 
     // Called by the render phase: draws the renderer for `camera`.
     virtual void Draw(RenderBackend& backend, const Camera& camera) const;
+    // The mesh the window backend draws for this renderer (none: the top of its bounds).
+    virtual std::shared_ptr<const Mesh> DrawnMesh() const { return nullptr; }
+    // The tag of the nearest tagged object from this one up to the root ("Untagged": none).
+    const std::string& OwnerTag() const;
+
     // Called by the render phase before visibility (trails record their points here).
     virtual void PreRender() {}
 

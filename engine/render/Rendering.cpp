@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cloth.h"
 #include "engine/render/ImageEffect.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -101,6 +102,15 @@ CameraPass PassOf(const Camera& cam) {
     p.viewProjection = cam.projectionMatrix() * cam.worldToCameraMatrix();
     p.pixelRect = Rect(0.0f, 0.0f, static_cast<float>(cam.pixelWidth()),
                        static_cast<float>(cam.pixelHeight()));
+    p.ambient = RenderSettings::ambientSkyColor();
+    // The scene's first directional light; without one, a sun from above and behind.
+    p.lightColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
+    for (const Light* light : Object::FindObjectsOfType<Light>()) {
+        if (light->type() != LightType::Directional || !light->isActiveAndEnabled()) continue;
+        p.lightDirection = light->transform()->forward();
+        p.lightColor = light->color() * light->intensity();
+        break;
+    }
     return p;
 }
 

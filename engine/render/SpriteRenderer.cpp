@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/Palette.h"
+
 namespace engine {
 
 Bounds SpriteRenderer::localBounds() const {
@@ -15,8 +17,8 @@ Bounds SpriteRenderer::localBounds() const {
 void SpriteRenderer::Draw(RenderBackend& backend, const Camera& camera) const {
     DrawCall call = MakeCall(camera);
     call.kind = DrawCall::Kind::Sprite;
-    call.color = color_;
     call.text = sprite_ ? sprite_->name : std::string();
+    call.color = Palette::Resolve(call.text, call.name, OwnerTag(), color_, &call.shape);
     backend.DrawSprite(call);
 }
 

@@ -1,9 +1,12 @@
 #include "engine/ui/CanvasRendering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Palette.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -45,12 +48,25 @@ bool ClipRect(const std::vector<Clip>& clips, int clip, Rect& out) {
     return true;
 }
 
+bool IsDefaultTextColor(const Color& c) {
+    const Color d(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f);  // a new Text's
+    return std::abs(c.r - d.r) < 0.01f && std::abs(c.g - d.g) < 0.01f &&
+           std::abs(c.b - d.b) < 0.01f;
+}
+
 void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, bool clipped,
                      const Rect& clip, RenderBackend& backend) {
     const TextGeneration& gen = text.generation();
     const Vector3 xAxis = placed.localToWorld.MultiplyVector({1.0f, 0.0f, 0.0f});
     const float scale = xAxis.Magnitude();
     const float alpha = text.color().a > 0.0f ? call.color.a / text.color().a : 1.0f;
+    // A text with a palette entry of its own name is drawn in that colour; one left in the
+    // default text colour takes the palette's "Text" colour.
+    const PaletteEntry* entry = Palette::loaded() ? Palette::Find(call.name) : nullptr;
+    if (!entry && Palette::loaded() && IsDefaultTextColor(text.color()))
+        entry = Palette::Find("Text");
+    const bool recolour = entry != nullptr;
+    if (entry) call.color = entry->color;
     call.kind = DrawCall::Kind::Text;
     call.text = text.text();
     for (const GlyphPlacement& g : gen.glyphs) {
@@ -68,9 +84,56 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
         out.bold = g.bold;
         out.color = g.color;
         out.color.a *= alpha;
+        if (recolour) {
+            out.color.r = call.color.r;
+            out.color.g = call.color.g;
+            out.color.b = call.color.b;
+        }
         call.glyphs.push_back(out);
     }
     if (!call.glyphs.empty()) backend.DrawText(call);
+}
+
+// The colour and shape an image is drawn in: an untinted image goes by its sprite's palette
+// entry (or its object's, without a sprite); a tinted one without a sprite keeps its tint. A
+// filled image's colour runs from the entry's empty colour to its full one. Returns the entry.
+const PaletteEntry* ImageLook(const Image* image, DrawCall& call) {
+    if (!Palette::loaded()) return nullptr;
+    const bool sprite = image && image->sprite();
+    const Color c = call.color;
+    const bool white = c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f;
+    const PaletteEntry* entry = nullptr;
+    if (sprite) {
+        call.color = Palette::Resolve(call.text, {}, {}, c, &call.shape);
+        entry = Palette::Find(call.text);
+    } else if ((entry = Palette::Find(call.name))) {
+        call.shape = entry->shape;
+        if (white) call.color = entry->color * c;
+    }
+    if (entry && image && image->type() == Image::Type::Filled && entry->empty.a > 0.0f &&
+        (white || sprite)) {
+        call.color = Color::Lerp(entry->empty, entry->color, image->fillAmount()) * c;
+    }
+    return entry;
+}
+
+// World space to the screen near a world-space canvas: its place projected by the main
+// camera, its size scaled by the camera's distance, facing the viewer. False when the camera
+// does not see it.
+bool WorldCanvasToScreen(const Transform& canvas, Matrix4x4& out) {
+    const Camera* cam = Camera::main();
+    if (!cam) return false;
+    const Vector3 at = canvas.position();
+    const Vector3 screen = cam->WorldToScreenPoint(at);
+    if (screen.z <= 0.0f) return false;
+    const Vector3 side = cam->WorldToScreenPoint(at + cam->transform()->right() * 1.0f) - screen;
+    const float pixelsPerUnit = Vector3(side.x, side.y, 0.0f).Magnitude();
+    if (pixelsPerUnit <= 0.0f) return false;
+    const Vector3 scale = canvas.lossyScale();
+    out = Matrix4x4::Translate({screen.x, screen.y, 0.0f}) *
+          Matrix4x4::Scale({pixelsPerUnit * scale.x, pixelsPerUnit * scale.y, 1.0f}) *
+          canvas.localToWorldMatrix().Inverse();
+    return true;
 }
 
 void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
@@ -81,8 +144,13 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     std::vector<Placed> graphics;
     std::vector<Clip> clips;
     const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
-    const Matrix4x4 parentToWorld =
+    Matrix4x4 parentToWorld =
         t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity();
+    if (canvas.rootCanvas()->renderMode() == RenderMode::WorldSpace) {
+        Matrix4x4 toScreen;
+        if (!WorldCanvasToScreen(*canvas.rootCanvas()->transform(), toScreen)) return;
+        parentToWorld = toScreen * parentToWorld;
+    }
     detail::CollectGraphics(t, &canvas, parentToWorld, parentRt ? parentRt->rect() : Rect(), -1,
                             graphics, clips);
     for (const Placed& placed : graphics) {
@@ -106,8 +174,24 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
         }
         if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) continue;
         call.kind = DrawCall::Kind::Rect;
-        if (const auto* image = dynamic_cast<const Image*>(g)) {
-            if (image->sprite()) call.text = image->sprite()->name;
+        const auto* image = dynamic_cast<const Image*>(g);
+        if (image && image->sprite()) call.text = image->sprite()->name;
+        const PaletteEntry* entry = ImageLook(image, call);
+        if (image && image->type() == Image::Type::Filled) {
+            if (entry && entry->track.a > 0.0f) {
+                // The bar's empty part behind its fill.
+                DrawCall track = call;
+                track.name += " (track)";
+                track.color = entry->track;
+                track.color.a *= call.color.a;
+                backend.DrawRect(track);
+            }
+            // An empty fill shows nothing but its track (radial fills are drawn whole until
+            // emptied).
+            if (image->fillAmount() <= 0.0f) continue;
+            call.rect = ScreenRect(placed.localToWorld, image->GetFilledRect());
+            if (clipped) call.rect = Intersect(call.rect, clip);
+            if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) continue;
         }
         backend.DrawRect(call);
     }
@@ -118,9 +202,14 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
 void CanvasRendering::Draw(RenderBackend& backend) {
     std::vector<Canvas*> canvases = Canvas::SortingCanvasesTopFirst();
     std::reverse(canvases.begin(), canvases.end());
+    // World-space canvases (names and bars over ships) go below the screen's interface.
     for (Canvas* canvas : canvases) {
-        if (canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace) continue;
-        DrawCanvas(*canvas, backend);
+        if (canvas->rootCanvas()->renderMode() == RenderMode::WorldSpace)
+            DrawCanvas(*canvas, backend);
+    }
+    for (Canvas* canvas : canvases) {
+        if (canvas->rootCanvas()->renderMode() != RenderMode::WorldSpace)
+            DrawCanvas(*canvas, backend);
     }
 }
 

@@ -9,7 +9,9 @@ class RenderBackend;
 // their characters placed as the layout placed them, every other graphic as DrawRect in its
 // draw colour. Clipping areas cut rectangles and drop the characters outside them; a mask that
 // hides its graphic keeps it out.
-// World-space canvases are not drawn.
+// World-space canvases are drawn first, where the main camera sees them, facing the viewer at
+// the size their distance gives. With a palette loaded, images and texts take their colours
+// and shapes from it; filled images draw the share they are filled to.
 class CanvasRendering {
 public:
     static void Draw(RenderBackend& backend);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Resources.h"
+#include "engine/render/Palette.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
@@ -133,6 +135,7 @@ void GameStartup::SetUp() {
     Wiring& w = W();
     if (w.done) return;
     w.done = true;
+    engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string());
     w.adsEnabled.Key = "interstitial_ads_enabled";
 
     LoadingScreenServices::AdsHandler = []() -> IInterstitialAds* {

@@ -47,6 +47,7 @@ UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 po
     button->rect = go->GetComponent<engine::RectTransform>();
     button->SetTextComponent(TextBox("Label", go->transform(), {0, 0}, {200, 60}, 26));
     button->Text()->SetText(label);
+    button->Text()->SetAlignment(engine::TextAnchor::MiddleCenter);
     if (click) button->onClick.AddListener(screen, click);
     return button;
 }

@@ -3,6 +3,8 @@
 // the dissolving hull material, sails on the dissolving sail material, a water mask, a ram
 // collider at the bow, a cloth flag with its helpers and the sail emblem, the wake, the
 // sinking particles, the speed particles and the speed-boost trails.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeMeshes.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/MaterialAsset.h"
 #include "game/hub/Flag.h"
@@ -64,6 +67,27 @@ engine::MeshRenderer* Box(GameObject& go, Vector3 size,
     return r;
 }
 
+engine::MeshRenderer* Shaped(GameObject& go, std::shared_ptr<engine::Mesh> mesh,
+                             const std::shared_ptr<engine::Material>& material) {
+    go.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    auto* r = go.AddComponent<engine::MeshRenderer>();
+    r->SetSharedMaterial(material);
+    return r;
+}
+
+// The hull's length and beam from where the record places its guns.
+engine::Vector2 HullSize(const ShipDataObject* data) {
+    float beam = 3.0f, length = 10.0f;
+    if (!data) return {beam, length};
+    for (const auto& slot : data->GunSlots) {
+        for (const Vector3& at : slot.Locations) {
+            beam = std::max(beam, 2.0f * std::abs(at.x) + 0.2f);
+            length = std::max(length, 2.0f * std::abs(at.z) + 4.0f);
+        }
+    }
+    return {beam, length};
+}
+
 void AddFlag(GameObject& root, ShipInfo& info) {
     GameObject* flag = Child(root, "Flag", {0.0f, 9.0f, 0.0f});
     auto* r = flag->AddComponent<engine::SkinnedMeshRenderer>();
@@ -81,14 +105,18 @@ void AddFlag(GameObject& root, ShipInfo& info) {
     info.Flags.emplace_back(flag);
 }
 
-void AddSails(GameObject& root, ShipInfo& info) {
+void AddSails(GameObject& root, ShipInfo& info, float beam) {
     const std::shared_ptr<engine::Material> sail = LoadMaterial("materials/SailDissolve");
+    const auto mast = std::make_shared<engine::Material>();
+    mast->SetName("Mast");
     for (float z : {-2.0f, 1.5f}) {
         GameObject* go = Child(root, "Sails", {0.0f, 5.0f, z});
         auto* r = go->AddComponent<engine::SkinnedMeshRenderer>();
-        r->SetSharedMesh(Quad(0.2f, 4.0f));
+        r->SetSharedMesh(engine::ShapeMeshes::Sail(beam * 1.5f, 4.0f));
         r->SetSharedMaterial(sail);
         info.MeshSails.emplace_back(r);
+        Shaped(*Child(*go, "Mast", {0.0f, -3.2f, -0.1f}), engine::ShapeMeshes::Pole(8.0f, 0.3f),
+               mast);
     }
     // The sail emblem shows the ship's chosen sail on the main sail.
     GameObject* emblem = Child(root, "SailEmblem", {0.0f, 5.5f, -1.9f});
@@ -130,7 +158,9 @@ engine::Template::Builder Hull(std::string id) {
 
         const std::shared_ptr<engine::Material> hull = LoadMaterial("materials/HullDissolve");
         auto* info = root.AddComponent<ShipInfo>();
-        info->ShipRenderer = Box(*Child(root, "HullMesh", {0.0f, 1.0f, 0.0f}), {3, 2, 10}, hull);
+        const engine::Vector2 size = HullSize(ship->ShipData.get());
+        info->ShipRenderer = Shaped(*Child(root, "HullMesh", {0.0f, 1.0f, 0.0f}),
+                                    engine::ShapeMeshes::Hull(size.y, size.x, 2.4f), hull);
         info->ShipPros.emplace_back(
             Box(*Child(root, "Deck", {0.0f, 2.2f, -3.0f}), {2, 1, 2}, hull));
         GameObject* mask = Child(root, "WaterMask", {0.0f, 0.5f, 0.0f});
@@ -139,7 +169,7 @@ engine::Template::Builder Hull(std::string id) {
         auto* ramCollider = ram->AddComponent<engine::BoxCollider>();
         ramCollider->SetSize({1.0f, 1.0f, 1.0f});
         info->RamColliders.emplace_back(ramCollider);
-        AddSails(root, *info);
+        AddSails(root, *info, size.x);
         AddFlag(root, *info);
         info->SpeedBoostTemplate = engine::Templates::Find(content::Effects::kSpeedBoost);
         info->StatusUIOffset = {0.0f, 12.0f, 0.0f};

@@ -1,6 +1,8 @@
 // The armed coast structures' templates (see Structures.h).
 #include "content/prefabs/Structures/Structures.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShapeMeshes.h"
 #include "game/ai/land/FortBehaviour.h"
 #include "game/ai/land/GroundDeath.h"
 #include "game/ai/land/GroundEnemy.h"
@@ -27,20 +30,37 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// A box of `size` drawn with the default material, its base at the object's origin.
-void Block(GameObject& parent, const char* name, Vector3 size) {
+// A shape one unit across and tall from its foot, scaled to `size`, drawn with the default
+// material, its base at the object's origin.
+void Block(GameObject& parent, const char* name, Vector3 size, std::shared_ptr<engine::Mesh> mesh) {
     GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
     go->transform()->SetLocalScale(size);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
     go->AddComponent<engine::MeshRenderer>();
+}
+
+// A fort's walls seen from above: a square with a bastion on each corner.
+std::shared_ptr<engine::Mesh> FortShape() {
+    return engine::ShapeMeshes::Prism({{-0.5f, -0.5f},
+                                       {-0.3f, -0.42f},
+                                       {0.3f, -0.42f},
+                                       {0.5f, -0.5f},
+                                       {0.42f, -0.3f},
+                                       {0.42f, 0.3f},
+                                       {0.5f, 0.5f},
+                                       {0.3f, 0.42f},
+                                       {-0.3f, 0.42f},
+                                       {-0.5f, 0.5f},
+                                       {-0.42f, 0.3f},
+                                       {-0.42f, -0.3f}},
+                                      1.0f);
 }
 
 // The keep of a fort: a collider tall enough for the shots aimed above its origin.
 ShipObject* Keep(GameObject& root, const char* data) {
     RegisterContentTypes();
     BattleLayers::Ensure();
-    Block(root, "Keep", {14.0f, 6.0f, 16.0f});
+    Block(root, "Keep", {14.0f, 6.0f, 16.0f}, FortShape());
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->SetSize({14.0f, 8.0f, 16.0f});
     box->SetCenter({0.0f, 4.0f, 0.0f});
@@ -98,7 +118,7 @@ void SettlementDefenceTemplate(GameObject& root) {
     BattleLayers::Ensure();
     root.SetTag("Enemy");
     root.SetLayer(engine::LayerMask::NameToLayer("Enemy"));
-    Block(root, "Tower", {10.0f, 4.0f, 10.0f});
+    Block(root, "Tower", {10.0f, 4.0f, 10.0f}, engine::ShapeMeshes::Tower(0.5f, 1.0f));
     auto* box = root.AddComponent<engine::BoxCollider>();
     box->SetSize({10.0f, 4.0f, 10.0f});
     box->SetCenter({0.0f, 2.0f, 0.0f});
@@ -122,7 +142,14 @@ void SettlementDefenceTemplate(GameObject& root) {
 }
 
 void RuinTemplate(GameObject& root) {
-    Block(root, "Rubble", {14.0f, 1.5f, 16.0f});
+    Block(root, "Rubble", {14.0f, 1.5f, 16.0f},
+          engine::ShapeMeshes::Prism({{-0.5f, -0.3f},
+                                      {0.0f, -0.5f},
+                                      {0.5f, -0.3f},
+                                      {0.45f, 0.35f},
+                                      {0.0f, 0.5f},
+                                      {-0.4f, 0.3f}},
+                                     1.0f));
 }
 
 const engine::RegisterTemplate kFort(Structures::kFort, FortTemplate);

@@ -5,12 +5,15 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -69,6 +72,38 @@ GLuint Compile(GLenum type, const char* source) {
     return shader;
 }
 
+constexpr float kPi = 3.14159265f;
+
+// The edge of a shape inside its rectangle, counter-clockwise (convex for every shape).
+std::vector<Vector2> Outline(float x0, float y0, float x1, float y1, SpriteShape shape) {
+    const float w = x1 - x0, h = y1 - y0;
+    std::vector<Vector2> out;
+    if (shape == SpriteShape::Circle || shape == SpriteShape::Ring) {
+        const float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1);
+        constexpr int kSegments = 40;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a = 2.0f * kPi * static_cast<float>(i) / kSegments;
+            out.push_back({cx + 0.5f * w * std::cos(a), cy + 0.5f * h * std::sin(a)});
+        }
+        return out;
+    }
+    float r = 0.0f;
+    if (shape == SpriteShape::RoundedBox) r = std::min(12.0f, 0.3f * std::min(w, h));
+    if (shape == SpriteShape::Bar) r = 0.5f * std::min(w, h);
+    if (r < 1.0f) return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    constexpr int kCorner = 6;
+    const Vector2 centres[4] = {
+        {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
+    for (int c = 0; c < 4; ++c) {
+        const float start = -0.5f * kPi + 0.5f * kPi * static_cast<float>(c);
+        for (int i = 0; i <= kCorner; ++i) {
+            const float a = start + 0.5f * kPi * static_cast<float>(i) / kCorner;
+            out.push_back({centres[c].x + r * std::cos(a), centres[c].y + r * std::sin(a)});
+        }
+    }
+    return out;
+}
+
 struct GlyphSlot {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     int width = 0, height = 0;
@@ -87,6 +122,9 @@ struct GlRenderBackend::Impl {
 
     std::vector<Vertex> world, ui;
     float worldMvp[16] = {0};
+    Vector3 lightDirection{0.3f, -1.0f, 0.4f};
+    Color lightColor{0.8f, 0.8f, 0.8f, 1.0f};
+    Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
     bool cameraOpen = false;
     bool firstCamera = true;
 
@@ -206,6 +244,103 @@ struct GlRenderBackend::Impl {
                                                  static_cast<float>(frameHeight), -1.0f, 1.0f);
         glViewport(0, 0, frameWidth, frameHeight);
         Submit(ui, ortho.m);
+    }
+
+    static Vertex Plain(const Vector3& p, const Color& color) {
+        const float half = 0.5f / static_cast<float>(kAtlasSize);
+        return Vertex{p.x,
+                      p.y,
+                      p.z,
+                      half,
+                      half,
+                      Channel(color.r),
+                      Channel(color.g),
+                      Channel(color.b),
+                      Channel(color.a)};
+    }
+
+    // An interface shape in its rectangle: filled, or a ring a fifth of its size thick.
+    void ScreenShape(float x0, float y0, float x1, float y1, SpriteShape shape,
+                     const Color& color) {
+        if (shape == SpriteShape::Box) {
+            const float half = 0.5f / static_cast<float>(kAtlasSize);
+            ScreenQuad(x0, y0, x1, y1, half, half, half, half, color);
+            return;
+        }
+        const std::vector<Vector2> outer = Outline(x0, y0, x1, y1, shape);
+        const std::size_t n = outer.size();
+        if (shape == SpriteShape::Ring) {
+            const float t = std::max(2.0f, 0.1f * std::min(x1 - x0, y1 - y0));
+            const std::vector<Vector2> inner = Outline(x0 + t, y0 + t, x1 - t, y1 - t, shape);
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t j = (i + 1) % n;
+                const Vertex a = Plain({outer[i].x, outer[i].y, 0}, color);
+                const Vertex b = Plain({outer[j].x, outer[j].y, 0}, color);
+                const Vertex c = Plain({inner[j].x, inner[j].y, 0}, color);
+                const Vertex d = Plain({inner[i].x, inner[i].y, 0}, color);
+                ui.insert(ui.end(), {a, b, c, c, d, a});
+            }
+            return;
+        }
+        const Vertex centre = Plain({0.5f * (x0 + x1), 0.5f * (y0 + y1), 0}, color);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1) % n;
+            ui.insert(ui.end(), {centre, Plain({outer[i].x, outer[i].y, 0}, color),
+                                 Plain({outer[j].x, outer[j].y, 0}, color)});
+        }
+    }
+
+    // A mesh's triangles in world space, each in its colour lit by the camera's light (both
+    // faces: sails and flags are single sheets).
+    void WorldMesh(const DrawCall& call) {
+        const Mesh& mesh = *call.mesh;
+        const std::vector<Vector3>& local = mesh.vertices();
+        const std::vector<int>& tris = mesh.triangles();
+        std::vector<Vector3> placed(local.size());
+        for (std::size_t i = 0; i < local.size(); ++i)
+            placed[i] = call.localToWorld.MultiplyPoint3x4(local[i]);
+        const Vector3 toLight = (Vector3::Zero() - lightDirection).Normalized();
+        const bool tinted = mesh.colors().size() == local.size();
+        for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const Vector3& a = placed[static_cast<std::size_t>(tris[t])];
+            const Vector3& b = placed[static_cast<std::size_t>(tris[t + 1])];
+            const Vector3& c = placed[static_cast<std::size_t>(tris[t + 2])];
+            const Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
+            // Half-Lambert: faces turned from the light still show their colour.
+            const float lit = 0.5f + 0.5f * std::abs(Vector3::Dot(n, toLight));
+            Color shade = ambient + lightColor * lit;
+            shade.a = 1.0f;
+            Color color = call.color;
+            if (tinted) color = color * mesh.colors()[static_cast<std::size_t>(tris[t])];
+            color = color * shade;
+            color.a = call.color.a;
+            world.insert(world.end(), {Plain(a, color), Plain(b, color), Plain(c, color)});
+        }
+    }
+
+    // A line or trail: a flat ribbon through its points, widening from start to end, fading
+    // towards its end.
+    void WorldRibbon(const DrawCall& call) {
+        const std::vector<Vector3>& p = call.points;
+        const std::size_t n = p.size();
+        std::vector<Vector3> left(n), right(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vector3 along = p[std::min(i + 1, n - 1)] - p[i == 0 ? 0 : i - 1];
+            Vector3 side = Vector3::Cross(along, Vector3::Up());
+            side = side.SqrMagnitude() > 1e-8f ? side.Normalized() : Vector3::Right();
+            const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+            const float half = 0.5f * (call.startWidth + (call.endWidth - call.startWidth) * t);
+            left[i] = p[i] - side * half;
+            right[i] = p[i] + side * half;
+        }
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            Color c0 = call.color, c1 = call.color;
+            c0.a *= 1.0f - 0.8f * static_cast<float>(i) / static_cast<float>(n - 1);
+            c1.a *= 1.0f - 0.8f * static_cast<float>(i + 1) / static_cast<float>(n - 1);
+            const Vertex a = Plain(left[i], c0), b = Plain(right[i], c0);
+            const Vertex c = Plain(right[i + 1], c1), d = Plain(left[i + 1], c1);
+            world.insert(world.end(), {a, b, c, c, d, a});
+        }
     }
 
     static void Quad(std::vector<Vertex>& out, const Vector3& a, const Vector3& b, const Vector3& c,
@@ -364,6 +499,9 @@ void GlRenderBackend::BeginCamera(const CameraPass& pass) {
     if (!s.ready()) return;
     s.FlushWorld();
     std::copy(std::begin(pass.viewProjection.m), std::end(pass.viewProjection.m), s.worldMvp);
+    s.lightDirection = pass.lightDirection;
+    s.lightColor = pass.lightColor;
+    s.ambient = pass.ambient;
     const Rect& r = pass.pixelRect;
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
                std::max(1, static_cast<GLsizei>(r.width)),
@@ -378,7 +516,15 @@ void GlRenderBackend::BeginCamera(const CameraPass& pass) {
 }
 
 void GlRenderBackend::DrawShape(const DrawCall& call) {
-    impl_->WorldQuad(call);
+    Impl& s = *impl_;
+    if (!s.cameraOpen) return;
+    if (call.mesh && !call.mesh->triangles().empty()) {
+        s.WorldMesh(call);
+    } else if (call.points.size() >= 2) {
+        s.WorldRibbon(call);
+    } else if (call.points.empty()) {
+        s.WorldQuad(call);
+    }
 }
 
 void GlRenderBackend::DrawSprite(const DrawCall& call) {
@@ -389,9 +535,8 @@ void GlRenderBackend::DrawRect(const DrawCall& call) {
     Impl& s = *impl_;
     ++s.uiItems;
     if (!s.ready()) return;
-    const float half = 0.5f / static_cast<float>(kAtlasSize);
-    s.ScreenQuad(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(), half, half,
-                 half, half, call.color);
+    s.ScreenShape(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(),
+                  call.shape, call.color);
 }
 
 void GlRenderBackend::DrawText(const DrawCall& call) {
