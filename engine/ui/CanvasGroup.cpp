@@ -22,6 +22,41 @@ void ForEachGroup(const GameObject* go, F&& visit) {
 
 }  // namespace
 
+void CanvasGroup::SetAlpha(float a) {
+    a = Mathf::Clamp01(a);
+    if (a == alpha_) return;
+    alpha_ = a;
+    ++version_;
+}
+
+void CanvasGroup::SetInteractable(bool v) {
+    if (v == interactable_) return;
+    interactable_ = v;
+    ++version_;
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool v) {
+    if (v == blocksRaycasts_) return;
+    blocksRaycasts_ = v;
+    ++version_;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool v) {
+    if (v == ignoreParentGroups_) return;
+    ignoreParentGroups_ = v;
+    ++version_;
+}
+
+void CanvasGroup::OnEnable() {
+    UIBehaviour::OnEnable();
+    ++version_;
+}
+
+void CanvasGroup::OnDisable() {
+    UIBehaviour::OnDisable();
+    ++version_;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     bool allowed = true;
     ForEachGroup(go, [&](const CanvasGroup& g) {

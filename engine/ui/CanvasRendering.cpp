@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/detail/CollectGraphics.h"
+#include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
 
@@ -73,6 +74,17 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
     if (!call.glyphs.empty()) backend.DrawText(call);
 }
 
+// A graphic whose object's enabled mask does not show its own graphic (the enabled clipping
+// areas are kept by object, so no component search).
+bool HiddenByMask(const Graphic& g) {
+    const auto* areas = detail::UiRegistry::ClippersOf(g.gameObject());
+    if (!areas) return false;
+    for (const ClippingArea* area : *areas) {
+        if (const auto* mask = dynamic_cast<const Mask*>(area)) return !mask->showMaskGraphic();
+    }
+    return false;
+}
+
 void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const Transform* t = canvas.transform();
     const auto* rt = dynamic_cast<const RectTransform*>(t);
@@ -88,9 +100,7 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     for (const Placed& placed : graphics) {
         const Graphic* g = placed.graphic;
         if (!g->isActiveAndEnabled()) continue;
-        if (const auto* mask = g->GetComponent<Mask>()) {
-            if (mask->isActiveAndEnabled() && !mask->showMaskGraphic()) continue;
-        }
+        if (HiddenByMask(*g)) continue;
         DrawCall call;
         call.name = g->gameObject()->name();
         call.color = g->drawColor();
