@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/detail/CollectGraphics.h"
+#include "engine/ui/detail/HitCache.h"
 #include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
@@ -90,13 +91,15 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const auto* rt = dynamic_cast<const RectTransform*>(t);
     if (!rt) return;
     rt->ForceUpdateRectTransforms();
-    std::vector<Placed> graphics;
-    std::vector<Clip> clips;
-    const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
-    const Matrix4x4 parentToWorld =
-        t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity();
-    detail::CollectGraphics(t, &canvas, parentToWorld, parentRt ? parentRt->rect() : Rect(), -1,
-                            graphics, clips);
+    // The placements the hit test keeps for this canvas (worked out again when anything they
+    // depend on changed), checked for reordered children, which change the draw order.
+    detail::CanvasHits* kept = &detail::CanvasHits::Of(canvas, *rt, true);
+    if (!kept->AllOrdersHold()) {
+        kept->Invalidate();
+        kept = &detail::CanvasHits::Of(canvas, *rt, true);
+    }
+    const std::vector<Placed>& graphics = kept->graphics();
+    const std::vector<Clip>& clips = kept->clips();
     for (const Placed& placed : graphics) {
         const Graphic* g = placed.graphic;
         if (!g->isActiveAndEnabled()) continue;

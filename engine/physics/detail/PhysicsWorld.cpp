@@ -215,6 +215,11 @@ void ForReceivers(Collider& receiver, F&& call) {
     ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, call);
 }
 
+bool HasReceivers(Collider& receiver) {
+    Rigidbody* rb = receiver.attachedRigidbody();
+    return HasContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr);
+}
+
 void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
     ForReceivers(receiver, [&](Behaviour& b) {
         switch (phase) {
@@ -296,9 +301,13 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
     }
     if (phase == Phase::Exit) points = nullptr;
     ScratchStack<Collision>::Lease collision(CollisionScratch());
-    FillCollision(*collision, r, points, true);
-    DeliverCollision(phase, *a, *collision);
-    if (r.a.Get() && r.b.Get()) {
+    // A side with nobody to hear it gets no collision built.
+    if (HasReceivers(*a)) {
+        FillCollision(*collision, r, points, true);
+        DeliverCollision(phase, *a, *collision);
+    }
+    b = r.b.Get();
+    if (r.a.Get() && b && HasReceivers(*b)) {
         FillCollision(*collision, r, points, false);
         DeliverCollision(phase, *b, *collision);
     }

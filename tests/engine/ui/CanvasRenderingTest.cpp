@@ -73,6 +73,33 @@ TEST_F(CanvasRenderingTest, CanvasesDrawBottomFirstWithTheirGraphicsInTreeOrder)
     }
 }
 
+// Frames draw from what the hit test keeps between them: a reorder, a move, a hidden object
+// and a plain transform moved between two frames all show in the next frame's drawing.
+TEST_F(CanvasRenderingTest, EachFrameDrawsTheTreeAsItStandsThen) {
+    RectTransform* first = Panel("First", canvas->transform(), {100, 100}, {0, 0});
+    Panel("Second", canvas->transform(), {100, 100}, {10, 0});
+    GameObject* holder = GameObject::Create("Holder", canvas->transform());
+    RectTransform* inner = Panel("Inner", holder->transform(), {40, 40}, {0, 0});
+    Step();
+    EXPECT_EQ(Names(Drawn()), (std::vector<std::string>{"First", "Second", "Inner"}));
+
+    first->SetAsLastSibling();
+    Step();
+    EXPECT_EQ(Names(Drawn()), (std::vector<std::string>{"Second", "Inner", "First"}));
+
+    first->SetAnchoredPosition({100, 0});
+    holder->transform()->SetLocalPosition({0, 50, 0});
+    Step();
+    const std::vector<DrawCall> moved = Drawn();
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_FLOAT_EQ(moved[1].rect.y, 360.0f + 50.0f - 20.0f);   // Inner, under the moved holder
+    EXPECT_FLOAT_EQ(moved[2].rect.x, 640.0f + 100.0f - 50.0f);  // First
+
+    inner->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(Names(Drawn()), (std::vector<std::string>{"Second", "First"}));
+}
+
 TEST_F(CanvasRenderingTest, ClippingCutsRectanglesAndDropsCharactersOutside) {
     struct Case {
         const char* what;
