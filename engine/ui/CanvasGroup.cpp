@@ -22,29 +22,28 @@ void ForEachGroup(const GameObject* go, F&& visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float a) {
-    a = Mathf::Clamp01(a);
-    if (a == alpha_) return;
-    alpha_ = a;
+// Writes a value; a change moves the groups' version.
+template <class T>
+void CanvasGroup::Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
     ++version_;
+}
+
+void CanvasGroup::SetAlpha(float a) {
+    Change(alpha_, Mathf::Clamp01(a));
 }
 
 void CanvasGroup::SetInteractable(bool v) {
-    if (v == interactable_) return;
-    interactable_ = v;
-    ++version_;
+    Change(interactable_, v);
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool v) {
-    if (v == blocksRaycasts_) return;
-    blocksRaycasts_ = v;
-    ++version_;
+    Change(blocksRaycasts_, v);
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool v) {
-    if (v == ignoreParentGroups_) return;
-    ignoreParentGroups_ = v;
-    ++version_;
+    Change(ignoreParentGroups_, v);
 }
 
 void CanvasGroup::OnEnable() {

@@ -39,6 +39,8 @@ protected:
     void OnDisable() override;
 
 private:
+    template <class T>
+    static void Change(T& field, T value);
     static inline std::uint64_t version_ = 1;
     float alpha_ = 1.0f;
     bool interactable_ = true;
