@@ -1,9 +1,11 @@
 // One frame of the first battle as the scene loader loads it (the open sea, the battle's
 // essentials with the player's ship, the camera, the battle screen and the end menus), with
-// 8, 16 or 32 Wanderers running their trees, sailing on the navigation mesh and firing, while
-// the player's ship fires a broadside whenever its guns are loaded. Every hull is made too
-// strong to sink, so the battle keeps its size. Reported: time per frame, and the shells in
-// flight and ships as counters.
+// 8, 16 or 32 Wanderers running their trees, sailing on the navigation mesh and firing, two
+// land defences in range of the player's ship aiming and firing at it, and the player's ship
+// firing its broadsides, one side and then the other, whenever its guns are loaded. Every hull
+// is made too strong to sink, so the battle keeps its size. Reported: time per frame, and as
+// counters the ships, the shells in flight fired by ships (the defences' not counted), and
+// the player's broadsides fired.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "content/prefabs/Enemies/Enemies.h"
+#include "content/prefabs/Structures/Structures.h"
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
 #include "engine/core/Engine.h"
@@ -23,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "game/ai/land/GroundEnemy.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
@@ -32,6 +36,7 @@
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
+#include "game/ships/weapons/Projectile.h"
 #include "game/ships/weapons/SpawnPool.h"
 
 using engine::Vector3;
@@ -40,6 +45,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kBaseShips = 8;
+constexpr int kWarmFrames = 300;
 
 void Unsinkable(Health* health) {
     if (!health) return;
@@ -47,12 +53,31 @@ void Unsinkable(Health* health) {
     health->ResetHealth();
 }
 
-int ShellsInFlight() {
+// The player's orders: the camera turns to one side and the broadside there fires whenever it
+// is loaded; after three seconds the other side.
+void PlayerOrders(int frame) {
+    if (frame % 90 == 0) EventManager::SetCameraYaw((frame / 90) % 2 == 0 ? 90.0f : 270.0f);
+    if (frame % 5 == 0) EventManager::FireInput();
+}
+
+// The shells in flight that a ship fired (a land defence's do not count).
+struct Shells {
+    int ships = 0;   // fired by a ship
+    int player = 0;  // of those, by the player's ship
+};
+
+Shells ShellsInFlight() {
     SpawnPool* pool = SpawnPool::Find("Projectiles");
-    if (!pool) return 0;
-    int n = 0;
+    if (!pool) return {};
+    Shells n;
     for (int i = 0; i < pool->transform()->childCount(); ++i) {
-        if (pool->transform()->GetChild(i)->gameObject()->activeSelf()) ++n;
+        engine::GameObject* shell = pool->transform()->GetChild(i)->gameObject();
+        if (!shell->activeSelf()) continue;
+        const auto* projectile = shell->GetComponent<Projectile>();
+        const engine::Transform* owner = projectile ? projectile->ProjectileOwner.Get() : nullptr;
+        if (!owner || owner->root()->GetComponent<GroundEnemy>()) continue;
+        ++n.ships;
+        if (projectile->FiredByPlayer) ++n.player;
     }
     return n;
 }
@@ -91,12 +116,17 @@ void SetUpBattle(int ships) {
             engine::Quaternion::LookRotation(content::Battle::PlayerStart() - at));
         if (go) Unsinkable(go->GetComponent<Health>());
     }
+    // Two land defences on either side of the player's start, well inside their range.
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject* go = engine::Object::Instantiate(
+            engine::Templates::Find(content::Structures::kSettlementDefence),
+            content::Battle::PlayerStart() + Vector3(side * 120.0f, 0.0f, 40.0f),
+            engine::Quaternion::Identity());
+        if (go) Unsinkable(go->GetComponent<Health>());
+    }
     // Under way and firing before the timing starts.
-    for (int f = 0; f < 300; ++f) {
-        if (f % 15 == 0) {
-            EventManager::SetCameraYaw(f % 30 == 0 ? 90.0f : 270.0f);
-            EventManager::FireInput();
-        }
+    for (int f = 0; f < kWarmFrames; ++f) {
+        PlayerOrders(f);
         engine::Engine::Frame(kFrame);
     }
 }
@@ -107,19 +137,21 @@ void BM_FirstBattleFrame(benchmark::State& state) {
     SetUpBattle(ships);
     int frame = 0;
     double shells = 0.0;
+    double playerShells = 0.0;
     for (auto _ : state) {
-        if (frame % 15 == 0) {
-            EventManager::SetCameraYaw(frame % 30 == 0 ? 90.0f : 270.0f);
-            EventManager::FireInput();
-        }
+        PlayerOrders(kWarmFrames + frame);
         engine::Engine::Frame(kFrame);
         ++frame;
         state.PauseTiming();
-        shells += ShellsInFlight();
+        const Shells n = ShellsInFlight();
+        shells += n.ships;
+        playerShells += n.player;
         state.ResumeTiming();
     }
+    const double frames = static_cast<double>(std::max(frame, 1));
     state.counters["ships"] = ships;
-    state.counters["shells"] = shells / static_cast<double>(std::max(frame, 1));
+    state.counters["shells"] = shells / frames;
+    state.counters["playerShells"] = playerShells / frames;
     engine::Engine::Reset();
     EventManager::ClearAll();
     MissionEvents::ClearAll();

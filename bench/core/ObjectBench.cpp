@@ -13,17 +13,60 @@
 
 using namespace engine;
 
-namespace {
+// Two kinds of updating component and their plain counterparts, with external linkage and
+// both used, so that the compiler cannot turn the virtual calls of the baseline into direct
+// ones (with a single implementation in an anonymous namespace it does).
+namespace object_bench {
 
 struct Spinner : Behaviour {
     float angle = 0;
     void Update() override { angle += 1.0f; }
 };
+struct Counter : Behaviour {
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
 
+struct RawUpdatable {
+    virtual ~RawUpdatable() = default;
+    virtual void Update() = 0;
+};
+struct RawSpinner : RawUpdatable {
+    float angle = 0;
+    void Update() override;
+};
+struct RawCounter : RawUpdatable {
+    int ticks = 0;
+    void Update() override;
+};
+void RawSpinner::Update() {
+    angle += 1.0f;
+}
+void RawCounter::Update() {
+    ++ticks;
+}
+
+}  // namespace object_bench
+
+namespace {
+
+using object_bench::Counter;
+using object_bench::RawCounter;
+using object_bench::RawSpinner;
+using object_bench::RawUpdatable;
+using object_bench::Spinner;
+
+// Every other object a spinner, the rest counters.
 void BM_FrameWithUpdatingComponents(benchmark::State& state) {
     Engine::Reset();
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) GameObject::Create("S")->AddComponent<Spinner>();
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = GameObject::Create("S");
+        if (i % 2 == 0)
+            go->AddComponent<Spinner>();
+        else
+            go->AddComponent<Counter>();
+    }
     Engine::Frame(1.0f / 30.0f);  // Start runs in the first frame
     for (auto _ : state) Engine::Frame(1.0f / 30.0f);
     state.SetComplexityN(count);
@@ -36,22 +79,18 @@ BENCHMARK(BM_FrameWithUpdatingComponents)
     ->Arg(100000)
     ->Complexity(benchmark::oN);
 
-// The baseline for the frame above: the same update through a plain loop of virtual calls,
+// The baseline for the frame above: the same updates through a plain loop of virtual calls,
 // each object its own heap block, made in the same order.
-struct RawUpdatable {
-    virtual ~RawUpdatable() = default;
-    virtual void Update() = 0;
-};
-struct RawSpinner : RawUpdatable {
-    float angle = 0;
-    void Update() override { angle += 1.0f; }
-};
-
 void BM_RawVirtualUpdateLoop(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<RawUpdatable>> items;
     items.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) items.push_back(std::make_unique<RawSpinner>());
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0)
+            items.push_back(std::make_unique<RawSpinner>());
+        else
+            items.push_back(std::make_unique<RawCounter>());
+    }
     for (auto _ : state) {
         for (auto& item : items) item->Update();
         benchmark::ClobberMemory();

@@ -1,7 +1,10 @@
 // A contact-heavy scene: crates at rest on a floor, turned by random yaws, with balls falling
-// on them and bouncing off, every body reporting its contacts. The same scene is built once
-// through the engine and once in plain Bullet (which reads the same contacts from its
-// manifolds), so that the engine's cost can be read as a ratio to the library's.
+// on them and bouncing off (thrown up again every 25 steps), every body reporting its contacts.
+// The same scene is built once through the engine and once in plain Bullet (which reads the
+// same contacts from its manifolds), so that the engine's cost can be read as a ratio to the
+// library's; a third case runs the engine's scene with no contact receivers at all. Every case
+// settles for the same steps untimed and then times the same fixed number of steps, so that
+// all of them time the same window of the same scene.
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +28,9 @@ using namespace engine;
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr int kWarmSteps = 60;  // the crates settle, the pair cache is warm
+constexpr int kSettleSteps = 150;  // the crates settle, the pair cache is warm
+constexpr int kTimedSteps = 200;   // timed, one step per iteration
+constexpr int kThrowEvery = 25;    // steps between the balls' throws
 
 struct Placement {
     Vector3 position;
@@ -60,7 +65,7 @@ struct ContactCounter : Behaviour {
     void OnCollisionStay(const Collision& c) override { contacts += c.contactCount(); }
 };
 
-void BM_EngineContacts(benchmark::State& state) {
+void EngineContacts(benchmark::State& state, bool receivers) {
     Engine::Reset();
     const int count = static_cast<int>(state.range(0));
     GameObject* floor = GameObject::Create("Floor");
@@ -72,7 +77,7 @@ void BM_EngineContacts(benchmark::State& state) {
         crate->transform()->SetEulerAngles({0, p.yaw, 0});
         crate->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
         crate->AddComponent<Rigidbody>()->SetMass(10.0f);
-        crate->AddComponent<ContactCounter>();
+        if (receivers) crate->AddComponent<ContactCounter>();
     }
     std::vector<Rigidbody*> balls;
     for (const Vector3& at : Balls(count)) {
@@ -81,24 +86,34 @@ void BM_EngineContacts(benchmark::State& state) {
         ball->AddComponent<SphereCollider>()->SetRadius(0.3f);
         auto* rb = ball->AddComponent<Rigidbody>();
         rb->SetMass(2.0f);
-        ball->AddComponent<ContactCounter>();
+        if (receivers) ball->AddComponent<ContactCounter>();
         balls.push_back(rb);
     }
-    for (int i = 0; i < kWarmSteps; ++i) Physics::Simulate(kStep);
     int step = 0;
-    for (auto _ : state) {
+    auto simulate = [&] {
         // Balls that came to rest are thrown up again, so that contacts keep starting and ending.
-        if (++step % 25 == 0) {
+        if (++step % kThrowEvery == 0) {
             for (Rigidbody* rb : balls) rb->SetVelocity({0, 6, 0});
         }
         Physics::Simulate(kStep);
-    }
+    };
+    for (int i = 0; i < kSettleSteps; ++i) simulate();
+    for (auto _ : state) simulate();
     int awake = 0;
     for (Rigidbody* rb : Object::FindObjectsOfType<Rigidbody>()) awake += rb->IsSleeping() ? 0 : 1;
     state.counters["awake"] = awake;
     state.SetComplexityN(count);
     state.counters["bodies"] = static_cast<double>(count + balls.size());
     Engine::Reset();
+}
+
+void BM_EngineContacts(benchmark::State& state) {
+    EngineContacts(state, true);
+}
+
+// The same scene with nobody listening: what the contact bookkeeping costs by itself.
+void BM_EngineContactsNoReceivers(benchmark::State& state) {
+    EngineContacts(state, false);
 }
 
 // The plain library: same shapes, masses, gravity and step, contacts read from the manifolds.
@@ -161,13 +176,9 @@ void BM_RawBulletContacts(benchmark::State& state) {
         balls.push_back(rb);
     }
     int contacts = 0;
-    for (int i = 0; i < kWarmSteps; ++i) {
-        w.world.stepSimulation(kStep, 0, kStep);
-        contacts += w.ReadContacts();
-    }
     int step = 0;
-    for (auto _ : state) {
-        if (++step % 25 == 0) {
+    auto simulate = [&] {
+        if (++step % kThrowEvery == 0) {
             for (btRigidBody* rb : balls) {
                 rb->activate(true);
                 rb->setLinearVelocity(btVector3(0, 6, 0));
@@ -175,7 +186,9 @@ void BM_RawBulletContacts(benchmark::State& state) {
         }
         w.world.stepSimulation(kStep, 0, kStep);
         contacts += w.ReadContacts();
-    }
+    };
+    for (int i = 0; i < kSettleSteps; ++i) simulate();
+    for (auto _ : state) simulate();
     benchmark::DoNotOptimize(contacts);
     int awake = 0;
     for (auto& b : w.bodies) awake += b->isActive() ? 1 : 0;
@@ -184,19 +197,13 @@ void BM_RawBulletContacts(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(count + balls.size());
 }
 
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int crates : {200, 500, 1000, 2000}) b->Arg(crates);
+    b->Iterations(kTimedSteps)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+}
+
 }  // namespace
 
-BENCHMARK(BM_EngineContacts)
-    ->Arg(200)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_RawBulletContacts)
-    ->Arg(200)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_EngineContacts)->Apply(Sizes);
+BENCHMARK(BM_EngineContactsNoReceivers)->Apply(Sizes);
+BENCHMARK(BM_RawBulletContacts)->Apply(Sizes);

@@ -4,6 +4,7 @@
 // cell rectangles is the baseline of the hit test.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -188,5 +189,41 @@ void BM_FrameWithPointerOverButtons(benchmark::State& state) {
     state.counters["elements"] = ui.elements;
 }
 BENCHMARK(BM_FrameWithPointerOverButtons)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// A whole frame where a HUD's bars move: sixteen health bars (a back image with a fill
+// image) follow their ships across the screen and their fills shrink and grow, over the same
+// canvas of buttons, so that every frame moves rectangles the hit test and the drawing see.
+void BM_FrameWithMovingBars(benchmark::State& state) {
+    BigCanvas ui(static_cast<int>(state.range(0)));
+    Transform* canvas = ui.column->parent();
+    std::vector<RectTransform*> bars;
+    std::vector<RectTransform*> fills;
+    for (int i = 0; i < 16; ++i) {
+        RectTransform* bar = Make("Bar", canvas);
+        bar->SetSizeDelta({60, 8});
+        bar->gameObject()->AddComponent<Image>()->SetRaycastTarget(false);
+        RectTransform* fill = Make("Fill", bar);
+        fill->SetAnchorMin({0, 0});
+        fill->SetAnchorMax({0, 1});
+        fill->SetPivot({0, 0.5f});
+        fill->SetSizeDelta({60, 0});
+        fill->gameObject()->AddComponent<Image>()->SetRaycastTarget(false);
+        bars.push_back(bar);
+        fills.push_back(fill);
+    }
+    Engine::Frame(1.0f / 30.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const float t = static_cast<float>(frame) * 0.05f + static_cast<float>(i);
+            bars[i]->SetAnchoredPosition({200.0f * std::sin(t), 150.0f * std::cos(t * 0.7f)});
+            fills[i]->SetSizeDelta({30.0f + 30.0f * std::sin(t * 1.3f), 0});
+        }
+        Engine::Frame(1.0f / 30.0f);
+    }
+    state.counters["elements"] = ui.elements + 32;
+}
+BENCHMARK(BM_FrameWithMovingBars)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -74,6 +74,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     t->parent_ = old->parent_;
     t->children_ = std::move(old->children_);
     for (Transform* child : t->children_) child->parent_ = t;
+    t->MarkHierarchyChanged();
     if (t->parent_) {
         for (Transform*& sibling : t->parent_->children_) {
             if (sibling == old) sibling = t;

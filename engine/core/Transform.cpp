@@ -18,8 +18,41 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
+void Transform::UpdateWorld() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        parent_->EnsureWorld();
+        worldMatrix_ = parent_->worldMatrix_ * local;
+        worldPosition_ = parent_->worldMatrix_.MultiplyPoint3x4(localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        worldMatrix_ = local;
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+    inverseStale_ = true;
+}
+
+void Transform::MarkPoseChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    ++poseVersion_;
+    for (Transform* child : children_) child->MarkPoseChanged();
+}
+
+void Transform::MarkHierarchyChanged() {
+    ++hierarchyVersion_;
+    worldStale_ = true;
+    ++poseVersion_;
+    for (Transform* child : children_) child->MarkHierarchyChanged();
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    EnsureWorld();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -27,7 +60,8 @@ void Transform::SetPosition(const Vector3& position) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    EnsureWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -40,27 +74,40 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    EnsureWorld();
+    return worldScale_;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    MarkPoseChanged();
     OnLocalPoseChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = Quaternion::Normalize(q);
+    MarkPoseChanged();
     OnLocalPoseChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
+    MarkPoseChanged();
     OnLocalPoseChanged();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    EnsureWorld();
+    return worldMatrix_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    EnsureWorld();
+    if (inverseStale_) {
+        worldInverse_ = worldMatrix_.Inverse();
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
@@ -213,6 +260,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.RemoveRoot(go);
     }
     parent_ = parent;
+    MarkHierarchyChanged();
     if (parent) {
         parent->children_.push_back(this);
         detail::World::SetTreeScene(go, parent->gameObject()->scene_);
@@ -226,6 +274,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {ps.x != 0.0f ? worldScale.x / ps.x : 0.0f,
                        ps.y != 0.0f ? worldScale.y / ps.y : 0.0f,
                        ps.z != 0.0f ? worldScale.z / ps.z : 0.0f};
+        MarkPoseChanged();
         OnLocalPoseChanged();
     }
     world.SyncTree(go);
@@ -279,6 +328,7 @@ Component* Transform::CloneInto(GameObject& target) const {
     t->localPosition_ = localPosition_;
     t->localRotation_ = localRotation_;
     t->localScale_ = localScale_;
+    t->MarkHierarchyChanged();
     return t;
 }
 

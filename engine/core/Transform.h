@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,11 @@ namespace engine {
 
 // Position, rotation and scale of a game object, and its place in the hierarchy. Every game
 // object has exactly one (the first component); a subclass (the interface's RectTransform)
-// takes its place when added. Local values are stored; world values are computed through the
-// parents. World rotation and position follow the original engine: world = parent * local,
-// scale is not carried into child rotations (lossyScale is the product of local scales).
+// takes its place when added. Local values are stored; world values are worked out through the
+// parents and kept until this transform or one above it changes (a change marks the subtree,
+// the next read works the values out again). World rotation and position follow the original
+// engine: world = parent * local, scale is not carried into child rotations (lossyScale is the
+// product of local scales).
 class Transform : public Component {
 public:
     Transform();
@@ -53,8 +56,18 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
     void SetUp(const Vector3& v) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), v)); }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
+
+    // A count that moves whenever the world pose of this transform may have changed (its own
+    // local pose, one of its parents', or its place in the hierarchy). Reading it counts as a
+    // read of the pose, so whoever keeps it sees the next change.
+    std::uint32_t poseVersion() const {
+        EnsureWorld();
+        return poseVersion_;
+    }
+    // A count that moves whenever any transform anywhere changes parent.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -104,11 +117,33 @@ protected:
 private:
     friend class detail::World;
     friend class GameObject;
+    // Works out the kept world values when they are marked stale (parents first).
+    void EnsureWorld() const {
+        if (worldStale_) UpdateWorld();
+    }
+    void UpdateWorld() const;
+    // The local pose changed: this subtree's world values are stale. A transform already
+    // marked has its subtree marked (a read works out the parents first), so the walk stops.
+    void MarkPoseChanged();
+    // The place in the hierarchy changed: the whole subtree is marked, whatever it held.
+    void MarkHierarchyChanged();
+
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Kept world values, good while worldStale_ is false (the inverse while inverseStale_ is
+    // false too).
+    mutable Matrix4x4 worldMatrix_;
+    mutable Matrix4x4 worldInverse_;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1.0f, 1.0f, 1.0f};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
+    std::uint32_t poseVersion_ = 0;
+    static inline std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,40 @@ void ForEachGroup(const GameObject* go, F&& visit) {
 
 }  // namespace
 
+// Writes a value; a change moves the groups' version.
+template <class T>
+void CanvasGroup::Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    ++version_;
+}
+
+void CanvasGroup::SetAlpha(float a) {
+    Change(alpha_, Mathf::Clamp01(a));
+}
+
+void CanvasGroup::SetInteractable(bool v) {
+    Change(interactable_, v);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool v) {
+    Change(blocksRaycasts_, v);
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool v) {
+    Change(ignoreParentGroups_, v);
+}
+
+void CanvasGroup::OnEnable() {
+    UIBehaviour::OnEnable();
+    ++version_;
+}
+
+void CanvasGroup::OnDisable() {
+    UIBehaviour::OnDisable();
+    ++version_;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     bool allowed = true;
     ForEachGroup(go, [&](const CanvasGroup& g) {

@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/detail/CollectGraphics.h"
+#include "engine/ui/detail/HitCache.h"
+#include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
 
@@ -136,29 +138,53 @@ bool WorldCanvasToScreen(const Transform& canvas, Matrix4x4& out) {
     return true;
 }
 
+// A graphic whose object's enabled mask does not show its own graphic (the enabled clipping
+// areas are kept by object, so no component search).
+bool HiddenByMask(const Graphic& g) {
+    const auto* areas = detail::UiRegistry::ClippersOf(g.gameObject());
+    if (!areas) return false;
+    for (const ClippingArea* area : *areas) {
+        if (const auto* mask = dynamic_cast<const Mask*>(area)) return !mask->showMaskGraphic();
+    }
+    return false;
+}
+
 void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const Transform* t = canvas.transform();
     const auto* rt = dynamic_cast<const RectTransform*>(t);
     if (!rt) return;
     rt->ForceUpdateRectTransforms();
-    std::vector<Placed> graphics;
-    std::vector<Clip> clips;
-    const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
-    Matrix4x4 parentToWorld =
-        t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity();
+    // A world-space canvas is placed through the camera each frame, so its graphics are
+    // collected afresh; a screen canvas draws the placements the hit test keeps (worked out
+    // again when anything they depend on changed), checked for reordered children, which change
+    // the draw order.
+    std::vector<Placed> worldGraphics;
+    std::vector<Clip> worldClips;
+    const std::vector<Placed>* graphicsIn = &worldGraphics;
+    const std::vector<Clip>* clipsIn = &worldClips;
     if (canvas.rootCanvas()->renderMode() == RenderMode::WorldSpace) {
         Matrix4x4 toScreen;
         if (!WorldCanvasToScreen(*canvas.rootCanvas()->transform(), toScreen)) return;
-        parentToWorld = toScreen * parentToWorld;
+        const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
+        const Matrix4x4 parentToWorld =
+            toScreen * (t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity());
+        detail::CollectGraphics(t, &canvas, parentToWorld, parentRt ? parentRt->rect() : Rect(), -1,
+                                worldGraphics, worldClips);
+    } else {
+        detail::CanvasHits* kept = &detail::CanvasHits::Of(canvas, *rt, true);
+        if (!kept->AllOrdersHold()) {
+            kept->Invalidate();
+            kept = &detail::CanvasHits::Of(canvas, *rt, true);
+        }
+        graphicsIn = &kept->graphics();
+        clipsIn = &kept->clips();
     }
-    detail::CollectGraphics(t, &canvas, parentToWorld, parentRt ? parentRt->rect() : Rect(), -1,
-                            graphics, clips);
+    const std::vector<Placed>& graphics = *graphicsIn;
+    const std::vector<Clip>& clips = *clipsIn;
     for (const Placed& placed : graphics) {
         const Graphic* g = placed.graphic;
         if (!g->isActiveAndEnabled()) continue;
-        if (const auto* mask = g->GetComponent<Mask>()) {
-            if (mask->isActiveAndEnabled() && !mask->showMaskGraphic()) continue;
-        }
+        if (HiddenByMask(*g)) continue;
         DrawCall call;
         call.name = g->gameObject()->name();
         call.color = g->drawColor();

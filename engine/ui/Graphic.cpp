@@ -57,7 +57,13 @@ void Graphic::CrossFadeAlpha(float alpha, float, bool) {
 
 Color Graphic::drawColor() const {
     Color c = color_ * tint_;
-    c.a *= CanvasGroup::CombinedAlpha(gameObject());
+    if (groupAlphaVersion_ != CanvasGroup::version() ||
+        groupAlphaHierarchy_ != Transform::hierarchyVersion()) {
+        groupAlpha_ = CanvasGroup::CombinedAlpha(gameObject());
+        groupAlphaVersion_ = CanvasGroup::version();
+        groupAlphaHierarchy_ = Transform::hierarchyVersion();
+    }
+    c.a *= groupAlpha_;
     return c;
 }
 

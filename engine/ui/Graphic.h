@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
@@ -75,6 +77,11 @@ private:
     Color tint_ = Color::White();
     int depth_ = -1;
     int version_ = 0;
+    // The combined alpha of its canvas groups as last worked out, good while the groups'
+    // version and the hierarchy version stand where they stood then.
+    mutable float groupAlpha_ = 1.0f;
+    mutable std::uint64_t groupAlphaVersion_ = 0;
+    mutable std::uint64_t groupAlphaHierarchy_ = 0;
 };
 
 }  // namespace engine

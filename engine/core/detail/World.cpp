@@ -372,6 +372,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_),
                        siblings.end());
         go->transform_->parent_ = nullptr;
+        go->transform_->MarkHierarchyChanged();
     } else {
         RemoveRoot(go);
     }

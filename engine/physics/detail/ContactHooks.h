@@ -70,4 +70,18 @@ void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, F&&
     }
 }
 
+// Whether ForContactReceivers would call anything for these objects: a live behaviour on one
+// of them that is alive and active. Lets a delivery skip building what nobody would read.
+inline bool HasContactReceivers(GameObject* colliderObject, GameObject* bodyObject) {
+    GameObject* objects[2] = {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr};
+    for (GameObject* go : objects) {
+        if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
+        for (int i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (IsAlive(c) && dynamic_cast<Behaviour*>(c)) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine::detail

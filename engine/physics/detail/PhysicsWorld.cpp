@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -31,6 +32,12 @@ Rigidbody* OwnerBody(const CollisionOwner* o) {
 std::uint32_t LayerBits(const CollisionOwner* o) {
     if (o->body) return o->body->state()->layerBits;
     return 1u << (o->collider->state()->layer & 31);
+}
+
+// The layers that the matrix lets meet the object's layers.
+std::uint32_t CollidesWith(const PhysicsWorld& world, const CollisionOwner* o) {
+    if (o->body) return o->body->state()->collidesWith;
+    return world.CollidesWith(o->collider->state()->layer);
 }
 
 bool IsTriggerObject(const CollisionOwner* o) {
@@ -101,19 +108,94 @@ public:
         const bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
         const bool anyBody = b0 || b1;
         if (!(trigger && anyBody) && !(!trigger && (IsDynamic(b0) || IsDynamic(b1)))) return false;
-        const std::uint32_t bits0 = LayerBits(o0);
-        const std::uint32_t bits1 = LayerBits(o1);
-        for (int l = 0; l < 32; ++l) {
-            if (!((bits0 >> l) & 1u)) continue;
-            for (int m = 0; m < 32; ++m) {
-                if (((bits1 >> m) & 1u) && world_.Collides(l, m)) return true;
-            }
-        }
-        return false;
+        return (CollidesWith(world_, o0) & LayerBits(o1)) != 0;
     }
 
 private:
     const PhysicsWorld& world_;
+};
+
+// Bullet sweeps every body that moves more than its motion threshold in a step against the
+// world, twice: once for its predictive contacts and once to clamp its motion. Shells are
+// small and fast and spend most of their flight over open water, where the sweep finds
+// nothing. Before each of the two passes, a box query of the broadphase over the swept path
+// (the same bounds, at the same moment, as the sweep itself sees) looks for anything the
+// sweep could hit; where there is nothing, the body is left out of that pass. Every object a
+// sweep can report lies in that box and passes the same pair filter, so the hits are the same.
+class SweptWorld : public btDiscreteDynamicsWorld {
+public:
+    SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+               btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+
+protected:
+    void createPredictiveContacts(btScalar dt) override {
+        PauseClearSweeps(dt);
+        btDiscreteDynamicsWorld::createPredictiveContacts(dt);
+        ResumeSweeps();
+    }
+    void integrateTransforms(btScalar dt) override {
+        PauseClearSweeps(dt);
+        btDiscreteDynamicsWorld::integrateTransforms(dt);
+        ResumeSweeps();
+    }
+
+private:
+    struct PathProbe : btBroadphaseAabbCallback {
+        PathProbe(btBroadphaseProxy* self, btOverlapFilterCallback* filter)
+            : self(self), filter(filter) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (found || proxy == self) return true;
+            auto* other = const_cast<btBroadphaseProxy*>(proxy);
+            if (!filter || filter->needBroadphaseCollision(other, self)) found = true;
+            return true;
+        }
+        btBroadphaseProxy* self;
+        btOverlapFilterCallback* filter;
+        bool found = false;
+    };
+
+    // The bodies that the coming pass would sweep in vain get no sweep in it.
+    void PauseClearSweeps(btScalar dt) {
+        paused_.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            const btScalar threshold2 = body->getCcdSquareMotionThreshold();
+            if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject() ||
+                !body->getCollisionShape()->isConvex() || !body->getBroadphaseHandle())
+                continue;
+            btTransform predicted;
+            body->predictIntegratedTransform(dt, predicted);
+            const btVector3& from = body->getWorldTransform().getOrigin();
+            const btVector3& to = predicted.getOrigin();
+            if (!(threshold2 < (to - from).length2())) continue;  // no sweep anyway
+            // The swept sphere's path, with room for rounding.
+            const btScalar r = body->getCcdSweptSphereRadius() + kSlack;
+            btVector3 lo = from, hi = from;
+            lo.setMin(to);
+            hi.setMax(to);
+            lo -= btVector3(r, r, r);
+            hi += btVector3(r, r, r);
+            PathProbe probe(body->getBroadphaseHandle(),
+                            getPairCache()->getOverlapFilterCallback());
+            getBroadphase()->aabbTest(lo, hi, probe);
+            if (probe.found) continue;
+            paused_.push_back({body, body->getCcdMotionThreshold()});
+            body->setCcdMotionThreshold(0);
+        }
+    }
+
+    void ResumeSweeps() {
+        for (const Paused& p : paused_) p.body->setCcdMotionThreshold(p.threshold);
+        paused_.clear();
+    }
+
+    static constexpr btScalar kSlack = 0.05f;
+    struct Paused {
+        btRigidBody* body;
+        btScalar threshold;
+    };
+    std::vector<Paused> paused_;
 };
 
 // Children of a body's compound shape may sit on other layers than their siblings: the
@@ -131,6 +213,11 @@ template <class F>
 void ForReceivers(Collider& receiver, F&& call) {
     Rigidbody* rb = receiver.attachedRigidbody();
     ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, call);
+}
+
+bool HasReceivers(Collider& receiver) {
+    Rigidbody* rb = receiver.attachedRigidbody();
+    return HasContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr);
 }
 
 void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
@@ -214,9 +301,13 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
     }
     if (phase == Phase::Exit) points = nullptr;
     ScratchStack<Collision>::Lease collision(CollisionScratch());
-    FillCollision(*collision, r, points, true);
-    DeliverCollision(phase, *a, *collision);
-    if (r.a.Get() && r.b.Get()) {
+    // A side with nobody to hear it gets no collision built.
+    if (HasReceivers(*a)) {
+        FillCollision(*collision, r, points, true);
+        DeliverCollision(phase, *a, *collision);
+    }
+    b = r.b.Get();
+    if (r.a.Get() && b && HasReceivers(*b)) {
         FillCollision(*collision, r, points, false);
         DeliverCollision(phase, *b, *collision);
     }
@@ -239,8 +330,8 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get());
+    world_ = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                          config_.get());
     world_->setGravity(btVector3(0, 0, 0));  // gravity is applied by Integrate
     filter_ = std::make_unique<LayerFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
@@ -256,6 +347,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::ResetSettings() {
     for (auto& row : matrix_) row = ~0u;
+    for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
     matrixChanged_ = true;
     gravity_ = {0.0f, -9.81f, 0.0f};
     queriesHitTriggers_ = true;
@@ -270,6 +362,7 @@ void PhysicsWorld::SetCollides(int layer1, int layer2, bool collide) {
         matrix_[layer1] &= ~b1;
         matrix_[layer2] &= ~b2;
     }
+    for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
     matrixChanged_ = true;
 }
 
@@ -313,6 +406,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     s.shapeDirty = true;
     bodies_.push_back(rb);
     bodyByObject_[rb->gameObject()] = rb;
+    ++bodyEpoch_;
     lastQuerySyncFrame_ = -1;
 }
 
@@ -336,6 +430,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     auto it = bodyByObject_.find(rb->gameObject());
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
+    ++bodyEpoch_;
     lastQuerySyncFrame_ = -1;
 }
 
@@ -438,6 +533,8 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
     s.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                                 (c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     s.object->setWorldTransform(ColliderWorld(c));
+    s.placedPose = c.transform()->poseVersion();
+    s.placed = true;
     // A still solid collider sleeps, as a static body does in Bullet, so that the bodies
     // resting on it can sleep too; triggers stay awake to report what rests inside them.
     s.object->forceActivationState(c.isTrigger() ? ACTIVE_TAG : ISLAND_SLEEPING);
@@ -507,6 +604,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
         c->state()->local = LocalPose(*c, rb, inv);
         s.layerBits |= 1u << (c->state()->layer & 31);
     }
+    UpdateCollidesWith(s);
     if (s.colliders.empty()) {
         s.body->setCollisionShape(s.empty.get());
     } else if (s.colliders.size() == 1 &&
@@ -541,14 +639,28 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     s.shapeDirty = false;
 }
 
+void PhysicsWorld::UpdateCollidesWith(BodyState& s) const {
+    s.collidesWith = 0;
+    for (std::uint32_t bits = s.layerBits; bits != 0; bits &= bits - 1)
+        s.collidesWith |= matrix_[std::countr_zero(bits)];
+}
+
 // ---- the step ----
 
 void PhysicsWorld::Sync(float dt, bool forQueries) {
     // Colliders: which body they belong to, their shape (scale, parameters, trigger flag),
     // and their layer.
+    if (hierarchySeen_ != Transform::hierarchyVersion()) {
+        hierarchySeen_ = Transform::hierarchyVersion();
+        ++bodyEpoch_;
+    }
     for (Collider* c : colliders_) {
         ColliderState& s = *c->state();
-        Rigidbody* body = FindBody(*c);
+        if (s.foundEpoch != bodyEpoch_) {
+            s.foundBody = FindBody(*c);
+            s.foundEpoch = bodyEpoch_;
+        }
+        Rigidbody* body = s.foundBody;
         const bool inBody = body && !c->isTrigger();
         const Vector3 scale = c->transform()->lossyScale();
         const int layer = c->gameObject()->layer();
@@ -577,7 +689,9 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
             else
                 CleanPairs(s.object.get());
         }
-        if (!inBody) {
+        if (!inBody && !(s.placed && s.placedPose == c->transform()->poseVersion())) {
+            s.placedPose = c->transform()->poseVersion();
+            s.placed = true;
             const btTransform world = ColliderWorld(*c);
             if (!SameTransform(world, s.object->getWorldTransform())) {
                 s.object->setWorldTransform(world);

@@ -61,6 +61,12 @@ struct ColliderState {
     bool standaloneInWorld = false;
     int layer = 0;
     std::uint64_t order = 0;  // join sequence, for stable query order
+    // The body found for it, good while the world's bodyEpoch_ stands at foundEpoch.
+    Rigidbody* foundBody = nullptr;
+    std::uint64_t foundEpoch = 0;
+    // The pose version of its transform when a standalone object was last placed.
+    std::uint32_t placedPose = 0;
+    bool placed = false;
 };
 
 struct BodyState {
@@ -88,6 +94,7 @@ struct BodyState {
     bool registered = false;
     bool inWorld = false;
     std::uint32_t layerBits = 0;
+    std::uint32_t collidesWith = 0;  // the layers that the matrix lets meet one of layerBits
 };
 
 // One contact pair as seen after a step; `a` has the lower instance id.
@@ -136,6 +143,8 @@ public:
     bool Collides(int layer1, int layer2) const {
         return (matrix_[layer1 & 31] >> (layer2 & 31)) & 1u;
     }
+    // The layers that the matrix lets meet `layer`, as bits.
+    std::uint32_t CollidesWith(int layer) const { return matrix_[layer & 31]; }
     void SetCollides(int layer1, int layer2, bool collide);
     void ResetSettings();
     Vector3 gravity() const { return gravity_; }
@@ -169,6 +178,7 @@ private:
     void PlaceStandalone(Collider& c);
     void Detach(Collider& c);
     void RebuildBody(Rigidbody& rb);
+    void UpdateCollidesWith(BodyState& s) const;
     void UpdateMassProps(Rigidbody& rb);
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
@@ -209,6 +219,10 @@ private:
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
     std::uint64_t nextOrder_ = 1;
+    // Moves when a body joins or leaves or any transform changes parent: the bodies that
+    // colliders belong to are looked up again then.
+    std::uint64_t bodyEpoch_ = 1;
+    std::uint64_t hierarchySeen_ = 0;
     int lastQuerySyncFrame_ = -1;
     float lastDt_ = 0.02f;
 };

@@ -166,6 +166,13 @@ void CanvasHits::BuildGrid() {
     }
 }
 
+bool CanvasHits::AllOrdersHold() const {
+    for (const WalkedTree::Node& node : tree_.nodes) {
+        if (!tree_.SameChildren(node)) return false;
+    }
+    return true;
+}
+
 bool CanvasHits::OrderHolds(std::size_t index) {
     for (int n = graphics_[index].node; n >= 0;) {
         const auto ni = static_cast<std::size_t>(n);

@@ -72,6 +72,8 @@ public:
     }
     // The parents of the graphic at `index` have the children they had when it was worked out.
     bool OrderHolds(std::size_t index);
+    // Every object walked has the children it had, in the same order (the draw order holds).
+    bool AllOrdersHold() const;
     // Drops what is kept, so that the next Of works it out again.
     void Invalidate() { version_ = ~std::uint64_t{0}; }
 

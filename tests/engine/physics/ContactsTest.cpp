@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/LayerMask.h"
@@ -185,6 +186,42 @@ TEST_F(PhysicsFixture, TurnedBodiesRestAndSleepAndAMovedWallStillMeetsThem) {
     wall->transform()->SetPosition({0, 0.5f, 0});
     engine.Step(2);
     EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "CollisionEnter Wall"), 1);
+}
+
+// A shell (a 0.3 sphere on a body without gravity, as the guns fire them) flying from open
+// water at a hull thinner than a tenth of itself, at speeds around the edge where it starts
+// moving more than its swept-collision threshold (its radius, 15 units a second at 50 steps a
+// second) up to several hull widths per step: it meets the hull every time and never ends up
+// on the far side, whether the hull stands still or is a ship's body.
+TEST_F(PhysicsFixture, FastShellsMeetAThinHullAtEverySpeed) {
+    const float kEdge = 0.3f / 0.02f;
+    for (const bool shipHull : {false, true}) {
+        for (const float speed : {kEdge * 0.95f, kEdge * 1.02f, kEdge * 1.5f, 60.0f, 300.0f}) {
+            SCOPED_TRACE(std::string(shipHull ? "ship hull" : "still hull") + " at " +
+                         std::to_string(speed));
+            GameObject* hull = Box("Hull", {0, 0, 0}, {6, 6, 0.02f});
+            if (shipHull) {
+                Rigidbody* ship = Body(hull, 1000.0f);
+                ship->SetConstraints(RigidbodyConstraints::FreezeAll);
+            }
+            GameObject* shell = GameObject::Create("Shell");
+            shell->transform()->SetPosition({0.4f, -0.2f, -12.0f});
+            shell->AddComponent<SphereCollider>()->SetRadius(0.3f);
+            Rigidbody* rb = Body(shell);
+            rb->SetVelocity({0, 0, speed});
+            auto* log = shell->AddComponent<Recorder>();
+            const int steps = static_cast<int>(14.0f / (speed * 0.02f)) + 5;
+            float farthest = -12.0f;
+            for (int i = 0; i < steps; ++i) {
+                engine.Step();
+                farthest = std::max(farthest, shell->transform()->position().z);
+            }
+            EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "CollisionEnter Hull"), 1);
+            EXPECT_LT(farthest, 0.0f);
+            Object::DestroyImmediate(shell);
+            Object::DestroyImmediate(hull);
+        }
+    }
 }
 
 }  // namespace

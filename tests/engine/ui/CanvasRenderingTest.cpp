@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
 #include "engine/render/Rendering.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -70,6 +73,33 @@ TEST_F(CanvasRenderingTest, CanvasesDrawBottomFirstWithTheirGraphicsInTreeOrder)
     }
 }
 
+// Frames draw from what the hit test keeps between them: a reorder, a move, a hidden object
+// and a plain transform moved between two frames all show in the next frame's drawing.
+TEST_F(CanvasRenderingTest, EachFrameDrawsTheTreeAsItStandsThen) {
+    RectTransform* first = Panel("First", canvas->transform(), {100, 100}, {0, 0});
+    Panel("Second", canvas->transform(), {100, 100}, {10, 0});
+    GameObject* holder = GameObject::Create("Holder", canvas->transform());
+    RectTransform* inner = Panel("Inner", holder->transform(), {40, 40}, {0, 0});
+    Step();
+    EXPECT_EQ(Names(Drawn()), (std::vector<std::string>{"First", "Second", "Inner"}));
+
+    first->SetAsLastSibling();
+    Step();
+    EXPECT_EQ(Names(Drawn()), (std::vector<std::string>{"Second", "Inner", "First"}));
+
+    first->SetAnchoredPosition({100, 0});
+    holder->transform()->SetLocalPosition({0, 50, 0});
+    Step();
+    const std::vector<DrawCall> moved = Drawn();
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_FLOAT_EQ(moved[1].rect.y, 360.0f + 50.0f - 20.0f);   // Inner, under the moved holder
+    EXPECT_FLOAT_EQ(moved[2].rect.x, 640.0f + 100.0f - 50.0f);  // First
+
+    inner->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(Names(Drawn()), (std::vector<std::string>{"Second", "First"}));
+}
+
 TEST_F(CanvasRenderingTest, ClippingCutsRectanglesAndDropsCharactersOutside) {
     struct Case {
         const char* what;
@@ -107,6 +137,47 @@ TEST_F(CanvasRenderingTest, ClippingCutsRectanglesAndDropsCharactersOutside) {
             }
         }
         TearDown();
+    }
+}
+
+// The draw colour's group alpha is kept between frames: each way of changing the groups
+// above a graphic shows in the next read, after the old value was read and kept.
+TEST_F(CanvasRenderingTest, GroupAlphaFollowsEveryChangeOfTheGroupsAbove) {
+    RectTransform* outer = Rect("Outer", canvas->transform());
+    RectTransform* inner = Rect("Inner", outer);
+    RectTransform* elsewhere = Rect("Elsewhere", canvas->transform());
+    auto* image = Panel("Image", inner)->gameObject()->GetComponent<Image>();
+    auto* outerGroup = outer->gameObject()->AddComponent<CanvasGroup>();
+    outerGroup->SetAlpha(0.5f);
+    auto* otherGroup = elsewhere->gameObject()->AddComponent<CanvasGroup>();
+    otherGroup->SetAlpha(0.25f);
+    CanvasGroup* innerGroup = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        float alpha;
+    };
+    const std::vector<Case> cases = {
+        {"first read", [] {}, 0.5f},
+        {"alpha set", [&] { outerGroup->SetAlpha(0.8f); }, 0.8f},
+        {"group added below",
+         [&] {
+             innerGroup = inner->gameObject()->AddComponent<CanvasGroup>();
+             innerGroup->SetAlpha(0.5f);
+         },
+         0.4f},
+        {"ignores its parents", [&] { innerGroup->SetIgnoreParentGroups(true); }, 0.5f},
+        {"parents count again", [&] { innerGroup->SetIgnoreParentGroups(false); }, 0.4f},
+        {"group disabled", [&] { outerGroup->SetEnabled(false); }, 0.5f},
+        {"group enabled", [&] { outerGroup->SetEnabled(true); }, 0.4f},
+        {"moved under another group", [&] { inner->SetParent(elsewhere); }, 0.125f},
+        {"group destroyed", [&] { Object::DestroyImmediate(innerGroup); }, 0.25f},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_FLOAT_EQ(image->drawColor().a, c.alpha) << c.name;
+        Step();
+        EXPECT_FLOAT_EQ(image->drawColor().a, c.alpha) << c.name << ", after a frame";
     }
 }
 
