@@ -77,6 +77,6 @@ public:
     bool Daily = false;
 
     SALTREIGN_RECORD("QuestData", Description, QuestType, _amount, _currentAmount, FactionType,
-                     ItemType, LocationID, RewardInventory, Experience, Reward, RewardType,
-                     Actived, FactionRewards, Daily)
+                     ItemType, LocationID, RewardInventory, Experience, Reward, RewardType, Actived,
+                     FactionRewards, Daily)
 };

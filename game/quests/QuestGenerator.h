@@ -52,7 +52,8 @@ public:
     static void UpdateQuests();
     static void OnAcceptQuest(const std::shared_ptr<Quest>& quest, LocationID location);
     static Factions GetRandomFaction();
-    static std::vector<MissionMap::ShipTypeLevel> GetEnemies(int combatLevel, int maxShips, bool isLegendary);
+    static std::vector<MissionMap::ShipTypeLevel> GetEnemies(int combatLevel, int maxShips,
+                                                             bool isLegendary);
 
     // The ships a Kill quest asks for at stored level `level`, before the cap.
     static std::uint32_t KillAmount(int level, bool isDaily);

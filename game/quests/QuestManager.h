@@ -57,13 +57,12 @@ public:
     static std::shared_ptr<Quest> CreateQuest(const std::shared_ptr<Quest>& quest);
     static std::shared_ptr<Quest> CreateQuest(QuestType type, Factions faction, int amount,
                                               int reward, ItemType rewardType, int experience);
-    static std::shared_ptr<Quest> CreateQuest(QuestType type, ItemType item, int amount,
-                                              int reward, ItemType rewardType, int experience,
-                                              InventoryType rewardInventory);
-    static std::shared_ptr<Quest> CreateQuest(QuestType type, ItemType item,
-                                              LocationID endLocation, int amount, int reward,
+    static std::shared_ptr<Quest> CreateQuest(QuestType type, ItemType item, int amount, int reward,
                                               ItemType rewardType, int experience,
                                               InventoryType rewardInventory);
+    static std::shared_ptr<Quest> CreateQuest(QuestType type, ItemType item, LocationID endLocation,
+                                              int amount, int reward, ItemType rewardType,
+                                              int experience, InventoryType rewardInventory);
     static std::shared_ptr<Quest> CreateQuest(QuestType type, LocationID endLocation, int reward,
                                               ItemType rewardType, int experience,
                                               InventoryType rewardInventory);
@@ -74,8 +73,7 @@ public:
     static std::shared_ptr<Quest> CreateStoryQuest(QuestType type, int amount,
                                                    LocationID endLocation, int reward,
                                                    ItemType rewardType, int experience,
-                                                   InventoryType rewardInventory,
-                                                   StoryQuestID id);
+                                                   InventoryType rewardInventory, StoryQuestID id);
     static void ClearMainQuest() { MainQuest = nullptr; }
     static void ClearStoryQuest() { StoryQuest = nullptr; }
 

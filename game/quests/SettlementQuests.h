@@ -61,7 +61,6 @@ public:
     SettlementQuestMissionData() { _amount = 0; }
 
     std::shared_ptr<SettlementQuest> SettlementQuestData;
-
 };
 
 class SettlementCollectQuestData : public SettlementQuestMissionData {

@@ -24,10 +24,9 @@ struct StoryQuestLineProperty {
     std::string HubScenePath;
     int Reward = 0;  // gold
 
-    SALTREIGN_RECORD("StoryQuestLineProperty", ID, LevelRequired, MissionLocation,
-                     MissionSceneName, EnvironmentSceneName, MissionMapSceneName, HubSceneName,
-                     MissionScenePath, EnvironmentScenePath, MissionMapScenePath, HubScenePath,
-                     Reward)
+    SALTREIGN_RECORD("StoryQuestLineProperty", ID, LevelRequired, MissionLocation, MissionSceneName,
+                     EnvironmentSceneName, MissionMapSceneName, HubSceneName, MissionScenePath,
+                     EnvironmentScenePath, MissionMapScenePath, HubScenePath, Reward)
 };
 
 // The story questline, indexed by the profile's story quest index.
@@ -40,12 +39,12 @@ public:
         return name ? std::string(*name) : std::to_string(static_cast<int>(id));
     }
     static std::string GetQuestTitle(StoryQuestID id) {
-        return engine::LocalizationManager::GetTranslation("Story Descriptions/" +
-                                                                 IdName(id) + "_Title");
+        return engine::LocalizationManager::GetTranslation("Story Descriptions/" + IdName(id) +
+                                                           "_Title");
     }
     static std::string GetQuestDescription(StoryQuestID id) {
-        return engine::LocalizationManager::GetTranslation("Story Descriptions/" +
-                                                                 IdName(id) + "_Description");
+        return engine::LocalizationManager::GetTranslation("Story Descriptions/" + IdName(id) +
+                                                           "_Description");
     }
     static std::string GetEnemyName(StoryQuestID) { return {}; }
 

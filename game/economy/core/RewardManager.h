@@ -36,8 +36,8 @@ public:
     // The goods a quest worth `experience` asks for: a random trade good, one per 20 gold of
     // the experience's worth (at least 1).
     static InventoryItem GetQuestRequirement(int experience) {
-        const auto type = static_cast<ItemType>(
-            engine::Random::Range(1, static_cast<int>(ItemType::COUNT)));
+        const auto type =
+            static_cast<ItemType>(engine::Random::Range(1, static_cast<int>(ItemType::COUNT)));
         return InventoryItem(type, std::max(1, GetGoldForXp(experience, -1) / 20));
     }
     // The experience of a main or story quest entry that unlocks at `level`.

@@ -164,9 +164,9 @@ void Account::Load() {
     QuestList records = ValueOr(quests);
     const auto empty = std::remove(records.begin(), records.end(), nullptr);
     if (empty != records.end()) {
-        engine::Log::Warning("CurrentQuests: " +
-                             std::to_string(std::distance(empty, records.end())) +
-                             " empty quest record(s) left out");
+        engine::Log::Warning(
+            "CurrentQuests: " + std::to_string(std::distance(empty, records.end())) +
+            " empty quest record(s) left out");
         records.erase(empty, records.end());
     }
     QuestData.SetProperty(std::move(records));

@@ -83,8 +83,7 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
     const int gold = RewardManager::GetGoldForXp(xp, -1);
     const int have = account ? account->HardCurrency() : 0;
     const float t = engine::Random::Range(0.0f, 0.01f);
-    const float drawn = std::ceil(static_cast<float>(gold) +
-                                  static_cast<float>(have - gold) * t);
+    const float drawn = std::ceil(static_cast<float>(gold) + static_cast<float>(have - gold) * t);
     const int c = std::clamp(static_cast<int>(drawn), 0, std::max(10 * gold, 0));
     const int v = gold > 0 ? (c / gold) * xp : 0;
     const auto valueRewards = RewardManager::GetReward(v, 1, -1);
@@ -103,8 +102,7 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
     if (k == 2 && engine::Random::Range(0.0f, 1.0f) > 0.5f) {
         r->QuestType = QuestType::Collect;
         r->RewardInventory = InventoryType::HubInventory;
-        const int hub =
-            account ? account->GetItemCount(InventoryType::HubInventory, need.Type) : 0;
+        const int hub = account ? account->GetItemCount(InventoryType::HubInventory, need.Type) : 0;
         r->SetCurrentAmount(static_cast<std::uint32_t>(std::max(hub + ship, 0)));
     } else {
         // The destination is a friendly or a random settlement, which come with the map
@@ -176,7 +174,7 @@ Factions QuestGenerator::GetRandomFaction() {
 }
 
 std::vector<MissionMap::ShipTypeLevel> QuestGenerator::GetEnemies(int combatLevel, int maxShips,
-                                                      bool isLegendary) {
+                                                                  bool isLegendary) {
     const int L = std::max(1, combatLevel);
     struct Candidate {
         std::string id;
@@ -212,9 +210,10 @@ std::vector<MissionMap::ShipTypeLevel> QuestGenerator::GetEnemies(int combatLeve
                 eligible.push_back(c);
         }
         if (eligible.empty()) break;
-        std::stable_sort(eligible.begin(), eligible.end(), [](const Candidate& a, const Candidate& b) {
-            return a.levelRequirement > b.levelRequirement;
-        });
+        std::stable_sort(eligible.begin(), eligible.end(),
+                         [](const Candidate& a, const Candidate& b) {
+                             return a.levelRequirement > b.levelRequirement;
+                         });
         const int top = std::min(9, static_cast<int>(eligible.size()));
         const Candidate& pick = eligible[static_cast<std::size_t>(engine::Random::Range(0, top))];
         MissionMap::ShipTypeLevel ship;
@@ -226,7 +225,9 @@ std::vector<MissionMap::ShipTypeLevel> QuestGenerator::GetEnemies(int combatLeve
         levelsLeft = L - placedLevels;
     }
     std::stable_sort(result.begin(), result.end(),
-                     [](const MissionMap::ShipTypeLevel& a, const MissionMap::ShipTypeLevel& b) { return a.level > b.level; });
+                     [](const MissionMap::ShipTypeLevel& a, const MissionMap::ShipTypeLevel& b) {
+                         return a.level > b.level;
+                     });
     if (result.empty()) {
         MissionMap::ShipTypeLevel ship;
         ship.shipType = "El_Gigante";

@@ -72,8 +72,8 @@ std::shared_ptr<QuestData> PlainRecord(QuestType type, Factions faction, ItemTyp
 
 template <class Record, class Id>
 std::shared_ptr<Quest> SlotQuest(QuestType type, int amount, LocationID endLocation, int reward,
-                                 ItemType rewardType, int experience,
-                                 InventoryType rewardInventory, Id id) {
+                                 ItemType rewardType, int experience, InventoryType rewardInventory,
+                                 Id id) {
     auto record = std::make_shared<Record>();
     record->QuestType = type;
     record->SetAmount(static_cast<std::uint32_t>(std::max(amount, 0)));
@@ -96,9 +96,10 @@ int StoredLevel() {
 
 // The slot's questline id, or 0 without a slot record of that kind.
 int MainSlotId() {
-    auto record = QuestManager::MainQuest
-                      ? std::dynamic_pointer_cast<MainStoryQuestData>(QuestManager::MainQuest->QuestData)
-                      : nullptr;
+    auto record =
+        QuestManager::MainQuest
+            ? std::dynamic_pointer_cast<MainStoryQuestData>(QuestManager::MainQuest->QuestData)
+            : nullptr;
     return record ? static_cast<int>(record->MainQuestID) : 0;
 }
 
@@ -119,9 +120,8 @@ std::string ClaimRefusal(const QuestData& record) {
     const int hub = account->GetItemCount(InventoryType::HubInventory, record.ItemType);
     const int ship = account->GetItemCount(InventoryType::ShipInventory, record.ItemType);
     const int source = account->GetItemCount(record.RewardInventory, record.ItemType);
-    const bool collectFromBoth =
-        record.QuestType == QuestType::Collect && amount > hub &&
-        record.RewardInventory == InventoryType::HubInventory;
+    const bool collectFromBoth = record.QuestType == QuestType::Collect && amount > hub &&
+                                 record.RewardInventory == InventoryType::HubInventory;
     if (collectFromBoth ? hub + ship < amount : source < amount)
         return "the goods it asks for are not there";
     return {};
@@ -165,10 +165,9 @@ std::vector<std::shared_ptr<Quest>> QuestManager::GetQuestsByLocationID(Location
     for (const auto& quest : Quests) {
         const auto& record = quest->QuestData;
         if (!record || !record->ShowInActiveQuest()) continue;
-        const bool here = location == LocationID::Hub
-                              ? record->LocationID == LocationID::Hub ||
-                                    record->LocationID == LocationID::None
-                              : record->LocationID == location;
+        const bool here = location == LocationID::Hub ? record->LocationID == LocationID::Hub ||
+                                                            record->LocationID == LocationID::None
+                                                      : record->LocationID == location;
         if (here) out.push_back(quest);
     }
     return out;
@@ -206,13 +205,11 @@ std::shared_ptr<Quest> QuestManager::CreateQuest(const std::shared_ptr<Quest>& q
 }
 
 std::shared_ptr<Quest> QuestManager::CreateQuest(QuestType type, Factions faction, int amount,
-                                                 int reward, ItemType rewardType,
-                                                 int experience) {
+                                                 int reward, ItemType rewardType, int experience) {
     LazyInitialise("");
     return Append(std::make_shared<Quest>(PlainRecord(type, faction, ItemType::None,
-                                                      LocationID::None, amount, reward,
-                                                      rewardType, experience,
-                                                      InventoryType::HubInventory)));
+                                                      LocationID::None, amount, reward, rewardType,
+                                                      experience, InventoryType::HubInventory)));
 }
 
 std::shared_ptr<Quest> QuestManager::CreateQuest(QuestType type, ItemType item, int amount,
@@ -220,9 +217,9 @@ std::shared_ptr<Quest> QuestManager::CreateQuest(QuestType type, ItemType item, 
                                                  InventoryType rewardInventory) {
     LazyInitialise("");
     engine::Log::Info("<color=yellow>Todo:</color> Set amount from the inventory");
-    return Append(std::make_shared<Quest>(PlainRecord(type, Factions::None, item,
-                                                      LocationID::None, amount, reward,
-                                                      rewardType, experience, rewardInventory)));
+    return Append(
+        std::make_shared<Quest>(PlainRecord(type, Factions::None, item, LocationID::None, amount,
+                                            reward, rewardType, experience, rewardInventory)));
 }
 
 std::shared_ptr<Quest> QuestManager::CreateQuest(QuestType type, ItemType item,
@@ -230,18 +227,18 @@ std::shared_ptr<Quest> QuestManager::CreateQuest(QuestType type, ItemType item,
                                                  ItemType rewardType, int experience,
                                                  InventoryType rewardInventory) {
     LazyInitialise("");
-    return Append(std::make_shared<Quest>(PlainRecord(type, Factions::None, item, endLocation,
-                                                      amount, reward, rewardType, experience,
-                                                      rewardInventory)));
+    return Append(
+        std::make_shared<Quest>(PlainRecord(type, Factions::None, item, endLocation, amount, reward,
+                                            rewardType, experience, rewardInventory)));
 }
 
-std::shared_ptr<Quest> QuestManager::CreateQuest(QuestType type, LocationID endLocation,
-                                                 int reward, ItemType rewardType, int experience,
+std::shared_ptr<Quest> QuestManager::CreateQuest(QuestType type, LocationID endLocation, int reward,
+                                                 ItemType rewardType, int experience,
                                                  InventoryType rewardInventory) {
     LazyInitialise("");
-    return Append(std::make_shared<Quest>(PlainRecord(type, Factions::None, ItemType::None,
-                                                      endLocation, 1, reward, rewardType,
-                                                      experience, rewardInventory)));
+    return Append(
+        std::make_shared<Quest>(PlainRecord(type, Factions::None, ItemType::None, endLocation, 1,
+                                            reward, rewardType, experience, rewardInventory)));
 }
 
 std::shared_ptr<Quest> QuestManager::CreateMainQuest(QuestType type, int amount,
@@ -356,8 +353,8 @@ void QuestManager::Save() {
     account->SetQuestData(records, TotalQuestsCount);
 }
 
-void QuestManager::HandleProgression(const std::vector<std::shared_ptr<Quest>>& quests,
-                                     int amount, bool additive) {
+void QuestManager::HandleProgression(const std::vector<std::shared_ptr<Quest>>& quests, int amount,
+                                     bool additive) {
     const auto value = static_cast<std::uint32_t>(std::max(amount, 0));
     for (const auto& quest : quests) {
         if (!quest) continue;
@@ -393,16 +390,15 @@ void QuestManager::HandleProgression(Factions faction, int amount) {
 
 void QuestManager::HandleProgression(ItemType item, int amount) {
     HandleProgression(
-        Select(QuestType::Collect, [&](const QuestData& r) { return r.ItemType == item; }),
-        amount, false);
+        Select(QuestType::Collect, [&](const QuestData& r) { return r.ItemType == item; }), amount,
+        false);
 }
 
 void QuestManager::HandleProgression(ItemType item, LocationID location, int amount) {
-    HandleProgression(Select(QuestType::Deliver,
-                             [&](const QuestData& r) {
-                                 return r.ItemType == item && r.LocationID == location;
-                             }),
-                      amount, false);
+    HandleProgression(
+        Select(QuestType::Deliver,
+               [&](const QuestData& r) { return r.ItemType == item && r.LocationID == location; }),
+        amount, false);
 }
 
 void QuestManager::HandleProgression(LocationID location) {
@@ -487,8 +483,7 @@ bool CheckLine(const std::vector<Entry>* entries, int index, int slotId, bool st
     const int level = StoredLevel();
     const std::shared_ptr<Quest> current = slot();
     if (current && current->QuestData && slotId == static_cast<int>(e.ID)) {
-        if (current->QuestData->QuestType != QuestType::ReachLevel ||
-            level < e.LevelRequired) {
+        if (current->QuestData->QuestType != QuestType::ReachLevel || level < e.LevelRequired) {
             updated();
             return false;
         }

@@ -52,8 +52,7 @@ TEST_F(QuestsTest, GoodsRewardsAreScaledAndCapped) {
     };
     const Case cases[] = {
         {ItemType::Rum, 2000, true, 3000},  // 5000, capped
-        {ItemType::Rum, 1000, false, 2000},
-        {ItemType::Rum, 1000, true, 2500},
+        {ItemType::Rum, 1000, false, 2000},  {ItemType::Rum, 1000, true, 2500},
         {ItemType::None, 2000, true, 6000},  // gold is never capped
         {ItemType::None, 2000, false, 5000},
     };
@@ -92,7 +91,8 @@ TEST_F(QuestsTest, AGiversOffersStayUntilAcceptedAndAreToppedUp) {
 
 TEST_F(QuestsTest, EncounterShipsFollowTheLevel) {
     db->Ships.clear();
-    for (auto [id, level] : {std::pair{"Sloop", 1}, std::pair{"Brig", 5}, std::pair{"Frigate", 12}}) {
+    for (auto [id, level] :
+         {std::pair{"Sloop", 1}, std::pair{"Brig", 5}, std::pair{"Frigate", 12}}) {
         auto ship = std::make_shared<Database::Ship>();
         ship->ID = id;
         ship->LevelRequirement = level;

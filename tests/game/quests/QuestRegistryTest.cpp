@@ -26,8 +26,8 @@ TEST_F(QuestsTest, FourQuestsFillTheRegistryButTheMainSlotStillFills) {
     EXPECT_EQ(QuestManager::CreateQuest(Offer(QuestType::Kill, 1)), nullptr);
     EXPECT_EQ(QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 1, 1, ItemType::None, 1),
               nullptr);
-    EXPECT_EQ(QuestManager::CreateQuest(QuestType::Collect, ItemType::Rum, 1, 1, ItemType::None,
-                                        1, InventoryType::HubInventory),
+    EXPECT_EQ(QuestManager::CreateQuest(QuestType::Collect, ItemType::Rum, 1, 1, ItemType::None, 1,
+                                        InventoryType::HubInventory),
               nullptr);
     EXPECT_EQ(QuestManager::CreateQuest(QuestType::Deliver, ItemType::Rum, LocationID::Hub, 1, 1,
                                         ItemType::None, 1, InventoryType::ShipInventory),
@@ -37,10 +37,10 @@ TEST_F(QuestsTest, FourQuestsFillTheRegistryButTheMainSlotStillFills) {
               nullptr);
     EXPECT_EQ(QuestManager::Quests, before);
     EXPECT_EQ(QuestManager::TotalQuestsCount, 4);
-    EXPECT_NE(QuestManager::CreateMainQuest(QuestType::ReachLevel, 5, LocationID::None, 0,
-                                            ItemType::None, 0, InventoryType::HubInventory,
-                                            MainQuestID::LevelUp),
-              nullptr);
+    EXPECT_NE(
+        QuestManager::CreateMainQuest(QuestType::ReachLevel, 5, LocationID::None, 0, ItemType::None,
+                                      0, InventoryType::HubInventory, MainQuestID::LevelUp),
+        nullptr);
     EXPECT_NE(QuestManager::GetQuest<MainStoryQuestData>(), nullptr);
     // The profile stores the ordinary records themselves, not the slot.
     const auto stored = Profile()->GetQuestData();
@@ -140,8 +140,9 @@ TEST_F(QuestsTest, AClaimOfAnUnfinishedOrUncoveredQuestChangesNothing) {
         auto quest = QuestManager::CreateQuest(
             Offer(c.type, 20, c.type == QuestType::Kill ? ItemType::None : ItemType::Rum,
                   Factions::Pirate, LocationID::Hub));
-        quest->QuestData->RewardInventory =
-            c.type == QuestType::Deliver ? InventoryType::ShipInventory : InventoryType::HubInventory;
+        quest->QuestData->RewardInventory = c.type == QuestType::Deliver
+                                                ? InventoryType::ShipInventory
+                                                : InventoryType::HubInventory;
         Goods(InventoryType::HubInventory, ItemType::Rum, c.hub);
         Goods(InventoryType::ShipInventory, ItemType::Rum, c.ship);
         if (c.finishedProgress) quest->QuestData->SetCurrentAmount(20);

@@ -36,8 +36,8 @@ TEST_F(QuestsTest, BothChecksFillTheirSlotsByLevelAndAcceptance) {
          QuestType::ReachLevel, levelUp},
         {"main accepted", false, 0, 5, true, false, true, true, QuestType::ReachLocation, main1},
         {"main past the line", false, 1, 9, true, false, true, false, QuestType::Kill, 0},
-        {"story one level early, first entry starts unasked", true, 0, 4, false, false, true,
-         true, QuestType::ReachLocation, story1},
+        {"story one level early, first entry starts unasked", true, 0, 4, false, false, true, true,
+         QuestType::ReachLocation, story1},
         {"story two levels early", true, 0, 3, true, false, true, true, QuestType::ReachLevel,
          levelUp},
         {"third story entry waits for acceptance", true, 2, 4, false, true, false, true,
@@ -62,17 +62,20 @@ TEST_F(QuestsTest, BothChecksFillTheirSlotsByLevelAndAcceptance) {
         int events = 0;
         auto& slotEvent = c.story ? HubEvents::OnStoryQuestUpdated : HubEvents::OnMainQuestUpdated;
         slotEvent.Add(this, [&] { ++events; });
-        const bool answer = c.story ? QuestManager::CheckStoryQuest() : QuestManager::CheckMainQuest();
+        const bool answer =
+            c.story ? QuestManager::CheckStoryQuest() : QuestManager::CheckMainQuest();
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(events > 0, c.eventRaised);
         const auto slot = c.story ? QuestManager::StoryQuest : QuestManager::MainQuest;
         ASSERT_EQ(slot != nullptr, c.slotFilled);
         if (!slot) continue;
         EXPECT_EQ(slot->QuestData->QuestType, c.type);
-        const int id = c.story ? static_cast<int>(std::dynamic_pointer_cast<StoryQuestData>(
-                                                      slot->QuestData)->StoryQuestID)
-                               : static_cast<int>(std::dynamic_pointer_cast<MainStoryQuestData>(
-                                                      slot->QuestData)->MainQuestID);
+        const int id =
+            c.story
+                ? static_cast<int>(
+                      std::dynamic_pointer_cast<StoryQuestData>(slot->QuestData)->StoryQuestID)
+                : static_cast<int>(
+                      std::dynamic_pointer_cast<MainStoryQuestData>(slot->QuestData)->MainQuestID);
         EXPECT_EQ(id, c.id);
         EXPECT_EQ(slot->QuestData->Amount(), 5u);
         if (c.type == QuestType::ReachLocation) {

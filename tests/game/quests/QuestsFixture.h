@@ -38,9 +38,9 @@ protected:
         main.Reward = 700;
         db->MainQuestline->MainQuestLineProperties.push_back(main);
         db->StoryQuestline = std::make_shared<StoryQuestline>();
-        for (auto [id, level] : {std::pair{StoryQuestID::StoryQuest1, 5},
-                                 std::pair{StoryQuestID::StoryQuest2, 5},
-                                 std::pair{StoryQuestID::StoryQuest3, 5}}) {
+        for (auto [id, level] :
+             {std::pair{StoryQuestID::StoryQuest1, 5}, std::pair{StoryQuestID::StoryQuest2, 5},
+              std::pair{StoryQuestID::StoryQuest3, 5}}) {
             StoryQuestLineProperty entry;
             entry.ID = id;
             entry.LevelRequired = level;

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/ui/Text.h"
+#include "game/profile/account/Account.h"
 #include "game/startup/LoaderLogic.h"
 #include "game/startup/StartMenu.h"
 #include "game/startup/app/BuildVersionUI.h"
@@ -58,6 +59,9 @@ protected:
 TEST_F(StartFlowsTest, ContinueResumesOnTheMapOrInTheHubByTheSavedFlag) {
     SecurePlayerPrefs::SetInt("SaveGameExists", 1);
     SecurePlayerPrefs::SetInt("Hub_tutorial", 1);
+    // A save past the first story battle, which a fresh profile starts in.
+    SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+    Account::Instance()->SetCurrentStoryQuestIndex(1);
     struct Case {
         std::optional<int> loadHub;
         std::string first;
