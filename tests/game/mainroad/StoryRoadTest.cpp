@@ -82,7 +82,8 @@ TEST_F(StoryRoadTest, ANewProfileStartsInTheFirstStoryBattleAndLaterStartsAreThe
     // The second entry asks for a level the new player does not have yet.
     EXPECT_EQ(next->QuestType, QuestType::ReachLevel);
     EXPECT_EQ(next->StoryQuestID, StoryQuestID::LevelUp);
-    EXPECT_EQ(next->Amount(), static_cast<std::uint32_t>(line->StoryQuestLineProperties[1].LevelRequired));
+    EXPECT_EQ(next->Amount(),
+              static_cast<std::uint32_t>(line->StoryQuestLineProperties[1].LevelRequired));
 
     // The next start: no first story battle, the harbour.
     PlayerData::CurrentEnemy = nullptr;
