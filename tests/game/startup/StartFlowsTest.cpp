@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/account/AccountServices.h"
 #include "game/profile/account/NewGame.h"
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
@@ -309,7 +310,23 @@ TEST_F(StartFlowsTest, SignedOutTheCloudNoticeClearsOnceALoadCompletedAndNoFurth
     EXPECT_FALSE(log.Contains("Database Load called"));
 }
 
+// Takes the first story battle out of the start-up's pieces for one test (a new game then has
+// no enemy to fight), and puts it back.
+class NoFirstStoryBattle {
+public:
+    NoFirstStoryBattle() : kept_(AccountServices::Current().FirstStoryEncounter) {
+        AccountServices::Current().FirstStoryEncounter = nullptr;
+    }
+    ~NoFirstStoryBattle() { AccountServices::Current().FirstStoryEncounter = kept_; }
+    NoFirstStoryBattle(const NoFirstStoryBattle&) = delete;
+    NoFirstStoryBattle& operator=(const NoFirstStoryBattle&) = delete;
+
+private:
+    decltype(AccountServices::FirstStoryEncounter) kept_;
+};
+
 TEST_F(StartFlowsTest, TheTutorialChoiceOutlastsTheNewGameReset) {
+    NoFirstStoryBattle noStory;
     struct Case {
         const char* name;
         bool saveExists;
@@ -340,6 +357,7 @@ TEST_F(StartFlowsTest, TheTutorialChoiceOutlastsTheNewGameReset) {
 }
 
 TEST_F(StartFlowsTest, ANewGameWithoutAnEnemyStartsInTheHub) {
+    NoFirstStoryBattle noStory;
     SecurePlayerPrefs::SetInt("Hub_tutorial", 1);
     auto* holder = engine::GameObject::Create("NewGame");
     auto* newGame = holder->AddComponent<NewGame>();
