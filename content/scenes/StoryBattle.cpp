@@ -40,20 +40,21 @@ engine::GameObject* Place(const char* path, engine::Vector3 at, engine::Transfor
 }
 
 void Build(engine::Scene) {
+    // Every ship starts on the battle sea, well inside its walls (content/scenes/Battle.h).
     engine::GameObject* targets = engine::GameObject::Create("Targets");
-    Place(Enemies::kWanderer, {300.0f, 0.0f, 300.0f}, targets->transform());
-    Place(Enemies::kWanderer, {-300.0f, 0.0f, 300.0f}, targets->transform());
+    Place(Enemies::kWanderer, {200.0f, 0.0f, 200.0f}, targets->transform());
+    Place(Enemies::kWanderer, {-200.0f, 0.0f, 200.0f}, targets->transform());
 
     engine::GameObject* ambush = engine::GameObject::Create("Ambush");
     ambush->SetActive(false);
     auto* attack = ambush->AddComponent<SequentialAttack>();
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* ship =
-            Place(Enemies::kStoryEnemy, {150.0f * static_cast<float>(i), 0.0f, -300.0f}, nullptr);
+            Place(Enemies::kStoryEnemy, {150.0f * static_cast<float>(i), 0.0f, -200.0f}, nullptr);
         ship->SetName("Ambusher" + std::to_string(i));
         attack->Enemies.emplace_back(ship->GetComponent<Enemy>());
     }
-    engine::GameObject* final = Place(Enemies::kStoryEnemy, {0.0f, 0.0f, -500.0f}, nullptr);
+    engine::GameObject* final = Place(Enemies::kStoryEnemy, {0.0f, 0.0f, -250.0f}, nullptr);
     final->SetName("Final");
     attack->Final = final->GetComponent<Enemy>();
 
