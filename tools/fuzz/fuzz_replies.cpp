@@ -1,11 +1,12 @@
 // libFuzzer target: the network replies the game reads. The first byte picks the reply; the
 // rest is its bytes: a daytime line, a house-ads server's body, and, served from a loopback
-// server to the game's own client, the probe page's HTTP answer and a mail server's SMTP
-// replies.
+// server to the game's own client, the probe page's HTTP answer, a mail server's SMTP replies
+// and a relay's datagram (to a connected datagram host).
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/DatagramHost.h"
 #include "engine/io/SmtpClient.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/profile/time/HTMLFromUrl.h"
@@ -61,6 +62,30 @@ void Smtp(const std::string& reply) {
                                              .body = "Text"});
 }
 
+// The relay's datagram arrives at a host that has connected out to it.
+void Relay(const std::string& reply) {
+    auto host = engine::DatagramHost::Create({.bindAddress = "127.0.0.1"});
+    const int relay = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (!host || relay < 0) {
+        if (relay >= 0) ::close(relay);
+        return;
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(relay, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(relay, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        host->Connect("127.0.0.1", ntohs(address.sin_port));
+        (void)host->Poll(0);
+        sockaddr_in to = address;
+        to.sin_port = htons(host->Port());
+        ::sendto(relay, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        for (int i = 0; i < 3; ++i) (void)host->Poll(1);
+    }
+    ::close(relay);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string reply(fuzz::Text(data + 1, size - 1));
     using Reader = void (*)(const std::string&);
-    static const Reader readers[] = {Daytime, HouseAds, ProbePage, Smtp};
+    static const Reader readers[] = {Daytime, HouseAds, ProbePage, Smtp, Relay};
     readers[data[0] % std::size(readers)](reply);
     return 0;
 }
