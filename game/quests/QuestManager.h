@@ -1,41 +1,126 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "game/foundation/core/Singleton.h"
-#include "game/presentation/text/IQuestAvailability.h"
+#include "game/items/goods/InventoryType.h"
+#include "game/items/goods/ItemType.h"
+#include "game/quests/Factions.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestData.h"
+#include "game/worldmap/LocationID.h"
 
-// The quest service. So far it answers whether the next main or story quest has just become
-// available; the quest lines that decide it are not there yet, so both answer no. While it
-// lives it is the notification log's source of these answers.
-//
-// The slots the battles read: the active quests, the main and story slots and the running
-// settlement quest (one at a time; empty until the quest lines fill them).
-class QuestManager : public Singleton<QuestManager>, public Quorvale::UI::IQuestAvailability {
+// The registry of the player's active quests: at most four ordinary quests, kept in acceptance
+// order and shared with the profile's stored list, plus the main questline's slot and the story
+// slot. It creates, claims and abandons quests, turns game events into progress, keeps the
+// tables of what the quests ask for, and rebuilds the two questline slots. Main loop only.
+class QuestManager {
 public:
+    QuestManager() = delete;
+
+    static constexpr int QUESTS_MAX = 4;
+
     static inline std::vector<std::shared_ptr<Quest>> Quests;
+    static inline int TotalQuestsCount = 0;
+    static inline bool init = false;
     static inline std::shared_ptr<Quest> MainQuest;
     static inline std::shared_ptr<Quest> StoryQuest;
 
-    bool CheckMainQuest() override { return false; }
-    bool CheckStoryQuest() override { return false; }
+    static inline std::function<void(const std::shared_ptr<QuestData>&)> OnQuestClaimed;
+    static inline std::function<void(const std::shared_ptr<QuestData>&)> OnAbandonQuest;
+    static inline std::function<void(const std::shared_ptr<QuestData>&)> OnCreateQuest;
 
-    // The settlement quest whose battle is being fought (its runtime data), none outside one.
-    // The world map sets it when the player accepts the quest's location.
+    // Rebuilds the active quests from the profile's records (the same objects).
+    static void Initialise();
+
+    // The record of the main slot (MainStoryQuestData), of the story slot (StoryQuestData), or
+    // of the first active quest of kind T; none when nothing matches.
+    template <class T>
+    static std::shared_ptr<T> GetQuest();
+
+    // The settlement quest whose battle is being fought, none outside one. The world map sets
+    // it when the player accepts the quest's location.
     static inline std::shared_ptr<::QuestData> CurrentSettlementQuest;
     static std::shared_ptr<::QuestData> GetCurrentSettlementQuestData() {
         return CurrentSettlementQuest;
     }
-    // The story slot's data when it is of kind T, else none.
-    template <class T>
-    static std::shared_ptr<T> GetQuest() {
-        return StoryQuest ? std::dynamic_pointer_cast<T>(StoryQuest->QuestData) : nullptr;
-    }
+    static std::vector<std::shared_ptr<Quest>> GetQuestsByLocationID(LocationID location);
 
-protected:
-    void Ini() override;
-    void OnDestroy() override;
+    static bool IsItemRequiredByQuest(ItemType item);
+    static bool IsFactionRequiredByQuest(Factions faction);
+    static bool IsLocationRequiredByQuest(LocationID location);
+
+    // Creation: none when four ordinary quests are held already.
+    static std::shared_ptr<Quest> CreateQuest(const std::shared_ptr<Quest>& quest);
+    static std::shared_ptr<Quest> CreateQuest(QuestType type, Factions faction, int amount,
+                                              int reward, ItemType rewardType, int experience);
+    static std::shared_ptr<Quest> CreateQuest(QuestType type, ItemType item, int amount, int reward,
+                                              ItemType rewardType, int experience,
+                                              InventoryType rewardInventory);
+    static std::shared_ptr<Quest> CreateQuest(QuestType type, ItemType item, LocationID endLocation,
+                                              int amount, int reward, ItemType rewardType,
+                                              int experience, InventoryType rewardInventory);
+    static std::shared_ptr<Quest> CreateQuest(QuestType type, LocationID endLocation, int reward,
+                                              ItemType rewardType, int experience,
+                                              InventoryType rewardInventory);
+    static std::shared_ptr<Quest> CreateMainQuest(QuestType type, int amount,
+                                                  LocationID endLocation, int reward,
+                                                  ItemType rewardType, int experience,
+                                                  InventoryType rewardInventory, MainQuestID id);
+    static std::shared_ptr<Quest> CreateStoryQuest(QuestType type, int amount,
+                                                   LocationID endLocation, int reward,
+                                                   ItemType rewardType, int experience,
+                                                   InventoryType rewardInventory, StoryQuestID id);
+    static void ClearMainQuest() { MainQuest = nullptr; }
+    static void ClearStoryQuest() { StoryQuest = nullptr; }
+
+    // Pays and removes a finished quest; a quest whose progress or goods fall short is refused
+    // (logged) and nothing changes. True when the claim went through.
+    static bool ClaimQuest(const std::shared_ptr<Quest>& quest, float x = 0.0f, float y = 0.0f,
+                           float z = 0.0f, LocationID location = LocationID::None);
+    static void AbandonQuest(const std::shared_ptr<Quest>& quest);
+    // Hands the ordinary records to the profile, which stores them at its next save.
+    static void Save();
+
+    static void HandleProgression(const std::vector<std::shared_ptr<Quest>>& quests, int amount,
+                                  bool additive);
+    static void HandleProgression(Factions faction, int amount);
+    static void HandleProgression(ItemType item, int amount);
+    static void HandleProgression(ItemType item, LocationID location, int amount);
+    static void HandleProgression(LocationID location);
+    static void HubEvents_OnItemAmountChanged(InventoryType inventory, ItemType item);
+    static void HandleRequirements();
+
+    // Rebuild the main and story slots from the questlines; true when an unlocked entry waits
+    // for the player's acceptance.
+    static bool CheckMainQuest();
+    static bool CheckStoryQuest();
+
+    // Back to the state at program start (tests).
+    static void ResetForTests();
+
+private:
+    static std::shared_ptr<Quest> Append(std::shared_ptr<Quest> quest);
+    static void LazyInitialise(const char* caller);
+
+    static inline std::array<bool, 21> itemRequired{};
+    static inline std::array<bool, 8> factionRequired{};
+    static inline std::array<bool, 36> locationRequired{};
 };
+
+template <class T>
+std::shared_ptr<T> QuestManager::GetQuest() {
+    if constexpr (std::is_same_v<T, MainStoryQuestData>) {
+        if (MainQuest) return std::dynamic_pointer_cast<T>(MainQuest->QuestData);
+    } else if constexpr (std::is_same_v<T, StoryQuestData>) {
+        if (StoryQuest) return std::dynamic_pointer_cast<T>(StoryQuest->QuestData);
+    }
+    for (const auto& quest : Quests) {
+        if (!quest) continue;
+        if (auto record = std::dynamic_pointer_cast<T>(quest->QuestData)) return record;
+    }
+    return nullptr;
+}

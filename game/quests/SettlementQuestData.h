@@ -18,20 +18,13 @@ class EnemyShipData;
 // quest log; these are the parts the battles read.
 class SettlementQuestData : public QuestData {
 public:
-    LocationID QuestOwner = LocationID::None;
+    ::LocationID QuestOwner = ::LocationID::None;
 
-    std::uint32_t Amount() const override { return amount_; }
-    void SetAmount(std::uint32_t value) override { amount_ = value; }
-    std::uint32_t CurrentAmount() const override { return currentAmount_; }
-    void SetCurrentAmount(std::uint32_t value) override { currentAmount_ = value; }
+    SettlementQuestData() { _amount = 1; }
 
-    virtual bool IsQuestComplete(LocationID location) const {
-        return location == QuestOwner && currentAmount_ >= amount_;
+    bool IsQuestComplete(::LocationID location) const override {
+        return location == QuestOwner && CurrentAmount() >= Amount();
     }
-
-protected:
-    std::uint32_t amount_ = 1;
-    std::uint32_t currentAmount_ = 0;
 };
 
 // A canyon quest: sink a number of ships of an enemy faction (by default 15).
@@ -41,7 +34,7 @@ public:
 
     Factions EnemyFaction = Factions::None;
 
-    SettlementCanyonQuestData() { amount_ = kDefaultNumberOfEnemies; }
+    SettlementCanyonQuestData() { _amount = kDefaultNumberOfEnemies; }
 };
 
 // A kill quest: one of the quest's generated enemies is fought in an ordinary encounter.

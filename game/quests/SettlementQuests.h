@@ -58,12 +58,9 @@ public:
 // across battles.
 class SettlementQuestMissionData : public ::SettlementQuestData {
 public:
-    SettlementQuestMissionData() { amount_ = 0; }
+    SettlementQuestMissionData() { _amount = 0; }
 
     std::shared_ptr<SettlementQuest> SettlementQuestData;
-
-    // Called for every active quest when a battle scene starts.
-    virtual void EnterBattleMap() {}
 };
 
 class SettlementCollectQuestData : public SettlementQuestMissionData {

@@ -1,10 +1,13 @@
 #include "game/startup/GameStartup.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Resources.h"
 #include "engine/render/Palette.h"
 #include "game/economy/core/CurrencyProperty.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/AAdsHandler.h"
@@ -13,6 +16,7 @@
 #include "game/liveops/config/RemoteConfigObject.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
+#include "game/missions/end/EndScreenServices.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -24,7 +28,11 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/SocialManager.h"
+#include "game/quests/MainQuestline.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/StoryQuestline.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/worldmap/EnemyShipData.h"
 
 namespace {
 
@@ -129,6 +137,92 @@ Quorvale::Ads::VideoAdServices VideoAdPieces() {
     return video;
 }
 
+// The questline entry at the profile's current index, none outside the line.
+const MainQuestProperties* CurrentMainEntry() {
+    Database* db = Database::Instance();
+    Account* account = Account::Instance();
+    if (!db || !db->MainQuestline || !account) return nullptr;
+    const auto& entries = db->MainQuestline->MainQuestLineProperties;
+    const int i = account->CurrentMainQuestIndex();
+    return i >= 0 && i < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(i)]
+                                                          : nullptr;
+}
+
+const StoryQuestLineProperty* CurrentStoryEntry() {
+    Database* db = Database::Instance();
+    Account* account = Account::Instance();
+    if (!db || !db->StoryQuestline || !account) return nullptr;
+    const auto& entries = db->StoryQuestline->StoryQuestLineProperties;
+    const int i = account->CurrentStoryQuestIndex();
+    return i >= 0 && i < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(i)]
+                                                          : nullptr;
+}
+
+int SlotExperience(const std::shared_ptr<Quest>& slot) {
+    return slot && slot->QuestData ? static_cast<int>(slot->QuestData->Experience) : 0;
+}
+
+// The quest registry's pieces of the profile, the scene loader and the battle's end screen.
+void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
+    RegisterQuestTypes();
+    scenes.StoryQuestType = []() -> std::optional<QuestType> {
+        const auto story = QuestManager::GetQuest<StoryQuestData>();
+        if (!story) return std::nullopt;
+        return story->QuestType;
+    };
+    scenes.StoryQuestEntry = []() -> std::optional<StoryQuestScenes> {
+        const StoryQuestLineProperty* e = CurrentStoryEntry();
+        if (!e) return std::nullopt;
+        return StoryQuestScenes{e->HubSceneName, e->MissionMapSceneName, e->EnvironmentSceneName,
+                                e->MissionSceneName};
+    };
+
+    // The start-up asks before any quest screen has built the registry from the profile.
+    account.CheckMainQuest = [] {
+        if (!QuestManager::init) QuestManager::Initialise();
+        QuestManager::CheckMainQuest();
+    };
+    account.CheckStoryQuest = [] {
+        if (!QuestManager::init) QuestManager::Initialise();
+        QuestManager::CheckStoryQuest();
+    };
+    account.InitialiseQuests = [] { QuestManager::Initialise(); };
+    account.FirstStoryEncounter = []() -> std::shared_ptr<MissionMap::EnemyShipData> {
+        if (!QuestManager::init) QuestManager::Initialise();
+        QuestManager::CheckStoryQuest();
+        const auto story = QuestManager::GetQuest<StoryQuestData>();
+        const StoryQuestLineProperty* e = CurrentStoryEntry();
+        if (!story || !e || story->StoryQuestID != StoryQuestID::StoryQuest1 ||
+            story->QuestType == QuestType::ReachLevel)
+            return nullptr;
+        auto enemy =
+            MissionMap::EnemyShipData::ForLevel(std::max(1, e->LevelRequired), false, false);
+        enemy->IsStoryQuest = true;
+        return enemy;
+    };
+
+    EndScreenServices& end = EndScreenServices::Current();
+    end.HandleProgression = [](Factions faction, int amount) {
+        QuestManager::HandleProgression(faction, amount);
+    };
+    end.MainQuestExperience = [] { return SlotExperience(QuestManager::MainQuest); };
+    end.StoryQuestExperience = [] { return SlotExperience(QuestManager::StoryQuest); };
+    end.MainQuestReward = [] {
+        const MainQuestProperties* e = CurrentMainEntry();
+        return e ? e->Reward : 0;
+    };
+    end.StoryQuestReward = [] {
+        const StoryQuestLineProperty* e = CurrentStoryEntry();
+        return e ? e->Reward : 0;
+    };
+    end.ClearMainQuest = [] { QuestManager::ClearMainQuest(); };
+    end.CheckStoryQuest = [] { QuestManager::CheckStoryQuest(); };
+    end.ActiveStoryQuest = [] {
+        const auto story = QuestManager::GetQuest<StoryQuestData>();
+        return story ? static_cast<int>(story->StoryQuestID) : 0;
+    };
+}
+
 }  // namespace
 
 void GameStartup::SetUp() {
@@ -169,11 +263,12 @@ void GameStartup::SetUp() {
         SecurePlayerPrefs::SetInt(key, value);
     };
     scenes.SaveStore = [] { SecurePlayerPrefs::Save(); };
-    // The quest registry, the ship abilities and the treasure catalogue set their pieces when
-    // they join: until then there is no story quest, no ability and no treasure quest.
+    // The ship abilities and the treasure catalogue set their pieces when they join: until
+    // then there is no ability and no treasure quest.
+    AccountServices& account = AccountServices::Current();
+    InstallQuests(scenes, account);
     LoadInScenesServices::Set(std::move(scenes));
 
-    AccountServices& account = AccountServices::Current();
     account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
     account.RemoveAllLocalNotifications = [] {
         Quorvale::Notification::PushNotification::RemoveAllLocalNotifications();
@@ -213,4 +308,6 @@ void GameStartup::ResetForTests() {
     AnalyticsManager::SetProfileSource({});
     CurrencyProperty::Analytics = nullptr;
     Quorvale::Ads::VideoAdHandler::SetServices({});
+    EndScreenServices::Reset();
+    QuestManager::ResetForTests();
 }

@@ -20,6 +20,7 @@
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/TimeEvents.h"
+#include "game/quests/QuestManager.h"
 
 void GameStaticState::Reset() {
     // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
@@ -35,6 +36,7 @@ void GameStaticState::Reset() {
     SecurePlayerPrefs::ResetForTests();
     PlayerData::ResetForTests();
     LoadInScenes::ResetForTests();
+    QuestManager::ResetForTests();
 
     Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
     Quorvale::UI::MenuManager::ResetGlobalMenus();

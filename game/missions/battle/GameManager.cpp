@@ -20,6 +20,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/quests/QuestManager.h"
 #include "game/ships/damage/BoardingServices.h"
 #include "game/ships/damage/PlayerHealth.h"
 
@@ -72,7 +73,12 @@ void GameManager::Awake() {
 }
 
 void GameManager::InitQuests() {
-    // The quest log keeps no list of active quests yet, so there is no quest to tell.
+    // Every active quest hears that a battle starts, in list order (a copy: a record may
+    // change the list).
+    const auto quests = QuestManager::Quests;
+    for (const auto& quest : quests) {
+        if (quest && quest->QuestData) quest->QuestData->EnterBattleMap();
+    }
 }
 
 void GameManager::OnEnable() {

@@ -163,7 +163,17 @@ void Account::Load() {
         quests = SerializeToString::XmlDeserializeFromString<QuestList>(
             Prefs::GetString("CurrentQuests", ""));
     if (!quests && !Prefs::GetString("CurrentQuests", "").empty()) LogUnreadable("CurrentQuests");
-    QuestData.SetProperty(ValueOr(quests));
+    // The reader leaves out an element it cannot read (logged) and keeps the others; an empty
+    // element is dropped too, so that the next save keeps every quest that was read.
+    QuestList records = ValueOr(quests);
+    const auto empty = std::remove(records.begin(), records.end(), nullptr);
+    if (empty != records.end()) {
+        engine::Log::Warning(
+            "CurrentQuests: " + std::to_string(std::distance(empty, records.end())) +
+            " empty quest record(s) left out");
+        records.erase(empty, records.end());
+    }
+    QuestData.SetProperty(std::move(records));
 
     auto generated = ReadXml<GeneratedList>("generatedQuests");
     _generatedQuestsAbsent = !generated;

@@ -1,5 +1,6 @@
 #include "game/profile/time/BackgroundServerTimeChecker.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,12 +19,31 @@ struct BackgroundServerTimeChecker::Shared {
     bool requested = false;              // a request waits for the worker
     ServerTimeChecker* inner = nullptr;  // the worker's checker, once made (for Cancel)
 
+    bool finished = false;  // the worker has returned
+    std::condition_variable done;
+
     bool working = false;
     std::function<void(engine::DateTime, bool)> callback;
 };
 
+namespace {
+
+// How long the checker's end waits for its worker to return (it is told to stop, and a wait on
+// a server ends within one connect and read wait); past it the worker is left to end alone.
+constexpr std::chrono::seconds kStopWait{3};
+
+}  // namespace
+
 void BackgroundServerTimeChecker::Work(std::shared_ptr<Shared> shared,
                                        ServerTimeChecker::Config config) {
+    struct Finish {
+        Shared& shared;
+        ~Finish() {
+            std::lock_guard lock(shared.mutex);
+            shared.finished = true;
+            shared.done.notify_all();
+        }
+    } finish{*shared};
     // The probe runs here, in the constructor.
     ServerTimeChecker checker(config);
     {
@@ -70,15 +90,25 @@ void BackgroundServerTimeChecker::Work(std::shared_ptr<Shared> shared,
 
 BackgroundServerTimeChecker::BackgroundServerTimeChecker(ServerTimeChecker::Config config)
     : shared_(std::make_shared<Shared>()) {
-    std::thread(Work, shared_, std::move(config)).detach();
+    worker_ = std::thread(Work, shared_, std::move(config));
 }
 
 BackgroundServerTimeChecker::~BackgroundServerTimeChecker() {
-    std::lock_guard lock(shared_->mutex);
+    std::unique_lock lock(shared_->mutex);
     shared_->stopped = true;
     if (shared_->inner) shared_->inner->Cancel();
     shared_->callback = nullptr;
     shared_->wake.notify_all();
+    // A worker still running when the program ends would meet the libraries' teardown (the
+    // network library's globals): wait for it, within a bound.
+    const bool finished =
+        shared_->done.wait_for(lock, kStopWait, [this] { return shared_->finished; });
+    lock.unlock();
+    if (finished) {
+        worker_.join();
+    } else {
+        worker_.detach();
+    }
 }
 
 void BackgroundServerTimeChecker::GetServerTime(

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "engine/core/DateTime.h"
 #include "game/profile/time/IServerTimeChecker.h"
@@ -15,8 +16,8 @@ namespace Quorvale::Services::Impl {
 // on a later frame. A call made while a request runs is ignored, as for the blocking checker.
 //
 // Destroying the checker drops any answer still on its way (the callback never runs after the
-// destruction) and asks the worker to stop after the server it is waiting for; it does not wait
-// for the worker, which ends on its own within one connect and read wait.
+// destruction) and asks the worker to stop after the server it is waiting for; it waits for the
+// worker to return (a few seconds at most, then leaves it to end alone).
 class BackgroundServerTimeChecker : public Api::IServerTimeChecker {
 public:
     explicit BackgroundServerTimeChecker(ServerTimeChecker::Config config);
@@ -32,6 +33,7 @@ private:
     struct Shared;
     static void Work(std::shared_ptr<Shared> shared, ServerTimeChecker::Config config);
     std::shared_ptr<Shared> shared_;
+    std::thread worker_;
 };
 
 }  // namespace Quorvale::Services::Impl

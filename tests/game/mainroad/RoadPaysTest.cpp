@@ -334,16 +334,8 @@ TEST_F(RoadPaysTest, TheEndOfTheBattleLeavesOnlyTheUnbuiltSeamsOpen) {
         bool installed;
     };
     const Seam notBuiltYet[] = {
-        // The faction affinity and the kill quests come with the quest log.
+        // The faction affinity comes with the quest log.
         {"Enemy::OnFactionShipKilled", static_cast<bool>(Enemy::OnFactionShipKilled)},
-        {"EndScreenServices::HandleProgression", static_cast<bool>(end.HandleProgression)},
-        {"EndScreenServices::MainQuestExperience", static_cast<bool>(end.MainQuestExperience)},
-        {"EndScreenServices::StoryQuestExperience", static_cast<bool>(end.StoryQuestExperience)},
-        {"EndScreenServices::MainQuestReward", static_cast<bool>(end.MainQuestReward)},
-        {"EndScreenServices::StoryQuestReward", static_cast<bool>(end.StoryQuestReward)},
-        {"EndScreenServices::ClearMainQuest", static_cast<bool>(end.ClearMainQuest)},
-        {"EndScreenServices::CheckStoryQuest", static_cast<bool>(end.CheckStoryQuest)},
-        {"EndScreenServices::ActiveStoryQuest", static_cast<bool>(end.ActiveStoryQuest)},
         {"EndScreenServices::ConvoySettlementQuestActive",
          static_cast<bool>(end.ConvoySettlementQuestActive)},
         // The premium status comes with the subscriptions of the shop.

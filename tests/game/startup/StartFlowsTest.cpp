@@ -87,6 +87,9 @@ public:
 TEST_F(StartFlowsTest, ContinueResumesOnTheMapOrInTheHubByTheSavedFlag) {
     SecurePlayerPrefs::SetInt("SaveGameExists", 1);
     SecurePlayerPrefs::SetInt("Hub_tutorial", 1);
+    // A save past the first story battle, which a fresh profile starts in.
+    SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+    Account::Instance()->SetCurrentStoryQuestIndex(1);
     struct Case {
         std::optional<int> loadHub;
         std::string first;

@@ -33,6 +33,9 @@ protected:
 };
 
 TEST_F(StartupRunTest, FirstRunReachesTheHubAndTheSecondRunReadsWhatItSaved) {
+    // A player past the first story battle: the start goes to the harbour.
+    SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+    SecurePlayerPrefs::Save();
     ASSERT_TRUE(BootTo("HubEssentials"));
     EXPECT_TRUE(engine::SceneManager::IsLoaded("Hub"));
     EXPECT_TRUE(engine::SceneManager::IsLoaded("HubStoryDialogue"));
@@ -50,15 +53,13 @@ TEST_F(StartupRunTest, FirstRunReachesTheHubAndTheSecondRunReadsWhatItSaved) {
 }
 
 TEST_F(StartupRunTest, FirstStoryQuestStartsInTheFirstStoryBattle) {
-    AccountServices::Current().FirstStoryEncounter = [] {
-        return std::make_shared<MissionMap::EnemyShipData>();
-    };
-    ASSERT_TRUE(BootTo("MissionDestroy"));
+    ASSERT_TRUE(BootTo("StoryBattle"));
     EXPECT_TRUE(engine::SceneManager::IsLoaded("Essentials"));
     EXPECT_TRUE(engine::SceneManager::IsLoaded("VictoryAnimation"));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Hub"));
     ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
     EXPECT_TRUE(PlayerData::CurrentEnemy->StoryQuestEnemy);
+    EXPECT_TRUE(PlayerData::CurrentEnemy->IsStoryQuest);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstPurchase", 0), -1);
     EXPECT_EQ(LoadInScenes::SceneState(), SceneState::BattleMap);
 }

@@ -1,0 +1,243 @@
+#include "game/quests/QuestGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "game/economy/core/RewardManager.h"
+#include "game/foundation/content/Database.h"
+#include "game/foundation/core/ArrayHelper.h"
+#include "game/foundation/events/HubEvents.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/XpManager.h"
+#include "game/quests/Quest.h"
+#include "game/worldmap/EnemyShipData.h"
+
+namespace {
+
+int StoredLevel() {
+    Account* account = Account::Instance();
+    return account ? account->Level() : 0;
+}
+
+std::uint32_t Whole(float amount) {
+    return amount <= 0.0f ? 0u : static_cast<std::uint32_t>(amount);
+}
+
+GeneratedQuestsInfo* FindList(LocationID location, bool noCollect, bool isDaily) {
+    for (auto& info : QuestGenerator::GeneratedQuestData) {
+        if (info.Location == location && info.NoCollect == noCollect && info.IsDaily == isDaily)
+            return &info;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::uint32_t QuestGenerator::KillAmount(int level, bool isDaily) {
+    const float m = isDaily ? 3.0f : 1.0f;
+    const float tenth = 0.1f * static_cast<float>(level);
+    const float scaled = m * tenth + 0.5f;
+    const int n = std::max(engine::Mathf::RoundToInt(scaled), static_cast<int>(m));
+    return static_cast<std::uint32_t>(n);
+}
+
+InventoryItem QuestGenerator::ScaleReward(InventoryItem reward, bool isDaily) {
+    if (reward.Type == ItemType::None) {
+        reward.Amount *= isDaily ? 3.0f : 2.5f;
+    } else {
+        reward.Amount = std::min(reward.Amount * (isDaily ? 2.5f : 2.0f), kMaxGoodsReward);
+    }
+    return reward;
+}
+
+std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool isDaily,
+                                                     Factions faction, LocationID location) {
+    auto r = std::make_shared<QuestData>();
+    r->LocationID = location;
+    r->Daily = isDaily;
+    const int k = engine::Random::Range(0, 3);
+    // The enemy and friend settlements of the faction's nation come with faction affinity and
+    // governor quests; until then there are none, and the quest's affinity changes are empty.
+    const int level = StoredLevel();
+    const int xp = Quorvale::Saltreign::XP::XpManager::GetMonsterXP(level);
+    const auto rewards = RewardManager::GetReward(xp, 1, -1);
+    const InventoryItem base = rewards.empty() ? InventoryItem() : rewards.front();
+    Account* account = Account::Instance();
+
+    if (k == 0 && engine::Random::Range(0.0f, 1.0f) > 0.5f) {
+        // The reward and the experience are for the ships asked, after the cap.
+        const std::uint32_t n = std::min(KillAmount(level, isDaily), kMaxKillAmount);
+        r->QuestType = QuestType::Kill;
+        r->SetAmount(n);
+        r->FactionType = GetRandomFaction();
+        r->ItemType = ItemType::None;
+        r->Reward = 6u * n * Whole(base.Amount);
+        r->RewardType = base.Type;
+        r->Experience = n * static_cast<std::uint32_t>(std::max(xp, 0));
+        r->RewardInventory = InventoryType::HubInventory;
+        return std::make_shared<Quest>(r);
+    }
+
+    const int gold = RewardManager::GetGoldForXp(xp, -1);
+    const int have = account ? account->HardCurrency() : 0;
+    const float t = engine::Random::Range(0.0f, 0.01f);
+    const float drawn = std::ceil(static_cast<float>(gold) + static_cast<float>(have - gold) * t);
+    const int c = std::clamp(static_cast<int>(drawn), 0, std::max(10 * gold, 0));
+    const int v = gold > 0 ? (c / gold) * xp : 0;
+    const auto valueRewards = RewardManager::GetReward(v, 1, -1);
+    const InventoryItem reward =
+        ScaleReward(valueRewards.empty() ? InventoryItem() : valueRewards.front(), isDaily);
+    InventoryItem need = RewardManager::GetQuestRequirement(v);
+    need.Amount = std::min(need.Amount, kMaxGoodsAmount);
+
+    r->SetAmount(Whole(need.Amount));
+    r->ItemType = need.Type;
+    r->FactionType = Factions::None;
+    r->Reward = Whole(reward.Amount);
+    r->RewardType = reward.Type;
+    r->Experience = static_cast<std::uint32_t>(std::max(xp, 0));
+    const int ship = account ? account->GetItemCount(InventoryType::ShipInventory, need.Type) : 0;
+    if (k == 2 && engine::Random::Range(0.0f, 1.0f) > 0.5f) {
+        r->QuestType = QuestType::Collect;
+        r->RewardInventory = InventoryType::HubInventory;
+        const int hub = account ? account->GetItemCount(InventoryType::HubInventory, need.Type) : 0;
+        r->SetCurrentAmount(static_cast<std::uint32_t>(std::max(hub + ship, 0)));
+    } else {
+        // The destination is a friendly or a random settlement, which come with the map
+        // locations; until then the quest is handed in where it was taken.
+        r->QuestType = QuestType::Deliver;
+        r->RewardInventory = InventoryType::ShipInventory;
+        r->SetCurrentAmount(static_cast<std::uint32_t>(std::max(ship, 0)));
+    }
+    return std::make_shared<Quest>(r);
+}
+
+std::vector<std::shared_ptr<Quest>> QuestGenerator::GetQuests(int maxQuests, bool noCollect,
+                                                              bool isDaily, Factions faction,
+                                                              LocationID location) {
+    GeneratedQuestsInfo* info = FindList(location, noCollect, isDaily);
+    if (!info) {
+        GeneratedQuestsInfo fresh;
+        fresh.Location = location;
+        fresh.NoCollect = noCollect;
+        fresh.IsDaily = isDaily;
+        fresh.Faction = faction;
+        GeneratedQuestData.push_back(std::move(fresh));
+        info = &GeneratedQuestData.back();
+    }
+    if (!info->HasOffers) {
+        info->HasOffers = true;
+        info->Quests.clear();
+        for (int i = 0; i < maxQuests; ++i)
+            info->Quests.push_back(GenerateQuest(false, isDaily, faction, location));
+    } else if (info->MaxQuests != maxQuests) {
+        const auto wanted = static_cast<std::size_t>(std::max(maxQuests, 0));
+        while (info->Quests.size() < wanted)
+            info->Quests.push_back(GenerateQuest(false, isDaily, faction, location));
+        info->Quests.resize(std::min(info->Quests.size(), wanted));
+    }
+    info->MaxQuests = maxQuests;
+    return info->Quests;
+}
+
+void QuestGenerator::UpdateQuests() {
+    for (auto& info : GeneratedQuestData) {
+        while (static_cast<int>(info.Quests.size()) < info.MaxQuests)
+            info.Quests.push_back(GenerateQuest(false, info.IsDaily, info.Faction, info.Location));
+    }
+}
+
+void QuestGenerator::OnAcceptQuest(const std::shared_ptr<Quest>& quest, LocationID location) {
+    for (auto& info : GeneratedQuestData) {
+        if (info.Location != location) continue;
+        info.Quests.erase(std::remove(info.Quests.begin(), info.Quests.end(), quest),
+                          info.Quests.end());
+    }
+    HubEvents::QuestListUpdated();
+}
+
+Factions QuestGenerator::GetRandomFaction() {
+    if (_factions.empty()) {
+        // The nations that hand out quests come with faction affinity; until then the
+        // catalogue's factions other than the seasonal one.
+        if (Database* db = Database::Instance()) {
+            for (const auto& faction : db->Factions) {
+                if (faction && faction->Type != Factions::None &&
+                    faction->Type != Factions::Christmas)
+                    _factions.push_back(faction->Type);
+            }
+        }
+    }
+    return Quorvale::Tools::ArrayHelper::GetRandom(_factions);
+}
+
+std::vector<MissionMap::ShipTypeLevel> QuestGenerator::GetEnemies(int combatLevel, int maxShips,
+                                                                  bool isLegendary) {
+    const int L = std::max(1, combatLevel);
+    struct Candidate {
+        std::string id;
+        int levelRequirement;
+    };
+    std::vector<Candidate> candidates;
+    // The store's products come with the shop: no bought ship raises the range yet.
+    const int bought = 0;
+    if (Database* db = Database::Instance()) {
+        // The shipyard's items are the player's hulls.
+        for (const auto& ship : db->Ships) {
+            if (!ship || !ship->ShopItem) continue;
+            if (ship->LevelRequirement < 0 || ship->LevelRequirement > std::max(L, bought))
+                continue;
+            candidates.push_back({ship->ID, ship->LevelRequirement});
+        }
+    }
+    const int count = maxShips != 0 ? std::min(5, std::max(1, (2 * L) / maxShips)) : 1;
+    int levelsLeft = L;
+    int shipLevelsLeft = std::max(L, bought);
+    const int floorLevel = maxShips != 0 ? L / maxShips : 0;
+    int placedLevels = 0;
+    std::vector<MissionMap::ShipTypeLevel> result;
+    for (int placed = 0; placed < count && levelsLeft > floorLevel; ++placed) {
+        const int toPlace = count - placed;
+        int level = isLegendary
+                        ? levelsLeft
+                        : std::max(1, engine::Random::Range(levelsLeft / toPlace, levelsLeft));
+        std::vector<Candidate> eligible;
+        for (const Candidate& c : candidates) {
+            if (c.levelRequirement >= 1 &&
+                c.levelRequirement <= std::max(shipLevelsLeft, levelsLeft))
+                eligible.push_back(c);
+        }
+        if (eligible.empty()) break;
+        std::stable_sort(eligible.begin(), eligible.end(),
+                         [](const Candidate& a, const Candidate& b) {
+                             return a.levelRequirement > b.levelRequirement;
+                         });
+        const int top = std::min(9, static_cast<int>(eligible.size()));
+        const Candidate& pick = eligible[static_cast<std::size_t>(engine::Random::Range(0, top))];
+        MissionMap::ShipTypeLevel ship;
+        ship.shipType = pick.id;
+        ship.level = level;
+        result.push_back(ship);
+        shipLevelsLeft -= pick.levelRequirement;
+        placedLevels += level;
+        levelsLeft = L - placedLevels;
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const MissionMap::ShipTypeLevel& a, const MissionMap::ShipTypeLevel& b) {
+                         return a.level > b.level;
+                     });
+    if (result.empty()) {
+        MissionMap::ShipTypeLevel ship;
+        ship.shipType = "El_Gigante";
+        ship.level = 1;
+        result.push_back(ship);
+    }
+    return result;
+}
+
+void QuestGenerator::ResetForTests() {
+    GeneratedQuestData.clear();
+    _factions.clear();
+}

@@ -1,0 +1,131 @@
+// The side-quest generator: Kill amounts and their pay, the goods reward's scaling and cap,
+// the givers' offer lists, and the ships of a random encounter.
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/profile/account/XpManager.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "tests/game/quests/QuestsFixture.h"
+
+namespace quests_test {
+namespace {
+
+TEST_F(QuestsTest, KillAmountsGrowWithTheLevel) {
+    struct Case {
+        int level;
+        bool daily;
+        std::uint32_t ships;
+    };
+    const Case cases[] = {{0, false, 1}, {10, false, 2}, {10, true, 4}, {600, true, 180}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(QuestGenerator::KillAmount(c.level, c.daily), c.ships);
+    }
+}
+
+// A capped Kill quest pays for the ships it asks, not for the uncapped count.
+TEST_F(QuestsTest, ACappedKillQuestPaysForTheShipsItAsks) {
+    SetLevel(600);
+    engine::Random::InitState(7);
+    std::shared_ptr<QuestData> kill;
+    for (int i = 0; i < 200 && !kill; ++i) {
+        auto quest = QuestGenerator::GenerateQuest(false, true, Factions::None, LocationID::Hub);
+        if (quest->QuestData->QuestType == QuestType::Kill) kill = quest->QuestData;
+    }
+    ASSERT_NE(kill, nullptr);
+    EXPECT_EQ(kill->Amount(), 50u);
+    const int xp = Quorvale::Saltreign::XP::XpManager::GetMonsterXP(600);
+    EXPECT_EQ(kill->Experience, 50u * static_cast<std::uint32_t>(xp));
+    EXPECT_EQ(kill->Reward % 300u, 0u) << "6 x 50 x the base gold";
+    EXPECT_TRUE(kill->Daily);
+    EXPECT_NE(kill->FactionType, Factions::None);
+}
+
+TEST_F(QuestsTest, GoodsRewardsAreScaledAndCapped) {
+    struct Case {
+        ItemType type;
+        float amount;
+        bool daily;
+        float expected;
+    };
+    const Case cases[] = {
+        {ItemType::Rum, 2000, true, 3000},  // 5000, capped
+        {ItemType::Rum, 1000, false, 2000},  {ItemType::Rum, 1000, true, 2500},
+        {ItemType::None, 2000, true, 6000},  // gold is never capped
+        {ItemType::None, 2000, false, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        InventoryItem reward(c.type, static_cast<int>(c.amount));
+        EXPECT_EQ(QuestGenerator::ScaleReward(reward, c.daily).Amount, c.expected);
+    }
+}
+
+TEST_F(QuestsTest, AGiversOffersStayUntilAcceptedAndAreToppedUp) {
+    const auto offers = QuestGenerator::GetQuests(3, false, false, Factions::None, LocationID::Hub);
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(QuestGenerator::GetQuests(3, false, false, Factions::None, LocationID::Hub), offers);
+    QuestGenerator::OnAcceptQuest(offers[1], LocationID::Hub);
+    EXPECT_EQ(QuestGenerator::GetQuests(3, false, false, Factions::None, LocationID::Hub).size(),
+              2u);
+    QuestGenerator::UpdateQuests();
+    const auto refilled =
+        QuestGenerator::GetQuests(3, false, false, Factions::None, LocationID::Hub);
+    ASSERT_EQ(refilled.size(), 3u);
+    EXPECT_EQ(refilled[0], offers[0]);
+    EXPECT_EQ(QuestGenerator::GetQuests(1, false, false, Factions::None, LocationID::Hub).size(),
+              1u);
+    EXPECT_TRUE(QuestGenerator::GetQuests(0, false, true, Factions::None, LocationID::Hub).empty());
+    for (const auto& quest : refilled) {
+        const QuestType type = quest->QuestData->QuestType;
+        EXPECT_TRUE(type == QuestType::Kill || type == QuestType::Collect ||
+                    type == QuestType::Deliver);
+        if (type != QuestType::Kill) {
+            EXPECT_NE(quest->QuestData->ItemType, ItemType::None);
+            EXPECT_LE(quest->QuestData->Amount(), 1500u);
+        }
+    }
+}
+
+TEST_F(QuestsTest, EncounterShipsFollowTheLevel) {
+    db->Ships.clear();
+    for (auto [id, level] :
+         {std::pair{"Sloop", 1}, std::pair{"Brig", 5}, std::pair{"Frigate", 12}}) {
+        auto ship = std::make_shared<Database::Ship>();
+        ship->ID = id;
+        ship->LevelRequirement = level;
+        ship->ShopItem = true;
+        db->Ships.push_back(ship);
+    }
+    engine::Random::InitState(3);
+    const auto one = QuestGenerator::GetEnemies(1, 5, false);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].level, 1);
+    EXPECT_EQ(one[0].shipType, "Sloop");
+    for (int run = 0; run < 20; ++run) {
+        const auto twelve = QuestGenerator::GetEnemies(12, 5, false);
+        ASSERT_FALSE(twelve.empty());
+        EXPECT_LE(twelve.size(), 4u);
+        int sum = 0;
+        for (std::size_t i = 0; i < twelve.size(); ++i) {
+            sum += twelve[i].level;
+            if (i > 0) {
+                EXPECT_LE(twelve[i].level, twelve[i - 1].level) << "strongest first";
+            }
+        }
+        EXPECT_LE(sum, 12);
+    }
+    const auto legendary = QuestGenerator::GetEnemies(12, 5, true);
+    ASSERT_EQ(legendary.size(), 1u);
+    EXPECT_EQ(legendary[0].level, 12) << "every level on the first ship";
+    db->Ships.clear();
+    const auto none = QuestGenerator::GetEnemies(8, 5, false);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0].shipType, "El_Gigante");
+    EXPECT_EQ(none[0].level, 1);
+}
+
+}  // namespace
+}  // namespace quests_test
