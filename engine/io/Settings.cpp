@@ -23,15 +23,22 @@ std::vector<std::string> SplitKey(std::string_view key) {
     return parts;
 }
 
-// Objects merge member by member; anything else in `over` replaces what `base` holds.
-void MergeInto(nlohmann::json& base, const nlohmann::json& over) {
-    if (!base.is_object() || !over.is_object()) {
-        base = over;
-        return;
-    }
+// Objects merge member by member; anything else in `over` replaces what `base` holds, except
+// that a section (an object) of `base` is never replaced by a value of another kind: that is
+// logged and the section kept.
+void MergeInto(nlohmann::json& base, const nlohmann::json& over, const std::string& what,
+               const std::string& prefix = {}) {
     for (auto it = over.begin(); it != over.end(); ++it) {
-        if (base.contains(it.key()) && base[it.key()].is_object() && it.value().is_object()) {
-            MergeInto(base[it.key()], it.value());
+        const std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+        auto found = base.find(it.key());
+        if (found != base.end() && found->is_object()) {
+            if (it.value().is_object()) {
+                MergeInto(*found, it.value(), what, key);
+            } else {
+                Log::Warning("Settings: " + what + " gives \"" + key + "\" " +
+                             it.value().type_name() +
+                             ", not a section of settings; keeping the shipped section");
+            }
         } else {
             base[it.key()] = it.value();
         }
@@ -74,7 +81,9 @@ std::unique_ptr<Settings> g_shared;
 
 }  // namespace
 
-Settings::Settings() : data_(nlohmann::json::object()), mutex_(std::make_unique<std::mutex>()) {}
+Settings::Settings()
+    : data_(std::make_shared<nlohmann::json>(nlohmann::json::object())),
+      mutex_(std::make_unique<std::mutex>()) {}
 Settings::Settings(const Settings& other)
     : data_(other.data_), secretKeys_(other.secretKeys_), mutex_(std::make_unique<std::mutex>()) {}
 Settings& Settings::operator=(const Settings& other) {
@@ -102,21 +111,22 @@ Settings Settings::LoadFrom(const std::filesystem::path& defaultsFile,
         Log::Error("Settings: shipped defaults not found at " + defaultsFile.string() +
                    "; running without shipped settings");
     } else {
-        settings.data_ = ParseObject(*defaults, "shipped settings file " + defaultsFile.string(),
-                                     Layer::Shipped);
+        *settings.data_ = ParseObject(*defaults, "shipped settings file " + defaultsFile.string(),
+                                      Layer::Shipped);
     }
     if (auto user = ReadWholeFile(userFile)) {
-        MergeInto(settings.data_,
-                  ParseObject(*user, "user settings file " + userFile.string(), Layer::User));
+        const std::string what = "user settings file " + userFile.string();
+        MergeInto(*settings.data_, ParseObject(*user, what, Layer::User), what);
     }
     return settings;
 }
 
 Settings Settings::FromText(std::string_view defaultsText, std::string_view userText) {
     Settings settings;
-    settings.data_ = ParseObject(defaultsText, "shipped settings text", Layer::Shipped);
+    *settings.data_ = ParseObject(defaultsText, "shipped settings text", Layer::Shipped);
     if (!userText.empty()) {
-        MergeInto(settings.data_, ParseObject(userText, "user settings text", Layer::User));
+        MergeInto(*settings.data_, ParseObject(userText, "user settings text", Layer::User),
+                  "user settings text");
     }
     return settings;
 }
@@ -143,8 +153,13 @@ bool Settings::IsSecretKey(std::string_view key) {
            endsWith("apikey");
 }
 
+bool Settings::SharesValuesWith(const Settings& other) const {
+    return data_ != nullptr && data_ == other.data_;
+}
+
 const nlohmann::json* Settings::Find(std::string_view key) const {
-    const nlohmann::json* node = &data_;
+    if (!data_) return nullptr;
+    const nlohmann::json* node = data_.get();
     for (const auto& part : SplitKey(key)) {
         if (!node->is_object()) return nullptr;
         auto it = node->find(part);
@@ -238,7 +253,13 @@ Secret Settings::GetSecret(std::string_view key) const {
 }
 
 void Settings::Set(std::string_view key, nlohmann::json value) {
-    nlohmann::json* node = &data_;
+    // Copies share one document until one of them is changed.
+    if (!data_) {
+        data_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
+    } else if (data_.use_count() > 1) {
+        data_ = std::make_shared<nlohmann::json>(*data_);
+    }
+    nlohmann::json* node = data_.get();
     for (const auto& part : SplitKey(key)) {
         if (!node->is_object()) *node = nlohmann::json::object();
         node = &(*node)[part];
@@ -247,7 +268,7 @@ void Settings::Set(std::string_view key, nlohmann::json value) {
 }
 
 std::string Settings::Dump() const {
-    nlohmann::json copy = data_;
+    nlohmann::json copy = data_ ? *data_ : nlohmann::json::object();
     std::set<std::string> keys;
     {
         std::lock_guard lock(*mutex_);

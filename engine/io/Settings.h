@@ -17,7 +17,8 @@ namespace engine {
 
 // The game's settings: every host, port, account and switch. The shipped defaults are
 // <content>/settings/settings.json; the player's <data>/settings.json overrides them key by
-// key (objects merge, any other value replaces). Keys are dotted paths into the JSON objects:
+// key (objects merge, any other value replaces; a user value of another kind than a shipped
+// section is logged and the section kept). Keys are dotted paths into the JSON objects:
 // "mail.smtp.port". A missing key or a value of the wrong type gives the caller's default (the
 // wrong type is logged once per key). A damaged user file is logged and ignored.
 //
@@ -55,6 +56,10 @@ public:
     // Sets one value (creating the objects on the path). For the host and for tests.
     void Set(std::string_view key, nlohmann::json value);
 
+    // Whether both read one document: copies share the parsed values (however large) until
+    // one of them is changed with Set.
+    bool SharesValuesWith(const Settings& other) const;
+
     // The merged settings as JSON text with every secret replaced by "<redacted>".
     std::string Dump() const;
 
@@ -70,7 +75,7 @@ private:
     const nlohmann::json* Find(std::string_view key) const;
     void WarnType(std::string_view key, const char* expected) const;
 
-    nlohmann::json data_;
+    std::shared_ptr<nlohmann::json> data_;
     mutable std::set<std::string> secretKeys_;
     mutable std::unique_ptr<std::mutex> mutex_;
     mutable std::set<std::string> warned_;

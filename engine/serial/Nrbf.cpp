@@ -1,5 +1,6 @@
 #include "engine/serial/Nrbf.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -54,6 +55,38 @@ std::size_t PrimitiveSize(PrimitiveType t) {
         default:
             return 0;
     }
+}
+
+// The length of the UTF-8 sequence that starts `text` at `i`, or 0 where no valid one does
+// (a stray or missing continuation byte, an overlong form, a surrogate, a value past U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || length > text.size() - i) return 0;
+    if (length == 1) return 1;
+    std::uint32_t code = lead & (0x7f >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr std::uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// The byte where `text` stops being UTF-8, or npos.
+std::size_t FirstBadUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) return i;
+        i += length;
+    }
+    return std::string_view::npos;
 }
 
 bool IsValuePrimitive(std::uint8_t t) {
@@ -157,6 +190,12 @@ private:
         if (length > 0x7fffffffu) throw ReadError("a bad string length");
         Need(length);
         std::string s(reinterpret_cast<const char*>(data_.data() + pos_), length);
+        // Strings are UTF-8; a stream holding other bytes is refused, as the platform's own
+        // reader refuses it, rather than carried into the game and written back.
+        if (std::size_t bad = FirstBadUtf8(s); bad != std::string_view::npos) {
+            throw ReadError("a string that is not UTF-8 (at byte " + std::to_string(pos_ + bad) +
+                            ")");
+        }
         pos_ += length;
         return s;
     }
@@ -215,17 +254,12 @@ private:
                 v->text = String();
                 break;
             case PrimitiveType::Char: {
-                std::uint8_t lead = U8();
-                std::size_t extra = lead < 0x80         ? 0
-                                    : (lead >> 5) == 6  ? 1
-                                    : (lead >> 4) == 14 ? 2
-                                    : (lead >> 3) == 30 ? 3
-                                                        : 99;
-                if (extra == 99) throw ReadError("a bad Char value");
-                Need(extra);
-                v->text.push_back(static_cast<char>(lead));
-                v->text.append(reinterpret_cast<const char*>(data_.data() + pos_), extra);
-                pos_ += extra;
+                const std::string_view rest(reinterpret_cast<const char*>(data_.data() + pos_),
+                                            std::min<std::size_t>(Remaining(), 4));
+                const std::size_t length = rest.empty() ? 0 : Utf8SequenceLength(rest, 0);
+                if (length == 0) throw ReadError("a bad Char value");
+                v->text.assign(rest.substr(0, length));
+                pos_ += length;
                 break;
             }
             default:
@@ -673,7 +707,24 @@ private:
         out_.insert(out_.end(), buf, buf + sizeof(T));
     }
     void I32(std::int32_t v) { Fixed(v); }
-    void String(std::string_view s) {
+    // Text that is not UTF-8 is written with a replacement character (U+FFFD) for each bad
+    // byte, so that every stream written reads back.
+    void String(std::string_view text) {
+        std::string mended;
+        std::string_view s = text;
+        if (FirstBadUtf8(text) != std::string_view::npos) {
+            for (std::size_t i = 0; i < text.size();) {
+                const std::size_t length = Utf8SequenceLength(text, i);
+                if (length == 0) {
+                    mended += "\xEF\xBF\xBD";
+                    ++i;
+                } else {
+                    mended.append(text.substr(i, length));
+                    i += length;
+                }
+            }
+            s = mended;
+        }
         std::uint32_t n = static_cast<std::uint32_t>(s.size());
         do {
             std::uint8_t b = n & 0x7f;

@@ -63,6 +63,38 @@ TEST(SettingsTest, DamagedUserFileIsLoggedAndDefaultsServe) {
     EXPECT_EQ(s2.GetInt("relay.port", 0), 25012);
 }
 
+// A user value of another kind where the shipped settings hold a section leaves the section
+// as shipped (and says so); the user's other values still apply.
+TEST(SettingsTest, AUserValueInPlaceOfASectionIsLoggedAndTheSectionKept) {
+    LogCapture log;
+    auto s = Settings::FromText(
+        kDefaults, R"({"mail": {"smtp": 5}, "relay": [1], "network": {"time_servers": ["c"]}})");
+    EXPECT_EQ(s.GetString("mail.smtp.host"), "127.0.0.1");
+    EXPECT_EQ(s.GetInt("mail.smtp.port", 0), 587);
+    EXPECT_EQ(s.GetInt("relay.port", 0), 25012);
+    EXPECT_EQ(s.GetStringList("network.time_servers"), (std::vector<std::string>{"c"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"mail.smtp\" number, not a section"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"relay\" array, not a section"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+// Copies (every service is built with one) read the one parsed document; changing a copy
+// changes only that copy.
+TEST(SettingsTest, CopiesShareTheValuesUntilOneIsChanged) {
+    const auto s = Settings::FromText(kDefaults);
+    Settings copy = s;
+    EXPECT_TRUE(copy.SharesValuesWith(s));
+    Settings assigned;
+    EXPECT_FALSE(assigned.SharesValuesWith(s));
+    assigned = copy;
+    EXPECT_TRUE(assigned.SharesValuesWith(s));
+    copy.Set("relay.port", 1);
+    EXPECT_FALSE(copy.SharesValuesWith(s));
+    EXPECT_EQ(copy.GetInt("relay.port", 0), 1);
+    EXPECT_EQ(s.GetInt("relay.port", 0), 25012);
+    EXPECT_EQ(assigned.GetInt("relay.port", 0), 25012);
+}
+
 TEST(SettingsTest, DeepNestingIsDamageAndEachMessageSaysWhatIsUsed) {
     const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
     {

@@ -167,6 +167,61 @@ TEST_F(NrbfTest, ReadsAndWritesAHandMadeStream) {
     EXPECT_EQ(nrbf::WriteNrbf(read.root), stream);
 }
 
+// Strings are UTF-8: a stream with any other bytes in a string is refused (as the platform's
+// reader refuses it), and text that is not UTF-8 is written with replacement characters, so
+// that whatever is written reads back.
+TEST_F(NrbfTest, StringsThatAreNotUtf8AreRefusedOnReadAndMendedOnWrite) {
+    auto streamWith = [](std::string text) {
+        Bytes b = {0x00, 1,    0, 0, 0,   0xff, 0xff, 0xff, 0xff, 1, 0,    0, 0, 0, 0,   0,
+                   0,    0x0c, 2, 0, 0,   0,    1,    'L',  0x05, 1, 0,    0, 0, 1, 'P', 1,
+                   0,    0,    0, 1, 'a', 0x01, 2,    0,    0,    0, 0x06, 3, 0, 0, 0};
+        b.push_back(static_cast<std::uint8_t>(text.size()));
+        b.insert(b.end(), text.begin(), text.end());
+        b.push_back(0x0b);
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"ascii", "hi", true},
+        {"two, three and four bytes", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\x8a", true},
+        {"stray byte",
+         "a\xff"
+         "b",
+         false},
+        {"lone continuation", "\x80", false},
+        {"cut sequence", "caf\xc3", false},
+        {"overlong", "\xc0\xaf", false},
+        {"surrogate", "\xed\xa0\x80", false},
+        {"past the last code point", "\xf4\x90\x80\x80", false},
+    };
+    engine::Log::SetEnabled(false);
+    for (const Case& c : cases) {
+        auto read = nrbf::ReadNrbf(streamWith(c.text));
+        EXPECT_EQ(read.Ok(), c.ok) << c.name << ": " << read.error;
+        if (c.ok) {
+            EXPECT_EQ(read.root->FindMember("a")->value->text, c.text) << c.name;
+        } else {
+            EXPECT_FALSE(read.root) << c.name;
+            EXPECT_NE(read.error.find("not UTF-8"), std::string::npos) << c.name << read.error;
+        }
+    }
+    engine::Log::SetEnabled(true);
+
+    SaveData data;
+    data.SocialID = "g\xff\xc3";
+    data.StringValues["Ship\x80"] = "El\xed\xa0\x80Gigante";
+    std::string error;
+    auto back = FromNrbf<SaveData>(ToNrbf(data), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->SocialID, "g\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(back->StringValues.at("Ship\xef\xbf\xbd"),
+              "El\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdGigante");
+}
+
 // Every class of bad input gives a clear error and no object.
 TEST_F(NrbfTest, RejectsBadStreams) {
     Bytes good = Fixture("saveinfo_full.bin");
