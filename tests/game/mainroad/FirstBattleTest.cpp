@@ -4,6 +4,7 @@
 // ship waits to be sunk. The end screens' buttons are pressed through the screen too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "content/scenes/TreasureHunt.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -51,6 +53,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/control/Player.h"
+#include "game/ships/control/TouchPanel.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
@@ -86,20 +89,34 @@ protected:
     }
 
     // The player's hand on the screen: full sail on the two sail toggles for two seconds, then
-    // every second the broadside that bears on the nearest enemy (the camera swung to its
-    // side, as the quick turn swings it) and a press on the fire button, until the encounter
+    // the camera swung by swipes across the sea to the side of the nearest enemy, and a press
+    // on the fire button about every second while that broadside bears, until the encounter
     // has sunk.
     bool SinkTheEncounter(Player* player) {
         if (!finger.Tap("Sail1") || !finger.Tap("Sail2")) return false;
         engine.Step(60);
         if (!finger.Tap("Sail2") || !finger.Tap("Sail1")) return false;
+        // What the player sees of the camera: its heading, as the camera announces it.
+        float cameraYaw = 0.0f;
+        EventManager::OnCameraYawChanged.Add(static_cast<const void*>(&cameraYaw),
+                                             [&](float yaw) { cameraYaw = yaw; });
+        engine::RectTransform* panelRect = road::Finger::Shown("CameraPanel");
+        TouchPanel* panel = panelRect ? panelRect->GetComponent<TouchPanel>() : nullptr;
+        int lastSwipe = -10;
         int frame = 0;
-        bool pressed = true;
+        int lastShot = -30;
+        bool reached = true;
         const bool sunk = engine.StepUntil(
             [&] {
                 const std::vector<Enemy*> enemies = Afloat();
                 if (enemies.empty()) return true;
-                if (frame++ % 30 != 0) return false;
+                ++frame;
+                // The camera's heading seen from the deck, and where it comes to rest: a swipe
+                // keeps turning it while its push dies away (each frame up to 5 degrees for the
+                // push, which keeps 98 % of itself).
+                const float relative = cameraYaw - player->transform()->eulerAngles().y;
+                const float push = panel ? panel->force.x : 0.0f;
+                const float resting = relative + 5.0f * std::clamp(push, -1.0f, 1.0f) / 0.02f;
                 const Vector3 at = player->transform()->position();
                 Enemy* nearest = enemies.front();
                 for (Enemy* e : enemies) {
@@ -109,12 +126,27 @@ protected:
                 }
                 const Vector3 local =
                     player->transform()->InverseTransformPoint(nearest->transform()->position());
-                EventManager::SetCameraYaw(local.x >= 0.0f ? 90.0f : 270.0f);
-                pressed = pressed && finger.Tap("Fire");
-                return !pressed;
+                const bool right = local.x >= 0.0f;
+                if (player->curFireDirection == (right ? SlotType::Right : SlotType::Left) &&
+                    frame - lastShot >= 30) {
+                    lastShot = frame;
+                    reached = finger.Tap("Fire");
+                    if (!reached) ADD_FAILURE() << road::Finger::Blocked("Fire");
+                    return !reached;
+                }
+                const float error = engine::Mathf::DeltaAngle(resting, right ? 90.0f : 270.0f);
+                if (frame - lastSwipe < 10 || std::fabs(error) < 20.0f) return false;
+                lastSwipe = frame;
+                // A swipe to the right turns the camera to the right; about a degree for each
+                // 1.2 pixels.
+                const float pixels = std::copysign(std::max(std::fabs(error) * 1.2f, 24.0f), error);
+                reached = finger.Swipe("CameraPanel", {pixels, 0.0f}, 4);
+                if (!reached) ADD_FAILURE() << road::Finger::Blocked("CameraPanel");
+                return !reached;
             },
             30 * 180);
-        return sunk && pressed;
+        EventManager::OnCameraYawChanged.Remove(static_cast<const void*>(&cameraYaw));
+        return sunk && reached;
     }
 
     // The whole victory: the encounter sunk, the sequence played, the rewards claimed and the
