@@ -71,18 +71,6 @@ protected:
         return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
     }
 
-    // The hub's stand-in has no event system for a finger yet: its button is pressed here.
-    static void ClickStartBattle() {
-        for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-            if (button->gameObject()->name() == "StartBattle" &&
-                button->gameObject()->activeInHierarchy()) {
-                button->onClick.Invoke();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button StartBattle is shown";
-    }
-
     static std::string SavedBytes() {
         std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -257,7 +245,11 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
     // The hub's stand-in offers the next battle.
-    ClickStartBattle();
+    // Once the loading screen has cleared, the button takes the finger.
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 2))
+        << road::Finger::Blocked("StartBattle");
+    Press("StartBattle");
     EXPECT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 5));
 }
