@@ -34,6 +34,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/ships/Enemy.h"
@@ -218,6 +219,7 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
 // The player's ship, coming into the battle nearly sunk, does not fight back: the encounter
 // sinks it, the defeat plays, "MissionFail" opens and the port follows.
 TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
+    engine::Screen::SetResolution(1280, 720);
     hullAtStart = 0.05f;
     StartBattle();
     int playerKilled = 0;
@@ -240,6 +242,7 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     EXPECT_TRUE(bannerShown) << "the defeat played before the end screen";
     EXPECT_FALSE(Afloat().empty()) << "the encounter sails on";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
+    EXPECT_GT(OnScreen(1280, 720), 5) << "the defeat screen lies on the screen";
     Press("Port");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
