@@ -51,9 +51,9 @@ TEST_F(BattleControlsTest, TheControlsLieOnTheScreenAndTakeAFinger) {
     engine::Screen::SetResolution(1280, 720);
     StartBattle();
     engine.Step(5);
-    for (const char* control :
-         {"Fire", "Cannonball", "Fireball", "Chain", "Scatter", "MortarBall", "Sail1", "Sail2",
-          "Brake", "ControlToggle", "CameraPanel", "Dash", "Quit"}) {
+    for (const char* control : {"Fire", "Cannonball", "Fireball", "Chain", "Scatter", "MortarBall",
+                                "Sail1", "Sail2", "Brake", "ControlToggle", "CameraPanel", "Dash",
+                                "Quit", "TurnLeft", "TurnRight", "TurnLock"}) {
         EXPECT_EQ(road::Finger::Blocked(control), "") << control;
     }
     EXPECT_TRUE(Shown("SteeringWheel") || Shown("SteerLeft")) << "one steering layout shows";
@@ -89,13 +89,13 @@ TEST_F(BattleControlsTest, EachWireOfTheBattleReachesWhatThePlayerSees) {
              FiringConeFx* cone = player->firingConeFx.Get();
              ASSERT_NE(cone, nullptr);
              EXPECT_EQ(cone->transform()->parent(), player->transform());
-             // Under sail (the camera turns with a moving ship) it swings to starboard: the
-             // right broadside bears.
+             // Under sail (the camera turns with a moving ship) the quick turn swings it to
+             // starboard: the right broadside bears.
              Press("Sail1");
              Press("Sail2");
              EXPECT_TRUE(engine.StepUntil(
                  [&] { return player->currentSpeed > 0.2f * player->Speed; }, 150));
-             EventManager::SetCameraYaw(90.0f);
+             Press("TurnRight");
              EXPECT_TRUE(
                  engine.StepUntil([&] { return player->curFireDirection == SlotType::Right; }, 90));
              EXPECT_EQ(cone->CurrentFireDirection(), SlotType::Right);
