@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/BattleScreen.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Battle/SeaCombat.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/Enemies/Enemies.h"
+#include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/EndAnimations.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +34,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
@@ -225,13 +230,19 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     engine::GameObject* root = engine::GameObject::Create(scene.name());
     auto* starter = root->AddComponent<BattleStarter>();
     starter->Repairs = scene.name() == Battle::kHubPlaceholder;
+    // A press on the button reaches it through the place's own event system.
+    root->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    engine::GameObject* button = engine::GameObject::Create("StartBattle", canvas->transform());
-    button->AddComponent<engine::RectTransform>();
+    BattleCanvas::Make(*canvas);
+    engine::Image* button = ui::Panel("StartBattle", canvas->transform(), {0, -300}, {420, 120},
+                                      {0.55f, 0.2f, 0.1f, 1.0f});
+    engine::Text* label =
+        ui::TextBox("Label", button->transform(), {0, 0}, {420, 120}, 40, "SET SAIL");
+    label->SetRaycastTarget(false);
+    auto* press = button->gameObject()->AddComponent<engine::Button>();
+    press->SetTargetGraphic(button);
     const engine::Ref<BattleStarter> ref(starter);
-    button->AddComponent<engine::Button>()->onClick.AddListener(button, [ref] {
+    press->onClick.AddListener(button->gameObject(), [ref] {
         if (auto* s = ref.Get()) s->StartBattle();
     });
 }

@@ -1,5 +1,6 @@
 #include "content/scenes/EndAnimations.h"
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/EndScreens.h"
 #include "content/prefabs/Battle/Loot.h"
@@ -59,8 +60,7 @@ enum class Ending { Victory, Defeat };
 
 // What the banner shows across the middle of the screen: a band with the outcome on it.
 void BannerVisuals(engine::GameObject& banner, const char* caption) {
-    banner.AddComponent<engine::RectTransform>();
-    banner.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    BattleCanvas::Make(banner);
     engine::GameObject* band = engine::GameObject::Create("BannerBand", banner.transform());
     auto* rect = band->AddComponent<engine::RectTransform>();
     rect->SetAnchorMin({0.0f, 0.5f});
@@ -114,8 +114,7 @@ const engine::RegisterScene kDefeat(EndAnimations::kDefeatScene, [](engine::Scen
 });
 
 const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    root.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    BattleCanvas::Make(root);
     auto* menus = root.AddComponent<Quorvale::UI::MenuManager>();
     EndScreens::AddMenus(*menus);
     BattleMenus::AddMenus(*menus);

@@ -254,7 +254,10 @@ void BattleScreenTemplate(engine::GameObject& root) {
 
 void FloatingNumberTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({160, 80});
-    root.AddComponent<engine::Text>()->SetFontSize(60);
+    auto* text = root.AddComponent<engine::Text>();
+    text->SetFontSize(60);
+    // A number over a hit is only shown: a finger on it reaches the sea behind.
+    text->SetRaycastTarget(false);
 }
 
 void ObjectiveMarkerTemplate(engine::GameObject& root) {

@@ -1,7 +1,8 @@
 // The battle's controls: the input manager with the event system and the back-key table of
 // the battle, and its canvas of on-screen controls (the camera drag panel behind everything,
 // the sail toggles, the two steering layouts, the brake, the layout switch, the fire button
-// with its reload fill, the ammunition selector and the loot button), and the desktop's keys.
+// with its reload fill, the ammunition selector, the quick turn and the loot button), and the
+// desktop's keys.
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/UI/UiParts.h"
@@ -19,6 +20,7 @@
 #include "game/ships/control/InputManager.h"
 #include "game/ships/control/SteeringWheel.h"
 #include "game/ships/control/TouchPanel.h"
+#include "game/ships/core/QuickTurn.h"
 #include "game/ships/weapons/AmmoTypes.h"
 
 namespace content {
@@ -193,6 +195,31 @@ void InputManagerTemplate(engine::GameObject& root) {
             keys->Ammo.push_back(slot.Button);
         }
     }
+
+    // The quick turn: two buttons swing the camera to a broadside, the dial shows the camera's
+    // heading from the deck while the lock toggle leaves it free.
+    engine::Image* dial =
+        Picture("QuickTurnDial", parent, {790, -205}, {90, 90}, {0.2f, 0.25f, 0.32f, 0.85f});
+    dial->SetRaycastTarget(false);
+    Picture("Needle", dial->transform(), {0, 25}, {10, 40}, kMark)->SetRaycastTarget(false);
+    engine::Toggle* lock = SailToggle("TurnLock", parent, {600, -290}, "");
+    lock->GetComponent<engine::RectTransform>()->SetSizeDelta({110, 40});
+    lock->graphic()->GetComponent<engine::RectTransform>()->SetSizeDelta({90, 8});
+    lock->graphic()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -14});
+    engine::Text* locked = ui::TextBox("Locked", lock->transform(), {0, 4}, {110, 30}, 20, "LOCK");
+    locked->SetRaycastTarget(false);
+    engine::Text* unlocked =
+        ui::TextBox("Unlocked", lock->transform(), {0, 4}, {110, 30}, 20, "FREE");
+    unlocked->SetRaycastTarget(false);
+    auto* turn = screen->AddComponent<QuickTurn>();
+    turn->Anchor = engine::Ref<engine::Transform>(dial->transform());
+    turn->LockToggle = engine::Ref<engine::Toggle>(lock);
+    turn->ToggleLocked = engine::Ref<engine::GameObject>(locked->gameObject());
+    turn->ToggleUnlocked = engine::Ref<engine::GameObject>(unlocked->gameObject());
+    turn->DirectionButtons = {
+        engine::Ref<engine::Button>(PlainButton("TurnLeft", parent, {680, -205}, {90, 90}, "<<")),
+        engine::Ref<engine::Button>(PlainButton("TurnRight", parent, {900, -205}, {90, 90}, ">>"))};
+    turn->Yaw = {270.0f, 90.0f};
 
     // The loot button, shown while the ship lies beside a wreck.
     engine::Button* loot = PlainButton("Loot", parent, {0, -300}, {220, 100}, "LOOT");

@@ -1,5 +1,7 @@
 #include "game/ships/damage/EnemyStatus.h"
 
+#include <algorithm>
+
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/UiTweens.h"
 #include "game/foundation/events/EventManager.h"
@@ -51,7 +53,8 @@ void EnemyStatus::EventManager_OnTargetChanged(engine::Transform* target) {
     LocalisedNameKey = info->StatusName();
     LocalisedName = info->StatusNameLocalised() && !LocalisedNameKey.empty();
     if (LocalisedNameKey.empty()) LocalisedNameKey = info->StatusFriendlyName();
-    const std::string level = std::to_string(info->StatusLevel());
+    // A ship the battle gave no level shows the lowest level, 1.
+    const std::string level = std::to_string(std::max(1, info->StatusLevel()));
     for (auto& text : Level) {
         if (text) text->SetText(level);
     }

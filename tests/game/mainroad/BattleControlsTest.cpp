@@ -1,6 +1,7 @@
 // The real battle as a player meets it: every control of the battle screen on the 1280 x 720
 // screen and reachable by a finger, and each wire from a control, the camera or a hit to what
 // the player sees (the cone, the target, the shakes and flashes, the bars, the statistics).
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,30 +51,14 @@ TEST_F(BattleControlsTest, TheControlsLieOnTheScreenAndTakeAFinger) {
     engine::Screen::SetResolution(1280, 720);
     StartBattle();
     engine.Step(5);
-    for (const char* control :
-         {"Fire", "Cannonball", "Fireball", "Chain", "Scatter", "MortarBall", "Sail1", "Sail2",
-          "Brake", "ControlToggle", "CameraPanel", "Dash", "Quit"}) {
+    for (const char* control : {"Fire", "Cannonball", "Fireball", "Chain", "Scatter", "MortarBall",
+                                "Sail1", "Sail2", "Brake", "ControlToggle", "CameraPanel", "Dash",
+                                "Quit", "TurnLeft", "TurnRight", "TurnLock"}) {
         EXPECT_EQ(road::Finger::Blocked(control), "") << control;
     }
     EXPECT_TRUE(Shown("SteeringWheel") || Shown("SteerLeft")) << "one steering layout shows";
 
-    const engine::Rect screen = engine::Rect::MinMaxRect(-1.0f, -1.0f, 1281.0f, 721.0f);
-    int checked = 0;
-    for (engine::Graphic* graphic : engine::Object::FindObjectsOfType<engine::Graphic>()) {
-        engine::GameObject* go = graphic->gameObject();
-        if (!go->activeInHierarchy()) continue;
-        const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>();
-        if (!canvas || canvas->rootCanvas()->renderMode() != engine::RenderMode::ScreenSpaceOverlay)
-            continue;
-        // The floating bars and the lock-on panel follow ships to the screen's edges.
-        if (go->GetComponentInParent<EnemyStatusFollow>()) continue;
-        const auto* rect = go->GetComponent<engine::RectTransform>();
-        const engine::Rect r = road::Finger::ScreenRect(*rect);
-        ++checked;
-        EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) && screen.Contains({r.xMax(), r.yMax()}))
-            << go->name() << " lies at " << r.xMin() << "," << r.yMin() << " to " << r.xMax() << ","
-            << r.yMax();
-    }
+    const int checked = OnScreen(1280, 720);
     EXPECT_GT(checked, 20);
 }
 
@@ -104,13 +89,13 @@ TEST_F(BattleControlsTest, EachWireOfTheBattleReachesWhatThePlayerSees) {
              FiringConeFx* cone = player->firingConeFx.Get();
              ASSERT_NE(cone, nullptr);
              EXPECT_EQ(cone->transform()->parent(), player->transform());
-             // Under sail (the camera turns with a moving ship) it swings to starboard: the
-             // right broadside bears.
+             // Under sail (the camera turns with a moving ship) the quick turn swings it to
+             // starboard: the right broadside bears.
              Press("Sail1");
              Press("Sail2");
              EXPECT_TRUE(engine.StepUntil(
                  [&] { return player->currentSpeed > 0.2f * player->Speed; }, 150));
-             EventManager::SetCameraYaw(90.0f);
+             Press("TurnRight");
              EXPECT_TRUE(
                  engine.StepUntil([&] { return player->curFireDirection == SlotType::Right; }, 90));
              EXPECT_EQ(cone->CurrentFireDirection(), SlotType::Right);
@@ -170,7 +155,9 @@ TEST_F(BattleControlsTest, EachWireOfTheBattleReachesWhatThePlayerSees) {
                  EXPECT_EQ(bar->TargetName.front()->text(), enemy->Data->UIFriendlyName);
                  EXPECT_FALSE(enemy->Data->UIFriendlyName.empty());
                  ASSERT_FALSE(bar->Level.empty());
-                 EXPECT_EQ(bar->Level.front()->text(), std::to_string(enemy->Level()));
+                 // A ship the encounter gave no level shows level 1.
+                 EXPECT_EQ(bar->Level.front()->text(), std::to_string(std::max(1, enemy->Level())));
+                 EXPECT_NE(bar->Level.front()->text(), "0");
              }
              EXPECT_EQ(bars, 2);
          }},

@@ -4,6 +4,7 @@
 // ship waits to be sunk. The end screens' buttons are pressed through the screen too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "content/scenes/TreasureHunt.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -32,6 +34,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/ships/Enemy.h"
@@ -51,6 +54,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/control/Player.h"
+#include "game/ships/control/TouchPanel.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
@@ -68,38 +72,40 @@ protected:
         return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
     }
 
-    // The hub's stand-in has no event system for a finger yet: its button is pressed here.
-    static void ClickStartBattle() {
-        for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-            if (button->gameObject()->name() == "StartBattle" &&
-                button->gameObject()->activeInHierarchy()) {
-                button->onClick.Invoke();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button StartBattle is shown";
-    }
-
     static std::string SavedBytes() {
         std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
     // The player's hand on the screen: full sail on the two sail toggles for two seconds, then
-    // every second the broadside that bears on the nearest enemy (the camera swung to its
-    // side, as the quick turn swings it) and a press on the fire button, until the encounter
+    // the camera swung by swipes across the sea to the side of the nearest enemy, and a press
+    // on the fire button about every second while that broadside bears, until the encounter
     // has sunk.
     bool SinkTheEncounter(Player* player) {
         if (!finger.Tap("Sail1") || !finger.Tap("Sail2")) return false;
         engine.Step(60);
         if (!finger.Tap("Sail2") || !finger.Tap("Sail1")) return false;
+        // What the player sees of the camera: its heading, as the camera announces it.
+        float cameraYaw = 0.0f;
+        EventManager::OnCameraYawChanged.Add(static_cast<const void*>(&cameraYaw),
+                                             [&](float yaw) { cameraYaw = yaw; });
+        engine::RectTransform* panelRect = road::Finger::Shown("CameraPanel");
+        TouchPanel* panel = panelRect ? panelRect->GetComponent<TouchPanel>() : nullptr;
+        int lastSwipe = -10;
         int frame = 0;
-        bool pressed = true;
+        int lastShot = -30;
+        bool reached = true;
         const bool sunk = engine.StepUntil(
             [&] {
                 const std::vector<Enemy*> enemies = Afloat();
                 if (enemies.empty()) return true;
-                if (frame++ % 30 != 0) return false;
+                ++frame;
+                // The camera's heading seen from the deck, and where it comes to rest: a swipe
+                // keeps turning it while its push dies away (each frame up to 5 degrees for the
+                // push, which keeps 98 % of itself).
+                const float relative = cameraYaw - player->transform()->eulerAngles().y;
+                const float push = panel ? panel->force.x : 0.0f;
+                const float resting = relative + 5.0f * std::clamp(push, -1.0f, 1.0f) / 0.02f;
                 const Vector3 at = player->transform()->position();
                 Enemy* nearest = enemies.front();
                 for (Enemy* e : enemies) {
@@ -109,12 +115,27 @@ protected:
                 }
                 const Vector3 local =
                     player->transform()->InverseTransformPoint(nearest->transform()->position());
-                EventManager::SetCameraYaw(local.x >= 0.0f ? 90.0f : 270.0f);
-                pressed = pressed && finger.Tap("Fire");
-                return !pressed;
+                const bool right = local.x >= 0.0f;
+                if (player->curFireDirection == (right ? SlotType::Right : SlotType::Left) &&
+                    frame - lastShot >= 30) {
+                    lastShot = frame;
+                    reached = finger.Tap("Fire");
+                    if (!reached) ADD_FAILURE() << road::Finger::Blocked("Fire");
+                    return !reached;
+                }
+                const float error = engine::Mathf::DeltaAngle(resting, right ? 90.0f : 270.0f);
+                if (frame - lastSwipe < 10 || std::fabs(error) < 20.0f) return false;
+                lastSwipe = frame;
+                // A swipe to the right turns the camera to the right; about a degree for each
+                // 1.2 pixels.
+                const float pixels = std::copysign(std::max(std::fabs(error) * 1.2f, 24.0f), error);
+                reached = finger.Swipe("CameraPanel", {pixels, 0.0f}, 4);
+                if (!reached) ADD_FAILURE() << road::Finger::Blocked("CameraPanel");
+                return !reached;
             },
             30 * 180);
-        return sunk && pressed;
+        EventManager::OnCameraYawChanged.Remove(static_cast<const void*>(&cameraYaw));
+        return sunk && reached;
     }
 
     // The whole victory: the encounter sunk, the sequence played, the rewards claimed and the
@@ -198,6 +219,7 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
 // The player's ship, coming into the battle nearly sunk, does not fight back: the encounter
 // sinks it, the defeat plays, "MissionFail" opens and the port follows.
 TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
+    engine::Screen::SetResolution(1280, 720);
     hullAtStart = 0.05f;
     StartBattle();
     int playerKilled = 0;
@@ -220,12 +242,17 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     EXPECT_TRUE(bannerShown) << "the defeat played before the end screen";
     EXPECT_FALSE(Afloat().empty()) << "the encounter sails on";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
+    EXPECT_GT(OnScreen(1280, 720), 5) << "the defeat screen lies on the screen";
     Press("Port");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
     // The hub's stand-in offers the next battle.
-    ClickStartBattle();
+    // Once the loading screen has cleared, the button takes the finger.
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 2))
+        << road::Finger::Blocked("StartBattle");
+    Press("StartBattle");
     EXPECT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 5));
 }

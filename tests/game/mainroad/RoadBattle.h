@@ -26,6 +26,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
@@ -37,6 +39,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/EnemyStatusFollow.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -87,6 +90,32 @@ protected:
         const std::string blocked = Finger::Blocked(name);
         ASSERT_TRUE(blocked.empty()) << blocked;
         finger.Tap(name);
+    }
+
+    // Checks that every shown rectangle of the screen's overlay canvases lies inside a screen
+    // `width` x `height`; returns how many it checked.
+    static int OnScreen(int width, int height) {
+        const engine::Rect screen = engine::Rect::MinMaxRect(
+            -1.0f, -1.0f, static_cast<float>(width) + 1.0f, static_cast<float>(height) + 1.0f);
+        int checked = 0;
+        for (engine::Graphic* graphic : engine::Object::FindObjectsOfType<engine::Graphic>()) {
+            engine::GameObject* go = graphic->gameObject();
+            if (!go->activeInHierarchy()) continue;
+            const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>();
+            if (!canvas ||
+                canvas->rootCanvas()->renderMode() != engine::RenderMode::ScreenSpaceOverlay)
+                continue;
+            // The floating bars and the lock-on panel follow ships to the screen's edges.
+            if (go->GetComponentInParent<EnemyStatusFollow>()) continue;
+            const auto* rect = go->GetComponent<engine::RectTransform>();
+            const engine::Rect r = Finger::ScreenRect(*rect);
+            ++checked;
+            EXPECT_TRUE(screen.Contains({r.xMin(), r.yMin()}) &&
+                        screen.Contains({r.xMax(), r.yMax()}))
+                << go->name() << " lies at " << r.xMin() << "," << r.yMin() << " to " << r.xMax()
+                << "," << r.yMax();
+        }
+        return checked;
     }
 
     static constexpr int kExperience = 40;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -41,15 +42,38 @@ public:
     static std::string Blocked(const std::string& name) {
         engine::RectTransform* rect = Shown(name);
         if (!rect) return "no control " + name + " is shown";
+        return BlockedAt(*rect, ScreenRect(*rect).center());
+    }
+
+    // Why a press at `at` would not reach the control ("" when it would).
+    static std::string BlockedAt(engine::RectTransform& rect, engine::Vector2 at) {
+        const std::string& name = rect.gameObject()->name();
         if (!engine::EventSystem::current()) return "no event system takes the press";
-        const engine::Vector2 at = ScreenRect(*rect).center();
         const auto hits = engine::EventSystem::RaycastAll(at);
         if (hits.empty()) return name + " takes no press at its centre";
         engine::GameObject* top = hits.front().gameObject.Get();
         for (engine::Transform* t = top ? top->transform() : nullptr; t; t = t->parent()) {
-            if (t == rect->transform()) return "";
+            if (t == rect.transform()) return "";
         }
         return name + " lies under " + (top ? top->name() : std::string("nothing"));
+    }
+
+    // A point of the control that a press reaches, as a player picks a free spot of the sea
+    // between the ships' bars: the centre first, then a grid over the control.
+    static std::optional<engine::Vector2> FreeSpot(const std::string& name) {
+        engine::RectTransform* rect = Shown(name);
+        if (!rect) return std::nullopt;
+        const engine::Rect r = ScreenRect(*rect);
+        if (BlockedAt(*rect, r.center()).empty()) return r.center();
+        constexpr int kSteps = 8;
+        for (int i = 1; i < kSteps; ++i) {
+            for (int j = 1; j < kSteps; ++j) {
+                const engine::Vector2 at{r.xMin() + r.width * static_cast<float>(i) / kSteps,
+                                         r.yMin() + r.height * static_cast<float>(j) / kSteps};
+                if (BlockedAt(*rect, at).empty()) return at;
+            }
+        }
+        return std::nullopt;
     }
 
     // Touches the control and lifts the finger in the next frame; false (and nothing pressed)
@@ -74,6 +98,25 @@ public:
         Install();
         script_.At(script_.currentFrame()).TouchEnd(0, at_);
         engine_.Step();
+    }
+
+    // Puts the finger on the control, slides it `by` pixels in `frames` even steps, one a
+    // frame, and lifts it; false (and nothing touched) when the press would not reach it.
+    bool Swipe(const std::string& name, engine::Vector2 by, int frames) {
+        const std::optional<engine::Vector2> spot = FreeSpot(name);
+        if (!spot) return false;
+        Install();
+        at_ = *spot;
+        script_.At(script_.currentFrame()).TouchBegin(0, at_);
+        engine_.Step();
+        const engine::Vector2 step = by * (1.0f / static_cast<float>(frames < 1 ? 1 : frames));
+        for (int i = 0; i < frames; ++i) {
+            at_ = at_ + step;
+            script_.At(script_.currentFrame()).TouchMove(0, at_);
+            engine_.Step();
+        }
+        Up();
+        return true;
     }
 
 private:
