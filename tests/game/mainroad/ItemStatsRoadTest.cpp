@@ -31,38 +31,17 @@
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadRun.h"
 
 namespace {
 
 class ItemStatsRoadTest : public ::testing::Test {
 protected:
-    ~ItemStatsRoadTest() override {
-        engine::Input::SetSource(nullptr);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
-        GameStartup::ResetForTests();
-        engine::DateTime::SetClock({});
-    }
+    ~ItemStatsRoadTest() override { mainroad::TearDownRun(); }
 
     // The battle of an encounter of `level`, loaded as the world map starts it.
     std::vector<Enemy*> SailAgainst(int level) {
-        engine::Paths::SetDataDir(dataDir.path());
-        engine::DateTime::SetClock(
-            [] { return engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc); });
-        engine::Random::InitState(99);
-        EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        ShipProfile::Set(nullptr);
-        Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
-        RegisterContentTypes();
-        engine::RegisterPhysicsModule();
-        engine::RegisterNavModule();
-        engine::Input::Install();
-        BattleLayers::Ensure();
-        GameStartup::SetUp();
+        mainroad::PrepareRun(dataDir.path(), 99);
         // The main ship and its escorts, all of the encounter's level.
         auto encounter = MissionMap::EnemyShipData::ForLevel(level, false, false);
         encounter->Adds =
