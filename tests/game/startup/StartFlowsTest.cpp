@@ -367,10 +367,11 @@ TEST_F(StartFlowsTest, ANewGameWithoutAnEnemyStartsInTheHub) {
     ASSERT_TRUE(FramesUntil([&] { return !built_.empty(); }, 30));
     EXPECT_EQ(built_.front(), "Hub");
 
-    // With an enemy to fight, the battle loads.
+    // With an enemy to fight, the battle loads (from a new game in the hub: the first one went
+    // with the scene it stood in).
     Frames(3);
     PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
-    newGame->LoadGame();
+    engine::GameObject::Create("NewGame")->AddComponent<NewGame>()->LoadGame();
     EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::BattleMap);
 }
 
