@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/items/goods/Inventory.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/menus/MenuInfo.h"
@@ -28,8 +29,16 @@ void LootingTemplate(engine::GameObject& root) {
         Box("EnemyInventory", window->transform(), {350, 0}, {500, 560})->AddComponent<Inventory>();
     auto* transfer = Box("Transfer", window->transform(), {0, 0}, {120, 560})
                          ->AddComponent<InventoryTransferSimple>();
-    engine::GameObject* all = Box("TransferAll", window->transform(), {200, -320}, {220, 70});
-    engine::GameObject* done = Box("Done", window->transform(), {-200, -320}, {220, 70});
+    // The two buttons have a face a finger can meet (a button without a graphic takes no touch).
+    engine::GameObject* all =
+        ui::Panel("TransferAll", window->transform(), {200, -320}, {220, 70}, {1, 1, 1, 1})
+            ->gameObject();
+    ui::TextBox("Label", all->transform(), {0, 0}, {220, 70}, 28, "TAKE ALL")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::GameObject* done =
+        ui::Panel("Done", window->transform(), {-200, -320}, {220, 70}, {1, 1, 1, 1})->gameObject();
+    ui::TextBox("Label", done->transform(), {0, 0}, {220, 70}, 28, "DONE")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
 
     auto* looting = root.AddComponent<Looting>();
     looting->ShipInventory = ship;

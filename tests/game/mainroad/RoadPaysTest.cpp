@@ -49,13 +49,13 @@
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
 
 using engine::Vector3;
 using mainroad::Afloat;
-using mainroad::Click;
 using mainroad::Shown;
 
 class RoadPaysTest : public ::testing::Test {
@@ -100,7 +100,7 @@ protected:
     // Claims the offer and waits for the way home.
     bool Claim() {
         if (!engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10)) return false;
-        Click("NormalClaim");
+        if (!finger.Tap("NormalClaim")) return false;
         return engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10);
     }
 
@@ -125,11 +125,19 @@ protected:
                           nullptr, nullptr);
     }
 
+    // Presses the control through the screen; a control a player could not press fails.
+    void Press(const char* name) {
+        const std::string blocked = road::Finger::Blocked(name);
+        ASSERT_TRUE(blocked.empty()) << blocked;
+        finger.Tap(name);
+    }
+
     static int AskToRate() { return engine::PlayerPrefs::GetInt("AskToRate", 0); }
 
     engine::TempFolder dataDir{"roadpays"};
     engine::ScriptedInput script;
     engine::EngineTestHarness engine{1.0f / 30.0f};
+    road::Finger finger{script, engine};
 };
 
 // Two battles in a row against one encounter record (the world map keeps the record; a retry
@@ -192,8 +200,8 @@ TEST_F(RoadPaysTest, ABattleWithCargoEndsWithTheLootWindowAndTheEndScreen) {
             << "the loot window opens";
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         if (takeAll) {
-            Click("TransferAll");
-            Click("Done");
+            Press("TransferAll");
+            Press("Done");
         } else {
             looting->CloseLoot();  // the window's close control
         }
@@ -245,7 +253,7 @@ TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
     EXPECT_TRUE(account->Level() > levelBefore || account->Experience() > xpBefore);
 
     // The world map's stand-in starts the next battle against a fresh encounter.
-    Click("Map");
+    Press("Map");
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
     ASSERT_TRUE(BattleLoaded());
@@ -259,7 +267,7 @@ TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     ASSERT_TRUE(SinkPlayer());
     EXPECT_LE(PlayerData::GetHealthSaveData()->Health(), 0.1f + 1e-6f) << "home on a tenth";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
-    Click("Port");
+    Press("Port");
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder); }, 30 * 20));
     engine.Step();

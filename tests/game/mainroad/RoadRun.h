@@ -20,7 +20,6 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
@@ -28,7 +27,6 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/LostFocusState.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/IServerTimeChecker.h"
@@ -104,23 +102,6 @@ inline bool Shown(const char* name) {
             return true;
     }
     return false;
-}
-
-// Clicks the shown button of that name.
-inline void Click(const char* name) {
-    for (auto* button : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
-        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
-            button->onClick.Invoke();
-            return;
-        }
-    }
-    for (auto* button : engine::Object::FindObjectsOfType<engine::Button>()) {
-        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) {
-            button->onClick.Invoke();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << name << " is shown";
 }
 
 }  // namespace mainroad
