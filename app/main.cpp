@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
         engine::WindowOptions windowOptions;
         windowOptions.visible = !options.headless;
         windowOptions.frameTime = options.frameTime;
+        // A counted run steps by the frame, as a headless one does, so both reach each scene
+        // on the same frame.
+        windowOptions.fixedStep = options.frames > 0;
         windowOptions.screenshot = options.screenshot;
         window = engine::WindowBackend::Create(windowOptions);
         if (!window) {

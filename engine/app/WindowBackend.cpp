@@ -177,7 +177,7 @@ bool WindowBackend::BeginFrame(float& deltaSeconds) {
     const double now = WallSeconds();
     if (options_.frameTime) {
         current_ = *options_.frameTime;
-    } else if (lastFrame_ < 0.0) {
+    } else if (options_.fixedStep || lastFrame_ < 0.0) {
         current_ = TargetFrameSeconds();
     } else {
         current_ = std::clamp(static_cast<float>(now - lastFrame_), 0.0f, kLongestFrame);

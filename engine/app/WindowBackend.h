@@ -19,6 +19,10 @@ struct WindowOptions {
     int height = 720;
     // Seconds per frame instead of the wall clock (repeatable runs).
     std::optional<float> frameTime;
+    // Without frameTime: each frame runs for the game's target frame time instead of the wall
+    // clock, so a counted run plays the same frames as a headless one (the window still waits
+    // so frames come no faster than the target rate).
+    bool fixedStep = false;
     // Where the last frame goes as a PNG when the window closes (empty: nowhere).
     std::string screenshot;
     std::string title = "Saltreign";

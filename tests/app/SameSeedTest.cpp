@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -25,35 +29,59 @@ std::map<std::string, std::string> Files(const fs::path& root) {
     return out;
 }
 
-int RunGame(const fs::path& dataDir, const fs::path& output) {
-    const std::string command = std::string("\"") + SALTREIGN_GAME_EXE +
-                                "\" --headless --frames 450 --seed 11 --log-level error"
-                                " --data-dir \"" +
+// The first program on PATH called `name` (empty: none).
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        start = end + 1;
+    }
+    return {};
+}
+
+// One run of the built game, headless or in a window of a virtual display (`xvfb` given).
+int RunGame(const fs::path& dataDir, const fs::path& output, const std::string& xvfb = {}) {
+    const std::string command = (xvfb.empty() ? std::string() : "\"" + xvfb + "\" -a ") + "\"" +
+                                SALTREIGN_GAME_EXE + "\"" + (xvfb.empty() ? " --headless" : "") +
+                                " --frames 450 --seed 11 --log-level error --data-dir \"" +
                                 dataDir.string() + "\" > \"" + output.string() + "\" 2>&1";
     return std::system(command.c_str());
 }
 
 // Two runs of the built game with the same seed and frame count, each in a fresh data folder,
-// write the same files with the same bytes.
+// write the same files with the same bytes: two headless runs, and a headless and a window run
+// (the window's pace does not change what the frames do).
 TEST(SameSeedTest, TwoRunsWithTheSameSeedAndFramesWriteTheSameBytes) {
-    engine::TempFolder scratch{"same-seed"};
-    const fs::path first = scratch.path() / "first";
-    const fs::path second = scratch.path() / "second";
-    ASSERT_EQ(RunGame(first, scratch.path() / "first.log"), 0);
-    ASSERT_EQ(RunGame(second, scratch.path() / "second.log"), 0);
-    const auto a = Files(first);
-    const auto b = Files(second);
-    ASSERT_FALSE(a.empty());
-    for (const auto& [name, bytes] : a) {
-        auto other = b.find(name);
-        if (other == b.end()) {
-            ADD_FAILURE() << name << " is written by the first run only";
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "headless, then in a window" : "headless twice");
+        const std::string xvfb = window ? FindOnPath("xvfb-run") : std::string();
+        if (window && xvfb.empty()) {
+            std::cout << "xvfb-run is not installed (Debian package xvfb): the window run is "
+                         "skipped\n";
             continue;
         }
-        EXPECT_TRUE(other->second == bytes) << name << " differs between the runs";
-    }
-    for (const auto& [name, bytes] : b) {
-        EXPECT_TRUE(a.count(name)) << name << " is written by the second run only";
+        engine::TempFolder scratch{"same-seed"};
+        const fs::path first = scratch.path() / "first";
+        const fs::path second = scratch.path() / "second";
+        ASSERT_EQ(RunGame(first, scratch.path() / "first.log"), 0);
+        ASSERT_EQ(RunGame(second, scratch.path() / "second.log", xvfb), 0);
+        const auto a = Files(first);
+        const auto b = Files(second);
+        ASSERT_FALSE(a.empty());
+        for (const auto& [name, bytes] : a) {
+            auto other = b.find(name);
+            if (other == b.end()) {
+                ADD_FAILURE() << name << " is written by the first run only";
+                continue;
+            }
+            EXPECT_TRUE(other->second == bytes) << name << " differs between the runs";
+        }
+        for (const auto& [name, bytes] : b) {
+            EXPECT_TRUE(a.count(name)) << name << " is written by the second run only";
+        }
     }
 }
 

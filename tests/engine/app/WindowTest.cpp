@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/app/WindowBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/render/Rendering.h"
@@ -260,3 +261,27 @@ TEST_F(WindowTest, ResizingChangesTheScreenAndClosingEndsTheLoop) {
 }
 
 }  // namespace
+
+// A slow frame (here a pause between frames) runs for its wall-clock time, unless the window
+// steps by the frame: then every frame is the target frame time, as in a headless run.
+TEST_F(WindowTest, AFixedStepWindowIgnoresTheWallClock) {
+    Application::SetTargetFrameRate(30);
+    for (const bool fixedStep : {false, true}) {
+        WindowOptions options;
+        options.visible = false;
+        options.fixedStep = fixedStep;
+        std::unique_ptr<WindowBackend> window = WindowBackend::Create(options);
+        ASSERT_NE(window, nullptr);
+        float dt = 0.0f;
+        ASSERT_TRUE(window->BeginFrame(dt));
+        window->EndFrame();
+        SDL_Delay(200);
+        ASSERT_TRUE(window->BeginFrame(dt));
+        if (fixedStep) {
+            EXPECT_FLOAT_EQ(dt, 1.0f / 30.0f);
+        } else {
+            EXPECT_GT(dt, 0.15f);
+        }
+        window->EndFrame();
+    }
+}
