@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -118,13 +119,29 @@ inline WaitAwaiter WaitForSeconds(float seconds) {
 inline WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return {MakeWait(WaitKind::SecondsRealtime, seconds)};
 }
+// A wait's predicate lives in a temporary of the co_await expression, which GCC 12 may destroy
+// twice: it may own nothing. Only a small plain callable is taken (a lambda that captures
+// `this` or plain pointers and values, at most two words), which std::function keeps in place
+// and whose destruction does nothing; anything else fails to compile.
+template <typename Predicate>
+concept OwningNothing = std::is_trivially_copyable_v<std::decay_t<Predicate>> &&
+                            std::is_trivially_destructible_v<std::decay_t<Predicate>> &&
+                            sizeof(std::decay_t<Predicate>) <= 2 * sizeof(void*) &&
+                        std::is_invocable_r_v<bool, std::decay_t<Predicate>&>;
+
 // until `predicate` holds (checked once a frame, from the next frame on);
-inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {MakeWait(WaitKind::Until, 0.0, std::move(predicate))};
+template <typename Predicate>
+WaitAwaiter WaitUntil(Predicate predicate) {
+    static_assert(OwningNothing<Predicate>,
+                  "a wait's predicate may capture only `this`, plain pointers and small values");
+    return {MakeWait(WaitKind::Until, 0.0, std::function<bool()>(predicate))};
 }
 // while `predicate` holds;
-inline WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    return {MakeWait(WaitKind::While, 0.0, std::move(predicate))};
+template <typename Predicate>
+WaitAwaiter WaitWhile(Predicate predicate) {
+    static_assert(OwningNothing<Predicate>,
+                  "a wait's predicate may capture only `this`, plain pointers and small values");
+    return {MakeWait(WaitKind::While, 0.0, std::function<bool()>(predicate))};
 }
 // until after the next fixed step;
 inline WaitAwaiter WaitForFixedUpdate() {

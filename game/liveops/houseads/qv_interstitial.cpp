@@ -224,8 +224,6 @@ engine::Routine qv_interstitial::Get(std::string url, std::optional<std::string>
     request.timeout = std::chrono::milliseconds(Settings().GetInt("houseads.timeout_ms", 5000));
     request.maxBodyBytes = 1 << 20;
     auto handle = engine::HttpClient::Send(request);
-    // The predicate holds a plain pointer: a temporary of a co_await expression must not own
-    // anything (the compiler may destroy such a temporary twice).
     const engine::HttpRequestHandle* pending = &handle;
     co_await engine::WaitUntil([pending] { return pending->IsDone(); });
     const engine::HttpResponse response = handle.Response();

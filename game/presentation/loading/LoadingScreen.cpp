@@ -68,8 +68,7 @@ engine::Routine LoadingScreen::LoadRoutine(
     async = operation;
     if (!operation) co_return;
     operation->SetAllowSceneActivation(false);
-    // The wait holds a plain pointer (the routine's local keeps the operation alive): a temporary
-    // of a co_await expression must own nothing, GCC 12 may destroy it twice.
+    // The routine's local keeps the operation alive while the wait looks at it.
     const engine::AsyncOperation* pending = operation.get();
     co_await engine::WaitUntil([pending] { return pending->isDone(); });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,19 @@
 using namespace engine;
 
 namespace {
+
+// A wait takes only predicates that own nothing: `this`, plain pointers and small values.
+struct Probe {
+    bool done = false;
+    void Check() {
+        static_assert(OwningNothing<decltype([this] { return done; })>);
+        static_assert(OwningNothing<decltype([p = &done, q = 1] { return *p && q > 0; })>);
+        static_assert(!OwningNothing<decltype([s = std::string()] { return s.empty(); })>);
+        static_assert(!OwningNothing<decltype([p = std::make_shared<bool>()] { return *p; })>);
+        static_assert(!OwningNothing<decltype([a = this, b = this, c = this] { return a; })>);
+        static_assert(!OwningNothing<std::function<bool()>>);
+    }
+};
 
 struct Runner : Behaviour {
     std::vector<std::string> steps;
