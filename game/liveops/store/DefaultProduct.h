@@ -47,6 +47,11 @@ public:
     // Hands the store's texts to every listener still registered.
     void Initialize() override;
 
+    void ResetRunTimeState() override {
+        IAPProduct::ResetRunTimeState();
+        metadataCallBack.Clear();
+    }
+
     // Listed on shop pages: ShowUI set and the FireBaseId switch on (or none named).
     bool CanShowInShop() const;
     virtual int CustomSortOrder() const { return 0; }

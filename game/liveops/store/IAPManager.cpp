@@ -143,6 +143,11 @@ void IAPManager::Step(const std::string& step) {
 
 void IAPManager::ResetForTests() {
     if (S().service) S().service->ClearListener();
+    if (S().catalogue) {
+        for (const auto& p : S().catalogue->IAPProducts) {
+            if (p) p->ResetRunTimeState();
+        }
+    }
     S() = State();
     OnPurchase.Clear();
     OnFail.Clear();

@@ -78,6 +78,7 @@ public:
     // Told each step of a delivered purchase: "granted" (in memory), "written" (the save
     // holds it), "confirmed" (the service will not deliver it again). For the crash tests.
     static void SetStepObserver(std::function<void(const std::string& step)> observer);
+    // Forgets the service, the listeners and the products' run-time state (tests).
     static void ResetForTests();
 
 protected:

@@ -84,6 +84,13 @@ public:
                                     std::function<void(const ProductMetadata&)> callback) {}
     virtual void RemoveProductMetadata(const engine::Object* owner) {}
 
+    // Drops the run-time state (store binding, callbacks, listeners): the product as loaded.
+    virtual void ResetRunTimeState() {
+        product.reset();
+        OnPurchase.Clear();
+        OnPurchaseFailed.Clear();
+    }
+
     // Completes one purchase of this product.
     void OnProductPurchase();
     // The store reported a failed purchase of this product.
