@@ -43,32 +43,44 @@ bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-const nlohmann::json kShape = {{"pending", nlohmann::json::array({{{"productId", "string"},
-                                                                    {"transactionId", "string"},
-                                                                    {"receipt", "string"}}})},
-                               {"owned", nlohmann::json::array({"string"})}};
+const nlohmann::json kShape = {
+    {"pending",
+     nlohmann::json::array(
+         {{{"productId", "string"}, {"transactionId", "string"}, {"receipt", "string"}}})},
+    {"owned", nlohmann::json::array({"string"})}};
 
 }  // namespace
 
 const char* ReasonName(InitializationFailureReason reason) {
     switch (reason) {
-        case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-        case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
-        case InitializationFailureReason::AppNotKnown: return "AppNotKnown";
+        case InitializationFailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case InitializationFailureReason::NoProductsAvailable:
+            return "NoProductsAvailable";
+        case InitializationFailureReason::AppNotKnown:
+            return "AppNotKnown";
     }
     return "Unknown";
 }
 
 const char* ReasonName(PurchaseFailureReason reason) {
     switch (reason) {
-        case PurchaseFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-        case PurchaseFailureReason::ExistingPurchasePending: return "ExistingPurchasePending";
-        case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
-        case PurchaseFailureReason::SignatureInvalid: return "SignatureInvalid";
-        case PurchaseFailureReason::UserCancelled: return "UserCancelled";
-        case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
-        case PurchaseFailureReason::DuplicateTransaction: return "DuplicateTransaction";
-        case PurchaseFailureReason::Unknown: return "Unknown";
+        case PurchaseFailureReason::PurchasingUnavailable:
+            return "PurchasingUnavailable";
+        case PurchaseFailureReason::ExistingPurchasePending:
+            return "ExistingPurchasePending";
+        case PurchaseFailureReason::ProductUnavailable:
+            return "ProductUnavailable";
+        case PurchaseFailureReason::SignatureInvalid:
+            return "SignatureInvalid";
+        case PurchaseFailureReason::UserCancelled:
+            return "UserCancelled";
+        case PurchaseFailureReason::PaymentDeclined:
+            return "PaymentDeclined";
+        case PurchaseFailureReason::DuplicateTransaction:
+            return "DuplicateTransaction";
+        case PurchaseFailureReason::Unknown:
+            return "Unknown";
     }
     return "Unknown";
 }
@@ -83,10 +95,10 @@ const std::string& LocalPurchasing::Key() const {
     std::ifstream in(path);
     std::string text;
     if (in) std::getline(in, text);
-    const bool valid = text.size() == kKeyDigits &&
-                       std::all_of(text.begin(), text.end(), [](char c) {
-                           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                       });
+    const bool valid =
+        text.size() == kKeyDigits && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        });
     if (!valid) {
         if (!text.empty()) {
             engine::Log::Error("Purchasing: the store key in " + path.string() +
@@ -97,9 +109,8 @@ const std::string& LocalPurchasing::Key() const {
             engine::Log::Error("Purchasing: could not write the store key to " + path.string());
         }
         std::error_code ec;
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_write,
-                                     ec);
+        std::filesystem::permissions(
+            path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     }
     key_ = text;
     return key_;
@@ -144,13 +155,12 @@ void LocalPurchasing::Initialize(const std::vector<ProductDefinition>& products,
             catalogue[definition.id].is_object()) {
             const auto& entry = catalogue[definition.id];
             auto text = [&entry](const char* key, const char* fallback) {
-                return entry.contains(key) && entry[key].is_string()
-                           ? entry[key].get<std::string>()
-                           : std::string(fallback);
+                return entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>()
+                                                                     : std::string(fallback);
             };
-            const double price =
-                entry.contains("price") && entry["price"].is_number() ? entry["price"].get<double>()
-                                                                      : 0.0;
+            const double price = entry.contains("price") && entry["price"].is_number()
+                                     ? entry["price"].get<double>()
+                                     : 0.0;
             product.availableToPurchase = true;
             product.metadata.localizedPrice = price;
             product.metadata.isoCurrencyCode = text("currency", "EUR");
@@ -163,8 +173,9 @@ void LocalPurchasing::Initialize(const std::vector<ProductDefinition>& products,
         products_[product.id] = product;
     }
     auto outcome = context_.Scripted("purchasing.Initialize");
-    const bool succeeds = context_.settings.GetBool("platform.purchasing.initialize_succeeds", true) &&
-                          !(outcome && outcome->fail);
+    const bool succeeds =
+        context_.settings.GetBool("platform.purchasing.initialize_succeeds", true) &&
+        !(outcome && outcome->fail);
     const auto delay = std::chrono::milliseconds(
         context_.settings.GetInt("platform.purchasing.init_delay_ms", 200));
     std::weak_ptr<Alive> alive = alive_;
@@ -214,7 +225,8 @@ void LocalPurchasing::InitiatePurchase(const std::string& id) {
         const auto delay = std::chrono::milliseconds(
             context_.settings.GetInt("platform.purchasing.purchase_delay_ms", 200));
         context_.Answer(outcome, delay, [this, alive, id, reason] {
-            if (!alive.expired() && listener_.OnPurchaseFailed) listener_.OnPurchaseFailed(id, reason);
+            if (!alive.expired() && listener_.OnPurchaseFailed)
+                listener_.OnPurchaseFailed(id, reason);
         });
     };
     auto product = GetProduct(id);

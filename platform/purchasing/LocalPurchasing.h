@@ -44,8 +44,7 @@ public:
     void ClearListener() override;
 
     // The receipt this store would sign for `productId` and `transactionId` (tests).
-    std::string SignedReceipt(const std::string& productId,
-                              const std::string& transactionId) const;
+    std::string SignedReceipt(const std::string& productId, const std::string& transactionId) const;
 
 private:
     struct Alive {};

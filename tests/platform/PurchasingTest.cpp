@@ -135,10 +135,10 @@ TEST_F(PurchasingTest, AnOwnedNonConsumableIsRefusedAndAPendingOneWaits) {
     store->InitiatePurchase("com.saltreign.ship.frigate");
     Frame(1000);
     EXPECT_EQ(delivered.size(), 1u);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "initialized",
-                           "failed com.saltreign.ship.frigate ExistingPurchasePending",
-                           "failed com.saltreign.ship.frigate DuplicateTransaction"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"initialized",
+                                        "failed com.saltreign.ship.frigate ExistingPurchasePending",
+                                        "failed com.saltreign.ship.frigate DuplicateTransaction"}));
 }
 
 TEST_F(PurchasingTest, InitialisationFailsBySettingAndBuyingBeforeItFails) {
@@ -147,16 +147,14 @@ TEST_F(PurchasingTest, InitialisationFailsBySettingAndBuyingBeforeItFails) {
     EXPECT_FALSE(store->IsInitialized());
     store->InitiatePurchase("com.saltreign.gems.small");
     Frame(1000);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "init failed PurchasingUnavailable",
-                           "failed com.saltreign.gems.small PurchasingUnavailable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"init failed PurchasingUnavailable",
+                                        "failed com.saltreign.gems.small PurchasingUnavailable"}));
     EXPECT_TRUE(delivered.empty());
 }
 
 TEST_F(PurchasingTest, ADamagedTransactionFileIsSetAsideAndTheStoreStartsAfresh) {
-    {
-        auto store = Start();
-    }
+    { auto store = Start(); }
     const auto file = dataDir_.path() / "purchasing" / "transactions.json";
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "{\"pending\": 5}";

@@ -31,10 +31,9 @@ public:
     // Listeners that asked for the texts before the store knew the product.
     engine::Delegate<void(const ProductMetadata&)> metadataCallBack;
 
-    SALTREIGN_RECORD_DERIVED("Quorvale.IAP.Products.DefaultProduct", IAPProduct, ShowUI,
-                             FireBaseId, FullScreenPopup, localisationSettings, Titel,
-                             LocalizedTitle, Price, IAPCurrencyPrice, Sprite, pushNotificationIcon,
-                             Description)
+    SALTREIGN_RECORD_DERIVED("Quorvale.IAP.Products.DefaultProduct", IAPProduct, ShowUI, FireBaseId,
+                             FullScreenPopup, localisationSettings, Titel, LocalizedTitle, Price,
+                             IAPCurrencyPrice, Sprite, pushNotificationIcon, Description)
 
     const LocalizationSettings& LocalisationSettings() const { return localisationSettings; }
 

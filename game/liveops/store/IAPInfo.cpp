@@ -55,7 +55,8 @@ IAPProduct* IAPInfo::GetIAPProduct(const std::string& id) const {
 std::vector<IAPProduct*> IAPInfo::GetAllProducts(const std::vector<std::string>& ids) const {
     std::vector<IAPProduct*> out;
     for (const auto& p : IAPProducts) {
-        if (p && std::find(ids.begin(), ids.end(), p->ProductId) != ids.end()) out.push_back(p.get());
+        if (p && std::find(ids.begin(), ids.end(), p->ProductId) != ids.end())
+            out.push_back(p.get());
     }
     return out;
 }

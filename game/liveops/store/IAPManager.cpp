@@ -191,9 +191,15 @@ void IAPManager::InitializePurchasing() {
         definition.type = static_cast<purchasing::ProductType>(p->productType);
         for (const auto& id : p->platformIds) {
             switch (id.Platform) {
-                case ::Platform::Android: definition.storeIds["GooglePlay"] = id.Id; break;
-                case ::Platform::Iphone: definition.storeIds["AppleAppStore"] = id.Id; break;
-                case ::Platform::WindowsPhone: definition.storeIds["WinRT"] = id.Id; break;
+                case ::Platform::Android:
+                    definition.storeIds["GooglePlay"] = id.Id;
+                    break;
+                case ::Platform::Iphone:
+                    definition.storeIds["AppleAppStore"] = id.Id;
+                    break;
+                case ::Platform::WindowsPhone:
+                    definition.storeIds["WinRT"] = id.Id;
+                    break;
             }
         }
         definitions.push_back(std::move(definition));
@@ -260,8 +266,8 @@ void IAPManager::BuyProduct(int index) {
         BuyProduct(products[static_cast<std::size_t>(index)].get());
         return;
     }
-    FailPurchaseProduct("ProcessPurchase: FAIL. Unrecognized product index: " + std::to_string(index),
-                        nullptr);
+    FailPurchaseProduct(
+        "ProcessPurchase: FAIL. Unrecognized product index: " + std::to_string(index), nullptr);
 }
 
 void IAPManager::BuyProduct(IAPProduct* product) {
@@ -296,7 +302,8 @@ void IAPManager::RestorePurchases() {
         FailPurchaseProduct("RestorePurchases FAIL. Not initialized", nullptr);
         return;
     }
-    engine::Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = LinuxPlayer");
+    engine::Log::Info(
+        "RestorePurchases FAIL. Not supported on this platform. Current = LinuxPlayer");
 }
 
 bool IAPManager::Granted(const std::string& transactionId) {
@@ -346,9 +353,9 @@ void IAPManager::ProcessPurchase(const purchasing::Purchase& purchase) {
                             product);
         return;
     }
+    Step("verified");
     RecordGranted(purchase.transactionId);
     ProductPurchase(product);
-    Step("granted");
     WriteGrant();
     Step("written");
     Service().ConfirmPendingPurchase(purchase.transactionId);
@@ -367,7 +374,8 @@ void IAPManager::OnPurchaseFailed(const std::string& storeId,
 void IAPManager::ProductPurchase(IAPProduct* product) {
     if (!product) return;
     if (DebugLogs()) {
-        engine::Log::Info("-------- Purchasing product: " + product->GlobalPlatformId + " --------");
+        engine::Log::Info("-------- Purchasing product: " + product->GlobalPlatformId +
+                          " --------");
     }
     product->OnProductPurchase();
     OnPurchase.Invoke(product);

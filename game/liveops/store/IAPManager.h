@@ -75,8 +75,9 @@ public:
     // The purchasing service; the platform's own unless set (tests set theirs).
     static void SetService(std::shared_ptr<platform::purchasing::IPurchasing> service);
     static platform::purchasing::IPurchasing& Service();
-    // Told each step of a delivered purchase: "granted" (in memory), "written" (the save
-    // holds it), "confirmed" (the service will not deliver it again). For the crash tests.
+    // Told each step of a delivered purchase: "verified" (its receipt accepted, nothing
+    // granted yet), "written" (the save holds the grant and its transaction), "confirmed" (the
+    // service will not deliver it again). For the crash tests.
     static void SetStepObserver(std::function<void(const std::string& step)> observer);
     // Forgets the service, the listeners and the products' run-time state (tests).
     static void ResetForTests();

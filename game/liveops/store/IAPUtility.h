@@ -10,7 +10,9 @@ enum class SpenderType { Low = 0, Mid = 1, High = 2 };
 struct IAPUtility {
     // Low below 5, Mid below 30, High otherwise.
     static SpenderType GetSpenderTypePrice(float price) {
-        return price < 5.0f ? SpenderType::Low : price < 30.0f ? SpenderType::Mid : SpenderType::High;
+        return price < 5.0f    ? SpenderType::Low
+               : price < 30.0f ? SpenderType::Mid
+                               : SpenderType::High;
     }
     // Low below 0.3, Mid below 0.6, High otherwise.
     static SpenderType GetSpenderTypePercentage(float percentage) {

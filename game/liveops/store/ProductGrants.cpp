@@ -42,8 +42,8 @@ std::string Location() {
 }  // namespace
 
 std::string OldPriceText(const DefaultProduct& product, float modifier) {
-    const double price =
-        product.product ? product.product->metadata.localizedPrice : static_cast<double>(product.Price);
+    const double price = product.product ? product.product->metadata.localizedPrice
+                                         : static_cast<double>(product.Price);
     const double old = engine::Mathf::Round(price * static_cast<double>(modifier) * 100.0) / 100.0;
     return FloatText(static_cast<float>(old));
 }
@@ -133,7 +133,8 @@ void StarterPackProduct::ProductPurchase() {
     for (const auto& ammo : Ammo) {
         account->AddAddAmmo(ammo.Type, ammo.Amount);
         if (!title) {
-            GrowTally("PurchedIAPAmmo" + std::string(engine::EnumName(ammo.Type).value_or("")), ammo.Amount);
+            GrowTally("PurchedIAPAmmo" + std::string(engine::EnumName(ammo.Type).value_or("")),
+                      ammo.Amount);
         }
     }
     if (!title) GrowTally("PurchasedCurrency", HardCurrency);

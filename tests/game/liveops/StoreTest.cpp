@@ -73,9 +73,8 @@ protected:
         account = Account::Instance();
         account->SetIAPCurrency(0);
         account->SetHardCurrency(0);
-        IAPManager::OnFail.Add(this, [this](const std::string& message, IAPProduct*) {
-            failures.push_back(message);
-        });
+        IAPManager::OnFail.Add(
+            this, [this](const std::string& message, IAPProduct*) { failures.push_back(message); });
     }
     void TearDown() override {
         IAPManager::ResetForTests();
@@ -117,12 +116,12 @@ TEST_F(StoreTest, LookupsIgnoreLetterCaseButBuyingAndListsCompareExactly) {
     manager->BuyProduct(count);
     manager->BuyProduct(-1);
     manager->BuyProduct(static_cast<IAPProduct*>(nullptr));
-    EXPECT_EQ(failures, (std::vector<std::string>{
-                            "ProcessPurchase: FAIL. Unrecognized product name: gemssmall",
-                            "ProcessPurchase: FAIL. Unrecognized product index: " +
-                                std::to_string(count),
-                            "ProcessPurchase: FAIL. Unrecognized product index: -1",
-                            "ProcessPurchase: FAIL. Unrecognized product"}));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{
+                  "ProcessPurchase: FAIL. Unrecognized product name: gemssmall",
+                  "ProcessPurchase: FAIL. Unrecognized product index: " + std::to_string(count),
+                  "ProcessPurchase: FAIL. Unrecognized product index: -1",
+                  "ProcessPurchase: FAIL. Unrecognized product"}));
     EXPECT_EQ(account->IAPCurrency(), 0);
 }
 
@@ -161,9 +160,8 @@ TEST_F(StoreTest, TextsComeAtOnceAndAgainFromTheStoreButNeverToADestroyedCaller)
     ship->GetProductMetadata(card, [&](const ProductMetadata& m) {
         seen.push_back(m.localizedTitle + " | " + m.localizedPriceString);
     });
-    ship->GetProductMetadata(gone, [&](const ProductMetadata& m) {
-        goneSeen.push_back(m.localizedPriceString);
-    });
+    ship->GetProductMetadata(
+        gone, [&](const ProductMetadata& m) { goneSeen.push_back(m.localizedPriceString); });
     EXPECT_EQ(seen, std::vector<std::string>{"Rising Sun | 4.99"}) << "the placeholder at once";
     engine::Object::DestroyImmediate(gone);
     StartStore();
@@ -189,8 +187,11 @@ TEST_F(StoreTest, GoldPacksFollowTheLevel) {
         float multiplier;
         int gold;
     };
-    const Case cases[] = {{10, 50, 1.0f, 15000}, {10, 50, 1.5f, 22500}, {0, 50, 1.0f, 2500},
-                          {0, 1, 1.0f, 50},       {3, 7, 0.5f, 438}};
+    const Case cases[] = {{10, 50, 1.0f, 15000},
+                          {10, 50, 1.5f, 22500},
+                          {0, 50, 1.0f, 2500},
+                          {0, 1, 1.0f, 50},
+                          {3, 7, 0.5f, 438}};
     for (const Case& c : cases) {
         EXPECT_EQ(HardCurrencyProduct::AmountAt(c.level, c.gemPrice, c.multiplier), c.gold)
             << "level " << c.level << ", " << c.gemPrice << " gems, x" << c.multiplier;
@@ -293,17 +294,13 @@ TEST_F(StoreTest, AStorePurchaseIsGrantedSavedThenConfirmed) {
     IAPManager* manager = StartStore();
     ASSERT_TRUE(IAPManager::IsInitialized());
     std::vector<std::string> steps;
-    IAPManager::SetStepObserver([&](const std::string& step) {
-        // At each step, what the save file holds.
-        SecurePlayerPrefs::ResetForTests();
-        steps.push_back(step);
-    });
+    IAPManager::SetStepObserver([&](const std::string& step) { steps.push_back(step); });
     IAPProduct* bought = nullptr;
     IAPManager::OnPurchase.Add(this, [&](IAPProduct* p) { bought = p; });
     manager->BuyProduct("GemsSmall");
     Frames(3);
     EXPECT_EQ(bought, Product("GemsSmall"));
-    EXPECT_EQ(steps, (std::vector<std::string>{"granted", "written", "confirmed"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"verified", "written", "confirmed"}));
     ASSERT_EQ(store->confirmed.size(), 1u);
     // A fresh read of the save file.
     SecurePlayerPrefs::ResetForTests();
@@ -360,21 +357,23 @@ TEST_F(StoreTest, APurchaseOfAnUnknownProductStaysPending) {
     (*mine)->GlobalPlatformId = "com.saltreign.gemmine";
     EXPECT_TRUE(store->confirmed.empty());
     EXPECT_TRUE(log.Contains("matches no product; it stays pending"));
-    EXPECT_EQ(failures.back(), "ProcessPurchase: FAIL. Unrecognized product: com.saltreign.gemmine");
+    EXPECT_EQ(failures.back(),
+              "ProcessPurchase: FAIL. Unrecognized product: com.saltreign.gemmine");
 }
 
 TEST_F(StoreTest, AFailedInitialisationIsTriedAgainLater) {
     script_->Push("purchasing.Initialize", {.fail = true});
     script_->Push("purchasing.Initialize", {.fail = true});
     std::vector<std::string> initFailures;
-    IAPManager::OnInitializeFail.Add(this, [&](const std::string& r) { initFailures.push_back(r); });
+    IAPManager::OnInitializeFail.Add(this,
+                                     [&](const std::string& r) { initFailures.push_back(r); });
     IAPManager* manager = StartStore();
     EXPECT_FALSE(IAPManager::IsInitialized());
     manager->BuyProduct("GemsSmall");
     EXPECT_EQ(failures.back(), "In App Purchase initialize failed");
     ASSERT_TRUE(FramesUntil([] { return IAPManager::IsInitialized(); }, 100));
-    EXPECT_EQ(initFailures, (std::vector<std::string>{"PurchasingUnavailable",
-                                                      "PurchasingUnavailable"}));
+    EXPECT_EQ(initFailures,
+              (std::vector<std::string>{"PurchasingUnavailable", "PurchasingUnavailable"}));
     EXPECT_EQ(store->initializeCalls, 3);
 }
 
@@ -382,14 +381,16 @@ TEST_F(StoreTest, AFailedStorePurchaseRunsTheProductsOwnCallbacksFirst) {
     Set("platform.purchasing.purchase_succeeds", false);
     IAPManager* manager = StartStore();
     std::vector<std::string> order;
-    Product("GemsSmall")->OnPurchaseFailed.Add(
-        this, [&](platform::purchasing::PurchaseFailureReason) { order.push_back("product"); });
+    Product("GemsSmall")
+        ->OnPurchaseFailed.Add(
+            this, [&](platform::purchasing::PurchaseFailureReason) { order.push_back("product"); });
     IAPManager::OnFail.Add(this, [&](const std::string& m, IAPProduct*) { order.push_back(m); });
     manager->BuyProduct("GemsSmall");
     Frames(3);
     Product("GemsSmall")->OnPurchaseFailed.RemoveAll(this);
-    EXPECT_EQ(order, (std::vector<std::string>{
-                         "product", "Fail to purchase product. PurchaseFailureReason: UserCancelled"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{
+                  "product", "Fail to purchase product. PurchaseFailureReason: UserCancelled"}));
     EXPECT_EQ(account->IAPCurrency(), 0);
 }
 
