@@ -4,6 +4,10 @@
 #include <cctype>
 
 #include "engine/core/Resources.h"
+#include "game/liveops/offers/DailyOffer.h"
+#include "game/liveops/offers/RemoteConfigOffer.h"
+#include "game/liveops/offers/SaltreignDailyOffer.h"
+#include "game/liveops/offers/SpecialOfferPlayerStats.h"
 #include "game/liveops/store/GemMineProduct.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
@@ -37,6 +41,17 @@ void IAPInfo::RegisterProductTypes() {
     Resources::RegisterType<SoftCurrencyProduct>();
     Resources::RegisterType<StarterPackProduct>();
     Resources::RegisterType<SpecialOfferProduct>();
+    Resources::RegisterType<DailyOffer>();
+    Resources::RegisterType<SaltreignDailyOffer>();
+    Resources::RegisterType<RemoteConfigOffer>();
+    Resources::RegisterType<SpecialOfferPlayerStats>();
+}
+
+SpecialOfferBase* IAPInfo::GetSpecialOffer(const std::string& id) const {
+    for (const auto& o : SpecialOffers) {
+        if (o && o->id == id) return o.get();
+    }
+    return nullptr;
 }
 
 std::shared_ptr<IAPInfo> IAPInfo::LoadIAPInfo() {

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/liveops/offers/GlobalSpecialOffers.h"
+#include "game/liveops/offers/OfferClock.h"
 #include "game/liveops/store/DefaultProduct.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -109,6 +111,14 @@ std::vector<std::shared_ptr<IAPProduct>>& IAPManager::GetAllProducts() {
     return IAPProductsData().IAPProducts;
 }
 
+SpecialOfferBase* IAPManager::GetSpecialOffer(const std::string& id) {
+    return IAPProductsData().GetSpecialOffer(id);
+}
+
+std::vector<std::shared_ptr<SpecialOfferBase>>& IAPManager::GetSpecialOffers() {
+    return IAPProductsData().SpecialOffers;
+}
+
 IAPProduct* IAPManager::ByPlatformId(const std::string& storeId) {
     if (storeId.empty()) return nullptr;
     for (const auto& p : GetAllProducts()) {
@@ -147,7 +157,13 @@ void IAPManager::ResetForTests() {
         for (const auto& p : S().catalogue->IAPProducts) {
             if (p) p->ResetRunTimeState();
         }
+        for (const auto& o : S().catalogue->SpecialOffers) {
+            if (o) o->ResetRunTimeState();
+        }
     }
+    SpecialOfferBase::ClearOfferBlockers();
+    GlobalSpecialOffers::ResetForTests();
+    OfferClock::Reset();
     S() = State();
     OnPurchase.Clear();
     OnFail.Clear();
@@ -160,9 +176,16 @@ void IAPManager::ResetForTests() {
 // ---- life ----
 
 void IAPManager::Ini() {
-    IAPProductsData();
-    // The special offers are set up here once they exist (comes with Special offers: the offer
-    // base, daily and tiered, global and remote-configured, spender tiers).
+    InitializeSpecialOffer();
+}
+
+void IAPManager::InitializeSpecialOffer() {
+    IAPInfo& catalogue = IAPProductsData();
+    for (const auto& offer : catalogue.SpecialOffers) {
+        if (!offer) continue;
+        offer->iapInfo = &catalogue;
+        offer->Initialize();
+    }
 }
 
 void IAPManager::Start() {
@@ -170,6 +193,9 @@ void IAPManager::Start() {
 }
 
 void IAPManager::Update() {
+    for (const auto& offer : GetSpecialOffers()) {
+        if (offer) offer->Update();
+    }
     if (retryAt_ >= 0.0 && engine::Time::realtimeSinceStartupAsDouble() >= retryAt_) {
         retryAt_ = -1.0;
         InitializePurchasing();

@@ -56,6 +56,16 @@ public:
         return IAPProductsData().GetIAPProducts<T>();
     }
     static std::vector<std::shared_ptr<IAPProduct>>& GetAllProducts();
+    static SpecialOfferBase* GetSpecialOffer(const std::string& id);
+    template <class T>
+    static T* GetSpecialOffer(const std::string& id) {
+        return dynamic_cast<T*>(GetSpecialOffer(id));
+    }
+    template <class T>
+    static std::vector<T*> GetSpecialOffers() {
+        return IAPProductsData().GetSpecialOffers<T>();
+    }
+    static std::vector<std::shared_ptr<SpecialOfferBase>>& GetSpecialOffers();
 
     // Buying: by exact id, by catalogue index, or the product itself.
     void BuyProduct(const std::string& productId);
@@ -89,6 +99,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void InitializeSpecialOffer();
     void InitializePurchasing();
     void OnInitialized();
     void OnInitializeFailed(platform::purchasing::InitializationFailureReason reason);

@@ -43,7 +43,8 @@ protected:
             context.dispatcher = dispatcher_;
             context.settings.Set("platform.purchasing.init_delay_ms", 100);
             context.settings.Set("platform.purchasing.purchase_delay_ms", 100);
-            IAPManager::SetService(std::make_shared<platform::purchasing::LocalPurchasing>(context));
+            IAPManager::SetService(
+                std::make_shared<platform::purchasing::LocalPurchasing>(context));
             SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
             SecurePlayerPrefs::Save();
             engine::SceneManager::LoadScene("Boot");
