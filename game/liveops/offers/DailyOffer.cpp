@@ -42,10 +42,17 @@ void DailyOffer::Initialize() {
 
 void DailyOffer::Update() {
     switch (state_) {
-        case State::WaitForDelay: Update_WaitForDelay(); break;
-        case State::CountDown: Update_CountDown(); break;
-        case State::WaitADay: Update_WaitADay(); break;
-        default: break;
+        case State::WaitForDelay:
+            Update_WaitForDelay();
+            break;
+        case State::CountDown:
+            Update_CountDown();
+            break;
+        case State::WaitADay:
+            Update_WaitADay();
+            break;
+        default:
+            break;
     }
 }
 
@@ -54,12 +61,23 @@ void DailyOffer::SetState(State state) {
     stateStarted_ = true;
     state_ = state;
     switch (state) {
-        case State::FindNextSuitableDaily: Begin_FindNextSuitableDaily(); break;
-        case State::WaitForDelay: RaiseNewOffer(false); break;
-        case State::ResetDailyTime: Begin_ResetDailyTime(); break;
-        case State::CountDown: RaiseNewOffer(true); break;
-        case State::WaitADay: Begin_WaitADay(); break;
-        case State::None: break;
+        case State::FindNextSuitableDaily:
+            Begin_FindNextSuitableDaily();
+            break;
+        case State::WaitForDelay:
+            RaiseNewOffer(false);
+            break;
+        case State::ResetDailyTime:
+            Begin_ResetDailyTime();
+            break;
+        case State::CountDown:
+            RaiseNewOffer(true);
+            break;
+        case State::WaitADay:
+            Begin_WaitADay();
+            break;
+        case State::None:
+            break;
     }
 }
 
@@ -83,8 +101,9 @@ void DailyOffer::Load() {
     const std::string text =
         SecurePlayerPrefs::GetString(KeyPrefix() + "_OffersDataList_" + id, "");
     auto records =
-        text.empty() ? nullptr
-                     : SerializeToString::XmlDeserializeFromString<std::vector<DailyOfferData>>(text);
+        text.empty()
+            ? nullptr
+            : SerializeToString::XmlDeserializeFromString<std::vector<DailyOfferData>>(text);
     if (records && records->size() == Offers.size()) {
         offersData = *records;
     } else {
@@ -203,7 +222,8 @@ void DailyOffer::SetOfferTime(int index) {
     const engine::DateTime now = OfferClock::UtcNow();
     if (entry.CustomTime) {
         data.CountDownTime = now.Ticks() + Ticks(entry.CountDownTime);
-        data.NextOfferDelay = now.Ticks() + Ticks(entry.NextOfferDelay) + Ticks(entry.CountDownTime);
+        data.NextOfferDelay =
+            now.Ticks() + Ticks(entry.NextOfferDelay) + Ticks(entry.CountDownTime);
     } else {
         data.CountDownTime = data.NextOfferDelay = OfferClock::EndOfDay(now).Ticks();
     }
@@ -217,12 +237,14 @@ void DailyOffer::SetNewIAPProduct(int index) {
     std::vector<int> candidates;
     for (int i = 0; i < static_cast<int>(entry.ProductIds.size()); ++i) {
         IAPProduct* product =
-            iapInfo ? iapInfo->GetIAPProduct(entry.ProductIds[static_cast<std::size_t>(i)]) : nullptr;
+            iapInfo ? iapInfo->GetIAPProduct(entry.ProductIds[static_cast<std::size_t>(i)])
+                    : nullptr;
         if (product && !product->IsPurchased()) candidates.push_back(i);
     }
     const int n = static_cast<int>(candidates.size());
     if (entry.ProductOrder == ::ProductOrder::Random) {
-        data.CurrentProduct = n == 0 ? -1 : candidates[static_cast<std::size_t>(engine::Random::Range(0, n))];
+        data.CurrentProduct =
+            n == 0 ? -1 : candidates[static_cast<std::size_t>(engine::Random::Range(0, n))];
         return;
     }
     engine::Log::Debug("Set new iap product with start index: " + std::to_string(index));
@@ -272,7 +294,8 @@ IAPProduct* DailyOffer::GetProduct() {
     if (!dataLoaded) Load();
     if (ValidEntry(currentProductIndex)) {
         const auto& entry = Offers[static_cast<std::size_t>(currentProductIndex)];
-        const int position = offersData[static_cast<std::size_t>(currentProductIndex)].CurrentProduct;
+        const int position =
+            offersData[static_cast<std::size_t>(currentProductIndex)].CurrentProduct;
         if (position >= 0 && position < static_cast<int>(entry.ProductIds.size())) {
             return iapInfo->GetIAPProduct(entry.ProductIds[static_cast<std::size_t>(position)]);
         }

@@ -77,9 +77,9 @@ void RemoteConfigOffer::Update() {
 }
 
 engine::DateTime RemoteConfigOffer::GetEndTime() const {
-    return remoteConfigData ? engine::DateTime(remoteConfigData->CountDownTime,
-                                               engine::DateTimeKind::Utc)
-                            : engine::DateTime();
+    return remoteConfigData
+               ? engine::DateTime(remoteConfigData->CountDownTime, engine::DateTimeKind::Utc)
+               : engine::DateTime();
 }
 
 engine::TimeSpan RemoteConfigOffer::GetCountDownTime() const {
@@ -97,7 +97,8 @@ void RemoteConfigTrapOffer::SetConfiguration(int index) {
     index = std::max(index, 0);
     if (index == curType) return;
     if (curType >= 0) {
-        if (auto* old = Configurations[static_cast<std::size_t>(curType)].Get()) old->SetActive(false);
+        if (auto* old = Configurations[static_cast<std::size_t>(curType)].Get())
+            old->SetActive(false);
     }
     if (auto* shown = Configurations[static_cast<std::size_t>(index)].Get()) shown->SetActive(true);
     curType = index;

@@ -15,12 +15,12 @@ struct RemoteConfigOfferData {
     std::string RemoteConfigKey;
     std::string ProductID;
     ::IAPProduct* IAPProduct = nullptr;  // looked up when the entry becomes active
-    std::int64_t CountDownTime = 0;    // ticks, UTC
+    std::int64_t CountDownTime = 0;      // ticks, UTC
     bool Complete = false;
     int StartDay = -1;
     int EndDay = -1;
-    SALTREIGN_RECORD("Quorvale.IAP.SpecialOffers.RemoteConfigOfferData", RemoteConfigKey,
-                     ProductID, CountDownTime, Complete, StartDay, EndDay)
+    SALTREIGN_RECORD("Quorvale.IAP.SpecialOffers.RemoteConfigOfferData", RemoteConfigKey, ProductID,
+                     CountDownTime, Complete, StartDay, EndDay)
 };
 
 // An offer whose entries remote-configuration keys switch on: the first entry whose key is

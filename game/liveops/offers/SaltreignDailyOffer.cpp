@@ -47,9 +47,11 @@ IAPProduct* SaltreignDailyOffer::GetProduct() {
     if (PlayerLevel() < 1 || !iapInfo) return nullptr;
     if (!dataLoaded) Load();
     if (ValidEntry(currentProductIndex)) {
-        const int tierIndex = offersData[static_cast<std::size_t>(currentProductIndex)].CurrentIndex;
+        const int tierIndex =
+            offersData[static_cast<std::size_t>(currentProductIndex)].CurrentIndex;
         if (tierIndex >= 0 && tierIndex < static_cast<int>(TierOffers.size())) {
-            return iapInfo->GetIAPProduct(TierOffers[static_cast<std::size_t>(tierIndex)].ProductId);
+            return iapInfo->GetIAPProduct(
+                TierOffers[static_cast<std::size_t>(tierIndex)].ProductId);
         }
     }
     return iapInfo->GetIAPProduct(DefaultProduct);

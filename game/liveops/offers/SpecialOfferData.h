@@ -16,10 +16,10 @@ SALTREIGN_ENUM(ProductOrder, "Quorvale.IAP.SpecialOffers.ProductOrder", {InOrder
 
 // The saved time window of one offer entry.
 struct SpecialOfferData {
-    std::string Id;                // product id
-    std::int64_t TimeLength = 0;   // ticks
-    std::int64_t StartTime = 0;    // ticks, UTC
-    int PushNotificationId = -1;   // reserved
+    std::string Id;               // product id
+    std::int64_t TimeLength = 0;  // ticks
+    std::int64_t StartTime = 0;   // ticks, UTC
+    int PushNotificationId = -1;  // reserved
     SALTREIGN_RECORD("Quorvale.IAP.SpecialOffers.SpecialOfferData", Id, TimeLength, StartTime,
                      PushNotificationId)
 

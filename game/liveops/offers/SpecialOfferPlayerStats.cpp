@@ -10,8 +10,8 @@
 #include "game/liveops/offers/OfferClock.h"
 #include "game/liveops/store/IAPInfo.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/profile/save/SaveServices.h"
 #include "game/profile/social/SocialManager.h"
-#include "platform/services/PlatformServices.h"
 
 using Quorvale::Serialize::SerializeToString;
 
@@ -55,10 +55,10 @@ SpenderType SpecialOfferPlayerStats::TierOf(float spendPercentile) {
 void SpecialOfferPlayerStats::Initialize() {
     Load();
     GetStats();
-    Quorvale::SocialPlatforms::SocialManager::OnAuthenticated.Add(
-        static_cast<const void*>(this), [this](bool success) {
-            if (success) GetStats();
-        });
+    Quorvale::SocialPlatforms::SocialManager::OnAuthenticated.Add(static_cast<const void*>(this),
+                                                                  [this](bool success) {
+                                                                      if (success) GetStats();
+                                                                  });
 }
 
 void SpecialOfferPlayerStats::Load() {
@@ -74,14 +74,13 @@ void SpecialOfferPlayerStats::Save() {
 
 void SpecialOfferPlayerStats::GetStats() {
     if (!Quorvale::SocialPlatforms::SocialManager::Authenticated() || playerStats_) return;
-    auto games = PlayGames() ? PlayGames() : platform::PlatformServices::Shared().playGames;
+    auto games = PlayGames() ? PlayGames() : SaveServices::PlayGamesPlatform();
     if (!games) return;
     const int generation = generation_;
-    games->GetPlayerStats(
-        [this, generation](platform::playgames::ResponseStatus status,
-                           const platform::playgames::PlayerStats& stats) {
-            if (generation == generation_) OnPlayerStats(status, stats);
-        });
+    games->GetPlayerStats([this, generation](platform::playgames::ResponseStatus status,
+                                             const platform::playgames::PlayerStats& stats) {
+        if (generation == generation_) OnPlayerStats(status, stats);
+    });
 }
 
 void SpecialOfferPlayerStats::OnPlayerStats(platform::playgames::ResponseStatus status,
@@ -95,9 +94,12 @@ void SpecialOfferPlayerStats::OnPlayerStats(platform::playgames::ResponseStatus 
 const std::vector<SpecialOfferPlayerStats::IAPOffer>* SpecialOfferPlayerStats::GetIAPOffer(
     SpenderType tier) const {
     switch (tier) {
-        case SpenderType::Low: return &IAPOffersLow;
-        case SpenderType::Mid: return &IAPOffersMid;
-        case SpenderType::High: return &IAPOffersHigh;
+        case SpenderType::Low:
+            return &IAPOffersLow;
+        case SpenderType::Mid:
+            return &IAPOffersMid;
+        case SpenderType::High:
+            return &IAPOffersHigh;
     }
     return nullptr;
 }

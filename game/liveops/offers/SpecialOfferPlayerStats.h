@@ -31,9 +31,9 @@ public:
     std::vector<IAPOffer> IAPOffersHigh;
     std::vector<IAPOffer> IAPOffersMid;
     std::vector<IAPOffer> IAPOffersLow;
-    SALTREIGN_RECORD_DERIVED("Quorvale.IAP.SpecialOffers.SpecialOfferPlayerStats",
-                             SpecialOfferBase, MaxCachedOffers, ProductOrder, IAPOffersHigh,
-                             IAPOffersMid, IAPOffersLow)
+    SALTREIGN_RECORD_DERIVED("Quorvale.IAP.SpecialOffers.SpecialOfferPlayerStats", SpecialOfferBase,
+                             MaxCachedOffers, ProductOrder, IAPOffersHigh, IAPOffersMid,
+                             IAPOffersLow)
 
     void Initialize() override;
     void Update() override { RefreshOffer(false); }

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/liveops/config/RemoteConfig.h"
-#include "platform/firebase/IRemoteConfig.h"
 #include "game/liveops/offers/DailyOffer.h"
 #include "game/liveops/offers/GlobalSpecialOffers.h"
 #include "game/liveops/offers/OfferClock.h"
@@ -27,6 +26,7 @@
 #include "game/liveops/store/IAPInfo.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
+#include "platform/firebase/IRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
 namespace liveops_test {
@@ -104,9 +104,9 @@ TEST_F(OffersTest, WindowsBlockersOwnedListsAndTheChangeEvent) {
         std::int64_t start;
         ValidType valid;
     };
-    for (const Case& c : {Case{now + 1, ValidType::NotReady}, Case{now, ValidType::Ready},
-                          Case{now - 2 * kHour + 1, ValidType::Ready},
-                          Case{now - 2 * kHour, ValidType::Expired}}) {
+    for (const Case& c :
+         {Case{now + 1, ValidType::NotReady}, Case{now, ValidType::Ready},
+          Case{now - 2 * kHour + 1, ValidType::Ready}, Case{now - 2 * kHour, ValidType::Expired}}) {
         SpecialOfferData window{"A", 2 * kHour, c.start, -1};
         EXPECT_EQ(window.IsValid(), c.valid) << c.start - now;
     }
@@ -466,8 +466,8 @@ TEST_F(SpenderTiersTest, StoredWindowsExpiredReadyAndFuture) {
     stored.PendingOfferData = {{"A", kHour, clock.Ticks() - 2 * kHour, -1},
                                {"B", 2 * kHour, clock.Ticks() - kHour, -1},
                                {"Z", kHour, clock.Ticks() + kHour, -1}};
-    engine::PlayerPrefs::SetString(offer->SaveKey(),
-                                   Quorvale::Serialize::SerializeToString::XmlSerializeToString(stored));
+    engine::PlayerPrefs::SetString(
+        offer->SaveKey(), Quorvale::Serialize::SerializeToString::XmlSerializeToString(stored));
     offer->MaxCachedOffers = 1;
     offer->Initialize();
     offer->OnPlayerStats(platform::playgames::ResponseStatus::Success, Percentile(0.1f));
