@@ -30,8 +30,8 @@ void BM_OfferFrame(benchmark::State& state) {
     }
     IAPManager::SetIAPProductsData(catalogue);
     std::vector<std::shared_ptr<SpecialOfferBase>> offers;
-    for (engine::DayOfWeek day : {engine::DayOfWeek::Monday, engine::DayOfWeek::Monday,
-                                  engine::DayOfWeek::Friday}) {
+    for (engine::DayOfWeek day :
+         {engine::DayOfWeek::Monday, engine::DayOfWeek::Monday, engine::DayOfWeek::Friday}) {
         auto daily = std::make_shared<DailyOffer>();
         daily->id = "Daily" + std::to_string(offers.size());
         DailyOfferInfo entry;

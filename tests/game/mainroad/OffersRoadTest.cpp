@@ -59,7 +59,8 @@ protected:
             context.dispatcher = dispatcher_;
             context.settings.Set("platform.purchasing.init_delay_ms", 100);
             context.settings.Set("platform.playgames.spend_percentile", spendPercentile);
-            IAPManager::SetService(std::make_shared<platform::purchasing::LocalPurchasing>(context));
+            IAPManager::SetService(
+                std::make_shared<platform::purchasing::LocalPurchasing>(context));
             platform::PlatformServices::Shared().playGames =
                 std::make_shared<platform::playgames::LocalPlayGamesPlatform>(context);
             SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
@@ -143,24 +144,24 @@ TEST_F(OffersRoadTest, TheSpenderTierOfferFollowsTheReportedSpendPercentile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percentile);
         const auto file = dataDir_ / ("spender" + std::to_string(c.percentile) + ".json");
-        ASSERT_EQ(RunGame(Monday(10), c.percentile,
-                          [&] {
-                              auto* offer = IAPManager::GetSpecialOffer<SpecialOfferPlayerStats>(
-                                  "SpenderTierOffers");
-                              if (!offer) return 4;
-                              Until([] { return Quorvale::SocialPlatforms::SocialManager::
-                                                    Authenticated(); },
-                                    100);
-                              Until([] { return false; }, 5);
-                              IAPProduct* product = offer->GetProduct();
-                              Write(file,
-                                    {{"signedIn",
-                                      Quorvale::SocialPlatforms::SocialManager::Authenticated()},
-                                     {"product", product ? product->ProductId : ""},
-                                     {"stored", offer->Schedule().PendingOfferData.size()}});
-                              return 0;
-                          }),
-                  0);
+        ASSERT_EQ(
+            RunGame(
+                Monday(10), c.percentile,
+                [&] {
+                    auto* offer =
+                        IAPManager::GetSpecialOffer<SpecialOfferPlayerStats>("SpenderTierOffers");
+                    if (!offer) return 4;
+                    Until([] { return Quorvale::SocialPlatforms::SocialManager::Authenticated(); },
+                          100);
+                    Until([] { return false; }, 5);
+                    IAPProduct* product = offer->GetProduct();
+                    Write(file,
+                          {{"signedIn", Quorvale::SocialPlatforms::SocialManager::Authenticated()},
+                           {"product", product ? product->ProductId : ""},
+                           {"stored", offer->Schedule().PendingOfferData.size()}});
+                    return 0;
+                }),
+            0);
         const auto result = Read(file);
         ASSERT_TRUE(result["signedIn"].get<bool>());
         const std::string product = result["product"];
