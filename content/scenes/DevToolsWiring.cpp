@@ -31,7 +31,7 @@ void WireQuality() {
 void WireCheats() {
     using Quorvale::RemoteConfig::RemoteConfig;
     CheatServices s;
-    s.TestMode = [] { return IAPManager::TestMode; };
+    s.TestMode = [] { return IAPManager::TestMode(); };
     s.Level = [] { return Account::Instance()->Level(); };
     s.SetLevel = [](int level) { Account::Instance()->SetLevel(level); };
     s.HardCurrency = [] { return Account::Instance()->HardCurrency(); };

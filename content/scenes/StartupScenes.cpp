@@ -1,8 +1,8 @@
 // The start-up scenes and the placeholders of every place the scene loader names.
 //
-//   Boot            the first scene of the build: the services are put together, then the
-//                   house-advert component, the advert handler, the boot controller with its
-//                   permission panels and loading bar, and the player profile
+//   Boot            the first scene of the build: the services are put together (the store
+//                   among them), then the house-advert component, the advert handler, the boot
+//                   controller with its permission panels and loading bar, and the player profile
 //   Initialization  the second scene: the second start-up stage with its consent panel
 //   StartMenu       the title screen (Continue, New Game, tutorial choice)
 //   PermissionStart a start scene that asks for the storage permission through a pop-up and
@@ -25,6 +25,7 @@
 #include "game/liveops/ads/AdMobHandler.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
 #include "game/startup/GameStartup.h"
 #include "game/startup/InitializeGame.h"
@@ -98,6 +99,7 @@ void BuildBoot(engine::Scene) {
     // finds the save store's cloud copy.
     Account::Instance();
     Quorvale::RemoteConfig::RemoteConfig::Instance();
+    IAPManager::Instance();
     RestartLevelAfterLostFocus::Instance();
     engine::GameObject::Create("qv_interstitial")->AddComponent<qv_interstitial>();
     engine::GameObject::Create("AdsHandler")->AddComponent<Quorvale::Ads::AdMobHandler>();

@@ -10,6 +10,8 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
+#include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/StoreServices.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/net/NetworkEvents.h"
@@ -50,4 +52,6 @@ void GameStaticState::Reset() {
     Quorvale::Ads::VideoAdHandler::ResetForTests();
     Quorvale::Ads::AAdsHandler::ResetForTests();
     qv_interstitial::ResetForTests();
+    IAPManager::ResetForTests();
+    StoreServices::Reset();
 }

@@ -134,6 +134,7 @@ struct LeaderboardScoreData {
 struct PlayerStats {
     float daysSinceLastPlayed = -1.0f;  // -1 when unknown
     int numberOfSessions = 0;
+    float spendPercentile = -1.0f;  // 0 .. 1 among all players; -1 when unknown
     bool HasDaysSinceLastPlayed() const { return daysSinceLastPlayed >= 0.0f; }
 };
 

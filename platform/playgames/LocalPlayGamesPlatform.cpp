@@ -350,6 +350,8 @@ void LocalPlayGamesPlatform::Authenticate(bool silent, std::function<void(bool)>
             stats_.daysSinceLastPlayed =
                 last < 0 ? -1.0f : static_cast<float>((now - last) / 86400000);
             stats_.numberOfSessions = doc.value("sessions", 0) + 1;
+            stats_.spendPercentile = static_cast<float>(
+                context_.settings.GetDouble("platform.playgames.spend_percentile", -1.0));
             doc["last_played"] = now;
             doc["sessions"] = stats_.numberOfSessions;
             JsonFile::Write(path, doc);

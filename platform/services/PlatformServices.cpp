@@ -11,6 +11,7 @@
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "platform/getsocial/LocalGetSocial.h"
 #include "platform/playgames/LocalPlayGamesPlatform.h"
+#include "platform/purchasing/LocalPurchasing.h"
 
 namespace platform {
 namespace {
@@ -54,6 +55,8 @@ PlatformServices PlatformServices::Create(const ServiceContext& context) {
     } else {
         p.ads = std::make_shared<ads::LocalAdNetwork>(context);
     }
+    Choice(s, "purchasing", {"local"});
+    p.purchasing = std::make_shared<purchasing::LocalPurchasing>(context);
     return p;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/gamesparks/IGameSparks.h"
 #include "platform/getsocial/IGetSocial.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
+#include "platform/purchasing/IPurchasing.h"
 
 namespace platform {
 
@@ -32,6 +33,7 @@ struct PlatformServices {
     std::shared_ptr<facebook::IFacebook> facebook;
     std::shared_ptr<getsocial::IGetSocial> getSocial;
     std::shared_ptr<ads::IAdNetwork> ads;
+    std::shared_ptr<purchasing::IPurchasing> purchasing;
 
     // Builds every service from `context.settings`.
     static PlatformServices Create(const ServiceContext& context);

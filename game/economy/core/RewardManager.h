@@ -26,6 +26,8 @@ public:
                                          (1000.0f * static_cast<float>(level) + 2000.0f));
     }
 
+    static int GetGoldForLevel(int level) { return level * 1000 + 2000; }
+
     // `count` rewards worth `experience` at `level` (-1: the profile's): so far gold only.
     static std::vector<InventoryItem> GetReward(int experience, int count, int level) {
         std::vector<InventoryItem> out;

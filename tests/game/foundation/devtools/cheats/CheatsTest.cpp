@@ -20,7 +20,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/RemoteConfig.h"
-#include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/IAPTestMode.h"
 #include "game/profile/account/XpManager.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -36,7 +36,7 @@ protected:
         AccountTest::SetUp();
         RemoteConfig::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
-        IAPManager::TestMode = true;
+        IAPTestMode::On = true;
         content::WireDevTools();
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
@@ -69,7 +69,7 @@ protected:
         engine::Time::SetTimeScale(1);
     }
     void TearDown() override {
-        IAPManager::TestMode = false;
+        IAPTestMode::On = false;
         RemoteConfig::ResetForTests();
         content::WireDevTools();
         AccountTest::TearDown();
@@ -298,7 +298,7 @@ TEST_F(CheatsTest, TheRemoteValueFieldShowsAndOverridesTheSelectedKey) {
 }
 
 TEST_F(CheatsTest, WithoutTestModeThePanelIsHiddenAndNoCheatActs) {
-    IAPManager::TestMode = false;
+    IAPTestMode::On = false;
     Account* account = Profile();
     account->SetHardCurrency(1000);
     account->SetLevel(3);
@@ -334,7 +334,7 @@ TEST_F(CheatsTest, TheMenuKeepsItsTextCurrentAcrossSceneChanges) {
 TEST_F(CheatsTest, TheCheatSceneShowsItsPanelOnlyInTestMode) {
     for (bool testMode : {true, false}) {
         SCOPED_TRACE(testMode);
-        IAPManager::TestMode = testMode;
+        IAPTestMode::On = testMode;
         engine::SceneManager::LoadScene(content::DevToolsScenes::kCheatMenuTest);
         engine::Engine::Frame(1.0f / 30.0f);
         engine::GameObject* menuObject = engine::GameObject::Find("CheatMenu");

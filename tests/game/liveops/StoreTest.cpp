@@ -1,0 +1,398 @@
+// The store: the catalogue and its lookups, owned state, display texts, what each product kind
+// grants, and the store manager over the local purchasing service (receipts checked, grants
+// saved before confirmation, nothing granted twice).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/events/HubEvents.h"
+#include "game/liveops/store/GemMineProduct.h"
+#include "game/liveops/store/HardCurrencyProduct.h"
+#include "game/liveops/store/IAPCurrencyProduct.h"
+#include "game/liveops/store/IAPInfo.h"
+#include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/IAPUtility.h"
+#include "game/liveops/store/ShipProduct.h"
+#include "game/liveops/store/StarterPackProduct.h"
+#include "game/liveops/store/StoreServices.h"
+#include "game/profile/account/Account.h"
+#include "platform/purchasing/LocalPurchasing.h"
+#include "tests/game/liveops/LiveOpsFixture.h"
+
+namespace liveops_test {
+namespace {
+
+using platform::purchasing::LocalPurchasing;
+using platform::purchasing::Purchase;
+using platform::purchasing::PurchaseListener;
+
+// The local store, with the listener the manager gave it kept so that a test can deliver
+// purchases of its own making.
+class RecordingStore : public platform::purchasing::IPurchasing {
+public:
+    explicit RecordingStore(platform::ServiceContext context) : real(context) {}
+    void Initialize(const std::vector<platform::purchasing::ProductDefinition>& products,
+                    PurchaseListener l) override {
+        ++initializeCalls;
+        listener = l;
+        real.Initialize(products, l);
+    }
+    bool IsInitialized() const override { return real.IsInitialized(); }
+    std::optional<platform::purchasing::StoreProduct> GetProduct(
+        const std::string& id) const override {
+        return real.GetProduct(id);
+    }
+    void InitiatePurchase(const std::string& id) override { real.InitiatePurchase(id); }
+    bool VerifyReceipt(const Purchase& p) const override { return real.VerifyReceipt(p); }
+    void ConfirmPendingPurchase(const std::string& id) override {
+        confirmed.push_back(id);
+        real.ConfirmPendingPurchase(id);
+    }
+    void ClearListener() override { real.ClearListener(); }
+
+    LocalPurchasing real;
+    PurchaseListener listener;
+    std::vector<std::string> confirmed;
+    int initializeCalls = 0;
+};
+
+class StoreTest : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        LiveOpsTest::SetUp();
+        engine::PlayerPrefs::DeleteAll();
+        Set("platform.purchasing.init_delay_ms", 100);
+        Set("platform.purchasing.purchase_delay_ms", 100);
+        account = Account::Instance();
+        account->SetIAPCurrency(0);
+        account->SetHardCurrency(0);
+        IAPManager::OnFail.Add(
+            this, [this](const std::string& message, IAPProduct*) { failures.push_back(message); });
+    }
+    void TearDown() override {
+        IAPManager::ResetForTests();
+        StoreServices::Reset();
+        HubEvents::ClearAll();
+        LiveOpsTest::TearDown();
+    }
+
+    // The manager of the assembled game over the recording store, initialised.
+    IAPManager* StartStore() {
+        store = std::make_shared<RecordingStore>(context_);
+        IAPManager::SetService(store);
+        IAPManager* manager = IAPManager::Instance();
+        Frames(3);
+        return manager;
+    }
+
+    IAPProduct* Product(const char* id) { return IAPManager::GetProduct(id); }
+
+    Account* account = nullptr;
+    std::shared_ptr<RecordingStore> store;
+    std::vector<std::string> failures;
+};
+
+TEST_F(StoreTest, LookupsIgnoreLetterCaseButBuyingAndListsCompareExactly) {
+    IAPManager* manager = StartStore();
+    ASSERT_NE(Product("GemsSmall"), nullptr);
+    EXPECT_EQ(Product("gemssmall"), Product("GemsSmall"));
+    EXPECT_EQ(Product("NoSuchProduct"), nullptr);
+    EXPECT_TRUE(IAPManager::GetProducts({"gemssmall"}).empty());
+    EXPECT_EQ(IAPManager::GetProducts({"GemMine", "GemsSmall"}).size(), 2u);
+    EXPECT_NE(IAPManager::GetProduct<ShipProduct>("shiprisingsun"), nullptr);
+    EXPECT_EQ(IAPManager::GetProduct<ShipProduct>("GemsSmall"), nullptr);
+    EXPECT_EQ(IAPManager::GetIAPProducts<IAPCurrencyProduct>().size(), 2u);
+    EXPECT_TRUE(IAPManager::GetIAPProducts<DefaultProduct>().empty()) << "exact class only";
+
+    const int count = static_cast<int>(IAPManager::GetAllProducts().size());
+    manager->BuyProduct("gemssmall");
+    manager->BuyProduct(count);
+    manager->BuyProduct(-1);
+    manager->BuyProduct(static_cast<IAPProduct*>(nullptr));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{
+                  "ProcessPurchase: FAIL. Unrecognized product name: gemssmall",
+                  "ProcessPurchase: FAIL. Unrecognized product index: " + std::to_string(count),
+                  "ProcessPurchase: FAIL. Unrecognized product index: -1",
+                  "ProcessPurchase: FAIL. Unrecognized product"}));
+    EXPECT_EQ(account->IAPCurrency(), 0);
+}
+
+TEST_F(StoreTest, OwnedStateFollowsTheGroupAndConsumablesAreNeverOwned) {
+    auto make = [](const char* id, const char* group, ProductType type) {
+        auto p = std::make_shared<DefaultProduct>();
+        p->ProductId = id;
+        p->productGroup = group;
+        p->productType = type;
+        return p;
+    };
+    auto hullA = make("HullA", "Hulls", ProductType::NonConsumable);
+    auto hullB = make("HullB", "Hulls", ProductType::NonConsumable);
+    auto flag = make("Flag", "", ProductType::NonConsumable);
+    auto flag2 = make("Flag2", "", ProductType::NonConsumable);
+    auto gems = make("Gems", "", ProductType::Consumable);
+    hullA->OnProductPurchase();
+    flag->OnProductPurchase();
+    gems->OnProductPurchase();
+    EXPECT_TRUE(hullA->IsPurchased());
+    EXPECT_TRUE(hullB->IsPurchased()) << "one product of a group owns the group";
+    EXPECT_TRUE(flag->IsPurchased());
+    EXPECT_FALSE(flag2->IsPurchased()) << "without a group only the product's own id";
+    EXPECT_FALSE(gems->IsPurchased()) << "a consumable is never owned";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IAPProduct_Gems", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IAPProduct_Hulls", 0), 1);
+}
+
+TEST_F(StoreTest, TextsComeAtOnceAndAgainFromTheStoreButNeverToADestroyedCaller) {
+    auto* ship = static_cast<DefaultProduct*>(Product("ShipRisingSun"));
+    ASSERT_NE(ship, nullptr);
+    engine::GameObject* card = engine::GameObject::Create("Card");
+    engine::GameObject* gone = engine::GameObject::Create("Gone");
+    std::vector<std::string> seen;
+    std::vector<std::string> goneSeen;
+    ship->GetProductMetadata(card, [&](const ProductMetadata& m) {
+        seen.push_back(m.localizedTitle + " | " + m.localizedPriceString);
+    });
+    ship->GetProductMetadata(
+        gone, [&](const ProductMetadata& m) { goneSeen.push_back(m.localizedPriceString); });
+    EXPECT_EQ(seen, std::vector<std::string>{"Rising Sun | 4.99"}) << "the placeholder at once";
+    engine::Object::DestroyImmediate(gone);
+    StartStore();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Rising Sun | 4.99", "Frigate | 4.99 EUR"}));
+    EXPECT_EQ(goneSeen.size(), 1u) << "a destroyed caller is not called";
+
+    // Bound, with the store's price switched off: the fixed price with the euro sign.
+    ship->localisationSettings.UseLocalizedPrice = false;
+    ship->localisationSettings.UseLocalizedTitel = false;
+    std::string text;
+    ship->GetProductMetadata(card, [&](const ProductMetadata& m) {
+        text = m.localizedTitle + " | " + m.localizedPriceString;
+    });
+    EXPECT_EQ(text, "Rising Sun | \xE2\x82\xAC 4.99");
+    ship->localisationSettings = {};
+    ship->RemoveProductMetadata(card);
+}
+
+TEST_F(StoreTest, GoldPacksFollowTheLevel) {
+    struct Case {
+        int level;
+        int gemPrice;
+        float multiplier;
+        int gold;
+    };
+    const Case cases[] = {{10, 50, 1.0f, 15000},
+                          {10, 50, 1.5f, 22500},
+                          {0, 50, 1.0f, 2500},
+                          {0, 1, 1.0f, 50},
+                          {3, 7, 0.5f, 438}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(HardCurrencyProduct::AmountAt(c.level, c.gemPrice, c.multiplier), c.gold)
+            << "level " << c.level << ", " << c.gemPrice << " gems, x" << c.multiplier;
+    }
+    account->SetLevel(10);
+    auto* pack = IAPManager::GetProduct<HardCurrencyProduct>("GoldPack");
+    ASSERT_NE(pack, nullptr);
+    pack->OnProductPurchase();
+    EXPECT_EQ(account->HardCurrency(), 15000);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LastBoughtGoldPack", 0), 15000);
+}
+
+TEST_F(StoreTest, OldPricesSortOrderAndDiscounts) {
+    ShipProduct ship;
+    ship.Price = 4.99f;
+    ship.OldPriceModifier = 2.0f;
+    ship.TierRequirement = 2;
+    ship.CurrencyType = CurrencyType::IAPCurrency;
+    ship.CurrencyAmount = 500;
+    ship.DiscountAmount = 25;
+    EXPECT_EQ(ship.GetOldPrice(), "9.98");
+    EXPECT_EQ(ship.CustomSortOrder(), 22000500);
+    // 0.125 x 100 = 12.5 hundredths: the even neighbour.
+    ship.Price = 0.125f;
+    ship.OldPriceModifier = 1.0f;
+    EXPECT_EQ(ship.GetOldPrice(), "0.12");
+    std::string discount;
+    EXPECT_TRUE(IAPUtility::GetSpecialOfferDiscount(&ship, discount));
+    EXPECT_EQ(discount, "-25%");
+    EXPECT_FALSE(IAPUtility::GetSpecialOfferDiscount(Product("GemsSmall"), discount));
+    EXPECT_EQ(discount, "");
+    EXPECT_EQ(IAPUtility::GetSpenderTypePrice(4.99f), SpenderType::Low);
+    EXPECT_EQ(IAPUtility::GetSpenderTypePrice(5.0f), SpenderType::Mid);
+    EXPECT_EQ(IAPUtility::GetSpenderTypePrice(30.0f), SpenderType::High);
+    EXPECT_EQ(IAPUtility::GetSpenderTypePercentage(0.3f), SpenderType::Mid);
+    EXPECT_EQ(IAPUtility::GetSpenderTypePercentage(0.6f), SpenderType::High);
+}
+
+TEST_F(StoreTest, GemPacksCountTowardTheTallyExceptOnTheTitleScreen) {
+    auto* gems = Product("GemsSmall");
+    ASSERT_NE(gems, nullptr);
+    gems->OnProductPurchase();
+    EXPECT_EQ(account->IAPCurrency(), 120);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0), 120);
+    engine::Scene title = engine::SceneManager::CreateScene("StartMenu");
+    engine::SceneManager::SetActiveScene(title);
+    gems->OnProductPurchase();
+    EXPECT_EQ(account->IAPCurrency(), 240);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0), 120);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LastBoughtGemPack", 0), 120);
+}
+
+TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {
+    std::vector<std::string> unlocked;
+    std::vector<std::string> chests;
+    StoreServices services;
+    services.UnlockShip = [&](const std::string& ship, bool) {
+        unlocked.push_back(ship);
+        return true;
+    };
+    services.OpenTreasure = [&](const std::vector<TreasureInfo>& treasures) {
+        for (const auto& t : treasures) chests.push_back(t.Name);
+    };
+    StoreServices::Set(services);
+    auto* pack = IAPManager::GetProduct<StarterPackProduct>("StarterPack");
+    ASSERT_NE(pack, nullptr);
+    pack->Ships = {"ShipRisingSun", "NoSuchShipProduct", "AdmiralsPackage"};
+    int purchases = 0;
+    IAPManager::OnPurchase.Add(this, [&](IAPProduct*) { ++purchases; });
+    pack->OnProductPurchase();
+    pack->Ships = {"ShipRisingSun"};
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"RisingSun", "Grimjaw"}));
+    EXPECT_TRUE(Product("ShipRisingSun")->IsPurchased());
+    EXPECT_TRUE(Product("AdmiralsPackage")->IsPurchased());
+    EXPECT_TRUE(pack->IsPurchased());
+    // The pack's 5,000 gold and 100 gems, the ship's 2,000 gold, the package's 20,000 gold and
+    // 500 gems.
+    EXPECT_EQ(account->HardCurrency(), 5000 + 2000 + 20000);
+    EXPECT_EQ(account->IAPCurrency(), 100 + 500);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchasedCurrency", 0), 5000);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchedIAPAmmoFireball", 0), 20);
+    EXPECT_EQ(chests, std::vector<std::string>{"GoldenChest"});
+    EXPECT_EQ(purchases, 0) << "the manager's notice is not raised for the pack's ships";
+}
+
+TEST_F(StoreTest, TheGemMineIsActivatedAfresh) {
+    int activated = 0;
+    int raised = 0;
+    StoreServices services;
+    services.ActivateGemMine = [&] { ++activated; };
+    StoreServices::Set(services);
+    HubEvents::OnGemMineActivated.Add(this, [&] { ++raised; });
+    Product("GemMine")->OnProductPurchase();
+    Product("GemMine")->OnProductPurchase();
+    EXPECT_EQ(activated, 2);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(StoreTest, AStorePurchaseIsGrantedSavedThenConfirmed) {
+    IAPManager* manager = StartStore();
+    ASSERT_TRUE(IAPManager::IsInitialized());
+    std::vector<std::string> steps;
+    IAPManager::SetStepObserver([&](const std::string& step) { steps.push_back(step); });
+    IAPProduct* bought = nullptr;
+    IAPManager::OnPurchase.Add(this, [&](IAPProduct* p) { bought = p; });
+    manager->BuyProduct("GemsSmall");
+    Frames(3);
+    EXPECT_EQ(bought, Product("GemsSmall"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"verified", "written", "confirmed"}));
+    ASSERT_EQ(store->confirmed.size(), 1u);
+    // A fresh read of the save file.
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("IAPCurrency", 0), 120);
+    EXPECT_TRUE(IAPManager::Granted(store->confirmed[0]));
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(StoreTest, ForgedForeignAndReplayedReceiptsGrantNothing) {
+    IAPManager* manager = StartStore();
+    manager->BuyProduct("GemsLarge");
+    Frames(3);
+    ASSERT_EQ(account->IAPCurrency(), 700);
+    ASSERT_EQ(store->confirmed.size(), 1u);
+    const std::string confirmedId = store->confirmed[0];
+    const std::string receipt = store->real.SignedReceipt("com.saltreign.gems.large", confirmedId);
+
+    engine::TempFolder other{"store_other"};
+    engine::Paths::SetDataDir(other.path());
+    LocalPurchasing foreign(context_);
+    const std::string foreignReceipt =
+        foreign.SignedReceipt("com.saltreign.gems.large", "local-abc");
+    engine::Paths::SetDataDir(dataDir_);
+
+    std::string forged = store->real.SignedReceipt("com.saltreign.gems.large", "local-abc");
+    forged.replace(forged.find("\"Signature\":\"") + 13, 6, "ffffff");
+    const Purchase deliveries[] = {
+        {"com.saltreign.gems.large", "local-abc", forged},
+        {"com.saltreign.gems.large", "local-abc", foreignReceipt},
+        {"com.saltreign.gems.large", "local-abc", receipt},  // another transaction's receipt
+        {"com.saltreign.gems.large", confirmedId, receipt},  // the granted one again
+        {"com.saltreign.gems.large", "local-x\nlocal-y", receipt},
+    };
+    engine::LogCapture log;
+    for (const Purchase& p : deliveries) store->listener.ProcessPurchase(p);
+    EXPECT_EQ(account->IAPCurrency(), 700);
+    EXPECT_EQ(store->confirmed.size(), 2u) << "the granted one is only confirmed again";
+    EXPECT_EQ(failures.size(), 4u);
+    EXPECT_TRUE(log.Contains("was not accepted"));
+}
+
+TEST_F(StoreTest, APurchaseOfAnUnknownProductStaysPending) {
+    StartStore();
+    // A purchase that a later catalogue knows: the store holds it until it is confirmed.
+    auto& products = IAPManager::GetAllProducts();
+    auto mine = std::find_if(products.begin(), products.end(),
+                             [](const auto& p) { return p->ProductId == "GemMine"; });
+    ASSERT_NE(mine, products.end());
+    (*mine)->GlobalPlatformId = "com.saltreign.renamed";
+    store->real.InitiatePurchase("com.saltreign.gemmine");
+    engine::LogCapture log;
+    Frames(3);
+    (*mine)->GlobalPlatformId = "com.saltreign.gemmine";
+    EXPECT_TRUE(store->confirmed.empty());
+    EXPECT_TRUE(log.Contains("matches no product; it stays pending"));
+    EXPECT_EQ(failures.back(),
+              "ProcessPurchase: FAIL. Unrecognized product: com.saltreign.gemmine");
+}
+
+TEST_F(StoreTest, AFailedInitialisationIsTriedAgainLater) {
+    script_->Push("purchasing.Initialize", {.fail = true});
+    script_->Push("purchasing.Initialize", {.fail = true});
+    std::vector<std::string> initFailures;
+    IAPManager::OnInitializeFail.Add(this,
+                                     [&](const std::string& r) { initFailures.push_back(r); });
+    IAPManager* manager = StartStore();
+    EXPECT_FALSE(IAPManager::IsInitialized());
+    manager->BuyProduct("GemsSmall");
+    EXPECT_EQ(failures.back(), "In App Purchase initialize failed");
+    ASSERT_TRUE(FramesUntil([] { return IAPManager::IsInitialized(); }, 100));
+    EXPECT_EQ(initFailures,
+              (std::vector<std::string>{"PurchasingUnavailable", "PurchasingUnavailable"}));
+    EXPECT_EQ(store->initializeCalls, 3);
+}
+
+TEST_F(StoreTest, AFailedStorePurchaseRunsTheProductsOwnCallbacksFirst) {
+    Set("platform.purchasing.purchase_succeeds", false);
+    IAPManager* manager = StartStore();
+    std::vector<std::string> order;
+    Product("GemsSmall")
+        ->OnPurchaseFailed.Add(
+            this, [&](platform::purchasing::PurchaseFailureReason) { order.push_back("product"); });
+    IAPManager::OnFail.Add(this, [&](const std::string& m, IAPProduct*) { order.push_back(m); });
+    manager->BuyProduct("GemsSmall");
+    Frames(3);
+    Product("GemsSmall")->OnPurchaseFailed.RemoveAll(this);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{
+                  "product", "Fail to purchase product. PurchaseFailureReason: UserCancelled"}));
+    EXPECT_EQ(account->IAPCurrency(), 0);
+}
+
+}  // namespace
+}  // namespace liveops_test
