@@ -67,24 +67,26 @@ void WarehouseLevel(GameObject& root, int level) {
     auto* model = root.AddComponent<Quorvale::Hub::BuildingModel>();
     const float length = 10.0f + 4.0f * static_cast<float>(level);
     const float height = 5.0f + 2.0f * static_cast<float>(level);
-    Block(root, "Hall", {}, {length, height, 8.0f}, engine::ShapeMeshes::Prism(
-                                                        {{-0.5f, -0.5f}, {0.5f, -0.5f},
-                                                         {0.5f, 0.5f}, {-0.5f, 0.5f}},
-                                                        1.0f));
+    Block(root, "WarehouseHall", {}, {length, height, 8.0f},
+          engine::ShapeMeshes::Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
+                                     1.0f));
     GameObject* scaffolding = GameObject::Create("Scaffolding", root.transform());
     for (int corner = 0; corner < 4; ++corner) {
         const float x = (corner % 2 == 0 ? -0.5f : 0.5f) * (length + 1.0f);
         const float z = (corner < 2 ? -0.5f : 0.5f) * 9.0f;
-        Block(*scaffolding, "Pole", {x, 0.0f, z}, {1.0f, 1.0f, 1.0f},
+        Block(*scaffolding, "Scaffold", {x, 0.0f, z}, {1.0f, 1.0f, 1.0f},
               engine::ShapeMeshes::Pole(height + 2.0f, 0.3f));
     }
     scaffolding->SetActive(false);
     model->construction = scaffolding;
 }
 
-const engine::RegisterTemplate kLevel0("Hub/Warehouse_0", [](GameObject& r) { WarehouseLevel(r, 0); });
-const engine::RegisterTemplate kLevel1("Hub/Warehouse_1", [](GameObject& r) { WarehouseLevel(r, 1); });
-const engine::RegisterTemplate kLevel2("Hub/Warehouse_2", [](GameObject& r) { WarehouseLevel(r, 2); });
+const engine::RegisterTemplate kLevel0("Hub/Warehouse_0",
+                                       [](GameObject& r) { WarehouseLevel(r, 0); });
+const engine::RegisterTemplate kLevel1("Hub/Warehouse_1",
+                                       [](GameObject& r) { WarehouseLevel(r, 1); });
+const engine::RegisterTemplate kLevel2("Hub/Warehouse_2",
+                                       [](GameObject& r) { WarehouseLevel(r, 2); });
 
 const engine::RegisterTemplate kPedestrian(HubScenes::kPedestrian, [](GameObject& root) {
     auto* agent = root.AddComponent<engine::NavMeshAgent>();
@@ -94,12 +96,14 @@ const engine::RegisterTemplate kPedestrian(HubScenes::kPedestrian, [](GameObject
     agent->SetStoppingDistance(0.5f);
     auto* walker = root.AddComponent<Quorvale::Hub::Pedestrian>();
     walker->agent = agent;
-    Block(root, "Body", {}, {1.0f, 1.0f, 1.0f}, engine::ShapeMeshes::Tower(0.3f, 1.8f, 8));
+    Block(root, "Walker", {}, {1.0f, 1.0f, 1.0f}, engine::ShapeMeshes::Tower(0.3f, 1.8f, 8));
 });
 
 std::shared_ptr<Quorvale::Hub::ShopData> Warehouse() {
     auto data = engine::Resources::Load<Quorvale::Hub::ShopData>(HubScenes::kWarehouse);
-    if (!data) engine::Log::Error(std::string("The hub's building record is missing: ") + HubScenes::kWarehouse);
+    if (!data)
+        engine::Log::Error(std::string("The hub's building record is missing: ") +
+                           HubScenes::kWarehouse);
     return data;
 }
 
@@ -127,7 +131,8 @@ void BuildHub(engine::Scene) {
     orbit->Distance = 30.0f;
 
     GameObject* harbour = GameObject::Create("Harbour");
-    Block(*harbour, "Water", {0.0f, -0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, engine::ShapeMeshes::Plane(400.0f));
+    Block(*harbour, "HarbourWater", {0.0f, -0.5f, 0.0f}, {1.0f, 1.0f, 1.0f},
+          engine::ShapeMeshes::Plane(400.0f));
     Block(*harbour, "Quay", {0.0f, -0.5f, 10.0f}, {90.0f, 0.5f, 40.0f},
           engine::ShapeMeshes::Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
                                      1.0f));
@@ -157,8 +162,10 @@ void BuildHub(engine::Scene) {
     spawner->PedestrianTemplate = engine::Templates::Find(HubScenes::kPedestrian);
     spawner->PederstrianParent = walkers;
     Quorvale::Hub::TownBuildings& points = spawner->Buildings;
-    points.NormalSpawnPoints = Points(*town, "NormalSpawn", HubScenes::kNormalPedestrians + 2, -4.0f, 7.0f);
-    points.DrunkSpawnPoints = Points(*town, "DrunkSpawn", HubScenes::kDrunkPedestrians + 1, 24.0f, 12.0f);
+    points.NormalSpawnPoints =
+        Points(*town, "NormalSpawn", HubScenes::kNormalPedestrians + 2, -4.0f, 7.0f);
+    points.DrunkSpawnPoints =
+        Points(*town, "DrunkSpawn", HubScenes::kDrunkPedestrians + 1, 24.0f, 12.0f);
     points.NormalDestinations = Points(*town, "NormalGoal", 6, 2.0f, 14.0f);
     points.DrunkDestinations = Points(*town, "DrunkGoal", 4, 24.0f, 18.0f);
     points.HouseSpawnPoints = Points(*town, "House", 4, 27.0f, 20.0f);
@@ -195,11 +202,13 @@ const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](Game
     auto* page = root.AddComponent<Quorvale::Hub::WarehouseMenu>();
     page->MenuName = ui::TextBox("MenuName", root.transform(), {0, 250}, {900, 70}, 52);
     page->MenuLevel = ui::TextBox("MenuLevel", root.transform(), {-80, 180}, {200, 50}, 34);
-    page->MenuLevelNumber = ui::TextBox("MenuLevelNumber", root.transform(), {60, 180}, {80, 50}, 34);
+    page->MenuLevelNumber =
+        ui::TextBox("MenuLevelNumber", root.transform(), {60, 180}, {80, 50}, 34);
     GameObject* goods = ui::Box("WarehouseGoods", root.transform(), {-270, 0}, {480, 260});
     goods->AddComponent<engine::Image>()->SetColor({0.3f, 0.24f, 0.16f, 1.0f});
     page->WarehouseInventory = goods->AddComponent<ShipInventory>();
-    page->WarehouseSummary = ui::TextBox("WarehouseSummary", goods->transform(), {0, 0}, {460, 60}, 28);
+    page->WarehouseSummary =
+        ui::TextBox("WarehouseSummary", goods->transform(), {0, 0}, {460, 60}, 28);
     GameObject* cargo = ui::Box("ShipGoods", root.transform(), {270, 0}, {480, 260});
     cargo->AddComponent<engine::Image>()->SetColor({0.16f, 0.22f, 0.3f, 1.0f});
     page->ShipInventory = cargo->AddComponent<ShipInventory>();
@@ -219,7 +228,8 @@ protected:
         bool pending = false;
         if (auto* camera = engine::Object::FindObjectOfType<Quorvale::Hub::ShopCamera>()) {
             if (!camera->TouchPanel)
-                camera->TouchPanel = engine::Object::FindObjectOfType<Quorvale::Hub::CameraTouchPanel>();
+                camera->TouchPanel =
+                    engine::Object::FindObjectOfType<Quorvale::Hub::CameraTouchPanel>();
         } else {
             pending = true;
         }
@@ -270,11 +280,14 @@ void BuildHubEssentials(engine::Scene) {
     drag->AddComponent<Quorvale::Hub::CameraTouchPanel>();
 
     // The main menu: the ways out of the harbour.
-    GameObject* main = ui::Box("Hub", canvas->transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
-    MakeButton("SetSail", main->transform(), {700, -420}, {420, 120}, "SET SAIL", {0.55f, 0.2f, 0.1f, 1.0f})
+    GameObject* main =
+        ui::Box("Hub", canvas->transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
+    MakeButton("SetSail", main->transform(), {700, -420}, {420, 120}, "SET SAIL",
+               {0.55f, 0.2f, 0.1f, 1.0f})
         ->gameObject()
         ->AddComponent<LoadMissionMap>();
-    MakeButton("PlayEndless", main->transform(), {-700, -420}, {420, 120}, "ENDLESS", {0.2f, 0.3f, 0.5f, 1.0f})
+    MakeButton("PlayEndless", main->transform(), {-700, -420}, {420, 120}, "ENDLESS",
+               {0.2f, 0.3f, 0.5f, 1.0f})
         ->gameObject()
         ->AddComponent<PlayEndless>();
     AddMenu(*menus, main, "Hub");
@@ -298,9 +311,11 @@ void BuildHubEssentials(engine::Scene) {
     engine::Text* name = ui::TextBox("NameText", holder->transform(), {0, 14}, {300, 60}, 34);
     name->SetRaycastTarget(false);
     button->NameText = name;
-    engine::Image* track = ui::Panel("LevelTrack", holder->transform(), {0, -34}, {260, 16}, {0.1f, 0.1f, 0.1f, 1.0f});
+    engine::Image* track =
+        ui::Panel("LevelTrack", holder->transform(), {0, -34}, {260, 16}, {0.1f, 0.1f, 0.1f, 1.0f});
     track->SetRaycastTarget(false);
-    engine::Image* fill = ui::Panel("LevelSlider", track->transform(), {0, 0}, {260, 16}, {0.9f, 0.75f, 0.3f, 1.0f});
+    engine::Image* fill =
+        ui::Panel("LevelSlider", track->transform(), {0, 0}, {260, 16}, {0.9f, 0.75f, 0.3f, 1.0f});
     fill->SetRaycastTarget(false);
     button->LevelSlider = fill;
     holder->SetActive(true);
@@ -311,7 +326,8 @@ void BuildHubEssentials(engine::Scene) {
     GameObject* shop = ui::Box("Shop", shopMenu->transform(), {0, 30}, {1100, 620});
     auto* container = shopMenu->AddComponent<Quorvale::Hub::ShopMenuUI>();
     container->Shop = shop;
-    MakeButton("Close", shopMenu->transform(), {0, -330}, {300, 90}, "BACK", {0.35f, 0.3f, 0.25f, 1.0f})
+    MakeButton("Close", shopMenu->transform(), {0, -330}, {300, 90}, "BACK",
+               {0.35f, 0.3f, 0.25f, 1.0f})
         ->onClick.AddListener(shopMenu, [] {
             if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
         });

@@ -34,8 +34,8 @@ public:
     // Raised for every building when an upgrade is started, with the target level.
     static inline engine::Event<MenuBaseData*, int> OnGlobalUpgraded;
 
-    engine::Event<> OnDataChange;       // loaded, saved or otherwise changed
-    engine::Event<> OnUpgrade;          // an upgrade completed
+    engine::Event<> OnDataChange;          // loaded, saved or otherwise changed
+    engine::Event<> OnUpgrade;             // an upgrade completed
     engine::Event<bool> OnUpgradeStarted;  // true when an upgrade starts
 
     const std::shared_ptr<MenuBaseData>& Data() const { return _data; }

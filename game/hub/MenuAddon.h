@@ -14,7 +14,8 @@ public:
     // Hands this add-on to `component` when it takes add-ons; anything else is left alone.
     template <class C>
     void UpdateComponent(C* component) {
-        if (auto* taker = dynamic_cast<IMenuAddon*>(component)) taker->UpdateAddon(shared_from_this());
+        if (auto* taker = dynamic_cast<IMenuAddon*>(component))
+            taker->UpdateAddon(shared_from_this());
     }
 
     SALTREIGN_RECORD("MenuAddon")

@@ -20,8 +20,8 @@ class MenuBaseData : public engine::ContentRecord {
 public:
     std::string _Name;  // localisation key of the display name
     ::BuildingType BuildingType = ::BuildingType::Hub;
-    std::string _SaveId;   // save-store key of the building's saved record
-    int ExperienceEarned = 0;  // the building's value in the upgrade-cost formula
+    std::string _SaveId;                  // save-store key of the building's saved record
+    int ExperienceEarned = 0;             // the building's value in the upgrade-cost formula
     std::vector<int> BuildTimeInSeconds;  // entry i: seconds to reach level i + 1
     std::vector<std::shared_ptr<ShopUpgrade>> ShopUpgrades;  // one per level, index = level
     std::vector<std::shared_ptr<MenuAddon>> Addons;

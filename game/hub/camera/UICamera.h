@@ -18,7 +18,8 @@ public:
 
     void MenuOpen() {
         if (!shopCamera_) shopCamera_ = engine::Object::FindObjectOfType<ShopCamera>();
-        if (ShopCamera* camera = shopCamera_.Get()) camera->SetCameraSettings(CameraSetting, Target.Get());
+        if (ShopCamera* camera = shopCamera_.Get())
+            camera->SetCameraSettings(CameraSetting, Target.Get());
     }
 
     engine::Component* CloneInto(engine::GameObject& target) const override {

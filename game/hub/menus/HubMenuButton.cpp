@@ -46,7 +46,8 @@ void HubMenuButton::RemapReferences(const engine::CloneMap& map) {
 
 void HubMenuButton::Awake() {
     _camera = engine::Object::FindObjectOfType<ShopCamera>();
-    if (auto* button = Button.Get()) button->onClick.AddListener(this, &HubMenuButton::OnPointerClick);
+    if (auto* button = Button.Get())
+        button->onClick.AddListener(this, &HubMenuButton::OnPointerClick);
     Subscribe();
 }
 
@@ -75,7 +76,8 @@ void HubMenuButton::OnDisable() {
 }
 
 void HubMenuButton::OnDestroy() {
-    if (auto* menus = _menus.Get()) menus->OnMenuChanged.Remove(this, &HubMenuButton::OnMenuChangedInfo);
+    if (auto* menus = _menus.Get())
+        menus->OnMenuChanged.Remove(this, &HubMenuButton::OnMenuChangedInfo);
     _showTween.Kill(false);
     _hideTween.Kill(false);
     _openTween.Kill(false);
@@ -89,7 +91,8 @@ void HubMenuButton::Update() {
     if (!LevelSlider || !MenuData) return;
     BuildingProgress& progress = BuildingProgress::Of(MenuData);
     const int maxLevel = MenuData->GetMaxLevel();
-    const float step = maxLevel > 0 ? progress.GetCurrentBuildTime01(false) / static_cast<float>(maxLevel) : 0.0f;
+    const float step =
+        maxLevel > 0 ? progress.GetCurrentBuildTime01(false) / static_cast<float>(maxLevel) : 0.0f;
     LevelSlider->SetFillAmount(step + progress.GetLevel01());
 }
 

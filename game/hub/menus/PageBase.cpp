@@ -33,7 +33,8 @@ void PageBase::OnEnable() {
 void PageBase::OnDisable() {
     Detach();
     if (profileAttached_) {
-        if (Account* account = Account::UnSafeInstance()) account->OnChanged.Remove(this, &PageBase::UpdateStep);
+        if (Account* account = Account::UnSafeInstance())
+            account->OnChanged.Remove(this, &PageBase::UpdateStep);
         profileAttached_ = false;
     }
     EventManager::OnLanguageChanged.Remove(this, &PageBase::UpdateStep);

@@ -42,7 +42,8 @@ void ShopMenuUI::OnPlayQuestCompleteEffect(engine::Rect rect) {
 }
 
 void ShopMenuUI::DisableCurrentMenu() {
-    if (engine::GameObject* page = _currentMenu.Get()) MenuUtilitys::SetMenuActive(page, false, true);
+    if (engine::GameObject* page = _currentMenu.Get())
+        MenuUtilitys::SetMenuActive(page, false, true);
     _currentMenu = nullptr;
 }
 

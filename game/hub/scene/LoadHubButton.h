@@ -25,7 +25,8 @@ public:
 protected:
     void Awake() override {
         _button = GetComponent<Quorvale::UI::UIButton>();
-        if (auto* button = _button.Get()) button->onClick.AddListener(this, &LoadHubButton::OnClick);
+        if (auto* button = _button.Get())
+            button->onClick.AddListener(this, &LoadHubButton::OnClick);
     }
 };
 

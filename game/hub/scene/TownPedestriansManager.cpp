@@ -14,7 +14,8 @@ namespace {
 // A random live point of the list, or none.
 engine::Transform* Draw(const std::vector<engine::Ref<engine::Transform>>& points) {
     if (points.empty()) return nullptr;
-    return points[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(points.size())))]
+    return points[static_cast<std::size_t>(
+                      engine::Random::Range(0, static_cast<int>(points.size())))]
         .Get();
 }
 
@@ -29,11 +30,13 @@ void TownPedestriansManager::Spawn() {
     for (int i = 0; i < MaxAmountOfPedestrians; ++i) {
         const bool normal = i < amountOfNormalPedestrians;
         auto& spawnPoints = normal ? Buildings.NormalSpawnPoints : Buildings.DrunkSpawnPoints;
-        const auto& destinations = normal ? Buildings.NormalDestinations : Buildings.DrunkDestinations;
+        const auto& destinations =
+            normal ? Buildings.NormalDestinations : Buildings.DrunkDestinations;
         if (spawnPoints.empty() || destinations.empty()) {
             engine::Log::Error(std::string("TownPedestriansManager: too few ") +
-                               (normal ? "normal" : "drunk") + " spawn points or destinations for " +
-                               std::to_string(i) + " pedestrians; spawning stops");
+                               (normal ? "normal" : "drunk") +
+                               " spawn points or destinations for " + std::to_string(i) +
+                               " pedestrians; spawning stops");
             MaxAmountOfPedestrians = static_cast<int>(SpawnedPedestrians.size());
             return;
         }
@@ -42,8 +45,8 @@ void TownPedestriansManager::Spawn() {
         spawnPoints.erase(spawnPoints.begin() + pick);
         const engine::Vector3 at = point ? point->position() : engine::Vector3();
         engine::Transform* parent = PederstrianParent ? PederstrianParent->transform() : nullptr;
-        engine::GameObject* go =
-            engine::Object::Instantiate(PedestrianTemplate, at, engine::Quaternion::Identity(), parent);
+        engine::GameObject* go = engine::Object::Instantiate(
+            PedestrianTemplate, at, engine::Quaternion::Identity(), parent);
         auto* walker = go->GetComponent<Pedestrian>();
         if (!walker) walker = go->AddComponent<Pedestrian>();
         if (walker->agent) walker->agent->Warp(at);
@@ -70,11 +73,13 @@ void TownPedestriansManager::PedestrianAvoidance(int index, float speed) {
 }
 
 engine::Vector3 TownPedestriansManager::PedestrianDestination(bool isNormal) {
-    engine::Transform* point = Draw(isNormal ? Buildings.NormalDestinations : Buildings.DrunkDestinations);
+    engine::Transform* point =
+        Draw(isNormal ? Buildings.NormalDestinations : Buildings.DrunkDestinations);
     return point ? point->position() : transform()->position();
 }
 
-engine::Vector3 TownPedestriansManager::ResetPedestrian(bool isNormal, engine::Vector3& destination) {
+engine::Vector3 TownPedestriansManager::ResetPedestrian(bool isNormal,
+                                                        engine::Vector3& destination) {
     destination = PedestrianDestination(isNormal);
     engine::Transform* house = Draw(Buildings.HouseSpawnPoints);
     return house ? house->position() : destination;

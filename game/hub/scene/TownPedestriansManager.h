@@ -33,7 +33,7 @@ public:
     engine::Template PedestrianTemplate;
     engine::Ref<engine::GameObject> PederstrianParent;
     TownBuildings Buildings;
-    std::vector<engine::Vector2> PedestrianIndexAndSpeed;  // (index, speed) as reported
+    std::vector<engine::Vector2> PedestrianIndexAndSpeed;     // (index, speed) as reported
     std::vector<engine::Ref<Pedestrian>> SpawnedPedestrians;  // index = spawn index
     int MaxAmountOfPedestrians = 0;
 

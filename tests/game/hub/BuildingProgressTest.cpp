@@ -37,12 +37,14 @@ protected:
         auto data = std::make_shared<MenuBaseData>();
         data->_SaveId = "TestBuilding";
         data->BuildTimeInSeconds = std::move(buildTimes);
-        for (int i = 0; i < levels; ++i) data->ShopUpgrades.push_back(std::make_shared<ShopUpgrade>());
+        for (int i = 0; i < levels; ++i)
+            data->ShopUpgrades.push_back(std::make_shared<ShopUpgrade>());
         return data;
     }
     // The events of one building as they arrive.
     static std::vector<std::string> Journal(BuildingProgress& p, std::vector<std::string>& out) {
-        p.OnUpgradeStarted.Add([&out](bool started) { out.push_back(started ? "started" : "start?"); });
+        p.OnUpgradeStarted.Add(
+            [&out](bool started) { out.push_back(started ? "started" : "start?"); });
         p.OnUpgrade.Add([&out] { out.push_back("upgrade"); });
         p.OnDataChange.Add([&out] { out.push_back("change"); });
         BuildingProgress::OnGlobalUpgraded.Add(
@@ -145,13 +147,14 @@ TEST_F(BuildingProgressTest, TheLastLevelsTimerRunsWithoutALevelChange) {
 TEST_F(BuildingProgressTest, TheRecordIsSavedAsXmlText) {
     auto data = Make(3, {60});
     BuildingProgress::Of(data).UpgradeShop();
-    const std::string expected = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
-                                 "<MenuSaveData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                                 "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
-                                 "  <Level>0</Level>\n"
-                                 "  <NextUpgradeLevel>1</NextUpgradeLevel>\n"
-                                 "  <UpgradeTime>638000000000000000</UpgradeTime>\n"
-                                 "</MenuSaveData>";
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+        "<MenuSaveData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+        "  <Level>0</Level>\n"
+        "  <NextUpgradeLevel>1</NextUpgradeLevel>\n"
+        "  <UpgradeTime>638000000000000000</UpgradeTime>\n"
+        "</MenuSaveData>";
     EXPECT_EQ(SecurePlayerPrefs::GetString("TestBuilding", ""), expected);
 }
 
