@@ -27,6 +27,7 @@
 #include "game/hub/ShopData.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 #include "game/hub/camera/ShopCamera.h"
+#include "game/hub/camera/UICamera.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/menus/HubMenuButton.h"
 #include "game/hub/menus/ShopMenuUI.h"
@@ -131,6 +132,9 @@ void BuildHub(engine::Scene) {
     orbit->Distance = 30.0f;
 
     GameObject* harbour = GameObject::Create("Harbour");
+    GameObject::Create("HarbourView", harbour->transform())
+        ->transform()
+        ->SetPosition({0.0f, 0.0f, 8.0f});
     Block(*harbour, "HarbourWater", {0.0f, -0.5f, 0.0f}, {1.0f, 1.0f, 1.0f},
           engine::ShapeMeshes::Plane(400.0f));
     Block(*harbour, "Quay", {0.0f, -0.5f, 10.0f}, {90.0f, 0.5f, 40.0f},
@@ -241,6 +245,14 @@ protected:
                     button->SetTarget(building->transform());
             }
         }
+        for (auto* overview : engine::Object::FindObjectsOfType<Quorvale::Hub::UICamera>(true)) {
+            if (overview->Target) continue;
+            if (GameObject* view = GameObject::Find("HarbourView")) {
+                overview->Target = view->transform();
+            } else {
+                pending = true;
+            }
+        }
         if (!pending) SetEnabled(false);
     }
 };
@@ -290,7 +302,15 @@ void BuildHubEssentials(engine::Scene) {
                {0.2f, 0.3f, 0.5f, 1.0f})
         ->gameObject()
         ->AddComponent<PlayEndless>();
-    AddMenu(*menus, main, "Hub");
+    // Whenever the main menu comes to the front, the camera frames the whole harbour.
+    auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
+    overview->CameraSetting.Distance = 70.0f;
+    overview->CameraSetting.RotationOffset = {40.0f, 0.0f, 0.0f};
+    overview->CameraSetting.UseTouchInput = false;
+    const engine::Ref<Quorvale::Hub::UICamera> framing(overview);
+    AddMenu(*menus, main, "Hub")->MenuOpen.AddListener(main, [framing] {
+        if (auto* f = framing.Get()) f->MenuOpen();
+    });
 
     // The building buttons, shown in front of the main menu.
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});

@@ -13,11 +13,11 @@ namespace content {
 //   "HubEssentials" the hub's interface and HubManager: the event system, the canvas
 //                   "HubCanvas" with its menu system (start menu "Hub"), the drag panel
 //                   "CameraTouchPanel", the building buttons ("WarehouseButton", a
-//                   HubMenuButton that opens "ShopMenu"), the main menu "Hub" with "SetSail"
-//                   (the world map) and "PlayEndless" (the endless waves), and "ShopMenu"
-//                   (ShopMenuUI with its page holder "Shop" and the button "Close"); the
-//                   harbour's free repair of a damaged ship on arrival stands in for the
-//                   shipyard's repair panel
+//                   HubMenuButton that opens "ShopMenu"), the main menu "Hub" (its UICamera frames
+//                   the harbour's "HarbourView" whenever it opens) with "SetSail" (the world map)
+//                   and "PlayEndless" (the endless waves), and "ShopMenu" (ShopMenuUI with its page
+//                   holder "Shop" and the button "Close"); the harbour's free repair of a damaged
+//                   ship on arrival stands in for the shipyard's repair panel
 //   "Hub/WarehousePage"
 //                   the warehouse's page (WarehouseMenu): "MenuName", "MenuLevel",
 //                   "MenuLevelNumber", the goods views "WarehouseGoods" and "ShipGoods" with
