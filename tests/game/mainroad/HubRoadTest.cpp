@@ -11,10 +11,10 @@
 #include "content/scenes/Hub.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Screen.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
@@ -56,7 +56,8 @@ protected:
 
     // Presses the control once the loading screen has cleared and it takes the finger.
     void Press(const char* name) {
-        ASSERT_TRUE(engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
+        ASSERT_TRUE(
+            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
             << road::Finger::Blocked(name);
         finger.Tap(name);
     }
@@ -120,8 +121,8 @@ TEST_F(HubRoadTest, TheWarehouseOpensUpgradesAndTheHarbourLeadsOut) {
     ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("WarehouseButton"); }, 30 * 2));
     Press("SetSail");
-    ASSERT_TRUE(engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); },
-                                 30 * 20));
+    ASSERT_TRUE(
+        engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::HubScenes::kEssentials));
 }
 
