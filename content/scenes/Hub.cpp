@@ -183,6 +183,7 @@ UIButton* MakeButton(const char* name, engine::Transform* parent, engine::Vector
     auto* button = go->AddComponent<UIButton>();
     button->rect = go->GetComponent<engine::RectTransform>();
     engine::Text* text = ui::TextBox("Label", go->transform(), {0, 0}, size, 40, label);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
     button->SetTextComponent(text);
     return button;
@@ -217,6 +218,8 @@ const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](Game
     cargo->AddComponent<engine::Image>()->SetColor({0.16f, 0.22f, 0.3f, 1.0f});
     page->ShipInventory = cargo->AddComponent<ShipInventory>();
     page->ShipSummary = ui::TextBox("ShipSummary", cargo->transform(), {0, 0}, {460, 60}, 28);
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
 });
 
 // Links the hub's two scenes once both are loaded: each building button gets the place of its
@@ -249,6 +252,8 @@ protected:
             if (overview->Target) continue;
             if (GameObject* view = GameObject::Find("HarbourView")) {
                 overview->Target = view->transform();
+                // The main menu may have come to the front before the harbour was there.
+                if (overview->gameObject()->activeInHierarchy()) overview->MenuOpen();
             } else {
                 pending = true;
             }
@@ -304,8 +309,8 @@ void BuildHubEssentials(engine::Scene) {
         ->AddComponent<PlayEndless>();
     // Whenever the main menu comes to the front, the camera frames the whole harbour.
     auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
-    overview->CameraSetting.Distance = 70.0f;
-    overview->CameraSetting.RotationOffset = {40.0f, 0.0f, 0.0f};
+    overview->CameraSetting.Distance = 52.0f;
+    overview->CameraSetting.RotationOffset = {38.0f, 0.0f, 0.0f};
     overview->CameraSetting.UseTouchInput = false;
     const engine::Ref<Quorvale::Hub::UICamera> framing(overview);
     AddMenu(*menus, main, "Hub")->MenuOpen.AddListener(main, [framing] {
@@ -314,7 +319,7 @@ void BuildHubEssentials(engine::Scene) {
 
     // The building buttons, shown in front of the main menu.
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
-    GameObject* holder = ui::Box("WarehouseButton", buttons->transform(), {0, 120}, {320, 110});
+    GameObject* holder = ui::Box("WarehouseButton", buttons->transform(), {0, 330}, {320, 110});
     holder->SetActive(false);
     holder->AddComponent<engine::Image>()->SetColor({0.45f, 0.32f, 0.15f, 1.0f});
     auto* press = holder->AddComponent<UIButton>();
@@ -329,6 +334,7 @@ void BuildHubEssentials(engine::Scene) {
     button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
     button->CameraSetting.UseTouchInput = false;
     engine::Text* name = ui::TextBox("NameText", holder->transform(), {0, 14}, {300, 60}, 34);
+    name->SetAlignment(engine::TextAnchor::MiddleCenter);
     name->SetRaycastTarget(false);
     button->NameText = name;
     engine::Image* track =
@@ -337,6 +343,8 @@ void BuildHubEssentials(engine::Scene) {
     engine::Image* fill =
         ui::Panel("LevelSlider", track->transform(), {0, 0}, {260, 16}, {0.9f, 0.75f, 0.3f, 1.0f});
     fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     button->LevelSlider = fill;
     holder->SetActive(true);
 

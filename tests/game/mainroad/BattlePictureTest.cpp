@@ -47,6 +47,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
@@ -55,30 +56,9 @@ using engine::Color;
 using engine::Color32;
 using engine::Vector3;
 
-struct Picture {
-    engine::Texture2D pixels;
-    Color32 At(int x, int y) const { return pixels.GetPixel(x, y); }
-    bool Inside(int x, int y) const {
-        return x >= 0 && y >= 0 && x < pixels.width && y < pixels.height;
-    }
-};
-
-float Luminance(const Color32& c) {
-    auto channel = [](std::uint8_t v) {
-        const float s = static_cast<float>(v) / 255.0f;
-        return s <= 0.03928f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-float Contrast(const Color32& a, const Color32& b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-int Distance(const Color32& a, const Color32& b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+using road::Contrast;
+using road::Distance;
+using road::Picture;
 
 class BattlePictureTest : public ::testing::Test {
 protected:
@@ -116,10 +96,7 @@ protected:
         return loaded;
     }
 
-    Picture Shot() const {
-        return {engine::Rendering::Backend().Capture(0, engine::Screen::width(),
-                                                     engine::Screen::height(), Color::Black())};
-    }
+    Picture Shot() const { return Picture::Shot(); }
 
     // Where a point of the world is on the screen (pixels, origin bottom left).
     static bool OnScreen(const Vector3& world, int& x, int& y) {
