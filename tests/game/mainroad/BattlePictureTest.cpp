@@ -56,7 +56,6 @@ using engine::Color;
 using engine::Color32;
 using engine::Vector3;
 
-using road::Contrast;
 using road::Distance;
 using road::Picture;
 
@@ -163,14 +162,9 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
     EXPECT_GT(enemiesSeen, 0) << "an enemy is on the screen";
 
     // Little of the frame is the missing colour or plain white.
-    int missing = 0, white = 0;
-    for (const Color32& c : shot.pixels.pixels) {
-        if (c.r > 240 && c.b > 240 && c.g < 30) ++missing;
-        if (c.r > 250 && c.g > 250 && c.b > 250) ++white;
-    }
-    const double total = static_cast<double>(shot.pixels.pixels.size());
-    EXPECT_LT(missing / total, 0.002) << "drawn in the missing colour";
-    EXPECT_LT(white / total, 0.02) << "left plain white";
+    const road::FrameShares shares = road::Shares(shot);
+    EXPECT_LT(shares.missing, 0.002) << "drawn in the missing colour";
+    EXPECT_LT(shares.white, 0.02) << "left plain white";
     EXPECT_TRUE(engine::Palette::Missing().empty())
         << "no palette colour for " << engine::Palette::Missing().front();
 
@@ -190,12 +184,8 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
         EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.pixels.width && y1 <= shot.pixels.height)
             << name << " runs off the screen";
         // Its face by its left edge, its label the colour that stands out most from it.
-        const Color32 face = shot.At(std::clamp(x0 + 4, 0, shot.pixels.width - 1), (y0 + y1) / 2);
-        float best = 1.0f;
-        for (int y = std::max(0, y0); y < std::min(y1, shot.pixels.height); ++y)
-            for (int x = std::max(0, x0); x < std::min(x1, shot.pixels.width); ++x)
-                best = std::max(best, Contrast(face, shot.At(x, y)));
-        EXPECT_GE(best, 3.0f) << name << "'s label is hard to read";
+        EXPECT_GE(road::LabelContrast(shot, x0, y0, x1, y1), 3.0f)
+            << name << "'s label is hard to read";
     }
     EXPECT_GT(buttons, 0) << "a labelled button is on the screen";
 }

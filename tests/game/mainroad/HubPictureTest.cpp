@@ -77,14 +77,9 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
     EXPECT_GT(road::Distance(building, water), 60) << "the warehouse is lost in the water";
 
     // Little of the frame is the missing colour or plain white.
-    int missing = 0, white = 0;
-    for (const Color32& c : shot.pixels.pixels) {
-        if (c.r > 240 && c.b > 240 && c.g < 30) ++missing;
-        if (c.r > 250 && c.g > 250 && c.b > 250) ++white;
-    }
-    const double total = static_cast<double>(shot.pixels.pixels.size());
-    EXPECT_LT(missing / total, 0.002) << "drawn in the missing colour";
-    EXPECT_LT(white / total, 0.02) << "left plain white";
+    const road::FrameShares shares = road::Shares(shot);
+    EXPECT_LT(shares.missing, 0.002) << "drawn in the missing colour";
+    EXPECT_LT(shares.white, 0.02) << "left plain white";
     EXPECT_TRUE(engine::Palette::Missing().empty())
         << "no palette colour for " << engine::Palette::Missing().front();
 
@@ -97,12 +92,8 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
         const int x1 = static_cast<int>(r.xMax()), y1 = static_cast<int>(r.yMax());
         EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.pixels.width && y1 <= shot.pixels.height)
             << name << " runs off the screen";
-        const Color32 face = shot.At(std::clamp(x0 + 4, 0, shot.pixels.width - 1), (y0 + y1) / 2);
-        float best = 1.0f;
-        for (int y = std::max(0, y0); y < std::min(y1, shot.pixels.height); ++y)
-            for (int x = std::max(0, x0); x < std::min(x1, shot.pixels.width); ++x)
-                best = std::max(best, road::Contrast(face, shot.At(x, y)));
-        EXPECT_GE(best, 3.0f) << name << "'s label is hard to read";
+        EXPECT_GE(road::LabelContrast(shot, x0, y0, x1, y1), 3.0f)
+            << name << "'s label is hard to read";
     }
 }
 

@@ -44,4 +44,31 @@ inline int Distance(const engine::Color32& a, const engine::Color32& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
+// How well a control's label reads: the best contrast inside the rectangle (pixels x0..x1,
+// y0..y1) against its face by its left edge.
+inline float LabelContrast(const Picture& shot, int x0, int y0, int x1, int y1) {
+    const engine::Color32 face =
+        shot.At(std::clamp(x0 + 4, 0, shot.pixels.width - 1), (y0 + y1) / 2);
+    float best = 1.0f;
+    for (int y = std::max(0, y0); y < std::min(y1, shot.pixels.height); ++y)
+        for (int x = std::max(0, x0); x < std::min(x1, shot.pixels.width); ++x)
+            best = std::max(best, Contrast(face, shot.At(x, y)));
+    return best;
+}
+
+// The shares of the frame drawn in the palette's missing colour and left plain white.
+struct FrameShares {
+    double missing = 0.0;
+    double white = 0.0;
+};
+inline FrameShares Shares(const Picture& shot) {
+    int missing = 0, white = 0;
+    for (const engine::Color32& c : shot.pixels.pixels) {
+        if (c.r > 240 && c.b > 240 && c.g < 30) ++missing;
+        if (c.r > 250 && c.g > 250 && c.b > 250) ++white;
+    }
+    const double total = static_cast<double>(shot.pixels.pixels.size());
+    return {missing / total, white / total};
+}
+
 }  // namespace road
