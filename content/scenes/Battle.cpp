@@ -182,16 +182,12 @@ void BuildEssentials(engine::Scene) {
     engine::GameObject::Create("UnattendedEndScreen")->AddComponent<UnattendedEndScreen>();
 }
 
-// The hub's and the world map's stand-in until those places are built: it starts the next
-// battle on its button "StartBattle", or by itself after kPlaceholderWait seconds of real
-// time. The encounter is the one chosen in the place, else a fresh RoadEncounter: the record
-// the player came back with has been fought. The hub's stand-in also repairs the ship, as
-// the harbour's repair does (its price comes with The harbour hub: building data and timed
-// upgrades, building menus and pages, the hub scene, the hub cameras).
+// The world map's stand-in until the map is built: it starts the next battle on its button
+// "StartBattle", or by itself after kPlaceholderWait seconds of real time. The encounter is
+// the one chosen in the place, else a fresh RoadEncounter: the record the player came back
+// with has been fought.
 class BattleStarter : public engine::Behaviour {
 public:
-    bool Repairs = false;
-
     void StartBattle() {
         if (started_) return;
         started_ = true;
@@ -201,19 +197,11 @@ public:
     }
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
-        auto* copy = CloneComponent(*this, target);
-        copy->Repairs = Repairs;
-        return copy;
+        return CloneComponent(*this, target);
     }
 
 protected:
-    void Awake() override {
-        arrivedWith_ = PlayerData::CurrentEnemy;
-        if (Repairs && PlayerData::GetHealthSaveData()->Health() < 1.0f) {
-            engine::Log::Info("The ship is repaired in the harbour");
-            PlayerData::ResetHealth();
-        }
-    }
+    void Awake() override { arrivedWith_ = PlayerData::CurrentEnemy; }
 
     void Update() override {
         waited_ += engine::Time::unscaledDeltaTime();
@@ -229,7 +217,6 @@ private:
 void BuildPlaceholderPlace(engine::Scene scene) {
     engine::GameObject* root = engine::GameObject::Create(scene.name());
     auto* starter = root->AddComponent<BattleStarter>();
-    starter->Repairs = scene.name() == Battle::kHubPlaceholder;
     // A press on the button reaches it through the place's own event system.
     root->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
@@ -256,8 +243,7 @@ struct BattleScenes {
         // The map of the endless mode and the fort defence.
         engine::SceneBuilders::Register("Fort_Easy_A", BuildSea);
         engine::SceneBuilders::Register(Battle::kEssentials, BuildEssentials);
-        for (const char* place : {Battle::kHubPlaceholder, Battle::kMapPlaceholder})
-            engine::SceneBuilders::Register(place, BuildPlaceholderPlace);
+        engine::SceneBuilders::Register(Battle::kMapPlaceholder, BuildPlaceholderPlace);
     }
 };
 

@@ -29,16 +29,14 @@ namespace content {
 //                   and its spawn graph; the mission puts the current encounter record's
 //                   ships to sea and its one objective is to sink them all (a sunk player
 //                   fails it: the defeat)
-//   "HubEssentials", "MissionMapEssentials"
-//                   stand-ins of the hub and the world map: the object named after the scene
-//                   with a BattleStarter, which starts the next battle (a fresh
-//                   RoadEncounter unless one was chosen since arriving) on its button
-//                   "StartBattle" or by itself after kPlaceholderWait seconds; the hub's
-//                   stand-in repairs a damaged ship on arrival
+//   "MissionMapEssentials"
+//                   the world map's stand-in: the object named after the scene with a
+//                   BattleStarter, which starts the next battle (a fresh RoadEncounter unless
+//                   one was chosen since arriving) on its button "StartBattle" or by itself
+//                   after kPlaceholderWait seconds
 struct Battle {
     static constexpr const char* kEssentials = "Essentials";
     static constexpr const char* kMissionDestroy = "MissionDestroy";
-    static constexpr const char* kHubPlaceholder = "HubEssentials";
     static constexpr const char* kMapPlaceholder = "MissionMapEssentials";
     static constexpr float kPlaceholderWait = 3.0f;  // seconds of real time
     static constexpr float kUnattendedWait = 10.0f;  // seconds of real time

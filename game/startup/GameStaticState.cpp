@@ -3,6 +3,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/BuildingProgress.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
@@ -38,6 +39,7 @@ void GameStaticState::Reset() {
     SecurePlayerPrefs::ResetForTests();
     PlayerData::ResetForTests();
     LoadInScenes::ResetForTests();
+    Quorvale::Hub::BuildingProgress::ResetForTests();
     QuestManager::ResetForTests();
 
     Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();

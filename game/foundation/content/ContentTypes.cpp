@@ -9,6 +9,7 @@
 #include "game/foundation/content/SailsModifiere.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/content/TextureAsset.h"
+#include "game/hub/MusicAddon.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/hub/ShopData.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -45,6 +46,9 @@ void RegisterContentTypes() {
     Resources::RegisterType<Quorvale::Hub::ShopData>();
     Resources::RegisterType<Quorvale::Hub::MenuAddon>();
     Resources::RegisterType<Quorvale::Hub::SettlementAddon>();
+    Resources::RegisterType<Quorvale::Hub::MusicAddon>();
+    Resources::RegisterType<Quorvale::Hub::SoundFadeAddon>();
+    Resources::RegisterType<Quorvale::Hub::ShopUpgrade>();
     Resources::RegisterType<BaseUpgradeItemData>();
     Resources::RegisterType<SkillUpgradeItemData>();
     Resources::RegisterType<LegendaryShipDataBase>();

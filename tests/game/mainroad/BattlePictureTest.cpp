@@ -47,6 +47,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
@@ -55,30 +56,8 @@ using engine::Color;
 using engine::Color32;
 using engine::Vector3;
 
-struct Picture {
-    engine::Texture2D pixels;
-    Color32 At(int x, int y) const { return pixels.GetPixel(x, y); }
-    bool Inside(int x, int y) const {
-        return x >= 0 && y >= 0 && x < pixels.width && y < pixels.height;
-    }
-};
-
-float Luminance(const Color32& c) {
-    auto channel = [](std::uint8_t v) {
-        const float s = static_cast<float>(v) / 255.0f;
-        return s <= 0.03928f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
-float Contrast(const Color32& a, const Color32& b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-int Distance(const Color32& a, const Color32& b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+using road::Distance;
+using road::Picture;
 
 class BattlePictureTest : public ::testing::Test {
 protected:
@@ -116,10 +95,7 @@ protected:
         return loaded;
     }
 
-    Picture Shot() const {
-        return {engine::Rendering::Backend().Capture(0, engine::Screen::width(),
-                                                     engine::Screen::height(), Color::Black())};
-    }
+    Picture Shot() const { return Picture::Shot(); }
 
     // Where a point of the world is on the screen (pixels, origin bottom left).
     static bool OnScreen(const Vector3& world, int& x, int& y) {
@@ -186,14 +162,9 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
     EXPECT_GT(enemiesSeen, 0) << "an enemy is on the screen";
 
     // Little of the frame is the missing colour or plain white.
-    int missing = 0, white = 0;
-    for (const Color32& c : shot.pixels.pixels) {
-        if (c.r > 240 && c.b > 240 && c.g < 30) ++missing;
-        if (c.r > 250 && c.g > 250 && c.b > 250) ++white;
-    }
-    const double total = static_cast<double>(shot.pixels.pixels.size());
-    EXPECT_LT(missing / total, 0.002) << "drawn in the missing colour";
-    EXPECT_LT(white / total, 0.02) << "left plain white";
+    const road::FrameShares shares = road::Shares(shot);
+    EXPECT_LT(shares.missing, 0.002) << "drawn in the missing colour";
+    EXPECT_LT(shares.white, 0.02) << "left plain white";
     EXPECT_TRUE(engine::Palette::Missing().empty())
         << "no palette colour for " << engine::Palette::Missing().front();
 
@@ -213,12 +184,8 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
         EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.pixels.width && y1 <= shot.pixels.height)
             << name << " runs off the screen";
         // Its face by its left edge, its label the colour that stands out most from it.
-        const Color32 face = shot.At(std::clamp(x0 + 4, 0, shot.pixels.width - 1), (y0 + y1) / 2);
-        float best = 1.0f;
-        for (int y = std::max(0, y0); y < std::min(y1, shot.pixels.height); ++y)
-            for (int x = std::max(0, x0); x < std::min(x1, shot.pixels.width); ++x)
-                best = std::max(best, Contrast(face, shot.At(x, y)));
-        EXPECT_GE(best, 3.0f) << name << "'s label is hard to read";
+        EXPECT_GE(road::LabelContrast(shot, x0, y0, x1, y1), 3.0f)
+            << name << "'s label is hard to read";
     }
     EXPECT_GT(buttons, 0) << "a labelled button is on the screen";
 }

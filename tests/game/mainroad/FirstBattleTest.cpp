@@ -42,6 +42,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/hub/scene/HubManager.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/end/MissionFinishEvents.h"
@@ -247,8 +248,16 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
-    // The hub's stand-in offers the next battle.
+    // The harbour: its manager marks the save for Continue, and "SET SAIL" takes the ship out.
+    EXPECT_NE(engine::Object::FindObjectOfType<Quorvale::Hub::HubManager>(), nullptr);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("LoadHub", 0), 1);
     // Once the loading screen has cleared, the button takes the finger.
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 2))
+        << road::Finger::Blocked("SetSail");
+    Press("SetSail");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
+    // The world map's stand-in offers the next battle.
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 2))
         << road::Finger::Blocked("StartBattle");

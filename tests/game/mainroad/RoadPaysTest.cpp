@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -102,6 +103,17 @@ protected:
         if (!engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10)) return false;
         if (!finger.Tap("NormalClaim")) return false;
         return engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10);
+    }
+
+    // In the harbour: once the loading screen has cleared, presses "SET SAIL" and waits for the
+    // world map.
+    bool SetSail() {
+        if (!engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 20))
+            return false;
+        if (!finger.Tap("SetSail")) return false;
+        return engine.StepUntil(
+            [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); },
+            30 * 20);
     }
 
     // Sinks the player's ship and waits for the defeat's end screen.
@@ -221,11 +233,12 @@ TEST_F(RoadPaysTest, ABattleWithCargoEndsWithTheLootWindowAndTheEndScreen) {
     }
 }
 
-// From the harbour, with no encounter chosen: the stand-ins make one as the world map will,
-// and its victory pays gold and experience.
+// From the harbour, with no encounter chosen: the world map's stand-in makes one as the world
+// map will, and its victory pays gold and experience.
 TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
     LoadInScenes::Instance()->LoadMenu();
-    ASSERT_TRUE(BattleLoaded()) << "the harbour's stand-in starts a battle by itself";
+    ASSERT_TRUE(SetSail());
+    ASSERT_TRUE(BattleLoaded()) << "the world map's stand-in starts a battle by itself";
     const auto record = PlayerData::CurrentEnemy;
     ASSERT_TRUE(record);
     EXPECT_GT(record->Experience, 0);
@@ -269,9 +282,10 @@ TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
     Press("Port");
     ASSERT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder); }, 30 * 20));
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
     engine.Step();
     EXPECT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f);
+    ASSERT_TRUE(SetSail());
     ASSERT_TRUE(BattleLoaded());
     Health* hull = engine::GameObject::FindWithTag("Player")->GetComponent<Health>();
     EXPECT_EQ(hull->CurrentHealth(), hull->StartHealth);
@@ -287,8 +301,7 @@ TEST_F(RoadPaysTest, AnUnattendedEndScreenTakesTheWayHome) {
         const int goldBefore = account->HardCurrency();
         ASSERT_TRUE(Fight(record));
         ASSERT_TRUE(won ? SinkAll() : SinkPlayer());
-        const char* next =
-            won ? content::Battle::kMapPlaceholder : content::Battle::kHubPlaceholder;
+        const char* next = won ? content::Battle::kMapPlaceholder : content::HubScenes::kEssentials;
         ASSERT_TRUE(engine.StepUntil([next] { return engine::SceneManager::IsLoaded(next); },
                                      30 * static_cast<int>(content::Battle::kUnattendedWait + 10)));
         EXPECT_EQ(account->HardCurrency(),

@@ -1,4 +1,8 @@
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "game/hub/menus/Building.h"
+#include "game/hub/scene/HubManager.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/startup/StartupFixture.h"
 
@@ -41,6 +45,16 @@ TEST_F(StartupRunTest, FirstRunReachesTheHubAndTheSecondRunReadsWhatItSaved) {
     EXPECT_TRUE(engine::SceneManager::IsLoaded("HubStoryDialogue"));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Boot"));
     EXPECT_EQ(LoadInScenes::SceneState(), SceneState::Hub);
+    // The real harbour: its manager marks the save for Continue, its building stands on the
+    // quay and its main menu offers the ways out.
+    EXPECT_NE(engine::Object::FindObjectOfType<Quorvale::Hub::HubManager>(), nullptr);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("LoadHub", 0), 1);
+    auto* warehouse = engine::Object::FindObjectOfType<Quorvale::Hub::Building>();
+    ASSERT_NE(warehouse, nullptr);
+    EXPECT_NE(warehouse->CurrentModel(), nullptr);
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus->CurrentMenuName(), "Hub");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("StartUpCounter", 0), 1);
     Quit();
     EXPECT_TRUE(std::filesystem::exists(SecurePlayerPrefs::SaveFilePath()));

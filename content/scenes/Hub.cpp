@@ -1,0 +1,381 @@
+// The harbour hub's scenes and templates (see Hub.h).
+#include "content/scenes/Hub.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/Template.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShapeMeshes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hub/ShopData.h"
+#include "game/hub/camera/CameraTouchPanel.h"
+#include "game/hub/camera/ShopCamera.h"
+#include "game/hub/camera/UICamera.h"
+#include "game/hub/menus/Building.h"
+#include "game/hub/menus/HubMenuButton.h"
+#include "game/hub/menus/ShopMenuUI.h"
+#include "game/hub/menus/WarehouseMenu.h"
+#include "game/hub/scene/HubManager.h"
+#include "game/hub/scene/Pedestrian.h"
+#include "game/hub/scene/TownPedestriansManager.h"
+#include "game/items/goods/ShipInventory.h"
+#include "game/missions/endless/PlayEndless.h"
+#include "game/presentation/loading/LoadMissionMap.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/profile/account/PlayerData.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using Quorvale::UI::UIButton;
+
+// Where the warehouse stands on the quay, and how the camera frames it.
+const Vector3 kWarehouseAt{0.0f, 0.0f, 12.0f};
+const Vector3 kOverview{0.0f, 45.0f, -55.0f};
+
+void Block(GameObject& parent, const char* name, Vector3 at, Vector3 size,
+           std::shared_ptr<engine::Mesh> mesh) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale(size);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    go->AddComponent<engine::MeshRenderer>();
+}
+
+// A warehouse level: a hall that grows with the level, and the scaffolding around it.
+void WarehouseLevel(GameObject& root, int level) {
+    auto* model = root.AddComponent<Quorvale::Hub::BuildingModel>();
+    const float length = 10.0f + 4.0f * static_cast<float>(level);
+    const float height = 5.0f + 2.0f * static_cast<float>(level);
+    Block(root, "WarehouseHall", {}, {length, height, 8.0f},
+          engine::ShapeMeshes::Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
+                                     1.0f));
+    GameObject* scaffolding = GameObject::Create("Scaffolding", root.transform());
+    for (int corner = 0; corner < 4; ++corner) {
+        const float x = (corner % 2 == 0 ? -0.5f : 0.5f) * (length + 1.0f);
+        const float z = (corner < 2 ? -0.5f : 0.5f) * 9.0f;
+        Block(*scaffolding, "Scaffold", {x, 0.0f, z}, {1.0f, 1.0f, 1.0f},
+              engine::ShapeMeshes::Pole(height + 2.0f, 0.3f));
+    }
+    scaffolding->SetActive(false);
+    model->construction = scaffolding;
+}
+
+const engine::RegisterTemplate kLevel0("Hub/Warehouse_0",
+                                       [](GameObject& r) { WarehouseLevel(r, 0); });
+const engine::RegisterTemplate kLevel1("Hub/Warehouse_1",
+                                       [](GameObject& r) { WarehouseLevel(r, 1); });
+const engine::RegisterTemplate kLevel2("Hub/Warehouse_2",
+                                       [](GameObject& r) { WarehouseLevel(r, 2); });
+
+const engine::RegisterTemplate kPedestrian(HubScenes::kPedestrian, [](GameObject& root) {
+    auto* agent = root.AddComponent<engine::NavMeshAgent>();
+    agent->SetRadius(0.3f);
+    agent->SetHeight(1.8f);
+    agent->SetAcceleration(8.0f);
+    agent->SetStoppingDistance(0.5f);
+    auto* walker = root.AddComponent<Quorvale::Hub::Pedestrian>();
+    walker->agent = agent;
+    Block(root, "Walker", {}, {1.0f, 1.0f, 1.0f}, engine::ShapeMeshes::Tower(0.3f, 1.8f, 8));
+});
+
+std::shared_ptr<Quorvale::Hub::ShopData> Warehouse() {
+    auto data = engine::Resources::Load<Quorvale::Hub::ShopData>(HubScenes::kWarehouse);
+    if (!data)
+        engine::Log::Error(std::string("The hub's building record is missing: ") +
+                           HubScenes::kWarehouse);
+    return data;
+}
+
+// A row of points along x at depth z.
+std::vector<engine::Ref<engine::Transform>> Points(GameObject& parent, const char* name, int count,
+                                                   float z, float spacing) {
+    std::vector<engine::Ref<engine::Transform>> points;
+    for (int i = 0; i < count; ++i) {
+        GameObject* point = GameObject::Create(name + std::to_string(i), parent.transform());
+        point->transform()->SetPosition(
+            {(static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * spacing, 0.0f, z});
+        points.emplace_back(point->transform());
+    }
+    return points;
+}
+
+void BuildHub(engine::Scene) {
+    GameObject* view = GameObject::Create("MainCamera");
+    view->SetTag("MainCamera");
+    view->transform()->SetPosition(kOverview);
+    view->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3() - kOverview));
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(50.0f);
+    auto* orbit = view->AddComponent<Quorvale::Hub::ShopCamera>();
+    orbit->Distance = 30.0f;
+
+    GameObject* harbour = GameObject::Create("Harbour");
+    GameObject::Create("HarbourView", harbour->transform())
+        ->transform()
+        ->SetPosition({0.0f, 0.0f, 8.0f});
+    Block(*harbour, "HarbourWater", {0.0f, -0.5f, 0.0f}, {1.0f, 1.0f, 1.0f},
+          engine::ShapeMeshes::Plane(400.0f));
+    Block(*harbour, "Quay", {0.0f, -0.5f, 10.0f}, {90.0f, 0.5f, 40.0f},
+          engine::ShapeMeshes::Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
+                                     1.0f));
+
+    GameObject* place = GameObject::Create("Warehouse");
+    place->SetActive(false);
+    place->transform()->SetPosition(kWarehouseAt);
+    auto* building = place->AddComponent<Quorvale::Hub::Building>();
+    building->menuData = Warehouse();
+    for (const char* path : {"Hub/Warehouse_0", "Hub/Warehouse_1", "Hub/Warehouse_2"})
+        building->buildings.push_back(engine::Templates::Find(path));
+    place->SetActive(true);
+
+    // The town: walkable ground along the quay, and its points.
+    GameObject* town = GameObject::Create("Town");
+    engine::NavMeshSource ground;
+    ground.seaBounds = engine::Rect::MinMaxRect(-44.0f, -9.0f, 44.0f, 29.0f);
+    ground.islands.push_back({{-8.0f, 6.0f}, {8.0f, 6.0f}, {8.0f, 18.0f}, {-8.0f, 18.0f}});
+    ground.agentRadius = 0.3f;
+    ground.cellSize = 0.5f;
+    town->AddComponent<engine::NavMeshSurface>()->SetSource(ground);
+    GameObject* walkers = GameObject::Create("Pedestrians", town->transform());
+    town->SetActive(false);
+    auto* spawner = town->AddComponent<Quorvale::Hub::TownPedestriansManager>();
+    spawner->amountOfNormalPedestrians = HubScenes::kNormalPedestrians;
+    spawner->amountOfDrunkPedestrians = HubScenes::kDrunkPedestrians;
+    spawner->PedestrianTemplate = engine::Templates::Find(HubScenes::kPedestrian);
+    spawner->PederstrianParent = walkers;
+    Quorvale::Hub::TownBuildings& points = spawner->Buildings;
+    points.NormalSpawnPoints =
+        Points(*town, "NormalSpawn", HubScenes::kNormalPedestrians + 2, -4.0f, 7.0f);
+    points.DrunkSpawnPoints =
+        Points(*town, "DrunkSpawn", HubScenes::kDrunkPedestrians + 1, 24.0f, 12.0f);
+    points.NormalDestinations = Points(*town, "NormalGoal", 6, 2.0f, 14.0f);
+    points.DrunkDestinations = Points(*town, "DrunkGoal", 4, 24.0f, 18.0f);
+    points.HouseSpawnPoints = Points(*town, "House", 4, 27.0f, 20.0f);
+    town->SetActive(true);
+}
+
+UIButton* MakeButton(const char* name, engine::Transform* parent, engine::Vector2 at,
+                     engine::Vector2 size, const char* label, engine::Color colour) {
+    GameObject* go = ui::Box(name, parent, at, size);
+    go->AddComponent<engine::Image>()->SetColor(colour);
+    auto* button = go->AddComponent<UIButton>();
+    button->rect = go->GetComponent<engine::RectTransform>();
+    engine::Text* text = ui::TextBox("Label", go->transform(), {0, 0}, size, 40, label);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    button->SetTextComponent(text);
+    return button;
+}
+
+std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager& menus, GameObject* root,
+                                                const char* id) {
+    root->SetName(id);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->MenuRect = root;
+    menus.Menus.push_back(record);
+    return record;
+}
+
+const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({1100, 620});
+    root.AddComponent<engine::Image>()->SetColor({0.12f, 0.1f, 0.08f, 0.92f});
+    root.SetActive(false);
+    auto* page = root.AddComponent<Quorvale::Hub::WarehouseMenu>();
+    page->MenuName = ui::TextBox("MenuName", root.transform(), {0, 250}, {900, 70}, 52);
+    page->MenuLevel = ui::TextBox("MenuLevel", root.transform(), {-80, 180}, {200, 50}, 34);
+    page->MenuLevelNumber =
+        ui::TextBox("MenuLevelNumber", root.transform(), {60, 180}, {80, 50}, 34);
+    GameObject* goods = ui::Box("WarehouseGoods", root.transform(), {-270, 0}, {480, 260});
+    goods->AddComponent<engine::Image>()->SetColor({0.3f, 0.24f, 0.16f, 1.0f});
+    page->WarehouseInventory = goods->AddComponent<ShipInventory>();
+    page->WarehouseSummary =
+        ui::TextBox("WarehouseSummary", goods->transform(), {0, 0}, {460, 60}, 28);
+    GameObject* cargo = ui::Box("ShipGoods", root.transform(), {270, 0}, {480, 260});
+    cargo->AddComponent<engine::Image>()->SetColor({0.16f, 0.22f, 0.3f, 1.0f});
+    page->ShipInventory = cargo->AddComponent<ShipInventory>();
+    page->ShipSummary = ui::TextBox("ShipSummary", cargo->transform(), {0, 0}, {460, 60}, 28);
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+});
+
+// Links the hub's two scenes once both are loaded: each building button gets the place of its
+// building in the harbour, and the harbour's camera the interface's drag panel.
+class HubSceneLinks : public engine::Behaviour {
+public:
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Update() override {
+        bool pending = false;
+        if (auto* camera = engine::Object::FindObjectOfType<Quorvale::Hub::ShopCamera>()) {
+            if (!camera->TouchPanel)
+                camera->TouchPanel =
+                    engine::Object::FindObjectOfType<Quorvale::Hub::CameraTouchPanel>();
+        } else {
+            pending = true;
+        }
+        for (auto* button : engine::Object::FindObjectsOfType<Quorvale::Hub::HubMenuButton>(true)) {
+            if (button->Target()) continue;
+            pending = true;
+            for (auto* building : engine::Object::FindObjectsOfType<Quorvale::Hub::Building>()) {
+                if (building->menuData && building->menuData == button->MenuData)
+                    button->SetTarget(building->transform());
+            }
+        }
+        for (auto* overview : engine::Object::FindObjectsOfType<Quorvale::Hub::UICamera>(true)) {
+            if (overview->Target) continue;
+            if (GameObject* view = GameObject::Find("HarbourView")) {
+                overview->Target = view->transform();
+                // The main menu may have come to the front before the harbour was there.
+                if (overview->gameObject()->activeInHierarchy()) overview->MenuOpen();
+            } else {
+                pending = true;
+            }
+        }
+        if (!pending) SetEnabled(false);
+    }
+};
+
+// Stands in for the shipyard's repair panel: a damaged ship is repaired on arrival.
+class HarbourRepair : public engine::Behaviour {
+public:
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Awake() override {
+        if (PlayerData::GetHealthSaveData()->Health() < 1.0f) {
+            engine::Log::Info("The ship is repaired in the harbour");
+            PlayerData::ResetHealth();
+        }
+    }
+};
+
+void BuildHubEssentials(engine::Scene) {
+    GameObject* root = GameObject::Create(HubScenes::kEssentials);
+    root->AddComponent<engine::EventSystem>();
+    root->AddComponent<HarbourRepair>();
+    root->AddComponent<HubSceneLinks>();
+
+    GameObject* canvas = GameObject::Create("HubCanvas", root->transform());
+    canvas->SetActive(false);
+    BattleCanvas::Make(*canvas);
+    auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+    menus->StartupMenu = "Hub";
+
+    // Behind everything: the drag panel that turns what the camera frames.
+    GameObject* drag = ui::Box("CameraTouchPanel", canvas->transform(), {0, 0},
+                               {BattleCanvas::kWidth, BattleCanvas::kHeight});
+    drag->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    drag->AddComponent<Quorvale::Hub::CameraTouchPanel>();
+
+    // The main menu: the ways out of the harbour.
+    GameObject* main =
+        ui::Box("Hub", canvas->transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
+    MakeButton("SetSail", main->transform(), {700, -420}, {420, 120}, "SET SAIL",
+               {0.55f, 0.2f, 0.1f, 1.0f})
+        ->gameObject()
+        ->AddComponent<LoadMissionMap>();
+    MakeButton("PlayEndless", main->transform(), {-700, -420}, {420, 120}, "ENDLESS",
+               {0.2f, 0.3f, 0.5f, 1.0f})
+        ->gameObject()
+        ->AddComponent<PlayEndless>();
+    // Whenever the main menu comes to the front, the camera frames the whole harbour.
+    auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
+    overview->CameraSetting.Distance = 52.0f;
+    overview->CameraSetting.RotationOffset = {38.0f, 0.0f, 0.0f};
+    overview->CameraSetting.UseTouchInput = false;
+    const engine::Ref<Quorvale::Hub::UICamera> framing(overview);
+    AddMenu(*menus, main, "Hub")->MenuOpen.AddListener(main, [framing] {
+        if (auto* f = framing.Get()) f->MenuOpen();
+    });
+
+    // The building buttons, shown in front of the main menu.
+    GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
+    GameObject* holder = ui::Box("WarehouseButton", buttons->transform(), {0, 330}, {320, 110});
+    holder->SetActive(false);
+    holder->AddComponent<engine::Image>()->SetColor({0.45f, 0.32f, 0.15f, 1.0f});
+    auto* press = holder->AddComponent<UIButton>();
+    press->rect = holder->GetComponent<engine::RectTransform>();
+    auto* button = holder->AddComponent<Quorvale::Hub::HubMenuButton>();
+    button->Button = press;
+    button->MenuId = "ShopMenu";
+    button->HubMenu = "Hub";
+    button->MenuData = Warehouse();
+    button->CameraSetting.Distance = 28.0f;
+    button->CameraSetting.RotationOffset = {25.0f, 20.0f, 0.0f};
+    button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
+    button->CameraSetting.UseTouchInput = false;
+    engine::Text* name = ui::TextBox("NameText", holder->transform(), {0, 14}, {300, 60}, 34);
+    name->SetAlignment(engine::TextAnchor::MiddleCenter);
+    name->SetRaycastTarget(false);
+    button->NameText = name;
+    engine::Image* track =
+        ui::Panel("LevelTrack", holder->transform(), {0, -34}, {260, 16}, {0.1f, 0.1f, 0.1f, 1.0f});
+    track->SetRaycastTarget(false);
+    engine::Image* fill =
+        ui::Panel("LevelSlider", track->transform(), {0, 0}, {260, 16}, {0.9f, 0.75f, 0.3f, 1.0f});
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    button->LevelSlider = fill;
+    holder->SetActive(true);
+
+    // The shared building menu: the building's page, and the way back.
+    GameObject* shopMenu = ui::Box("ShopMenu", canvas->transform(), {0, 0}, {1200, 760});
+    shopMenu->SetActive(false);
+    GameObject* shop = ui::Box("Shop", shopMenu->transform(), {0, 30}, {1100, 620});
+    auto* container = shopMenu->AddComponent<Quorvale::Hub::ShopMenuUI>();
+    container->Shop = shop;
+    MakeButton("Close", shopMenu->transform(), {0, -330}, {300, 90}, "BACK",
+               {0.35f, 0.3f, 0.25f, 1.0f})
+        ->onClick.AddListener(shopMenu, [] {
+            if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
+        });
+    AddMenu(*menus, shopMenu, "ShopMenu");
+
+    canvas->SetActive(true);
+
+    // The hub's start runs after its menu system exists.
+    GameObject* manager = GameObject::Create("HubManager", root->transform());
+    manager->AddComponent<Quorvale::Hub::HubManager>();
+}
+
+struct HubScenesRegistration {
+    HubScenesRegistration() {
+        engine::SceneBuilders::Register(HubScenes::kHub, BuildHub);
+        engine::SceneBuilders::Register(HubScenes::kEssentials, BuildHubEssentials);
+    }
+};
+
+const HubScenesRegistration registration;
+
+}  // namespace
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/hub/menus/HubMenuBase.h"
+#include "game/items/goods/ShipInventory.h"
+
+namespace Quorvale::Hub {
+
+// The warehouse building's page: the warehouse goods and the ship's cargo side by side. Each
+// completed upgrade sets the profile's warehouse stack size from the balance asset's
+// WarehouseMaxStackSize at the building's level (the minimum at the first level, the maximum
+// at the last). The two views' slot pictures come with the goods screens; the page writes
+// each view's contents into its summary text.
+class WarehouseMenu : public HubMenuBase {
+public:
+    engine::Ref<::ShipInventory> WarehouseInventory;
+    engine::Ref<::ShipInventory> ShipInventory;
+    engine::Ref<engine::Text> WarehouseSummary;
+    engine::Ref<engine::Text> ShipSummary;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void BindMenuData(const std::shared_ptr<MenuBaseData>& menuData) override;
+    void OnMenuUpgrade() override;
+};
+
+}  // namespace Quorvale::Hub

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/hub/scene/PedestrianType.h"
+
+namespace Quorvale::Hub {
+
+class TownPedestriansManager;
+
+// One walker of the harbour town: it walks on the navigation mesh between destinations the
+// manager draws, and after a few visits goes home (reappears at a house) and sets out again a
+// second later. Its speed is drawn from its kind's range and reported to the manager, which
+// ranks the walkers' avoidance by speed.
+class Pedestrian : public engine::Behaviour {
+public:
+    static constexpr float kArrivedSqr = 50.0f;  // squared distance that counts as arrived
+
+    float NormalMinSpeed = 1.0f, NormalMaxSpeed = 2.5f;  // units per second
+    float DrunkMinSpeed = 0.5f, DrunkMaxSpeed = 1.2f;
+    engine::Ref<engine::NavMeshAgent> agent;
+
+    // Sends the walker off; reports its speed to the manager.
+    void Initialize(PedestrianType type, const engine::Vector3& destination,
+                    TownPedestriansManager* manager, int navPriority, int index);
+
+    PedestrianType Type() const { return type_; }
+    engine::Vector3 Destination() const { return destination_; }
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        auto* copy = CloneComponent(*this, target);
+        copy->NormalMinSpeed = NormalMinSpeed;
+        copy->NormalMaxSpeed = NormalMaxSpeed;
+        copy->DrunkMinSpeed = DrunkMinSpeed;
+        copy->DrunkMaxSpeed = DrunkMaxSpeed;
+        copy->agent = agent;
+        return copy;
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    PedestrianType type_ = PedestrianType::Normal;
+    engine::Vector3 destination_;
+    engine::Ref<TownPedestriansManager> manager_;
+    int visitsLeft_ = 0;
+    float restartIn_ = -1.0f;  // seconds until it walks on from a house; < 0: walking
+};
+
+}  // namespace Quorvale::Hub

@@ -1,0 +1,143 @@
+// The harbour on the road: a later start reaches the hub, its building button opens the
+// building's menu, a timed upgrade swaps the building's model on the test clock, and the hub's
+// ways out lead to the world map and to the endless waves.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/BuildingProgress.h"
+#include "game/hub/camera/ShopCamera.h"
+#include "game/hub/menus/Building.h"
+#include "game/hub/menus/ShopMenuUI.h"
+#include "game/hub/menus/WarehouseMenu.h"
+#include "game/hub/scene/HubManager.h"
+#include "game/missions/endless/EndlessManager.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using Quorvale::Hub::BuildingProgress;
+
+class HubRoadTest : public ::testing::Test {
+protected:
+    HubRoadTest() {
+        mainroad::PrepareRun(dataDir.path(), 1357);
+        engine::Screen::SetResolution(1280, 720);
+        BuildingProgress::SetClock([this] { return now; });
+    }
+    ~HubRoadTest() override { mainroad::TearDownRun(); }
+
+    // A start of a profile past the first story battle: the harbour.
+    void StartInTheHub() {
+        Account::Instance()->SetCurrentStoryQuestIndex(1);
+        ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
+        LoadInScenes::Instance()->LoadMenu();
+        ASSERT_TRUE(engine.StepUntil(
+            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
+            30 * 20));
+    }
+
+    // Presses the control once the loading screen has cleared and it takes the finger.
+    void Press(const char* name) {
+        ASSERT_TRUE(
+            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
+            << road::Finger::Blocked(name);
+        finger.Tap(name);
+    }
+
+    static std::string Menu() {
+        auto* menus = Quorvale::UI::MenuManager::Instance();
+        return menus ? menus->CurrentMenuName() : std::string();
+    }
+
+    engine::TempFolder dataDir{"hubroad"};
+    std::int64_t now = 638'000'000'000'000'000;  // the trusted clock, UTC ticks
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    road::Finger finger{script, engine};
+};
+
+TEST_F(HubRoadTest, TheWarehouseOpensUpgradesAndTheHarbourLeadsOut) {
+    StartInTheHub();
+    EXPECT_NE(engine::Object::FindObjectOfType<Quorvale::Hub::HubManager>(), nullptr);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("LoadHub", 0), 1);
+    auto* warehouse = engine::Object::FindObjectOfType<Quorvale::Hub::Building>();
+    ASSERT_NE(warehouse, nullptr);
+    ASSERT_TRUE(warehouse->menuData);
+    EXPECT_EQ(warehouse->curLevel, 0);
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
+
+    // The building's button opens the shared building menu with the warehouse's page, and
+    // the camera turns to the warehouse.
+    Press("WarehouseButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "ShopMenu"; }, 30 * 2)) << Menu();
+    auto* container = engine::Object::FindObjectOfType<Quorvale::Hub::ShopMenuUI>();
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(container->CurrentMenu(), nullptr);
+    auto* page = container->CurrentMenu()->GetComponent<Quorvale::Hub::WarehouseMenu>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->MenuData(), warehouse->menuData);
+    EXPECT_EQ(page->MenuName->text(), "Warehouse");
+    EXPECT_EQ(page->MenuLevelNumber->text(), "1");
+    auto* camera = engine::Object::FindObjectOfType<Quorvale::Hub::ShopCamera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->Target.Get(), warehouse->transform());
+    engine.StepSeconds(1.0f);
+    EXPECT_FALSE(road::Finger::Shown("WarehouseButton")) << "the buttons hide behind a menu";
+
+    // A timed upgrade, as the building's upgrade page starts it: scaffolding while it builds,
+    // the next level's model once its time on the trusted clock is up.
+    BuildingProgress& progress = BuildingProgress::Of(warehouse->menuData);
+    progress.UpgradeShop();
+    ASSERT_NE(warehouse->CurrentModel(), nullptr);
+    EXPECT_TRUE(warehouse->CurrentModel()->construction->activeSelf());
+    engine.Step(10);
+    EXPECT_EQ(warehouse->curLevel, 0);
+    now += static_cast<std::int64_t>(warehouse->menuData->BuildTimeInSeconds.at(0)) * 10'000'000;
+    engine.Step();
+    EXPECT_EQ(warehouse->curLevel, 1) << "the model swaps on the first frame after the time";
+    EXPECT_FALSE(warehouse->CurrentModel()->construction->activeSelf());
+    EXPECT_EQ(page->MenuLevelNumber->text(), "2");
+
+    // Back to the harbour; "SET SAIL" loads the world map.
+    Press("Close");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("WarehouseButton"); }, 30 * 2));
+    Press("SetSail");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::HubScenes::kEssentials));
+}
+
+TEST_F(HubRoadTest, TheEndlessButtonPlaysAWave) {
+    StartInTheHub();
+    Press("PlayEndless");
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded("Endless") && EndlessManager::Instance() &&
+                   !mainroad::Afloat().empty();
+        },
+        30 * 40))
+        << "the endless waves start";
+    EXPECT_EQ(EndlessManager::Instance()->CurrentWave(), 0) << "the first wave";
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::HubScenes::kHub));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the road's picture tests look at: a captured frame and the colour measures a player's
+// eye goes by.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/core/Color.h"
+#include "engine/core/Texture2D.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+
+namespace road {
+
+struct Picture {
+    engine::Texture2D pixels;
+    engine::Color32 At(int x, int y) const { return pixels.GetPixel(x, y); }
+    bool Inside(int x, int y) const {
+        return x >= 0 && y >= 0 && x < pixels.width && y < pixels.height;
+    }
+    // The frame the window backend drew last.
+    static Picture Shot() {
+        return {engine::Rendering::Backend().Capture(
+            0, engine::Screen::width(), engine::Screen::height(), engine::Color::Black())};
+    }
+};
+
+inline float Luminance(const engine::Color32& c) {
+    auto channel = [](std::uint8_t v) {
+        const float s = static_cast<float>(v) / 255.0f;
+        return s <= 0.03928f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+inline float Contrast(const engine::Color32& a, const engine::Color32& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+inline int Distance(const engine::Color32& a, const engine::Color32& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// How well a control's label reads: the best contrast inside the rectangle (pixels x0..x1,
+// y0..y1) against its face by its left edge.
+inline float LabelContrast(const Picture& shot, int x0, int y0, int x1, int y1) {
+    const engine::Color32 face =
+        shot.At(std::clamp(x0 + 4, 0, shot.pixels.width - 1), (y0 + y1) / 2);
+    float best = 1.0f;
+    for (int y = std::max(0, y0); y < std::min(y1, shot.pixels.height); ++y)
+        for (int x = std::max(0, x0); x < std::min(x1, shot.pixels.width); ++x)
+            best = std::max(best, Contrast(face, shot.At(x, y)));
+    return best;
+}
+
+// The shares of the frame drawn in the palette's missing colour and left plain white.
+struct FrameShares {
+    double missing = 0.0;
+    double white = 0.0;
+};
+inline FrameShares Shares(const Picture& shot) {
+    int missing = 0, white = 0;
+    for (const engine::Color32& c : shot.pixels.pixels) {
+        if (c.r > 240 && c.b > 240 && c.g < 30) ++missing;
+        if (c.r > 250 && c.g > 250 && c.b > 250) ++white;
+    }
+    const double total = static_cast<double>(shot.pixels.pixels.size());
+    return {missing / total, white / total};
+}
+
+}  // namespace road
