@@ -73,7 +73,13 @@ void GameSparksNetworkTransport::ClanSearch(const std::string& name) {
 }
 void GameSparksNetworkTransport::ClanInfo(const std::string& clanId) {
     ClanEventCommon(ClanInfoEventKey, {{"clanId", clanId}}, [](const GSResponse& reply) {
-        NetworkEvents::ClanInfoReceived(ClanFromInfoReply(reply.ScriptData()));
+        // No clan id: the player has no clan.
+        const auto data = reply.ScriptData();
+        if (data.GetString("clanId").value_or("").empty()) {
+            NetworkEvents::ClanInfoReceived(nullptr);
+            return;
+        }
+        NetworkEvents::ClanInfoReceived(ClanFromInfoReply(data));
     });
 }
 void GameSparksNetworkTransport::ClanInvite(const std::string& inviteeId) {
