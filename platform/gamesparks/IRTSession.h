@@ -38,9 +38,9 @@ public:
     virtual std::vector<int> ActivePeers() const = 0;
     // Bytes or keyed values under an op code to the target peers (empty: every other peer;
     // peer 0 is the match server).
-    virtual int SendBytes(int opCode, GameSparksRT_DeliveryIntent intent,
-                          std::span<const std::uint8_t> bytes, const std::vector<int>& targets) = 0;
-    virtual int SendData(int opCode, GameSparksRT_DeliveryIntent intent, const RTData& data,
+    virtual int SendBytes(int opCode, DeliveryIntent intent, std::span<const std::uint8_t> bytes,
+                          const std::vector<int>& targets) = 0;
+    virtual int SendData(int opCode, DeliveryIntent intent, const RTData& data,
                          const std::vector<int>& targets) = 0;
 };
 

@@ -168,7 +168,9 @@ MatchServerLink& LocalGameSparks::Link() {
         link_ = std::make_shared<MatchServerLink>(
             context_.settings.GetString("platform.gamesparks.match_server.host", "127.0.0.1"),
             static_cast<std::uint16_t>(port > 0 && port < 65536 ? port : 25020),
-            [this](const std::string& kind, const nlohmann::json& message) { Push(kind, message); });
+            [this](const std::string& kind, const nlohmann::json& message) {
+                Push(kind, message);
+            });
     }
     return *link_;
 }
@@ -200,10 +202,9 @@ nlohmann::json LocalGameSparks::HandleMatchmaking(const nlohmann::json& body,
     request.displayName = player.value("displayName", std::string());
     request.shortCode = code->get<std::string>();
     request.group = group;
-    request.skill = skill == body.end()
-                        ? 0
-                        : static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                              skill->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+    request.skill = skill == body.end() ? 0
+                                        : static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                              skill->get<std::int64_t>(), INT32_MIN, INT32_MAX));
     if (!Link().Matchmake(request)) return Error("match", "UNAVAILABLE");
     return nlohmann::json::object();
 }

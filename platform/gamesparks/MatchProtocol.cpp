@@ -153,10 +153,17 @@ public:
         for (std::size_t i = 0; i < n && ok; ++i) {
             std::uint16_t key = U16();
             switch (U8()) {
-                case kLong: body.data.SetLong(key, I64()); break;
-                case kFloat: body.data.SetFloat(key, F32()); break;
-                case kText: body.data.SetString(key, Text()); break;
-                default: ok = false;
+                case kLong:
+                    body.data.SetLong(key, I64());
+                    break;
+                case kFloat:
+                    body.data.SetFloat(key, F32());
+                    break;
+                case kText:
+                    body.data.SetString(key, Text());
+                    break;
+                default:
+                    ok = false;
             }
         }
         return body;
@@ -253,13 +260,15 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
             out = m;
             break;
         }
-        case kLeave: out = Leave{}; break;
+        case kLeave:
+            out = Leave{};
+            break;
         case kSend: {
             Send m;
             m.opCode = r.I32();
             std::uint8_t intent = r.U8();
             if (intent > 1) r.ok = false;
-            m.intent = static_cast<GameSparksRT_DeliveryIntent>(intent);
+            m.intent = static_cast<DeliveryIntent>(intent);
             m.targets = r.Peers(kMaxTargets);
             m.body = r.ReadBody();
             out = m;
@@ -281,7 +290,9 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
             out = m;
             break;
         }
-        case kMatchNotFound: out = MatchNotFound{r.Text()}; break;
+        case kMatchNotFound:
+            out = MatchNotFound{r.Text()};
+            break;
         case kReady: {
             Ready m;
             m.peerId = r.I32();
@@ -289,8 +300,12 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
             out = m;
             break;
         }
-        case kPeerConnected: out = PeerConnected{r.I32()}; break;
-        case kPeerDisconnected: out = PeerDisconnected{r.I32()}; break;
+        case kPeerConnected:
+            out = PeerConnected{r.I32()};
+            break;
+        case kPeerDisconnected:
+            out = PeerDisconnected{r.I32()};
+            break;
         case kPacket: {
             Packet m;
             m.opCode = r.I32();
@@ -299,8 +314,11 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
             out = m;
             break;
         }
-        case kRefused: out = Refused{r.Text()}; break;
-        default: return std::nullopt;
+        case kRefused:
+            out = Refused{r.Text()};
+            break;
+        default:
+            return std::nullopt;
     }
     if (!r.ok || !r.AtEnd()) return std::nullopt;
     return out;

@@ -56,7 +56,7 @@ struct Leave {
 };
 struct Send {
     std::int32_t opCode = 0;
-    GameSparksRT_DeliveryIntent intent = GameSparksRT_DeliveryIntent::RELIABLE;
+    DeliveryIntent intent = DeliveryIntent::Reliable;
     std::vector<std::int32_t> targets;  // empty: every other peer
     Body body;
     bool operator==(const Send&) const = default;

@@ -20,12 +20,9 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
                                 {"peerId", p.peerId},
                                 {"scriptData", nlohmann::json::object()}});
     }
-    return {{"@class", ".MatchFoundMessage"},
-            {"matchId", found.matchId},
-            {"matchShortCode", found.shortCode},
-            {"accessToken", found.token},
-            {"participants", participants},
-            {"matchData", nlohmann::json::object()}};
+    return {{"@class", ".MatchFoundMessage"},    {"matchId", found.matchId},
+            {"matchShortCode", found.shortCode}, {"accessToken", found.token},
+            {"participants", participants},      {"matchData", nlohmann::json::object()}};
 }
 
 }  // namespace
@@ -95,13 +92,16 @@ void MatchServerLink::Poll() {
                 }
                 outbox_.clear();
                 break;
-            case engine::DatagramEvent::Type::Disconnected: LostServer(); break;
+            case engine::DatagramEvent::Type::Disconnected:
+                LostServer();
+                break;
             case engine::DatagramEvent::Type::Received: {
                 auto message = match::Decode(event.data);
                 if (!message) {
-                    engine::Log::Warning("GameSparks: dropped an ill-formed packet of the match "
-                                         "server (" +
-                                         std::to_string(event.data.size()) + " bytes)");
+                    engine::Log::Warning(
+                        "GameSparks: dropped an ill-formed packet of the match "
+                        "server (" +
+                        std::to_string(event.data.size()) + " bytes)");
                     break;
                 }
                 Handle(*message);
@@ -214,7 +214,7 @@ void MatchServerLink::Disconnect() {
     handlers_ = {};
 }
 
-int MatchServerLink::SendBytes(int opCode, GameSparksRT_DeliveryIntent intent,
+int MatchServerLink::SendBytes(int opCode, DeliveryIntent intent,
                                std::span<const std::uint8_t> bytes,
                                const std::vector<int>& targets) {
     match::Send send;
@@ -222,14 +222,14 @@ int MatchServerLink::SendBytes(int opCode, GameSparksRT_DeliveryIntent intent,
     return SendPacket(opCode, intent, std::move(send), targets);
 }
 
-int MatchServerLink::SendData(int opCode, GameSparksRT_DeliveryIntent intent, const RTData& data,
+int MatchServerLink::SendData(int opCode, DeliveryIntent intent, const RTData& data,
                               const std::vector<int>& targets) {
     match::Send send;
     send.body.data = data;
     return SendPacket(opCode, intent, std::move(send), targets);
 }
 
-int MatchServerLink::SendPacket(int opCode, GameSparksRT_DeliveryIntent intent, match::Send send,
+int MatchServerLink::SendPacket(int opCode, DeliveryIntent intent, match::Send send,
                                 const std::vector<int>& targets) {
     if (!joined_ || !up_) return kNotConnected;
     send.opCode = opCode;
@@ -238,9 +238,8 @@ int MatchServerLink::SendPacket(int opCode, GameSparksRT_DeliveryIntent intent, 
     auto encoded = match::Encode(send);
     if (encoded.empty()) return kRefused;
     datagrams_->Send(server_,
-                     intent == GameSparksRT_DeliveryIntent::RELIABLE
-                         ? engine::DatagramChannel::Reliable
-                         : engine::DatagramChannel::Unreliable,
+                     intent == DeliveryIntent::Reliable ? engine::DatagramChannel::Reliable
+                                                        : engine::DatagramChannel::Unreliable,
                      encoded);
     return kOk;
 }

@@ -38,9 +38,9 @@ public:
     void Connect() override;
     void Disconnect() override;
     std::vector<int> ActivePeers() const override { return activePeers_; }
-    int SendBytes(int opCode, GameSparksRT_DeliveryIntent intent,
-                  std::span<const std::uint8_t> bytes, const std::vector<int>& targets) override;
-    int SendData(int opCode, GameSparksRT_DeliveryIntent intent, const RTData& data,
+    int SendBytes(int opCode, DeliveryIntent intent, std::span<const std::uint8_t> bytes,
+                  const std::vector<int>& targets) override;
+    int SendData(int opCode, DeliveryIntent intent, const RTData& data,
                  const std::vector<int>& targets) override;
 
 private:
@@ -48,7 +48,7 @@ private:
     bool Post(const match::Message& message);
     void Handle(const match::Message& message);
     void LostServer();
-    int SendPacket(int opCode, GameSparksRT_DeliveryIntent intent, match::Send send,
+    int SendPacket(int opCode, DeliveryIntent intent, match::Send send,
                    const std::vector<int>& targets);
 
     std::string host_;

@@ -49,7 +49,7 @@ private:
 };
 
 // How the real-time service delivers a packet: reliably and in order, or newest only.
-enum class GameSparksRT_DeliveryIntent : std::uint8_t { RELIABLE = 0, UNRELIABLE_SEQUENCED = 1 };
+enum class DeliveryIntent : std::uint8_t { Reliable = 0, UnreliableSequenced = 1 };
 
 // A packet of the real-time session: its op code, the peer that sent it (0: the match server)
 // and either a byte stream or keyed values.

@@ -42,7 +42,7 @@ std::vector<Case> Cases() {
 
     match::Send unreliable;
     unreliable.opCode = 9;
-    unreliable.intent = platform::gamesparks::GameSparksRT_DeliveryIntent::UNRELIABLE_SEQUENCED;
+    unreliable.intent = platform::gamesparks::DeliveryIntent::UnreliableSequenced;
     unreliable.body.data.SetLong(1, -1);
 
     return {
@@ -50,15 +50,24 @@ std::vector<Case> Cases() {
          Cat({{0x01}, Text("u1"), Text("Ann"), Text("MATCH_3"), {0, 0}, {0xB6, 0x03, 0, 0}})},
         {"join", match::Join{"m", "t"}, Cat({{0x02}, Text("m"), Text("t")})},
         {"leave", match::Leave{}, {0x03}},
-        {"bytes to one peer", send,
+        {"bytes to one peer",
+         send,
          {0x04, 1, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0xAA, 0xBB}},
-        {"keyed values, newest only", unreliable,
-         {0x04, 9, 0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-          0xFF}},
-        {"match found",
-         match::MatchFound{"m", "t", "MATCH_3", {{"u1", "A", 1}, {"u2", "B", 2}}},
-         Cat({{0x81}, Text("m"), Text("t"), Text("MATCH_3"), {2}, Text("u1"), Text("A"),
-              {1, 0, 0, 0}, Text("u2"), Text("B"), {2, 0, 0, 0}})},
+        {"keyed values, newest only", unreliable, {0x04, 9,    0,    0,    0,    1,    0,
+                                                   1,    1,    0,    1,    0,    1,    0xFF,
+                                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"match found", match::MatchFound{"m", "t", "MATCH_3", {{"u1", "A", 1}, {"u2", "B", 2}}},
+         Cat({{0x81},
+              Text("m"),
+              Text("t"),
+              Text("MATCH_3"),
+              {2},
+              Text("u1"),
+              Text("A"),
+              {1, 0, 0, 0},
+              Text("u2"),
+              Text("B"),
+              {2, 0, 0, 0}})},
         {"match not found", match::MatchNotFound{"MATCH_3"}, Cat({{0x82}, Text("MATCH_3")})},
         {"ready", match::Ready{2, {1}}, {0x83, 2, 0, 0, 0, 1, 1, 0, 0, 0}},
         {"peer connected", match::PeerConnected{3}, {0x84, 3, 0, 0, 0}},

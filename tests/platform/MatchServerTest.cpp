@@ -103,9 +103,8 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
     EXPECT_EQ(b.link->ActivePeers(), std::vector<int>{1});
 
     const Bytes hello{1, 2, 3};
-    EXPECT_EQ(a.link->SendBytes(1, gs::GameSparksRT_DeliveryIntent::RELIABLE, hello, {}),
-              gs::IRTSession::kOk);
-    EXPECT_EQ(b.link->SendBytes(1, gs::GameSparksRT_DeliveryIntent::RELIABLE, Bytes{9}, {1}),
+    EXPECT_EQ(a.link->SendBytes(1, gs::DeliveryIntent::Reliable, hello, {}), gs::IRTSession::kOk);
+    EXPECT_EQ(b.link->SendBytes(1, gs::DeliveryIntent::Reliable, Bytes{9}, {1}),
               gs::IRTSession::kOk);
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.packets.empty() && !b.packets.empty(); }));
     EXPECT_EQ(b.packets[0].Sender, 1);
@@ -179,8 +178,7 @@ TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
     EXPECT_TRUE(refused(s.Exchange(match::Join{"nomatch", "guess"}))) << "joining no match";
     EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "match 3", "", 0})))
         << "a short code of other characters";
-    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"", "n", "MATCH_3", "", 0})))
-        << "no user id";
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"", "n", "MATCH_3", "", 0}))) << "no user id";
 
     // A match of one: found, then joined only with its own token.
     auto found = s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0});

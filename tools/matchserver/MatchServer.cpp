@@ -7,7 +7,7 @@
 
 namespace matchserver {
 namespace match = platform::gamesparks::match;
-using platform::gamesparks::GameSparksRT_DeliveryIntent;
+using platform::gamesparks::DeliveryIntent;
 
 namespace {
 
@@ -53,7 +53,9 @@ void MatchServer::Poll(std::uint32_t waitMs) {
             case engine::DatagramEvent::Type::Connected:
                 engine::Log::Info("Match server: connection " + std::to_string(event.peer));
                 break;
-            case engine::DatagramEvent::Type::Disconnected: OnGone(event.peer); break;
+            case engine::DatagramEvent::Type::Disconnected:
+                OnGone(event.peer);
+                break;
             case engine::DatagramEvent::Type::Received: {
                 auto message = match::Decode(event.data);
                 if (!message) {
@@ -102,10 +104,9 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         Refuse(connection, "matchmaking request not valid");
         return;
     }
-    const bool busy =
-        MatchOf(connection, nullptr) != nullptr ||
-        std::any_of(waiting_.begin(), waiting_.end(),
-                    [&](const Waiting& w) { return w.connection == connection; });
+    const bool busy = MatchOf(connection, nullptr) != nullptr ||
+                      std::any_of(waiting_.begin(), waiting_.end(),
+                                  [&](const Waiting& w) { return w.connection == connection; });
     if (busy) {
         Refuse(connection, "already matchmaking or in a match");
         return;
@@ -177,9 +178,8 @@ void MatchServer::OnSend(std::uint32_t connection, const match::Send& s) {
         Refuse(connection, "not in a session");
         return;
     }
-    const auto channel = s.intent == GameSparksRT_DeliveryIntent::RELIABLE
-                             ? engine::DatagramChannel::Reliable
-                             : engine::DatagramChannel::Unreliable;
+    const auto channel = s.intent == DeliveryIntent::Reliable ? engine::DatagramChannel::Reliable
+                                                              : engine::DatagramChannel::Unreliable;
     if (s.opCode == 1 && s.body.stream) {
         match::Packet packet{s.opCode, seat->peerId, s.body};
         for (const auto& other : m->seats_) {

@@ -1,7 +1,7 @@
 // The clan, clan-battle, chat and player-search side of the backend transport.
 #include <functional>
-#include <vector>
 #include <map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/net/backend/GameSparksNetworkTransport.h"
@@ -31,8 +31,8 @@ void GameSparksNetworkTransport::ClanEventCommon(
     request.SetEventKey(eventKey);
     for (const auto& [name, value] : attributes) request.SetEventAttribute(name, value);
     std::weak_ptr<bool> alive = alive_;
-    backend_->Send(request, [alive, eventKey, successHandler = std::move(successHandler)](
-                                const GSResponse& reply) {
+    backend_->Send(request, [alive, eventKey,
+                             successHandler = std::move(successHandler)](const GSResponse& reply) {
         if (!alive.lock()) return;
         if (reply.HasErrors()) {
             engine::Log::Error(eventKey + " failed: " + reply.JSON());
@@ -64,8 +64,8 @@ void GameSparksNetworkTransport::ClanApplicationReject(const std::string& applic
 void GameSparksNetworkTransport::ClanSearch(const std::string& name) {
     ClanEventCommon(ClanSearchEventKey, {{"name", name}}, [](const GSResponse& reply) {
         NetworkEvents::List<Tindrel::Networking::ClanInfo> clans;
-        for (const auto& row : reply.ScriptData().GetGSDataList("result").value_or(
-                 std::vector<gs::GSData>{})) {
+        for (const auto& row :
+             reply.ScriptData().GetGSDataList("result").value_or(std::vector<gs::GSData>{})) {
             clans.push_back(ClanFromObject(row));
         }
         NetworkEvents::ClanListReceived(clans);
@@ -123,8 +123,8 @@ void GameSparksNetworkTransport::ClanBattleInvitationReject(const std::string& i
 void GameSparksNetworkTransport::ClanBattleInvitationList() {
     ClanEventCommon(ClanBattleInvitationListEventKey, {}, [](const GSResponse& reply) {
         NetworkEvents::List<ClanBattleInvitation> list;
-        for (const auto& row : reply.ScriptData().GetGSDataList("invitations").value_or(
-                 std::vector<gs::GSData>{})) {
+        for (const auto& row :
+             reply.ScriptData().GetGSDataList("invitations").value_or(std::vector<gs::GSData>{})) {
             list.push_back(ClanBattleInvitationFromObject(row));
         }
         NetworkEvents::ClanBattleInvitationListReceived(list);
@@ -180,50 +180,49 @@ void GameSparksNetworkTransport::SearchPlayers(const std::string& displayName) {
 // ---- chat ----
 
 void GameSparksNetworkTransport::SendGlobalChatMessage(const std::string& message) {
-    backend_->Send(gs::SendTeamChatMessageRequest(GlobalChatTeamKey, "", message),
-                   [](const GSResponse& reply) {
-                       if (reply.HasErrors()) {
-                           engine::Log::Error(
-                               "GameSparksNetworkTransport: Failed to deliver chat message ! " +
-                               reply.JSON());
-                       }
-                   });
+    backend_->Send(
+        gs::SendTeamChatMessageRequest(GlobalChatTeamKey, "", message),
+        [](const GSResponse& reply) {
+            if (reply.HasErrors()) {
+                engine::Log::Error("GameSparksNetworkTransport: Failed to deliver chat message ! " +
+                                   reply.JSON());
+            }
+        });
 }
 
 void GameSparksNetworkTransport::SendClanChatMessage(const std::string& message) {
-    backend_->Send(gs::SendTeamChatMessageRequest("", ClanTeamKey, message),
-                   [](const GSResponse& reply) {
-                       if (reply.HasErrors()) {
-                           engine::Log::Error(
-                               "GameSparksNetworkTransport: Failed to deliver chat message ! " +
-                               reply.JSON());
-                       }
-                   });
+    backend_->Send(
+        gs::SendTeamChatMessageRequest("", ClanTeamKey, message), [](const GSResponse& reply) {
+            if (reply.HasErrors()) {
+                engine::Log::Error("GameSparksNetworkTransport: Failed to deliver chat message ! " +
+                                   reply.JSON());
+            }
+        });
 }
 
 void GameSparksNetworkTransport::RequestChat(int entryCount, const std::string& teamId,
                                              const std::string& errorLine, bool clan) {
     std::weak_ptr<bool> alive = alive_;
-    backend_->Send(gs::ListTeamChatRequest(entryCount, teamId),
-                   [this, alive, errorLine, clan](const GSResponse& reply) {
-                       if (!alive.lock()) return;
-                       if (reply.HasErrors()) {
-                           engine::Log::Error(errorLine + reply.JSON());
-                           return;
-                       }
-                       auto entries = reply.BaseData().GetGSDataList("messages").value_or(
-                           std::vector<gs::GSData>{});
-                       if (!_listener) return;
-                       for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-                           const std::string who = it->GetString("who").value_or("");
-                           const std::string text = it->GetString("message").value_or("");
-                           if (clan) {
-                               _listener->OnClanChatMessageReceived(who, text);
-                           } else {
-                               _listener->OnGlobalChatMessageReceived(who, text);
-                           }
-                       }
-                   });
+    backend_->Send(gs::ListTeamChatRequest(entryCount, teamId), [this, alive, errorLine,
+                                                                 clan](const GSResponse& reply) {
+        if (!alive.lock()) return;
+        if (reply.HasErrors()) {
+            engine::Log::Error(errorLine + reply.JSON());
+            return;
+        }
+        auto entries =
+            reply.BaseData().GetGSDataList("messages").value_or(std::vector<gs::GSData>{});
+        if (!_listener) return;
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            const std::string who = it->GetString("who").value_or("");
+            const std::string text = it->GetString("message").value_or("");
+            if (clan) {
+                _listener->OnClanChatMessageReceived(who, text);
+            } else {
+                _listener->OnGlobalChatMessageReceived(who, text);
+            }
+        }
+    });
 }
 
 void GameSparksNetworkTransport::RequestLastGlobalChatMessages(int entryCount) {

@@ -169,14 +169,15 @@ void GameSparksNetworkTransport::Authorize(bool silent, std::function<void(bool)
                                }
                                _globalUserId = reply.UserId();
                                if (IsLogDebug) {
-                                   Log("Authorization successful. UserId: [" + _globalUserId +
-                                       "]");
+                                   Log("Authorization successful. UserId: [" + _globalUserId + "]");
                                }
                                ReportOutcome(AuthType::Facebook, true);
                                _isAuthorized = true;
                            });
             break;
-        case AuthType::Register: RegisterThenLogin(displayName, identifier); break;
+        case AuthType::Register:
+            RegisterThenLogin(displayName, identifier);
+            break;
     }
 }
 
@@ -207,46 +208,46 @@ void GameSparksNetworkTransport::RegisterThenLogin(const std::string& displayNam
             NetworkEvents::AuthenticationFailure(errors);
             return;
         }
-        backend_->Send(gs::RegistrationRequest(displayName, identifier, secret),
-                       [this, alive](const GSResponse& registration) {
-                           if (!alive.lock()) return;
-                           if (registration.HasErrors()) {
-                               const std::string why = registration.Errors().JSON();
-                               engine::Log::Info(
-                                   "failed to Register with RegistrationRequest. Reason: " + why);
-                               ReportOutcome(AuthType::Register, false);
-                               NetworkEvents::RegistrationFailure(why);
-                               return;
-                           }
-                           _globalUserId = registration.UserId();
-                           if (IsLogDebug) {
-                               engine::Log::Info("Registration Successful. UserId: [" +
-                                                 _globalUserId + "]");
-                           }
-                           ReportOutcome(AuthType::Register, true);
-                           _isAuthorized = true;
-                       });
+        backend_->Send(
+            gs::RegistrationRequest(displayName, identifier, secret),
+            [this, alive](const GSResponse& registration) {
+                if (!alive.lock()) return;
+                if (registration.HasErrors()) {
+                    const std::string why = registration.Errors().JSON();
+                    engine::Log::Info("failed to Register with RegistrationRequest. Reason: " +
+                                      why);
+                    ReportOutcome(AuthType::Register, false);
+                    NetworkEvents::RegistrationFailure(why);
+                    return;
+                }
+                _globalUserId = registration.UserId();
+                if (IsLogDebug) {
+                    engine::Log::Info("Registration Successful. UserId: [" + _globalUserId + "]");
+                }
+                ReportOutcome(AuthType::Register, true);
+                _isAuthorized = true;
+            });
     });
 }
 
 void GameSparksNetworkTransport::ChangeDisplayName(const std::string& newName) {
     std::weak_ptr<bool> alive = alive_;
-    backend_->Send(gs::ChangeUserDetailsRequest(newName), [this, alive,
-                                                           newName](const GSResponse& reply) {
-        if (!alive.lock()) return;
-        if (reply.HasErrors()) {
-            engine::Log::Error("GameSparksNetworkTransport: Error setting display name: " +
-                               reply.Errors().JSON());
-            return;
-        }
-        if (socialRename_ && socialRename_(newName)) {
-            Log("Setting display name to: " + newName);
-        } else {
-            engine::Log::Error(
-                "GameSparksTransport: Error wrong Social platform in use, it needs to be "
-                "GameSparksSocialPlatform !");
-        }
-    });
+    backend_->Send(
+        gs::ChangeUserDetailsRequest(newName), [this, alive, newName](const GSResponse& reply) {
+            if (!alive.lock()) return;
+            if (reply.HasErrors()) {
+                engine::Log::Error("GameSparksNetworkTransport: Error setting display name: " +
+                                   reply.Errors().JSON());
+                return;
+            }
+            if (socialRename_ && socialRename_(newName)) {
+                Log("Setting display name to: " + newName);
+            } else {
+                engine::Log::Error(
+                    "GameSparksTransport: Error wrong Social platform in use, it needs to be "
+                    "GameSparksSocialPlatform !");
+            }
+        });
 }
 
 // ---- matchmaking ----
@@ -262,44 +263,34 @@ void GameSparksNetworkTransport::Matchmaking(std::int64_t skill, const std::stri
                    });
 }
 
-void GameSparksNetworkTransport::CreateQuickGame(std::uint32_t minOpponents,
-                                                 std::uint32_t maxOpponents,
-                                                 std::uint32_t variant,
-                                                 std::uint32_t skillLevel) {
+void GameSparksNetworkTransport::QuickGame(std::uint32_t skillLevel, const std::string& shortCode,
+                                           const std::string& waiting) {
     if (!_gameSparkReady || _globalUserId.empty()) {
         engine::Log::Info(std::string("Not initialized yet, gamesparks ready: ") +
                           Bool(_gameSparkReady) + ", and globalUserId: " + _globalUserId);
         return;
     }
-    Matchmaking(skillLevel, MatchMakingRoomPrefix + std::to_string(variant), "",
-                [skillLevel, variant](const GSResponse& reply) {
-                    if (reply.HasErrors()) {
-                        engine::Log::Info("MatchMaking failed. Reason: " + reply.Errors().JSON());
-                        NetworkEvents::MatchMakingFailure(reply.Errors().JSON());
-                        return;
-                    }
-                    engine::Log::Info("Waiting for MatchMaking... Skill:  " +
-                                      std::to_string(skillLevel) +
-                                      " Variant: " + std::to_string(variant));
-                });
-}
-
-void GameSparksNetworkTransport::CreateQuickGame(const std::string& match,
-                                                 std::uint32_t skillLevel) {
-    if (!_gameSparkReady || _globalUserId.empty()) {
-        engine::Log::Info(std::string("Not initialized yet, gamesparks ready: ") +
-                          Bool(_gameSparkReady) + ", and globalUserId: " + _globalUserId);
-        return;
-    }
-    Matchmaking(skillLevel, match, "", [skillLevel, match](const GSResponse& reply) {
+    Matchmaking(skillLevel, shortCode, "", [skillLevel, waiting](const GSResponse& reply) {
         if (reply.HasErrors()) {
             engine::Log::Info("MatchMaking failed. Reason: " + reply.Errors().JSON());
             NetworkEvents::MatchMakingFailure(reply.Errors().JSON());
             return;
         }
         engine::Log::Info("Waiting for MatchMaking... Skill:  " + std::to_string(skillLevel) +
-                          " Match: " + match);
+                          waiting);
     });
+}
+
+void GameSparksNetworkTransport::CreateQuickGame(std::uint32_t minOpponents,
+                                                 std::uint32_t maxOpponents, std::uint32_t variant,
+                                                 std::uint32_t skillLevel) {
+    QuickGame(skillLevel, MatchMakingRoomPrefix + std::to_string(variant),
+              " Variant: " + std::to_string(variant));
+}
+
+void GameSparksNetworkTransport::CreateQuickGame(const std::string& match,
+                                                 std::uint32_t skillLevel) {
+    QuickGame(skillLevel, match, " Match: " + match);
 }
 
 void GameSparksNetworkTransport::InvitePlayerToPrivateMatch(const std::vector<std::string>& players,
@@ -323,13 +314,13 @@ void GameSparksNetworkTransport::SendMatchInvitationToFriends(
     const std::vector<std::string>& friendIds, const std::string& matchShortCode) {
     const nlohmann::json message = {{MatchShortCodeKey, matchShortCode},
                                     {MatchGroupIdKey, _globalUserId}};
-    backend_->Send(gs::SendFriendMessageRequest(friendIds, engine::DumpJsonText(message)),
-                   [](const GSResponse& reply) {
-                       engine::Log::Info(
-                           (reply.HasErrors() ? "Failed to send friend message: "
-                                              : "Friend message successfully sent: ") +
-                           reply.JSON());
-                   });
+    backend_->Send(
+        gs::SendFriendMessageRequest(friendIds, engine::DumpJsonText(message)),
+        [](const GSResponse& reply) {
+            engine::Log::Info((reply.HasErrors() ? "Failed to send friend message: "
+                                                 : "Friend message successfully sent: ") +
+                              reply.JSON());
+        });
 }
 
 void GameSparksNetworkTransport::OnFriendMessage(const GSData& message) {
@@ -345,8 +336,9 @@ void GameSparksNetworkTransport::OnFriendMessage(const GSData& message) {
     const std::string group = body.GetString(MatchGroupIdKey).value_or("");
     static const std::regex kCode("MATCH_[0-9]{1,9}");
     if (from.empty() || group != from || !std::regex_match(code, kCode)) {
-        engine::Log::Warning("GameSparksNetworkTransport: dropped a friend message that is no "
-                             "invitation of its sender");
+        engine::Log::Warning(
+            "GameSparksNetworkTransport: dropped a friend message that is no "
+            "invitation of its sender");
         return;
     }
     _lastFriendMessage = body;
@@ -384,8 +376,9 @@ bool GameSparksNetworkTransport::ParticipantsValid(const GSData& message) {
     for (const auto& p : message.GetGSDataList("participants").value_or(std::vector<GSData>{})) {
         if (p.GetString("id").value_or("").empty() ||
             (p.ContainsKey("peerId") && !ValidPeerId(p.GetLong("peerId").value_or(0)))) {
-            engine::Log::Warning("GameSparksNetworkTransport: dropped a match message with an "
-                                 "ill-formed participant");
+            engine::Log::Warning(
+                "GameSparksNetworkTransport: dropped a match message with an "
+                "ill-formed participant");
             return false;
         }
     }
@@ -402,8 +395,7 @@ bool GameSparksNetworkTransport::AddMatchedParticipants(const GSData& message) {
         auto peer = p.GetLong("peerId");
         auto player = std::make_shared<GameSparksNetworkPlayer>(
             id, peer ? std::to_string(*peer) : std::string(), id == _globalUserId,
-            p.GetGSData("scriptData").value_or(GSData()),
-            p.GetString("displayName").value_or(""));
+            p.GetGSData("scriptData").value_or(GSData()), p.GetString("displayName").value_or(""));
         _matchedPlayers[id] = player;
         if (!_selfPlayer && id == _globalUserId) _selfPlayer = player;
         if (IsLogDebug) {
@@ -421,8 +413,8 @@ void GameSparksNetworkTransport::OnMatchFound(const GSData& message) {
     for (const auto& p : participants.value_or(std::vector<GSData>{})) {
         ids += (ids.empty() ? "" : ", ") + p.GetString("id").value_or("?");
     }
-    engine::Log::Info("Match Found, configure callbacks: match [" + matchId +
-                      "], participants [" + ids + "]");
+    engine::Log::Info("Match Found, configure callbacks: match [" + matchId + "], participants [" +
+                      ids + "]");
     if (matchFound || !lookingForMatch) {
         engine::Log::Info(std::string("OnMatchFound received, but matchFound is: ") +
                           Bool(matchFound) + " and lookingForMatch is: " + Bool(lookingForMatch));
@@ -430,8 +422,9 @@ void GameSparksNetworkTransport::OnMatchFound(const GSData& message) {
     }
     gs::IRTSession* session = backend_->RealtimeSession();
     if (matchId.empty() || !participants || participants->empty() || !session) {
-        engine::Log::Warning("GameSparksNetworkTransport: dropped a match-found message without "
-                             "a match, its participants or a session");
+        engine::Log::Warning(
+            "GameSparksNetworkTransport: dropped a match-found message without "
+            "a match, its participants or a session");
         return;
     }
     if (!ParticipantsValid(message)) return;  // the transport goes on looking
@@ -550,11 +543,9 @@ void GameSparksNetworkTransport::SendMessageToPeer(int peerId, bool isReliable,
                                                    std::span<const std::uint8_t> data) {
     gs::IRTSession* session = backend_->RealtimeSession();
     if (!session) return;
-    const int result = session->SendBytes(1,
-                                          isReliable
-                                              ? gs::GameSparksRT_DeliveryIntent::RELIABLE
-                                              : gs::GameSparksRT_DeliveryIntent::UNRELIABLE_SEQUENCED,
-                                          data, {peerId});
+    const int result = session->SendBytes(
+        1, isReliable ? gs::DeliveryIntent::Reliable : gs::DeliveryIntent::UnreliableSequenced,
+        data, {peerId});
     engine::Log::Info("Send Bytes resp: " + std::to_string(result));
 }
 
@@ -562,10 +553,9 @@ void GameSparksNetworkTransport::SendMessageToAll(bool isReliable,
                                                   std::span<const std::uint8_t> data) {
     gs::IRTSession* session = backend_->RealtimeSession();
     if (!session) return;
-    session->SendBytes(1,
-                       isReliable ? gs::GameSparksRT_DeliveryIntent::RELIABLE
-                                  : gs::GameSparksRT_DeliveryIntent::UNRELIABLE_SEQUENCED,
-                       data, {});
+    session->SendBytes(
+        1, isReliable ? gs::DeliveryIntent::Reliable : gs::DeliveryIntent::UnreliableSequenced,
+        data, {});
 }
 
 void GameSparksNetworkTransport::LeaveRoom() {

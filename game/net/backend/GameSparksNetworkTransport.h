@@ -190,6 +190,9 @@ private:
     void RegisterThenLogin(const std::string& displayName, const std::string& identifier);
     std::string DisplayName();
     std::string InstallSecret();
+    // Matchmaking once the backend is ready and the player has a user id.
+    void QuickGame(std::uint32_t skillLevel, const std::string& shortCode,
+                   const std::string& waiting);
     void Matchmaking(std::int64_t skill, const std::string& shortCode, const std::string& group,
                      std::function<void(const GSResponse&)> reply);
 

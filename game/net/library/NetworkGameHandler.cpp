@@ -36,7 +36,8 @@ ITransport& NetworkGameHandler::Transport() {
     if (mpc) return *mpc;
     switch (transportType) {
         case TransportType::GameSparks: {
-            auto backend = BackendSlot() ? BackendSlot() : platform::PlatformServices::Shared().gameSparks;
+            auto backend =
+                BackendSlot() ? BackendSlot() : platform::PlatformServices::Shared().gameSparks;
             auto* startup = gameObject()->AddComponent<GameSparksStartup>();
             startup->backend = backend;
             mpc = GameSparksNetworkTransport::Realtime(backend);
@@ -45,7 +46,8 @@ ITransport& NetworkGameHandler::Transport() {
         case TransportType::Relay:
             // comes with the match handler, networked objects, synchronised values and the relay
             // transport
-        default: throw std::out_of_range("NetworkGameHandler: no transport of this type");
+        default:
+            throw std::out_of_range("NetworkGameHandler: no transport of this type");
     }
     return *mpc;
 }

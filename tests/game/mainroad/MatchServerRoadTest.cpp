@@ -77,7 +77,8 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     NetworkGameHandler* handler = NetworkGameHandler::Instance();
     auto* login = handler->gameObject()->GetComponent<LoginHandler>();
     if (!login) return {{"stopped", "no sign-in component"}};
-    if (!Play(engine, [&] { return handler->Transport().IsReady(); })) return {{"stopped", "ready"}};
+    if (!Play(engine, [&] { return handler->Transport().IsReady(); }))
+        return {{"stopped", "ready"}};
     login->OnPlayClicked();
     if (!Play(engine, [&] { return signedIn; })) return {{"stopped", "sign-in"}};
     handler->CreateQuickGame(1, 100, 9);
@@ -89,7 +90,8 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     NetworkGameHandler::SendMessageToAll(true, hello);
     if (!Play(engine, [&] { return !view["seen"].empty(); })) return {{"stopped", "bytes"}};
     // Time for what this side sent to reach the other before it leaves.
-    Play(engine, [] { return false; }, 1);
+    Play(
+        engine, [] { return false; }, 1);
 
     view["self"] = self;
     view["participants"] = nlohmann::json::array();
@@ -115,8 +117,7 @@ TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoAndTradeBytesBothWays) {
         const pid_t child = fork();
         if (child == 0) {
             const auto data = dir.path() / ("game" + std::to_string(side));
-            const auto view =
-                PlayOneSide(data, static_cast<std::uint16_t>(std::stoi(port)), side);
+            const auto view = PlayOneSide(data, static_cast<std::uint16_t>(std::stoi(port)), side);
             std::ofstream(dir.path() / ("view" + std::to_string(side) + ".json")) << view.dump();
             _exit(view.contains("stopped") ? 1 : 0);
         }

@@ -25,11 +25,10 @@ protected:
         transport_->Init(&journal_);
         auto note = [this](const std::string& what) { raised_.push_back(what); };
         NetworkEvents::OnClanCreated.Add(this, [note] { note("ClanCreated"); });
-        NetworkEvents::OnClanListReceived.Add(this, [note](const auto& list) {
-            note("ClanList " + std::to_string(list.size()));
-        });
+        NetworkEvents::OnClanListReceived.Add(
+            this, [note](const auto& list) { note("ClanList " + std::to_string(list.size())); });
         NetworkEvents::OnClanInfoReceived.Add(this, [note](const auto& info) {
-            note(!info              ? std::string("ClanInfo none")
+            note(!info                 ? std::string("ClanInfo none")
                  : !info->applications ? "ClanInfo " + *info->clanId + " no applications"
                                        : "ClanInfo " + *info->clanId);
         });
@@ -44,11 +43,9 @@ protected:
         NetworkEvents::OnClanBattleStarted.Add(this, [note](const auto& i) {
             note("ClanBattleStarted " + std::string(i->secondsLeft ? "timed" : "untimed"));
         });
-        NetworkEvents::OnClanInvitationReceived.Add(this,
-                                                    [note](const auto&) { note("Invited"); });
-        NetworkEvents::OnScriptMessageReceived.Add(this, [note](const auto& m) {
-            note("Script " + m.GetString("extCode").value_or(""));
-        });
+        NetworkEvents::OnClanInvitationReceived.Add(this, [note](const auto&) { note("Invited"); });
+        NetworkEvents::OnScriptMessageReceived.Add(
+            this, [note](const auto& m) { note("Script " + m.GetString("extCode").value_or("")); });
     }
 
     std::shared_ptr<FakeBackend> backend_;
@@ -68,7 +65,8 @@ TEST_F(BackendCommunityTest, RequestsCarryTheirEventKeyAndAttributes) {
         {[](auto& t) { t.ClanInfo(""); },
          {{"eventKey", "CLAN_INFO"}, {"attributes", {{"clanId", ""}}}}},
         {[](auto& t) { t.ClanInvitationList("", ""); },
-         {{"eventKey", "CLAN_INVITATION_LIST"}, {"attributes", {{"clanId", ""}, {"inviteeId", ""}}}}},
+         {{"eventKey", "CLAN_INVITATION_LIST"},
+          {"attributes", {{"clanId", ""}, {"inviteeId", ""}}}}},
         {[](auto& t) { t.ClanBattleInvitationCreate("c2"); },
          {{"eventKey", "CLANBATTLE_INVITATION_CREATE"}, {"attributes", {{"inviteeClanId", "c2"}}}}},
         {[](auto& t) { t.ClanBattleRequestScore(); }, {{"eventKey", "GET_CLAN_BATTLE_INFO"}}},
@@ -90,30 +88,53 @@ TEST_F(BackendCommunityTest, RepliesRaiseTheirRecordsAndErrorsRaiseNothing) {
         std::vector<std::string> raised;
         const char* logged;
     } cases[] = {
-        {"created", [](auto& t) { t.ClanCreate("Gulls"); }, nlohmann::json::object(),
-         {"ClanCreated"}, nullptr},
-        {"refused", [](auto& t) { t.ClanCreate("Gulls"); }, {{"error", {{"name", "TAKEN"}}}}, {},
+        {"created",
+         [](auto& t) { t.ClanCreate("Gulls"); },
+         nlohmann::json::object(),
+         {"ClanCreated"},
+         nullptr},
+        {"refused",
+         [](auto& t) { t.ClanCreate("Gulls"); },
+         {{"error", {{"name", "TAKEN"}}}},
+         {},
          "CLAN_CREATE failed: "},
-        {"search without result", [](auto& t) { t.ClanSearch("G"); },
-         {{"scriptData", nlohmann::json::object()}}, {"ClanList 0"}, nullptr},
-        {"no clan", [](auto& t) { t.ClanInfo(""); }, {{"scriptData", {{"clanId", ""}}}},
-         {"ClanInfo none"}, nullptr},
-        {"members without applications", [](auto& t) { t.ClanInfo("c1"); },
-         {{"scriptData",
-           {{"clanId", "c1"}, {"members", {{{"id", "p"}, {"displayName", "P"}}}}}}},
-         {"ClanInfo c1 no applications"}, nullptr},
-        {"consistent search", [](auto& t) { t.SearchPlayers("A"); },
+        {"search without result",
+         [](auto& t) { t.ClanSearch("G"); },
+         {{"scriptData", nlohmann::json::object()}},
+         {"ClanList 0"},
+         nullptr},
+        {"no clan",
+         [](auto& t) { t.ClanInfo(""); },
+         {{"scriptData", {{"clanId", ""}}}},
+         {"ClanInfo none"},
+         nullptr},
+        {"members without applications",
+         [](auto& t) { t.ClanInfo("c1"); },
+         {{"scriptData", {{"clanId", "c1"}, {"members", {{{"id", "p"}, {"displayName", "P"}}}}}}},
+         {"ClanInfo c1 no applications"},
+         nullptr},
+        {"consistent search",
+         [](auto& t) { t.SearchPlayers("A"); },
          {{"scriptData",
            {{"totalCount", 3}, {"returnedCount", 1}, {"players", {{{"playerId", "p"}}}}}}},
-         {"PlayerList 1"}, nullptr},
-        {"total under returned", [](auto& t) { t.SearchPlayers("A"); },
+         {"PlayerList 1"},
+         nullptr},
+        {"total under returned",
+         [](auto& t) { t.SearchPlayers("A"); },
          {{"scriptData",
            {{"totalCount", 3}, {"returnedCount", 5}, {"players", nlohmann::json::array()}}}},
-         {}, "totalCount (3) may not be smaller than returnedCount (5)"},
-        {"returned unlike the players", [](auto& t) { t.SearchPlayers("A"); },
-         {{"scriptData", {{"totalCount", 3}, {"returnedCount", 2}, {"players", {{{"playerId", "p"}}}}}}},
-         {}, "returnedCount (2) may not be different than players.Count (1)"},
-        {"search refused", [](auto& t) { t.SearchPlayers("A"); }, {{"error", {{"x", "y"}}}}, {},
+         {},
+         "totalCount (3) may not be smaller than returnedCount (5)"},
+        {"returned unlike the players",
+         [](auto& t) { t.SearchPlayers("A"); },
+         {{"scriptData",
+           {{"totalCount", 3}, {"returnedCount", 2}, {"players", {{{"playerId", "p"}}}}}}},
+         {},
+         "returnedCount (2) may not be different than players.Count (1)"},
+        {"search refused",
+         [](auto& t) { t.SearchPlayers("A"); },
+         {{"error", {{"x", "y"}}}},
+         {},
          "GameSparksNetworkTransport.SearchPlayers() failed: "},
     };
     for (const auto& c : cases) {
@@ -161,7 +182,8 @@ TEST_F(BackendCommunityTest, EachScriptMessageRaisesOneEventOrNoneWhenItLacksIts
 
 TEST_F(BackendCommunityTest, ChatHistoryArrivesNewestLastAndPushesGoByTeamType) {
     transport_->RequestLastGlobalChatMessages(3);
-    EXPECT_EQ(backend_->Last().Body(), (nlohmann::json{{"entryCount", 3}, {"teamId", "GLOBAL_CHAT"}}));
+    EXPECT_EQ(backend_->Last().Body(),
+              (nlohmann::json{{"entryCount", 3}, {"teamId", "GLOBAL_CHAT"}}));
     backend_->Reply({{"messages",
                       {{{"who", "A"}, {"message", "1"}},
                        {{"who", "B"}, {"message", "2"}},

@@ -21,7 +21,7 @@ class FakeSession : public gs::IRTSession {
 public:
     struct Sent {
         int opCode;
-        gs::GameSparksRT_DeliveryIntent intent;
+        gs::DeliveryIntent intent;
         std::vector<std::uint8_t> bytes;
         std::vector<int> targets;
     };
@@ -33,13 +33,12 @@ public:
     void Connect() override { ++connects; }
     void Disconnect() override { ++disconnects; }
     std::vector<int> ActivePeers() const override { return active; }
-    int SendBytes(int opCode, gs::GameSparksRT_DeliveryIntent intent,
-                  std::span<const std::uint8_t> bytes, const std::vector<int>& targets) override {
+    int SendBytes(int opCode, gs::DeliveryIntent intent, std::span<const std::uint8_t> bytes,
+                  const std::vector<int>& targets) override {
         sent.push_back({opCode, intent, {bytes.begin(), bytes.end()}, targets});
         return 0;
     }
-    int SendData(int, gs::GameSparksRT_DeliveryIntent, const gs::RTData&,
-                 const std::vector<int>&) override {
+    int SendData(int, gs::DeliveryIntent, const gs::RTData&, const std::vector<int>&) override {
         return 0;
     }
 

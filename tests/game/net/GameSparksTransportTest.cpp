@@ -67,7 +67,8 @@ protected:
 
 TEST_F(GameSparksTransportTest, SignsInOnlyOnceTheBackendIsAvailable) {
     int calls = 0;
-    transport_->Authorize(true, [&](bool) { ++calls; }, "", AuthType::Device);
+    transport_->Authorize(
+        true, [&](bool) { ++calls; }, "", AuthType::Device);
     EXPECT_TRUE(backend_->sent.empty());
     Ready();
     Ready();  // a second report changes nothing
@@ -87,7 +88,8 @@ TEST_F(GameSparksTransportTest, SignsInOnlyOnceTheBackendIsAvailable) {
 
     // Authorised: a device sign-in answers at once; a social one goes out again.
     bool answered = false;
-    transport_->Authorize(true, [&](bool ok) { answered = ok; }, "", AuthType::Device);
+    transport_->Authorize(
+        true, [&](bool ok) { answered = ok; }, "", AuthType::Device);
     EXPECT_TRUE(answered);
     EXPECT_EQ(backend_->sent.size(), 1u);
     transport_->Authorize(true, nullptr, "", AuthType::Facebook);
@@ -103,7 +105,8 @@ TEST_F(GameSparksTransportTest, RegisterLogsInWithASecretOfThisInstallAndRegiste
 
     // A time-out: no registration.
     std::vector<bool> outcomes;
-    transport_->Authorize(true, [&](bool ok) { outcomes.push_back(ok); }, "", AuthType::Register);
+    transport_->Authorize(
+        true, [&](bool ok) { outcomes.push_back(ok); }, "", AuthType::Register);
     const auto login = backend_->Last().Body();
     EXPECT_EQ(backend_->Last().Type(), "AuthenticationRequest");
     EXPECT_EQ(login["userName"], "device-1");
@@ -115,7 +118,8 @@ TEST_F(GameSparksTransportTest, RegisterLogsInWithASecretOfThisInstallAndRegiste
     EXPECT_EQ(outcomes, std::vector<bool>{false});
 
     // Another error: one registration with the same secret, then signed in.
-    transport_->Authorize(true, [&](bool ok) { outcomes.push_back(ok); }, "", AuthType::Register);
+    transport_->Authorize(
+        true, [&](bool ok) { outcomes.push_back(ok); }, "", AuthType::Register);
     EXPECT_EQ(backend_->Last().Body()["password"], login["password"]) << "the secret is kept";
     backend_->Reply({{"error", {{"DETAILS", "UNRECOGNISED"}}}});
     ASSERT_EQ(backend_->sent.size(), 3u);
@@ -174,8 +178,9 @@ TEST_F(GameSparksTransportTest, AMatchIsTakenOnlyWhileLookingAndOnlyOnce) {
     engine::LogCapture log;
     backend_->Push("MatchFoundMessage", Found());
     EXPECT_EQ(backend_->session.connects, 0) << "not looking";
-    EXPECT_TRUE(log.Contains("OnMatchFound received, but matchFound is: False and "
-                             "lookingForMatch is: False"));
+    EXPECT_TRUE(
+        log.Contains("OnMatchFound received, but matchFound is: False and "
+                     "lookingForMatch is: False"));
 
     transport_->CreateQuickGame(1, 4, 3, 950);
     auto bad = Found();
@@ -243,10 +248,9 @@ TEST_F(GameSparksTransportTest, TheSessionKeepsItsConnectedPeersAndTheirBytes) {
     transport_->SendMessageToAll(true, payload);
     ASSERT_EQ(backend_->session.sent.size(), 2u);
     EXPECT_EQ(backend_->session.sent[0].opCode, 1);
-    EXPECT_EQ(backend_->session.sent[0].intent,
-              gs::GameSparksRT_DeliveryIntent::UNRELIABLE_SEQUENCED);
+    EXPECT_EQ(backend_->session.sent[0].intent, gs::DeliveryIntent::UnreliableSequenced);
     EXPECT_EQ(backend_->session.sent[0].targets, std::vector<int>{3});
-    EXPECT_EQ(backend_->session.sent[1].intent, gs::GameSparksRT_DeliveryIntent::RELIABLE);
+    EXPECT_EQ(backend_->session.sent[1].intent, gs::DeliveryIntent::Reliable);
     EXPECT_TRUE(backend_->session.sent[1].targets.empty());
 
     journal_.calls.clear();
@@ -265,15 +269,18 @@ TEST_F(GameSparksTransportTest, AFriendInvitationIsKeptOnlyForItsSendersOwnMatch
         bool kept;
     } cases[] = {
         {"its own private match",
-         {{"from", "user-f"}, {"who", "Fay"},
+         {{"from", "user-f"},
+          {"who", "Fay"},
           {"message", R"({"MatchShortCode":"MATCH_0","MatchGroupId":"user-f"})"}},
          true},
         {"another player's group",
-         {{"from", "user-f"}, {"who", "Fay"},
+         {{"from", "user-f"},
+          {"who", "Fay"},
           {"message", R"({"MatchShortCode":"MATCH_0","MatchGroupId":"user-x"})"}},
          false},
         {"a short code of another kind",
-         {{"from", "user-f"}, {"who", "Fay"},
+         {{"from", "user-f"},
+          {"who", "Fay"},
           {"message", R"({"MatchShortCode":"ARENA_MATCH","MatchGroupId":"user-f"})"}},
          false},
         {"no sender", {{"message", R"({"MatchShortCode":"MATCH_0","MatchGroupId":""})"}}, false},
@@ -291,9 +298,9 @@ TEST_F(GameSparksTransportTest, AFriendInvitationIsKeptOnlyForItsSendersOwnMatch
     const auto before = backend_->sent.size();
     transport_->AcceptInvitation("Not used");
     ASSERT_EQ(backend_->sent.size(), before + 1);
-    EXPECT_EQ(backend_->Last().Body(),
-              (nlohmann::json{
-                  {"skill", 0}, {"matchShortCode", "MATCH_0"}, {"matchGroup", "user-f"}}));
+    EXPECT_EQ(
+        backend_->Last().Body(),
+        (nlohmann::json{{"skill", 0}, {"matchShortCode", "MATCH_0"}, {"matchGroup", "user-f"}}));
 }
 
 TEST_F(GameSparksTransportTest, UnsupportedOperationsThrow) {

@@ -31,8 +31,9 @@ protected:
         engine::Paths::SetDataDir(dir_.path());
         engine::PlayerPrefs::ResetCache();
         NetworkGameHandler::SetBackend(backend_);
-        NetworkEvents::OnAuthenticated.Add(
-            this, [this](AuthType type, bool ok) { signIns_.push_back({type, ok}); });
+        NetworkEvents::OnAuthenticated.Add(this, [this](AuthType type, bool ok) {
+            signIns_.push_back({type, ok});
+        });
     }
     void TearDown() override { engine::PlayerPrefs::ResetCache(); }
 
