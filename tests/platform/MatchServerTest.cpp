@@ -8,9 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "PlatformFixture.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/testing/ChildProcess.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/io/DatagramHost.h"
+#include "platform/gamesparks/LocalGameSparks.h"
 #include "platform/gamesparks/MatchProtocol.h"
 #include "platform/gamesparks/MatchServerLink.h"
 
@@ -191,6 +194,55 @@ TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
     ASSERT_TRUE(ready && std::holds_alternative<match::Ready>(*ready));
     EXPECT_EQ(std::get<match::Ready>(*ready).peerId, 1);
     EXPECT_TRUE(refused(s.Exchange(match::MatchNotFound{"MATCH_3"}))) << "a server's message";
+}
+
+// The backend stand-in: matchmaking of a signed-in player goes to the match server, whose
+// answer arrives as a pushed message; a request it cannot take is answered with an error.
+class BackendMatchmakingTest : public platform::testing_support::PlatformTest {};
+
+TEST_F(BackendMatchmakingTest, ForwardsMatchmakingOfASignedInPlayerAndPushesTheAnswer) {
+    engine::TempFolder serverDir{"matchserver"};
+    const auto portFile = (serverDir.path() / "port").string();
+    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
+                                {"--port", "0", "--port-file", portFile, "--players", "1"});
+    const std::string port = engine::ChildProcess::WaitForFile(portFile);
+    ASSERT_FALSE(port.empty());
+    context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));
+
+    gs::LocalGameSparks backend(context_);
+    std::vector<gs::GSData> found;
+    backend.AddMessageListener("MatchFoundMessage",
+                               [&](const gs::GSData& m) { found.push_back(m); });
+    std::vector<gs::GSResponse> replies;
+    auto send = [&](const gs::GSRequest& r) {
+        backend.Send(r, [&](const gs::GSResponse& resp) { replies.push_back(resp); });
+        Frame();
+        return replies.back();
+    };
+    EXPECT_EQ(send(gs::MatchmakingRequest(1, "MATCH_1")).Errors().GetString("authentication"),
+              "NOTAUTHORIZED");
+    ASSERT_FALSE(send(gs::DeviceAuthenticationRequest("Ann")).HasErrors());
+    for (const char* code : {"", "match_1", "MATCH 1", "MATCH_1;DROP"}) {
+        EXPECT_EQ(send(gs::MatchmakingRequest(1, code)).Errors().GetString("matchShortCode"),
+                  "INVALID")
+            << code;
+    }
+    ASSERT_FALSE(send(gs::MatchmakingRequest(1, "MATCH_1")).HasErrors());
+
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (found.empty() && std::chrono::steady_clock::now() < until) {
+        engine::PlayerLoop::Run(engine::LoopPhase::EarlyUpdate);
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].GetString("matchShortCode"), "MATCH_1");
+    auto participants = found[0].GetGSDataList("participants");
+    ASSERT_TRUE(participants && participants->size() == 1);
+    EXPECT_EQ((*participants)[0].GetString("displayName"), "Ann");
+    EXPECT_EQ((*participants)[0].GetInt("peerId"), 1);
+    ASSERT_NE(backend.RealtimeSession(), nullptr);
+    EXPECT_TRUE(backend.RealtimeSession()->Configure(found[0], {}));
 }
 
 }  // namespace
