@@ -1,11 +1,15 @@
 #include "game/net/library/NetworkGameHandler.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/net/backend/GameSparksNetworkTransport.h"
 #include "game/net/backend/GameSparksStartup.h"
+#include "game/net/library/MessageConstants.h"
+#include "game/net/library/NetworkEntities.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/library/NetworkReader.h"
@@ -21,6 +25,24 @@ std::shared_ptr<platform::gamesparks::IGameSparks>& BackendSlot() {
 
 }  // namespace
 
+void PeerMessageSubscribers::Remove(const void* owner) {
+    for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
+        if (it->first == owner) {
+            list_.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+void PeerMessageSubscribers::Invoke(const std::string& sender,
+                                    std::span<const std::uint8_t> message) const {
+    const auto snapshot = list_;
+    for (const auto& [owner, handler] : snapshot) {
+        NetworkReader reader(message, 0);
+        handler(sender, reader);
+    }
+}
+
 void NetworkGameHandler::SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend) {
     BackendSlot() = std::move(backend);
 }
@@ -30,6 +52,7 @@ void NetworkGameHandler::ResetForTests() {
     OnMessageReceived.Clear();
     OnStateChanged.Clear();
     debug = 1;
+    NetworkEntities::ResetForTests();
 }
 
 ITransport& NetworkGameHandler::Transport() {
@@ -80,8 +103,10 @@ void NetworkGameHandler::Authorize(bool silent, std::function<void(bool)> mAuthC
 void NetworkGameHandler::CleanUp() {
     if (gs_ == GameState::None) return;
     engine::Log::Info("NetworkGameHandler: CLEAN UP");
+    NetworkEntities::Cleanup();
     Transport().LeaveRoom();
     OnMessageReceived.Clear();
+    gamePlayers.clear();
     SwitchGameState(GameState::Aborted);
 }
 
@@ -142,8 +167,37 @@ void NetworkGameHandler::OnPeersDisconnected(const std::vector<std::string>&) {
 void NetworkGameHandler::OnRealTimeMessageReceived(bool, const std::string& senderId,
                                                    NetworkReader& data) {
     if (!isConnected) return;
-    NetworkReader reader(data.Data(), 0);
-    OnMessageReceived.Invoke(senderId, reader);
+    const auto bytes = data.Data();
+    if (bytes.empty()) return;
+    switch (bytes[0]) {
+        case MessageConstants::OBJECTRPC: {
+            NetworkReader reader(bytes, 0);
+            NetworkEntities::ObjectRPC(reader);
+            return;
+        }
+        case MessageConstants::SYNCTRANSFORM:
+            // comes with the synchronised values of the match handler's issue
+            return;
+        case MessageConstants::CONNECTEDTOGAME:
+            if (std::find(gamePlayers.begin(), gamePlayers.end(), senderId) != gamePlayers.end()) {
+                return;
+            }
+            BringUpToDate(senderId);
+            gamePlayers.push_back(senderId);
+            return;
+        case MessageConstants::REQUESTSYNC:
+            BringUpToDate(senderId);
+            return;
+        default:
+            OnMessageReceived.Invoke(senderId, bytes);
+    }
+}
+
+void NetworkGameHandler::BringUpToDate(const std::string& peer) {
+    if (gs_ != GameState::Spectator && gs_ != GameState::Playing) return;
+    auto self = Transport().GetSelf();
+    if (self && self->PeerId() == peer) return;
+    if (auto* registry = NetworkEntities::Instance()) registry->SyncEntitiesToPeer(peer);
 }
 
 void NetworkGameHandler::OnGlobalChatMessageReceived(const std::string& sender,

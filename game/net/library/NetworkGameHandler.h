@@ -21,14 +21,30 @@ namespace Tindrel::Networking {
 
 class NetworkReader;
 
+// The subscribers of received peer messages, under their owner's key: each one reads the
+// message from its first byte, whatever the ones before it read.
+class PeerMessageSubscribers {
+public:
+    using Handler = std::function<void(const std::string& sender, NetworkReader& reader)>;
+    void Add(const void* owner, Handler handler) { list_.push_back({owner, std::move(handler)}); }
+    // Takes out the last one added under that key.
+    void Remove(const void* owner);
+    void Clear() { list_.clear(); }
+    bool Empty() const { return list_.empty(); }
+    void Invoke(const std::string& sender, std::span<const std::uint8_t> message) const;
+
+private:
+    std::vector<std::pair<const void*, Handler>> list_;
+};
+
 // The match handler: the one service through which the game reaches the multiplayer layer. It
 // picks and owns the transport, keeps the match state, hears every transport callback and
 // relays what happens as NetworkEvents, and forwards sign-in and matchmaking.
 //
-// So far the backend side: the transport (GameSparks; the relay transport comes with the match
-// handler, networked objects, synchronised values and the relay transport), the state and its
-// switch, sign-in, matchmaking, the sends, and peer messages handed to OnMessageReceived; the
-// registry's and synchronisation's message codes come with that issue too.
+// Received peer messages go by their first byte: remote calls to the registry, CONNECTEDTOGAME
+// (once per peer) and REQUESTSYNC (every time) bring that peer up to date with the objects this
+// device announced, while Spectator or Playing; every other message goes to OnMessageReceived.
+// The relay transport and synchronised transforms are not built yet.
 class NetworkGameHandler : public Singleton<NetworkGameHandler>, public ITransportListener {
 public:
     // Which transport the handler uses. No transport exists for GooglePlayServices.
@@ -52,7 +68,7 @@ public:
     static inline int debug = 1;
     // Every received peer message, with its sender's peer id; each subscriber reads from the
     // message's first byte.
-    static inline engine::Event<const std::string&, NetworkReader&> OnMessageReceived;
+    static inline PeerMessageSubscribers OnMessageReceived;
     static inline engine::Event<GameState> OnStateChanged;
 
     // The backend the GameSparks transport is made over; unset: the game's platform services.
@@ -82,6 +98,10 @@ public:
     static void SendMessageToPeer(int peerID, bool isReliable, std::span<const std::uint8_t> data);
 
     std::shared_ptr<NetworkPlayer> GetSelf() { return Transport().GetSelf(); }
+    std::shared_ptr<NetworkPlayer> GetParticipant(const std::string& participantId) {
+        return Transport().GetParticipant(participantId);
+    }
+    const std::vector<std::string>& GamePlayers() const { return gamePlayers; }
     std::vector<std::shared_ptr<NetworkPlayer>> GetPlayers() {
         return Transport().GetConnectedParticipants();
     }
@@ -111,6 +131,8 @@ private:
     std::unique_ptr<ITransport> mpc;
     GameState gs_ = GameState::None;
     bool isConnected = false;
+    std::vector<std::string> gamePlayers;  // peers that announced CONNECTEDTOGAME
+    void BringUpToDate(const std::string& peer);
 };
 
 }  // namespace Tindrel::Networking
