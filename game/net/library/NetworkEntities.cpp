@@ -12,6 +12,7 @@
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/library/NetworkReader.h"
 #include "game/net/library/NetworkWriter.h"
+#include "game/net/library/SyncTransform.h"
 
 namespace Tindrel::Networking {
 namespace {
@@ -306,6 +307,30 @@ void NetworkEntities::ObjectRPC(NetworkReader& reader) {
     if (!delivered) {
         engine::Log::Error("NetworkEntities: " + method + " is no remote call of object " + id);
     }
+}
+
+void NetworkEntities::SyncTransform(NetworkReader& reader, const std::string& senderID) {
+    reader.ReadByte();
+    const std::string id = reader.ReadString();
+    if (!reader.Ok()) return;
+    if (NetworkGameHandler::debug > 9) engine::Log::Info("SYNCTRANSFORM for: " + id);
+    NetworkEntities* registry = instance_;
+    auto it = registry ? registry->instantiatedObjects.find(id)
+                       : std::map<std::string, NetworkEntity*>::iterator();
+    if (!registry || it == registry->instantiatedObjects.end()) {
+        if (NetworkGameHandler::debug > 8) {
+            engine::Log::Info("SyncTransform: Object not yet created: " + id);
+        }
+        return;
+    }
+    auto* sync = dynamic_cast<class SyncTransform*>(it->second);
+    if (!sync) {
+        engine::Log::Error("NetworkEntities: " + it->second->gameObject()->name() +
+                           " has no SyncTransform for its SYNCTRANSFORM");
+        return;
+    }
+    if (!sync->owner || sync->owner->PeerId() != senderID) return;
+    sync->ReceiveData(reader);
 }
 
 void NetworkEntities::SyncEntitiesToPeer(const std::string& peerID) {

@@ -89,6 +89,8 @@ public:
     // (the handler's dispatch).
     void OnMessageReceived(const std::string& sender, NetworkReader& reader);
     static void ObjectRPC(NetworkReader& reader);
+    // A transform update: only its owner's moves a copy.
+    static void SyncTransform(NetworkReader& reader, const std::string& senderID);
 
     const std::map<std::string, NetworkEntity*>& CurrentlySpawnedObejcts() const {
         return instantiatedObjects;

@@ -175,9 +175,11 @@ void NetworkGameHandler::OnRealTimeMessageReceived(bool, const std::string& send
             NetworkEntities::ObjectRPC(reader);
             return;
         }
-        case MessageConstants::SYNCTRANSFORM:
-            // comes with the synchronised values of the match handler's issue
+        case MessageConstants::SYNCTRANSFORM: {
+            NetworkReader reader(bytes, 0);
+            NetworkEntities::SyncTransform(reader, senderId);
             return;
+        }
         case MessageConstants::CONNECTEDTOGAME:
             if (std::find(gamePlayers.begin(), gamePlayers.end(), senderId) != gamePlayers.end()) {
                 return;

@@ -44,7 +44,7 @@ private:
 // Received peer messages go by their first byte: remote calls to the registry, CONNECTEDTOGAME
 // (once per peer) and REQUESTSYNC (every time) bring that peer up to date with the objects this
 // device announced, while Spectator or Playing; every other message goes to OnMessageReceived.
-// The relay transport and synchronised transforms are not built yet.
+// Transform updates go to the registry too. The relay transport is not built yet.
 class NetworkGameHandler : public Singleton<NetworkGameHandler>, public ITransportListener {
 public:
     // Which transport the handler uses. No transport exists for GooglePlayServices.

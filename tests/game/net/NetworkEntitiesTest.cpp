@@ -25,6 +25,8 @@
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkReader.h"
 #include "game/net/library/NetworkWriter.h"
+#include "game/net/library/SyncTransform.h"
+#include "game/net/library/SyncVar.h"
 
 namespace {
 
@@ -46,6 +48,19 @@ const engine::RegisterTemplate kBoat("Test/NetBoat", [](engine::GameObject& root
     root.AddComponent<NetworkEntity>();
     root.AddComponent<Lantern>();
 });
+
+const engine::RegisterTemplate kSyncBoat("Test/NetSyncBoat", [](engine::GameObject& root) {
+    auto* sync = root.AddComponent<SyncTransform>();
+    sync->syncType = SyncType::LocalPosition;
+});
+
+Bytes Moved(const std::string& id, engine::Vector3 to) {
+    NetworkWriter w(32);
+    w.Write(MessageConstants::SYNCTRANSFORM);
+    w.Write(id);
+    w.Write(to);
+    return w.ToArray();
+}
 
 Bytes Spawn(std::int32_t index, const std::string& id, engine::Vector3 at = {1, 0, 2}) {
     NetworkWriter w(64);
@@ -86,7 +101,8 @@ protected:
         handler_ = go->AddComponent<NetworkGameHandler>();
         auto* reg = engine::GameObject::Create("NetworkEntities");
         registry_ = reg->AddComponent<NetworkEntities>();
-        registry_->networkPrefabs = {engine::Templates::Find("Test/NetBoat")};
+        registry_->networkPrefabs = {engine::Templates::Find("Test/NetBoat"),
+                                     engine::Templates::Find("Test/NetSyncBoat")};
         engine_.Step();
     }
     void TearDown() override { engine::PlayerPrefs::ResetCache(); }
@@ -185,6 +201,7 @@ TEST_F(NetworkEntitiesTest, ReceivedSpawnsMakeCopiesOnlyOfTheirSendersOwnIds) {
         {"an id of another peer", "2", Spawn(0, "31"), false},
         {"an id of no counter", "2", Spawn(0, "2"), false},
         {"a template that is not there", "2", Spawn(4, "22"), false},
+        {"a template index below zero", "2", Spawn(-1, "22"), false},
         {"a position that is no number", "2", Spawn(0, "23", {nan, 0, 0}), false},
         {"a cut message", "2", Bytes{0x64, 0, 0, 0, 0}, false},
     };
@@ -260,6 +277,80 @@ TEST_F(NetworkEntitiesTest, APeerIsBroughtUpToDateOnceWhenItConnectsAndOnEveryRe
     handler_->CleanUp();
     EXPECT_TRUE(handler_->GamePlayers().empty());
     EXPECT_TRUE(registry_->CurrentlySpawnedObejcts().empty());
+}
+
+TEST_F(NetworkEntitiesTest, AnOwnerSendsItsMovesAtMostAtItsRateAndNothingWhileStill) {
+    JoinMatch();
+    engine_.SetFrameTime(1.0f / 60.0f);
+    auto* boat = NetworkEntities::NetworkInstantiate(registry_->networkPrefabs[1], {}, {});
+    ASSERT_NE(boat, nullptr);
+    engine_.Step(3);
+    backend_->session.sent.clear();
+    for (int frame = 0; frame < 60; ++frame) {  // one second, moving every frame
+        boat->transform()->SetLocalPosition({frame * 0.1f, 0, 0});
+        engine_.Step();
+    }
+    const auto moves = backend_->session.sent.size();
+    EXPECT_LE(moves, 21u);
+    EXPECT_GE(moves, 15u);
+    for (const auto& sent : backend_->session.sent) {
+        EXPECT_EQ(sent.bytes.size(), 1u + 4 + 1 + 2 + 12);  // code, the id "31", the position
+        EXPECT_EQ(sent.intent, platform::gamesparks::DeliveryIntent::UnreliableSequenced);
+    }
+    engine_.Step(2);
+    backend_->session.sent.clear();
+    engine_.Step(30);
+    EXPECT_TRUE(backend_->session.sent.empty()) << "a still object sends nothing";
+}
+
+TEST_F(NetworkEntitiesTest, ACopyFollowsItsOwnersMovesOnly) {
+    JoinMatch();
+    engine_.SetFrameTime(1.0f / 60.0f);
+    Receive("2", Spawn(1, "21"));
+    auto* copy = dynamic_cast<SyncTransform*>(registry_->CurrentlySpawnedObejcts().at("21"));
+    ASSERT_NE(copy, nullptr);
+    engine_.Step();
+
+    Receive("2", Moved("21", {6, 0, 0}));
+    EXPECT_EQ(copy->interpolationFraction, 0.0f);
+    engine_.Step();
+    EXPECT_GT(copy->transform()->localPosition().x, 0.0f);
+    EXPECT_LT(copy->transform()->localPosition().x, 6.0f);
+    engine_.StepSeconds(1.0f / 19.0f + 0.02f);
+    EXPECT_FLOAT_EQ(copy->interpolationFraction, 1.0f);
+    EXPECT_FLOAT_EQ(copy->transform()->localPosition().x, 6.0f);
+
+    Receive("3", Moved("21", {-5, 0, 0}));  // not its owner
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Receive("2", Moved("21", {nan, 0, 0}));
+    engine_.Step(10);
+    EXPECT_FLOAT_EQ(copy->transform()->localPosition().x, 6.0f);
+
+    copy->interpolateMovement = false;
+    Receive("2", Moved("21", {9, 0, 0}));
+    EXPECT_FLOAT_EQ(copy->transform()->localPosition().x, 9.0f) << "jumps at once";
+}
+
+TEST_F(NetworkEntitiesTest, ASyncFloatIsSetByItsOwnerAndHeardByTheOthers) {
+    JoinMatch();
+    SyncFloat owned(42, "3", true, nullptr);
+    owned.SetValue(0.0f);
+    EXPECT_TRUE(backend_->session.sent.empty()) << "the value it holds";
+    owned.SetValue(2.5f);
+    ASSERT_EQ(backend_->session.sent.size(), 1u);
+    EXPECT_EQ(backend_->session.sent[0].bytes, (Bytes{42, 0, 0, 0x20, 0x40}));
+
+    int heard = 0;
+    SyncFloat remote(42, "2", false, [&] { ++heard; });
+    engine::LogCapture log;
+    remote.SetValue(1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Only the owner may adjust the value"));
+    EXPECT_EQ(backend_->session.sent.size(), 1u);
+    Receive("2", Bytes{43, 0, 0, 0x80, 0x3f});  // another value's id
+    EXPECT_EQ(heard, 0);
+    Receive("2", Bytes{42, 0, 0, 0x80, 0x3f});
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(remote.Value(), 1.0f);
 }
 
 }  // namespace
