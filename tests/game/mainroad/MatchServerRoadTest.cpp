@@ -1,6 +1,8 @@
 // Two game processes meet on the match server: each signs in through the match handler the
 // game's template makes, asks matchmaking on one short code, joins the match found and trades
-// peer bytes with the other. Each writes what it saw; the two views must agree.
+// peer bytes with the other. Then peer 1 makes a networked boat, sails it, hails it by a remote
+// call and destroys it; peer 2 sees its copy appear under the same id, follow, answer the call
+// and go. Each writes what it saw; the two views must agree.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,24 +16,51 @@
 #include <nlohmann/json.hpp>
 
 #include "RoadRun.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/core/testing/ChildProcess.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/io/Settings.h"
 #include "game/net/library/LoginHandler.h"
+#include "game/net/library/NetworkEntities.h"
+#include "game/net/library/NetworkEntity.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/library/NetworkReader.h"
+#include "game/net/library/SyncTransform.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 
 namespace {
 
 using Tindrel::Networking::LoginHandler;
+using Tindrel::Networking::NetworkArguments;
+using Tindrel::Networking::NetworkEntities;
+using Tindrel::Networking::NetworkEntity;
 using Tindrel::Networking::NetworkEvents;
 using Tindrel::Networking::NetworkGameHandler;
 using Tindrel::Networking::NetworkReader;
+
+// The boat's remote call: the hails it heard.
+class Hailer : public engine::Behaviour {
+public:
+    void Hail(const NetworkArguments& args) {
+        hails.push_back(args.size() == 1 ? std::get<std::int32_t>(args[0]) : -1);
+    }
+    std::vector<int> hails;
+};
+
+const engine::RegisterTemplate kRoadBoat("Test/RoadNetBoat", [](engine::GameObject& root) {
+    root.AddComponent<Tindrel::Networking::SyncTransform>();
+    root.AddComponent<Hailer>();
+});
+
+nlohmann::json Where(engine::Transform* t) {
+    return {t->position().x, t->position().y, t->position().z};
+}
 
 // Steps the game with real pauses (the network runs on the wall clock) until `done`; false
 // after `seconds`.
@@ -69,6 +98,7 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     NetworkEvents::OnMatchFound.Add(&view, [&](const auto&) { found = true; });
     NetworkGameHandler::OnMessageReceived.Add(
         &view, [&](const std::string& sender, NetworkReader& reader) {
+            if (reader.Data().empty() || reader.Data()[0] != 250) return;  // the registry's
             nlohmann::json bytes = nlohmann::json::array();
             for (auto b : reader.Data()) bytes.push_back(b);
             view["seen"].push_back({{"from", sender}, {"bytes", bytes}});
@@ -89,22 +119,74 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     const std::vector<std::uint8_t> hello{250, static_cast<std::uint8_t>(std::stoi(self))};
     NetworkGameHandler::SendMessageToAll(true, hello);
     if (!Play(engine, [&] { return !view["seen"].empty(); })) return {{"stopped", "bytes"}};
-    // Time for what this side sent to reach the other before it leaves.
-    Play(
-        engine, [] { return false; }, 1);
-
     view["self"] = self;
     view["participants"] = nlohmann::json::array();
     for (const auto& p : handler->GetPlayers()) {
         view["participants"].push_back({{"peer", p->PeerId()}, {"user", p->GlobalUserId()}});
     }
+
+    // The networked boat: peer 1 makes and sails it, peer 2 watches its copy.
+    NetworkEntities::RegisterRemoteCall<Hailer>("Hail", &Hailer::Hail);
+    auto* registry = engine::GameObject::Create("NetworkEntities")->AddComponent<NetworkEntities>();
+    registry->networkPrefabs = {engine::Templates::Find("Test/RoadNetBoat")};
+    if (self == "1") {
+        // Time for the other side's registry to be there.
+        Play(
+            engine, [] { return false; }, 1);
+        engine::GameObject* boat = NetworkEntities::NetworkInstantiate(
+            registry->networkPrefabs[0], {1, 0, 2}, engine::Quaternion::Euler(0, 45, 0));
+        if (!boat) return {{"stopped", "boat"}};
+        auto* entity = boat->GetComponent<NetworkEntity>();
+        view["boat"] = entity->ID;
+        int frame = 0;
+        Play(
+            engine,
+            [&] {
+                boat->transform()->SetPosition({1 + 0.05f * std::min(++frame, 60), 0, 2});
+                return false;
+            },
+            2);
+        entity->RpcCall("Hail", {std::int32_t{7}});
+        view["last"] = Where(boat->transform());
+        Play(
+            engine, [] { return false; }, 1);
+        NetworkEntities::NetworkDestroy(boat);
+        Play(
+            engine, [] { return false; }, 2);
+    } else {
+        engine::Ref<NetworkEntity> copy;
+        nlohmann::json last;
+        auto find = [&] {
+            for (const auto& [id, entity] : registry->CurrentlySpawnedObejcts()) {
+                copy = engine::Ref<NetworkEntity>(entity);
+                view["boat"] = id;
+                view["name"] = entity->gameObject()->name();
+            }
+            return copy.Get() != nullptr;
+        };
+        if (!Play(engine, find)) return {{"stopped", "copy"}};
+        bool hailed = false;
+        if (!Play(engine, [&] {
+                if (NetworkEntity* e = copy.Get()) {
+                    last = Where(e->transform());
+                    hailed = hailed || !e->GetComponent<Hailer>()->hails.empty();
+                    if (hailed) view["hails"] = e->GetComponent<Hailer>()->hails;
+                }
+                return hailed && copy.Get() == nullptr;
+            })) {
+            return {{"stopped", "destroy"}};
+        }
+        view["last"] = last;
+        view["gone"] = registry->CurrentlySpawnedObejcts().empty();
+    }
+
     handler->CleanUp();
     engine.Step();
     mainroad::TearDownRun();
     return view;
 }
 
-TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoAndTradeBytesBothWays) {
+TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoTradeBytesAndSeeOneBoat) {
     engine::TempFolder dir{"matchroad"};
     const auto portFile = dir.path() / "port";
     engine::ChildProcess server(SALTREIGN_MATCHSERVER,
@@ -152,6 +234,18 @@ TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoAndTradeBytesBothWays) {
         EXPECT_EQ(views[side]["seen"][0]["from"], other["self"]);
         EXPECT_EQ(views[side]["seen"][0]["bytes"],
                   (nlohmann::json{250, std::stoi(other["self"].get<std::string>())}));
+    }
+
+    // Peer 1's boat "11" appeared on peer 2 under the same id, followed, answered and went.
+    const auto& maker = views[0]["self"] == "1" ? views[0] : views[1];
+    const auto& watcher = views[0]["self"] == "1" ? views[1] : views[0];
+    EXPECT_EQ(maker["boat"], "11");
+    EXPECT_EQ(watcher["boat"], maker["boat"]);
+    EXPECT_EQ(watcher["name"], "RoadNetBoat_networkClone_11");
+    EXPECT_EQ(watcher["hails"], nlohmann::json::array({7}));
+    EXPECT_EQ(watcher["gone"], true);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(watcher["last"][i].get<float>(), maker["last"][i].get<float>(), 1e-3f) << i;
     }
 }
 
