@@ -137,7 +137,7 @@ public:
         peer_ = host_->Connect("127.0.0.1", port);
     }
     bool Up() {
-        return Wait([this](const engine::DatagramEvent& e) {
+        return Wait([](const engine::DatagramEvent& e) {
             return e.type == engine::DatagramEvent::Type::Connected;
         });
     }

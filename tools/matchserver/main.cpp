@@ -36,7 +36,8 @@ bool Number(const char* text, long min, long max, long& out) {
 int main(int argc, char** argv) {
     matchserver::MatchServerConfig config;
     std::string portFile;
-    for (int i = 1; i < argc; ++i) {
+    // Options come in pairs: a name and its value.
+    for (int i = 1; i < argc; i += 2) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long n = 0;
@@ -60,7 +61,6 @@ int main(int argc, char** argv) {
             std::cerr << "saltreign_matchserver: bad option " << arg << "\n";
             return 2;
         }
-        ++i;
     }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
