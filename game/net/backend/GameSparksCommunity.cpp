@@ -179,10 +179,13 @@ void GameSparksNetworkTransport::SearchPlayers(const std::string& displayName) {
 
 // ---- chat ----
 
-void GameSparksNetworkTransport::SendGlobalChatMessage(const std::string& message) {
-    backend_->Send(
-        gs::SendTeamChatMessageRequest(GlobalChatTeamKey, "", message),
-        [](const GSResponse& reply) {
+namespace {
+
+// A chat line to a team by id or by type; a refused one is logged.
+void SendChat(gs::IGameSparks& backend, const std::string& teamId, const std::string& teamType,
+              const std::string& message) {
+    backend.Send(
+        gs::SendTeamChatMessageRequest(teamId, teamType, message), [](const gs::GSResponse& reply) {
             if (reply.HasErrors()) {
                 engine::Log::Error("GameSparksNetworkTransport: Failed to deliver chat message ! " +
                                    reply.JSON());
@@ -190,14 +193,14 @@ void GameSparksNetworkTransport::SendGlobalChatMessage(const std::string& messag
         });
 }
 
+}  // namespace
+
+void GameSparksNetworkTransport::SendGlobalChatMessage(const std::string& message) {
+    SendChat(*backend_, GlobalChatTeamKey, "", message);
+}
+
 void GameSparksNetworkTransport::SendClanChatMessage(const std::string& message) {
-    backend_->Send(
-        gs::SendTeamChatMessageRequest("", ClanTeamKey, message), [](const GSResponse& reply) {
-            if (reply.HasErrors()) {
-                engine::Log::Error("GameSparksNetworkTransport: Failed to deliver chat message ! " +
-                                   reply.JSON());
-            }
-        });
+    SendChat(*backend_, "", ClanTeamKey, message);
 }
 
 void GameSparksNetworkTransport::RequestChat(int entryCount, const std::string& teamId,

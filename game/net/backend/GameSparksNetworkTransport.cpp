@@ -133,47 +133,46 @@ void GameSparksNetworkTransport::Authorize(bool silent, std::function<void(bool)
     engine::Log::Info("Authenticating as user [" + displayName + "]");
 
     std::weak_ptr<bool> alive = alive_;
+    // The answer of a device or social sign-in.
+    auto answer = [this, alive](AuthType type) {
+        return [this, alive, type](const GSResponse& reply) {
+            if (!alive.lock()) return;
+            if (reply.HasErrors()) {
+                if (type == AuthType::Facebook) {
+                    engine::Log::Error(
+                        "GameSparksNetworkTransport: Failed to Authorize with "
+                        "FacebookConnectRequest. Reason: " +
+                        reply.Errors().JSON());
+                } else {
+                    engine::Log::Info(
+                        "Failed to Authorize with DeviceAuthenticationRequest. "
+                        "Reason: " +
+                        reply.Errors().JSON());
+                }
+                ReportOutcome(type, false);
+                return;
+            }
+            _globalUserId = reply.UserId();
+            if (IsLogDebug) {
+                const std::string line =
+                    "Authorization successful. UserId: [" + _globalUserId + "]";
+                if (type == AuthType::Facebook) {
+                    Log(line);
+                } else {
+                    engine::Log::Info(line);
+                }
+            }
+            ReportOutcome(type, true);
+            _isAuthorized = true;
+        };
+    };
     switch (authType) {
         case AuthType::Device:
-            backend_->Send(gs::DeviceAuthenticationRequest(displayName),
-                           [this, alive](const GSResponse& reply) {
-                               if (!alive.lock()) return;
-                               if (reply.HasErrors()) {
-                                   engine::Log::Info(
-                                       "Failed to Authorize with DeviceAuthenticationRequest. "
-                                       "Reason: " +
-                                       reply.Errors().JSON());
-                                   ReportOutcome(AuthType::Device, false);
-                                   return;
-                               }
-                               _globalUserId = reply.UserId();
-                               if (IsLogDebug) {
-                                   engine::Log::Info("Authorization successful. UserId: [" +
-                                                     _globalUserId + "]");
-                               }
-                               ReportOutcome(AuthType::Device, true);
-                               _isAuthorized = true;
-                           });
+            backend_->Send(gs::DeviceAuthenticationRequest(displayName), answer(AuthType::Device));
             break;
         case AuthType::Facebook:
             backend_->Send(gs::FacebookConnectRequest(identifier, false, true, true),
-                           [this, alive](const GSResponse& reply) {
-                               if (!alive.lock()) return;
-                               if (reply.HasErrors()) {
-                                   engine::Log::Error(
-                                       "GameSparksNetworkTransport: Failed to Authorize with "
-                                       "FacebookConnectRequest. Reason: " +
-                                       reply.Errors().JSON());
-                                   ReportOutcome(AuthType::Facebook, false);
-                                   return;
-                               }
-                               _globalUserId = reply.UserId();
-                               if (IsLogDebug) {
-                                   Log("Authorization successful. UserId: [" + _globalUserId + "]");
-                               }
-                               ReportOutcome(AuthType::Facebook, true);
-                               _isAuthorized = true;
-                           });
+                           answer(AuthType::Facebook));
             break;
         case AuthType::Register:
             RegisterThenLogin(displayName, identifier);
