@@ -20,3 +20,5 @@ target_link_libraries(saltreign_content PUBLIC game_missions_bosses)
 target_link_libraries(saltreign_content PUBLIC game_profile_screens)
 # The harbour hub's scenes carry the hub's components.
 target_link_libraries(saltreign_content PUBLIC game_hub)
+# The match handler's template carries the networking library's components.
+target_link_libraries(saltreign_content PUBLIC game_net)

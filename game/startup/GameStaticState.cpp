@@ -16,6 +16,7 @@
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/net/NetworkEvents.h"
+#include "game/net/library/NetworkGameHandler.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/NotificationLogUI.h"
@@ -32,6 +33,7 @@ void GameStaticState::Reset() {
     HubEvents::ClearAll();
     MissionEvents::ClearAll();
     NetworkEvents::ClearAll();
+    Tindrel::Networking::NetworkGameHandler::ResetForTests();
     WarehouseEvents::ClearAll();
     Quorvale::TimeTools::TimeEvents::ResetForTests();
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Namespace platform::gamesparks: the game backend's request and response core (GSData,
-// GSRequest, GSResponse, IGameSparks). Matchmaking and real-time sessions come later.
+// GSRequest, GSResponse, IGameSparks), matchmaking and the real-time session (IRTSession,
+// RTPacket).
 
 #include <cstdint>
 #include <optional>

@@ -50,6 +50,14 @@ GSRequest RegistrationRequest(const std::string& displayName, const std::string&
                          .Set("userName", userName)
                          .Set("password", password));
 }
+GSRequest FacebookConnectRequest(const std::string& accessToken, bool doNotLinkToCurrentPlayer,
+                                 bool switchIfPossible, bool syncDisplayName) {
+    return std::move(GSRequest("FacebookConnectRequest")
+                         .Set("accessToken", accessToken)
+                         .Set("doNotLinkToCurrentPlayer", doNotLinkToCurrentPlayer)
+                         .Set("switchIfPossible", switchIfPossible)
+                         .Set("syncDisplayName", syncDisplayName));
+}
 GSRequest AccountDetailsRequest() {
     return GSRequest("AccountDetailsRequest");
 }
@@ -70,6 +78,31 @@ GSRequest ListAchievementsRequest() {
 }
 GSRequest ListGameFriendsRequest() {
     return GSRequest("ListGameFriendsRequest");
+}
+
+GSRequest MatchmakingRequest(std::int64_t skill, const std::string& matchShortCode,
+                             const std::string& matchGroup) {
+    GSRequest request("MatchmakingRequest");
+    request.Set("skill", skill).Set("matchShortCode", matchShortCode);
+    if (!matchGroup.empty()) request.Set("matchGroup", matchGroup);
+    return request;
+}
+GSRequest SendTeamChatMessageRequest(const std::string& teamId, const std::string& teamType,
+                                     const std::string& message) {
+    GSRequest request("SendTeamChatMessageRequest");
+    if (!teamId.empty()) request.Set("teamId", teamId);
+    if (!teamType.empty()) request.Set("teamType", teamType);
+    request.Set("message", message);
+    return request;
+}
+GSRequest ListTeamChatRequest(std::int32_t entryCount, const std::string& teamId) {
+    return std::move(
+        GSRequest("ListTeamChatRequest").Set("entryCount", entryCount).Set("teamId", teamId));
+}
+GSRequest SendFriendMessageRequest(const std::vector<std::string>& friendIds,
+                                   const std::string& message) {
+    return std::move(
+        GSRequest("SendFriendMessageRequest").Set("friendIds", friendIds).Set("message", message));
 }
 
 }  // namespace platform::gamesparks

@@ -43,6 +43,9 @@ GSRequest DeviceAuthenticationRequest(const std::string& displayName);
 GSRequest AuthenticationRequest(const std::string& userName, const std::string& password);
 GSRequest RegistrationRequest(const std::string& displayName, const std::string& userName,
                               const std::string& password);
+// Sign-in with a social network's access token.
+GSRequest FacebookConnectRequest(const std::string& accessToken, bool doNotLinkToCurrentPlayer,
+                                 bool switchIfPossible, bool syncDisplayName);
 GSRequest AccountDetailsRequest();
 GSRequest ChangeUserDetailsRequest(const std::string& displayName);
 // Leaderboards: the first `entryCount` rows of one board; the player's own entry on each board.
@@ -51,6 +54,17 @@ GSRequest GetLeaderboardEntriesRequest(const std::vector<std::string>& leaderboa
 // The game's achievements with the player's earned flag; the player's friends who play.
 GSRequest ListAchievementsRequest();
 GSRequest ListGameFriendsRequest();
+// Matchmaking for a short code at a skill, optionally inside a match group (private matches);
+// the match is pushed as a "MatchFoundMessage" or "MatchNotFoundMessage".
+GSRequest MatchmakingRequest(std::int64_t skill, const std::string& matchShortCode,
+                             const std::string& matchGroup = "");
+// Team chat: a line to a team by id or by type; the last `entryCount` lines of a team.
+GSRequest SendTeamChatMessageRequest(const std::string& teamId, const std::string& teamType,
+                                     const std::string& message);
+GSRequest ListTeamChatRequest(std::int32_t entryCount, const std::string& teamId);
+// A message (JSON text) to friends by backend user id.
+GSRequest SendFriendMessageRequest(const std::vector<std::string>& friendIds,
+                                   const std::string& message);
 
 // A reply. HasErrors() tells a failure; Errors() holds its reasons (an "error" entry among
 // them); ScriptData() what the backend's scripts answered.

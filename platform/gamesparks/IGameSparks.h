@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gamesparks/GSRequest.h"
+#include "platform/gamesparks/IRTSession.h"
 
 namespace platform::gamesparks {
 
@@ -23,6 +24,8 @@ public:
                                    std::function<void(const GSData&)> listener) = 0;
     virtual void RemoveMessageListener(int id) = 0;
     virtual std::string DeviceID() const = 0;
+    // The real-time client of the matches this backend finds; none when it plays no matches.
+    virtual IRTSession* RealtimeSession() { return nullptr; }
 };
 
 }  // namespace platform::gamesparks

@@ -162,6 +162,53 @@ void LocalGameSparks::Send(const GSRequest& request, std::function<void(const GS
     });
 }
 
+MatchServerLink& LocalGameSparks::Link() {
+    if (!link_) {
+        const int port = context_.settings.GetInt("platform.gamesparks.match_server.port", 25020);
+        link_ = std::make_shared<MatchServerLink>(
+            context_.settings.GetString("platform.gamesparks.match_server.host", "127.0.0.1"),
+            static_cast<std::uint16_t>(port > 0 && port < 65536 ? port : 25020),
+            [this](const std::string& kind, const nlohmann::json& message) {
+                Push(kind, message);
+            });
+    }
+    return *link_;
+}
+
+IRTSession* LocalGameSparks::RealtimeSession() {
+    return &Link();
+}
+
+nlohmann::json LocalGameSparks::HandleMatchmaking(const nlohmann::json& body,
+                                                  const nlohmann::json& player) {
+    auto code = body.find("matchShortCode");
+    if (code == body.end() || !code->is_string() || code->get<std::string>().empty() ||
+        code->get<std::string>().size() > 64 ||
+        code->get<std::string>().find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+            std::string::npos) {
+        return Error("matchShortCode", "INVALID");
+    }
+    auto skill = body.find("skill");
+    if (skill != body.end() && !skill->is_number_integer()) return Error("skill", "INVALID");
+    std::string group;
+    if (auto it = body.find("matchGroup"); it != body.end()) {
+        if (!it->is_string() || it->get<std::string>().size() > 128) {
+            return Error("matchGroup", "INVALID");
+        }
+        group = it->get<std::string>();
+    }
+    match::Matchmake request;
+    request.userId = session_;
+    request.displayName = player.value("displayName", std::string());
+    request.shortCode = code->get<std::string>();
+    request.group = group;
+    request.skill = skill == body.end() ? 0
+                                        : static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                              skill->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+    if (!Link().Matchmake(request)) return Error("match", "UNAVAILABLE");
+    return nlohmann::json::object();
+}
+
 std::string LocalGameSparks::CreatePlayer(const std::string& displayName,
                                           const std::string& userName, const std::string& password,
                                           const std::string& deviceId) {
@@ -243,6 +290,7 @@ nlohmann::json LocalGameSparks::Handle(const GSRequest& request) {
         return nlohmann::json::object();
     }
     if (type == "LogEventRequest") return HandleLogEvent(body, player);
+    if (type == "MatchmakingRequest") return HandleMatchmaking(body, player);
     if (type == "ListAchievementsRequest") {
         auto earned = player.value("achievements", nlohmann::json::array());
         nlohmann::json list = nlohmann::json::array();

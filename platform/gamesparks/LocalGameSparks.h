@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/core/Event.h"
 #include "platform/common/ServiceContext.h"
 #include "platform/gamesparks/IGameSparks.h"
+#include "platform/gamesparks/MatchServerLink.h"
 
 namespace platform::gamesparks {
 
@@ -26,6 +28,13 @@ namespace platform::gamesparks {
 // "online" and "externalIds"). Errors are JSON objects under "error", e.g. {"authentication":
 // "NOTAUTHORIZED"}. Answers come on the main loop after "platform.gamesparks.delay_ms". Script:
 // "gamesparks.Send" (fail = {"error": `text` or "timeout"}).
+//
+// Matchmaking and the real-time session need a process every game reaches: MatchmakingRequest
+// ("matchShortCode" of capitals, digits and '_', "skill", optional "matchGroup") goes to the match
+// server program at "platform.gamesparks.match_server.host" and ".port" (loopback by default),
+// which pushes the match as "MatchFoundMessage" ("matchId", "matchShortCode", "accessToken",
+// "participants" with "id", "displayName", "peerId" and "scriptData") or
+// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection.
 class LocalGameSparks : public IGameSparks {
 public:
     explicit LocalGameSparks(ServiceContext context);
@@ -37,6 +46,7 @@ public:
                            std::function<void(const GSData&)> listener) override;
     void RemoveMessageListener(int id) override;
     std::string DeviceID() const override { return deviceId_; }
+    IRTSession* RealtimeSession() override;
 
     // For the desktop and tests: switch availability (listeners are told) and push a message.
     void SetAvailable(bool available);
@@ -44,6 +54,8 @@ public:
 
 private:
     nlohmann::json Handle(const GSRequest& request);
+    nlohmann::json HandleMatchmaking(const nlohmann::json& body, const nlohmann::json& player);
+    MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
     nlohmann::json HandleMatchResult(bool won, const nlohmann::json& attributes,
                                      nlohmann::json& player);
@@ -64,6 +76,7 @@ private:
     engine::Event<bool> availability_;
     std::map<int, std::pair<std::string, std::function<void(const GSData&)>>> listeners_;
     int lastListener_ = 0;
+    std::shared_ptr<MatchServerLink> link_;
 };
 
 }  // namespace platform::gamesparks

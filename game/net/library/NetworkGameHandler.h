@@ -1,11 +1,51 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/foundation/core/Singleton.h"
+#include "game/net/library/AuthType.h"
+#include "game/net/library/ITransport.h"
+#include "game/net/library/ITransportListener.h"
+
+namespace platform::gamesparks {
+class IGameSparks;
+}
+
 namespace Tindrel::Networking {
 
-// The match handler: the one service through which the game reaches the multiplayer layer.
-// So far its transport choice and the verbosity of the networking library's diagnostic lines;
-// the handler itself comes with the match handler.
-class NetworkGameHandler {
+class NetworkReader;
+
+// The subscribers of received peer messages, under their owner's key: each one reads the
+// message from its first byte, whatever the ones before it read.
+class PeerMessageSubscribers {
+public:
+    using Handler = std::function<void(const std::string& sender, NetworkReader& reader)>;
+    void Add(const void* owner, Handler handler) { list_.push_back({owner, std::move(handler)}); }
+    // Takes out the last one added under that key.
+    void Remove(const void* owner);
+    void Clear() { list_.clear(); }
+    bool Empty() const { return list_.empty(); }
+    void Invoke(const std::string& sender, std::span<const std::uint8_t> message) const;
+
+private:
+    std::vector<std::pair<const void*, Handler>> list_;
+};
+
+// The match handler: the one service through which the game reaches the multiplayer layer. It
+// picks and owns the transport, keeps the match state, hears every transport callback and
+// relays what happens as NetworkEvents, and forwards sign-in and matchmaking.
+//
+// Received peer messages go by their first byte: remote calls to the registry, CONNECTEDTOGAME
+// (once per peer) and REQUESTSYNC (every time) bring that peer up to date with the objects this
+// device announced, while Spectator or Playing; every other message goes to OnMessageReceived.
+// Transform updates go to the registry too. The relay transport is not built yet.
+class NetworkGameHandler : public Singleton<NetworkGameHandler>, public ITransportListener {
 public:
     // Which transport the handler uses. No transport exists for GooglePlayServices.
     enum class TransportType : int {
@@ -13,9 +53,86 @@ public:
         Relay = 1,
         GameSparks = 2,
     };
+    enum class GameState : int {
+        None = 0,
+        SettingUp = 1,
+        LoadingGame = 2,
+        Spectator = 3,
+        Playing = 4,
+        Finished = 5,
+        SetupFailed = 6,
+        Aborted = 7,
+    };
 
     // The library's diagnostic lines are written while this is above 0.
     static inline int debug = 1;
+    // Every received peer message, with its sender's peer id; each subscriber reads from the
+    // message's first byte.
+    static inline PeerMessageSubscribers OnMessageReceived;
+    static inline engine::Event<GameState> OnStateChanged;
+
+    // The backend the GameSparks transport is made over; unset: the game's platform services.
+    static void SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend);
+    static void ResetForTests();
+
+    TransportType transportType = TransportType::GameSparks;
+    std::uint32_t minOpponents = 1;  // the least number of opponents asked of matchmaking
+
+    // The transport, made on first use.
+    ITransport& Transport();
+
+    GameState gameState() const { return gs_; }
+    void SwitchGameState(GameState newGameState);
+
+    void CreateQuickGame(std::uint32_t maxOpponents, std::uint32_t skillLevel,
+                         std::uint32_t variant);
+    void CreateQuickGame(const std::string& match, std::uint32_t skillLevel);
+    void Authorize(bool silent, std::function<void(bool)> mAuthCallback, const std::string& uid,
+                   AuthType type);
+    void CleanUp();
+
+    static bool IsNetworkGame();
+    static bool IsConnected();
+    // Hand a peer message to the transport; dropped while the state is None.
+    static void SendMessageToAll(bool isReliable, std::span<const std::uint8_t> data);
+    static void SendMessageToPeer(int peerID, bool isReliable, std::span<const std::uint8_t> data);
+
+    std::shared_ptr<NetworkPlayer> GetSelf() { return Transport().GetSelf(); }
+    std::shared_ptr<NetworkPlayer> GetParticipant(const std::string& participantId) {
+        return Transport().GetParticipant(participantId);
+    }
+    const std::vector<std::string>& GamePlayers() const { return gamePlayers; }
+    std::vector<std::shared_ptr<NetworkPlayer>> GetPlayers() {
+        return Transport().GetConnectedParticipants();
+    }
+
+    // ITransportListener
+    void OnRoomSetupProgress(float percent) override;
+    void OnRoomConnected(bool success) override;
+    void OnLeftRoom() override;
+    void OnPeersConnected(const std::vector<std::string>& participantIds) override;
+    void OnPeersDisconnected(const std::vector<std::string>& participantIds) override;
+    void OnRealTimeMessageReceived(bool isReliable, const std::string& senderId,
+                                   NetworkReader& data) override;
+    void OnGlobalChatMessageReceived(const std::string& sender,
+                                     const std::string& message) override;
+    void OnClanChatMessageReceived(const std::string& sender, const std::string& message) override;
+    void OnInvitation(const std::string& name) override;
+    void OnAuthenticated(AuthType type, bool isSuccess) override;
+    void OnNetworkAvailable() override;
+    void OnAchievementUnlocked(const std::string& achievementId, const std::string& title,
+                               const std::string& message) override;
+
+protected:
+    void Ini() override {}
+    void Start() override;
+
+private:
+    std::unique_ptr<ITransport> mpc;
+    GameState gs_ = GameState::None;
+    bool isConnected = false;
+    std::vector<std::string> gamePlayers;  // peers that announced CONNECTEDTOGAME
+    void BringUpToDate(const std::string& peer);
 };
 
 }  // namespace Tindrel::Networking

@@ -1,0 +1,18 @@
+// The match handler's template: the service over the backend transport, with the sign-in
+// component that signs the player in when the handler starts.
+#include "game/net/library/NetworkGameHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "game/net/library/LoginHandler.h"
+
+namespace {
+
+const engine::RegisterTemplate kNetworkGameHandler(
+    "Singleton/NetworkGameHandler", [](engine::GameObject& root) {
+        auto* handler = root.AddComponent<Tindrel::Networking::NetworkGameHandler>();
+        handler->transportType = Tindrel::Networking::NetworkGameHandler::TransportType::GameSparks;
+        root.AddComponent<Tindrel::Networking::LoginHandler>();
+    });
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "game/net/library/NetworkGameHandler.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/net/backend/GameSparksNetworkTransport.h"
+#include "game/net/backend/GameSparksStartup.h"
+#include "game/net/library/MessageConstants.h"
+#include "game/net/library/NetworkEntities.h"
+#include "game/net/library/NetworkEvents.h"
+#include "game/net/library/NetworkPlayer.h"
+#include "game/net/library/NetworkReader.h"
+#include "platform/services/PlatformServices.h"
+
+namespace Tindrel::Networking {
+namespace {
+
+std::shared_ptr<platform::gamesparks::IGameSparks>& BackendSlot() {
+    static std::shared_ptr<platform::gamesparks::IGameSparks> backend;
+    return backend;
+}
+
+}  // namespace
+
+void PeerMessageSubscribers::Remove(const void* owner) {
+    for (auto it = list_.rbegin(); it != list_.rend(); ++it) {
+        if (it->first == owner) {
+            list_.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+void PeerMessageSubscribers::Invoke(const std::string& sender,
+                                    std::span<const std::uint8_t> message) const {
+    const auto snapshot = list_;
+    for (const auto& [owner, handler] : snapshot) {
+        NetworkReader reader(message, 0);
+        handler(sender, reader);
+    }
+}
+
+void NetworkGameHandler::SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend) {
+    BackendSlot() = std::move(backend);
+}
+
+void NetworkGameHandler::ResetForTests() {
+    BackendSlot().reset();
+    OnMessageReceived.Clear();
+    OnStateChanged.Clear();
+    debug = 1;
+    NetworkEntities::ResetForTests();
+}
+
+ITransport& NetworkGameHandler::Transport() {
+    if (mpc) return *mpc;
+    switch (transportType) {
+        case TransportType::GameSparks: {
+            auto backend =
+                BackendSlot() ? BackendSlot() : platform::PlatformServices::Shared().gameSparks;
+            auto* startup = gameObject()->AddComponent<GameSparksStartup>();
+            startup->backend = backend;
+            mpc = GameSparksNetworkTransport::Realtime(backend);
+            break;
+        }
+        case TransportType::Relay:
+            // comes with the match handler, networked objects, synchronised values and the relay
+            // transport
+        default:
+            throw std::out_of_range("NetworkGameHandler: no transport of this type");
+    }
+    return *mpc;
+}
+
+void NetworkGameHandler::Start() {
+    Transport().Init(this);
+}
+
+void NetworkGameHandler::SwitchGameState(GameState newGameState) {
+    gs_ = newGameState;
+    OnStateChanged.Invoke(newGameState);
+}
+
+void NetworkGameHandler::CreateQuickGame(std::uint32_t maxOpponents, std::uint32_t skillLevel,
+                                         std::uint32_t variant) {
+    SwitchGameState(GameState::SettingUp);
+    Transport().CreateQuickGame(minOpponents, maxOpponents, variant, skillLevel);
+}
+
+void NetworkGameHandler::CreateQuickGame(const std::string& match, std::uint32_t skillLevel) {
+    SwitchGameState(GameState::SettingUp);
+    Transport().CreateQuickGame(match, skillLevel);
+}
+
+void NetworkGameHandler::Authorize(bool silent, std::function<void(bool)> mAuthCallback,
+                                   const std::string& uid, AuthType type) {
+    Transport().Authorize(silent, std::move(mAuthCallback), uid, type);
+}
+
+void NetworkGameHandler::CleanUp() {
+    if (gs_ == GameState::None) return;
+    engine::Log::Info("NetworkGameHandler: CLEAN UP");
+    NetworkEntities::Cleanup();
+    Transport().LeaveRoom();
+    OnMessageReceived.Clear();
+    gamePlayers.clear();
+    SwitchGameState(GameState::Aborted);
+}
+
+bool NetworkGameHandler::IsNetworkGame() {
+    auto* handler = UnSafeInstance();
+    return handler && engine::IsAlive(handler) && handler->gs_ != GameState::None;
+}
+
+bool NetworkGameHandler::IsConnected() {
+    auto* handler = UnSafeInstance();
+    return handler && engine::IsAlive(handler) && handler->isConnected;
+}
+
+void NetworkGameHandler::SendMessageToAll(bool isReliable, std::span<const std::uint8_t> data) {
+    if (!IsNetworkGame()) return;
+    UnSafeInstance()->Transport().SendMessageToAll(isReliable, data);
+}
+
+void NetworkGameHandler::SendMessageToPeer(int peerID, bool isReliable,
+                                           std::span<const std::uint8_t> data) {
+    if (!IsNetworkGame()) return;
+    UnSafeInstance()->Transport().SendMessageToPeer(peerID, isReliable, data);
+}
+
+void NetworkGameHandler::OnRoomSetupProgress(float percent) {
+    engine::Log::Info("Room Setup progress: " + std::to_string(percent));
+}
+
+void NetworkGameHandler::OnRoomConnected(bool success) {
+    if (success) {
+        engine::Log::Info("Room connected!");
+        isConnected = true;
+        NetworkEvents::MatchHasBeenFound(Transport().GetSelf());
+    } else {
+        SwitchGameState(GameState::SetupFailed);
+        engine::Log::Info("Room connection failed!");
+    }
+}
+
+void NetworkGameHandler::OnLeftRoom() {
+    isConnected = false;
+    NetworkEvents::PlayerLeftTheMatch();
+}
+
+void NetworkGameHandler::OnPeersConnected(const std::vector<std::string>& participantIds) {
+    engine::Log::Info("Peers connected");
+    for (std::size_t i = 0; i < participantIds.size(); ++i) {
+        engine::Log::Info("Player: " + std::to_string(i) + " is: " + participantIds[i]);
+    }
+    auto self = Transport().GetSelf();
+    engine::Log::Info("My ID is: " + (self ? self->PeerId() : std::string()));
+}
+
+void NetworkGameHandler::OnPeersDisconnected(const std::vector<std::string>&) {
+    if (Transport().GetConnectedParticipants().size() <= 1) NetworkEvents::AllLeft();
+}
+
+void NetworkGameHandler::OnRealTimeMessageReceived(bool, const std::string& senderId,
+                                                   NetworkReader& data) {
+    if (!isConnected) return;
+    const auto bytes = data.Data();
+    if (bytes.empty()) return;
+    switch (bytes[0]) {
+        case MessageConstants::OBJECTRPC: {
+            NetworkReader reader(bytes, 0);
+            NetworkEntities::ObjectRPC(reader);
+            return;
+        }
+        case MessageConstants::SYNCTRANSFORM: {
+            NetworkReader reader(bytes, 0);
+            NetworkEntities::SyncTransform(reader, senderId);
+            return;
+        }
+        case MessageConstants::CONNECTEDTOGAME:
+            if (std::find(gamePlayers.begin(), gamePlayers.end(), senderId) != gamePlayers.end()) {
+                return;
+            }
+            BringUpToDate(senderId);
+            gamePlayers.push_back(senderId);
+            return;
+        case MessageConstants::REQUESTSYNC:
+            BringUpToDate(senderId);
+            return;
+        default:
+            OnMessageReceived.Invoke(senderId, bytes);
+    }
+}
+
+void NetworkGameHandler::BringUpToDate(const std::string& peer) {
+    if (gs_ != GameState::Spectator && gs_ != GameState::Playing) return;
+    auto self = Transport().GetSelf();
+    if (self && self->PeerId() == peer) return;
+    if (auto* registry = NetworkEntities::Instance()) registry->SyncEntitiesToPeer(peer);
+}
+
+void NetworkGameHandler::OnGlobalChatMessageReceived(const std::string& sender,
+                                                     const std::string& message) {
+    NetworkEvents::ReceivedGlobalChatMessage(sender, message);
+}
+
+void NetworkGameHandler::OnClanChatMessageReceived(const std::string& sender,
+                                                   const std::string& message) {
+    NetworkEvents::ReceivedClanChatMessage(sender, message);
+}
+
+void NetworkGameHandler::OnInvitation(const std::string& name) {
+    NetworkEvents::HasInvitation(name);
+}
+
+void NetworkGameHandler::OnAuthenticated(AuthType type, bool isSuccess) {
+    NetworkEvents::Authenticated(type, isSuccess);
+}
+
+void NetworkGameHandler::OnNetworkAvailable() {
+    NetworkEvents::NetworkReady();
+}
+
+void NetworkGameHandler::OnAchievementUnlocked(const std::string& achievementId,
+                                               const std::string& title,
+                                               const std::string& message) {
+    NetworkEvents::AchievementEarned(achievementId, title, message);
+}
+
+}  // namespace Tindrel::Networking

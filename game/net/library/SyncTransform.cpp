@@ -1,0 +1,122 @@
+#include "game/net/library/SyncTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/net/library/MessageConstants.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "game/net/library/NetworkPlayer.h"
+#include "game/net/library/NetworkReader.h"
+
+namespace Tindrel::Networking {
+namespace {
+
+bool Finite(const engine::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Exact comparison: any change of the sampled values is sent.
+bool Same(const engine::Vector3& a, const engine::Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+}  // namespace
+
+void SyncTransform::OnEnable() {
+    lastPos = transform()->localPosition();
+    lastEuler = transform()->localEulerAngles();
+    sendInterval = dataTransferRate > 0 ? 1.0f / dataTransferRate : 1.0f;
+    writer_.Reset();
+}
+
+void SyncTransform::Start() {
+    NetworkEntity::Start();
+    targetSyncPosition = lastSyncPosition = transform()->localPosition();
+    targetSyncRotation = transform()->localEulerAngles();
+    targetSyncQuaternion = transform()->localRotation();
+}
+
+void SyncTransform::Update() {
+    if (!NetworkGameHandler::IsNetworkGame()) return;
+    if (owner && owner->IsOurself()) {
+        Send();
+        return;
+    }
+    interpolationFraction = std::clamp(
+        interpolationFraction + engine::Time::deltaTime() * (dataTransferRate - 1.0f), 0.0f, 1.0f);
+    engine::Transform* t = transform();
+    const bool position =
+        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalPosition;
+    const bool rotation =
+        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalEuler;
+    if (position) {
+        lastPos = targetSyncPosition;
+        t->SetLocalPosition(
+            engine::Vector3::Lerp(t->localPosition(), targetSyncPosition, interpolationFraction));
+    }
+    if (rotation) {
+        t->SetLocalRotation(engine::Quaternion::Lerp(t->localRotation(), targetSyncQuaternion,
+                                                     interpolationFraction));
+    }
+}
+
+void SyncTransform::Send() {
+    const float now = engine::Time::time();
+    if (lastSendTime >= 0 && now - lastSendTime < sendInterval) return;
+    lastSendTime = now;
+    engine::Transform* t = transform();
+    curPos = t->localPosition();
+    curEuler = t->localEulerAngles();
+    const bool moved = !Same(curPos, lastPos);
+    const bool turned = !Same(curEuler, lastEuler);
+    const bool sendPosition = (syncType == SyncType::PositionAndEuler && (moved || turned)) ||
+                              (syncType == SyncType::LocalPosition && moved);
+    const bool sendRotation = (syncType == SyncType::PositionAndEuler && (moved || turned)) ||
+                              (syncType == SyncType::LocalEuler && turned);
+    if (!sendPosition && !sendRotation) return;
+    writer_.Reset();
+    writer_.Write(MessageConstants::SYNCTRANSFORM);
+    writer_.Write(ID);
+    if (sendPosition) {
+        writer_.Write(curPos);
+        lastPos = curPos;
+    }
+    if (sendRotation) {
+        lastEuler = t->localEulerAngles();
+        writer_.Write(lastEuler);
+    }
+    DataReadyToSend(false, writer_.ToArray());
+}
+
+void SyncTransform::DataReadyToSend(bool isReliable, std::span<const std::uint8_t> data) {
+    NetworkGameHandler::SendMessageToAll(isReliable, data);
+}
+
+void SyncTransform::ReceiveData(NetworkReader& reader) {
+    const bool position =
+        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalPosition;
+    const bool rotation =
+        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalEuler;
+    const engine::Vector3 at = position ? reader.ReadVector3() : engine::Vector3();
+    const engine::Vector3 euler = rotation ? reader.ReadVector3() : engine::Vector3();
+    if (!reader.Ok() || !Finite(at) || !Finite(euler)) {
+        engine::Log::Warning("SyncTransform: dropped an ill-formed update of " + ID);
+        return;
+    }
+    interpolationFraction = 0.0f;
+    if (position) {
+        lastSyncPosition = targetSyncPosition;
+        targetSyncPosition = at;
+        if (!interpolateMovement) transform()->SetLocalPosition(at);
+    }
+    if (rotation) {
+        targetSyncRotation = euler;
+        targetSyncQuaternion = engine::Quaternion::Euler(euler);
+        if (!interpolateRotation) transform()->SetLocalEulerAngles(euler);
+    }
+}
+
+}  // namespace Tindrel::Networking

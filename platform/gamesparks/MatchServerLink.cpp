@@ -1,0 +1,247 @@
+#include "platform/gamesparks/MatchServerLink.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/io/DatagramHost.h"
+
+namespace platform::gamesparks {
+namespace {
+
+std::atomic<int> nextLink{0};
+
+nlohmann::json MatchFoundJson(const match::MatchFound& found) {
+    nlohmann::json participants = nlohmann::json::array();
+    for (const auto& p : found.players) {
+        participants.push_back({{"id", p.userId},
+                                {"displayName", p.displayName},
+                                {"peerId", p.peerId},
+                                {"scriptData", nlohmann::json::object()}});
+    }
+    return {{"@class", ".MatchFoundMessage"},    {"matchId", found.matchId},
+            {"matchShortCode", found.shortCode}, {"accessToken", found.token},
+            {"participants", participants},      {"matchData", nlohmann::json::object()}};
+}
+
+}  // namespace
+
+MatchServerLink::MatchServerLink(
+    std::string host, std::uint16_t port,
+    std::function<void(const std::string&, const nlohmann::json&)> push)
+    : host_(std::move(host)),
+      port_(port),
+      push_(std::move(push)),
+      loopId_("platform.gamesparks.match_server." + std::to_string(++nextLink)) {}
+
+MatchServerLink::~MatchServerLink() {
+    engine::PlayerLoop::RemoveSystem(loopId_);
+}
+
+bool MatchServerLink::EnsureConnection() {
+    if (!engine::PlayerLoop::HasSystem(loopId_)) {
+        std::weak_ptr<MatchServerLink> weak = weak_from_this();
+        engine::PlayerLoop::AddSystem(engine::LoopPhase::EarlyUpdate, loopId_, [weak] {
+            if (auto link = weak.lock()) link->Poll();
+        });
+    }
+    if (datagrams_ && server_ != 0) return true;
+    if (!datagrams_) datagrams_ = engine::DatagramHost::Create({});
+    if (!datagrams_) return false;
+    server_ = datagrams_->Connect(host_, port_);
+    up_ = false;
+    if (server_ == 0) {
+        engine::Log::Warning("GameSparks: the match server at " + host_ + ":" +
+                             std::to_string(port_) + " cannot be reached");
+        return false;
+    }
+    return true;
+}
+
+bool MatchServerLink::Post(const match::Message& message) {
+    auto bytes = match::Encode(message);
+    if (bytes.empty()) {
+        engine::Log::Warning("GameSparks: a request to the match server is over its limits");
+        return false;
+    }
+    if (!EnsureConnection()) return false;
+    if (up_) {
+        datagrams_->Send(server_, engine::DatagramChannel::Reliable, bytes);
+    } else {
+        outbox_.push_back(std::move(bytes));
+    }
+    return true;
+}
+
+bool MatchServerLink::Matchmake(const match::Matchmake& request) {
+    if (!Post(request)) return false;
+    looking_ = true;
+    return true;
+}
+
+void MatchServerLink::Poll() {
+    if (!datagrams_) return;
+    for (auto& event : datagrams_->Poll(0)) {
+        if (event.peer != server_) continue;
+        switch (event.type) {
+            case engine::DatagramEvent::Type::Connected:
+                up_ = true;
+                for (auto& bytes : outbox_) {
+                    datagrams_->Send(server_, engine::DatagramChannel::Reliable, bytes);
+                }
+                outbox_.clear();
+                break;
+            case engine::DatagramEvent::Type::Disconnected:
+                LostServer();
+                break;
+            case engine::DatagramEvent::Type::Received: {
+                auto message = match::Decode(event.data);
+                if (!message) {
+                    engine::Log::Warning(
+                        "GameSparks: dropped an ill-formed packet of the match "
+                        "server (" +
+                        std::to_string(event.data.size()) + " bytes)");
+                    break;
+                }
+                Handle(*message);
+                break;
+            }
+        }
+        if (!datagrams_) return;  // a handler left the session and the server
+    }
+}
+
+void MatchServerLink::LostServer() {
+    engine::Log::Warning("GameSparks: the connection to the match server is closed");
+    server_ = 0;
+    up_ = false;
+    outbox_.clear();
+    const bool wasLooking = looking_;
+    looking_ = false;
+    joined_ = false;
+    activePeers_.clear();
+    if (wasLooking && push_) {
+        push_("MatchNotFoundMessage", {{"@class", ".MatchNotFoundMessage"}});
+    }
+}
+
+void MatchServerLink::Handle(const match::Message& message) {
+    if (auto* found = std::get_if<match::MatchFound>(&message)) {
+        if (!looking_ || found->matchId.empty() || found->token.empty()) {
+            engine::Log::Warning("GameSparks: dropped a match-found packet nobody asked for");
+            return;
+        }
+        looking_ = false;
+        found_ = *found;
+        if (push_) push_("MatchFoundMessage", MatchFoundJson(*found));
+    } else if (auto* notFound = std::get_if<match::MatchNotFound>(&message)) {
+        if (!looking_) return;
+        looking_ = false;
+        if (push_) {
+            push_("MatchNotFoundMessage",
+                  {{"@class", ".MatchNotFoundMessage"}, {"matchShortCode", notFound->shortCode}});
+        }
+    } else if (auto* ready = std::get_if<match::Ready>(&message)) {
+        if (sessionMatch_.empty() || joined_) return;
+        joined_ = true;
+        activePeers_.clear();
+        for (int peer : ready->activePeers) {
+            if (peer > 0 && peer != ready->peerId) activePeers_.push_back(peer);
+        }
+        if (handlers_.onReady) handlers_.onReady(true);
+    } else if (auto* connected = std::get_if<match::PeerConnected>(&message)) {
+        if (!joined_ || connected->peerId <= 0) return;
+        if (std::find(activePeers_.begin(), activePeers_.end(), connected->peerId) ==
+            activePeers_.end()) {
+            activePeers_.push_back(connected->peerId);
+        }
+        if (handlers_.onPlayerConnect) handlers_.onPlayerConnect(connected->peerId);
+    } else if (auto* left = std::get_if<match::PeerDisconnected>(&message)) {
+        if (!joined_) return;
+        std::erase(activePeers_, left->peerId);
+        if (handlers_.onPlayerDisconnect) handlers_.onPlayerDisconnect(left->peerId);
+    } else if (auto* packet = std::get_if<match::Packet>(&message)) {
+        if (!joined_) return;
+        RTPacket rt;
+        rt.OpCode = packet->opCode;
+        rt.Sender = packet->sender;
+        if (packet->body.stream) {
+            rt.Stream = packet->body.stream;
+        } else {
+            rt.Data = packet->body.data;
+        }
+        if (handlers_.onPacket) handlers_.onPacket(rt);
+    } else if (auto* refused = std::get_if<match::Refused>(&message)) {
+        engine::Log::Warning("GameSparks: the match server refused a request: " +
+                             refused->reason.substr(0, 200));
+        if (looking_) {
+            looking_ = false;
+            if (push_) push_("MatchNotFoundMessage", {{"@class", ".MatchNotFoundMessage"}});
+        }
+    } else {
+        engine::Log::Warning("GameSparks: dropped a packet meant for the match server");
+    }
+}
+
+bool MatchServerLink::Configure(const GSData& matchFound, Handlers handlers) {
+    const auto id = matchFound.GetString("matchId").value_or("");
+    const auto token = matchFound.GetString("accessToken").value_or("");
+    if (id.empty() || token.empty() || id != found_.matchId || token != found_.token) {
+        engine::Log::Warning("GameSparks: the real-time session was given no match it knows");
+        return false;
+    }
+    sessionMatch_ = id;
+    joined_ = false;
+    activePeers_.clear();
+    handlers_ = std::move(handlers);
+    return true;
+}
+
+void MatchServerLink::Connect() {
+    if (sessionMatch_.empty()) {
+        engine::Log::Warning("GameSparks: the real-time session is not configured");
+        return;
+    }
+    Post(match::Join{found_.matchId, found_.token});
+}
+
+void MatchServerLink::Disconnect() {
+    if (!sessionMatch_.empty() && server_ != 0) Post(match::Leave{});
+    sessionMatch_.clear();
+    joined_ = false;
+    activePeers_.clear();
+    handlers_ = {};
+}
+
+int MatchServerLink::SendBytes(int opCode, DeliveryIntent intent,
+                               std::span<const std::uint8_t> bytes,
+                               const std::vector<int>& targets) {
+    match::Send send;
+    send.body.stream = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    return SendPacket(opCode, intent, std::move(send), targets);
+}
+
+int MatchServerLink::SendData(int opCode, DeliveryIntent intent, const RTData& data,
+                              const std::vector<int>& targets) {
+    match::Send send;
+    send.body.data = data;
+    return SendPacket(opCode, intent, std::move(send), targets);
+}
+
+int MatchServerLink::SendPacket(int opCode, DeliveryIntent intent, match::Send send,
+                                const std::vector<int>& targets) {
+    if (!joined_ || !up_) return kNotConnected;
+    send.opCode = opCode;
+    send.intent = intent;
+    send.targets.assign(targets.begin(), targets.end());
+    auto encoded = match::Encode(send);
+    if (encoded.empty()) return kRefused;
+    datagrams_->Send(server_,
+                     intent == DeliveryIntent::Reliable ? engine::DatagramChannel::Reliable
+                                                        : engine::DatagramChannel::Unreliable,
+                     encoded);
+    return kOk;
+}
+
+}  // namespace platform::gamesparks

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/gamesparks/IRTSession.h"
+#include "platform/gamesparks/MatchProtocol.h"
+
+namespace engine {
+class DatagramHost;
+}
+
+namespace platform::gamesparks {
+
+// The backend stand-in's line to the match server program: matchmaking goes out over it, and
+// the real-time session runs on it. One datagram connection, made on the first request; the
+// frame loop polls it (engine::PlayerLoop, early update) while it exists. What the server
+// sends is outside input: a packet that does not decode, or does not fit the state it arrives
+// in, is logged and dropped.
+class MatchServerLink : public IRTSession, public std::enable_shared_from_this<MatchServerLink> {
+public:
+    // `push(kind, message)` hands a pushed message ("MatchFoundMessage",
+    // "MatchNotFoundMessage") to the backend's listeners.
+    MatchServerLink(std::string host, std::uint16_t port,
+                    std::function<void(const std::string&, const nlohmann::json&)> push);
+    ~MatchServerLink() override;
+
+    // Sends a matchmaking request; false when the server cannot be reached at all.
+    bool Matchmake(const match::Matchmake& request);
+    // Handles what arrived (the frame loop calls this).
+    void Poll();
+
+    bool Configure(const GSData& matchFound, Handlers handlers) override;
+    void Connect() override;
+    void Disconnect() override;
+    std::vector<int> ActivePeers() const override { return activePeers_; }
+    int SendBytes(int opCode, DeliveryIntent intent, std::span<const std::uint8_t> bytes,
+                  const std::vector<int>& targets) override;
+    int SendData(int opCode, DeliveryIntent intent, const RTData& data,
+                 const std::vector<int>& targets) override;
+
+private:
+    bool EnsureConnection();
+    bool Post(const match::Message& message);
+    void Handle(const match::Message& message);
+    void LostServer();
+    int SendPacket(int opCode, DeliveryIntent intent, match::Send send,
+                   const std::vector<int>& targets);
+
+    std::string host_;
+    std::uint16_t port_;
+    std::function<void(const std::string&, const nlohmann::json&)> push_;
+    std::unique_ptr<engine::DatagramHost> datagrams_;
+    std::uint32_t server_ = 0;
+    bool up_ = false;
+    std::vector<std::vector<std::uint8_t>> outbox_;  // waits for the connection
+    bool looking_ = false;
+    match::MatchFound found_;  // the last match found (no id: none)
+    std::string sessionMatch_;
+    bool joined_ = false;
+    Handlers handlers_;
+    std::vector<int> activePeers_;
+    std::string loopId_;
+};
+
+}  // namespace platform::gamesparks

@@ -1,0 +1,252 @@
+// Two game processes meet on the match server: each signs in through the match handler the
+// game's template makes, asks matchmaking on one short code, joins the match found and trades
+// peer bytes with the other. Then peer 1 makes a networked boat, sails it, hails it by a remote
+// call and destroys it; peer 2 sees its copy appear under the same id, follow, answer the call
+// and go. Each writes what it saw; the two views must agree.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "RoadRun.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/testing/ChildProcess.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/io/Settings.h"
+#include "game/net/library/LoginHandler.h"
+#include "game/net/library/NetworkEntities.h"
+#include "game/net/library/NetworkEntity.h"
+#include "game/net/library/NetworkEvents.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "game/net/library/NetworkPlayer.h"
+#include "game/net/library/NetworkReader.h"
+#include "game/net/library/SyncTransform.h"
+#include "platform/common/Dispatcher.h"
+#include "platform/gamesparks/LocalGameSparks.h"
+
+namespace {
+
+using Tindrel::Networking::LoginHandler;
+using Tindrel::Networking::NetworkArguments;
+using Tindrel::Networking::NetworkEntities;
+using Tindrel::Networking::NetworkEntity;
+using Tindrel::Networking::NetworkEvents;
+using Tindrel::Networking::NetworkGameHandler;
+using Tindrel::Networking::NetworkReader;
+
+// The boat's remote call: the hails it heard.
+class Hailer : public engine::Behaviour {
+public:
+    void Hail(const NetworkArguments& args) {
+        hails.push_back(args.size() == 1 ? std::get<std::int32_t>(args[0]) : -1);
+    }
+    std::vector<int> hails;
+};
+
+const engine::RegisterTemplate kRoadBoat("Test/RoadNetBoat", [](engine::GameObject& root) {
+    root.AddComponent<Tindrel::Networking::SyncTransform>();
+    root.AddComponent<Hailer>();
+});
+
+nlohmann::json Where(engine::Transform* t) {
+    return {t->position().x, t->position().y, t->position().z};
+}
+
+// Steps the game with real pauses (the network runs on the wall clock) until `done`; false
+// after `seconds`.
+template <class F>
+bool Play(engine::EngineTestHarness& engine, F&& done, int seconds = 15) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        engine.Step();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// One game process: returns its view, or the step it stopped at.
+nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port, int tag) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "settings.json")
+        << nlohmann::json{{"platform", {{"gamesparks", {{"match_server", {{"port", port}}}}}}}}
+               .dump();
+    engine::EngineTestHarness engine;
+    mainroad::PrepareRun(data, 7 + tag);
+    platform::ServiceContext context;
+    context.settings = engine::Settings::Load();
+    context.dispatcher = std::make_shared<platform::MainLoopDispatcher>();
+    auto backend = std::make_shared<platform::gamesparks::LocalGameSparks>(context);
+    NetworkGameHandler::SetBackend(backend);
+
+    nlohmann::json view = {{"seen", nlohmann::json::array()}};
+    backend->AddMessageListener("MatchFoundMessage", [&](const platform::gamesparks::GSData& m) {
+        view["match"] = m.GetString("matchId").value_or("");
+    });
+    bool signedIn = false, found = false;
+    NetworkEvents::OnAuthenticated.Add(&view, [&](auto, bool ok) { signedIn = ok; });
+    NetworkEvents::OnMatchFound.Add(&view, [&](const auto&) { found = true; });
+    NetworkGameHandler::OnMessageReceived.Add(
+        &view, [&](const std::string& sender, NetworkReader& reader) {
+            if (reader.Data().empty() || reader.Data()[0] != 250) return;  // the registry's
+            nlohmann::json bytes = nlohmann::json::array();
+            for (auto b : reader.Data()) bytes.push_back(b);
+            view["seen"].push_back({{"from", sender}, {"bytes", bytes}});
+        });
+
+    NetworkGameHandler* handler = NetworkGameHandler::Instance();
+    auto* login = handler->gameObject()->GetComponent<LoginHandler>();
+    if (!login) return {{"stopped", "no sign-in component"}};
+    if (!Play(engine, [&] { return handler->Transport().IsReady(); }))
+        return {{"stopped", "ready"}};
+    login->OnPlayClicked();
+    if (!Play(engine, [&] { return signedIn; })) return {{"stopped", "sign-in"}};
+    handler->CreateQuickGame(1, 100, 9);
+    if (!Play(engine, [&] { return found && handler->GetPlayers().size() == 2; })) {
+        return {{"stopped", "match"}};
+    }
+    const std::string self = handler->GetSelf()->PeerId();
+    const std::vector<std::uint8_t> hello{250, static_cast<std::uint8_t>(std::stoi(self))};
+    NetworkGameHandler::SendMessageToAll(true, hello);
+    if (!Play(engine, [&] { return !view["seen"].empty(); })) return {{"stopped", "bytes"}};
+    view["self"] = self;
+    view["participants"] = nlohmann::json::array();
+    for (const auto& p : handler->GetPlayers()) {
+        view["participants"].push_back({{"peer", p->PeerId()}, {"user", p->GlobalUserId()}});
+    }
+
+    // The networked boat: peer 1 makes and sails it, peer 2 watches its copy.
+    NetworkEntities::RegisterRemoteCall<Hailer>("Hail", &Hailer::Hail);
+    auto* registry = engine::GameObject::Create("NetworkEntities")->AddComponent<NetworkEntities>();
+    registry->networkPrefabs = {engine::Templates::Find("Test/RoadNetBoat")};
+    if (self == "1") {
+        // Time for the other side's registry to be there.
+        Play(
+            engine, [] { return false; }, 1);
+        engine::GameObject* boat = NetworkEntities::NetworkInstantiate(
+            registry->networkPrefabs[0], {1, 0, 2}, engine::Quaternion::Euler(0, 45, 0));
+        if (!boat) return {{"stopped", "boat"}};
+        auto* entity = boat->GetComponent<NetworkEntity>();
+        view["boat"] = entity->ID;
+        int frame = 0;
+        Play(
+            engine,
+            [&] {
+                boat->transform()->SetPosition({1 + 0.05f * std::min(++frame, 60), 0, 2});
+                return false;
+            },
+            2);
+        entity->RpcCall("Hail", {std::int32_t{7}});
+        view["last"] = Where(boat->transform());
+        Play(
+            engine, [] { return false; }, 1);
+        NetworkEntities::NetworkDestroy(boat);
+        Play(
+            engine, [] { return false; }, 2);
+    } else {
+        engine::Ref<NetworkEntity> copy;
+        nlohmann::json last;
+        auto find = [&] {
+            for (const auto& [id, entity] : registry->CurrentlySpawnedObejcts()) {
+                copy = engine::Ref<NetworkEntity>(entity);
+                view["boat"] = id;
+                view["name"] = entity->gameObject()->name();
+            }
+            return copy.Get() != nullptr;
+        };
+        if (!Play(engine, find)) return {{"stopped", "copy"}};
+        bool hailed = false;
+        if (!Play(engine, [&] {
+                if (NetworkEntity* e = copy.Get()) {
+                    last = Where(e->transform());
+                    hailed = hailed || !e->GetComponent<Hailer>()->hails.empty();
+                    if (hailed) view["hails"] = e->GetComponent<Hailer>()->hails;
+                }
+                return hailed && copy.Get() == nullptr;
+            })) {
+            return {{"stopped", "destroy"}};
+        }
+        view["last"] = last;
+        view["gone"] = registry->CurrentlySpawnedObejcts().empty();
+    }
+
+    handler->CleanUp();
+    engine.Step();
+    mainroad::TearDownRun();
+    return view;
+}
+
+TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoTradeBytesAndSeeOneBoat) {
+    engine::TempFolder dir{"matchroad"};
+    const auto portFile = dir.path() / "port";
+    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
+                                {"--port", "0", "--port-file", portFile.string()});
+    const std::string port = engine::ChildProcess::WaitForFile(portFile);
+    ASSERT_FALSE(port.empty()) << "the match server did not start";
+
+    std::vector<pid_t> children;
+    for (int side = 0; side < 2; ++side) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const auto data = dir.path() / ("game" + std::to_string(side));
+            const auto view = PlayOneSide(data, static_cast<std::uint16_t>(std::stoi(port)), side);
+            std::ofstream(dir.path() / ("view" + std::to_string(side) + ".json")) << view.dump();
+            _exit(view.contains("stopped") ? 1 : 0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "a game process crashed";
+    }
+    nlohmann::json views[2];
+    for (int side = 0; side < 2; ++side) {
+        std::ifstream in(dir.path() / ("view" + std::to_string(side) + ".json"));
+        views[side] = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(views[side].is_object());
+        ASSERT_FALSE(views[side].contains("stopped")) << views[side].dump();
+    }
+    EXPECT_EQ(server.Stop(), 0);
+
+    // One match, the same two participants, peers 1 and 2, each seeing the other's bytes.
+    EXPECT_FALSE(views[0]["match"].get<std::string>().empty());
+    EXPECT_EQ(views[0]["match"], views[1]["match"]);
+    EXPECT_EQ(views[0]["participants"], views[1]["participants"]);
+    ASSERT_EQ(views[0]["participants"].size(), 2u);
+    EXPECT_EQ(views[0]["participants"][0]["peer"], "1");
+    EXPECT_EQ(views[0]["participants"][1]["peer"], "2");
+    EXPECT_NE(views[0]["participants"][0]["user"], views[0]["participants"][1]["user"]);
+    EXPECT_NE(views[0]["self"], views[1]["self"]);
+    for (int side = 0; side < 2; ++side) {
+        const auto& other = views[1 - side];
+        ASSERT_EQ(views[side]["seen"].size(), 1u);
+        EXPECT_EQ(views[side]["seen"][0]["from"], other["self"]);
+        EXPECT_EQ(views[side]["seen"][0]["bytes"],
+                  (nlohmann::json{250, std::stoi(other["self"].get<std::string>())}));
+    }
+
+    // Peer 1's boat "11" appeared on peer 2 under the same id, followed, answered and went.
+    const auto& maker = views[0]["self"] == "1" ? views[0] : views[1];
+    const auto& watcher = views[0]["self"] == "1" ? views[1] : views[0];
+    EXPECT_EQ(maker["boat"], "11");
+    EXPECT_EQ(watcher["boat"], maker["boat"]);
+    EXPECT_EQ(watcher["name"], "RoadNetBoat_networkClone_11");
+    EXPECT_EQ(watcher["hails"], nlohmann::json::array({7}));
+    EXPECT_EQ(watcher["gone"], true);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(watcher["last"][i].get<float>(), maker["last"][i].get<float>(), 1e-3f) << i;
+    }
+}
+
+}  // namespace

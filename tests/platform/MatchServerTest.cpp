@@ -1,0 +1,248 @@
+// The match server program, started as its own process, with the backend stand-in's line to it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PlatformFixture.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/testing/ChildProcess.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/io/DatagramHost.h"
+#include "platform/gamesparks/LocalGameSparks.h"
+#include "platform/gamesparks/MatchProtocol.h"
+#include "platform/gamesparks/MatchServerLink.h"
+
+namespace {
+
+namespace gs = platform::gamesparks;
+namespace match = gs::match;
+using Bytes = std::vector<std::uint8_t>;
+
+// One game process's side: the link, the messages pushed to it and what its session saw.
+struct Side {
+    explicit Side(std::uint16_t port)
+        : link(std::make_shared<gs::MatchServerLink>(
+              "127.0.0.1", port, [this](const std::string& kind, const nlohmann::json& message) {
+                  pushes.push_back({kind, message});
+              })) {}
+
+    void Join() {
+        ASSERT_FALSE(pushes.empty());
+        gs::IRTSession::Handlers handlers;
+        handlers.onReady = [this](bool) { ready = true; };
+        handlers.onPlayerConnect = [this](int peer) { connected.push_back(peer); };
+        handlers.onPlayerDisconnect = [this](int peer) { disconnected.push_back(peer); };
+        handlers.onPacket = [this](const gs::RTPacket& p) { packets.push_back(p); };
+        ASSERT_TRUE(link->Configure(gs::GSData(pushes.back().second), handlers));
+        link->Connect();
+    }
+
+    std::shared_ptr<gs::MatchServerLink> link;
+    std::vector<std::pair<std::string, nlohmann::json>> pushes;
+    bool ready = false;
+    std::vector<int> connected, disconnected;
+    std::vector<gs::RTPacket> packets;
+};
+
+class MatchServerTest : public ::testing::Test {
+protected:
+    void Start(std::vector<std::string> extra = {}) {
+        const auto portFile = (dir_.path() / "port").string();
+        std::vector<std::string> args{"--port", "0", "--port-file", portFile};
+        args.insert(args.end(), extra.begin(), extra.end());
+        server_ = std::make_unique<engine::ChildProcess>(SALTREIGN_MATCHSERVER, args);
+        const std::string port = engine::ChildProcess::WaitForFile(portFile);
+        ASSERT_FALSE(port.empty()) << "the match server did not start";
+        port_ = static_cast<std::uint16_t>(std::stoi(port));
+    }
+
+    // Polls every side until `done` holds; false after five seconds.
+    bool PumpUntil(const std::vector<Side*>& sides, const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            for (Side* side : sides) side->link->Poll();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    engine::TempFolder dir_{"matchserver"};
+    std::unique_ptr<engine::ChildProcess> server_;
+    std::uint16_t port_ = 0;
+};
+
+TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays) {
+    Start();
+    Side a(port_), b(port_);
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 100}));
+    ASSERT_TRUE(PumpUntil({&a, &b}, [] { return true; }));
+    ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 100}));
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
+
+    for (Side* side : {&a, &b}) {
+        const auto& [kind, found] = side->pushes.back();
+        EXPECT_EQ(kind, "MatchFoundMessage");
+        EXPECT_EQ(found["matchShortCode"], "MATCH_7");
+        ASSERT_EQ(found["participants"].size(), 2u);
+        EXPECT_EQ(found["participants"][0]["id"], "user-a");
+        EXPECT_EQ(found["participants"][0]["peerId"], 1);
+        EXPECT_EQ(found["participants"][1]["id"], "user-b");
+        EXPECT_EQ(found["participants"][1]["peerId"], 2);
+    }
+    EXPECT_EQ(a.pushes.back().second["matchId"], b.pushes.back().second["matchId"]);
+    // Each player has a token of its own.
+    EXPECT_NE(a.pushes.back().second["accessToken"], b.pushes.back().second["accessToken"]);
+
+    a.Join();
+    b.Join();
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.ready && b.ready && !a.connected.empty(); }));
+    EXPECT_EQ(a.connected, std::vector<int>{2});
+    EXPECT_EQ(b.link->ActivePeers(), std::vector<int>{1});
+
+    const Bytes hello{1, 2, 3};
+    EXPECT_EQ(a.link->SendBytes(1, gs::DeliveryIntent::Reliable, hello, {}), gs::IRTSession::kOk);
+    EXPECT_EQ(b.link->SendBytes(1, gs::DeliveryIntent::Reliable, Bytes{9}, {1}),
+              gs::IRTSession::kOk);
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.packets.empty() && !b.packets.empty(); }));
+    EXPECT_EQ(b.packets[0].Sender, 1);
+    EXPECT_EQ(b.packets[0].OpCode, 1);
+    EXPECT_EQ(b.packets[0].Stream, hello);
+    EXPECT_EQ(a.packets[0].Sender, 2);
+    EXPECT_EQ(a.packets[0].Stream, Bytes{9});
+
+    b.link->Disconnect();
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.disconnected.empty(); }));
+    EXPECT_EQ(a.disconnected, std::vector<int>{2});
+    EXPECT_EQ(server_->Stop(), 0);
+}
+
+TEST_F(MatchServerTest, APlayerWithNobodyToMeetIsToldNoMatchWasFound) {
+    Start({"--wait-seconds", "1"});
+    Side a(port_);
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_1", "", 0}));
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.pushes.empty(); }));
+    EXPECT_EQ(a.pushes.back().first, "MatchNotFoundMessage");
+}
+
+// A raw connection that speaks the protocol by hand, as a stranger could.
+class Stranger {
+public:
+    explicit Stranger(std::uint16_t port) : host_(engine::DatagramHost::Create({})) {
+        peer_ = host_->Connect("127.0.0.1", port);
+    }
+    bool Up() {
+        return Wait([](const engine::DatagramEvent& e) {
+            return e.type == engine::DatagramEvent::Type::Connected;
+        });
+    }
+    // The next message the server sends, or nothing within two seconds.
+    std::optional<match::Message> Exchange(const match::Message& message) {
+        host_->Send(peer_, engine::DatagramChannel::Reliable, match::Encode(message));
+        std::optional<match::Message> got;
+        Wait([&](const engine::DatagramEvent& e) {
+            if (e.type != engine::DatagramEvent::Type::Received) return false;
+            got = match::Decode(e.data);
+            return true;
+        });
+        return got;
+    }
+
+private:
+    bool Wait(const std::function<bool(const engine::DatagramEvent&)>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < until) {
+            for (const auto& e : host_->Poll(5)) {
+                if (done(e)) return true;
+            }
+        }
+        return false;
+    }
+    std::unique_ptr<engine::DatagramHost> host_;
+    std::uint32_t peer_ = 0;
+};
+
+TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
+    Start({"--players", "1"});
+    Stranger s(port_);
+    ASSERT_TRUE(s.Up());
+    auto refused = [](const std::optional<match::Message>& m) {
+        return m && std::holds_alternative<match::Refused>(*m);
+    };
+    match::Send send;
+    send.opCode = 1;
+    send.body.stream = Bytes{1};
+    EXPECT_TRUE(refused(s.Exchange(send))) << "sending outside a session";
+    EXPECT_TRUE(refused(s.Exchange(match::Join{"nomatch", "guess"}))) << "joining no match";
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "match 3", "", 0})))
+        << "a short code of other characters";
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"", "n", "MATCH_3", "", 0}))) << "no user id";
+
+    // A match of one: found, then joined only with its own token.
+    auto found = s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0});
+    ASSERT_TRUE(found && std::holds_alternative<match::MatchFound>(*found));
+    const auto& f = std::get<match::MatchFound>(*found);
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0})))
+        << "matchmaking while in a match";
+    EXPECT_TRUE(refused(s.Exchange(match::Join{f.matchId, f.token + "0"}))) << "a wrong token";
+    auto ready = s.Exchange(match::Join{f.matchId, f.token});
+    ASSERT_TRUE(ready && std::holds_alternative<match::Ready>(*ready));
+    EXPECT_EQ(std::get<match::Ready>(*ready).peerId, 1);
+    EXPECT_TRUE(refused(s.Exchange(match::MatchNotFound{"MATCH_3"}))) << "a server's message";
+}
+
+// The backend stand-in: matchmaking of a signed-in player goes to the match server, whose
+// answer arrives as a pushed message; a request it cannot take is answered with an error.
+class BackendMatchmakingTest : public platform::testing_support::PlatformTest {};
+
+TEST_F(BackendMatchmakingTest, ForwardsMatchmakingOfASignedInPlayerAndPushesTheAnswer) {
+    engine::TempFolder serverDir{"matchserver"};
+    const auto portFile = (serverDir.path() / "port").string();
+    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
+                                {"--port", "0", "--port-file", portFile, "--players", "1"});
+    const std::string port = engine::ChildProcess::WaitForFile(portFile);
+    ASSERT_FALSE(port.empty());
+    context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));
+
+    gs::LocalGameSparks backend(context_);
+    std::vector<gs::GSData> found;
+    backend.AddMessageListener("MatchFoundMessage",
+                               [&](const gs::GSData& m) { found.push_back(m); });
+    std::vector<gs::GSResponse> replies;
+    auto send = [&](const gs::GSRequest& r) {
+        backend.Send(r, [&](const gs::GSResponse& resp) { replies.push_back(resp); });
+        Frame();
+        return replies.back();
+    };
+    EXPECT_EQ(send(gs::MatchmakingRequest(1, "MATCH_1")).Errors().GetString("authentication"),
+              "NOTAUTHORIZED");
+    ASSERT_FALSE(send(gs::DeviceAuthenticationRequest("Ann")).HasErrors());
+    for (const char* code : {"", "match_1", "MATCH 1", "MATCH_1;DROP"}) {
+        EXPECT_EQ(send(gs::MatchmakingRequest(1, code)).Errors().GetString("matchShortCode"),
+                  "INVALID")
+            << code;
+    }
+    ASSERT_FALSE(send(gs::MatchmakingRequest(1, "MATCH_1")).HasErrors());
+
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (found.empty() && std::chrono::steady_clock::now() < until) {
+        engine::PlayerLoop::Run(engine::LoopPhase::EarlyUpdate);
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].GetString("matchShortCode"), "MATCH_1");
+    auto participants = found[0].GetGSDataList("participants");
+    ASSERT_TRUE(participants && participants->size() == 1);
+    EXPECT_EQ((*participants)[0].GetString("displayName"), "Ann");
+    EXPECT_EQ((*participants)[0].GetInt("peerId"), 1);
+    ASSERT_NE(backend.RealtimeSession(), nullptr);
+    EXPECT_TRUE(backend.RealtimeSession()->Configure(found[0], {}));
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include "MatchServer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "platform/common/ServiceContext.h"
+
+namespace matchserver {
+namespace match = platform::gamesparks::match;
+using platform::gamesparks::DeliveryIntent;
+
+namespace {
+
+bool ValidShortCode(const std::string& code) {
+    return !code.empty() && code.size() <= 64 &&
+           code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
+}
+
+bool Printable(const std::string& text, std::size_t max) {
+    return text.size() <= max && std::none_of(text.begin(), text.end(), [](char c) {
+               return static_cast<unsigned char>(c) < 0x20;
+           });
+}
+
+// Compares two tokens in a time that does not depend on where they differ.
+bool SameToken(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+}  // namespace
+
+MatchServer::MatchServer(MatchServerConfig config) : config_(std::move(config)) {
+    engine::DatagramHostConfig host;
+    host.bindAddress = config_.bindAddress;
+    host.port = config_.port;
+    host.maxPeers = config_.maxConnections;
+    host_ = engine::DatagramHost::Create(host);
+}
+
+MatchServer::~MatchServer() = default;
+
+std::uint16_t MatchServer::Port() const {
+    return host_ ? host_->Port() : 0;
+}
+
+void MatchServer::Poll(std::uint32_t waitMs) {
+    if (!host_) return;
+    for (auto& event : host_->Poll(waitMs)) {
+        switch (event.type) {
+            case engine::DatagramEvent::Type::Connected:
+                engine::Log::Info("Match server: connection " + std::to_string(event.peer));
+                break;
+            case engine::DatagramEvent::Type::Disconnected:
+                OnGone(event.peer);
+                break;
+            case engine::DatagramEvent::Type::Received: {
+                auto message = match::Decode(event.data);
+                if (!message) {
+                    engine::Log::Warning("Match server: dropped an ill-formed packet of " +
+                                         std::to_string(event.data.size()) +
+                                         " bytes from connection " + std::to_string(event.peer));
+                    break;
+                }
+                Handle(event.peer, *message);
+                break;
+            }
+        }
+    }
+    TimeOutWaiting();
+}
+
+void MatchServer::Handle(std::uint32_t connection, const match::Message& message) {
+    if (auto* m = std::get_if<match::Matchmake>(&message)) {
+        OnMatchmake(connection, *m);
+    } else if (auto* j = std::get_if<match::Join>(&message)) {
+        OnJoin(connection, *j);
+    } else if (std::holds_alternative<match::Leave>(message)) {
+        OnGone(connection);
+    } else if (auto* s = std::get_if<match::Send>(&message)) {
+        OnSend(connection, *s);
+    } else {
+        Refuse(connection, "not a request");
+    }
+}
+
+MatchServer::Match* MatchServer::MatchOf(std::uint32_t connection, Match::Seat** seat) {
+    for (auto& [id, m] : matches_) {
+        for (auto& s : m.seats_) {
+            if (s.connection == connection) {
+                if (seat) *seat = &s;
+                return &m;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& m) {
+    if (!ValidShortCode(m.shortCode) || m.userId.empty() || !Printable(m.userId, 128) ||
+        !Printable(m.displayName, 128) || !Printable(m.group, 128)) {
+        Refuse(connection, "matchmaking request not valid");
+        return;
+    }
+    const bool busy = MatchOf(connection, nullptr) != nullptr ||
+                      std::any_of(waiting_.begin(), waiting_.end(),
+                                  [&](const Waiting& w) { return w.connection == connection; });
+    if (busy) {
+        Refuse(connection, "already matchmaking or in a match");
+        return;
+    }
+    waiting_.push_back({connection, m, std::chrono::steady_clock::now()});
+    engine::Log::Info("Match server: connection " + std::to_string(connection) + " waits for " +
+                      m.shortCode);
+
+    std::vector<std::size_t> same;
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {
+        if (waiting_[i].request.shortCode == m.shortCode && waiting_[i].request.group == m.group)
+            same.push_back(i);
+    }
+    if (same.size() < std::max<std::size_t>(config_.playersPerMatch, 1)) return;
+
+    Match made;
+    made.server_ = this;
+    made.id_ = platform::RandomHex(24);
+    made.shortCode_ = m.shortCode;
+    match::MatchFound found;
+    found.matchId = made.id_;
+    found.shortCode = m.shortCode;
+    int peer = 0;
+    for (std::size_t i : same) {
+        Match::Seat seat;
+        seat.connection = waiting_[i].connection;
+        seat.userId = waiting_[i].request.userId;
+        seat.displayName = waiting_[i].request.displayName;
+        seat.token = platform::RandomHex(32);
+        seat.peerId = ++peer;
+        made.seats_.push_back(seat);
+        found.players.push_back({seat.userId, seat.displayName, seat.peerId});
+    }
+    for (auto it = same.rbegin(); it != same.rend(); ++it) waiting_.erase(waiting_.begin() + *it);
+    engine::Log::Info("Match server: match " + made.id_ + " of " + m.shortCode + " for " +
+                      std::to_string(made.seats_.size()) + " players");
+    for (const auto& seat : made.seats_) {
+        found.token = seat.token;
+        SendTo(seat.connection, found);
+    }
+    matches_[made.id_] = std::move(made);
+}
+
+void MatchServer::OnJoin(std::uint32_t connection, const match::Join& j) {
+    Match::Seat* seat = nullptr;
+    Match* m = MatchOf(connection, &seat);
+    if (!m || m->id_ != j.matchId || !SameToken(seat->token, j.token) || seat->joined) {
+        Refuse(connection, "no such match for this connection");
+        return;
+    }
+    seat->joined = true;
+    match::Ready ready;
+    ready.peerId = seat->peerId;
+    for (const auto& other : m->seats_) {
+        if (other.joined && other.peerId != seat->peerId) ready.activePeers.push_back(other.peerId);
+    }
+    SendTo(connection, ready);
+    for (const auto& other : m->seats_) {
+        if (other.joined && other.peerId != seat->peerId) {
+            SendTo(other.connection, match::PeerConnected{seat->peerId});
+        }
+    }
+}
+
+void MatchServer::OnSend(std::uint32_t connection, const match::Send& s) {
+    Match::Seat* seat = nullptr;
+    Match* m = MatchOf(connection, &seat);
+    if (!m || !seat->joined) {
+        Refuse(connection, "not in a session");
+        return;
+    }
+    const auto channel = s.intent == DeliveryIntent::Reliable ? engine::DatagramChannel::Reliable
+                                                              : engine::DatagramChannel::Unreliable;
+    if (s.opCode == 1 && s.body.stream) {
+        match::Packet packet{s.opCode, seat->peerId, s.body};
+        for (const auto& other : m->seats_) {
+            if (!other.joined || other.peerId == seat->peerId) continue;
+            if (!s.targets.empty() &&
+                std::find(s.targets.begin(), s.targets.end(), other.peerId) == s.targets.end())
+                continue;
+            SendTo(other.connection, packet, channel);
+        }
+        return;
+    }
+    auto script = scripts_.find(s.opCode);
+    if (script == scripts_.end() || s.body.stream) {
+        engine::Log::Warning("Match server: no script for op code " + std::to_string(s.opCode) +
+                             "; packet of peer " + std::to_string(seat->peerId) + " dropped");
+        return;
+    }
+    script->second(*m, seat->peerId, s.body.data);
+}
+
+void MatchServer::Match::SendData(int opCode, const platform::gamesparks::RTData& data,
+                                  const std::vector<int>& targets) {
+    match::Packet packet;
+    packet.opCode = opCode;
+    packet.sender = 0;
+    packet.body.data = data;
+    for (const auto& seat : seats_) {
+        if (!seat.joined) continue;
+        if (!targets.empty() &&
+            std::find(targets.begin(), targets.end(), seat.peerId) == targets.end())
+            continue;
+        server_->SendTo(seat.connection, packet);
+    }
+}
+
+void MatchServer::OnGone(std::uint32_t connection) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.connection == connection; });
+    Match::Seat* seat = nullptr;
+    Match* m = MatchOf(connection, &seat);
+    if (!m) return;
+    const int peer = seat->peerId;
+    const bool wasJoined = seat->joined;
+    std::erase_if(m->seats_, [&](const Match::Seat& s) { return s.connection == connection; });
+    if (wasJoined) {
+        for (const auto& other : m->seats_) {
+            if (other.joined) SendTo(other.connection, match::PeerDisconnected{peer});
+        }
+    }
+    if (m->seats_.empty()) {
+        engine::Log::Info("Match server: match " + m->id_ + " is over");
+        matches_.erase(m->id_);
+    }
+}
+
+void MatchServer::TimeOutWaiting() {
+    const auto now = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < waiting_.size();) {
+        if (now - waiting_[i].since >= config_.matchmakingWait) {
+            SendTo(waiting_[i].connection, match::MatchNotFound{waiting_[i].request.shortCode});
+            waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void MatchServer::Refuse(std::uint32_t connection, const std::string& reason) {
+    engine::Log::Warning("Match server: refused connection " + std::to_string(connection) + ": " +
+                         reason);
+    SendTo(connection, match::Refused{reason});
+}
+
+void MatchServer::SendTo(std::uint32_t connection, const match::Message& message,
+                         engine::DatagramChannel channel) {
+    auto bytes = match::Encode(message);
+    if (!bytes.empty()) host_->Send(connection, channel, bytes);
+}
+
+}  // namespace matchserver

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/DatagramHost.h"
+#include "platform/gamesparks/MatchProtocol.h"
+
+namespace matchserver {
+
+struct MatchServerConfig {
+    std::string bindAddress = "127.0.0.1";
+    std::uint16_t port = 25020;  // 0: the system chooses
+    std::size_t maxConnections = 64;
+    std::size_t playersPerMatch = 2;
+    std::chrono::seconds matchmakingWait{60};  // then the waiting player gets MatchNotFound
+};
+
+// Pairs players by short code and match group, numbers each match's peers from 1, relays the
+// byte packets of op code 1 between the peers of one match and answers other op codes with the
+// match's scripts, speaking as peer 0.
+//
+// Every peer is a stranger: its packets are checked before use. A connection matchmakes once
+// at a time, with a short code of capitals, digits and '_' and a non-empty user id; it joins
+// only the match it was found for, with the random token it was given for it; it sends only
+// once joined, and the sender of what it sends is its own peer id, never one it names. Anything
+// else is answered with Refused and logged.
+class MatchServer {
+public:
+    // What a script of one op code sees: the match and the packet's sender.
+    class Match;
+    using Script = std::function<void(Match&, int sender, const platform::gamesparks::RTData&)>;
+
+    explicit MatchServer(MatchServerConfig config);
+    ~MatchServer();
+    bool Ok() const { return host_ != nullptr; }
+    std::uint16_t Port() const;
+
+    // Scripts by op code; the arena's rules register theirs here.
+    void SetScript(int opCode, Script script) { scripts_[opCode] = std::move(script); }
+
+    // Handles what arrived within `waitMs` and the matchmaking that timed out.
+    void Poll(std::uint32_t waitMs);
+
+    class Match {
+    public:
+        // Keyed values from peer 0 to the target peers (empty: every joined peer).
+        void SendData(int opCode, const platform::gamesparks::RTData& data,
+                      const std::vector<int>& targets);
+
+    private:
+        friend class MatchServer;
+        struct Seat {
+            std::uint32_t connection = 0;
+            std::string userId, displayName, token;
+            int peerId = 0;
+            bool joined = false;
+        };
+        MatchServer* server_ = nullptr;
+        std::string id_, shortCode_;
+        std::vector<Seat> seats_;
+    };
+
+private:
+    struct Waiting {
+        std::uint32_t connection;
+        platform::gamesparks::match::Matchmake request;
+        std::chrono::steady_clock::time_point since;
+    };
+
+    void Handle(std::uint32_t connection, const platform::gamesparks::match::Message& message);
+    void OnMatchmake(std::uint32_t connection, const platform::gamesparks::match::Matchmake& m);
+    void OnJoin(std::uint32_t connection, const platform::gamesparks::match::Join& m);
+    void OnSend(std::uint32_t connection, const platform::gamesparks::match::Send& m);
+    void OnGone(std::uint32_t connection);
+    void Refuse(std::uint32_t connection, const std::string& reason);
+    void SendTo(std::uint32_t connection, const platform::gamesparks::match::Message& message,
+                engine::DatagramChannel channel = engine::DatagramChannel::Reliable);
+    Match* MatchOf(std::uint32_t connection, Match::Seat** seat);
+    void TimeOutWaiting();
+
+    MatchServerConfig config_;
+    std::unique_ptr<engine::DatagramHost> host_;
+    std::vector<Waiting> waiting_;
+    std::map<std::string, Match> matches_;
+    std::map<int, Script> scripts_;
+};
+
+}  // namespace matchserver

@@ -1,0 +1,83 @@
+// The match server: matchmaking and real-time sessions for the game processes on this machine.
+//
+//   saltreign_matchserver [--bind ADDR] [--port N] [--port-file FILE] [--players N]
+//                         [--wait-seconds N] [--max-connections N]
+//
+// Listens on 127.0.0.1:25020 unless told otherwise (port 0: the system chooses; --port-file
+// then receives the port, written whole). Runs until SIGTERM or SIGINT.
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "MatchServer.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopping = 0;
+
+void Stop(int) {
+    stopping = 1;
+}
+
+bool Number(const char* text, long min, long max, long& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    matchserver::MatchServerConfig config;
+    std::string portFile;
+    // Options come in pairs: a name and its value.
+    for (int i = 1; i < argc; i += 2) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        long n = 0;
+        bool ok = value != nullptr;
+        if (ok && arg == "--bind") {
+            config.bindAddress = value;
+        } else if (ok && arg == "--port" && (ok = Number(value, 0, 65535, n))) {
+            config.port = static_cast<std::uint16_t>(n);
+        } else if (ok && arg == "--port-file") {
+            portFile = value;
+        } else if (ok && arg == "--players" && (ok = Number(value, 1, 32, n))) {
+            config.playersPerMatch = static_cast<std::size_t>(n);
+        } else if (ok && arg == "--wait-seconds" && (ok = Number(value, 1, 86400, n))) {
+            config.matchmakingWait = std::chrono::seconds(n);
+        } else if (ok && arg == "--max-connections" && (ok = Number(value, 1, 4000, n))) {
+            config.maxConnections = static_cast<std::size_t>(n);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << "saltreign_matchserver: bad option " << arg << "\n";
+            return 2;
+        }
+    }
+    std::signal(SIGTERM, Stop);
+    std::signal(SIGINT, Stop);
+
+    matchserver::MatchServer server(config);
+    if (!server.Ok()) {
+        std::cerr << "saltreign_matchserver: cannot listen on " << config.bindAddress << ":"
+                  << config.port << "\n";
+        return 1;
+    }
+    if (!portFile.empty() &&
+        !engine::WriteFileAtomically(portFile, std::to_string(server.Port()))) {
+        std::cerr << "saltreign_matchserver: cannot write " << portFile << "\n";
+        return 1;
+    }
+    engine::Log::Info("Match server: listening on " + config.bindAddress + ":" +
+                      std::to_string(server.Port()));
+    while (!stopping) server.Poll(20);
+    return 0;
+}
