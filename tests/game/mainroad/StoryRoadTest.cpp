@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -21,9 +22,11 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
+#include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/StartFlow.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -134,12 +137,20 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Abandon battle");
 
-    for (const auto& target : *mission->DynamicDestructibles->DestructibleItems) {
-        Health* health = target ? target->GetComponent<Health>() : nullptr;
-        ASSERT_NE(health, nullptr);
-        health->TakeDamage(1.0e9f, ProjectileType::Cannonball, target->position(), nullptr,
-                           nullptr);
-    }
+    // The story's targets, sunk by broadsides through the battle screen.
+    const auto targets = [mission] {
+        std::vector<Enemy*> left;
+        for (const auto& target : *mission->DynamicDestructibles->DestructibleItems) {
+            Enemy* ship = target ? target->GetComponent<Enemy>() : nullptr;
+            if (ship && ship->health() && ship->health()->IsAlive()) left.push_back(ship);
+        }
+        return left;
+    };
+    ASSERT_EQ(targets().size(), 2u);
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, ship->GetComponent<Player>(), targets))
+        << targets().size() << " targets afloat";
     ASSERT_TRUE(engine.StepUntil([&] { return log.Contains("MISSION COMPLETE"); }, 30 * 5));
     // The story's battle waits for the player: no end screen comes by itself.
     engine.Step(30 * 3);
