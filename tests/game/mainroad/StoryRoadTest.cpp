@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/battle/GameManager.h"
 #include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/kinds/StoryMission.h"
@@ -49,10 +50,12 @@ protected:
 
     // Waits for the start's first story battle with its targets afloat.
     bool InTheFirstStoryBattle() {
+        const int previous = GameManager::BattleNumber();
         Start();
         return engine.StepUntil(
-                   [] {
-                       return engine::SceneManager::IsLoaded("StoryBattle") &&
+                   [previous] {
+                       return GameManager::BattleNumber() != previous &&
+                              engine::SceneManager::IsLoaded("StoryBattle") &&
                               engine::Object::FindObjectOfType<StoryMission>() && !Afloat().empty();
                    },
                    30 * 30) &&
@@ -121,7 +124,8 @@ TEST_F(StoryRoadTest, ANewProfileStartsInTheFirstStoryBattleAndLaterStartsAreThe
     EXPECT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
 }
 
-// The story battle ends through the story, not on its last sinking: once its targets are sunk
+// The story's word opens the first story battle once. The battle ends through the story, not on
+// its last sinking: once its targets are sunk
 // ("MISSION COMPLETE") the battle's way out reads "Leave area", and pressing it plays the
 // victory and opens the end screen, which pays the story entry's reward and moves the story on;
 // the save holds the next story index and the next start is the harbour's.
@@ -136,6 +140,20 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
     const engine::Text* label = quit->_button->Text();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Abandon battle");
+
+    // The story's word comes first, once: CONTINUE moves it on, and a second start of the same
+    // battle goes without it.
+    ASSERT_TRUE(mainroad::Shown("NarrativePage"));
+    Press("NarrativeContinue");
+    engine.Step();
+    EXPECT_FALSE(mainroad::Shown("NarrativePage"));
+    EXPECT_EQ(Account::Instance()->ShownStoryLineReachedLevelNarrative.HardSetProperty(),
+              (std::vector<int>{0, 0, 1}));
+    ASSERT_TRUE(InTheFirstStoryBattle());
+    EXPECT_FALSE(mainroad::Shown("NarrativePage"));
+    mission = engine::Object::FindObjectOfType<StoryMission>();
+    quit = engine::Object::FindObjectOfType<MissionQuitButton>();
+    label = quit->_button->Text();
 
     // The story's targets, sunk by broadsides through the battle screen.
     const auto targets = [mission] {
@@ -179,6 +197,7 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
     engine.Step(5);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("CurrentStoryQuestIndex", 0), 1);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + first.Reward);
+    EXPECT_FALSE(SecurePlayerPrefs::GetString("ShownStoryLineReachedLevelNarrative", "").empty());
     Press("Map");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));

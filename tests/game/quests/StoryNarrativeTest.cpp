@@ -26,10 +26,10 @@ StoryNarrativeSelector* Selector(StoryQuestID id, bool onlyOnce, engine::GameObj
 TEST_F(QuestsTest, AnOnlyOnceNarrativePlaysOnceAndMarksOnlyItself) {
     struct Case {
         const char* name;
-        int storyIndex;                   // the profile's story index
-        StoryQuestID narrative;           // the selector's narrative
-        std::vector<int> shownBefore;     // the profile's shown list
-        bool plays;                       // on the first activation
+        int storyIndex;                // the profile's story index
+        StoryQuestID narrative;        // the selector's narrative
+        std::vector<int> shownBefore;  // the profile's shown list
+        bool plays;                    // on the first activation
         std::vector<int> shownAfter;
     };
     const Case cases[] = {

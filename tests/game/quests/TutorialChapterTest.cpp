@@ -20,10 +20,8 @@ class TutorialChapterTest : public ::testing::Test {
 protected:
     TutorialChapterTest() {
         EscapeHandler::SetUnSafeInstance(nullptr);
-        EventManager::OnShowVictoryAnimation.Add(static_cast<const void*>(this),
-                                                 [this](const std::function<void()>&) {
-                                                     ++victories;
-                                                 });
+        EventManager::OnShowVictoryAnimation.Add(
+            static_cast<const void*>(this), [this](const std::function<void()>&) { ++victories; });
     }
     ~TutorialChapterTest() override {
         EventManager::OnShowVictoryAnimation.Remove(static_cast<const void*>(this));
