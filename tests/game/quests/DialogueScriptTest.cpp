@@ -32,7 +32,7 @@ TEST_F(QuestsTest, ScriptsBecomeTheDialogueBoxsLines) {
     db->DialogueCharacters.push_back(wren);
     struct Line {
         std::string name, text;
-        bool rich;       // the line carries its tag list
+        bool rich;        // the line carries its tag list
         std::string tag;  // a tag of the line whose position must be the line's own ("" none)
     };
     struct Case {
@@ -46,7 +46,8 @@ TEST_F(QuestsTest, ScriptsBecomeTheDialogueBoxsLines) {
         {"ideographic sentences lose their tags and their tag list",
          {{"Wren", "你好。<b>再见</b>！", true, true}},
          {},
-         {{"Quartermaster Wren", "你好。", false, ""}, {"Quartermaster Wren", "再见！", false, ""}}},
+         {{"Quartermaster Wren", "你好。", false, ""},
+          {"Quartermaster Wren", "再见！", false, ""}}},
         // Sentences are found before the replacement; the tag positions of every line are
         // those of the replaced text, counted from the line's start.
         {"replacements that change lengths",
@@ -69,7 +70,8 @@ TEST_F(QuestsTest, ScriptsBecomeTheDialogueBoxsLines) {
         SCOPED_TRACE(c.name);
         DialogueData script;
         script.Dialogues = c.script;
-        const auto lines = script.ToDialogueSequence(c.words.empty() ? nullptr : &c.words).Dialogues;
+        const auto lines =
+            script.ToDialogueSequence(c.words.empty() ? nullptr : &c.words).Dialogues;
         ASSERT_EQ(lines.size(), c.lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             SCOPED_TRACE(i);
