@@ -15,8 +15,8 @@ void TutorialButton::Awake() {
     _button = engine::Ref<Quorvale::UI::UIButton>(GetComponent<Quorvale::UI::UIButton>());
     if (_button) _button->onClick.AddListener(this, &TutorialButton::OnClick);
     if (!_tutorialUI) {
-        _tutorialUI = engine::Ref<Quorvale::UI::TutorialUI>(
-            GetComponentInParent<Quorvale::UI::TutorialUI>());
+        _tutorialUI =
+            engine::Ref<Quorvale::UI::TutorialUI>(GetComponentInParent<Quorvale::UI::TutorialUI>());
     }
 }
 

@@ -205,4 +205,35 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
     EXPECT_EQ(StartFlow::PrepareFirstPlace(), nullptr) << "the next start is the harbour's";
 }
 
+// A player past the first story battle starts in the harbour, whose explanation pages open by
+// themselves the first time only: NEXT turns them, CLOSE hides them, the reopen button brings
+// them back, and the next visit of the harbour shows them no more.
+TEST_F(StoryRoadTest, TheHarboursPagesOpenOnItsFirstShowingOnly) {
+    Account::Instance()->SetCurrentStoryQuestIndex(1);
+    const auto inTheHarbour = [this] {
+        Start();
+        return engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); },
+                                30 * 20) &&
+               engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); },
+                                30 * 3);
+    };
+    ASSERT_TRUE(inTheHarbour());
+    ASSERT_TRUE(mainroad::Shown("TutorialPage")) << "the first showing opens the pages";
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HubTutorial_TutorialUI", 0), 1);
+    Press("TutorialNext");
+    engine.Step();
+    ASSERT_TRUE(mainroad::Shown("TutorialClose"));
+    Press("TutorialClose");
+    engine.Step();
+    EXPECT_FALSE(mainroad::Shown("TutorialPage"));
+    Press("ShowTutorial");
+    engine.Step();
+    EXPECT_TRUE(mainroad::Shown("TutorialPage")) << "the reopen button shows them again";
+    Press("TutorialClose");
+
+    ASSERT_TRUE(inTheHarbour());
+    engine.Step(5);
+    EXPECT_FALSE(mainroad::Shown("TutorialPage")) << "seen once, they stay closed";
+}
+
 }  // namespace
