@@ -19,7 +19,8 @@ void QuestAcceptPanel::Awake() {
     if (!entry) return;
     if (Title) Title->SetText(entry->title);
     if (DescriptionText) DescriptionText->SetText(entry->description);
-    if (Reward) Reward->SetText(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(entry->reward));
+    if (Reward)
+        Reward->SetText(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(entry->reward));
     if (AcceptButton) {
         Account* account = Account::Instance();
         AcceptButton->SetActive(account && account->Level() >= entry->levelRequired - 1);
@@ -51,5 +52,6 @@ void QuestAcceptPanel::Accept() {
     engine::PlayerPrefs::SetInt(AcceptedKey(), 1);
     Quorvale::UI::NotificationLogUI::RemoveNotification(NotificationId());
     CheckLine();
-    if (auto* log = Quorvale::UI::NotificationLogUI::instance()) log->ShowAndHideNotificationItems(true);
+    if (auto* log = Quorvale::UI::NotificationLogUI::instance())
+        log->ShowAndHideNotificationItems(true);
 }
