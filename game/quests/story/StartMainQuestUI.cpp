@@ -144,13 +144,11 @@ void StartMainQuestUI::OnMainQuestBattleClick() {
     const MainQuestProperties& entry = entries[static_cast<std::size_t>(index)];
     // The encounter of the entry's level (its ship type and rewards come with the map's
     // encounter records).
-    auto enemy = MissionMap::EnemyShipData::ForLevel(std::max(1, entry.LevelRequired), false, false);
+    auto enemy =
+        MissionMap::EnemyShipData::ForLevel(std::max(1, entry.LevelRequired), false, false);
     enemy->Experience = entry.Experience;
     enemy->MainQuestEnemy = true;
-    PlayerData::CurrentEnemy = enemy;
-    OnEngageCombat.Invoke();
-    if (EscapeHandler* escape = EscapeHandler::UnSafeInstance())
-        escape->UnRegister(kEscapePriority, this, true);
+    Engage(enemy);
 }
 
 void StartMainQuestUI::OnStoryBattleClick() {
@@ -161,9 +159,14 @@ void StartMainQuestUI::OnStoryBattleClick() {
     const int index = account->CurrentStoryQuestIndex();
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
     const StoryQuestLineProperty& entry = entries[static_cast<std::size_t>(index)];
-    auto enemy = MissionMap::EnemyShipData::ForLevel(std::max(1, entry.LevelRequired), false, false);
+    auto enemy =
+        MissionMap::EnemyShipData::ForLevel(std::max(1, entry.LevelRequired), false, false);
     enemy->IsStoryQuest = true;
     enemy->StoryQuestEnemy = true;
+    Engage(enemy);
+}
+
+void StartMainQuestUI::Engage(const std::shared_ptr<MissionMap::EnemyShipData>& enemy) {
     PlayerData::CurrentEnemy = enemy;
     OnEngageCombat.Invoke();
     if (EscapeHandler* escape = EscapeHandler::UnSafeInstance())

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/widgets/UIButton.h"
+
+namespace MissionMap {
+class EnemyShipData;
+}
 
 // The world map's popup for the main or the story quest: it pauses the map, heads the menu
 // history as "EngageCombatUI", shows the quest's title and description, takes the back key
@@ -51,6 +58,8 @@ private:
     void SetTexts();
     void SetTitle(const std::string& title);
     engine::Routine TrimTitle();
+    // The marked encounter becomes the current one and the map is asked for its battle.
+    void Engage(const std::shared_ptr<MissionMap::EnemyShipData>& enemy);
 
     bool story_ = false;
 };
