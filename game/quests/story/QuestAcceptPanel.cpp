@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/presentation/text/NotificationLogUI.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 
 void QuestAcceptPanel::RemapReferences(const engine::CloneMap& map) {
@@ -15,6 +16,11 @@ void QuestAcceptPanel::RemapReferences(const engine::CloneMap& map) {
 }
 
 void QuestAcceptPanel::Awake() {
+    // The accept button's press is the panel's acceptance.
+    if (AcceptButton) {
+        if (auto* button = AcceptButton->GetComponent<Quorvale::UI::UIButton>())
+            button->onClick.AddListener(this, &QuestAcceptPanel::Accept);
+    }
     const std::optional<Entry> entry = CurrentEntry();
     if (!entry) return;
     if (Title) Title->SetText(entry->title);

@@ -11,9 +11,10 @@
 // The accept panel of the next quest of a questline, as the notification log's quest entry
 // shows it: on creation it shows the entry at the profile's index (title, description, the
 // abbreviated reward; the accept button from the entry's level minus one on) and then follows
-// language changes; a finished line fills nothing. Each activation marks the log's entry as
-// not new; `Accept` stores the acceptance, removes the entry, rebuilds the line's slot and
-// folds the log. MainQuestAcceptUI and StoryQuestAcceptUI give the line.
+// language changes; a finished line fills nothing. A press on the accept button accepts. Each
+// activation marks the log's entry as not new; `Accept` stores the acceptance, removes the
+// entry, rebuilds the line's slot and folds the log. MainQuestAcceptUI and StoryQuestAcceptUI
+// give the line.
 class QuestAcceptPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> Title;

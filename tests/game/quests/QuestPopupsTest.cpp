@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -169,6 +171,43 @@ TEST_F(QuestsTest, TheQuestPopupPausesTheMapUntilEscapeOrBattle) {
     popup->ShowMainMission();
     EXPECT_EQ(escaped, 1);
     EXPECT_TRUE(history().empty());
+}
+
+// The shipped panels: cloned from their templates, each part of the copy is its own.
+TEST_F(QuestsTest, TheShippedPanelsShowTheQuestsAndTakeTheirButtons) {
+    SetLevel(5);
+    QuestManager::Initialise();
+    engine::GameObject* accept =
+        engine::Object::Instantiate(engine::Templates::Find("UI/MainQuestAccept"));
+    ASSERT_NE(accept, nullptr);
+    auto* panel = accept->GetComponent<MainQuestAcceptUI>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->Title);
+    EXPECT_EQ(panel->Title->transform()->parent(), accept->transform());
+    EXPECT_EQ(panel->Title->text(), MainQuestline::GetQuestTitle(MainQuestID::MainQuest1));
+    panel->AcceptButton->GetComponent<Quorvale::UI::UIButton>()->onClick.Invoke();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AcceptedMainQuest", 0), 1);
+    ASSERT_TRUE(QuestManager::GetQuest<MainStoryQuestData>());
+
+    EscapeHandler::SetUnSafeInstance(nullptr);
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<Quorvale::UI::MenuManager>();
+    engine::GameObject* popupObject =
+        engine::Object::Instantiate(engine::Templates::Find("UI/QuestPopup"));
+    ASSERT_NE(popupObject, nullptr);
+    popupObject->transform()->SetParent(canvas->transform(), false);
+    auto* popup = popupObject->GetComponent<StartMainQuestUI>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->MainQuestPanel->transform()->IsChildOf(popupObject->transform()));
+    int escaped = 0;
+    popup->OnEscapeCombat.Add([&] { ++escaped; });
+    popup->ShowMainMission();
+    EXPECT_TRUE(popup->MainQuestPanel->activeSelf());
+    popup->EscapeButton->onClick.Invoke();
+    EXPECT_EQ(escaped, 1);
+    EXPECT_FALSE(popup->MainQuestPanel->activeSelf());
+    EscapeHandler::SetUnSafeInstance(nullptr);
 }
 
 }  // namespace
