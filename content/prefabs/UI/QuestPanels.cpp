@@ -41,7 +41,8 @@ void AcceptPanelTemplate(engine::GameObject& root) {
     panel->Title = TextBox("Title", root.transform(), {0, 150}, {560, 60}, 28);
     panel->DescriptionText = TextBox("Description", root.transform(), {0, 40}, {560, 150}, 22);
     panel->Reward = TextBox("Reward", root.transform(), {0, -70}, {300, 50}, 26);
-    panel->AcceptButton = Button("Accept", root.transform(), {0, -150}, "Quests/Accept")->gameObject();
+    panel->AcceptButton =
+        Button("Accept", root.transform(), {0, -150}, "Quests/Accept")->gameObject();
     root.SetActive(true);
 }
 
