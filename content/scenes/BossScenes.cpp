@@ -42,7 +42,7 @@ void BuildSeaMonster(engine::Scene) {
     engine::GameObject* hint = engine::GameObject::Create("AttackTheTentacles");
     engine::GameObject* page = engine::GameObject::Create("ShootTheTentacles", hint->transform());
     auto* chapter = hint->AddComponent<TutorialChapter>();
-    chapter->Pages.emplace_back(page);
+    chapter->chapters.emplace_back().UIHelper = page;
 
     engine::GameObject* root = engine::GameObject::Create("SeaMonster");
     root->SetActive(false);

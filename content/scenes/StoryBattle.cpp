@@ -3,16 +3,25 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Enemies/Enemies.h"
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/i18n/Localize.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/missions/kinds/SequentialAttack.h"
 #include "game/missions/kinds/StoryMission.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/quests/story/StoryNarrativeSelector.h"
+#include "game/quests/tutorial/TutorialManager.h"
 
 namespace content {
 namespace {
@@ -37,6 +46,41 @@ engine::GameObject* Place(const char* path, engine::Vector3 at, engine::Transfor
                                                          engine::Quaternion::Identity());
     if (go && parent) go->transform()->SetParent(parent, true);
     return go;
+}
+
+// The story's word before the first battle, once per profile: a page over the battle screen
+// that the player's CONTINUE moves on (the battle sails on behind it).
+void PlaceNarrative() {
+    engine::GameObject* root = engine::GameObject::Create("StoryNarrative");
+    root->SetActive(false);  // the selector looks for its narrative once it is filled
+    BattleCanvas::Make(*root, 5);
+    engine::GameObject* chapterObject = engine::GameObject::Create("FirstBattleNarrative");
+    chapterObject->transform()->SetParent(root->transform(), false);
+    chapterObject->AddComponent<engine::RectTransform>();
+    chapterObject->SetActive(false);
+    auto* chapter = chapterObject->AddComponent<TutorialChapter>();
+    engine::Image* panel = ui::Panel("NarrativePage", chapterObject->transform(), {0, -300},
+                                     {1200, 240}, {0.05f, 0.1f, 0.2f, 0.85f});
+    panel->gameObject()->SetActive(false);
+    engine::Text* words = ui::TextBox("Words", panel->transform(), {0, 40}, {1140, 120}, 30);
+    words->gameObject()->AddComponent<engine::Localize>()->SetTerm("Story/FirstBattle Narrative");
+    engine::GameObject* next = ui::Panel("NarrativeContinue", panel->transform(), {0, -70},
+                                         {260, 70}, {0.55f, 0.35f, 0.12f, 1.0f})
+                                   ->gameObject();
+    auto* button = next->AddComponent<Quorvale::UI::UIButton>();
+    button->rect = next->GetComponent<engine::RectTransform>();
+    engine::Text* label = ui::TextBox("Label", next->transform(), {0, 0}, {240, 60}, 26);
+    label->gameObject()->AddComponent<engine::Localize>()->SetTerm("Story/Continue");
+    button->SetTextComponent(label);
+    button->onClick.AddListener(chapterObject, [] { TutorialManager::NextChapter(); });
+    Chapter& page = chapter->chapters.emplace_back();
+    page.ID = "Sink the raiders";
+    page.UIHelper = panel->gameObject();
+
+    auto* selector = root->AddComponent<StoryNarrativeSelector>();
+    selector->Narratives.push_back(
+        {StoryQuestID::StoryQuest1, engine::Ref<TutorialChapter>(chapter), true});
+    root->SetActive(true);
 }
 
 void Build(engine::Scene) {
@@ -70,6 +114,7 @@ void Build(engine::Scene) {
         std::make_shared<MissionObjective>(std::vector<ObjectiveConditionData>{destroy}));
     go->SetActive(true);
     ambush->SetActive(true);
+    PlaceNarrative();
 }
 
 const engine::RegisterScene registration("StoryBattle", Build);

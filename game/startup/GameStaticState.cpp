@@ -25,6 +25,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/TimeEvents.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/tutorial/TutorialManager.h"
 
 void GameStaticState::Reset() {
     // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
@@ -43,6 +44,7 @@ void GameStaticState::Reset() {
     LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
     QuestManager::ResetForTests();
+    TutorialManager::ResetForTests();
 
     Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
     Quorvale::UI::MenuManager::ResetGlobalMenus();

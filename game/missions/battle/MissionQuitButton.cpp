@@ -56,6 +56,10 @@ void MissionQuitButton::OnDisable() {
 
 void MissionQuitButton::EventManager_OnPreMissionComplete() {
     _state = MissionState::MissionComplete;
+    // The way out of a won battle reads as one: a battle the story ends (the story battles)
+    // leaves its victory to this button, and "Abandon battle" would not invite the press.
+    _missionComplete = true;
+    SetLocalizationText();
 }
 
 void MissionQuitButton::EventManager_OnStartTreasureMission() {

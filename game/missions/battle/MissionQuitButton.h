@@ -19,7 +19,8 @@ class UIButton;
 // mission is complete it plays the victory sequence, then opens the encounter's
 // mission-complete menu; in a treasure hunt it goes back to the world map. The state moves
 // once, on the mission's completion or the treasure hunt's start (the last event wins). While
-// the mission runs, a scene's DisableQuitButton with its flag clear hides the button.
+// the mission runs, a scene's DisableQuitButton with its flag clear hides the button. Its label
+// reads "Abandon battle" until the mission is complete, then "Leave area".
 class MissionQuitButton : public engine::Behaviour {
 public:
     enum class MissionState : int {
@@ -39,7 +40,7 @@ public:
     engine::Ref<Quorvale::UI::UIButton> _button;
     engine::tween::Tween _tween;
     int _tweenCount = 0;
-    bool _missionComplete = false;
+    bool _missionComplete = false;  // set at the mission's completion: the leave label
     std::string LeaveAreaLocalized = "AbandonBattle/Leave Area";
     std::string AbandonBattleLocalization = "AbandonBattle/Abandon battle";
     MissionState _state = MissionState::MissionNotComplete;

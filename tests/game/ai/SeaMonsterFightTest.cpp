@@ -98,7 +98,7 @@ TEST_F(SeaMonsterFightTest, OneFightFromStartToVictory) {
     auto* hintObject = engine::GameObject::Create("Hint");
     engine::GameObject::Create("Page", hintObject->transform());
     auto* hint = hintObject->AddComponent<TutorialChapter>();
-    hint->Pages.emplace_back(hintObject->transform()->GetChild(0)->gameObject());
+    hint->chapters.emplace_back().UIHelper = hintObject->transform()->GetChild(0)->gameObject();
     int victories = 0;
     EventManager::OnShowVictoryAnimation.Add([&victories](std::function<void()>) { ++victories; });
     KrakenBossManager* fight = Fight(hint);

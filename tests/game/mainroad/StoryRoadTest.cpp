@@ -4,20 +4,31 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/kinds/StoryMission.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
+#include "game/ships/control/Player.h"
+#include "game/ships/damage/Health.h"
 #include "game/startup/StartFlow.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadBroadsides.h"
+#include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
@@ -37,8 +48,31 @@ protected:
             LoadInScenes::Instance()->LoadMenu();
     }
 
+    // Waits for the start's first story battle with its targets afloat.
+    bool InTheFirstStoryBattle() {
+        const int previous = GameManager::BattleNumber();
+        Start();
+        return engine.StepUntil(
+                   [previous] {
+                       return GameManager::BattleNumber() != previous &&
+                              engine::SceneManager::IsLoaded("StoryBattle") &&
+                              engine::Object::FindObjectOfType<StoryMission>() && !Afloat().empty();
+                   },
+                   30 * 30) &&
+               (engine.Step(2), true);
+    }
+
+    // Presses the control through the screen; a control a player could not press fails.
+    void Press(const char* name) {
+        const std::string blocked = road::Finger::Blocked(name);
+        ASSERT_TRUE(blocked.empty()) << blocked;
+        finger.Tap(name);
+    }
+
     engine::TempFolder dataDir{"storyroad"};
     engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
 };
 
 TEST_F(StoryRoadTest, ANewProfileStartsInTheFirstStoryBattleAndLaterStartsAreTheHarbour) {
@@ -88,6 +122,118 @@ TEST_F(StoryRoadTest, ANewProfileStartsInTheFirstStoryBattleAndLaterStartsAreThe
     // The next start: no first story battle, the harbour.
     PlayerData::CurrentEnemy = nullptr;
     EXPECT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
+}
+
+// The story's word opens the first story battle once. The battle ends through the story, not on
+// its last sinking: once its targets are sunk
+// ("MISSION COMPLETE") the battle's way out reads "Leave area", and pressing it plays the
+// victory and opens the end screen, which pays the story entry's reward and moves the story on;
+// the save holds the next story index and the next start is the harbour's.
+TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMovesOn) {
+    engine::LogCapture log;
+    ASSERT_TRUE(InTheFirstStoryBattle()) << "a new profile starts in the first story battle";
+    const auto& first = Database::Instance()->StoryQuestline->StoryQuestLineProperties[0];
+    auto* mission = engine::Object::FindObjectOfType<StoryMission>();
+    ASSERT_TRUE(mission->DynamicDestructibles && mission->DynamicDestructibles->IsBuilt());
+    auto* quit = engine::Object::FindObjectOfType<MissionQuitButton>();
+    ASSERT_NE(quit, nullptr);
+    const engine::Text* label = quit->_button->Text();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Abandon battle");
+
+    // The story's word comes first, once: CONTINUE moves it on, and a second start of the same
+    // battle goes without it.
+    ASSERT_TRUE(mainroad::Shown("NarrativePage"));
+    Press("NarrativeContinue");
+    engine.Step();
+    EXPECT_FALSE(mainroad::Shown("NarrativePage"));
+    EXPECT_EQ(Account::Instance()->ShownStoryLineReachedLevelNarrative.HardSetProperty(),
+              (std::vector<int>{0, 0, 1}));
+    ASSERT_TRUE(InTheFirstStoryBattle());
+    EXPECT_FALSE(mainroad::Shown("NarrativePage"));
+    mission = engine::Object::FindObjectOfType<StoryMission>();
+    quit = engine::Object::FindObjectOfType<MissionQuitButton>();
+    label = quit->_button->Text();
+
+    // The story's targets, sunk by broadsides through the battle screen.
+    const auto targets = [mission] {
+        std::vector<Enemy*> left;
+        for (const auto& target : *mission->DynamicDestructibles->DestructibleItems) {
+            Enemy* ship = target ? target->GetComponent<Enemy>() : nullptr;
+            if (ship && ship->health() && ship->health()->IsAlive()) left.push_back(ship);
+        }
+        return left;
+    };
+    ASSERT_EQ(targets().size(), 2u);
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, ship->GetComponent<Player>(), targets))
+        << targets().size() << " targets afloat";
+    ASSERT_TRUE(engine.StepUntil([&] { return log.Contains("MISSION COMPLETE"); }, 30 * 5));
+    // The story's battle waits for the player: no end screen comes by itself.
+    engine.Step(30 * 3);
+    EXPECT_FALSE(mainroad::Shown("MissionComplete"));
+    EXPECT_EQ(label->text(), "Leave area");
+
+    Account* account = Account::Instance();
+    const int goldBefore = account->HardCurrency();
+    Press("Quit");
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::Shown("MissionComplete"); }, 30 * 12))
+        << "the victory plays and opens the end screen";
+    EXPECT_EQ(account->CurrentStoryQuestIndex(), 1) << "the won story battle moves the story on";
+    const auto next = QuestManager::GetQuest<StoryQuestData>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->StoryQuestID, StoryQuestID::LevelUp) << "the story slot is rebuilt";
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::Shown("NormalClaim"); }, 30 * 10));
+    Press("NormalClaim");
+    EXPECT_EQ(account->HardCurrency(), goldBefore + first.Reward);
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::Shown("NavButtons"); }, 30 * 15));
+    engine.Step();
+
+    // What the next run of the game reads back.
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::Load(false);
+    engine.Step(5);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("CurrentStoryQuestIndex", 0), 1);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1), goldBefore + first.Reward);
+    EXPECT_FALSE(SecurePlayerPrefs::GetString("ShownStoryLineReachedLevelNarrative", "").empty());
+    Press("Map");
+    EXPECT_TRUE(
+        engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
+    PlayerData::CurrentEnemy = nullptr;
+    EXPECT_EQ(StartFlow::PrepareFirstPlace(), nullptr) << "the next start is the harbour's";
+}
+
+// A player past the first story battle starts in the harbour, whose explanation pages open by
+// themselves the first time only: NEXT turns them, CLOSE hides them, the reopen button brings
+// them back, and the next visit of the harbour shows them no more.
+TEST_F(StoryRoadTest, TheHarboursPagesOpenOnItsFirstShowingOnly) {
+    Account::Instance()->SetCurrentStoryQuestIndex(1);
+    const auto inTheHarbour = [this] {
+        Start();
+        return engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); },
+                                30 * 20) &&
+               engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); },
+                                30 * 3);
+    };
+    ASSERT_TRUE(inTheHarbour());
+    ASSERT_TRUE(mainroad::Shown("TutorialPage")) << "the first showing opens the pages";
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HubTutorial_TutorialUI", 0), 1);
+    Press("TutorialNext");
+    engine.Step();
+    ASSERT_TRUE(mainroad::Shown("TutorialClose"));
+    Press("TutorialClose");
+    engine.Step();
+    EXPECT_FALSE(mainroad::Shown("TutorialPage"));
+    Press("ShowTutorial");
+    engine.Step();
+    EXPECT_TRUE(mainroad::Shown("TutorialPage")) << "the reopen button shows them again";
+    Press("TutorialClose");
+
+    ASSERT_TRUE(inTheHarbour());
+    engine.Step(5);
+    EXPECT_FALSE(mainroad::Shown("TutorialPage")) << "seen once, they stay closed";
 }
 
 }  // namespace

@@ -187,6 +187,9 @@ TEST_F(QuitBattleTest, TheQuitButtonActsByTheStateOfTheBattle) {
                   "Abandon battle");  // "AbandonBattle/Abandon battle"
         if (c.event) c.event();
         EXPECT_EQ(quit->_state, c.state);
+        // The completed battle's way out reads as one; the others keep the abandon label.
+        EXPECT_EQ(quit->_button->Text()->text(),
+                  c.state == State::MissionComplete ? "Leave area" : "Abandon battle");
 
         quit->_button->onClick.Invoke();
         switch (c.state) {

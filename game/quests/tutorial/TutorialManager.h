@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+// The tutorial's next-chapter signal, to which the playing chapters listen: each raise moves
+// every playing chapter to its next page. (The step-indexed tutorial with its menus and saved
+// index comes with The tutorial: manager and menus, the event tracker, the battle, map and
+// equipment lessons.)
+class TutorialManager {
+public:
+    static inline engine::Event<> OnNextChapter;
+
+    // Raises OnNextChapter; nothing happens when no chapter listens.
+    static void NextChapter() { OnNextChapter.Invoke(); }
+
+    static void ResetForTests() { OnNextChapter.Clear(); }
+};

@@ -1,0 +1,169 @@
+#include "game/quests/TutorialChapter.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/presentation/menus/EscapeHandler.h"
+#include "game/quests/tutorial/TutorialManager.h"
+
+namespace {
+
+// A chapter on an inactive object whose pages each have a helper named after the page.
+class TutorialChapterTest : public ::testing::Test {
+protected:
+    TutorialChapterTest() {
+        EscapeHandler::SetUnSafeInstance(nullptr);
+        EventManager::OnShowVictoryAnimation.Add(
+            static_cast<const void*>(this), [this](const std::function<void()>&) { ++victories; });
+    }
+    ~TutorialChapterTest() override {
+        EventManager::OnShowVictoryAnimation.Remove(static_cast<const void*>(this));
+        EscapeHandler::SetUnSafeInstance(nullptr);
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    struct Page {
+        const char* name;
+        bool skippable = false;
+        float timeScale = 1.0f;
+        float delay = 0.0f;
+    };
+
+    TutorialChapter* Make(const std::vector<Page>& pages) {
+        root = engine::GameObject::Create("Chapter");
+        root->SetActive(false);
+        chapter = root->AddComponent<TutorialChapter>();
+        for (const Page& p : pages) {
+            engine::GameObject* helper = engine::GameObject::Create(p.name, root->transform());
+            helper->SetActive(false);
+            Chapter& page = chapter->chapters.emplace_back();
+            page.ID = p.name;
+            page.UIHelper = helper;
+            page.Skippable = p.skippable;
+            page.TimeScale = p.timeScale;
+            page.Delay = p.delay;
+        }
+        engine::GameObject* reset = engine::GameObject::Create("Reset", root->transform());
+        reset->SetActive(false);
+        chapter->Reset.UIHelper = reset;
+        chapter->OnComplete = [this] { ++completions; };
+        return chapter;
+    }
+
+    // The pages whose helpers show.
+    std::vector<std::string> Showing() const {
+        std::vector<std::string> out;
+        for (const Chapter& page : chapter->chapters) {
+            if (page.UIHelper && page.UIHelper->activeSelf()) out.push_back(page.ID);
+        }
+        return out;
+    }
+
+    static void BackKey() { EscapeHandler::Instance()->HandleEscapePress(); }
+
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::GameObject* root = nullptr;
+    TutorialChapter* chapter = nullptr;
+    int completions = 0;
+    int victories = 0;
+};
+
+TEST_F(TutorialChapterTest, APageDelayRunsOnRealTimeWhileTheGameIsPaused) {
+    Make({{"first", false, 0.0f}, {"second", false, 0.0f, 0.5f}});
+    root->SetActive(true);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(Showing(), std::vector<std::string>{"first"});
+    TutorialManager::NextChapter();
+    EXPECT_TRUE(Showing().empty()) << "the previous page is hidden at once";
+    engine.StepSeconds(0.4f);
+    EXPECT_TRUE(Showing().empty());
+    engine.StepSeconds(0.2f);
+    EXPECT_EQ(Showing(), std::vector<std::string>{"second"});
+}
+
+TEST_F(TutorialChapterTest, ATimeScaleSharedByThePagesIsSetOnce) {
+    Make({{"first", false, 0.5f}, {"second", false, 0.5f}});
+    root->SetActive(true);
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    engine::Time::SetTimeScale(1.0f);  // someone else sets the time
+    chapter->NextPage();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the scale it set last is not set again";
+    EXPECT_EQ(chapter->curIndex, 0) << "a new activation starts over";
+}
+
+TEST_F(TutorialChapterTest, TheBackKeySkipsARunOfSkippablePages) {
+    Make({{"a", true}, {"b", true}, {"c"}, {"d", true}});
+    chapter->CompleteMissionOnChapterComplete = true;
+    root->SetActive(true);
+    EXPECT_TRUE(chapter->registered);
+    BackKey();
+    EXPECT_EQ(Showing(), std::vector<std::string>{"c"});
+    EXPECT_TRUE(chapter->Reset.UIHelper->activeSelf());
+    EXPECT_FALSE(chapter->registered) << "an unskippable page takes no back key";
+    BackKey();
+    EXPECT_EQ(Showing(), std::vector<std::string>{"c"});
+
+    // Skipping past the last page completes the chapter without ending the battle.
+    chapter->NextPage();
+    EXPECT_EQ(Showing(), std::vector<std::string>{"d"});
+    BackKey();
+    EXPECT_EQ(completions, 1);
+    engine.StepSeconds(2.0f);
+    EXPECT_EQ(victories, 0);
+}
+
+TEST_F(TutorialChapterTest, WithoutPauseTheBackKeyStaysWithTheChapter) {
+    Make({{"a"}});
+    chapter->CanPressEscapeToPause = false;
+    int paused = 0;
+    root->SetActive(true);
+    EscapeHandler::Instance()->Register(
+        10, [&] { ++paused; }, &paused);
+    BackKey();
+    BackKey();
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(Showing(), std::vector<std::string>{"a"});
+    root->SetActive(false);
+    BackKey();
+    EXPECT_EQ(paused, 1) << "the pause menu's key again once the chapter stops";
+}
+
+TEST_F(TutorialChapterTest, TheEndRunsOncePerActivationAndEndsTheBattleOnce) {
+    Make({{"a"}});
+    chapter->CompleteMissionOnChapterComplete = true;
+    root->SetActive(true);
+    EXPECT_TRUE(chapter->TutorialIsActive());
+    for (int i = 0; i < 3; ++i) TutorialManager::NextChapter();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(victories, 0) << "the battle ends a second later";
+    engine.StepSeconds(1.2f);
+    EXPECT_EQ(victories, 1);
+    engine.StepSeconds(2.0f);
+    EXPECT_EQ(victories, 1);
+
+    root->SetActive(false);
+    root->SetActive(true);
+    TutorialManager::NextChapter();
+    TutorialManager::NextChapter();
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TutorialChapterTest, AChapterWithoutPagesCompletesWhenItStarts) {
+    Make({});
+    root->SetActive(true);
+    EXPECT_EQ(completions, 1);
+    TutorialManager::NextChapter();
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
