@@ -233,11 +233,7 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     press->onClick.AddListener(button->gameObject(), [ref] {
         if (auto* s = ref.Get()) s->StartBattle();
     });
-    if (scene.name() == Battle::kHubPlaceholder)
-        TutorialPages::Place(canvas->transform(), TutorialPages::kHub,
-                             {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"});
-    else
-        TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"});
+    TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"});
 }
 
 struct BattleScenes {

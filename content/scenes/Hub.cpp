@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/scenes/TutorialPages.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -316,6 +317,10 @@ void BuildHubEssentials(engine::Scene) {
     AddMenu(*menus, main, "Hub")->MenuOpen.AddListener(main, [framing] {
         if (auto* f = framing.Get()) f->MenuOpen();
     });
+
+    // The harbour's explanation pages, in front of the main menu, on the first visit.
+    TutorialPages::Place(main->transform(), TutorialPages::kHub,
+                         {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"});
 
     // The building buttons, shown in front of the main menu.
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
