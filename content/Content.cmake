@@ -18,3 +18,5 @@ target_link_libraries(saltreign_content PUBLIC game_missions_endless)
 target_link_libraries(saltreign_content PUBLIC game_missions_bosses)
 # The profile's screen templates (the achievements panel) carry the profile's screen components.
 target_link_libraries(saltreign_content PUBLIC game_profile_screens)
+# The house adverts' overlays and slots and the more-games page.
+target_link_libraries(saltreign_content PUBLIC game_liveops_houseads_screens)
