@@ -246,11 +246,9 @@ void BuildPlaceholderPlace(engine::Scene scene) {
         if (auto* s = ref.Get()) s->StartBattle();
     });
     // The place's house adverts: the hub's slots and in-game advert, the map's own advert.
-    const bool hub = scene.name() == Battle::kHubPlaceholder;
-    for (const char* path : hub ? std::vector<const char*>{"UI/HouseAds/HubSlots",
-                                                           "UI/HouseAds/InGameInterstitial"}
-                                : std::vector<const char*>{"UI/HouseAds/OwnInterstitial"})
-        engine::Object::Instantiate(engine::Templates::Find(path));
+    engine::Object::Instantiate(engine::Templates::Find(scene.name() == Battle::kHubPlaceholder
+                                                            ? "UI/HouseAds/HubSlots"
+                                                            : "UI/HouseAds/MapAdverts"));
 }
 
 struct BattleScenes {

@@ -71,12 +71,12 @@ BannerItem* EntryView(engine::GameObject& root, engine::Vector2 size, bool large
             Label("Message", root.transform(), {0, h / 2 - 30}, {w - 40, 40}, 26));
     }
     const float row = large ? -h / 2 + 70 : 0.0f;
-    item->Icon = engine::Ref<engine::RawImage>(Picture(
-        "Icon", root.transform(), {-w / 2 + 70, row}, {100, 100}, TweenDirection::Left));
-    item->NameField = engine::Ref<engine::Text>(
-        Label("Name", root.transform(), {-30, row}, {w - 400, 60}, 30));
-    engine::Image* install = Panel("InstallButton", root.transform(), {w / 2 - 110, row},
-                                   {180, 70}, {0.41f, 0.62f, 0.22f, 1.0f});
+    item->Icon = engine::Ref<engine::RawImage>(
+        Picture("Icon", root.transform(), {-w / 2 + 70, row}, {100, 100}, TweenDirection::Left));
+    item->NameField =
+        engine::Ref<engine::Text>(Label("Name", root.transform(), {-30, row}, {w - 400, 60}, 30));
+    engine::Image* install = Panel("InstallButton", root.transform(), {w / 2 - 110, row}, {180, 70},
+                                   {0.41f, 0.62f, 0.22f, 1.0f});
     install->SetRaycastTarget(false);
     item->InstallButtonImage = engine::Ref<engine::Image>(install);
     item->InstallButtonText = engine::Ref<engine::Text>(
@@ -116,16 +116,17 @@ struct Built {
 // into the same canvas).
 Built Container(MoreGamesManager& manager, engine::Transform* parent, const char* name,
                 bool portrait) {
-    const engine::Vector2 size = portrait ? engine::Vector2{1000, 1060} : engine::Vector2{1900, 1060};
+    const engine::Vector2 size =
+        portrait ? engine::Vector2{1000, 1060} : engine::Vector2{1900, 1060};
     engine::Image* backdrop = Panel(name, parent, {0, 0}, size, kPage);
     engine::GameObject* container = backdrop->gameObject();
     Label("Title", container->transform(), {0, size.y / 2 - 50}, {600, 70}, 40, "MORE GAMES");
     engine::Text* update =
         Label("UpdateMessage", container->transform(), {0, size.y / 2 - 110}, {900, 40}, 24);
 
-    engine::Image* close = Panel("MoreGamesClose", container->transform(),
-                                 {size.x / 2 - 80, size.y / 2 - 60}, {110, 90},
-                                 {0.55f, 0.2f, 0.1f, 1.0f});
+    engine::Image* close =
+        Panel("MoreGamesClose", container->transform(), {size.x / 2 - 80, size.y / 2 - 60},
+              {110, 90}, {0.55f, 0.2f, 0.1f, 1.0f});
     Label("Label", close->transform(), {0, 0}, {110, 90}, 40, "X");
     auto* closePress = close->gameObject()->AddComponent<engine::Button>();
     closePress->SetTargetGraphic(close);
@@ -140,10 +141,12 @@ Built Container(MoreGamesManager& manager, engine::Transform* parent, const char
     auto* layout = layoutObject->AddComponent<MoreGamesContent>();
     layout->LoadingTemplate = engine::Templates::Find("UI/MoreGames/Loading");
     layout->SmallGameTemplate = engine::Templates::Find("UI/MoreGames/SmallGame");
-    const engine::Vector2 largeSize = portrait ? engine::Vector2{900, 420} : engine::Vector2{900, 800};
+    const engine::Vector2 largeSize =
+        portrait ? engine::Vector2{900, 420} : engine::Vector2{900, 800};
     const engine::Vector2 largeAt =
         portrait ? engine::Vector2{0, (size.y - 160) / 2 - 220} : engine::Vector2{-470, 0};
-    engine::GameObject* large = Box("MoreGamesEntry", layoutObject->transform(), largeAt, largeSize);
+    engine::GameObject* large =
+        Box("MoreGamesEntry", layoutObject->transform(), largeAt, largeSize);
     layout->Items.emplace_back(EntryView(*large, largeSize, true));
     engine::GameObject* list =
         Box("SmallGames", layoutObject->transform(),

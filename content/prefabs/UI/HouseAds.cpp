@@ -1,12 +1,14 @@
 // The house adverts placed in the places: the in-game and own interstitials (each an overlay
 // over everything with its picture and close button, hidden until its advert arrives), and the
 // hub's slots: the more-games button, the house-ad banner (its picture hidden until an advert
-// arrives) and the more-games slot.
+// arrives), the more-games slot and the in-game advert, placed once the loading screen is gone.
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
@@ -18,8 +20,27 @@
 #include "game/liveops/houseads/qv_moregames.h"
 #include "game/liveops/houseads/qv_owninterstitial.h"
 #include "game/liveops/houseads/screens/MoreGamesUIButton.h"
+#include "game/presentation/loading/LoadingScreen.h"
 
 namespace {
+
+// Places its advert once the loading screen has gone: an advert that arrived under the loading
+// cover would be hidden, and the cover's close would undo the advert's pause.
+class AdvertAfterLoading : public engine::Behaviour {
+public:
+    engine::Template Advert;
+
+protected:
+    void Update() override {
+        using Quorvale::LoadingScreen::LoadingScreen;
+        if (const LoadingScreen* screen = LoadingScreen::UnSafeInstance()) {
+            for (const engine::GameObject* cover : {screen->OverLay, screen->BlackOverLay})
+                if (cover && cover->activeInHierarchy()) return;
+        }
+        if (Advert) engine::Object::Instantiate(Advert);
+        engine::Object::Destroy(this);
+    }
+};
 
 using content::ui::Panel;
 using content::ui::TextBox;
@@ -45,8 +66,7 @@ template <class Advert>
 void Interstitial(engine::GameObject& root, const char* name) {
     content::BattleCanvas::Make(root, 950);
     auto* advert = root.AddComponent<Advert>();
-    engine::Image* overlay =
-        Panel(name, root.transform(), {0, 0}, {1920, 1080}, {0, 0, 0, 0.75f});
+    engine::Image* overlay = Panel(name, root.transform(), {0, 0}, {1920, 1080}, {0, 0, 0, 0.75f});
     engine::Image* picture = Panel((std::string(name) + "Picture").c_str(), overlay->transform(),
                                    {0, 0}, {737.28f, 983.04f}, {1, 1, 1, 1});
     engine::Image* close = Panel((std::string(name) + "Close").c_str(), overlay->transform(),
@@ -59,6 +79,7 @@ void Interstitial(engine::GameObject& root, const char* name) {
     Pressable(close, [ref] {
         if (auto* a = ref.Get()) a->closenow();
     });
+    overlay->gameObject()->SetActive(false);
     advert->instcanvas = engine::Ref<engine::GameObject>(overlay->gameObject());
     advert->instImage = engine::Ref<engine::Image>(picture);
     advert->LandscapeLeft = true;
@@ -66,15 +87,23 @@ void Interstitial(engine::GameObject& root, const char* name) {
 
 const engine::RegisterTemplate kInGame("UI/HouseAds/InGameInterstitial",
                                        [](engine::GameObject& root) {
-                                           Interstitial<qv_interstitialingame>(root, "InGameAdvert");
+                                           Interstitial<qv_interstitialingame>(root,
+                                                                               "InGameAdvert");
                                        });
 
 const engine::RegisterTemplate kOwn("UI/HouseAds/OwnInterstitial", [](engine::GameObject& root) {
     Interstitial<qv_owninterstitial>(root, "OwnAdvert");
 });
 
+const engine::RegisterTemplate kMapAdverts("UI/HouseAds/MapAdverts", [](engine::GameObject& root) {
+    root.AddComponent<AdvertAfterLoading>()->Advert =
+        engine::Templates::Find("UI/HouseAds/OwnInterstitial");
+});
+
 const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::GameObject& root) {
     content::BattleCanvas::Make(root, 10);
+    root.AddComponent<AdvertAfterLoading>()->Advert =
+        engine::Templates::Find("UI/HouseAds/InGameInterstitial");
 
     engine::Image* moreGames = Panel("MoreGamesButton", root.transform(), {0, -150}, {420, 100},
                                      {0.16f, 0.3f, 0.45f, 1.0f});

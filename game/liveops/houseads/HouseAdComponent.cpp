@@ -31,8 +31,7 @@ std::string HouseAdComponent::LoadRequest(const std::string& base, const std::st
                          {"deviceid", qv_interstitial::UniqueIdentifier}});
 }
 
-engine::Routine HouseAdComponent::FetchBanner(std::string url,
-                                              std::optional<BannerReply>* reply) {
+engine::Routine HouseAdComponent::FetchBanner(std::string url, std::optional<BannerReply>* reply) {
     reply->reset();
     std::optional<std::string> body;
     co_await FetchReply(std::move(url), &body);

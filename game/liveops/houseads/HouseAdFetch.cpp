@@ -21,14 +21,18 @@ namespace {
 engine::Routine Fetch(std::string url, std::size_t maxBytes, engine::HttpResponse* out) {
     *out = {};
     if (!IsAllowedServerAddress(url)) {
-        engine::Log::Warning(
-            "House ads: the address is neither https nor on this machine; no request is sent");
+        // An empty address (no server set, or an entry without a picture) is no fault.
+        if (url.empty() || url.front() == '/' || url.front() == '?')
+            engine::Log::Info("House ads: no address is set; no request is sent");
+        else
+            engine::Log::Warning(
+                "House ads: the address is neither https nor on this machine; no request is sent");
         co_return;
     }
     engine::HttpRequest request;
     request.url = url;
-    request.timeout = std::chrono::milliseconds(
-        engine::Settings::Shared().GetInt("houseads.timeout_ms", 5000));
+    request.timeout =
+        std::chrono::milliseconds(engine::Settings::Shared().GetInt("houseads.timeout_ms", 5000));
     request.maxBodyBytes = maxBytes;
     auto handle = engine::HttpClient::Send(request);
     // The predicate holds a plain pointer: a temporary of a co_await expression must not own
@@ -85,6 +89,7 @@ bool LooksLikePicture(std::string_view bytes, std::size_t maxBytes) {
 std::shared_ptr<engine::Sprite> AdvertSprite(std::shared_ptr<engine::Texture2D>* texture) {
     *texture = std::make_shared<engine::Texture2D>("bannerimg", 300, 250);
     auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "HouseAdPicture";  // its look in the content palette
     sprite->texture = *texture;
     sprite->rect = engine::Rect(0, 0, 300, 250);
     sprite->pivot = {0.5f, 0.5f};
@@ -127,8 +132,8 @@ std::int64_t NowUnixSeconds() {
 }
 
 int MaxLoadAttempts() {
-    return static_cast<int>(
-        std::max<std::int64_t>(1, engine::Settings::Shared().GetInt("houseads.max_load_attempts", 8)));
+    return static_cast<int>(std::max<std::int64_t>(
+        1, engine::Settings::Shared().GetInt("houseads.max_load_attempts", 8)));
 }
 
 float RetryDelay(int done, float first) {

@@ -43,8 +43,9 @@ engine::Routine HouseAdSlot::loadbanner(int start) {
             co_return;
         }
         if (number + 1 - start >= maxAttempts) {
-            engine::Log::Info("House ads: every banner offered is for an installed app; giving "
-                              "up until the next click");
+            engine::Log::Info(
+                "House ads: every banner offered is for an installed app; giving "
+                "up until the next click");
             co_return;
         }
         co_await engine::WaitForSeconds(RetryDelay(number - start, 1.0f));

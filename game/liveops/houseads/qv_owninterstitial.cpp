@@ -63,8 +63,9 @@ engine::Routine qv_owninterstitial::loadbanner(int start) {
             co_return;
         }
         if (number + 1 - start >= maxAttempts) {
-            engine::Log::Info("House ads: every advert offered is for an installed app; giving up "
-                              "for this run");
+            engine::Log::Info(
+                "House ads: every advert offered is for an installed app; giving up "
+                "for this run");
             co_return;
         }
         co_await engine::WaitForSeconds(Quorvale::HouseAds::RetryDelay(number - start, 0.2f));

@@ -41,11 +41,10 @@ private:
         }
         const std::string body = reply_(target);
         const bool missing = body == kNotFound;
-        testing_io::LoopbackServer::SendAll(fd, std::string(missing ? "HTTP/1.1 404 Not Found" : "HTTP/1.1 200 OK") +
-                                        "\r\nContent-Length: " +
-                                        std::to_string(missing ? 0 : body.size()) +
-                                        "\r\nConnection: close\r\n\r\n" +
-                                        (missing ? std::string() : body));
+        testing_io::LoopbackServer::SendAll(
+            fd, std::string(missing ? "HTTP/1.1 404 Not Found" : "HTTP/1.1 200 OK") +
+                    "\r\nContent-Length: " + std::to_string(missing ? 0 : body.size()) +
+                    "\r\nConnection: close\r\n\r\n" + (missing ? std::string() : body));
     }
 
     Reply reply_;

@@ -26,8 +26,8 @@ namespace {
 std::string Advert(const std::string& packed, const std::string& image,
                    const std::string& link = "https://store.example/app", int showtimeout = 5) {
     return "<banner><packed>" + packed + "</packed><image>" + image + "</image><link>" + link +
-           "</link><spotid>s-" + packed + "</spotid><adid>a-" + packed +
-           "</adid><showtimeout>" + std::to_string(showtimeout) + "</showtimeout></banner>";
+           "</link><spotid>s-" + packed + "</spotid><adid>a-" + packed + "</adid><showtimeout>" +
+           std::to_string(showtimeout) + "</showtimeout></banner>";
 }
 
 class HouseAdComponentsTest : public LiveOpsTest {
@@ -53,9 +53,9 @@ protected:
         auto* ad = go->AddComponent<T>();
         canvas_ = engine::GameObject::Create("overlay", go->transform());
         ad->instcanvas = engine::Ref<engine::GameObject>(canvas_);
-        ad->instImage = engine::Ref<engine::Image>(
-            engine::GameObject::Create("picture", canvas_->transform())
-                ->AddComponent<engine::Image>());
+        ad->instImage =
+            engine::Ref<engine::Image>(engine::GameObject::Create("picture", canvas_->transform())
+                                           ->AddComponent<engine::Image>());
         go->SetActive(true);
         return ad;
     }
@@ -117,8 +117,7 @@ TEST_F(HouseAdComponentsTest, InGameAdvertShowsOnTheFirstRunAndNotAgainWithinIts
     EXPECT_FALSE(log.Contains("OpenURL"));
     auto requests = server_->Requests();
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0],
-              "/loadbanneringame.php?load=0&bid=com.saltreign.game&deviceid=dev%201");
+    EXPECT_EQ(requests[0], "/loadbanneringame.php?load=0&bid=com.saltreign.game&deviceid=dev%201");
     EXPECT_EQ(requests[1], "/pic.png");
     EXPECT_EQ(requests[2],
               "/loadbanneringame.php?impressieok=1&spotid=s-com.other&adid=a-com.other"
@@ -153,8 +152,7 @@ TEST_F(HouseAdComponentsTest, OnlyOneInGameAdvertLivesAtATime) {
 }
 
 TEST_F(HouseAdComponentsTest, OwnAdvertPassesOverInstalledAppsAndOpensOnlySafeLinks) {
-    Set("platform.android.installed_packages",
-        nlohmann::json::array({"com.first", "com.second"}));
+    Set("platform.android.installed_packages", nlohmann::json::array({"com.first", "com.second"}));
     const char* apps[] = {"com.first", "com.second", "com.third"};
     for (const char* link : {"https://store.example/third", "javascript:alert(1)"}) {
         SCOPED_TRACE(link);
@@ -181,8 +179,9 @@ TEST_F(HouseAdComponentsTest, OwnAdvertPassesOverInstalledAppsAndOpensOnlySafeLi
             EXPECT_EQ(requests[n], "/loadbannerown.php?load=" + std::to_string(n) +
                                        "&bid=com.saltreign.game&deviceid=dev%201");
         }
-        EXPECT_EQ(requests[4], "/loadbannerown.php?impressieok=1&spotid=s-com.third"
-                               "&bid=com.saltreign.game&deviceid=dev%201");
+        EXPECT_EQ(requests[4],
+                  "/loadbannerown.php?impressieok=1&spotid=s-com.third"
+                  "&bid=com.saltreign.game&deviceid=dev%201");
         EXPECT_TRUE(Has(requests[5], "/loadbannerown.php?clicked=1&spotid=s-com.third&bid="));
     }
 }
@@ -201,8 +200,7 @@ TEST_F(HouseAdComponentsTest, OwnAdvertOnAZeroAnswerChecksTheInstallAndCloses) {
 }
 
 TEST_F(HouseAdComponentsTest, BannerPassesOverInstalledAppsAndLoadsNumberOneAfterAClick) {
-    Set("platform.android.installed_packages",
-        nlohmann::json::array({"com.first", "com.second"}));
+    Set("platform.android.installed_packages", nlohmann::json::array({"com.first", "com.second"}));
     const char* apps[] = {"com.first", "com.second", "com.third"};
     Serve([&](const std::string& target) -> std::string {
         if (Has(target, "/pic.png")) return PngBytes();
@@ -226,8 +224,9 @@ TEST_F(HouseAdComponentsTest, BannerPassesOverInstalledAppsAndLoadsNumberOneAfte
         EXPECT_EQ(requests[n], "/loadbannerrec.php?load=" + std::to_string(n) +
                                    "&bid=com.saltreign.game&deviceid=dev%201");
     }
-    EXPECT_EQ(requests[4], "/loadbannerrec.php?impressieok=1&spotid=s-com.third&adid=a-com.third"
-                           "&bid=com.saltreign.game&deviceid=dev%201");
+    EXPECT_EQ(requests[4],
+              "/loadbannerrec.php?impressieok=1&spotid=s-com.third&adid=a-com.third"
+              "&bid=com.saltreign.game&deviceid=dev%201");
     EXPECT_TRUE(Has(requests[5], "/loadbannerrec.php?clicked=1&spotid=s-com.third"));
     EXPECT_EQ(requests[6], "/loadbannerrec.php?load=1&bid=com.saltreign.game&deviceid=dev%201");
 }
@@ -262,8 +261,9 @@ TEST_F(HouseAdComponentsTest, BrokenRepliesAndFailedPicturesShowNothing) {
         {"picture missing", Advert("com.a", "/pic.png"), FakeAdServer::kNotFound},
         {"not a picture", Advert("com.a", "/pic.png"), "<html>hello</html>"},
         {"picture too large", Advert("com.a", "/pic.png"), PngBytes() + std::string(100, 'x')},
-        {"no link", "<banner><packed>com.a</packed><image>/pic.png</image><spotid>1</spotid>"
-                    "<adid>2</adid><showtimeout>1</showtimeout></banner>",
+        {"no link",
+         "<banner><packed>com.a</packed><image>/pic.png</image><spotid>1</spotid>"
+         "<adid>2</adid><showtimeout>1</showtimeout></banner>",
          PngBytes()},
     };
     for (const Case& c : cases) {

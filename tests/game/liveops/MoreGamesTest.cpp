@@ -33,8 +33,7 @@ std::string Entry(const std::string& packed, const std::string& name, bool featu
     return "<banner><packed>" + packed + "</packed><name>" + name + "</name><link>" + link +
            "</link><icon>ICON</icon><image>IMAGE</image><color>" + color +
            "</color><tcolor>ffffff</tcolor><adid>7</adid><featured>" + (featured ? "1" : "0") +
-           "</featured><btext>Get " + packed + "</btext><text>news " + packed +
-           "</text></banner>";
+           "</featured><btext>Get " + packed + "</btext><text>news " + packed + "</text></banner>";
 }
 
 // A view of one entry: name, icon and, for the large view, a picture and a message.
@@ -302,7 +301,8 @@ TEST(MoreGamesFeedTest, ReadsEntriesColoursAndStopsAtABrokenEntry) {
             EXPECT_FLOAT_EQ(colour->a, 1.0f);
         }
     }
-    EXPECT_FALSE(MoreGamesFeed::Read("<x>" + Entry("com.a", "A", false, "gg0000") + "</x>").complete);
+    EXPECT_FALSE(
+        MoreGamesFeed::Read("<x>" + Entry("com.a", "A", false, "gg0000") + "</x>").complete);
     EXPECT_TRUE(MoreGamesFeed::Read("<x/>").complete);
     EXPECT_FALSE(MoreGamesFeed::Read("not xml").complete);
 }
@@ -313,8 +313,8 @@ TEST_F(MoreGamesTest, TweenInStartsFromItsDirectionAndScaleBackGoesOnFromWhereIt
         engine::Vector2 start;
     };
     const Case cases[] = {
-        {TweenDirection::Left, {-190, 30}},  {TweenDirection::Right, {210, 30}},
-        {TweenDirection::Up, {10, -170}},    {TweenDirection::Down, {10, 230}},
+        {TweenDirection::Left, {-190, 30}}, {TweenDirection::Right, {210, 30}},
+        {TweenDirection::Up, {10, -170}},   {TweenDirection::Down, {10, 230}},
         {TweenDirection::None, {10, 30}},
     };
     for (const Case& c : cases) {

@@ -18,9 +18,9 @@ public:
     engine::Ref<engine::Text> NameField;
     engine::Ref<engine::RawImage> Face;  // optional: the large picture
     engine::Ref<engine::RawImage> Icon;
-    engine::Ref<engine::Text> MessageText;         // optional
+    engine::Ref<engine::Text> MessageText;          // optional
     engine::Ref<engine::Image> InstallButtonImage;  // optional
-    engine::Ref<engine::Text> InstallButtonText;   // optional
+    engine::Ref<engine::Text> InstallButtonText;    // optional
     std::string bundleID;
 
     void OnClicked();

@@ -7,9 +7,10 @@
 namespace Quorvale::MoreGames {
 
 void MoreGamesButtonQVUI::Awake() {
-    button_ = engine::Ref<Quorvale::UI::UIButton>(
-        gameObject()->GetComponent<Quorvale::UI::UIButton>());
-    if (auto* button = button_.Get()) button->onClick.AddListener(this, &MoreGamesButtonQVUI::OnClick);
+    button_ =
+        engine::Ref<Quorvale::UI::UIButton>(gameObject()->GetComponent<Quorvale::UI::UIButton>());
+    if (auto* button = button_.Get())
+        button->onClick.AddListener(this, &MoreGamesButtonQVUI::OnClick);
 }
 
 void MoreGamesButtonQVUI::OnDestroy() {
@@ -21,8 +22,10 @@ void MoreGamesButtonQVUI::OnClick() {
 }
 
 void MoreGamesUIButton::Awake() {
-    if (!UIButton) UIButton = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());
-    if (auto* button = UIButton.Get()) button->onClick.AddListener(this, &MoreGamesUIButton::OnClick);
+    if (!UIButton)
+        UIButton = engine::Ref<engine::Button>(gameObject()->GetComponent<engine::Button>());
+    if (auto* button = UIButton.Get())
+        button->onClick.AddListener(this, &MoreGamesUIButton::OnClick);
 }
 
 void MoreGamesUIButton::OnClick() {

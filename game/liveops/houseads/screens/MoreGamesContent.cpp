@@ -78,8 +78,8 @@ engine::Routine MoreGamesContent::GetImage(engine::Ref<BannerItem> view, std::st
     co_await HouseAds::FetchPicture(url, &picture);
     if (auto* indicator = spinner.Get()) {
         if (auto* group = indicator->GetComponent<engine::CanvasGroup>()) {
-            tweens.push_back(engine::tween::Fade(group, 0.0f, 1.0f).SetUpdate(true).OnComplete(
-                [spinner] {
+            tweens.push_back(
+                engine::tween::Fade(group, 0.0f, 1.0f).SetUpdate(true).OnComplete([spinner] {
                     if (auto* go = spinner.Get()) engine::Object::Destroy(go);
                 }));
         } else {
@@ -92,7 +92,8 @@ engine::Routine MoreGamesContent::GetImage(engine::Ref<BannerItem> view, std::st
 engine::Routine MoreGamesContent::GetIcon(engine::Ref<BannerItem> view, std::string url) {
     std::optional<std::string> picture;
     co_await HouseAds::FetchPicture(url, &picture);
-    if (auto* item = view.Get()) ShowPicture(item->Icon.Get(), picture.has_value(), FallbackIconImg);
+    if (auto* item = view.Get())
+        ShowPicture(item->Icon.Get(), picture.has_value(), FallbackIconImg);
 }
 
 void MoreGamesContent::Reset() {

@@ -30,7 +30,7 @@ public:
     engine::Template SmallGameTemplate;
     engine::Ref<engine::RectTransform> SmallGameContent;
     std::vector<engine::Ref<BannerItem>> Items;
-    engine::Ref<engine::ScrollRect> ScrollRect;     // optional
+    engine::Ref<engine::ScrollRect> ScrollRect;      // optional
     engine::Ref<engine::RectTransform> ContentRect;  // optional
     std::vector<engine::Ref<engine::GameObject>> smallGames;
     int position = 0;

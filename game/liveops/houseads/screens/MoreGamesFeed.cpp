@@ -58,9 +58,9 @@ MoreGamesFeed MoreGamesFeed::Read(std::string_view text) {
     }
     std::vector<pugi::xml_node> entries;
     CollectBanners(doc, entries);
-    static constexpr std::array<const char*, 11> kElements = {
-        "packed", "name", "link", "icon", "image", "color",
-        "tcolor", "adid", "featured", "btext", "text"};
+    static constexpr std::array<const char*, 11> kElements = {"packed",   "name",  "link",   "icon",
+                                                              "image",    "color", "tcolor", "adid",
+                                                              "featured", "btext", "text"};
     for (pugi::xml_node entry : entries) {
         std::array<std::string, 11> values;
         for (std::size_t i = 0; i < kElements.size(); ++i) {

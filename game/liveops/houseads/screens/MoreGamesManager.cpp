@@ -44,10 +44,13 @@ ScreenOrientationType CurrentOrientation() {
                        std::to_string(static_cast<int>(screen)));
     switch (screen) {
         case engine::ScreenOrientation::Portrait:
-        case engine::ScreenOrientation::PortraitUpsideDown: return ScreenOrientationType::Portrait;
+        case engine::ScreenOrientation::PortraitUpsideDown:
+            return ScreenOrientationType::Portrait;
         case engine::ScreenOrientation::LandscapeLeft:
-        case engine::ScreenOrientation::LandscapeRight: return ScreenOrientationType::Landscape;
-        default: break;
+        case engine::ScreenOrientation::LandscapeRight:
+            return ScreenOrientationType::Landscape;
+        default:
+            break;
     }
     return engine::Screen::height() > engine::Screen::width() ? ScreenOrientationType::Portrait
                                                               : ScreenOrientationType::Landscape;
@@ -84,7 +87,8 @@ MoreGamesContent* MoreGamesManager::LayoutOf(ScreenOrientationType orientation) 
 }
 
 void MoreGamesManager::Show() {
-    EscapeHandler::Instance()->Register(RegisteredKey, [this] { OnEscapePressed(); }, this);
+    EscapeHandler::Instance()->Register(
+        RegisteredKey, [this] { OnEscapePressed(); }, this);
     Raise(OnShow);
     SetActive(PreLoader, true);
     if (doc) {
@@ -100,7 +104,8 @@ void MoreGamesManager::Close() {
     SetActive(ContainerPortrait, false);
     SetActive(PreLoader, false);
     isShowing = false;
-    if (auto* escape = EscapeHandler::UnSafeInstance()) escape->UnRegister(RegisteredKey, this, true);
+    if (auto* escape = EscapeHandler::UnSafeInstance())
+        escape->UnRegister(RegisteredKey, this, true);
 }
 
 void MoreGamesManager::Load() {
@@ -218,8 +223,8 @@ void MoreGamesManager::SetLayoutDisplay() {
 void MoreGamesManager::DisplayBanners() {
     SetActive(PreLoader, false);
     if (auto* container = Container(currentScreenOrientation)) container->SetActive(true);
-    currentLayout = Layouts[currentScreenOrientation == ScreenOrientationType::Portrait ? Portrait
-                                                                                        : Landscape];
+    currentLayout =
+        Layouts[currentScreenOrientation == ScreenOrientationType::Portrait ? Portrait : Landscape];
     MoreGamesContent* layout = currentLayout.Get();
     if (!layout) return;
     layout->Reset();

@@ -9,11 +9,16 @@ namespace Quorvale::MoreGames {
 
 engine::Vector2 TweenIn::StartOffset(TweenDirection direction, float from, engine::Vector2 rest) {
     switch (direction) {
-        case TweenDirection::Left: return {rest.x - from, rest.y};
-        case TweenDirection::Right: return {rest.x + from, rest.y};
-        case TweenDirection::Up: return {rest.x, rest.y - from};
-        case TweenDirection::Down: return {rest.x, rest.y + from};
-        case TweenDirection::None: break;
+        case TweenDirection::Left:
+            return {rest.x - from, rest.y};
+        case TweenDirection::Right:
+            return {rest.x + from, rest.y};
+        case TweenDirection::Up:
+            return {rest.x, rest.y - from};
+        case TweenDirection::Down:
+            return {rest.x, rest.y + from};
+        case TweenDirection::None:
+            break;
     }
     return rest;
 }
