@@ -44,12 +44,11 @@ std::string Entry(const std::string& packed, const std::string& name, bool featu
 
 class HouseAdsRoadTest : public ::testing::Test {
 protected:
-    HouseAdsRoadTest()
-        : server([this](const std::string& target) { return Reply(target); }) {
+    HouseAdsRoadTest() : server([this](const std::string& target) { return Reply(target); }) {
         mainroad::PrepareRun(dataDir.path(), 1357);
         engine::Settings settings = engine::Settings::Load();
-        for (const char* key : {"houseads.base_url", "houseads.banner_base_url",
-                                "houseads.moregames_base_url"})
+        for (const char* key :
+             {"houseads.base_url", "houseads.banner_base_url", "houseads.moregames_base_url"})
             settings.Set(key, server.Base());
         settings.Set("network.probe_url", server.Base() + "/probe");
         settings.Set("platform.android.installed_packages",
@@ -122,8 +121,8 @@ TEST_F(HouseAdsRoadTest, HarbourShowsTheInGameAdvertOnceAndTheMoreGamesPage) {
     SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
     SecurePlayerPrefs::Save();
     engine::SceneManager::LoadScene("Boot");
-    ASSERT_TRUE(Until([] { return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder); },
-                      120 * 60));
+    ASSERT_TRUE(Until(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder); }, 120 * 60));
     EXPECT_EQ(Requests("/loadbanner.php?installcheck=1"), 1) << "the boot's first run";
 
     // The in-game advert of the first run shows over the harbour and pauses the game.
@@ -162,9 +161,12 @@ TEST_F(HouseAdsRoadTest, HarbourShowsTheInGameAdvertOnceAndTheMoreGamesPage) {
 
     // Back in the harbour within the advert's time-out: no in-game advert is asked for.
     LoadInScenes::Instance()->LoadMenu();
-    ASSERT_TRUE(Until([] { return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder) &&
-                                  qv_interstitialingame::instance; },
-                      120 * 30));
+    ASSERT_TRUE(Until(
+        [] {
+            return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder) &&
+                   qv_interstitialingame::instance;
+        },
+        120 * 30));
     Until([] { return false; }, 60);
     EXPECT_EQ(Requests("/loadbanneringame.php?load="), 1);
     EXPECT_FALSE(road::Finger::Shown("InGameAdvert"));
