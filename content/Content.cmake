@@ -20,3 +20,4 @@ target_link_libraries(saltreign_content PUBLIC game_missions_bosses)
 target_link_libraries(saltreign_content PUBLIC game_profile_screens)
 # The house adverts' overlays and slots and the more-games page.
 target_link_libraries(saltreign_content PUBLIC game_liveops_houseads_screens)
+target_link_libraries(saltreign_content PUBLIC game_liveops_push_screens)

@@ -20,12 +20,13 @@
 #include "game/liveops/houseads/qv_moregames.h"
 #include "game/liveops/houseads/qv_owninterstitial.h"
 #include "game/liveops/houseads/screens/MoreGamesUIButton.h"
+#include "game/liveops/push/screens/RateScreen.h"
 #include "game/presentation/loading/LoadingScreen.h"
 
 namespace {
 
-// Places its advert once the loading screen has gone: an advert that arrived under the loading
-// cover would be hidden, and the cover's close would undo the advert's pause.
+// Places its advert (or prompt) once the loading screen has gone: an advert that arrived under
+// the loading cover would be hidden, and the cover's close would undo the advert's pause.
 class AdvertAfterLoading : public engine::Behaviour {
 public:
     engine::Template Advert;
@@ -95,6 +96,10 @@ const engine::RegisterTemplate kOwn("UI/HouseAds/OwnInterstitial", [](engine::Ga
     Interstitial<qv_owninterstitial>(root, "OwnAdvert");
 });
 
+const engine::RegisterTemplate kRatePrompt("UI/RatePrompt", [](engine::GameObject& root) {
+    root.AddComponent<RateScreen>()->RateScreenName = "Enjoying Saltreign? Rate it in the store!";
+});
+
 const engine::RegisterTemplate kMapAdverts("UI/HouseAds/MapAdverts", [](engine::GameObject& root) {
     root.AddComponent<AdvertAfterLoading>()->Advert =
         engine::Templates::Find("UI/HouseAds/OwnInterstitial");
@@ -104,6 +109,8 @@ const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::Game
     content::BattleCanvas::Make(root, 10);
     root.AddComponent<AdvertAfterLoading>()->Advert =
         engine::Templates::Find("UI/HouseAds/InGameInterstitial");
+    // The rate prompt, asked when the harbour opens after enough won battles.
+    root.AddComponent<AdvertAfterLoading>()->Advert = engine::Templates::Find("UI/RatePrompt");
 
     engine::Image* moreGames = Panel("MoreGamesButton", root.transform(), {0, -150}, {420, 100},
                                      {0.16f, 0.3f, 0.45f, 1.0f});

@@ -63,11 +63,11 @@ void FCMBridge::OnTokenReceived(const std::string& token) {
 }
 
 engine::Routine FCMBridge::RegisterOnServer(std::string registrationId) {
-    const std::string url = Quorvale::HouseAds::BuildRequest(
-        qv_interstitial::houseadslink, "/androidpush.php",
-        {{"savedevicecode", registrationId},
-         {"bid", qv_interstitial::GBundleId},
-         {"deviceid", qv_interstitial::UniqueIdentifier}});
+    const std::string url =
+        Quorvale::HouseAds::BuildRequest(qv_interstitial::houseadslink, "/androidpush.php",
+                                         {{"savedevicecode", registrationId},
+                                          {"bid", qv_interstitial::GBundleId},
+                                          {"deviceid", qv_interstitial::UniqueIdentifier}});
     engine::Log::Info(">>>>>>>> FCMBridge: Register On Server");
     std::optional<std::string> reply;
     co_await Quorvale::HouseAds::FetchReply(url, &reply);

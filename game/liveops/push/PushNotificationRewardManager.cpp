@@ -45,8 +45,9 @@ void Missing(const char* what) {
 }
 
 std::vector<std::string> SeenIds() {
-    auto ids = Quorvale::Serialize::SerializeToString::JsonDeserializeFromString<
-        std::vector<std::string>>(SecurePlayerPrefs::GetString(kIdsKey, ""));
+    auto ids =
+        Quorvale::Serialize::SerializeToString::JsonDeserializeFromString<std::vector<std::string>>(
+            SecurePlayerPrefs::GetString(kIdsKey, ""));
     return ids ? *ids : std::vector<std::string>{};
 }
 
@@ -90,8 +91,8 @@ std::string PushNotificationRewardManager::GetKeyValue(const std::string& key) {
     const auto first = key.find('_');
     if (first == std::string::npos) return "";
     const auto second = key.find('_', first + 1);
-    return key.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                              : second - first - 1);
+    return key.substr(first + 1,
+                      second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
 std::string PushNotificationRewardManager::GetKey(const std::string& key) {
@@ -108,14 +109,14 @@ void PushNotificationRewardManager::Load() {
 
 void PushNotificationRewardManager::Save() {
     if (!RewardData) return;
-    Quorvale::Serialize::SerializeToString::JsonSerializeInto(*RewardData, [](const std::string& text) {
-        SecurePlayerPrefs::SetString(kStoreKey, text);
-    });
+    Quorvale::Serialize::SerializeToString::JsonSerializeInto(
+        *RewardData,
+        [](const std::string& text) { SecurePlayerPrefs::SetString(kStoreKey, text); });
     SecurePlayerPrefs::Save();
 }
 
-bool PushNotificationRewardManager::Accept(const PushRewardData& catalogue,
-                                           const std::string& key, const std::string& value) {
+bool PushNotificationRewardManager::Accept(const PushRewardData& catalogue, const std::string& key,
+                                           const std::string& value) {
     const PushReward* kind = catalogue.GetReward(key);
     if (!kind) {
         engine::Log::Warning("Push rewards: a pair of no known kind is dropped");
@@ -123,7 +124,8 @@ bool PushNotificationRewardManager::Accept(const PushRewardData& catalogue,
     }
     const auto n = Number(value);
     if (n && kind->Maximum > 0 && std::llabs(*n) > kind->Maximum) {
-        engine::Log::Warning("Push rewards: a " + kind->Key + " amount above its maximum is dropped");
+        engine::Log::Warning("Push rewards: a " + kind->Key +
+                             " amount above its maximum is dropped");
         return false;
     }
     if (n && *n < 0 && (kind->Key == "Gold" || kind->Key == "Gems")) {
@@ -169,9 +171,8 @@ void PushNotificationRewardManager::OnMessageReceived(const platform::firebase::
     }
     seen.push_back(message.MessageId);
     if (seen.size() > kIdsKept) seen.erase(seen.begin(), seen.end() - kIdsKept);
-    Quorvale::Serialize::SerializeToString::JsonSerializeInto(seen, [](const std::string& text) {
-        SecurePlayerPrefs::SetString(kIdsKey, text);
-    });
+    Quorvale::Serialize::SerializeToString::JsonSerializeInto(
+        seen, [](const std::string& text) { SecurePlayerPrefs::SetString(kIdsKey, text); });
     OnNotificationReward.Invoke();
     Save();
 }
@@ -194,8 +195,8 @@ std::string PushNotificationRewardManager::GetValue(const std::string& kind,
 }
 
 bool PushNotificationRewardManager::Claim(const PushRewardData& catalogue,
-                                          const std::string& uniqueIdentifier,
-                                          engine::Vector3 from, std::function<void()> onComplete) {
+                                          const std::string& uniqueIdentifier, engine::Vector3 from,
+                                          std::function<void()> onComplete) {
     Load();
     auto it = std::find_if(RewardData->begin(), RewardData->end(), [&](const auto& reward) {
         return reward.UniqueIdentifier == uniqueIdentifier;
@@ -207,7 +208,8 @@ bool PushNotificationRewardManager::Claim(const PushRewardData& catalogue,
     // The reward leaves the list only once its claim has completed.
     ClaimKind(kind->Key, GetKeyValue(it->Key), it->Value, from, [id, onComplete] {
         Load();
-        std::erase_if(*RewardData, [&](const auto& reward) { return reward.UniqueIdentifier == id; });
+        std::erase_if(*RewardData,
+                      [&](const auto& reward) { return reward.UniqueIdentifier == id; });
         Save();
         if (onComplete) onComplete();
     });
@@ -258,8 +260,10 @@ void PushNotificationRewardManager::ClaimKind(const std::string& kind, const std
         }
         done();
     } else if (kind == "IAP") {
-        if (services.GrantProduct) services.GrantProduct(argument);
-        else Missing("products");
+        if (services.GrantProduct)
+            services.GrantProduct(argument);
+        else
+            Missing("products");
         engine::DelayedCalls::CallAfterRealtime(0.5f, done);
     }
 }

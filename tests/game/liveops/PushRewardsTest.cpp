@@ -65,10 +65,16 @@ protected:
         FCMBridge::SetMessaging(messaging_);
         PushNotificationRewardManager::SetMessaging(messaging_);
         auto catalogue = std::make_shared<PushRewardData>();
-        for (auto [kind, maximum] : std::initializer_list<std::pair<const char*, int>>{
-                 {"Chest", 10}, {"FreeSpin", 50}, {"PaidSpin", 20}, {"Gems", 5000},
-                 {"Gold", 100000}, {"Level", 10}, {"SetLevel", 100}, {"Material", 5000},
-                 {"IAP", 1}}) {
+        for (auto [kind, maximum] :
+             std::initializer_list<std::pair<const char*, int>>{{"Chest", 10},
+                                                                {"FreeSpin", 50},
+                                                                {"PaidSpin", 20},
+                                                                {"Gems", 5000},
+                                                                {"Gold", 100000},
+                                                                {"Level", 10},
+                                                                {"SetLevel", 100},
+                                                                {"Material", 5000},
+                                                                {"IAP", 1}}) {
             PushReward reward;
             reward.Key = kind;
             reward.Maximum = maximum;
@@ -84,7 +90,8 @@ protected:
     }
 
     static platform::firebase::Message Message(std::map<std::string, std::string> data,
-                                               std::string id, std::string from = "saltreign-push") {
+                                               std::string id,
+                                               std::string from = "saltreign-push") {
         platform::firebase::Message m;
         m.From = std::move(from);
         m.MessageId = std::move(id);
@@ -213,8 +220,7 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
          }},
         {"Material", "260", "X260",
          [] {
-             EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(),
-                       (std::vector<int>{10, 0, 0, 1}));
+             EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(), (std::vector<int>{10, 0, 0, 1}));
          }},
     };
     for (const Case& c : cases) {
@@ -227,7 +233,8 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
         const std::string id = PushNotificationRewardManager::RewardData->back().UniqueIdentifier;
         EXPECT_EQ(PushNotificationRewardManager::GetValue(c.key, c.value), c.text);
         bool done = false;
-        ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, id, {}, [&] { done = true; }));
+        ASSERT_TRUE(
+            PushNotificationRewardManager::Claim(*catalogue_, id, {}, [&] { done = true; }));
         EXPECT_TRUE(done);
         c.check();
         EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
@@ -245,8 +252,10 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
     PushNotificationRewardManager::GiveReward("Chest_Normal", "2");
     const auto list = *PushNotificationRewardManager::RewardData;
     engine::Time::SetTimeScale(0.0f);
-    ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, list[0].UniqueIdentifier, {}, {}));
-    ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, list[1].UniqueIdentifier, {}, {}));
+    ASSERT_TRUE(
+        PushNotificationRewardManager::Claim(*catalogue_, list[0].UniqueIdentifier, {}, {}));
+    ASSERT_TRUE(
+        PushNotificationRewardManager::Claim(*catalogue_, list[1].UniqueIdentifier, {}, {}));
     EXPECT_EQ(gold, 1000);
     EXPECT_EQ(Keys().size(), 2u);
     Frames(12);
