@@ -235,8 +235,12 @@ void PushNotificationRewardManager::ClaimKind(const std::string& kind, const std
     } else if (kind == "Gems" || kind == "Gold") {
         const bool gems = kind == "Gems";
         const int amount = n ? *n : (gems ? 1 : 500);
-        if (!services.AddCurrency) return Missing("currency");
-        if (amount > 0) services.AddCurrency(gems, amount, from);
+        Account* account = Account::Instance();
+        // Never a negative amount: the intake refuses one, and one stored earlier pays nothing.
+        if (amount > 0)
+            (gems ? account->IapCurrencyProperty : account->HardCurrencyProperty)
+                .AddCurrency(amount, from);
+        account->Save();
         engine::DelayedCalls::CallAfterRealtime(1.0f, done);
     } else if (kind == "Level" || kind == "SetLevel") {
         Account* account = Account::Instance();

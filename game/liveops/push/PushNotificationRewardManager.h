@@ -23,9 +23,6 @@ namespace Quorvale::PushNotificationRewards {
 // What the claims of push rewards need of the rest of the game, filled at start-up; an empty
 // piece grants nothing of its kind (and logs it once at debug level).
 struct PushRewardServices {
-    // Adds gold or gems to their counter with the fly-in from `from` (comes with The economy's
-    // formula book, the gold and gem counters and prices, the currency display).
-    std::function<void(bool gems, int amount, engine::Vector3 from)> AddCurrency;
     // Opens `amount` chests named `chest` in the treasure room; false when the room is missing
     // or busy (comes with The treasure room, the chest slot screens and the chest inventory).
     std::function<bool(const std::string& chest, int amount, int customLevel,

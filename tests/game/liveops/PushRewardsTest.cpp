@@ -242,10 +242,7 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
 
     // Gold completes a second later on real time, then leaves the list; a busy treasure room
     // never completes, so the chest stays to be claimed again.
-    int gold = 0;
-    PushRewardServices::Current().AddCurrency = [&](bool gems, int amount, engine::Vector3) {
-        if (!gems) gold += amount;
-    };
+    const int gold = account->HardCurrency();
     PushRewardServices::Current().OpenTreasure = [](const std::string&, int, int,
                                                     std::function<void()>) { return false; };
     PushNotificationRewardManager::GiveReward("Gold", "1000");
@@ -256,7 +253,7 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
         PushNotificationRewardManager::Claim(*catalogue_, list[0].UniqueIdentifier, {}, {}));
     ASSERT_TRUE(
         PushNotificationRewardManager::Claim(*catalogue_, list[1].UniqueIdentifier, {}, {}));
-    EXPECT_EQ(gold, 1000);
+    EXPECT_EQ(account->HardCurrency(), gold + 1000);
     EXPECT_EQ(Keys().size(), 2u);
     Frames(12);
     engine::Time::SetTimeScale(1.0f);

@@ -1,10 +1,12 @@
-// The house adverts on the road, against a house-ads server on loopback: the boot's house
-// advert checks the install, the harbour's in-game advert shows on the first run (and not again
-// within its time-out), and the harbour's more-games page lists the feed without the apps the
-// phone has, and closes on the back key.
+// The house adverts and push gifts on the road, against a house-ads server on loopback: the
+// boot's house advert checks the install, the harbour's in-game advert shows on the first run
+// (and not again within its time-out), the harbour's more-games page lists the feed without the
+// apps the phone has and closes on the back key, and a push gift waiting in the inbox pays once.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,12 +19,16 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/io/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/qv_interstitialingame.h"
 #include "game/liveops/houseads/screens/MoreGamesManager.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
+#include "game/profile/account/Account.h"
 #include "platform/android/LocalAndroidPlatform.h"
 #include "platform/common/ServiceContext.h"
+#include "platform/firebase/IMessaging.h"
 #include "platform/services/PlatformServices.h"
 #include "tests/game/liveops/FakeAdServer.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -170,6 +176,50 @@ TEST_F(HouseAdsRoadTest, HarbourShowsTheInGameAdvertOnceAndTheMoreGamesPage) {
     Until([] { return false; }, 60);
     EXPECT_EQ(Requests("/loadbanneringame.php?load="), 1);
     EXPECT_FALSE(road::Finger::Shown("InGameAdvert"));
+}
+
+}  // namespace
+
+namespace {
+
+// A push message with a gold gift from the configured sender, waiting in the stand-in's inbox,
+// becomes one pending reward of the started game; its claim pays once, and the same message
+// delivered again pays nothing.
+TEST_F(HouseAdsRoadTest, PushGiftFromTheSenderIsPendingOnceAndPaysOnce) {
+    const nlohmann::json gift = nlohmann::json::array(
+        {{{"from", "saltreign-push"}, {"id", "gift-1"}, {"data", {{"Gold", "1000"}}}},
+         {{"from", "someone-else"}, {"id", "gift-2"}, {"data", {{"Gold", "99999"}}}}});
+    const auto inbox = dataDir.path() / "firebase" / "inbox.json";
+    std::filesystem::create_directories(inbox.parent_path());
+    std::ofstream(inbox) << gift.dump();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+    SecurePlayerPrefs::Save();
+    engine::SceneManager::LoadScene("Boot");
+    ASSERT_TRUE(Until(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kHubPlaceholder); }, 120 * 60));
+    using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
+    platform::PlatformServices::Shared().messaging->DeliverInbox();
+    engine.Step(5);
+    PushNotificationRewardManager::Load();
+    const auto pending = *PushNotificationRewardManager::RewardData;
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].Key, "Gold");
+
+    Account* account = Account::Instance();
+    const int gold = account->HardCurrency();
+    auto catalogue = Database::Instance()->PushRewardData;
+    ASSERT_TRUE(catalogue);
+    ASSERT_TRUE(
+        PushNotificationRewardManager::Claim(*catalogue, pending[0].UniqueIdentifier, {}, {}));
+    engine.Step(150);  // the claim completes a second later
+    EXPECT_EQ(account->HardCurrency(), gold + 1000);
+    EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
+
+    std::ofstream(inbox) << gift.dump();
+    platform::PlatformServices::Shared().messaging->DeliverInbox();
+    engine.Step(5);
+    EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty()) << "a repeat pays nothing";
 }
 
 }  // namespace

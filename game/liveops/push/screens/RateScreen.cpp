@@ -27,9 +27,9 @@ void RateScreen::Start() {
             if (auto* screen = self.Get()) (screen->*what)();
         };
     };
-    if (!menus->MessageBox(RateScreenName, Quorvale::UI::MessageType::RateMe,
-                           {answer(&RateScreen::Rate), answer(&RateScreen::NotNow),
-                            answer(&RateScreen::Never)}))
+    if (!menus->MessageBox(
+            RateScreenName, Quorvale::UI::MessageType::RateMe,
+            {answer(&RateScreen::Rate), answer(&RateScreen::NotNow), answer(&RateScreen::Never)}))
         engine::Log::Warning("Rate prompt: no RateMe message window to ask in");
 }
 
