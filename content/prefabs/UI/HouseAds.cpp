@@ -1,7 +1,8 @@
 // The house adverts placed in the places: the in-game and own interstitials (each an overlay
 // over everything with its picture and close button, hidden until its advert arrives), and the
 // hub's slots: the more-games button, the house-ad banner (its picture hidden until an advert
-// arrives), the more-games slot and the in-game advert, placed once the loading screen is gone.
+// arrives), the more-games slot, the push gifts' entries in the notification log, and the
+// in-game advert and the rate prompt, placed once the loading screen is gone.
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
@@ -20,6 +21,7 @@
 #include "game/liveops/houseads/qv_moregames.h"
 #include "game/liveops/houseads/qv_owninterstitial.h"
 #include "game/liveops/houseads/screens/MoreGamesUIButton.h"
+#include "game/liveops/push/screens/PushRewardChecker.h"
 #include "game/liveops/push/screens/RateScreen.h"
 #include "game/presentation/loading/LoadingScreen.h"
 
@@ -109,6 +111,9 @@ const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::Game
     content::BattleCanvas::Make(root, 10);
     root.AddComponent<AdvertAfterLoading>()->Advert =
         engine::Templates::Find("UI/HouseAds/InGameInterstitial");
+    // The push gifts waiting to be claimed, listed in the notification log.
+    root.AddComponent<Quorvale::PushNotificationRewards::PushRewardChecker>()->LogWindowTemplate =
+        engine::Templates::Find("UI/PushRewardLogWindow");
     // The rate prompt, asked when the harbour opens after enough won battles.
     root.AddComponent<AdvertAfterLoading>()->Advert = engine::Templates::Find("UI/RatePrompt");
 
