@@ -104,8 +104,9 @@ TEST_F(HouseAdComponentsTest, InGameAdvertShowsOnTheFirstRunAndNotAgainWithinIts
     EXPECT_TRUE(canvas_->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("qvinstsecondtimepromo", 0), 0);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("qvinstshowtimeoutpromo", 0),
-              Quorvale::HouseAds::NowUnixSeconds() + 300);
+    // Written a frame or two earlier: within 2 s of now + 5 minutes.
+    EXPECT_NEAR(engine::PlayerPrefs::GetInt("qvinstshowtimeoutpromo", 0),
+                Quorvale::HouseAds::NowUnixSeconds() + 300, 2);
     ASSERT_TRUE(RunUntil([&] { return server_->Requests().size() == 3; }));
 
     // A click on "IAP:<product>" reports itself, names the product and opens nothing.
@@ -241,8 +242,8 @@ TEST_F(HouseAdComponentsTest, MoreGamesSlotPushesBackTheHouseInterstitial) {
     ASSERT_TRUE(RunUntil([&] { return server_->Requests().size() == 3; }));
     EXPECT_EQ(server_->Requests()[0],
               "/loadbanner.php?load=0&bid=com.saltreign.game&deviceid=dev%201");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("qvinstshowtimeout", 0),
-              Quorvale::HouseAds::NowUnixSeconds() + 1800);
+    EXPECT_NEAR(engine::PlayerPrefs::GetInt("qvinstshowtimeout", 0),
+                Quorvale::HouseAds::NowUnixSeconds() + 1800, 2);
     ASSERT_TRUE(slot->instImage->sprite());
     EXPECT_EQ(slot->spotid, "s-com.other");
 }
