@@ -23,8 +23,8 @@ const engine::RegisterTemplate kClaimWindow("UI/PushRewardLogWindow", [](engine:
         Panel("GiftIcon", root.transform(), {0, 90}, {160, 160}, {0.85f, 0.7f, 0.3f, 1.0f}));
     window->NameText =
         engine::Ref<engine::Text>(TextBox("GiftName", root.transform(), {0, -30}, {520, 50}, 28));
-    window->AmountText = engine::Ref<engine::Text>(
-        TextBox("GiftAmount", root.transform(), {0, -80}, {520, 50}, 32));
+    window->AmountText =
+        engine::Ref<engine::Text>(TextBox("GiftAmount", root.transform(), {0, -80}, {520, 50}, 32));
     engine::Image* claim =
         Panel("ClaimGift", root.transform(), {0, -160}, {240, 80}, {0.41f, 0.62f, 0.22f, 1.0f});
     engine::Text* label = TextBox("Label", claim->transform(), {0, 0}, {240, 80}, 30, "CLAIM");

@@ -39,9 +39,9 @@ protected:
         auto* go = engine::GameObject::Create("window");
         go->SetActive(false);
         auto* window = go->AddComponent<PushRewardLogUI>();
-        window->ClaimButton = engine::Ref<Quorvale::UI::UIButton>(
-            engine::GameObject::Create("claim", go->transform())
-                ->AddComponent<Quorvale::UI::UIButton>());
+        window->ClaimButton =
+            engine::Ref<Quorvale::UI::UIButton>(engine::GameObject::Create("claim", go->transform())
+                                                    ->AddComponent<Quorvale::UI::UIButton>());
         window->AmountText = engine::Ref<engine::Text>(
             engine::GameObject::Create("amount", go->transform())->AddComponent<engine::Text>());
         go->SetActive(true);

@@ -25,8 +25,8 @@ std::shared_ptr<PushRewardData> Catalogue() {
 namespace Quorvale::PushNotificationRewards {
 
 void PushRewardChecker::OnEnable() {
-    PushNotificationRewardManager::OnNotificationReward.Add(
-        this, [this] { OnNotificationReward(); });
+    PushNotificationRewardManager::OnNotificationReward.Add(this,
+                                                            [this] { OnNotificationReward(); });
     OnNotificationReward();
 }
 
@@ -45,8 +45,8 @@ void PushRewardChecker::OnNotificationReward() {
     for (const PushNotificationRewardData& reward : list) {
         const std::string id = reward.UniqueIdentifier;
         auto entry = std::make_shared<Quorvale::UI::NotificationBase>(
-            "NotificationLog/HeaderFreeGift", "", RewardIcon,
-            [this, id] { OpenClaimWindow(id); }, "", LogWindowTemplate);
+            "NotificationLog/HeaderFreeGift", "", RewardIcon, [this, id] { OpenClaimWindow(id); },
+            "", LogWindowTemplate);
         entry->IconScale = 1.5f;
         _notification[id] = entry;
         Quorvale::UI::NotificationLogUI::AddNotification(id, entry, false, true);
