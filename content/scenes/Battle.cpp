@@ -234,6 +234,8 @@ void BuildPlaceholderPlace(engine::Scene scene) {
         if (auto* s = ref.Get()) s->StartBattle();
     });
     TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"});
+    // The map's own house advert.
+    engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/MapAdverts"));
 }
 
 struct BattleScenes {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
-#include "content/scenes/TutorialPages.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -284,6 +284,10 @@ void BuildHubEssentials(engine::Scene) {
     root->AddComponent<engine::EventSystem>();
     root->AddComponent<HarbourRepair>();
     root->AddComponent<HubSceneLinks>();
+
+    // The harbour's house adverts: the more-games button, the banner, the slot and the
+    // in-game advert, with the rate prompt and the push gifts waiting in the log.
+    engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/HubSlots"), root->transform());
 
     GameObject* canvas = GameObject::Create("HubCanvas", root->transform());
     canvas->SetActive(false);

@@ -26,6 +26,8 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/liveops/push/FCMBridge.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/profile/account/Account.h"
 #include "game/startup/GameStartup.h"
 #include "game/startup/InitializeGame.h"
@@ -102,6 +104,9 @@ void BuildBoot(engine::Scene) {
     IAPManager::Instance();
     RestartLevelAfterLostFocus::Instance();
     engine::GameObject::Create("qv_interstitial")->AddComponent<qv_interstitial>();
+    // The rewards listen first: the messages waiting in the inbox go to the first listener.
+    Quorvale::PushNotificationRewards::PushNotificationRewardManager::Instance();
+    engine::GameObject::Create("FCMBridge")->AddComponent<FCMBridge>();
     engine::GameObject::Create("AdsHandler")->AddComponent<Quorvale::Ads::AdMobHandler>();
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);

@@ -89,7 +89,7 @@ const engine::RegisterTemplate kYesNo("Global/MessageYesNo", [](engine::GameObje
     MessageWindow(root, MessageType::YesNo, {"Yes", "No"});
 });
 const engine::RegisterTemplate kRateMe("Global/MessageRateMe", [](engine::GameObject& root) {
-    MessageWindow(root, MessageType::RateMe, {"Rate", "Later"});
+    MessageWindow(root, MessageType::RateMe, {"Rate", "Later", "Never"});
 });
 const engine::RegisterTemplate kCustom2("Global/MessageCustom2", [](engine::GameObject& root) {
     MessageWindow(root, MessageType::Custom2, {"OK", "Cancel"});

@@ -18,7 +18,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/liveops/houseads/HouseAdComponent.h"
+#include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
+#include "game/liveops/houseads/qv_interstitialingame.h"
+#include "game/liveops/houseads/qv_owninterstitial.h"
 #include "platform/android/IAndroidPlatform.h"
 #include "platform/services/PlatformServices.h"
 
@@ -75,24 +79,8 @@ const engine::Settings& Settings() {
     return engine::Settings::Shared();
 }
 
-bool ParseDecimal(const std::optional<std::string>& text, int& out) {
-    if (!text || text->empty()) return false;
-    const char* end = text->data() + text->size();
-    auto r = std::from_chars(text->data(), end, out);
-    return r.ec == std::errc() && r.ptr == end;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        auto at = text.find(separator, start);
-        parts.push_back(text.substr(start, at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
+using Quorvale::HouseAds::ParseDecimal;
+using Quorvale::HouseAds::Split;
 
 }  // namespace
 
@@ -120,10 +108,14 @@ void qv_interstitial::ResetForTests() {
     identifierAnswered_ = false;
     identifierTimeout_ = 0;
     platform_.reset();
+    // The other house adverts read these statics: they are forgotten with them.
+    qv_interstitialingame::ResetForTests();
+    qv_owninterstitial::instance = {};
+    Quorvale::HouseAds::HouseAdComponent::SetPlatform(nullptr);
 }
 
 std::int64_t qv_interstitial::NowUnixSeconds() {
-    return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / 10'000'000;
+    return Quorvale::HouseAds::NowUnixSeconds();
 }
 
 void qv_interstitial::Awake() {
@@ -171,16 +163,8 @@ void qv_interstitial::IdentifierAnswered(const std::string& id, bool tracking,
 
 void qv_interstitial::Start() {
     engine::Object::DontDestroyOnLoad(gameObject());
-    if (auto* image = instImage.Get()) {
-        const engine::Vector2 size =
-            LandscapeLeft ? engine::Vector2{983.04f, 737.28f} : engine::Vector2{737.28f, 983.04f};
-        if (auto* rect = image->rectTransform()) rect->SetSizeDelta(size);
-    }
+    Quorvale::HouseAds::SizeOverlay(instcanvas.Get(), instImage.Get(), LandscapeLeft);
     if (auto* canvas = instcanvas.Get()) {
-        if (auto* scaler = canvas->GetComponent<engine::CanvasScaler>()) {
-            scaler->SetReferenceResolution(LandscapeLeft ? engine::Vector2{1024, 768}
-                                                         : engine::Vector2{768, 1024});
-        }
         canvas->SetActive(false);
     }
     LoadInterstitial();
@@ -213,29 +197,7 @@ void qv_interstitial::LoadInterstitial() {
 }
 
 engine::Routine qv_interstitial::Get(std::string url, std::optional<std::string>* body) {
-    body->reset();
-    if (!Quorvale::HouseAds::IsAllowedServerAddress(url)) {
-        Log::Warning(
-            "House ads: the address is neither https nor on this machine; no request is sent");
-        co_return;
-    }
-    engine::HttpRequest request;
-    request.url = url;
-    request.timeout = std::chrono::milliseconds(Settings().GetInt("houseads.timeout_ms", 5000));
-    request.maxBodyBytes = 1 << 20;
-    auto handle = engine::HttpClient::Send(request);
-    const engine::HttpRequestHandle* pending = &handle;
-    co_await engine::WaitUntil([pending] { return pending->IsDone(); });
-    const engine::HttpResponse response = handle.Response();
-    if (!response.completed || response.status != 200) {
-        // No house-ad server answering is an ordinary state (the shipped one is local).
-        Log::Info(
-            "House ads: request failed (" +
-            (response.completed ? "status " + std::to_string(response.status) : response.error) +
-            ")");
-        co_return;
-    }
-    *body = response.body;
+    co_await Quorvale::HouseAds::FetchReply(std::move(url), body);
 }
 
 void qv_interstitial::ReadAdValues(const BannerReply& reply, bool* ok) {
@@ -290,7 +252,7 @@ engine::Routine qv_interstitial::InstallCheck() {
 }
 
 engine::Routine qv_interstitial::loadbanner(int start) {
-    const int maxAttempts = static_cast<int>(Settings().GetInt("houseads.max_load_attempts", 8));
+    const int maxAttempts = Quorvale::HouseAds::MaxLoadAttempts();
     int attempt = start;
     while (true) {
         std::optional<std::string> body;
@@ -328,12 +290,7 @@ engine::Routine qv_interstitial::loadbanner(int start) {
             }
             std::optional<std::string> picture;
             co_await Get(*image, &picture);
-            // Pictures are not decoded on this build: the texture keeps its size.
-            bannerimg = std::make_shared<engine::Texture2D>("bannerimg", 300, 250);
-            auto sprite = std::make_shared<engine::Sprite>();
-            sprite->texture = bannerimg;
-            sprite->rect = engine::Rect(0, 0, 300, 250);
-            sprite->pivot = {0.5f, 0.5f};
+            auto sprite = Quorvale::HouseAds::AdvertSprite(&bannerimg);
             if (auto* target = instImage.Get()) target->SetSprite(sprite);
 
             int minutes = 0;
@@ -357,9 +314,7 @@ engine::Routine qv_interstitial::loadbanner(int start) {
             OnFail.Invoke();
             co_return;
         }
-        const float wait =
-            std::min(0.2f * static_cast<float>(1 << std::min(attempt - start, 6)), 10.0f);
-        co_await engine::WaitForSeconds(wait);
+        co_await engine::WaitForSeconds(Quorvale::HouseAds::RetryDelay(attempt - start, 0.2f));
         ++attempt;
     }
 }
@@ -411,11 +366,7 @@ engine::Routine qv_interstitial::Click() {
                                                         {"bid", BundleId},
                                                         {"deviceid", UniqueIdentifier}});
     co_await Get(url, &body);
-    if (Quorvale::HouseAds::IsOpenableLink(blink)) {
-        platform_->OpenURL(blink);
-    } else {
-        Log::Warning("House ads: the advert's link is neither https nor a store page; not opened");
-    }
+    Quorvale::HouseAds::OpenLink(*platform_, blink);
     closenow();
 }
 

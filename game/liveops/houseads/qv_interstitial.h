@@ -96,7 +96,7 @@ public:
 
     // The platform the identifier comes from; the game's own unless set (tests).
     static void SetPlatform(std::shared_ptr<platform::android::IAndroidPlatform> platform);
-    // Forgets the statics and the instance (tests).
+    // Forgets the statics and the instance, and those of the other house adverts (tests).
     static void ResetForTests();
 
     // Whole seconds since 1970-01-01 UTC.

@@ -8,7 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "game/foundation/core/SerializeToString.h"
+#include "game/liveops/push/FCMBridge.h"
 #include "game/liveops/push/Notifications.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/android/IAndroidPlatform.h"
 
@@ -30,6 +32,9 @@ void PushNotification::ResetForTests() {
     savedNotification.reset();
     versionChecked = false;
     notificationsEnabled = true;
+    // The push bridge and rewards of the same folder.
+    FCMBridge::ResetForTests();
+    Quorvale::PushNotificationRewards::PushNotificationRewardManager::ResetForTests();
 }
 
 const std::vector<SavedNotification>& PushNotification::Saved() {

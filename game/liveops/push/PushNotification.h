@@ -53,7 +53,7 @@ public:
     static void Save();
 
     static const std::vector<SavedNotification>& Saved();
-    // Forgets the list in memory (tests).
+    // Forgets the list in memory, and the push bridge's and push rewards' statics (tests).
     static void ResetForTests();
 
 private:

@@ -1,9 +1,55 @@
 #pragma once
 
-#include "engine/core/JsonRecord.h"
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-// Rewards carried by push messages: the table comes with push notifications.
+#include "engine/core/JsonRecord.h"
+#include "game/liveops/push/PushNotificationRewardData.h"
+
+// One reward kind that push messages may carry: the first piece of a pending reward's key
+// ("Chest", "FreeSpin", "PaidSpin", "Gems", "Gold", "Level", "SetLevel", "Material", "IAP").
+class PushReward {
+public:
+    std::string Key;           // the kind
+    std::string Name;          // localisation key of its name
+    float ImageScale = 1;      // scale of its picture in a row
+    std::int64_t Maximum = 0;  // the largest amount one pending reward of this kind may carry
+
+    SALTREIGN_RECORD("PushReward", Key, Name, ImageScale, Maximum)
+};
+
+// The catalogue of reward kinds that push messages may carry.
 class PushRewardData : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD("PushRewardData")
+    std::vector<PushReward> Rewards;
+
+    // The kind of a whole pending-reward key: its first "_" piece matched exactly, else with
+    // letter case ignored; none when the catalogue has no such kind.
+    const PushReward* GetReward(const std::string& key) const {
+        const std::string kind = key.substr(0, key.find('_'));
+        for (const PushReward& reward : Rewards)
+            if (reward.Key == kind) return &reward;
+        const auto lower = [](std::string text) {
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return text;
+        };
+        const std::string wanted = lower(kind);
+        for (const PushReward& reward : Rewards)
+            if (lower(reward.Key) == wanted) return &reward;
+        return nullptr;
+    }
+
+    // Removes every pending reward whose key names no kind; whether it removed any.
+    bool CheckRewards(
+        std::vector<Quorvale::PushNotificationRewards::PushNotificationRewardData>& list) const {
+        const auto before = list.size();
+        std::erase_if(list, [this](const auto& reward) { return !GetReward(reward.Key); });
+        return list.size() != before;
+    }
+
+    SALTREIGN_RECORD("PushRewardData", Rewards)
 };

@@ -9,57 +9,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
 #include "platform/android/LocalAndroidPlatform.h"
-#include "tests/engine/io/LoopbackServer.h"
+#include "tests/game/liveops/FakeAdServer.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
 namespace liveops_test {
 namespace {
 
-using testing_io::LoopbackServer;
 namespace houseads = Quorvale::HouseAds;
-
-// A house-ads server on loopback: records every request target and answers with what the
-// test's function gives for it.
-class FakeAdServer {
-public:
-    using Reply = std::function<std::string(const std::string& target)>;
-    explicit FakeAdServer(Reply reply)
-        : reply_(std::move(reply)), server_([this](int fd) { Serve(fd); }) {}
-
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(server_.Port()); }
-    std::vector<std::string> Requests() const {
-        std::lock_guard lock(mutex_);
-        return requests_;
-    }
-
-private:
-    void Serve(int fd) {
-        std::string line, requestLine;
-        LoopbackServer::ReadLine(fd, requestLine);
-        while (LoopbackServer::ReadLine(fd, line) && !line.empty()) {
-        }
-        const auto a = requestLine.find(' ');
-        const auto b = requestLine.rfind(' ');
-        const std::string target = requestLine.substr(a + 1, b - a - 1);
-        {
-            std::lock_guard lock(mutex_);
-            requests_.push_back(target);
-        }
-        const std::string body = reply_(target);
-        LoopbackServer::SendAll(
-            fd, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                    "\r\nConnection: close\r\n\r\n" + body);
-    }
-
-    Reply reply_;
-    mutable std::mutex mutex_;
-    std::vector<std::string> requests_;
-    LoopbackServer server_;
-};
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 std::string AdValues(const std::string& company = "2") {
     return "<showadcompany>" + company +

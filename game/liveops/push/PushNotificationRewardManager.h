@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
+#include "game/foundation/core/Singleton.h"
+#include "game/liveops/push/PushNotificationRewardData.h"
+
+class PushReward;
+class PushRewardData;
+
+namespace platform::firebase {
+class IMessaging;
+struct Message;
+}  // namespace platform::firebase
+
+namespace Quorvale::PushNotificationRewards {
+
+// What the claims of push rewards need of the rest of the game, filled at start-up; an empty
+// piece grants nothing of its kind (and logs it once at debug level).
+struct PushRewardServices {
+    // Opens `amount` chests named `chest` in the treasure room; false when the room is missing
+    // or busy (comes with The treasure room, the chest slot screens and the chest inventory).
+    std::function<bool(const std::string& chest, int amount, int customLevel,
+                       std::function<void()> onDone)>
+        OpenTreasure;
+    // The prize wheels take up spins added to the save store (comes with The prize wheels: the
+    // daily and premium wheels, their prizes, the wave background, the wheel screen).
+    std::function<void(bool paid)> ReloadSpins;
+    // Whether the store holds that product marked as a push reward, and its grant as a
+    // completed purchase (comes with The store: catalogue and products, store manager, product
+    // kinds, a local purchasing service).
+    std::function<bool(const std::string& productId)> IsPushRewardProduct;
+    std::function<bool(const std::string& productId)> GrantProduct;
+    // After a level change: the header's level text, the levelling-up statistic and the quest
+    // checks.
+    std::function<void(int newLevel, int levelledBy)> LevelChanged;
+
+    static PushRewardServices& Current();
+    static void Reset();
+};
+
+// The pending push rewards, kept in the save store under "PushNotificationReward" until the
+// player claims them. A message's data pairs are taken only from the configured sender
+// ("push.sender"), once per message id (the ids taken are saved under
+// "PushNotificationRewardIds"), for kinds of the catalogue only, with an amount within the
+// kind's `Maximum` and never a negative gold or gem amount; "IAP" only for products marked as
+// push rewards. Anything else is logged and dropped.
+class PushNotificationRewardManager : public Singleton<PushNotificationRewardManager> {
+public:
+    static inline std::shared_ptr<std::vector<PushNotificationRewardData>> RewardData;
+    static inline engine::Event<> OnNotificationReward;
+
+    void OnMessageReceived(const platform::firebase::Message& message);
+    // Stores one pending reward by hand (developer builds only call it).
+    static void GiveReward(const std::string& key, const std::string& value);
+    static void Load();
+    static void Save();
+    // The argument of a key (its second "_" piece; empty without "_"), and its first piece
+    // (empty without "_").
+    static std::string GetKeyValue(const std::string& key);
+    static std::string GetKey(const std::string& key);
+
+    // Claims `reward` (a pending reward of the list): its kind's effect, then `onComplete`, and
+    // only then is it taken out of the list and the list saved. False (nothing granted, the
+    // reward stays) when its key names no kind of `catalogue`.
+    static bool Claim(const PushRewardData& catalogue, const std::string& uniqueIdentifier,
+                      engine::Vector3 from, std::function<void()> onComplete);
+    // The amount text of a reward row ("X1000", "+3", "Level set to 5", or empty).
+    static std::string GetValue(const std::string& kind, const std::string& value);
+
+    // The messaging service used; the game's own unless set (tests).
+    static void SetMessaging(std::shared_ptr<platform::firebase::IMessaging> messaging);
+    static void ResetForTests();
+
+protected:
+    void Ini() override;
+    void OnDestroy() override;
+
+private:
+    static bool Accept(const PushRewardData& catalogue, const std::string& key,
+                       const std::string& value);
+    static void ClaimKind(const std::string& kind, const std::string& argument,
+                          const std::string& value, engine::Vector3 from,
+                          std::function<void()> done);
+    static inline std::shared_ptr<platform::firebase::IMessaging> messaging_;
+};
+
+}  // namespace Quorvale::PushNotificationRewards

@@ -1,0 +1,264 @@
+// Push messages: the token's registration, the notification, and the rewards the messages
+// carry, from the configured sender only, and their claims.
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/foundation/content/Database.h"
+#include "game/items/upgrades/UpgradeMaterial.h"
+#include "game/liveops/houseads/HouseAdComponent.h"
+#include "game/liveops/push/FCMBridge.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
+#include "game/liveops/push/PushRewardData.h"
+#include "game/profile/account/Account.h"
+#include "platform/android/LocalAndroidPlatform.h"
+#include "platform/firebase/IMessaging.h"
+#include "tests/game/liveops/FakeAdServer.h"
+#include "tests/game/liveops/LiveOpsFixture.h"
+
+namespace liveops_test {
+namespace {
+
+using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
+using Quorvale::PushNotificationRewards::PushRewardServices;
+
+// Messaging the test drives: it keeps the handlers and the topics asked for.
+class FakeMessaging : public platform::firebase::IMessaging {
+public:
+    void AddTokenReceived(const void* owner,
+                          std::function<void(const std::string&)> handler) override {
+        token_[owner] = std::move(handler);
+    }
+    void RemoveTokenReceived(const void* owner) override { token_.erase(owner); }
+    void AddMessageReceived(const void* owner,
+                            std::function<void(const platform::firebase::Message&)> h) override {
+        message_[owner] = std::move(h);
+    }
+    void RemoveMessageReceived(const void* owner) override { message_.erase(owner); }
+    void Subscribe(const std::string& topic) override { topics.push_back(topic); }
+    void DeliverInbox() override {}
+
+    void Token(const std::string& token) {
+        auto copy = token_;
+        for (auto& [owner, handler] : copy) handler(token);
+    }
+    void Deliver(const platform::firebase::Message& message) {
+        auto copy = message_;
+        for (auto& [owner, handler] : copy) handler(message);
+    }
+    std::size_t MessageHandlers() const { return message_.size(); }
+    std::vector<std::string> topics;
+
+private:
+    std::map<const void*, std::function<void(const std::string&)>> token_;
+    std::map<const void*, std::function<void(const platform::firebase::Message&)>> message_;
+};
+
+class PushTest : public LiveOpsTest {
+protected:
+    void SetUp() override {
+        LiveOpsTest::SetUp();
+        messaging_ = std::make_shared<FakeMessaging>();
+        FCMBridge::SetMessaging(messaging_);
+        PushNotificationRewardManager::SetMessaging(messaging_);
+        auto catalogue = std::make_shared<PushRewardData>();
+        for (auto [kind, maximum] :
+             std::initializer_list<std::pair<const char*, int>>{{"Chest", 10},
+                                                                {"FreeSpin", 50},
+                                                                {"PaidSpin", 20},
+                                                                {"Gems", 5000},
+                                                                {"Gold", 100000},
+                                                                {"Level", 10},
+                                                                {"SetLevel", 100},
+                                                                {"Material", 5000},
+                                                                {"IAP", 1}}) {
+            PushReward reward;
+            reward.Key = kind;
+            reward.Maximum = maximum;
+            catalogue->Rewards.push_back(reward);
+        }
+        catalogue_ = catalogue;
+        Database::Instance()->PushRewardData = catalogue;
+    }
+    void TearDown() override {
+        FCMBridge::ResetForTests();
+        PushNotificationRewardManager::ResetForTests();
+        LiveOpsTest::TearDown();
+    }
+
+    static platform::firebase::Message Message(std::map<std::string, std::string> data,
+                                               std::string id,
+                                               std::string from = "saltreign-push") {
+        platform::firebase::Message m;
+        m.From = std::move(from);
+        m.MessageId = std::move(id);
+        m.Data = std::move(data);
+        return m;
+    }
+    static std::vector<std::string> Keys() {
+        std::vector<std::string> keys;
+        for (const auto& r : *PushNotificationRewardManager::RewardData) keys.push_back(r.Key);
+        return keys;
+    }
+
+    std::shared_ptr<FakeMessaging> messaging_;
+    std::shared_ptr<PushRewardData> catalogue_;
+};
+
+TEST_F(PushTest, EachTokenIsRegisteredEncodedAndNeverLogged) {
+    FakeAdServer server([](const std::string&) { return std::string("ok"); });
+    qv_interstitial::houseadslink = server.Base();
+    qv_interstitial::GBundleId = "com.saltreign.game";
+    qv_interstitial::UniqueIdentifier = "dev 1";
+    engine::GameObject::Create("FCMBridge")->AddComponent<FCMBridge>();
+    engine::LogCapture log;
+    messaging_->Token("tok&one");
+    messaging_->Token("tok/two");
+    for (int i = 0; i < 200 && server.Requests().size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    auto requests = server.Requests();
+    std::sort(requests.begin(), requests.end());
+    EXPECT_EQ(requests, (std::vector<std::string>{
+                            "/androidpush.php?savedevicecode=tok%26one&bid=com.saltreign.game"
+                            "&deviceid=dev%201",
+                            "/androidpush.php?savedevicecode=tok%2Ftwo&bid=com.saltreign.game"
+                            "&deviceid=dev%201"}));
+    EXPECT_EQ(FCMBridge::RegistrationId(), "tok/two");
+    EXPECT_EQ(messaging_->topics, (std::vector<std::string>{"global", "global"}));
+    EXPECT_FALSE(Has(log.All(), "tok"));
+}
+
+TEST_F(PushTest, OnlyAMessageWithTitleAndBodyShowsANotification) {
+    auto android = std::make_shared<platform::android::LocalAndroidPlatform>(context_);
+    Quorvale::HouseAds::HouseAdComponent::SetPlatform(android);
+    engine::GameObject::Create("FCMBridge")->AddComponent<FCMBridge>();
+    auto message = Message({}, "m1");
+    message.notification = platform::firebase::Notification{"Title", ""};
+    messaging_->Deliver(message);
+    EXPECT_TRUE(FCMBridge::CheckNotificationReceivedFlag());
+    EXPECT_FALSE(FCMBridge::CheckNotificationReceivedFlag());
+    const auto path = dataDir_ / "android" / "notifications.log";
+    EXPECT_FALSE(std::filesystem::exists(path) && !ReadJsonLines(path).empty());
+    message.notification = platform::firebase::Notification{"Title", "Body"};
+    messaging_->Deliver(message);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(ReadJsonLines(path).size(), 1u);
+}
+
+TEST_F(PushTest, RewardsComeOnlyFromTheSenderOncePerMessageWithinTheirMaximum) {
+    PushNotificationRewardManager::Instance();
+    ASSERT_EQ(messaging_->MessageHandlers(), 1u);
+    messaging_->Deliver(Message({{"Gold", "1000"}, {"Chest_Normal", "2"}}, "m1"));
+    ASSERT_TRUE(PushNotificationRewardManager::RewardData);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Chest_Normal", "Gold"}));
+    const auto& list = *PushNotificationRewardManager::RewardData;
+    EXPECT_EQ(list[0].UniqueIdentifier.size(), 36u);
+    EXPECT_NE(list[0].UniqueIdentifier, list[1].UniqueIdentifier);
+
+    struct Case {
+        const char* name;
+        platform::firebase::Message message;
+    };
+    const Case dropped[] = {
+        {"a repeat", Message({{"Gold", "1000"}}, "m1")},
+        {"a foreign sender", Message({{"Gold", "1000"}}, "m2", "someone-else")},
+        {"no id", Message({{"Gold", "1000"}}, "")},
+        {"over the maximum", Message({{"Gems", "5001"}}, "m3")},
+        {"negative gold", Message({{"Gold", "-50"}}, "m4")},
+        {"an unknown kind", Message({{"Diamonds", "5"}}, "m5")},
+        {"a product that is no push reward", Message({{"IAP_gem_pack", "1"}}, "m6")},
+    };
+    for (const Case& c : dropped) {
+        SCOPED_TRACE(c.name);
+        messaging_->Deliver(c.message);
+        EXPECT_EQ(Keys().size(), 2u);
+    }
+    // Saved, with the ids taken: after a restart a repeat still pays nothing.
+    PushNotificationRewardManager::RewardData.reset();
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    messaging_->Deliver(Message({{"Gold", "1000"}}, "m1"));
+    PushNotificationRewardManager::Load();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Chest_Normal", "Gold"}));
+
+    // Kinds match in any letter case; the argument is the key's second piece.
+    ASSERT_TRUE(catalogue_->GetReward("gold"));
+    EXPECT_EQ(catalogue_->GetReward("gold")->Key, "Gold");
+    ASSERT_TRUE(catalogue_->GetReward("IAP_gem_pack"));
+    EXPECT_EQ(catalogue_->GetReward("IAP_gem_pack")->Key, "IAP");
+    EXPECT_EQ(PushNotificationRewardManager::GetKeyValue("IAP_gem_pack"), "gem");
+    EXPECT_EQ(PushNotificationRewardManager::GetKey("Chest_Normal"), "Chest");
+    EXPECT_EQ(PushNotificationRewardManager::GetKey("Gold"), "");
+    PushRewardServices::Current().IsPushRewardProduct = [](const std::string& id) {
+        return id == "gem";
+    };
+    messaging_->Deliver(Message({{"IAP_gem_pack", "1"}}, "m7"));
+    EXPECT_EQ(Keys().size(), 3u);
+}
+
+TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
+    Account* account = Account::Instance();
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* text;  // the amount text
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"FreeSpin", "-3", "+-3",
+         [] { EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", 0), 5); }},
+        {"Level", "0", "+0", [account] { EXPECT_EQ(account->Level(), 22); }},
+        {"SetLevel", "5", "Level set to 5", [account] { EXPECT_EQ(account->Level(), 12); }},
+        {"Material", "130", "X130",
+         [] {
+             EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(), (std::vector<int>{0, 1, 1, 0}));
+         }},
+        {"Material", "260", "X260",
+         [] {
+             EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(), (std::vector<int>{10, 0, 0, 1}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        account->SetLevel(12);
+        SecurePlayerPrefs::SetInt("SpinTheWheel_SpinCount", 2);
+        SecurePlayerPrefs::SetString("OwnedUpgradeMaterial", "");
+        UpgradeMaterials::ResetForTests();
+        PushNotificationRewardManager::GiveReward(c.key, c.value);
+        const std::string id = PushNotificationRewardManager::RewardData->back().UniqueIdentifier;
+        EXPECT_EQ(PushNotificationRewardManager::GetValue(c.key, c.value), c.text);
+        bool done = false;
+        ASSERT_TRUE(
+            PushNotificationRewardManager::Claim(*catalogue_, id, {}, [&] { done = true; }));
+        EXPECT_TRUE(done);
+        c.check();
+        EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
+    }
+
+    // Gold completes a second later on real time, then leaves the list; a busy treasure room
+    // never completes, so the chest stays to be claimed again.
+    const int gold = account->HardCurrency();
+    PushRewardServices::Current().OpenTreasure = [](const std::string&, int, int,
+                                                    std::function<void()>) { return false; };
+    PushNotificationRewardManager::GiveReward("Gold", "1000");
+    PushNotificationRewardManager::GiveReward("Chest_Normal", "2");
+    const auto list = *PushNotificationRewardManager::RewardData;
+    engine::Time::SetTimeScale(0.0f);
+    ASSERT_TRUE(
+        PushNotificationRewardManager::Claim(*catalogue_, list[0].UniqueIdentifier, {}, {}));
+    ASSERT_TRUE(
+        PushNotificationRewardManager::Claim(*catalogue_, list[1].UniqueIdentifier, {}, {}));
+    EXPECT_EQ(account->HardCurrency(), gold + 1000);
+    EXPECT_EQ(Keys().size(), 2u);
+    Frames(12);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Chest_Normal"}));
+}
+
+}  // namespace
+}  // namespace liveops_test
