@@ -45,6 +45,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/ships/MissionMapShipData.h"
 
 namespace content {
 
@@ -270,9 +271,8 @@ engine::NavMeshSource Battle::NavSource() {
 }
 
 std::shared_ptr<MissionMap::EnemyShipData> Battle::RoadEncounter() {
-    Account* account = Account::Instance();
-    return MissionMap::EnemyShipData::ForLevel(std::max(1, account ? account->Level() : 1), false,
-                                               false);
+    Account::Instance();  // the profile whose level the generator reads
+    return MissionMap::MissionMapShipData::GenerateShip();
 }
 
 }  // namespace content

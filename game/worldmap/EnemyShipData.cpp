@@ -8,7 +8,6 @@
 #include "game/foundation/content/Database.h"
 #include "game/items/goods/InventoryType.h"
 #include "game/items/goods/Stats.h"
-#include "game/ships/core/PlayerShipData.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
@@ -16,6 +15,7 @@
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/worldmap/GetGameplayNames.h"
 
 namespace MissionMap {
@@ -54,8 +54,7 @@ std::shared_ptr<InventoryItem> FirstGold(const std::vector<InventoryItem>& roll)
 
 }  // namespace
 
-void EnemyShipData::SetCombinedShipStats(std::vector<ShipTypeLevel>& enemies,
-                                         bool FullForce) {
+void EnemyShipData::SetCombinedShipStats(std::vector<ShipTypeLevel>& enemies, bool FullForce) {
     (void)FullForce;  // every ship's stats are made at its own level either way
     Experience = 0;
     TotalLevel = 0;

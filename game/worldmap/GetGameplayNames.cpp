@@ -42,8 +42,8 @@ public:
         NamePrimary = {"The "};
         NameSecondary = {"Golden ", "Ghostly ",   "Howling ", "Salty ",
                          "Dirty ",  "Wandering ", "Thirsty ", ""};
-        NameTertiary = {"Dragon", "Galleon", "Plague", "Sea-Dog", "Demon",
-                        "Hangman", "Doom",   "Wolf",   "Skull",   "Chaos"};
+        NameTertiary = {"Dragon",  "Galleon", "Plague", "Sea-Dog", "Demon",
+                        "Hangman", "Doom",    "Wolf",   "Skull",   "Chaos"};
     }
 };
 
@@ -53,7 +53,7 @@ public:
         NamePrimary = {"Santa ", "La ", "Dama ", "Señora ", "Nuestra "};
         NameSecondary = {"Sofia ",  "Maria ",  "Valeria ", "Esmeralda ", "Isabella ",
                          "Camila ", "Regina ", "Ana ",     "Diana "};
-        NameTertiary = {"de la Rosa",    "del Mar",    "Belladonna",   "Gloriosa",  "Ardiente",
+        NameTertiary = {"de la Rosa",    "del Mar",   "Belladonna",   "Gloriosa",  "Ardiente",
                         "de los Cielos", "Ilustrado", "de Andalusia", "la Hermosa"};
     }
 };
@@ -64,7 +64,7 @@ public:
         NamePrimary = {"Senhora ", "Senhorita ", "Princesa ", "Rainha ", "La "};
         NameSecondary = {"Adriana ", "Calista ", "Catarina ", "Daniela ", "Emilia ",
                          "Amanda ",  "Anabela ", "Lúcia ",    "Paulina ", "Sonia "};
-        NameTertiary = {"o Radiante", "o Espantosa", "Silenciosa",   "o Ascendeu",
+        NameTertiary = {"o Radiante", "o Espantosa", "Silenciosa",  "o Ascendeu",
                         "Real",       "de Lisboa",   "o Explorador"};
     }
 };
@@ -75,8 +75,8 @@ public:
         NamePrimary = {"Baron ", "Koning ", "Hertog "};
         NameSecondary = {"Willem ", "Hans ",    "Reuben ", "Hendrik ",
                          "Rutger ", "Dedrick ", "Michiel "};
-        NameTertiary = {"van Dyke",     "de Grote",   "de Stralende", "de Jager",     "de Ongeslagen",
-                        "de Moedige",   "van Nassau", "Oskerwyn",     "van Aldenburg"};
+        NameTertiary = {"van Dyke",   "de Grote",   "de Stralende", "de Jager",     "de Ongeslagen",
+                        "de Moedige", "van Nassau", "Oskerwyn",     "van Aldenburg"};
     }
 };
 
@@ -84,11 +84,18 @@ class BritishShipNamesList : public ShipNamesList {
 public:
     void SetNames() override {
         NamePrimary = {"HMS ", "HMS ", "HMS ", "Lord ", "Saint ", "King "};
-        NameSecondary = {"Edward ", "Andrew ", "James ",  "Henry ",   "Charles ", "Edgar ",
+        NameSecondary = {"Edward ", "Andrew ", "James ",   "Henry ",  "Charles ", "Edgar ",
                          "Rupert ", "John ",   "William ", "George ", "Joseph "};
-        NameTertiary = {"I",           "II",             "III",           "the Great",
-                        "the Merciless", "of Portsmouth", "the Victorious", "of Glasgow",
-                        "of Dundee",   "of Newcastle"};
+        NameTertiary = {"I",
+                        "II",
+                        "III",
+                        "the Great",
+                        "the Merciless",
+                        "of Portsmouth",
+                        "the Victorious",
+                        "of Glasgow",
+                        "of Dundee",
+                        "of Newcastle"};
     }
 };
 
@@ -96,8 +103,8 @@ class FrenchShipNamesList : public ShipNamesList {
 public:
     void SetNames() override {
         NamePrimary = {"Le "};
-        NameSecondary = {"Maxime ",   "Antoine ", "Mathis ",  "Clément ", "Valentin ",
-                         "Victor ",   "Gaspard ", "Léo ",     "Louís "};
+        NameSecondary = {"Maxime ", "Antoine ", "Mathis ", "Clément ", "Valentin ",
+                         "Victor ", "Gaspard ", "Léo ",    "Louís "};
         NameTertiary = {"Glorieux", "Vigoureux", "Vaillant",    "Imparable",
                         "Royal",    "de Toulon", "de Bordeaux", "de Marseille"};
     }
@@ -141,7 +148,7 @@ char32_t UpperOf(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 0x20;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // Latin-1
     if (c == 0xFF) return 0x178;
-    if (c == 0x131) return U'I';  // dotless i
+    if (c == 0x131) return U'I';     // dotless i
     if (c >= 0x100 && c <= 0x17F) {  // Latin Extended-A: pairs, capital first ...
         const bool oddCapital = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
         if (c == 0x138 || c == 0x149 || c == 0x17F) return c;  // ... but for these
@@ -149,8 +156,8 @@ char32_t UpperOf(char32_t c) {
         return (c % 2 == 1) ? c - 1 : c;
     }
     if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 0x20;  // Greek
-    if (c == 0x3C2) return 0x3A3;                                  // final sigma
-    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                 // Cyrillic
+    if (c == 0x3C2) return 0x3A3;                                 // final sigma
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;                // Cyrillic
     if (c >= 0x450 && c <= 0x45F) return c - 0x50;
     return c;
 }
@@ -181,12 +188,16 @@ std::string GetGameplayNames::ToUpper(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                          : (lead >> 3) == 0x1E  ? 4
-                                                                 : 0;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
         bool valid = length > 0 && i + length <= text.size();
-        char32_t c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F)
-                                                                                     : (lead & 0x07);
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? (lead & 0x1F)
+                     : length == 3 ? (lead & 0x0F)
+                                   : (lead & 0x07);
         for (std::size_t k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80) valid = false;
@@ -208,9 +219,8 @@ std::string GetGameplayNames::GetLocationName(LocationID locationID) {
     for (const PlaceName& entry : kPlaceNames) {
         if (entry.id == locationID) place = &entry;
     }
-    const std::string text =
-        engine::LocalizationManager::GetTranslation(std::string("General/") +
-                                                    (place ? place->key : ""));
+    const std::string text = engine::LocalizationManager::GetTranslation(std::string("General/") +
+                                                                         (place ? place->key : ""));
     return place && place->capitals ? ToUpper(text) : text;
 }
 

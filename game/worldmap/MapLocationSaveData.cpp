@@ -36,7 +36,8 @@ void MapLocationSaveData::CheckLocation() {
         if (engine::Transform* spawn = gate->ShipSpawnPoint.Get()) {
             SetPosition(*spawn);
         } else {
-            Position = MapIcon::GetRandomNavMeshLocation(gate->transform()->position(), 10.0f, true);
+            Position =
+                MapIcon::GetRandomNavMeshLocation(gate->transform()->position(), 10.0f, true);
         }
         return;
     }

@@ -96,7 +96,8 @@ TEST_F(EnemyShipDataTest, TheLevelConstructorsBuildTheForceCrewBarAndReward) {
                            dutch->Name.rfind("Koning ", 0) == 0 ||
                            dutch->Name.rfind("Hertog ", 0) == 0;
     EXPECT_TRUE(dutchName) << dutch->Name;
-    auto convoy = EnemyShipData::ForLevelFactionAndName(5, Factions::British, "Convoy/Raider", true);
+    auto convoy =
+        EnemyShipData::ForLevelFactionAndName(5, Factions::British, "Convoy/Raider", true);
     EXPECT_EQ(convoy->Name, "Convoy/Raider");
     EXPECT_TRUE(convoy->LocalisedName);
     EXPECT_EQ(EnemyShipData::ForLevelAndFaction(3, Factions::None)->Name, "No Faction!");

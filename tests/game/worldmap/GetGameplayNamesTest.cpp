@@ -30,21 +30,28 @@ TEST(GetGameplayNamesTest, ShipNamesJoinAFirstAndALastPartOfTheFactionsLists) {
         std::vector<std::string> last;
     };
     const Case cases[] = {
-        {Factions::Pirate, {"The "}, {"Dragon", "Wolf", "Chaos", "Sea-Dog", "Doom", "Skull",
-                                      "Galleon", "Plague", "Demon", "Hangman"}},
-        {Factions::British, {"HMS ", "Lord ", "Saint ", "King "},
+        {Factions::Pirate,
+         {"The "},
+         {"Dragon", "Wolf", "Chaos", "Sea-Dog", "Doom", "Skull", "Galleon", "Plague", "Demon",
+          "Hangman"}},
+        {Factions::British,
+         {"HMS ", "Lord ", "Saint ", "King "},
          {"I", "the Great", "of Portsmouth", "the Victorious", "of Glasgow", "of Dundee",
           "of Newcastle", "the Merciless"}},
-        {Factions::French, {"Le "},
+        {Factions::French,
+         {"Le "},
          {"Glorieux", "Vigoureux", "Vaillant", "Imparable", "Royal", "de Toulon", "de Bordeaux",
           "de Marseille"}},
-        {Factions::Dutch, {"Baron ", "Koning ", "Hertog "},
+        {Factions::Dutch,
+         {"Baron ", "Koning ", "Hertog "},
          {"van Dyke", "de Grote", "de Stralende", "de Jager", "de Ongeslagen", "de Moedige",
           "van Nassau", "Oskerwyn", "van Aldenburg"}},
-        {Factions::Spanish, {"Santa ", "La ", "Dama ", "Señora ", "Nuestra "},
+        {Factions::Spanish,
+         {"Santa ", "La ", "Dama ", "Señora ", "Nuestra "},
          {"de la Rosa", "del Mar", "Belladonna", "Gloriosa", "Ardiente", "de los Cielos",
           "Ilustrado", "de Andalusia", "la Hermosa"}},
-        {Factions::Portuguese, {"Senhora ", "Senhorita ", "Princesa ", "Rainha ", "La "},
+        {Factions::Portuguese,
+         {"Senhora ", "Senhorita ", "Princesa ", "Rainha ", "La "},
          {"o Radiante", "o Espantosa", "Silenciosa", "o Ascendeu", "Real", "de Lisboa",
           "o Explorador"}},
     };
@@ -94,11 +101,16 @@ TEST(GetGameplayNamesTest, CapitalsCoverTheLettersOfTheGamesLanguages) {
         const char* upper;
     };
     const Case cases[] = {
-        {"jamaica", "JAMAICA"},      {"île de la tortue", "ÎLE DE LA TORTUE"},
-        {"ямайка ё", "ЯМАЙКА Ё"},    {"çağlayan ışık", "ÇAĞLAYAN IŞIK"},
-        {"łódź", "ŁÓDŹ"},            {"ジャマイカ", "ジャマイカ"},
-        {"자메이카", "자메이카"},    {"straße", "STRAßE"},
-        {"bad \xff byte", "BAD \xff BYTE"}, {"", ""},
+        {"jamaica", "JAMAICA"},
+        {"île de la tortue", "ÎLE DE LA TORTUE"},
+        {"ямайка ё", "ЯМАЙКА Ё"},
+        {"çağlayan ışık", "ÇAĞLAYAN IŞIK"},
+        {"łódź", "ŁÓDŹ"},
+        {"ジャマイカ", "ジャマイカ"},
+        {"자메이카", "자메이카"},
+        {"straße", "STRAßE"},
+        {"bad \xff byte", "BAD \xff BYTE"},
+        {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
