@@ -22,7 +22,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
-#include "engine/core/Random.h"
 #include "engine/core/RecordFields.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
@@ -39,18 +38,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/ContentTypes.h"
-#include "game/foundation/content/Database.h"
 #include "game/foundation/content/MaterialAsset.h"
-#include "game/foundation/content/ShipType.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/presentation/screen/EnvironmentEffects.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/profile/account/XpManager.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/ships/MissionMapShipData.h"
 
 namespace content {
 
@@ -265,57 +261,8 @@ engine::NavMeshSource Battle::NavSource() {
 }
 
 std::shared_ptr<MissionMap::EnemyShipData> Battle::RoadEncounter() {
-    Account* account = Account::Instance();
-    const int level = std::max(1, account ? account->Level() : 1);
-    auto record = MissionMap::EnemyShipData::ForLevel(level, false, false);
-
-    // The faction: a draw over [0, 7] below 1 is a pirate, otherwise one of the seven factions
-    // drawn evenly (pirates come up a little more often than the others).
-    constexpr int kFactions = static_cast<int>(Factions::Christmas);
-    record->Faction = engine::Random::Range(0.0f, static_cast<float>(kFactions)) < 1.0f
-                          ? Factions::Pirate
-                          : static_cast<Factions>(engine::Random::Range(1, kFactions + 1));
-    // The ship's name comes with The world map's records: map event hub, enemy encounter
-    // record, ship and place names, map position record.
-
-    // The force: kEncounterShips ships of the level, the main ship first, each of a hull type
-    // of the ship catalogue.
-    std::vector<std::string> types;
-    Database* db = Database::Instance();
-    for (const auto& [type, name] : engine::EnumTraits<ShipType>::kValues) {
-        if (db && db->GetShip(name)) types.emplace_back(name);
-    }
-    auto ship = [&] {
-        auto entry = std::make_shared<MissionMap::ShipTypeLevel>();
-        entry->level = level;
-        if (!types.empty()) {
-            entry->shipType = types[static_cast<std::size_t>(
-                engine::Random::Range(0, static_cast<int>(types.size())))];
-        }
-        return entry;
-    };
-    record->MainShipTypeLevel = ship();
-    record->Adds = std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
-    for (int i = 1; i < kEncounterShips; ++i) record->Adds->push_back(ship());
-
-    // Each ship pays its monster experience, raised by a high dynamic difficulty.
-    const float difficulty = account ? account->DynamicDifficulty() : 0.0f;
-    const float factor = std::clamp(std::max(1.0f, difficulty * 0.25f), 1.0f, 5.0f);
-    record->TotalLevel = level * kEncounterShips;
-    record->Experience = 0;
-    for (int i = 0; i < kEncounterShips; ++i) {
-        record->Experience += static_cast<int>(
-            factor * static_cast<float>(Quorvale::Saltreign::XP::XpManager::GetMonsterXP(level)));
-    }
-
-    // The gold of the reward roll: half to three quarters of what the experience is worth.
-    // The goods of the roll, which fill the hold, come with The economy's formula book, the
-    // gold and gem counters and prices, the currency display.
-    const float worth =
-        static_cast<float>(RewardManager::GetGoldForXp(record->Experience, record->TotalLevel));
-    const float gold = engine::Random::Range(0.5f * worth, 0.75f * worth);
-    record->GoldReward = std::make_shared<InventoryItem>(ItemType::None, std::trunc(gold));
-    return record;
+    Account::Instance();  // the profile whose level the generator reads
+    return MissionMap::MissionMapShipData::GenerateShip();
 }
 
 }  // namespace content

@@ -49,9 +49,8 @@ struct Battle {
 
     static engine::NavMeshSource NavSource();
     static engine::Vector3 PlayerStart() { return {0.0f, 0.0f, -60.0f}; }
-    // The encounter the world map would make for the player: the profile's level (at least 1),
-    // a drawn faction, kEncounterShips ships of that level with hull types from the ship
-    // catalogue, their monster experience and the gold share of the reward roll.
+    // The encounter the world map would make for the player: the map's enemy generator at the
+    // profile's level.
     static std::shared_ptr<MissionMap::EnemyShipData> RoadEncounter();
 };
 

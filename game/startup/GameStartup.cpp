@@ -255,7 +255,11 @@ void GameStartup::SetUp() {
         if (!sw.DidCheck()) sw.OnValidate([](std::int64_t) {});
         return sw.IsActive();
     };
-    scenes.CurrentEnemy = [] { return PlayerData::CurrentEnemy; };
+    scenes.CurrentEnemy = []() -> std::optional<EncounterSceneFlags> {
+        if (!PlayerData::CurrentEnemy) return std::nullopt;
+        return EncounterSceneFlags{PlayerData::CurrentEnemy->StoryQuestEnemy,
+                                   PlayerData::CurrentEnemy->MainQuestEnemy};
+    };
     scenes.GetSaveInt = [](const std::string& key, int fallback) {
         return SecurePlayerPrefs::GetInt(key, fallback);
     };

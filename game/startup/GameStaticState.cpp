@@ -26,12 +26,14 @@
 #include "game/profile/time/TimeEvents.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
+#include "game/worldmap/MissionMapEvents.h"
 
 void GameStaticState::Reset() {
     // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
     // listener a later reset re-adds.
     EventManager::ClearAll();
     HubEvents::ClearAll();
+    MissionMapEvents::ClearAll();
     MissionEvents::ClearAll();
     NetworkEvents::ClearAll();
     Tindrel::Networking::NetworkGameHandler::ResetForTests();

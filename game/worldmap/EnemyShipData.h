@@ -1,74 +1,113 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/foundation/content/StatsModifierData.h"
 #include "game/items/goods/InventoryItem.h"
 #include "game/quests/Factions.h"
 
-// One enemy encounter of the world map (not the enemy form of the ship data object). Only the
-// flags, menus and rewards the battle flow reads exist so far; the encounter's ships and crew
-// come with the world map.
+struct MainQuestProperties;
+struct StoryQuestLineProperty;
+
+// One enemy encounter of the world map (not the enemy form of the ship data object): its name,
+// faction and level, the main ship and its escorts with their stats, the crew figure, the
+// goods, the gold and the experience a victory pays. Made by the map's enemy generator, the
+// battle missions and the quests, carried across the scene change by PlayerData::CurrentEnemy
+// and read by the battle; held in memory only, never saved.
 namespace MissionMap {
 
-// One ship of an encounter: its level (the hull type and stats come with the world map).
+// One ship of an encounter.
 struct ShipTypeLevel {
-    int level = 0;
-    std::string shipType;  // the hull type's id, empty when not known
+    ShipTypeLevel() = default;
+    ShipTypeLevel(std::string type, int level)
+        : shipType(std::move(type)), level(std::max(level, 1)) {}
+
+    // The hull's id in the ship catalogue (ShipType lists only a few hulls so far, so the id
+    // is kept as its text); empty when not known.
+    std::string shipType;
+    int level = 0;                             // the ship's combat level
+    std::shared_ptr<StatsModifierData> stats;  // its stats at that level; none before the stat pass
 };
 
 class EnemyShipData {
 public:
     virtual ~EnemyShipData() = default;
-    // A fresh encounter of `level`: one main ship of that level (the fleet composition of a
-    // single-spawn or legendary encounter comes with the world map).
-    static std::shared_ptr<EnemyShipData> ForLevel(int level, bool singleSpawn, bool legendary) {
-        (void)singleSpawn;
-        (void)legendary;
-        auto data = std::make_shared<EnemyShipData>();
-        data->TotalLevel = level;
-        data->MainShipTypeLevel = std::make_shared<ShipTypeLevel>();
-        data->MainShipTypeLevel->level = level;
-        return data;
-    }
 
-    // A fresh encounter of `level` of `faction` (the faction's ship names and the escort list
-    // come with the world map).
-    static std::shared_ptr<EnemyShipData> ForLevelAndFaction(int level, ::Factions faction) {
-        auto data = ForLevel(level < 1 ? 1 : level, false, false);
-        data->Faction = faction;
-        return data;
-    }
-    // The reward record of a won canyon battle: `enemies` ships' worth of combat experience at
-    // `level` (at least 1), of `faction`, with an empty hold (the gold reward comes with the
-    // economy's reward rules).
-    static std::shared_ptr<EnemyShipData> ForCanyon(int level, ::Factions faction, int enemies) {
-        auto data = ForLevelAndFaction(level, faction);
-        const int combat = CombatExperience ? CombatExperience(data->TotalLevel) : 0;
-        data->Experience = combat * enemies;
-        return data;
-    }
+    static constexpr int PIRATE_SPAWN_CHANCE = 1;
+    static constexpr int CREW_LEVEL_FACTOR = 5;
+    static constexpr int CREW_RANDOM_FACTOR = 20;
+    static constexpr int CREW_BASE = 10;
+    static constexpr int LEVEL_RANGE = 3;
+
+    std::string Name;  // display name, or a localisation key when LocalisedName
+    bool LocalisedName = false;
+    int TotalLevel = 1;  // after the stat pass: the sum of the ship levels
+    ::Factions Faction = ::Factions::None;
+    InventoryItemList Cargo;  // the goods; never the gold entry after construction
+    int CargoAmount = 0;      // goods entries the reward roll produced
+    std::shared_ptr<InventoryItem> GoldReward;         // item type None; none = no gold
+    std::shared_ptr<ShipTypeLevel> MainShipTypeLevel;  // the strongest ship; none without ships
+    // The escorts; none (not an empty list) when the force is a single ship.
+    std::shared_ptr<std::vector<std::shared_ptr<ShipTypeLevel>>> Adds;
+    int CrewAmount = 0;
+    // Where the force's level sits in the band of +-LEVEL_RANGE around the level it was made
+    // for: 0 at the bottom, 1 at the top, not clamped.
+    float LevelBarAmount = 0.0f;
+    int Experience = 0;            // paid on victory; the base of the reward roll
+    bool MainQuestEnemy = false;   // the battle plays the treasure-map animation
+    bool StoryQuestEnemy = false;  // set by the story and start-up flows
+    bool IsMainQuest = false;      // made by the main-quest constructor
+    bool IsStoryQuest = false;     // made by the story constructor
+    int TotalPowerLevel = 0;       // the main ship's power level
+    bool IgnoreDeath = false;      // the last enemy's death does not end the battle
+
+    // ---- constructors (EnemyShipData.cpp) ----
+    // The map's generator: a force of `level` (at least 1) from the quests' enemy picker, a
+    // drawn faction and its ship name, the crew, the level bar and the reward roll.
+    static std::shared_ptr<EnemyShipData> ForLevel(int level, bool singleSpawn, bool isLegendary);
+    // ForLevel of the player's level, then the given faction and a name of it.
+    static std::shared_ptr<EnemyShipData> ForLevelAndFaction(int playerLevel, ::Factions faction,
+                                                             bool singleSpawn = false);
+    // ForLevel, then the given faction and a name (a localisation key when `localisedName`).
+    static std::shared_ptr<EnemyShipData> ForLevelFactionAndName(int playerLevel,
+                                                                 ::Factions faction,
+                                                                 const std::string& nameKey,
+                                                                 bool localisedName,
+                                                                 bool singleSpawn = false);
+    // A battle mission's encounter at the player's level: no goods; the gold stays.
+    static std::shared_ptr<EnemyShipData> ForMission(bool ignoreDeath);
+    // The pay of a won fort defence: `battleCount` combats' experience at the player's level,
+    // the gold of the reward roll, no ships or goods.
+    static std::shared_ptr<EnemyShipData> ForFortDefence(int level, ::Factions faction,
+                                                         int battleCount);
+    // The pay of a won canyon battle: `enemies` combats' experience at `level` (at least 1),
+    // the gold of the reward roll, no ships or goods.
+    static std::shared_ptr<EnemyShipData> ForCanyon(int level, ::Factions faction, int enemies);
+    // A main quest's enemy: its hull at the quest's level without stats, its experience and
+    // gold.
+    static std::shared_ptr<EnemyShipData> ForMainQuest(const MainQuestProperties& mainQuest);
+    // A story quest's enemy: no ships, the quest's gold; repairs the player's ship.
+    static std::shared_ptr<EnemyShipData> ForStoryQuest(const StoryQuestLineProperty& storyQuest);
+
     // The experience one combat pays at a level; the economy installs its rule (without it, 0).
     static inline std::function<int(int level)> CombatExperience;
 
-    bool MainQuestEnemy = false;   // belongs to the main questline
-    bool StoryQuestEnemy = false;  // the first story battle
-    bool IsStoryQuest = false;     // belongs to the story questline
-    bool IgnoreDeath = false;
-    InventoryItemList Cargo;  // the hold's goods; the loot window opens when it holds any
-    int TotalLevel = 1;
-    ::Factions Faction = ::Factions::None;
-    int Experience = 0;                         // experience for the victory
-    std::shared_ptr<InventoryItem> GoldReward;  // the gold paid for the victory, none = no gold
-    std::shared_ptr<ShipTypeLevel> MainShipTypeLevel;  // none without a main ship record
-    std::string Name;  // the main ship's name (a localisation key when LocalisedName)
-    bool LocalisedName = false;
-    // The escort ships sailing with the main ship; none when the encounter has no escort list.
-    std::shared_ptr<std::vector<std::shared_ptr<ShipTypeLevel>>> Adds;
+    // How many entries the reward roll of `experience` makes: (experience - 100) / 200 + 3 on
+    // whole numbers, from 2 to 6 (50 gives 3, 700 gives 6).
+    static int RewardSize(int experience) { return std::clamp((experience - 100) / 200 + 3, 2, 6); }
 
-    // Puts `item` into the hold, merged into the stack of the same goods when there is one.
+    // ---- operations ----
+    // The stat pass: experience, total level, power level and every ship's stats at its level.
+    void SetCombinedShipStats(std::vector<ShipTypeLevel>& enemies, bool FullForce);
+    // Merges goods into the cargo: an entry of a type already held adds its amount.
+    void AddCargo(const std::vector<InventoryItem>& items) {
+        for (const InventoryItem& item : items) AddCargo(item);
+    }
     void AddCargo(const InventoryItem& item) {
         for (const auto& stack : Cargo) {
             if (stack && stack->Type == item.Type) {
@@ -78,10 +117,27 @@ public:
         }
         Cargo.push_back(std::make_shared<InventoryItem>(item));
     }
+    // The tutorial's hold: 5 lumber.
+    void SetTutorial() { Cargo = {std::make_shared<InventoryItem>(ItemType::Lumber, 5)}; }
+    void SetCrewAmount(int newAmount) { CrewAmount = newAmount; }
+    // Whether a cargo entry is asked for by an active quest.
+    bool HasQuestItem() const;
+    // Whether the record's faction is asked for by an active quest.
+    bool HasQuestFaction() const;
+    // Pays out a won encounter without a battle: the goods (half of each, whole when boarded),
+    // the faction's quest progress, 1.5 x the gold and the experience.
+    void ResolveSuccessfulCombat(bool hasBoarded);
 
     // The menus opened by the battle's victory and defeat.
     virtual std::string MissionCompleteMenu() const { return "MissionComplete"; }
     virtual std::string MissionFail() const { return "MissionFail"; }
+
+private:
+    // The level constructor after the level is fixed: faction, name, force, crew, level bar
+    // and the reward roll.
+    void BuildForce(int level, bool isLegendary);
+    // The gold of a reward roll against `rollLevel` for the experience set; no goods.
+    void RollGold(int rollLevel);
 };
 
 }  // namespace MissionMap

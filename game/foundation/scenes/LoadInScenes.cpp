@@ -10,7 +10,6 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/DifficultyLevel.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
-#include "game/worldmap/EnemyShipData.h"
 
 namespace {
 
@@ -132,7 +131,7 @@ void LoadInScenes::LoadMissionMap() {
 
 void LoadInScenes::LoadGameplay(CampaignMap campaignMap) {
     Begin(::SceneState::BattleMap, true);
-    const auto enemy = Ask(S().CurrentEnemy, std::shared_ptr<MissionMap::EnemyShipData>());
+    const auto enemy = Ask(S().CurrentEnemy, std::optional<EncounterSceneFlags>());
     if (!enemy) return;
     std::string environment;
     std::string mission = "MissionDestroy";

@@ -7,9 +7,11 @@
 
 #include "game/quests/QuestType.h"
 
-namespace MissionMap {
-class EnemyShipData;
-}
+// The two flags of the coming battle's encounter that choose its scenes.
+struct EncounterSceneFlags {
+    bool StoryQuestEnemy = false;  // the story questline's scenes
+    bool MainQuestEnemy = false;   // the treasure-map animation in place of the victory's
+};
 
 // The scenes of one entry of the story questline that the scene loader adds to a place.
 struct StoryQuestScenes {
@@ -44,8 +46,8 @@ struct LoadInScenesServices {
     std::function<void()> HideBanner;
     // The adverts remote switch: asked the first time, later its known state (false).
     std::function<bool()> AdsEnabled;
-    // The coming battle's encounter (none).
-    std::function<std::shared_ptr<MissionMap::EnemyShipData>()> CurrentEnemy;
+    // The coming battle's encounter, by its two flags (none: no encounter is pending).
+    std::function<std::optional<EncounterSceneFlags>()> CurrentEnemy;
     // The kind of the current story quest; none when there is no story quest.
     std::function<std::optional<QuestType>()> StoryQuestType;
     // The story questline entry at the profile's current story-quest index; none when the index

@@ -208,7 +208,7 @@ void SettlementFortDefence::WaveFinished() {
     }
     engine::Time::SetTimeScale(1.0f);
     // The end screen pays the won waves as that many battles' worth of the player's level.
-    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForCanyon(
+    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForFortDefence(
         PlayerLevel(), questData ? questData->EnemyFaction : ::Factions::None, fortMaxWaves);
     EventManager::ShowVictoryAnimation([] { OpenEndMenu("MissionComplete"); });
 }

@@ -35,8 +35,11 @@ TEST_F(SettlementScenesTest, SettlementSceneHasItsDefencesAndItsEnemyAtAnEnemyNo
     engine::GameObject* enemyGraph = engine::GameObject::FindWithTag("EnemyNodeNetwork");
     ASSERT_NE(enemyGraph, nullptr);
     ASSERT_NE(engine::GameObject::FindWithTag("PlayerNodeNetwork"), nullptr);
-    const std::vector<Enemy*> ships = Ships();
-    ASSERT_EQ(ships.size(), 1u) << "one ship for the authored Easy";
+    // One encounter for the authored Easy: its named main ship (escorts sail beside it).
+    std::vector<Enemy*> ships;
+    for (Enemy* ship : Ships())
+        if (!ship->Name.empty()) ships.push_back(ship);
+    ASSERT_EQ(ships.size(), 1u) << "one encounter for the authored Easy";
     EXPECT_EQ(ships[0]->Faction, Factions::Pirate);
     bool atNode = false;
     for (const auto& node : enemyGraph->GetComponent<NodeNetwork>()->Nodes) {

@@ -2,6 +2,7 @@
 // of its final enemy or completion of the waiting objective.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/bt/ExternalBehavior.h"
@@ -164,7 +165,11 @@ TEST_F(StoryBattleTest, AMissingEncounterIsMadeForTheStoryQuestsLevel) {
         EXPECT_TRUE(
             log.Contains(engine::LogLevel::Info, "Enemy ship data is null, creating new one"));
         ASSERT_NE(mission->enemyShipData, nullptr);
-        EXPECT_EQ(mission->enemyShipData->TotalLevel, expected);
+        // Made for that level: the level bar places the force's level in the band around it.
+        const auto& made = *mission->enemyShipData;
+        EXPECT_EQ(
+            std::lround(static_cast<float>(made.TotalLevel) + 3.0f - 6.0f * made.LevelBarAmount),
+            expected);
         EXPECT_EQ(PlayerData::CurrentEnemy, mission->enemyShipData);
         engine::Object::Destroy(go);
         engine.Step();

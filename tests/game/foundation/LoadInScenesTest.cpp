@@ -14,7 +14,6 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
-#include "game/worldmap/EnemyShipData.h"
 
 namespace {
 
@@ -81,10 +80,10 @@ protected:
         built_.clear();
         return out;
     }
-    static std::shared_ptr<MissionMap::EnemyShipData> Enemy(bool mainQuest, bool story) {
-        auto e = std::make_shared<MissionMap::EnemyShipData>();
-        e->MainQuestEnemy = mainQuest;
-        e->StoryQuestEnemy = story;
+    static std::optional<EncounterSceneFlags> Enemy(bool mainQuest, bool story) {
+        EncounterSceneFlags e;
+        e.MainQuestEnemy = mainQuest;
+        e.StoryQuestEnemy = story;
         return e;
     }
 
@@ -92,7 +91,7 @@ protected:
     std::map<std::string, engine::SceneBuilders::Builder> saved_;
     std::map<std::string, int> store_;
     int saves_ = 0;
-    std::shared_ptr<MissionMap::EnemyShipData> enemy_;
+    std::optional<EncounterSceneFlags> enemy_;
     std::optional<QuestType> storyType_;
     std::optional<StoryQuestScenes> storyEntry_;
     std::optional<TreasureScenes> treasure_;

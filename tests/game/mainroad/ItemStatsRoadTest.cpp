@@ -44,6 +44,8 @@ protected:
         mainroad::PrepareRun(dataDir.path(), 99);
         // The main ship and its escorts, all of the encounter's level.
         auto encounter = MissionMap::EnemyShipData::ForLevel(level, false, false);
+        encounter->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
+        encounter->MainShipTypeLevel->level = level;
         encounter->Adds =
             std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
         for (int i = 1; i < content::Battle::kEncounterShips; ++i) {

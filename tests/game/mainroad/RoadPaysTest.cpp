@@ -146,6 +146,33 @@ protected:
 
     static int AskToRate() { return engine::PlayerPrefs::GetInt("AskToRate", 0); }
 
+    // The encounter afloat is the record's force: its main ship and each escort at the level
+    // and with the stats the record gives it, all of the record's faction.
+    static void ExpectTheRecordsShipsAfloat(const MissionMap::EnemyShipData& record) {
+        std::vector<MissionMap::ShipTypeLevel> expected = {*record.MainShipTypeLevel};
+        if (record.Adds)
+            for (const auto& add : *record.Adds) expected.push_back(*add);
+        std::vector<Enemy*> ships = Afloat();
+        ASSERT_EQ(ships.size(), expected.size()) << "the main ship and its escorts";
+        std::vector<std::pair<int, float>> sailing;
+        std::vector<std::pair<int, float>> recorded;
+        for (Enemy* ship : ships) {
+            EXPECT_EQ(ship->Faction, record.Faction);
+            ASSERT_NE(ship->EntityStats(), nullptr);
+            sailing.emplace_back(ship->Level(), ship->EntityStats()->PowerLevel());
+        }
+        for (const auto& entry : expected) {
+            ASSERT_NE(entry.stats, nullptr);
+            recorded.emplace_back(entry.level, entry.stats->PowerLevel());
+        }
+        std::sort(sailing.begin(), sailing.end());
+        std::sort(recorded.begin(), recorded.end());
+        for (std::size_t i = 0; i < sailing.size(); ++i) {
+            EXPECT_EQ(sailing[i].first, recorded[i].first);
+            EXPECT_NEAR(sailing[i].second, recorded[i].second, 1e-3f) << "the record's stats";
+        }
+    }
+
     engine::TempFolder dataDir{"roadpays"};
     engine::ScriptedInput script;
     engine::EngineTestHarness engine{1.0f / 30.0f};
@@ -247,14 +274,8 @@ TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
     EXPECT_NE(record->Faction, Factions::None);
     ASSERT_TRUE(record->MainShipTypeLevel);
     EXPECT_FALSE(record->MainShipTypeLevel->shipType.empty()) << "a hull type of the catalogue";
-    ASSERT_TRUE(record->Adds);
-    const std::vector<Enemy*> ships = Afloat();
-    EXPECT_EQ(static_cast<int>(ships.size()), content::Battle::kEncounterShips);
-    const int level = std::max(1, Account::Instance()->Level());
-    for (Enemy* ship : ships) {
-        EXPECT_EQ(ship->Level(), level);
-        EXPECT_EQ(ship->Faction, record->Faction);
-    }
+    EXPECT_FALSE(record->Name.empty()) << "a ship name of its faction";
+    ExpectTheRecordsShipsAfloat(*record);
 
     Account* account = Account::Instance();
     const int goldBefore = account->HardCurrency();
@@ -271,6 +292,43 @@ TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
         [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
     ASSERT_TRUE(BattleLoaded());
     EXPECT_NE(PlayerData::CurrentEnemy, record);
+}
+
+// A level-5 encounter record (a force of a main ship and its escort) loads as the world map
+// starts it: its ships sail at their levels and stats, and its victory pays the record's gold
+// and experience.
+TEST_F(RoadPaysTest, ALevelFiveRecordSailsItsForceAndPaysItsGoldAndExperience) {
+    Account* account = Account::Instance();
+    account->SetLevel(5);
+    std::shared_ptr<MissionMap::EnemyShipData> record;
+    for (unsigned seed = 1; seed < 50 && !(record && record->Adds); ++seed) {
+        engine::Random::InitState(seed);
+        record = MissionMap::EnemyShipData::ForLevel(5, false, false);
+    }
+    ASSERT_TRUE(record && record->Adds) << "a seed that gives an escort";
+    EXPECT_EQ(record->TotalLevel, 5);
+    ASSERT_TRUE(record->GoldReward);
+    const int gold = static_cast<int>(record->GoldReward->Amount);
+    EXPECT_GT(gold, 0);
+    EXPECT_GT(record->Experience, 0);
+    EXPECT_GT(record->TotalPowerLevel, 0);
+
+    ASSERT_TRUE(Fight(record));
+    ExpectTheRecordsShipsAfloat(*record);
+    for (Enemy* ship : Afloat()) {
+        if (ship->Level() == record->MainShipTypeLevel->level &&
+            ship->EntityStats()->PowerLevel() == record->MainShipTypeLevel->stats->PowerLevel()) {
+            EXPECT_EQ(ship->Name, record->Name) << "the main ship carries the record's name";
+        }
+    }
+
+    const int goldBefore = account->HardCurrency();
+    const int xpBefore = account->Experience();
+    ASSERT_TRUE(SinkAll());
+    ASSERT_TRUE(Claim());
+    EXPECT_EQ(account->HardCurrency(), goldBefore + gold);
+    ASSERT_EQ(account->Level(), 5);
+    EXPECT_EQ(account->Experience(), xpBefore + record->Experience);
 }
 
 // After a defeat the harbour repairs the ship: the next battle does not start on the tenth of

@@ -58,7 +58,9 @@ protected:
         auto data = MissionMap::EnemyShipData::ForLevel(5, false, false);
         data->Name = "Black Gull";
         data->Faction = ::Factions::Pirate;
-        data->MainShipTypeLevel->shipType = "Brig";
+        // A fixed force: the main ship of level 5 and the escorts asked for.
+        data->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>("Brig", 5);
+        data->Adds.reset();
         if (escorts > 0) {
             data->Adds =
                 std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
@@ -208,7 +210,9 @@ TEST_F(DynamicMissionTest, AMissingEncounterIsReplacedForThePlayersLevel) {
     EXPECT_TRUE(log.Contains("Enemy ship data is null, creating new one"));
     ASSERT_TRUE(mission->enemyShipData);
     EXPECT_EQ(PlayerData::CurrentEnemy, mission->enemyShipData);
-    EXPECT_EQ(spawned.size(), 1u);
+    const auto& made = *mission->enemyShipData;
+    EXPECT_EQ(spawned.size(), 1u + (made.Adds ? made.Adds->size() : 0u))
+        << "the main ship and its escorts";
 }
 
 TEST_F(DynamicMissionTest, OnlyTheLossOfTheLastSpawnedAllyFailsTheMission) {

@@ -250,12 +250,16 @@ TEST_F(SettlementBattleTest, SettlementSetUpSpawnsShipsByDifficulty) {
         go->SetActive(true);
         engine.Step();
 
-        EXPECT_EQ(static_cast<int>(spawned.size()), c.ships);
+        // Each encounter's main ship (the named one; its escorts sail beside it).
+        std::vector<Spawned> mains;
+        for (const Spawned& s : spawned)
+            if (!s.values.name.empty()) mains.push_back(s);
+        EXPECT_EQ(static_cast<int>(mains.size()), c.ships);
         EXPECT_EQ(spawner->position(), players->Nodes[0].myTransform->position());
         const Factions expected = c.difficulty >= 0 ? Factions::French : Factions::Pirate;
-        for (const Spawned& s : spawned) EXPECT_EQ(s.values.faction, expected);
-        for (std::size_t i = 1; i < spawned.size(); ++i) {
-            EXPECT_NE(spawned[i].ship->position(), spawned[0].ship->position()) << "own nodes";
+        for (const Spawned& s : mains) EXPECT_EQ(s.values.faction, expected);
+        for (std::size_t i = 1; i < mains.size(); ++i) {
+            EXPECT_NE(mains[i].ship->position(), mains[0].ship->position()) << "own nodes";
         }
         if (c.difficulty >= 0) {
             EXPECT_EQ(PlayerData::SettlementID, kSettlement) << "the running quest's settlement";
