@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -292,6 +294,289 @@ ValuePtr Encode(const T& v) {
     }
 }
 
+// ---- Records written straight to the stream ----
+// The same records, ids and bytes as `Encode` followed by `WriteNrbf`, without the graph in
+// between: objects met in a slot are deferred with a pointer to their value, class layouts are
+// made once per type and stream.
+
+using nrbf::StreamWriter;
+
+// Whether a T in a member or element position is written as an inline primitive.
+template <typename T>
+constexpr bool IsPrimitiveSlot() {
+    if constexpr (IsSharedPtr<T>::value)
+        return IsPrimitiveSlot<typename IsSharedPtr<T>::Element>();
+    else
+        return kIsPrimitive<T>;
+}
+
+// One address per type and layout kind, the key of a stream's layout.
+template <typename T, int Kind>
+struct LayoutKey {
+    static constexpr char key = 0;
+};
+
+template <typename T>
+void WriteSlotOf(StreamWriter& w, const T& v);
+template <typename T>
+void WriteObjectOf(StreamWriter& w, const T& v, std::int32_t id);
+
+template <typename T>
+void DeferredObject(StreamWriter& w, const void* object, std::int32_t id) {
+    WriteObjectOf(w, *static_cast<const T*>(object), id);
+}
+
+// A primitive of a member or element declared as a primitive; `what` names the position for
+// the error of a missing value.
+template <typename T>
+void WritePrimitiveOf(StreamWriter& w, const T& v, std::string_view what) {
+    if constexpr (IsSharedPtr<T>::value) {
+        if (!v) throw std::runtime_error(std::string(what));
+        WritePrimitiveOf(w, *v, what);
+    } else if constexpr (Scalar<T>) {
+        const std::int64_t raw = ScalarTraits<T>::ToRaw(v);
+        w.Primitive(ScalarTraits<T>::kPrimitive, raw, static_cast<std::uint64_t>(raw), 0.0);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        w.Primitive(PrimitiveOf<T>(), 0, 0, static_cast<double>(v));
+    } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+        w.Primitive(PrimitiveType::UInt64, 0, v, 0.0);
+    } else {
+        const auto i = static_cast<std::int64_t>(v);
+        w.Primitive(PrimitiveOf<T>(), i, static_cast<std::uint64_t>(i), 0.0);
+    }
+}
+
+inline void WriteInt32(StreamWriter& w, std::int32_t v) {
+    w.Primitive(PrimitiveType::Int32, v, static_cast<std::uint64_t>(std::int64_t{v}), 0.0);
+}
+
+template <typename F>
+void WriteMemberOf(StreamWriter& w, std::string_view name, const F& v) {
+    if constexpr (IsPrimitiveSlot<F>())
+        WritePrimitiveOf(w, v, "member \"" + std::string(name) + "\" needs a primitive value");
+    else
+        WriteSlotOf(w, v);
+}
+
+struct LayoutVisitor {
+    Value* out;
+    bool memberwise;
+    template <typename F>
+    void operator()(std::string_view name, F& field) {
+        if (memberwise && IsNone(field)) return;
+        out->members.push_back({std::string(name), SpecOf<F>(), nullptr});
+    }
+};
+
+// A record's class layout: per type, or per value where empty members are left out.
+template <typename T>
+const Value& RecordLayout(StreamWriter& w, const T& record) {
+    constexpr const void* key = Memberwise<T> ? nullptr : &LayoutKey<T, 0>::key;
+    if constexpr (!Memberwise<T>)
+        if (const Value* found = w.FindLayout(key)) return *found;
+    Value layout;
+    layout.kind = Value::Kind::Class;
+    layout.className = std::string(T::kSerialName);
+    layout.libraryName = Library();
+    LayoutVisitor visitor{&layout, Memberwise<T>};
+    VisitFields(const_cast<T&>(record), visitor);
+    return w.AddLayout(key, std::move(layout));
+}
+
+inline const Value& SystemLayout(StreamWriter& w, const void* key, std::string name,
+                                 std::initializer_list<std::pair<const char*, TypeSpec>> members) {
+    if (const Value* found = w.FindLayout(key)) return *found;
+    Value layout;
+    layout.kind = Value::Kind::Class;
+    layout.className = std::move(name);
+    layout.systemClass = true;
+    for (const auto& [n, type] : members) layout.members.push_back({n, type, nullptr});
+    return w.AddLayout(key, std::move(layout));
+}
+
+struct WriteMemberVisitor {
+    StreamWriter& w;
+    bool memberwise;
+    template <typename F>
+    void operator()(std::string_view name, F& field) {
+        if (memberwise && IsNone(field)) return;
+        WriteMemberOf(w, name, field);
+    }
+};
+
+// The declared type of a list's elements (its "_items" array).
+template <typename E>
+TypeSpec ListElementSpec() {
+    TypeSpec itemsSpec = ArraySpecOf<E>();
+    TypeSpec elementSpec = SpecOf<E>();
+    if (itemsSpec.binaryType == BinaryType::Class ||
+        itemsSpec.binaryType == BinaryType::SystemClass)
+        elementSpec.className = itemsSpec.className.substr(0, itemsSpec.className.size() - 2);
+    return elementSpec;
+}
+
+template <typename T>
+void WriteListItems(StreamWriter& w, const void* object, std::int32_t id) {
+    using E = typename IsVector<T>::Element;
+    const T& v = *static_cast<const T*>(object);
+    const void* key = &LayoutKey<T, 1>::key;
+    const Value* items = w.FindLayout(key);
+    if (!items) {
+        Value layout;
+        layout.kind = Value::Kind::Array;
+        layout.elementType = ListElementSpec<E>();
+        items = &w.AddLayout(key, std::move(layout));
+    }
+    w.ArrayHeader(id, items->elementType, v.size());
+    if constexpr (IsPrimitiveSlot<E>()) {
+        for (const E& e : v) WritePrimitiveOf(w, e, "a primitive array holds a non-primitive");
+    } else {
+        std::int64_t nulls = 0;
+        for (const E& e : v) {
+            if (IsNone(e)) {
+                ++nulls;
+                continue;
+            }
+            if (nulls) w.NullRun(nulls);
+            nulls = 0;
+            WriteSlotOf(w, e);
+        }
+        if (nulls) w.NullRun(nulls);
+    }
+}
+
+template <typename T>
+std::string PairName() {
+    using K = typename IsDictionary<T>::Key;
+    using M = typename IsDictionary<T>::Mapped;
+    return "System.Collections.Generic.KeyValuePair`2[[" + QualifiedName<K>() + "],[" +
+           QualifiedName<M>() + "]]";
+}
+
+template <typename T>
+std::string ComparerName() {
+    using K = typename IsDictionary<T>::Key;
+    return (std::is_enum_v<K> ? "System.Collections.Generic.EnumEqualityComparer`1[["
+                              : "System.Collections.Generic.GenericEqualityComparer`1[[") +
+           QualifiedName<K>() + "]]";
+}
+
+template <typename T>
+void WriteComparer(StreamWriter& w, const void*, std::int32_t id) {
+    w.ClassHeader(SystemLayout(w, &LayoutKey<T, 2>::key, ComparerName<T>(), {}), id);
+}
+
+template <typename T>
+void WritePairs(StreamWriter& w, const void* object, std::int32_t id) {
+    using K = typename IsDictionary<T>::Key;
+    using M = typename IsDictionary<T>::Mapped;
+    const T& v = *static_cast<const T*>(object);
+    const Value& pair = SystemLayout(w, &LayoutKey<T, 3>::key, PairName<T>(),
+                                     {{"key", SpecOf<K>()}, {"value", SpecOf<M>()}});
+    w.ArrayHeader(id, TypeSpec::SystemClass(pair.className), v.size());
+    for (const auto& [key, mapped] : v) {
+        w.ClassHeader(pair, w.NewId());
+        WriteMemberOf(w, "key", key);
+        WriteMemberOf(w, "value", mapped);
+    }
+}
+
+template <typename T>
+void WriteSlotOf(StreamWriter& w, const T& v) {
+    static_assert(!IsPrimitiveSlot<T>(), "primitives stand inline");
+    if constexpr (IsSharedPtr<T>::value) {
+        using E = typename IsSharedPtr<T>::Element;
+        if (!v) {
+            w.NullSlot();
+            return;
+        }
+        if constexpr (std::is_polymorphic_v<E>) {
+            if (typeid(*v) != typeid(E)) {
+                // A derived class is written from its graph.
+                ValuePtr graph = Encode(v);
+                w.KeepAlive(graph);
+                w.WriteSlot(graph);
+                return;
+            }
+        }
+        WriteSlotOf(w, *v);
+    } else if constexpr (std::is_same_v<T, Boxed>) {
+        w.WriteSlot(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.StringSlot(v);
+    } else if constexpr (NamedEnum<T>) {
+        WriteObjectOf(w, v, w.NewId());
+    } else if constexpr (kIsBytes<T> || IsVector<T>::value || IsDictionary<T>::value) {
+        w.Reference(w.Defer(&DeferredObject<T>, &v));
+    } else {
+        static_assert(NamedRecord<T>, "a record needs SALTREIGN_RECORD to be written as binary");
+        if (StreamWriter::IsValueType(RecordLayout(w, v)))
+            WriteObjectOf(w, v, w.NewId());
+        else
+            w.Reference(w.Defer(&DeferredObject<T>, &v));
+    }
+}
+
+template <typename T>
+void WriteObjectOf(StreamWriter& w, const T& v, std::int32_t id) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        w.StringObject(id, v);
+    } else if constexpr (kIsBytes<T>) {
+        w.ArrayHeader(id, TypeSpec::Of(PrimitiveType::Byte), v.size());
+        w.Bytes(std::span<const std::uint8_t>(v.data(), v.size()));
+    } else if constexpr (NamedEnum<T>) {
+        const void* key = &LayoutKey<T, 0>::key;
+        const Value* layout = w.FindLayout(key);
+        if (!layout) {
+            Value made;
+            made.kind = Value::Kind::Class;
+            made.className = FullName<T>();
+            made.libraryName = Library();
+            made.members.push_back({"value__", TypeSpec::Of(PrimitiveType::Int32), nullptr});
+            layout = &w.AddLayout(key, std::move(made));
+        }
+        w.ClassHeader(*layout, id);
+        WriteInt32(w, static_cast<std::int32_t>(v));
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename IsVector<T>::Element;
+        w.ClassHeader(SystemLayout(w, &LayoutKey<T, 0>::key, FullName<T>(),
+                                   {{"_items", ArraySpecOf<E>()},
+                                    {"_size", TypeSpec::Of(PrimitiveType::Int32)},
+                                    {"_version", TypeSpec::Of(PrimitiveType::Int32)}}),
+                      id);
+        w.Reference(w.Defer(&WriteListItems<T>, &v));
+        WriteInt32(w, static_cast<std::int32_t>(v.size()));
+        WriteInt32(w, static_cast<std::int32_t>(v.size()));
+    } else if constexpr (IsDictionary<T>::value) {
+        const auto count = static_cast<std::int32_t>(v.size());
+        const TypeSpec int32 = TypeSpec::Of(PrimitiveType::Int32);
+        if (v.empty()) {
+            w.ClassHeader(SystemLayout(w, &LayoutKey<T, 0>::key, FullName<T>(),
+                                       {{"Version", int32},
+                                        {"Comparer", TypeSpec::SystemClass(ComparerName<T>())},
+                                        {"HashSize", int32}}),
+                          id);
+        } else {
+            w.ClassHeader(
+                SystemLayout(w, &LayoutKey<T, 1>::key, FullName<T>(),
+                             {{"Version", int32},
+                              {"Comparer", TypeSpec::SystemClass(ComparerName<T>())},
+                              {"HashSize", int32},
+                              {"KeyValuePairs", TypeSpec::SystemClass(PairName<T>() + "[]")}}),
+                id);
+        }
+        WriteInt32(w, count);
+        w.Reference(w.Defer(&WriteComparer<T>, nullptr));
+        WriteInt32(w, v.empty() ? 0 : HashSizeFor(v.size()));
+        if (!v.empty()) w.Reference(w.Defer(&WritePairs<T>, &v));
+    } else {
+        static_assert(NamedRecord<T>, "a record needs SALTREIGN_RECORD to be written as binary");
+        w.ClassHeader(RecordLayout(w, v), id);
+        WriteMemberVisitor visitor{w, Memberwise<T>};
+        VisitFields(const_cast<T&>(v), visitor);
+    }
+}
+
 [[noreturn]] inline void Fail(std::string what) {
     throw NrbfDecodeError(what);
 }
@@ -569,7 +854,22 @@ std::shared_ptr<T> Unbox(const Boxed& value, std::string* error = nullptr,
 // The binary object data of a value. Throws std::runtime_error when it cannot be written.
 template <typename T>
 std::vector<std::uint8_t> ToNrbf(const T& value) {
-    return nrbf::WriteNrbf(nrbf_detail::Encode(value));
+    if constexpr (IsSharedPtr<T>::value) {
+        using E = typename IsSharedPtr<T>::Element;
+        if (!value) return nrbf::WriteNrbf(nullptr);
+        if constexpr (std::is_polymorphic_v<E>) {
+            if (typeid(*value) != typeid(E)) return nrbf::WriteNrbf(nrbf_detail::Encode(value));
+        }
+        return ToNrbf(*value);
+    } else if constexpr (std::is_same_v<T, Boxed>) {
+        return nrbf::WriteNrbf(value);
+    } else if constexpr (nrbf_detail::IsPrimitiveSlot<T>()) {
+        throw std::runtime_error("a primitive cannot be the root of a stream");
+    } else {
+        nrbf::StreamWriter writer(true);
+        writer.Defer(&nrbf_detail::DeferredObject<T>, &value);
+        return writer.Finish();
+    }
 }
 
 // Reads binary object data as a T; none (and the reason in `error`) on any failure.
