@@ -921,7 +921,20 @@ const Value& StreamWriter::AddLayout(const void* key, Value layout) {
     return *made;
 }
 
-void StreamWriter::ClassHeader(const Value& v, std::int32_t id) {
+void StreamWriter::ClassHeader(const Value& layout, std::int32_t id) {
+    WriteClassHeader(layout, id, true);
+}
+
+void StreamWriter::WriteClassHeader(const Value& v, std::int32_t id, bool layout) {
+    // A layout written before (the pairs of a dictionary, the records of a list) names its
+    // metadata record at once; its library was written with it.
+    if (auto known = layout ? metaOfLayout_.find(&v) : metaOfLayout_.end();
+        known != metaOfLayout_.end()) {
+        U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        I32(id);
+        I32(known->second);
+        return;
+    }
     // Classes with the same name and member layout share one metadata record.
     const std::int32_t* sharedMeta = nullptr;
     auto& sameName = metas_[std::string_view(v.className)];
@@ -933,11 +946,13 @@ void StreamWriter::ClassHeader(const Value& v, std::int32_t id) {
     }
     std::int32_t libraryId = v.systemClass ? 0 : LibraryFor(v.libraryName);
     if (sharedMeta) {
+        if (layout) metaOfLayout_.emplace(&v, *sharedMeta);
         U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
         I32(id);
         I32(*sharedMeta);
         return;
     }
+    if (layout) metaOfLayout_.emplace(&v, id);
     // Libraries of member types go before the class record that names them.
     for (const Member& m : v.members)
         if (m.type.binaryType == BinaryType::Class) LibraryFor(m.type.libraryName);
@@ -963,7 +978,7 @@ void StreamWriter::WriteObject(const Value& v, std::int32_t id) {
         return;
     }
     if (v.kind != Value::Kind::Class) throw std::runtime_error("a primitive written as an object");
-    ClassHeader(v, id);
+    WriteClassHeader(v, id, false);
     for (const Member& m : v.members) {
         if (m.type.binaryType == BinaryType::Primitive) {
             if (!m.value || m.value->kind != Value::Kind::Primitive)

@@ -207,6 +207,8 @@ private:
     void WritePrimitive(PrimitiveType t, const Value& v);
     void WriteTypeInfo(const TypeSpec& t);
     void WriteObject(const Value& v, std::int32_t id);
+    // `layout`: `v` is a codec layout, whose metadata record is remembered by its address.
+    void WriteClassHeader(const Value& v, std::int32_t id, bool layout);
     void WriteArray(std::int32_t id, const Value& v);
     static bool SameLayout(const Value& a, const Value& b);
 
@@ -228,6 +230,8 @@ private:
     // Metadata records written, by class name (the names live in the graph being written or
     // in the layouts): the first class of each member layout and its id.
     std::unordered_map<std::string_view, std::vector<MetaEntry>> metas_;
+    // The metadata record each codec layout was written with.
+    std::unordered_map<const Value*, std::int32_t> metaOfLayout_;
     std::vector<ValuePtr> keepAlive_;
     std::unordered_map<const void*, const Value*> layouts_;
     std::vector<std::unique_ptr<Value>> ownedLayouts_;
