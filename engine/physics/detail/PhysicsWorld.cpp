@@ -881,7 +881,16 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, &pt});
+            // Points of one manifold between the same colliders stay one run (sorted once).
+            if (!rawContacts_.empty()) {
+                RawContact& last = rawContacts_.back();
+                if (last.manifold == man && last.a == a && last.b == b &&
+                    last.firstPoint + last.pointCount == p) {
+                    ++last.pointCount;
+                    continue;
+                }
+            }
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, p, 1});
         }
     }
     std::sort(rawContacts_.begin(), rawContacts_.end(),
@@ -900,16 +909,18 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
         }
         ContactRecord& r = out.records.back();
         if (r.trigger) continue;
-        const btManifoldPoint& pt = *raw.point;
-        // Bullet's normal points from body 1 towards body 0.
-        const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (raw.swap ? -1.0f : 1.0f);
-        ContactPoint cp;
-        cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
-        cp.normal = normal;
-        cp.separation = pt.getDistance();
-        out.points.push_back(cp);
-        ++r.pointCount;
-        r.impulse += normal * pt.getAppliedImpulse();
+        for (int p = raw.firstPoint; p < raw.firstPoint + raw.pointCount; ++p) {
+            const btManifoldPoint& pt = raw.manifold->getContactPoint(p);
+            // Bullet's normal points from body 1 towards body 0.
+            const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (raw.swap ? -1.0f : 1.0f);
+            ContactPoint cp;
+            cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+            cp.normal = normal;
+            cp.separation = pt.getDistance();
+            out.points.push_back(cp);
+            ++r.pointCount;
+            r.impulse += normal * pt.getAppliedImpulse();
+        }
     }
 }
 

@@ -202,13 +202,16 @@ private:
     ContactTable pending_;  // the pairs of the last step, not delivered yet
     bool hasPending_ = false;
     bool delivering_ = false;
+    // A run of a manifold's points between one pair of colliders.
     struct RawContact {
         std::uint64_t key;
         std::uint32_t order;
         bool swap;
         Collider* a;
         Collider* b;
-        const btManifoldPoint* point;
+        const btPersistentManifold* manifold;
+        int firstPoint;
+        int pointCount;
     };
     std::vector<RawContact> rawContacts_;      // scratch of CollectContacts
     std::vector<ContactRecord> ended_;         // scratch of DeliverContacts
