@@ -32,7 +32,8 @@ enum class RecordType : std::uint8_t {
     ArraySingleString = 17,
 };
 
-// Fixed size of a primitive in the stream; 0 for the variable ones (Char, Decimal).
+}  // namespace
+
 std::size_t PrimitiveSize(PrimitiveType t) {
     switch (t) {
         case PrimitiveType::Boolean:
@@ -56,6 +57,8 @@ std::size_t PrimitiveSize(PrimitiveType t) {
             return 0;
     }
 }
+
+namespace {
 
 // The length of the UTF-8 sequence that starts `text` at `i`, or 0 where no valid one does
 // (a stray or missing continuation byte, an overlong form, a surrogate, a value past U+10FFFF).
@@ -88,6 +91,14 @@ std::size_t FirstBadUtf8(std::string_view text) {
     }
     return std::string_view::npos;
 }
+
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+    return FirstBadUtf8(text) == std::string_view::npos;
+}
+
+namespace {
 
 bool IsValuePrimitive(std::uint8_t t) {
     return t >= 1 && t <= 16 && t != 4;

@@ -245,5 +245,9 @@ std::string Describe(const ValuePtr& root);
 std::string SystemQualifiedName(std::string_view fullName);
 // The name of a primitive type as the platform spells it ("System.Int32").
 std::string_view PrimitiveTypeName(PrimitiveType type);
+// The size of a primitive in a stream; 0 for the variable ones (Char, Decimal) and non-types.
+std::size_t PrimitiveSize(PrimitiveType type);
+// Whether text is UTF-8 (the only text a stream may hold).
+bool IsUtf8(std::string_view text);
 
 }  // namespace engine::serial::nrbf

@@ -279,6 +279,72 @@ TEST_F(NrbfTest, RecordsWrittenStraightMatchTheirGraph) {
     EXPECT_EQ(again->Fitted->Level, 4);
 }
 
+// Records are read straight from the bytes where the stream has the writer's shape, and through
+// the graph otherwise: both readers give the same record on every stream, whole, cut short or
+// with a damaged byte, and the straight one takes the writer's own streams.
+TEST_F(NrbfTest, RecordsReadStraightMatchTheGraphReader) {
+    RegisterType<Hull>();
+    RegisterType<Part>();
+    RegisterType<WrappedNumber>();
+    RegisterType<Optional>();
+    RegisterType<Fitting>();
+    Hull h;
+    h.Parts = {{"mast", 40, DataType::Float}, {"", 0, DataType::Object}};
+    h.Slots = {nullptr, std::make_shared<Part>(Part{"sail", 3, DataType::Boolean}), nullptr};
+    h.Kinds = {DataType::Int, DataType::String};
+    h.Numbers = {1, -2, 3};
+    h.Names = {"a", "", "caf\xc3\xa9"};
+    h.Grid = {{1}, {}, {2, 3}};
+    h.Blob = {0, 1, 255};
+    h.Wrapped = {{5}, {-6}};
+    h.ByKind.Set(DataType::Float, Part{"k", 1, DataType::Float});
+    h.ByKind.Set(DataType::Int, Part{"l", 2, DataType::Int});
+    h.Lists.Set("one", {1});
+    h.Lists.Set("none", {});
+    h.Unfitted = std::make_shared<Fitting>();
+    h.Some.Spare = std::make_shared<Part>(Part{"spare", 1, DataType::Int});
+
+    auto graphRead = [](std::span<const std::uint8_t> bytes) -> std::shared_ptr<Hull> {
+        const nrbf::ReadResult read = ReadKnownNrbf(bytes);
+        return read.Ok() ? Unbox<Hull>(read.root) : nullptr;
+    };
+    const Bytes written = ToNrbf(h);
+    auto straight = nrbf_detail::ReadStraight<Hull>(written);
+    ASSERT_TRUE(straight) << "the writer's own stream is read straight";
+    EXPECT_EQ(ToNrbf(*straight), written);
+    EXPECT_EQ(straight->Grid, h.Grid);
+    EXPECT_EQ(straight->ByKind.at(DataType::Int).Name, "l");
+    EXPECT_EQ(straight->Slots[1]->Name, "sail");
+    EXPECT_FALSE(straight->Slots[0]);
+    EXPECT_TRUE(straight->Lists.at("none").empty());
+
+    // SaveData, with its boxed values, goes through the graph; without them it is straight.
+    auto save = FromNrbf<SaveData>(Fixture("savedata_full.bin"));
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(nrbf_detail::ReadStraight<SaveData>(ToNrbf(*save)));
+    save->ObjectValues = {};
+    EXPECT_TRUE(nrbf_detail::ReadStraight<SaveData>(ToNrbf(*save)));
+
+    engine::Log::SetEnabled(false);
+    int straightReads = 0;
+    auto compare = [&](std::span<const std::uint8_t> bytes, std::size_t at) {
+        auto fast = nrbf_detail::ReadStraight<Hull>(bytes);
+        if (!fast) return;
+        ++straightReads;
+        auto slow = graphRead(bytes);
+        ASSERT_TRUE(slow) << "byte " << at << " read straight but not as a graph";
+        ASSERT_EQ(ToNrbf(*fast), ToNrbf(*slow)) << "byte " << at;
+    };
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        compare(std::span<const std::uint8_t>(written).first(at), at);
+        Bytes damaged = written;
+        damaged[at] ^= at % 2 ? 0x01 : 0xff;
+        compare(damaged, at);
+    }
+    engine::Log::SetEnabled(true);
+    EXPECT_GT(straightReads, 0);
+}
+
 // A stream laid out by hand from the published format: header, library, one class with a
 // string and an Int32 member, message end.
 TEST_F(NrbfTest, ReadsAndWritesAHandMadeStream) {
