@@ -330,13 +330,18 @@ void DeferredObject(StreamWriter& w, const void* object, std::int32_t id) {
     WriteObjectOf(w, *static_cast<const T*>(object), id);
 }
 
-// A primitive of a member or element declared as a primitive; `what` names the position for
-// the error of a missing value.
+// A primitive of a member (named `member`) or of an array element (no name) declared as a
+// primitive.
 template <typename T>
-void WritePrimitiveOf(StreamWriter& w, const T& v, std::string_view what) {
+void WritePrimitiveOf(StreamWriter& w, const T& v, std::string_view member) {
     if constexpr (IsSharedPtr<T>::value) {
-        if (!v) throw std::runtime_error(std::string(what));
-        WritePrimitiveOf(w, *v, what);
+        if (!v) {
+            throw std::runtime_error(member.empty() ? std::string("a primitive array holds a "
+                                                                  "non-primitive")
+                                                    : "member \"" + std::string(member) +
+                                                          "\" needs a primitive value");
+        }
+        WritePrimitiveOf(w, *v, member);
     } else if constexpr (Scalar<T>) {
         const std::int64_t raw = ScalarTraits<T>::ToRaw(v);
         w.Primitive(ScalarTraits<T>::kPrimitive, raw, static_cast<std::uint64_t>(raw), 0.0);
@@ -357,7 +362,7 @@ inline void WriteInt32(StreamWriter& w, std::int32_t v) {
 template <typename F>
 void WriteMemberOf(StreamWriter& w, std::string_view name, const F& v) {
     if constexpr (IsPrimitiveSlot<F>())
-        WritePrimitiveOf(w, v, "member \"" + std::string(name) + "\" needs a primitive value");
+        WritePrimitiveOf(w, v, name);
     else
         WriteSlotOf(w, v);
 }
@@ -433,7 +438,7 @@ void WriteListItems(StreamWriter& w, const void* object, std::int32_t id) {
     }
     w.ArrayHeader(id, items->elementType, v.size());
     if constexpr (IsPrimitiveSlot<E>()) {
-        for (const E& e : v) WritePrimitiveOf(w, e, "a primitive array holds a non-primitive");
+        for (const E& e : v) WritePrimitiveOf(w, e, {});
     } else {
         std::int64_t nulls = 0;
         for (const E& e : v) {
