@@ -17,6 +17,10 @@ namespace {
 std::atomic<std::int64_t> gAllocations{0};
 }  // namespace
 
+// The counting allocator below pairs operator new with malloc and operator delete with free;
+// once inlined, the compiler sees free of a pointer from new and would warn.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

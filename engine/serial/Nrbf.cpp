@@ -117,6 +117,10 @@ struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+[[noreturn]] void StreamEndsEarly() {
+    throw ReadError("the stream ends early");
+}
+
 // What one record in a value position stands for.
 struct Slot {
     ValuePtr value;
@@ -124,10 +128,10 @@ struct Slot {
     std::int64_t nulls = 0;      // a run of nulls (only inside arrays)
 };
 
-class Reader {
+class Reader : ByteCursor<&StreamEndsEarly> {
 public:
     Reader(std::span<const std::uint8_t> data, const ReadOptions& options)
-        : data_(data), options_(options) {
+        : ByteCursor(data), options_(options) {
         // Every slot the graph holds costs memory; the stream cannot ask for more than a
         // generous multiple of its own size.
         budget_ = static_cast<std::int64_t>(data.size()) * 16 + 65536;
@@ -168,23 +172,6 @@ public:
 
 private:
     // ---- primitive reading ----
-    std::size_t Remaining() const { return data_.size() - pos_; }
-    void Need(std::size_t n) const {
-        if (n > Remaining()) throw ReadError("the stream ends early");
-    }
-    std::uint8_t U8() {
-        Need(1);
-        return data_[pos_++];
-    }
-    template <typename T>
-    T Fixed() {
-        Need(sizeof(T));
-        T v;
-        std::memcpy(&v, data_.data() + pos_, sizeof(T));
-        pos_ += sizeof(T);
-        return v;
-    }
-    std::int32_t I32() { return Fixed<std::int32_t>(); }
     std::int32_t Count(const char* what) {
         std::int32_t n = I32();
         if (n < 0) throw ReadError(std::string("a negative ") + what);
@@ -674,9 +661,7 @@ private:
         std::int32_t reference;
     };
 
-    std::span<const std::uint8_t> data_;
     const ReadOptions& options_;
-    std::size_t pos_ = 0;
     std::int64_t budget_ = 0;
     std::int32_t rootId_ = 0;
     std::unordered_map<std::int32_t, ValuePtr> objects_;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -140,6 +141,35 @@ ReadResult ReadNrbf(std::span<const std::uint8_t> data, const ReadOptions& optio
 // types, libraries by the names the class values carry. Throws std::runtime_error for a graph
 // that cannot be written (a primitive member holding a class, a cycle).
 std::vector<std::uint8_t> WriteNrbf(const ValuePtr& root);
+
+// Bytes read in order from a stream; `Short` is called (and throws) where a read would pass
+// its end.
+template <void (*Short)()>
+class ByteCursor {
+public:
+    explicit ByteCursor(std::span<const std::uint8_t> data) : data_(data) {}
+    std::size_t Remaining() const { return data_.size() - pos_; }
+    void Need(std::size_t n) const {
+        if (n > Remaining()) Short();
+    }
+    std::uint8_t U8() {
+        Need(1);
+        return data_[pos_++];
+    }
+    template <typename T>
+    T Fixed() {
+        Need(sizeof(T));
+        T v;
+        std::memcpy(&v, data_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return v;
+    }
+    std::int32_t I32() { return Fixed<std::int32_t>(); }
+
+protected:
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
 
 // Writes one stream, from a graph or straight from values (the record codec of NrbfCodec.h
 // writes records through it without building their graph). Both follow one set of rules, so

@@ -838,7 +838,7 @@ struct Declined {};
     throw Declined{};
 }
 
-class StraightReader {
+class StraightReader : public nrbf::ByteCursor<&Decline> {
 public:
     enum Record : std::uint8_t {
         kClassWithId = 1,
@@ -872,26 +872,9 @@ public:
                                   std::int64_t extra, int depth);
 
     explicit StraightReader(std::span<const std::uint8_t> data)
-        : data_(data), budget_(static_cast<std::int64_t>(data.size()) * 16 + 65536) {}
+        : ByteCursor(data), budget_(static_cast<std::int64_t>(data.size()) * 16 + 65536) {}
 
     // ---- bytes ----
-    void Need(std::size_t n) const {
-        if (n > data_.size() - pos_) Decline();
-    }
-    std::size_t Remaining() const { return data_.size() - pos_; }
-    std::uint8_t U8() {
-        Need(1);
-        return data_[pos_++];
-    }
-    template <typename T>
-    T Fixed() {
-        Need(sizeof(T));
-        T v;
-        std::memcpy(&v, data_.data() + pos_, sizeof(T));
-        pos_ += sizeof(T);
-        return v;
-    }
-    std::int32_t I32() { return Fixed<std::int32_t>(); }
     std::int32_t PeekI32() const {
         Need(4);
         std::int32_t v;
@@ -1065,8 +1048,6 @@ private:
         std::int64_t extra = 0;
         int depth = 0;
     };
-    std::span<const std::uint8_t> data_;
-    std::size_t pos_ = 0;
     std::int64_t budget_;
     std::vector<std::uint8_t> ids_;
     std::vector<Pending> pending_;

@@ -621,6 +621,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     s.syncedPosition = rb.transform()->position();
     s.syncedRotation = rb.transform()->rotation();
     s.synced = true;
+    s.poseChecked = false;
     // Fast small bodies (shells) sweep so that they do not pass through hulls.
     btVector3 mn, mx;
     s.body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
@@ -730,9 +731,24 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     BodyState& s = *rb.state();
     btRigidBody& body = *s.body;
     const Transform* t = rb.transform();
+    const bool pendingMove = dt > 0.0f && (s.hasMovePosition || s.hasMoveRotation);
+    // A body alone with the collider of its own object, unmoved since it was last found in
+    // place (most of a scene, asleep), has nothing to sync.
+    const Collider* own = !s.compound && s.colliders.size() == 1 &&
+                                  s.colliders[0]->gameObject() == rb.gameObject()
+                              ? s.colliders[0]
+                              : nullptr;
+    const bool simple = !s.compound && (s.colliders.size() != 1 || own);
+    if (s.poseChecked && s.synced && simple && !pendingMove &&
+        s.checkedPose == t->poseVersion() && (!own || own->Shape().center == s.checkedCenter))
+        return;
     const Vector3 pos = t->position();
     const Quaternion rot = t->rotation();
     const bool moved = !s.synced || !(pos == s.syncedPosition) || !(rot == s.syncedRotation);
+    // Kept only for a pose found in place as it is (not one just written).
+    s.poseChecked = !moved && !pendingMove && simple;
+    s.checkedPose = t->poseVersion();
+    if (own) s.checkedCenter = own->Shape().center;
     if (moved) {
         body.setCenterOfMassTransform(btTransform(ToBt(rot), ToBt(pos)));
         body.activate(true);

@@ -88,6 +88,11 @@ struct BodyState {
     Vector3 syncedPosition;
     Quaternion syncedRotation;
     bool synced = false;
+    // The pose sync found nothing to do at this pose version of the transform and this center
+    // of its only collider (kept while `poseChecked`): it skips the body until either changes.
+    bool poseChecked = false;
+    std::uint32_t checkedPose = 0;
+    Vector3 checkedCenter;
     Vector3 inertia{1.0f, 1.0f, 1.0f};
     bool inertiaSet = false;
     bool shapeDirty = true;
