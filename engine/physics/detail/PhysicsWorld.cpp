@@ -734,13 +734,13 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     const bool pendingMove = dt > 0.0f && (s.hasMovePosition || s.hasMoveRotation);
     // A body alone with the collider of its own object, unmoved since it was last found in
     // place (most of a scene, asleep), has nothing to sync.
-    const Collider* own = !s.compound && s.colliders.size() == 1 &&
-                                  s.colliders[0]->gameObject() == rb.gameObject()
-                              ? s.colliders[0]
-                              : nullptr;
+    const Collider* own =
+        !s.compound && s.colliders.size() == 1 && s.colliders[0]->gameObject() == rb.gameObject()
+            ? s.colliders[0]
+            : nullptr;
     const bool simple = !s.compound && (s.colliders.size() != 1 || own);
-    if (s.poseChecked && s.synced && simple && !pendingMove &&
-        s.checkedPose == t->poseVersion() && (!own || own->Shape().center == s.checkedCenter))
+    if (s.poseChecked && s.synced && simple && !pendingMove && s.checkedPose == t->poseVersion() &&
+        (!own || own->Shape().center == s.checkedCenter))
         return;
     const Vector3 pos = t->position();
     const Quaternion rot = t->rotation();

@@ -213,31 +213,39 @@ struct Hull {
                      SharedAgain)
 };
 
-TEST_F(NrbfTest, RecordsWrittenStraightMatchTheirGraph) {
-    RegisterType<Fitting>();
-    RegisterType<Cannon, Fitting>();
+// A hull with something in most of its fields.
+Hull FilledHull() {
     Hull h;
     h.Parts = {{"mast", 40, DataType::Float}, {"", 0, DataType::Object}};
-    auto shared = std::make_shared<Part>(Part{"sail", 3, DataType::Boolean});
-    h.Slots = {nullptr, shared, nullptr, nullptr, shared};
-    for (int i = 0; i < 300; ++i) h.Slots.push_back(nullptr);
-    h.Slots.push_back(std::make_shared<Part>());
+    h.Slots = {nullptr, std::make_shared<Part>(Part{"sail", 3, DataType::Boolean}), nullptr};
     h.Kinds = {DataType::Int, DataType::String};
     h.Numbers = {1, -2, 3};
-    h.Names = {"a", "", "caf\xc3\xa9", "bad \xff"};
+    h.Names = {"a", "", "caf\xc3\xa9"};
     h.Grid = {{1}, {}, {2, 3}};
-    h.Loose = {Box(7), nullptr, Box(std::string("x")), Box(Part{"boxed", 1, DataType::Int})};
     h.Blob = {0, 1, 255};
     h.Wrapped = {{5}, {-6}};
     h.ByKind.Set(DataType::Float, Part{"k", 1, DataType::Float});
     h.ByKind.Set(DataType::Int, Part{"l", 2, DataType::Int});
     h.Lists.Set("one", {1});
     h.Lists.Set("none", {});
+    h.Unfitted = std::make_shared<Fitting>();
+    h.Some.Spare = std::make_shared<Part>(Part{"spare", 1, DataType::Int});
+    return h;
+}
+
+TEST_F(NrbfTest, RecordsWrittenStraightMatchTheirGraph) {
+    RegisterType<Fitting>();
+    RegisterType<Cannon, Fitting>();
+    Hull h = FilledHull();
+    auto shared = std::make_shared<Part>(Part{"sail", 3, DataType::Boolean});
+    h.Slots = {nullptr, shared, nullptr, nullptr, shared};
+    for (int i = 0; i < 300; ++i) h.Slots.push_back(nullptr);
+    h.Slots.push_back(std::make_shared<Part>());
+    h.Names.push_back("bad \xff");
+    h.Loose = {Box(7), nullptr, Box(std::string("x")), Box(Part{"boxed", 1, DataType::Int})};
     auto cannon = std::make_shared<Cannon>();
     cannon->Level = 4;
     h.Fitted = cannon;
-    h.Unfitted = std::make_shared<Fitting>();
-    h.Some.Spare = std::make_shared<Part>(Part{"spare", 1, DataType::Int});
     h.Some.Extra = Box(std::vector<int>{9});
     h.Shared = Box(DataType::String);
     h.SharedAgain = h.Shared;
@@ -288,21 +296,7 @@ TEST_F(NrbfTest, RecordsReadStraightMatchTheGraphReader) {
     RegisterType<WrappedNumber>();
     RegisterType<Optional>();
     RegisterType<Fitting>();
-    Hull h;
-    h.Parts = {{"mast", 40, DataType::Float}, {"", 0, DataType::Object}};
-    h.Slots = {nullptr, std::make_shared<Part>(Part{"sail", 3, DataType::Boolean}), nullptr};
-    h.Kinds = {DataType::Int, DataType::String};
-    h.Numbers = {1, -2, 3};
-    h.Names = {"a", "", "caf\xc3\xa9"};
-    h.Grid = {{1}, {}, {2, 3}};
-    h.Blob = {0, 1, 255};
-    h.Wrapped = {{5}, {-6}};
-    h.ByKind.Set(DataType::Float, Part{"k", 1, DataType::Float});
-    h.ByKind.Set(DataType::Int, Part{"l", 2, DataType::Int});
-    h.Lists.Set("one", {1});
-    h.Lists.Set("none", {});
-    h.Unfitted = std::make_shared<Fitting>();
-    h.Some.Spare = std::make_shared<Part>(Part{"spare", 1, DataType::Int});
+    const Hull h = FilledHull();
 
     auto graphRead = [](std::span<const std::uint8_t> bytes) -> std::shared_ptr<Hull> {
         const nrbf::ReadResult read = ReadKnownNrbf(bytes);
