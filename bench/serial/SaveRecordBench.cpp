@@ -1,17 +1,53 @@
 // Write and read of a save record with 2,000 keys across its dictionaries, in each form,
 // against a plain copy of the same bytes and against the JSON library used directly on the
 // same record (an object per dictionary, written to text and parsed back into the record).
+// Each case also reports its heap allocations per key of the record.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/Serial.h"
 
 namespace {
+std::atomic<std::int64_t> gAllocations{0};
+}  // namespace
+
+// The counting allocator below pairs operator new with malloc and operator delete with free;
+// once inlined, the compiler sees free of a pointer from new and would warn.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
 
 using engine::serial::Dictionary;
+
+constexpr int kKeys = 2000;  // across the record's four dictionaries
+
+// Counts the allocations of the timed loop: call before it, and `Report` after it.
+struct AllocationCount {
+    std::int64_t start = gAllocations.load();
+    void Report(benchmark::State& state) const {
+        const double perIteration = static_cast<double>(gAllocations.load() - start) /
+                                    static_cast<double>(state.iterations());
+        state.counters["allocs_per_key"] = perIteration / kKeys;
+    }
+};
 
 struct Store {
     SALTREIGN_MEMBERWISE
@@ -63,7 +99,7 @@ struct XmlStore {
 
 Store MakeStore() {
     Store s;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < kKeys / 4; ++i) {
         std::string k = "Key_" + std::to_string(i);
         s.IntValues.Set(k, i * 7);
         s.FloatValues.Set(k, i * 0.25f);
@@ -92,36 +128,48 @@ void RegisterOnce() {
 
 void BM_NrbfWrite(benchmark::State& state) {
     Store s = MakeStore();
+    const AllocationCount count;
     for (auto _ : state) benchmark::DoNotOptimize(engine::serial::ToNrbf(s));
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * engine::serial::ToNrbf(s).size());
 }
 void BM_NrbfRead(benchmark::State& state) {
     RegisterOnce();
     auto bytes = engine::serial::ToNrbf(MakeStore());
+    const AllocationCount count;
     for (auto _ : state) benchmark::DoNotOptimize(engine::serial::FromNrbf<Store>(bytes));
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 void BM_JsonWrite(benchmark::State& state) {
     Store s = MakeStore();
     s.TimeStart = engine::DateTime(2020, 1, 2);
+    const AllocationCount count;
     for (auto _ : state) benchmark::DoNotOptimize(engine::serial::ToJsonText(s));
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * engine::serial::ToJsonText(s).size());
 }
 void BM_JsonRead(benchmark::State& state) {
     Store s = MakeStore();
     s.TimeStart = engine::DateTime(2020, 1, 2);
     std::string text = engine::serial::ToJsonText(s);
+    const AllocationCount count;
     for (auto _ : state) benchmark::DoNotOptimize(engine::serial::FromJsonText<Store>(text));
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 void BM_XmlWrite(benchmark::State& state) {
     XmlStore x = MakeXmlStore(MakeStore());
+    const AllocationCount count;
     for (auto _ : state) benchmark::DoNotOptimize(engine::serial::ToXmlText(x));
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * engine::serial::ToXmlText(x).size());
 }
 void BM_XmlRead(benchmark::State& state) {
     std::string text = engine::serial::ToXmlText(MakeXmlStore(MakeStore()));
+    const AllocationCount count;
     for (auto _ : state) benchmark::DoNotOptimize(engine::serial::FromXmlText<XmlStore>(text));
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 // Baseline: the JSON library on its own, building the same record as a document and dumping it.
@@ -143,12 +191,15 @@ nlohmann::json RawDocument(const Store& s) {
 }
 void BM_RawJsonLibraryWrite(benchmark::State& state) {
     Store s = MakeStore();
+    const AllocationCount count;
     for (auto _ : state) benchmark::DoNotOptimize(RawDocument(s).dump());
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * RawDocument(s).dump().size());
 }
 // ... and parsing the text back into the record.
 void BM_RawJsonLibraryRead(benchmark::State& state) {
     const std::string text = RawDocument(MakeStore()).dump();
+    const AllocationCount count;
     for (auto _ : state) {
         const nlohmann::json doc = nlohmann::json::parse(text);
         Store s;
@@ -166,6 +217,7 @@ void BM_RawJsonLibraryRead(benchmark::State& state) {
         s.OfflinePurchases = doc["OfflinePurchases"].get<std::vector<std::string>>();
         benchmark::DoNotOptimize(s);
     }
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 
@@ -173,10 +225,12 @@ void BM_RawJsonLibraryRead(benchmark::State& state) {
 void BM_PlainCopy(benchmark::State& state) {
     auto bytes = engine::serial::ToNrbf(MakeStore());
     std::vector<std::uint8_t> copy(bytes.size());
+    const AllocationCount count;
     for (auto _ : state) {
         std::memcpy(copy.data(), bytes.data(), bytes.size());
         benchmark::ClobberMemory();
     }
+    count.Report(state);
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

@@ -32,7 +32,8 @@ enum class RecordType : std::uint8_t {
     ArraySingleString = 17,
 };
 
-// Fixed size of a primitive in the stream; 0 for the variable ones (Char, Decimal).
+}  // namespace
+
 std::size_t PrimitiveSize(PrimitiveType t) {
     switch (t) {
         case PrimitiveType::Boolean:
@@ -56,6 +57,8 @@ std::size_t PrimitiveSize(PrimitiveType t) {
             return 0;
     }
 }
+
+namespace {
 
 // The length of the UTF-8 sequence that starts `text` at `i`, or 0 where no valid one does
 // (a stray or missing continuation byte, an overlong form, a surrogate, a value past U+10FFFF).
@@ -89,6 +92,14 @@ std::size_t FirstBadUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+    return FirstBadUtf8(text) == std::string_view::npos;
+}
+
+namespace {
+
 bool IsValuePrimitive(std::uint8_t t) {
     return t >= 1 && t <= 16 && t != 4;
 }
@@ -106,6 +117,10 @@ struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+[[noreturn]] void StreamEndsEarly() {
+    throw ReadError("the stream ends early");
+}
+
 // What one record in a value position stands for.
 struct Slot {
     ValuePtr value;
@@ -113,10 +128,10 @@ struct Slot {
     std::int64_t nulls = 0;      // a run of nulls (only inside arrays)
 };
 
-class Reader {
+class Reader : ByteCursor<&StreamEndsEarly> {
 public:
     Reader(std::span<const std::uint8_t> data, const ReadOptions& options)
-        : data_(data), options_(options) {
+        : ByteCursor(data), options_(options) {
         // Every slot the graph holds costs memory; the stream cannot ask for more than a
         // generous multiple of its own size.
         budget_ = static_cast<std::int64_t>(data.size()) * 16 + 65536;
@@ -157,23 +172,6 @@ public:
 
 private:
     // ---- primitive reading ----
-    std::size_t Remaining() const { return data_.size() - pos_; }
-    void Need(std::size_t n) const {
-        if (n > Remaining()) throw ReadError("the stream ends early");
-    }
-    std::uint8_t U8() {
-        Need(1);
-        return data_[pos_++];
-    }
-    template <typename T>
-    T Fixed() {
-        Need(sizeof(T));
-        T v;
-        std::memcpy(&v, data_.data() + pos_, sizeof(T));
-        pos_ += sizeof(T);
-        return v;
-    }
-    std::int32_t I32() { return Fixed<std::int32_t>(); }
     std::int32_t Count(const char* what) {
         std::int32_t n = I32();
         if (n < 0) throw ReadError(std::string("a negative ") + what);
@@ -663,9 +661,7 @@ private:
         std::int32_t reference;
     };
 
-    std::span<const std::uint8_t> data_;
     const ReadOptions& options_;
-    std::size_t pos_ = 0;
     std::int64_t budget_ = 0;
     std::int32_t rootId_ = 0;
     std::unordered_map<std::int32_t, ValuePtr> objects_;
@@ -677,330 +673,388 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-class Writer {
-public:
-    std::vector<std::uint8_t> Run(const ValuePtr& root) {
-        U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
-        I32(root ? 1 : 0);
-        I32(-1);
-        I32(1);
-        I32(0);
-        if (root) {
-            if (root->kind == Value::Kind::Primitive)
-                throw std::runtime_error("a primitive cannot be the root of a stream");
-            IdFor(root.get());
-            for (std::size_t next = 0; next < queue_.size(); ++next) {
-                const auto [v, id] = queue_[next];
-                WriteObject(*v, id);
-            }
-        }
-        U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
-        return std::move(out_);
-    }
-
-private:
-    void U8(std::uint8_t b) { out_.push_back(b); }
-    template <typename T>
-    void Fixed(T v) {
-        std::uint8_t buf[sizeof(T)];
-        std::memcpy(buf, &v, sizeof(T));
-        out_.insert(out_.end(), buf, buf + sizeof(T));
-    }
-    void I32(std::int32_t v) { Fixed(v); }
-    // Text that is not UTF-8 is written with a replacement character (U+FFFD) for each bad
-    // byte, so that every stream written reads back.
-    void String(std::string_view text) {
-        std::string mended;
-        std::string_view s = text;
-        if (FirstBadUtf8(text) != std::string_view::npos) {
-            for (std::size_t i = 0; i < text.size();) {
-                const std::size_t length = Utf8SequenceLength(text, i);
-                if (length == 0) {
-                    mended += "\xEF\xBF\xBD";
-                    ++i;
-                } else {
-                    mended.append(text.substr(i, length));
-                    i += length;
-                }
-            }
-            s = mended;
-        }
-        std::uint32_t n = static_cast<std::uint32_t>(s.size());
-        do {
-            std::uint8_t b = n & 0x7f;
-            n >>= 7;
-            if (n) b |= 0x80;
-            U8(b);
-        } while (n);
-        out_.insert(out_.end(), s.begin(), s.end());
-    }
-
-    // Objects are written after their owner, in the order they are first met.
-    std::int32_t IdFor(const Value* v) {
-        auto [it, inserted] = ids_.emplace(v, 0);
-        if (inserted) {
-            it->second = nextId_++;
-            queue_.push_back({v, it->second});
-        }
-        return it->second;
-    }
-
-    std::int32_t LibraryFor(const std::string& name) {
-        auto it = libraries_.find(name);
-        if (it != libraries_.end()) return it->second;
-        std::int32_t id = nextId_++;
-        U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
-        I32(id);
-        String(name);
-        libraries_.emplace(name, id);
-        return id;
-    }
-
-    void WritePrimitive(PrimitiveType t, const Value& v) {
-        switch (t) {
-            case PrimitiveType::Boolean:
-                U8(v.i != 0 ? 1 : 0);
-                break;
-            case PrimitiveType::Byte:
-            case PrimitiveType::SByte:
-                U8(static_cast<std::uint8_t>(v.i));
-                break;
-            case PrimitiveType::Int16:
-            case PrimitiveType::UInt16:
-                Fixed(static_cast<std::uint16_t>(v.i));
-                break;
-            case PrimitiveType::Int32:
-            case PrimitiveType::UInt32:
-                Fixed(static_cast<std::uint32_t>(v.i));
-                break;
-            case PrimitiveType::Int64:
-            case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime:
-                Fixed(v.i);
-                break;
-            case PrimitiveType::UInt64:
-                Fixed(v.u);
-                break;
-            case PrimitiveType::Single:
-                Fixed(static_cast<float>(v.d));
-                break;
-            case PrimitiveType::Double:
-                Fixed(v.d);
-                break;
-            case PrimitiveType::Decimal:
-                String(v.text);
-                break;
-            case PrimitiveType::Char:
-                if (v.text.empty()) throw std::runtime_error("an empty Char value");
-                out_.insert(out_.end(), v.text.begin(), v.text.end());
-                break;
-            default:
-                throw std::runtime_error("a primitive of an unknown type");
-        }
-    }
-
-    void WriteTypeInfo(const TypeSpec& t) {
-        switch (t.binaryType) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                U8(static_cast<std::uint8_t>(t.primitive));
-                break;
-            case BinaryType::SystemClass:
-                String(t.className);
-                break;
-            case BinaryType::Class:
-                String(t.className);
-                I32(LibraryFor(t.libraryName));
-                break;
-            default:
-                break;
-        }
-    }
-
-    // A value in a member or element position that is not an inline primitive.
-    void WriteSlot(const ValuePtr& v) {
-        if (!v) {
-            U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
-            return;
-        }
-        switch (v->kind) {
-            case Value::Kind::Primitive:
-                U8(static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped));
-                U8(static_cast<std::uint8_t>(v->primitive));
-                WritePrimitive(v->primitive, *v);
-                return;
-            case Value::Kind::String:
-                U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-                I32(nextId_++);
-                String(v->text);
-                return;
-            default:
-                if (IsValueType(*v) && (v.use_count() == 1 || !ids_.count(v.get()))) {
-                    // Value types (pairs, enums) stand inline, as the platform writes them. One
-                    // held by this slot alone cannot be met again: it needs no entry.
-                    const std::int32_t id = nextId_++;
-                    if (v.use_count() > 1) ids_.emplace(v.get(), id);
-                    WriteObject(*v, id);
-                    return;
-                }
-                U8(static_cast<std::uint8_t>(RecordType::MemberReference));
-                I32(IdFor(v.get()));
-                return;
-        }
-    }
-
-    // Same library and members (names and declared types): one metadata record serves both.
-    static bool SameLayout(const Value& a, const Value& b) {
-        if (a.libraryName != b.libraryName || a.members.size() != b.members.size()) return false;
-        for (std::size_t k = 0; k < a.members.size(); ++k) {
-            const Member& x = a.members[k];
-            const Member& y = b.members[k];
-            if (x.name != y.name || x.type.binaryType != y.type.binaryType ||
-                x.type.primitive != y.type.primitive || x.type.className != y.type.className) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    static bool IsValueType(const Value& v) {
-        if (v.kind != Value::Kind::Class) return false;
-        if (v.members.size() == 1 && v.members[0].name == "value__") return true;
-        static constexpr std::string_view kPair = "System.Collections.Generic.KeyValuePair`2[";
-        return v.systemClass && std::string_view(v.className).substr(0, kPair.size()) == kPair;
-    }
-
-    void WriteObject(const Value& v, std::int32_t id) {
-        if (v.kind == Value::Kind::String) {
-            U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-            I32(id);
-            String(v.text);
-            return;
-        }
-        if (v.kind == Value::Kind::Array) {
-            WriteArray(id, v);
-            return;
-        }
-        if (v.kind != Value::Kind::Class)
-            throw std::runtime_error("a primitive written as an object");
-        // Classes with the same name and member layout share one metadata record.
-        const std::int32_t* sharedMeta = nullptr;
-        auto& sameName = metas_[std::string_view(v.className)];
-        for (const MetaEntry& e : sameName) {
-            if (SameLayout(*e.layout, v)) {
-                sharedMeta = &e.id;
-                break;
-            }
-        }
-        std::int32_t libraryId = v.systemClass ? 0 : LibraryFor(v.libraryName);
-        if (sharedMeta) {
-            U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
-            I32(id);
-            I32(*sharedMeta);
-        } else {
-            // Libraries of member types go before the class record that names them.
-            for (const Member& m : v.members)
-                if (m.type.binaryType == BinaryType::Class) LibraryFor(m.type.libraryName);
-            sameName.push_back({&v, id});
-            U8(static_cast<std::uint8_t>(v.systemClass ? RecordType::SystemClassWithMembersAndTypes
-                                                       : RecordType::ClassWithMembersAndTypes));
-            I32(id);
-            String(v.className);
-            I32(static_cast<std::int32_t>(v.members.size()));
-            for (const Member& m : v.members) String(m.name);
-            for (const Member& m : v.members) U8(static_cast<std::uint8_t>(m.type.binaryType));
-            for (const Member& m : v.members) WriteTypeInfo(m.type);
-            if (!v.systemClass) I32(libraryId);
-        }
-        for (const Member& m : v.members) {
-            if (m.type.binaryType == BinaryType::Primitive) {
-                if (!m.value || m.value->kind != Value::Kind::Primitive)
-                    throw std::runtime_error("member \"" + m.name + "\" needs a primitive value");
-                WritePrimitive(m.type.primitive, *m.value);
-            } else {
-                WriteSlot(m.value);
-            }
-        }
-    }
-
-    void WriteNullRun(std::int64_t n) {
-        if (n == 1) {
-            U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
-        } else if (n < 256) {
-            U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256));
-            U8(static_cast<std::uint8_t>(n));
-        } else {
-            U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple));
-            I32(static_cast<std::int32_t>(n));
-        }
-    }
-
-    void WriteArray(std::int32_t id, const Value& v) {
-        const TypeSpec& et = v.elementType;
-        std::size_t length =
-            et.binaryType == BinaryType::Primitive && et.primitive == PrimitiveType::Byte
-                ? v.bytes.size()
-                : v.elements.size();
-        if (et.binaryType == BinaryType::Primitive) {
-            U8(static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive));
-            I32(id);
-            I32(static_cast<std::int32_t>(length));
-            U8(static_cast<std::uint8_t>(et.primitive));
-            if (et.primitive == PrimitiveType::Byte) {
-                out_.insert(out_.end(), v.bytes.begin(), v.bytes.end());
-            } else {
-                for (const ValuePtr& e : v.elements) {
-                    if (!e || e->kind != Value::Kind::Primitive)
-                        throw std::runtime_error("a primitive array holds a non-primitive");
-                    WritePrimitive(et.primitive, *e);
-                }
-            }
-            return;
-        }
-        if (et.binaryType == BinaryType::Object || et.binaryType == BinaryType::String) {
-            U8(static_cast<std::uint8_t>(et.binaryType == BinaryType::Object
-                                             ? RecordType::ArraySingleObject
-                                             : RecordType::ArraySingleString));
-            I32(id);
-            I32(static_cast<std::int32_t>(length));
-        } else {
-            if (et.binaryType == BinaryType::Class) LibraryFor(et.libraryName);
-            U8(static_cast<std::uint8_t>(RecordType::BinaryArray));
-            I32(id);
-            U8(0);  // single-dimensional
-            I32(1);
-            I32(static_cast<std::int32_t>(length));
-            U8(static_cast<std::uint8_t>(et.binaryType));
-            WriteTypeInfo(et);
-        }
-        std::int64_t nulls = 0;
-        for (const ValuePtr& e : v.elements) {
-            if (!e) {
-                ++nulls;
-                continue;
-            }
-            if (nulls) WriteNullRun(nulls);
-            nulls = 0;
-            WriteSlot(e);
-        }
-        if (nulls) WriteNullRun(nulls);
-    }
-
-    std::vector<std::uint8_t> out_;
-    std::int32_t nextId_ = 1;
-    std::unordered_map<const Value*, std::int32_t> ids_;
-    std::vector<std::pair<const Value*, std::int32_t>> queue_;
-    std::unordered_map<std::string, std::int32_t> libraries_;
-    // Metadata records written, by class name (the names live in the graph being written):
-    // the first class of each member layout and its id.
-    struct MetaEntry {
-        const Value* layout;
-        std::int32_t id;
-    };
-    std::unordered_map<std::string_view, std::vector<MetaEntry>> metas_;
-};
-
 }  // namespace
+
+StreamWriter::StreamWriter(bool hasRoot) {
+    U8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
+    I32(hasRoot ? 1 : 0);
+    I32(-1);
+    I32(1);
+    I32(0);
+}
+
+std::vector<std::uint8_t> StreamWriter::Finish() {
+    for (std::size_t next = 0; next < queue_.size(); ++next) {
+        const Queued q = queue_[next];
+        if (q.node)
+            WriteObject(*q.node, q.id);
+        else
+            q.write(*this, q.object, q.id);
+    }
+    U8(static_cast<std::uint8_t>(RecordType::MessageEnd));
+    return std::move(out_);
+}
+
+template <typename T>
+void StreamWriter::Fixed(T v) {
+    std::uint8_t buf[sizeof(T)];
+    std::memcpy(buf, &v, sizeof(T));
+    out_.insert(out_.end(), buf, buf + sizeof(T));
+}
+
+// Text that is not UTF-8 is written with a replacement character (U+FFFD) for each bad
+// byte, so that every stream written reads back.
+void StreamWriter::String(std::string_view text) {
+    std::string mended;
+    std::string_view s = text;
+    if (FirstBadUtf8(text) != std::string_view::npos) {
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t length = Utf8SequenceLength(text, i);
+            if (length == 0) {
+                mended += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                mended.append(text.substr(i, length));
+                i += length;
+            }
+        }
+        s = mended;
+    }
+    std::uint32_t n = static_cast<std::uint32_t>(s.size());
+    do {
+        std::uint8_t b = n & 0x7f;
+        n >>= 7;
+        if (n) b |= 0x80;
+        U8(b);
+    } while (n);
+    out_.insert(out_.end(), s.begin(), s.end());
+}
+
+void StreamWriter::QueueGraph(const Value* v) {
+    if (v->kind == Value::Kind::Primitive)
+        throw std::runtime_error("a primitive cannot be the root of a stream");
+    IdFor(v);
+}
+
+void StreamWriter::KeepAlive(ValuePtr v) {
+    keepAlive_.push_back(std::move(v));
+}
+
+// Objects are written after their owner, in the order they are first met.
+std::int32_t StreamWriter::IdFor(const Value* v) {
+    auto [it, inserted] = ids_.emplace(v, 0);
+    if (inserted) {
+        it->second = nextId_++;
+        queue_.push_back({v, nullptr, nullptr, it->second});
+    }
+    return it->second;
+}
+
+std::int32_t StreamWriter::Defer(DeferredWrite write, const void* object) {
+    const std::int32_t id = nextId_++;
+    queue_.push_back({nullptr, write, object, id});
+    return id;
+}
+
+void StreamWriter::Reference(std::int32_t id) {
+    U8(static_cast<std::uint8_t>(RecordType::MemberReference));
+    I32(id);
+}
+
+void StreamWriter::NullSlot() {
+    U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+}
+
+void StreamWriter::StringSlot(std::string_view text) {
+    StringObject(nextId_++, text);
+}
+
+void StreamWriter::StringObject(std::int32_t id, std::string_view text) {
+    U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+    I32(id);
+    String(text);
+}
+
+std::int32_t StreamWriter::LibraryFor(const std::string& name) {
+    auto it = libraries_.find(name);
+    if (it != libraries_.end()) return it->second;
+    std::int32_t id = nextId_++;
+    U8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
+    I32(id);
+    String(name);
+    libraries_.emplace(name, id);
+    return id;
+}
+
+void StreamWriter::Primitive(PrimitiveType t, std::int64_t i, std::uint64_t u, double d) {
+    switch (t) {
+        case PrimitiveType::Boolean:
+            U8(i != 0 ? 1 : 0);
+            break;
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
+            U8(static_cast<std::uint8_t>(i));
+            break;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
+            Fixed(static_cast<std::uint16_t>(i));
+            break;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+            Fixed(static_cast<std::uint32_t>(i));
+            break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
+            Fixed(i);
+            break;
+        case PrimitiveType::UInt64:
+            Fixed(u);
+            break;
+        case PrimitiveType::Single:
+            Fixed(static_cast<float>(d));
+            break;
+        case PrimitiveType::Double:
+            Fixed(d);
+            break;
+        default:
+            throw std::runtime_error("a primitive of an unknown type");
+    }
+}
+
+void StreamWriter::WritePrimitive(PrimitiveType t, const Value& v) {
+    switch (t) {
+        case PrimitiveType::Decimal:
+            String(v.text);
+            break;
+        case PrimitiveType::Char:
+            if (v.text.empty()) throw std::runtime_error("an empty Char value");
+            out_.insert(out_.end(), v.text.begin(), v.text.end());
+            break;
+        default:
+            Primitive(t, v.i, v.u, v.d);
+            break;
+    }
+}
+
+void StreamWriter::WriteTypeInfo(const TypeSpec& t) {
+    switch (t.binaryType) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            U8(static_cast<std::uint8_t>(t.primitive));
+            break;
+        case BinaryType::SystemClass:
+            String(t.className);
+            break;
+        case BinaryType::Class:
+            String(t.className);
+            I32(LibraryFor(t.libraryName));
+            break;
+        default:
+            break;
+    }
+}
+
+void StreamWriter::WriteSlot(const ValuePtr& v) {
+    if (!v) {
+        NullSlot();
+        return;
+    }
+    switch (v->kind) {
+        case Value::Kind::Primitive:
+            U8(static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped));
+            U8(static_cast<std::uint8_t>(v->primitive));
+            WritePrimitive(v->primitive, *v);
+            return;
+        case Value::Kind::String:
+            StringSlot(v->text);
+            return;
+        default:
+            if (IsValueType(*v) && (v.use_count() == 1 || !ids_.count(v.get()))) {
+                // Value types (pairs, enums) stand inline, as the platform writes them. One
+                // held by this slot alone cannot be met again: it needs no entry.
+                const std::int32_t id = nextId_++;
+                if (v.use_count() > 1) ids_.emplace(v.get(), id);
+                WriteObject(*v, id);
+                return;
+            }
+            Reference(IdFor(v.get()));
+            return;
+    }
+}
+
+// Same library and members (names and declared types): one metadata record serves both.
+bool StreamWriter::SameLayout(const Value& a, const Value& b) {
+    if (&a == &b) return true;
+    if (a.libraryName != b.libraryName || a.members.size() != b.members.size()) return false;
+    for (std::size_t k = 0; k < a.members.size(); ++k) {
+        const Member& x = a.members[k];
+        const Member& y = b.members[k];
+        if (x.name != y.name || x.type.binaryType != y.type.binaryType ||
+            x.type.primitive != y.type.primitive || x.type.className != y.type.className) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StreamWriter::IsValueType(const Value& v) {
+    if (v.kind != Value::Kind::Class) return false;
+    if (v.members.size() == 1 && v.members[0].name == "value__") return true;
+    static constexpr std::string_view kPair = "System.Collections.Generic.KeyValuePair`2[";
+    return v.systemClass && std::string_view(v.className).substr(0, kPair.size()) == kPair;
+}
+
+const Value* StreamWriter::FindLayout(const void* key) const {
+    auto it = layouts_.find(key);
+    return it == layouts_.end() ? nullptr : it->second;
+}
+
+const Value& StreamWriter::AddLayout(const void* key, Value layout) {
+    ownedLayouts_.push_back(std::make_unique<Value>(std::move(layout)));
+    const Value* made = ownedLayouts_.back().get();
+    if (key) layouts_[key] = made;
+    return *made;
+}
+
+void StreamWriter::ClassHeader(const Value& layout, std::int32_t id) {
+    WriteClassHeader(layout, id, true);
+}
+
+void StreamWriter::WriteClassHeader(const Value& v, std::int32_t id, bool layout) {
+    // A layout written before (the pairs of a dictionary, the records of a list) names its
+    // metadata record at once; its library was written with it.
+    if (auto known = layout ? metaOfLayout_.find(&v) : metaOfLayout_.end();
+        known != metaOfLayout_.end()) {
+        U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        I32(id);
+        I32(known->second);
+        return;
+    }
+    // Classes with the same name and member layout share one metadata record.
+    const std::int32_t* sharedMeta = nullptr;
+    auto& sameName = metas_[std::string_view(v.className)];
+    for (const MetaEntry& e : sameName) {
+        if (SameLayout(*e.layout, v)) {
+            sharedMeta = &e.id;
+            break;
+        }
+    }
+    std::int32_t libraryId = v.systemClass ? 0 : LibraryFor(v.libraryName);
+    if (sharedMeta) {
+        if (layout) metaOfLayout_.emplace(&v, *sharedMeta);
+        U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
+        I32(id);
+        I32(*sharedMeta);
+        return;
+    }
+    if (layout) metaOfLayout_.emplace(&v, id);
+    // Libraries of member types go before the class record that names them.
+    for (const Member& m : v.members)
+        if (m.type.binaryType == BinaryType::Class) LibraryFor(m.type.libraryName);
+    sameName.push_back({&v, id});
+    U8(static_cast<std::uint8_t>(v.systemClass ? RecordType::SystemClassWithMembersAndTypes
+                                               : RecordType::ClassWithMembersAndTypes));
+    I32(id);
+    String(v.className);
+    I32(static_cast<std::int32_t>(v.members.size()));
+    for (const Member& m : v.members) String(m.name);
+    for (const Member& m : v.members) U8(static_cast<std::uint8_t>(m.type.binaryType));
+    for (const Member& m : v.members) WriteTypeInfo(m.type);
+    if (!v.systemClass) I32(libraryId);
+}
+
+void StreamWriter::WriteObject(const Value& v, std::int32_t id) {
+    if (v.kind == Value::Kind::String) {
+        StringObject(id, v.text);
+        return;
+    }
+    if (v.kind == Value::Kind::Array) {
+        WriteArray(id, v);
+        return;
+    }
+    if (v.kind != Value::Kind::Class) throw std::runtime_error("a primitive written as an object");
+    WriteClassHeader(v, id, false);
+    for (const Member& m : v.members) {
+        if (m.type.binaryType == BinaryType::Primitive) {
+            if (!m.value || m.value->kind != Value::Kind::Primitive)
+                throw std::runtime_error("member \"" + m.name + "\" needs a primitive value");
+            WritePrimitive(m.type.primitive, *m.value);
+        } else {
+            WriteSlot(m.value);
+        }
+    }
+}
+
+void StreamWriter::NullRun(std::int64_t n) {
+    if (n == 1) {
+        U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
+    } else if (n < 256) {
+        U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256));
+        U8(static_cast<std::uint8_t>(n));
+    } else {
+        U8(static_cast<std::uint8_t>(RecordType::ObjectNullMultiple));
+        I32(static_cast<std::int32_t>(n));
+    }
+}
+
+void StreamWriter::ArrayHeader(std::int32_t id, const TypeSpec& et, std::size_t length) {
+    if (et.binaryType == BinaryType::Primitive) {
+        U8(static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive));
+        I32(id);
+        I32(static_cast<std::int32_t>(length));
+        U8(static_cast<std::uint8_t>(et.primitive));
+    } else if (et.binaryType == BinaryType::Object || et.binaryType == BinaryType::String) {
+        U8(static_cast<std::uint8_t>(et.binaryType == BinaryType::Object
+                                         ? RecordType::ArraySingleObject
+                                         : RecordType::ArraySingleString));
+        I32(id);
+        I32(static_cast<std::int32_t>(length));
+    } else {
+        if (et.binaryType == BinaryType::Class) LibraryFor(et.libraryName);
+        U8(static_cast<std::uint8_t>(RecordType::BinaryArray));
+        I32(id);
+        U8(0);  // single-dimensional
+        I32(1);
+        I32(static_cast<std::int32_t>(length));
+        U8(static_cast<std::uint8_t>(et.binaryType));
+        WriteTypeInfo(et);
+    }
+}
+
+void StreamWriter::Bytes(std::span<const std::uint8_t> bytes) {
+    out_.insert(out_.end(), bytes.begin(), bytes.end());
+}
+
+void StreamWriter::WriteArray(std::int32_t id, const Value& v) {
+    const TypeSpec& et = v.elementType;
+    const bool byteArray =
+        et.binaryType == BinaryType::Primitive && et.primitive == PrimitiveType::Byte;
+    ArrayHeader(id, et, byteArray ? v.bytes.size() : v.elements.size());
+    if (et.binaryType == BinaryType::Primitive) {
+        if (byteArray) {
+            Bytes(v.bytes);
+        } else {
+            for (const ValuePtr& e : v.elements) {
+                if (!e || e->kind != Value::Kind::Primitive)
+                    throw std::runtime_error("a primitive array holds a non-primitive");
+                WritePrimitive(et.primitive, *e);
+            }
+        }
+        return;
+    }
+    std::int64_t nulls = 0;
+    for (const ValuePtr& e : v.elements) {
+        if (!e) {
+            ++nulls;
+            continue;
+        }
+        if (nulls) NullRun(nulls);
+        nulls = 0;
+        WriteSlot(e);
+    }
+    if (nulls) NullRun(nulls);
+}
 
 const Member* Value::FindMember(std::string_view name) const {
     for (const Member& m : members)
@@ -1063,8 +1117,9 @@ ReadResult ReadNrbf(std::span<const std::uint8_t> data, const ReadOptions& optio
 }
 
 std::vector<std::uint8_t> WriteNrbf(const ValuePtr& root) {
-    Writer writer;
-    return writer.Run(root);
+    StreamWriter writer(root != nullptr);
+    if (root) writer.QueueGraph(root.get());
+    return writer.Finish();
 }
 
 namespace {

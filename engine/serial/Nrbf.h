@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The binary object format of the original platform ([MS-NRBF]) as a graph of values.
@@ -140,6 +142,131 @@ ReadResult ReadNrbf(std::span<const std::uint8_t> data, const ReadOptions& optio
 // that cannot be written (a primitive member holding a class, a cycle).
 std::vector<std::uint8_t> WriteNrbf(const ValuePtr& root);
 
+// Bytes read in order from a stream; `Short` is called (and throws) where a read would pass
+// its end.
+template <void (*Short)()>
+class ByteCursor {
+public:
+    explicit ByteCursor(std::span<const std::uint8_t> data) : data_(data) {}
+    std::size_t Remaining() const { return data_.size() - pos_; }
+    void Need(std::size_t n) const {
+        if (n > Remaining()) Short();
+    }
+    std::uint8_t U8() {
+        Need(1);
+        return data_[pos_++];
+    }
+    template <typename T>
+    T Fixed() {
+        Need(sizeof(T));
+        T v;
+        std::memcpy(&v, data_.data() + pos_, sizeof(T));
+        pos_ += sizeof(T);
+        return v;
+    }
+    std::int32_t I32() { return Fixed<std::int32_t>(); }
+
+protected:
+    std::span<const std::uint8_t> data_;
+    std::size_t pos_ = 0;
+};
+
+// Writes one stream, from a graph or straight from values (the record codec of NrbfCodec.h
+// writes records through it without building their graph). Both follow one set of rules, so
+// the bytes are the same either way: ids are handed out in the order records are written;
+// objects are written after their owner, in the order they are first met; value types (pairs,
+// enums) stand inline where they are met; classes with the same name and member layout share
+// one metadata record; libraries are written before the first record that names them.
+class StreamWriter {
+public:
+    // Writes an object that was deferred with `Defer`, under its id.
+    using DeferredWrite = void (*)(StreamWriter& writer, const void* object, std::int32_t id);
+
+    // The stream header; `hasRoot` says whether a root object follows (it is the first object
+    // deferred or given to `QueueGraph`).
+    explicit StreamWriter(bool hasRoot);
+    // Writes every deferred object, then the end of the stream.
+    std::vector<std::uint8_t> Finish();
+
+    // ---- graph values ----
+    // Queues a graph node as an object (the root of a graph stream).
+    void QueueGraph(const Value* v);
+    // A value in a member or element position that is not an inline primitive.
+    void WriteSlot(const ValuePtr& v);
+    // Keeps a node made while writing alive until the stream is done (its address stays its
+    // identity).
+    void KeepAlive(ValuePtr v);
+
+    // ---- values written straight ----
+    // A new object id.
+    std::int32_t NewId() { return nextId_++; }
+    // Hands out the next id to an object written later by `write`.
+    std::int32_t Defer(DeferredWrite write, const void* object);
+    void Reference(std::int32_t id);
+    void NullSlot();
+    // A string object in a slot, under a new id; `StringObject` under a given one.
+    void StringSlot(std::string_view text);
+    void StringObject(std::int32_t id, std::string_view text);
+    // A primitive of the declared type `type` inline: integers and Boolean from `i` (UInt64
+    // from `u`), Single and Double from `d`.
+    void Primitive(PrimitiveType type, std::int64_t i, std::uint64_t u, double d);
+    // A class record's header for `layout` (its name, library and members' names and declared
+    // types; member values are not read): its member values follow, in layout order. The
+    // layout must live until `Finish`.
+    void ClassHeader(const Value& layout, std::int32_t id);
+    // An array record's header; `length` elements follow (for byte arrays, `Bytes`).
+    void ArrayHeader(std::int32_t id, const TypeSpec& elementType, std::size_t length);
+    void Bytes(std::span<const std::uint8_t> bytes);
+    void NullRun(std::int64_t n);
+
+    // A value type is written inline: an enum (one member "value__") or a key/value pair.
+    static bool IsValueType(const Value& v);
+    // Layouts made by the record codec, kept until the stream is done: one per key, or (a null
+    // key) one per call.
+    const Value* FindLayout(const void* key) const;
+    const Value& AddLayout(const void* key, Value layout);
+
+private:
+    void U8(std::uint8_t b) { out_.push_back(b); }
+    template <typename T>
+    void Fixed(T v);
+    void I32(std::int32_t v) { Fixed(v); }
+    void String(std::string_view text);
+    std::int32_t IdFor(const Value* v);
+    std::int32_t LibraryFor(const std::string& name);
+    void WritePrimitive(PrimitiveType t, const Value& v);
+    void WriteTypeInfo(const TypeSpec& t);
+    void WriteObject(const Value& v, std::int32_t id);
+    // `layout`: `v` is a codec layout, whose metadata record is remembered by its address.
+    void WriteClassHeader(const Value& v, std::int32_t id, bool layout);
+    void WriteArray(std::int32_t id, const Value& v);
+    static bool SameLayout(const Value& a, const Value& b);
+
+    struct Queued {
+        const Value* node;  // a graph node, or null for a deferred write
+        DeferredWrite write;
+        const void* object;
+        std::int32_t id;
+    };
+    struct MetaEntry {
+        const Value* layout;
+        std::int32_t id;
+    };
+    std::vector<std::uint8_t> out_;
+    std::int32_t nextId_ = 1;
+    std::unordered_map<const Value*, std::int32_t> ids_;
+    std::vector<Queued> queue_;
+    std::unordered_map<std::string, std::int32_t> libraries_;
+    // Metadata records written, by class name (the names live in the graph being written or
+    // in the layouts): the first class of each member layout and its id.
+    std::unordered_map<std::string_view, std::vector<MetaEntry>> metas_;
+    // The metadata record each codec layout was written with.
+    std::unordered_map<const Value*, std::int32_t> metaOfLayout_;
+    std::vector<ValuePtr> keepAlive_;
+    std::unordered_map<const void*, const Value*> layouts_;
+    std::vector<std::unique_ptr<Value>> ownedLayouts_;
+};
+
 // A readable outline of a graph, one line per value (for logs and tests).
 std::string Describe(const ValuePtr& root);
 
@@ -148,5 +275,9 @@ std::string Describe(const ValuePtr& root);
 std::string SystemQualifiedName(std::string_view fullName);
 // The name of a primitive type as the platform spells it ("System.Int32").
 std::string_view PrimitiveTypeName(PrimitiveType type);
+// The size of a primitive in a stream; 0 for the variable ones (Char, Decimal) and non-types.
+std::size_t PrimitiveSize(PrimitiveType type);
+// Whether text is UTF-8 (the only text a stream may hold).
+bool IsUtf8(std::string_view text);
 
 }  // namespace engine::serial::nrbf

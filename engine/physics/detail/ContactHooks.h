@@ -73,12 +73,14 @@ void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, F&&
 // Whether ForContactReceivers would call anything for these objects: a live behaviour on one
 // of them that is alive and active. Lets a delivery skip building what nobody would read.
 inline bool HasContactReceivers(GameObject* colliderObject, GameObject* bodyObject) {
+    // Behaviours are found by their flag (no type walk): this is asked for every contact.
+    static std::vector<Behaviour*> behaviours;
     GameObject* objects[2] = {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr};
     for (GameObject* go : objects) {
         if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
-        for (int i = 0; i < go->componentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
-            if (IsAlive(c) && dynamic_cast<Behaviour*>(c)) return true;
+        go->GetComponents(behaviours);
+        for (Behaviour* b : behaviours) {
+            if (IsAlive(b)) return true;
         }
     }
     return false;

@@ -621,6 +621,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     s.syncedPosition = rb.transform()->position();
     s.syncedRotation = rb.transform()->rotation();
     s.synced = true;
+    s.poseChecked = false;
     // Fast small bodies (shells) sweep so that they do not pass through hulls.
     btVector3 mn, mx;
     s.body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
@@ -730,9 +731,24 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     BodyState& s = *rb.state();
     btRigidBody& body = *s.body;
     const Transform* t = rb.transform();
+    const bool pendingMove = dt > 0.0f && (s.hasMovePosition || s.hasMoveRotation);
+    // A body alone with the collider of its own object, unmoved since it was last found in
+    // place (most of a scene, asleep), has nothing to sync.
+    const Collider* own =
+        !s.compound && s.colliders.size() == 1 && s.colliders[0]->gameObject() == rb.gameObject()
+            ? s.colliders[0]
+            : nullptr;
+    const bool simple = !s.compound && (s.colliders.size() != 1 || own);
+    if (s.poseChecked && s.synced && simple && !pendingMove && s.checkedPose == t->poseVersion() &&
+        (!own || own->Shape().center == s.checkedCenter))
+        return;
     const Vector3 pos = t->position();
     const Quaternion rot = t->rotation();
     const bool moved = !s.synced || !(pos == s.syncedPosition) || !(rot == s.syncedRotation);
+    // Kept only for a pose found in place as it is (not one just written).
+    s.poseChecked = !moved && !pendingMove && simple;
+    s.checkedPose = t->poseVersion();
+    if (own) s.checkedCenter = own->Shape().center;
     if (moved) {
         body.setCenterOfMassTransform(btTransform(ToBt(rot), ToBt(pos)));
         body.activate(true);
@@ -881,7 +897,16 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, &pt});
+            // Points of one manifold between the same colliders stay one run (sorted once).
+            if (!rawContacts_.empty()) {
+                RawContact& last = rawContacts_.back();
+                if (last.manifold == man && last.a == a && last.b == b &&
+                    last.firstPoint + last.pointCount == p) {
+                    ++last.pointCount;
+                    continue;
+                }
+            }
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, p, 1});
         }
     }
     std::sort(rawContacts_.begin(), rawContacts_.end(),
@@ -900,16 +925,18 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
         }
         ContactRecord& r = out.records.back();
         if (r.trigger) continue;
-        const btManifoldPoint& pt = *raw.point;
-        // Bullet's normal points from body 1 towards body 0.
-        const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (raw.swap ? -1.0f : 1.0f);
-        ContactPoint cp;
-        cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
-        cp.normal = normal;
-        cp.separation = pt.getDistance();
-        out.points.push_back(cp);
-        ++r.pointCount;
-        r.impulse += normal * pt.getAppliedImpulse();
+        for (int p = raw.firstPoint; p < raw.firstPoint + raw.pointCount; ++p) {
+            const btManifoldPoint& pt = raw.manifold->getContactPoint(p);
+            // Bullet's normal points from body 1 towards body 0.
+            const Vector3 normal = FromBt(pt.m_normalWorldOnB) * (raw.swap ? -1.0f : 1.0f);
+            ContactPoint cp;
+            cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
+            cp.normal = normal;
+            cp.separation = pt.getDistance();
+            out.points.push_back(cp);
+            ++r.pointCount;
+            r.impulse += normal * pt.getAppliedImpulse();
+        }
     }
 }
 

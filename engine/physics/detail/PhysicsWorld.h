@@ -88,6 +88,11 @@ struct BodyState {
     Vector3 syncedPosition;
     Quaternion syncedRotation;
     bool synced = false;
+    // The pose sync found nothing to do at this pose version of the transform and this center
+    // of its only collider (kept while `poseChecked`): it skips the body until either changes.
+    bool poseChecked = false;
+    std::uint32_t checkedPose = 0;
+    Vector3 checkedCenter;
     Vector3 inertia{1.0f, 1.0f, 1.0f};
     bool inertiaSet = false;
     bool shapeDirty = true;
@@ -202,13 +207,16 @@ private:
     ContactTable pending_;  // the pairs of the last step, not delivered yet
     bool hasPending_ = false;
     bool delivering_ = false;
+    // A run of a manifold's points between one pair of colliders.
     struct RawContact {
         std::uint64_t key;
         std::uint32_t order;
         bool swap;
         Collider* a;
         Collider* b;
-        const btManifoldPoint* point;
+        const btPersistentManifold* manifold;
+        int firstPoint;
+        int pointCount;
     };
     std::vector<RawContact> rawContacts_;      // scratch of CollectContacts
     std::vector<ContactRecord> ended_;         // scratch of DeliverContacts

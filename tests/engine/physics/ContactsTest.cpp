@@ -188,6 +188,28 @@ TEST_F(PhysicsFixture, TurnedBodiesRestAndSleepAndAMovedWallStillMeetsThem) {
     EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "CollisionEnter Wall"), 1);
 }
 
+// A sleeping body is left alone by the step's sync until something moves it: a teleport by
+// its transform and a new center of its collider both reach the world while it sleeps.
+TEST_F(PhysicsFixture, ASleepingBodyFollowsItsTransformAndItsColliderCenter) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* crate = Box("Crate", {0, 0.5f, 0});
+    Rigidbody* rb = Body(crate, 10.0f, true);
+    engine.Step(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    crate->transform()->SetPosition({10, 0.5f, 0});
+    engine.Step();
+    EXPECT_NEAR(crate->transform()->position().x, 10.0f, 1e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject(), crate);
+    engine.Step(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    crate->GetComponent<BoxCollider>()->SetCenter({0, 0, 3});
+    engine.Step();
+    ASSERT_TRUE(Physics::Raycast({10, 5, 3}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject(), crate);
+}
+
 // A shell (a 0.3 sphere on a body without gravity, as the guns fire them) flying from open
 // water at a hull thinner than a tenth of itself, at speeds around the edge where it starts
 // moving more than its swept-collision threshold (its radius, 15 units a second at 50 steps a

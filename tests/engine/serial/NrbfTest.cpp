@@ -146,6 +146,199 @@ TEST_F(NrbfTest, ALargeRecordRoundTripsByteForByte) {
     EXPECT_EQ(nrbf::WriteNrbf(graph.root), written);
 }
 
+// Records of every shape the codec knows, written straight from their values and through their
+// object graph: the two give the same bytes (shared class metadata, libraries, inline value
+// types, deferred objects, null runs, a derived class, a graph held twice).
+struct Part {
+    std::string Name;
+    float Weight = 0;  // kg
+    DataType Kind = DataType::Int;
+    SALTREIGN_RECORD("Shipyard.Part", Name, Weight, Kind)
+};
+struct WrappedNumber {
+    int value__ = 0;
+    SALTREIGN_RECORD("Shipyard.WrappedNumber", value__)
+};
+struct Fitting {
+    virtual ~Fitting() = default;
+    int Level = 1;
+    SALTREIGN_RECORD("Shipyard.Fitting", Level)
+};
+struct Cannon : Fitting {
+    std::string Calibre = "12";
+    SALTREIGN_RECORD_DERIVED("Shipyard.Cannon", Fitting, Calibre)
+};
+struct Optional {
+    SALTREIGN_MEMBERWISE
+    std::shared_ptr<Part> Spare;
+    Boxed Extra;
+    int Count = 3;
+    SALTREIGN_RECORD("Shipyard.Optional", Spare, Extra, Count)
+};
+struct Hull {
+    bool Sunk = false;
+    std::int8_t Tier = -3;
+    std::uint8_t Deck = 250;
+    std::int16_t Planks = -1234;
+    std::uint16_t Nails = 60000;
+    std::uint32_t Ropes = 4000000000u;
+    std::int64_t Ticks = -5;
+    std::uint64_t Big = 18000000000000000000ull;
+    double Speed = 12.5;
+    engine::DateTime Built = engine::DateTime(2020, 1, 2, 3, 4, 5);
+    engine::TimeSpan Age = engine::TimeSpan(1, 2, 3, 4);
+    Part Keel{"oak", 2.5f, DataType::String};
+    std::vector<Part> Parts;
+    std::vector<std::shared_ptr<Part>> Slots;
+    std::vector<DataType> Kinds;
+    std::vector<int> Numbers;
+    std::vector<std::string> Names;
+    std::vector<std::vector<int>> Grid;
+    std::vector<Boxed> Loose;
+    std::vector<std::uint8_t> Blob;
+    std::vector<WrappedNumber> Wrapped;
+    Dictionary<DataType, Part> ByKind;
+    Dictionary<std::string, std::vector<int>> Lists;
+    Dictionary<int, std::string> Empty;
+    std::shared_ptr<Fitting> Fitted;
+    std::shared_ptr<Fitting> Unfitted;
+    std::shared_ptr<Part> NoPart;
+    Optional Some;
+    Optional None;
+    Boxed Shared;
+    Boxed SharedAgain;
+    SALTREIGN_RECORD("Shipyard.Hull", Sunk, Tier, Deck, Planks, Nails, Ropes, Ticks, Big, Speed,
+                     Built, Age, Keel, Parts, Slots, Kinds, Numbers, Names, Grid, Loose, Blob,
+                     Wrapped, ByKind, Lists, Empty, Fitted, Unfitted, NoPart, Some, None, Shared,
+                     SharedAgain)
+};
+
+// A hull with something in most of its fields.
+Hull FilledHull() {
+    Hull h;
+    h.Parts = {{"mast", 40, DataType::Float}, {"", 0, DataType::Object}};
+    h.Slots = {nullptr, std::make_shared<Part>(Part{"sail", 3, DataType::Boolean}), nullptr};
+    h.Kinds = {DataType::Int, DataType::String};
+    h.Numbers = {1, -2, 3};
+    h.Names = {"a", "", "caf\xc3\xa9"};
+    h.Grid = {{1}, {}, {2, 3}};
+    h.Blob = {0, 1, 255};
+    h.Wrapped = {{5}, {-6}};
+    h.ByKind.Set(DataType::Float, Part{"k", 1, DataType::Float});
+    h.ByKind.Set(DataType::Int, Part{"l", 2, DataType::Int});
+    h.Lists.Set("one", {1});
+    h.Lists.Set("none", {});
+    h.Unfitted = std::make_shared<Fitting>();
+    h.Some.Spare = std::make_shared<Part>(Part{"spare", 1, DataType::Int});
+    return h;
+}
+
+TEST_F(NrbfTest, RecordsWrittenStraightMatchTheirGraph) {
+    RegisterType<Fitting>();
+    RegisterType<Cannon, Fitting>();
+    Hull h = FilledHull();
+    auto shared = std::make_shared<Part>(Part{"sail", 3, DataType::Boolean});
+    h.Slots = {nullptr, shared, nullptr, nullptr, shared};
+    for (int i = 0; i < 300; ++i) h.Slots.push_back(nullptr);
+    h.Slots.push_back(std::make_shared<Part>());
+    h.Names.push_back("bad \xff");
+    h.Loose = {Box(7), nullptr, Box(std::string("x")), Box(Part{"boxed", 1, DataType::Int})};
+    auto cannon = std::make_shared<Cannon>();
+    cannon->Level = 4;
+    h.Fitted = cannon;
+    h.Some.Extra = Box(std::vector<int>{9});
+    h.Shared = Box(DataType::String);
+    h.SharedAgain = h.Shared;
+
+    const Bytes straight = ToNrbf(h);
+    EXPECT_EQ(straight, nrbf::WriteNrbf(Box(h)));
+    const std::vector<std::pair<std::string, Bytes>> roots = {
+        {"a list of records", ToNrbf(h.Parts)},
+        {"a dictionary", ToNrbf(h.ByKind)},
+        {"an enum", ToNrbf(DataType::Float)},
+        {"a string", ToNrbf(std::string("root"))},
+        {"bytes", ToNrbf(h.Blob)},
+        {"a derived class", ToNrbf(h.Fitted)},
+        {"no object", ToNrbf(h.NoPart)},
+        {"a memberwise record", ToNrbf(h.None)},
+    };
+    const std::vector<Bytes> graphs = {
+        nrbf::WriteNrbf(Box(h.Parts)),         nrbf::WriteNrbf(Box(h.ByKind)),
+        nrbf::WriteNrbf(Box(DataType::Float)), nrbf::WriteNrbf(Box(std::string("root"))),
+        nrbf::WriteNrbf(Box(h.Blob)),          nrbf::WriteNrbf(Box(h.Fitted)),
+        nrbf::WriteNrbf(Box(h.NoPart)),        nrbf::WriteNrbf(Box(h.None)),
+    };
+    for (std::size_t k = 0; k < roots.size(); ++k)
+        EXPECT_EQ(roots[k].second, graphs[k]) << roots[k].first;
+    EXPECT_THROW(ToNrbf(5), std::runtime_error);
+
+    RegisterType<Hull>();
+    RegisterType<Part>();
+    RegisterType<WrappedNumber>();
+    RegisterType<Optional>();
+    std::string error;
+    auto again = FromNrbf<Hull>(straight, &error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->Big, h.Big);
+    EXPECT_EQ(again->Slots.size(), h.Slots.size());
+    EXPECT_EQ(again->Grid, h.Grid);
+    EXPECT_EQ(again->Lists.at("one"), std::vector<int>{1});
+    ASSERT_TRUE(std::dynamic_pointer_cast<Cannon>(again->Fitted));
+    EXPECT_EQ(again->Fitted->Level, 4);
+}
+
+// Records are read straight from the bytes where the stream has the writer's shape, and through
+// the graph otherwise: both readers give the same record on every stream, whole, cut short or
+// with a damaged byte, and the straight one takes the writer's own streams.
+TEST_F(NrbfTest, RecordsReadStraightMatchTheGraphReader) {
+    RegisterType<Hull>();
+    RegisterType<Part>();
+    RegisterType<WrappedNumber>();
+    RegisterType<Optional>();
+    RegisterType<Fitting>();
+    const Hull h = FilledHull();
+
+    auto graphRead = [](std::span<const std::uint8_t> bytes) -> std::shared_ptr<Hull> {
+        const nrbf::ReadResult read = ReadKnownNrbf(bytes);
+        return read.Ok() ? Unbox<Hull>(read.root) : nullptr;
+    };
+    const Bytes written = ToNrbf(h);
+    auto straight = nrbf_detail::ReadStraight<Hull>(written);
+    ASSERT_TRUE(straight) << "the writer's own stream is read straight";
+    EXPECT_EQ(ToNrbf(*straight), written);
+    EXPECT_EQ(straight->Grid, h.Grid);
+    EXPECT_EQ(straight->ByKind.at(DataType::Int).Name, "l");
+    EXPECT_EQ(straight->Slots[1]->Name, "sail");
+    EXPECT_FALSE(straight->Slots[0]);
+    EXPECT_TRUE(straight->Lists.at("none").empty());
+
+    // SaveData, with its boxed values, goes through the graph; without them it is straight.
+    auto save = FromNrbf<SaveData>(Fixture("savedata_full.bin"));
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(nrbf_detail::ReadStraight<SaveData>(ToNrbf(*save)));
+    save->ObjectValues = {};
+    EXPECT_TRUE(nrbf_detail::ReadStraight<SaveData>(ToNrbf(*save)));
+
+    engine::Log::SetEnabled(false);
+    int straightReads = 0;
+    auto compare = [&](std::span<const std::uint8_t> bytes, std::size_t at) {
+        auto fast = nrbf_detail::ReadStraight<Hull>(bytes);
+        if (!fast) return;
+        ++straightReads;
+        auto slow = graphRead(bytes);
+        ASSERT_TRUE(slow) << "byte " << at << " read straight but not as a graph";
+        ASSERT_EQ(ToNrbf(*fast), ToNrbf(*slow)) << "byte " << at;
+    };
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        compare(std::span<const std::uint8_t>(written).first(at), at);
+        Bytes damaged = written;
+        damaged[at] ^= at % 2 ? 0x01 : 0xff;
+        compare(damaged, at);
+    }
+    engine::Log::SetEnabled(true);
+    EXPECT_GT(straightReads, 0);
+}
+
 // A stream laid out by hand from the published format: header, library, one class with a
 // string and an Int32 member, message end.
 TEST_F(NrbfTest, ReadsAndWritesAHandMadeStream) {
