@@ -318,13 +318,13 @@ std::shared_ptr<MissionMap::EnemyShipData> Battle::RoadEncounter() {
             factor * static_cast<float>(Quorvale::Saltreign::XP::XpManager::GetMonsterXP(level)));
     }
 
-    // The gold of the reward roll: half to three quarters of what the experience is worth.
-    // The goods of the roll, which fill the hold, come with The economy's formula book, the
-    // gold and gem counters and prices, the currency display.
-    const float worth =
-        static_cast<float>(RewardManager::GetGoldForXp(record->Experience, record->TotalLevel));
-    const float gold = engine::Random::Range(0.5f * worth, 0.75f * worth);
-    record->GoldReward = std::make_shared<InventoryItem>(ItemType::None, std::trunc(gold));
+    // The reward roll: the gold first, then the goods (2 to 6 items, more for a richer
+    // encounter). The stand-in pays the gold; the goods go into the hold with the world map's
+    // encounter records, since an unattended run has nobody to answer the loot window.
+    const int items = std::clamp((record->Experience - 100) / 200 + 3, 2, 6);
+    const auto loot = RewardManager::GetReward(record->Experience, items, record->TotalLevel);
+    if (!loot.empty() && loot.front().Type == ItemType::None)
+        record->GoldReward = std::make_shared<InventoryItem>(loot.front());
     return record;
 }
 
