@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "engine/core/Resources.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -17,10 +20,12 @@
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/missions/end/EndScreenServices.h"
+#include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageMenu.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
@@ -107,15 +112,53 @@ std::optional<Quorvale::Analytics::AnalyticsProfile> ProfileForAnalytics() {
     return profile;
 }
 
-// The currency counters' earn and spend reports as analytics events. The counters do not pass
-// the bought item's name on; the spend event goes with an empty one.
-void ReportCurrency(const std::string& event, const std::string& id, int value) {
-    if (event == "EarnCurrency") {
+// The currency counters' earn, spend and pack reports as analytics events; the last packs
+// bought come from the plain preferences.
+CurrencyProperty::Reports CurrencyReports() {
+    CurrencyProperty::Reports reports;
+    reports.Earn = [](const std::string& id, int value) {
         AnalyticsManager::CreateEvent(AnalyticsEventType::EarnCurrency, {id, value});
-    } else if (event == "SpendCurrency") {
-        AnalyticsManager::CreateEvent(AnalyticsEventType::SpendCurrency,
-                                      {std::string(), id, value});
-    }
+    };
+    reports.Spend = [](const std::string& itemName, const std::string& id, int value) {
+        AnalyticsManager::CreateEvent(AnalyticsEventType::SpendCurrency, {itemName, id, value});
+    };
+    reports.Category = [](const std::string& category, const std::string& text) {
+        AnalyticsManager::CreateEvent(category, text);
+    };
+    reports.StoredInt = [](const std::string& key) { return engine::PlayerPrefs::GetInt(key, 0); };
+    return reports;
+}
+
+// The economy's formulas behind the profile, the encounters and the loot window, and the shop
+// that a short purse opens.
+void InstallEconomy(AccountServices& account) {
+    account.CrewBonus = [](float value) { return RewardManager::GetCrewBonus(value); };
+    account.CommanderBoost = [](UpgradeSlotType slot) {
+        return RewardManager::GetCommanderBoost(slot);
+    };
+    account.CalcUpgrade = [](UpgradeSlotType slot) {
+        Account* profile = Account::UnSafeInstance();
+        const ShipStats stats = ShipStats::CurrentShipSaveData();
+        return RewardManager::CalcUpgrade(
+            slot, profile ? profile->CurrentPlayerShipData() : nullptr, &stats);
+    };
+    account.OpenShop = [](const std::string& menuId, int page) {
+        auto* menus = Quorvale::UI::MenuManager::Instance();
+        Quorvale::UI::MenuInfo* menu = menus ? menus->OpenMenu(menuId, false, true) : nullptr;
+        if (!menu || !menu->MenuRect) return;
+        if (auto* pages = menu->MenuRect->GetComponentInChildren<Quorvale::UI::UISwitchMenu>())
+            pages->SetSelection(page);
+    };
+    MissionMap::EnemyShipData::CombatExperience = [](int level) {
+        return RewardManager::GetExperienceFromCombatLevel(level);
+    };
+    Looting::ChestRewards().GetChestReward = [](int level, std::string& treasureId) {
+        std::optional<NetworkReward> reward;
+        if (!RewardManager::GetChestReward(level, reward) || !reward) return false;
+        treasureId = reward->TreasureID;
+        return true;
+    };
+    CurrencyProperty::Analytics = CurrencyReports();
 }
 
 // The video front's messages and cool-down: Okay windows of the menu manager, the loading
@@ -289,7 +332,7 @@ void GameStartup::SetUp() {
     Quorvale::SocialPlatforms::PlayerStatsManager::InstallAccountHooks();
 
     AnalyticsManager::SetProfileSource(ProfileForAnalytics);
-    CurrencyProperty::Analytics = ReportCurrency;
+    InstallEconomy(account);
     Quorvale::Ads::VideoAdHandler::SetServices(VideoAdPieces());
 
     SaveServices& save = SaveServices::Current();
@@ -310,7 +353,10 @@ void GameStartup::ResetForTests() {
     LoadingScreenServices::AdsHandler = nullptr;
     LoadInScenesServices::Reset();
     AnalyticsManager::SetProfileSource({});
-    CurrencyProperty::Analytics = nullptr;
+    CurrencyProperty::Analytics = {};
+    CurrencyProperty::BuyGemsShortage = nullptr;
+    MissionMap::EnemyShipData::CombatExperience = nullptr;
+    Looting::ChestRewards() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();

@@ -1,4 +1,7 @@
 #include "game/startup/GameStaticState.h"
+#include "game/economy/core/CurrencyUI.h"
+#include "game/economy/core/PaymentInfo.h"
+#include "game/economy/core/RewardManager.h"
 
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
@@ -53,6 +56,9 @@ void GameStaticState::Reset() {
     EscapeHandler::SetUnSafeInstance(nullptr);
     Quorvale::UI::NotificationLogUI::ResetForTests();
     MissionFinishUI::ResetForTests();
+    RewardManager::ResetForTests();
+    CurrencyUI::ResetForTests();
+    PaymentInfo::StoreService = {};
 
     Quorvale::Analytics::AnalyticsManager::ResetForTests();
     Quorvale::RemoteConfig::RemoteConfig::ResetForTests();

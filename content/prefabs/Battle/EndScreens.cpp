@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/core/CurrencyUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/end/MissionCompleteBossShipUI.h"
 #include "game/missions/end/MissionCompleteLegendaryShipUI.h"
@@ -80,6 +82,17 @@ engine::Image* Fill(const char* name, engine::Transform* parent, engine::Color c
     return image;
 }
 
+// The header's gold counter, to which the paid reward's coins fly.
+void GoldCounter(engine::Transform* parent) {
+    engine::GameObject* holder = Box("GoldCounter", parent, {-520, 320}, {200, 50});
+    holder->AddComponent<engine::Image>()->SetColor({1.0f, 0.82f, 0.2f, 0.35f});
+    auto* counter = holder->AddComponent<CurrencyUI>();
+    counter->Currency = CurrencyType::HardCurrency;
+    counter->CurrencyText = TextBox("Amount", holder->transform(), {0, 0}, {180, 50}, 30);
+    counter->CurrencyFXPrefab = engine::Templates::Find(content::ui::kCoinIcon);
+    counter->CurrencyFXPosition = holder->transform();
+}
+
 // What both forms share: the canvas part, the screen, its sounds, the gold counter and the
 // loot strip.
 template <class S = MissionFinishUI>
@@ -93,6 +106,7 @@ S* Screen(engine::GameObject& root, MissionFinishUI::eFailType form) {
     screen->XpCountClip = engine::AudioClip::Create("XpCount", 1.0f);
     screen->XpBarClip = engine::AudioClip::Create("XpBar", 1.0f);
     screen->CurrentCurrency = Amount("Gold", root.transform(), {520, 320});
+    GoldCounter(root.transform());
     screen->LootBar = Box("LootBar", root.transform(), {0, -200}, {900, 100});
     screen->Container =
         Box("LootRows", screen->LootBar->transform(), {0, 0}, {900, 100})->transform();

@@ -14,6 +14,7 @@
 #include "game/presentation/widgets/ColorTint.h"
 #include "game/presentation/widgets/LocalScale.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ void MessageWindow(engine::GameObject& root, MessageType type,
 const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObject& root) {
     engine::Transform* panel = Panel(root);
     Label(panel, "Title", {0, 220}, {600, 80})->SetText("Settings");
+    auto* back = Button(panel, "Back", {0, -220});
+    auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
+    menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+});
+
+// The shop the currency counters open when a price cannot be paid: its pages in the order the
+// callers select them (offers, gems, gold, chests, specials, premium), each a titled page. The
+// store's cards come with Shop cards and helpers, shipyard purchase buttons, shop pages.
+const engine::RegisterTemplate kShop("Global/IAP", [](engine::GameObject& root) {
+    engine::Transform* panel = Panel(root);
+    Label(panel, "Title", {0, 220}, {600, 80})->SetText("SHOP");
+    auto* pages = root.AddComponent<Quorvale::UI::UISwitchMenu>();
+    for (const char* name : {"Offers", "Gems", "Gold", "Chests", "Specials", "Premium"}) {
+        engine::GameObject* page = engine::GameObject::Create(name, panel);
+        auto* rect = page->AddComponent<engine::RectTransform>();
+        rect->SetSizeDelta({600, 300});
+        Label(page->transform(), "PageTitle", {0, 60}, {600, 80})->SetText(name);
+        pages->Menus.emplace_back(rect);
+    }
     auto* back = Button(panel, "Back", {0, -220});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;

@@ -1,15 +1,20 @@
 // The catalogue's template: a Database whose lists are read from the content files under
-// "database/" (one file per list).
+// "database/" (one file per list), with the chest catalogue checked for what the chests need.
 #include "game/foundation/content/Database.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "game/economy/chests/TreasureCatalogue.h"
+#include "game/economy/chests/TreasureKinds.h"
 #include "game/foundation/content/ContentTypes.h"
 
 namespace {
 
 const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameObject& root) {
     RegisterContentTypes();
-    root.AddComponent<Database>()->LoadContent("database");
+    RegisterTreasureKinds();
+    auto* db = root.AddComponent<Database>();
+    db->LoadContent("database");
+    if (db->GlobalTreasuryItems) TreasureCatalogue(*db->GlobalTreasuryItems).CheckContent(*db);
 });
 
 }  // namespace

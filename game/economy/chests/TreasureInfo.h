@@ -1,14 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/RecordFields.h"
+#include "game/economy/chests/TreasureInfoSaveData.h"
+#include "game/economy/chests/TreasureItem.h"
 
-// A request to open chests of one kind: the chest id, how many, and the level their contents
-// are rolled at (-1: the player's).
+// One opened chest as the treasure room shows it: its record and the rolled contents.
+struct TreasureReward {
+    TreasureInfoSaveData TreasureInfo;
+    std::vector<std::shared_ptr<TreasureItem>> Rewards;
+};
+
+// A request to open `Amount` chests (at least one) of the kind `Name`.
 struct TreasureInfo {
-    std::string Name;
-    int Amount = 0;
-    int CustomLevel = -1;
+    std::string Name = "Normal";
+    int Amount = 1;
+    int CustomLevel = -1;  // carried with the request; the roll does not read it
+
     SALTREIGN_RECORD("TreasureInfo", Name, Amount, CustomLevel)
 };

@@ -1,9 +1,30 @@
 #pragma once
 
-#include "engine/core/JsonRecord.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-// Chest and treasure contents: the tables come with the chest catalogue.
+#include "engine/core/Event.h"
+#include "engine/core/JsonRecord.h"
+#include "game/economy/chests/TreasureChest.h"
+#include "game/economy/chests/TreasureInfoSaveData.h"
+#include "game/economy/chests/TreasureItem.h"
+
+// The chest catalogue asset: the chest kinds, the content templates that chests are filled
+// from, and the player's saved chests (in memory; the save store keeps the copy under SaveId).
+// Its data only: the operations are TreasureCatalogue's.
 class TreasuryItemsData : public engine::ContentRecord {
 public:
-    SALTREIGN_RECORD("TreasuryItemsData")
+    static constexpr float GemPerSecondRatio = 360.0f;  // seconds of waiting one gem buys
+    std::string SaveId = "TreasureChestData";
+    int MaxSlots = 4;
+    std::vector<::TreasureChest> TreasureChest;
+    std::vector<std::shared_ptr<TreasureItem>> TreasuryItems;
+
+    SALTREIGN_RECORD("TreasuryItemsData", SaveId, MaxSlots, TreasureChest, TreasuryItems)
+
+    // The saved chests in the order they were added; none until loaded.
+    std::shared_ptr<std::vector<TreasureInfoSaveData>> TreasureSaveData;
+    // Raised after every load and every save.
+    engine::Event<> OnChanged;
 };

@@ -5,25 +5,44 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Vector3.h"
 #include "game/economy/core/CurrencyType.h"
 #include "game/foundation/core/ObservableProperty.h"
 
-// The observable counter of one currency. Adding and paying never take it below 0; a price it
-// cannot pay asks for the shop through `OutOfCurrency`. Writing the counter notifies; the add
-// and pay operations change it without the counter's own notification only where said.
+// The observable counter of one currency, through which every payout and purchase goes. No
+// operation leaves it below 0. Every add and subtraction writes the value (so its change
+// notification runs) and then asks the screens for flying icons: `OnAddCurrencyFx` and
+// `OnRemoveCurrencyFx` get (amount, positioned, screen position). A price it cannot pay asks for
+// the shop through `OutOfCurrency` (or, for gems with SkipShopPage, offers a gem pack first).
 class CurrencyProperty : public Quorvale::Tools::ObservableProperty<int> {
 public:
-    using Fx = std::function<void(int amount, bool positioned, engine::Vector3 position)>;
+    using FxEvent = engine::Event<int, bool, engine::Vector3>;
 
-    Fx OnAddCurrencyFx;
-    Fx OnRemoveCurrencyFx;
+    // Where the counters report to; each piece left empty is skipped.
+    struct Reports {
+        // The earn event: (analytics id, value).
+        std::function<void(const std::string& id, int value)> Earn;
+        // The spend event: (item name, analytics id, value).
+        std::function<void(const std::string& itemName, const std::string& id, int value)> Spend;
+        // A category event: (category, text).
+        std::function<void(const std::string& category, const std::string& text)> Category;
+        // A whole number of the plain preference store (0 when absent).
+        std::function<int(const std::string& key)> StoredInt;
+    };
+
+    FxEvent OnAddCurrencyFx;
+    FxEvent OnRemoveCurrencyFx;
     std::function<void()> OutOfCurrency;
     ::CurrencyType CurrencyType = ::CurrencyType::HardCurrency;
     std::string AnalyticsID;  // empty: no analytics
 
-    // Reports earn ("EarnCurrency") and spend ("SpendCurrency") events: (event, id, value).
-    static inline std::function<void(const std::string&, const std::string&, int)> Analytics;
+    static inline Reports Analytics;
+    // Starts the purchase of a gem pack covering `missing` (negative: current - price); true
+    // when a purchase started. Comes with Shop cards and helpers, shipyard purchase buttons,
+    // shop pages; until then no pack is offered.
+    static inline std::function<bool(int missing)> BuyGemsShortage;
 
     CurrencyProperty(int initialValue, bool changedOnGet, std::string analyticsID,
                      ::CurrencyType type)
@@ -35,18 +54,29 @@ public:
     virtual void AddCurrency(int value, engine::Vector3 UIWorldPos) {
         Add(value, true, UIWorldPos);
     }
+    // Pays `value` when the counter holds it (true); otherwise asks for the shop (false). A
+    // negative price is refused with an error line: paying it would add currency.
     virtual bool PurchaseItem(int value, const std::string& itemName = "",
                               bool SkipShopPage = false) {
-        return Pay(value, false, {}, itemName, SkipShopPage);
+        if (!Pay(value, false, {}, itemName, SkipShopPage)) return false;
+        ReportPack(itemName);
+        return true;
     }
     virtual bool PurchaseItem(int value, engine::Vector3 UIWorldPos,
                               const std::string& itemName = "", bool SkipShopPage = false) {
         return Pay(value, true, UIWorldPos, itemName, SkipShopPage);
     }
     virtual bool CanPurchaseItem(int value, bool SkipShopPage = false) {
-        if (HardSetProperty() >= value) return true;
-        if (!SkipShopPage && OutOfCurrency) OutOfCurrency();
+        const int missing = HardSetProperty() - value;
+        if (missing >= 0) return true;
+        if (SkipShopPage && AnalyticsID == "Gems" && BuyGemsShortage && BuyGemsShortage(missing))
+            return false;
+        if (OutOfCurrency) OutOfCurrency();
         return false;
+    }
+    // Only the flying icons of an add of `value` from `UIWorldPos`; the value stays.
+    virtual void PlayCurrencyFx(int value, engine::Vector3 UIWorldPos) {
+        OnAddCurrencyFx.Invoke(value, true, UIWorldPos);
     }
     virtual void SubtractCurrency(int value) { Subtract(value, false, {}); }
     virtual void SubtractCurrency(int value, engine::Vector3 UIWorldPos) {
@@ -56,21 +86,44 @@ public:
 private:
     void Add(int value, bool positioned, engine::Vector3 position) {
         SetProperty(std::max(value + HardSetProperty(), 0));
-        if (OnAddCurrencyFx) OnAddCurrencyFx(value, positioned, position);
-        Report("EarnCurrency", value);
+        OnAddCurrencyFx.Invoke(value, positioned, position);
+        if (!AnalyticsID.empty() && Analytics.Earn) Analytics.Earn(AnalyticsID, value);
     }
     void Subtract(int value, bool positioned, engine::Vector3 position) {
         SetProperty(std::max(HardSetProperty() - value, 0));
-        if (value >= 1 && OnRemoveCurrencyFx) OnRemoveCurrencyFx(value, positioned, position);
+        if (value >= 1) OnRemoveCurrencyFx.Invoke(value, positioned, position);
     }
-    bool Pay(int value, bool positioned, engine::Vector3 position, const std::string&,
+    bool Pay(int value, bool positioned, engine::Vector3 position, const std::string& itemName,
              bool SkipShopPage) {
+        if (value < 0) {
+            engine::Log::Error("A price below 0 (" + std::to_string(value) + ") for \"" + itemName +
+                               "\" is refused");
+            return false;
+        }
         if (!CanPurchaseItem(value, SkipShopPage)) return false;
         Subtract(value, positioned, position);
-        Report("SpendCurrency", value);
+        if (!AnalyticsID.empty() && Analytics.Spend) Analytics.Spend(itemName, AnalyticsID, value);
         return true;
     }
-    void Report(const char* event, int value) {
-        if (!AnalyticsID.empty() && Analytics) Analytics(event, AnalyticsID, value);
+    // The plain purchase's category event for gold and gems, with the last pack bought.
+    void ReportPack(const std::string& itemName) {
+        if (AnalyticsID.empty() || !Analytics.Category) return;
+        const char* category = nullptr;
+        const char* key = nullptr;
+        const char* kind = nullptr;
+        if (CurrencyType == ::CurrencyType::IAPCurrency) {
+            category = "GemsPacks";
+            key = "LastBoughtGemPack";
+            kind = " Gem purchase";
+        } else if (CurrencyType == ::CurrencyType::HardCurrency) {
+            category = "GoldPacks";
+            key = "LastBoughtGoldPack";
+            kind = " Gold purchase";
+        } else {
+            return;
+        }
+        const int pack = Analytics.StoredInt ? Analytics.StoredInt(key) : 0;
+        Analytics.Category(category,
+                           "Purchased " + itemName + " with " + std::to_string(pack) + kind);
     }
 };

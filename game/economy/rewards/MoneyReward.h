@@ -8,7 +8,7 @@
 #include "game/profile/account/Account.h"
 
 // The gold reward kind: a fixed amount, or with UseXpMultiply the amount times the player's
-// shown level (level + 1), kept between Min and Max.
+// shown level (level + 1), kept between Min and Max when Max is above 0.
 class MoneyReward : public QuestReward {
 public:
     int AmountValue = 0;  // gold
@@ -20,7 +20,9 @@ public:
         if (!UseXpMultiply) return AmountValue;
         Account* account = Account::UnSafeInstance();
         const int level = account ? account->Level() : 0;
-        return std::clamp(AmountValue * (level + 1), Min, std::max(Min, Max));
+        const int amount = AmountValue * (level + 1);
+        // Without a maximum the level-scaled amount stands unclamped.
+        return Max > 0 ? std::clamp(amount, Min, std::max(Min, Max)) : amount;
     }
 
     void ClaimReward(engine::Vector3 uiWorldPosition, std::function<void()> onDone) override {

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "game/economy/chests/TreasureKinds.h"
 #include "game/foundation/content/ContentCheck.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
@@ -26,7 +27,10 @@ std::string Lines(const std::vector<std::string>& problems) {
 
 class ContentCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterContentTypes(); }
+    void SetUp() override {
+        RegisterContentTypes();
+        RegisterTreasureKinds();  // the chest contents the catalogue's chest list names
+    }
     void TearDown() override { engine::Resources::ResetCache(); }
 
     engine::EngineTestHarness engine;

@@ -419,12 +419,6 @@ TEST_F(RoadPaysTest, TheEndOfTheBattleLeavesOnlyTheUnbuiltSeamsOpen) {
          static_cast<bool>(end.ConvoySettlementQuestActive)},
         // The premium status comes with the subscriptions of the shop.
         {"EndScreenServices::IsPremium", static_cast<bool>(end.IsPremium)},
-        // These come with the economy's formula book, the gold and gem counters and prices,
-        // the currency display.
-        {"AccountServices::CrewBonus", static_cast<bool>(AccountServices::Current().CrewBonus)},
-        {"Looting::ChestRewards", static_cast<bool>(Looting::ChestRewards().GetChestReward)},
-        {"EnemyShipData::CombatExperience",
-         static_cast<bool>(MissionMap::EnemyShipData::CombatExperience)},
     };
     for (const Seam& seam : notBuiltYet) {
         EXPECT_FALSE(seam.installed) << seam.name

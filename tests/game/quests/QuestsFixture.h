@@ -47,6 +47,14 @@ protected:
             entry.Reward = 300;
             db->StoryQuestline->StoryQuestLineProperties.push_back(entry);
         }
+        // The goods that quests ask for and pay come from the balance asset's rows.
+        for (auto [type, price] : {std::pair{ItemType::Lumber, 2}, std::pair{ItemType::Rum, 10}}) {
+            ItemStats row;
+            row.ItemType = type;
+            row.Tier = ItemTier::Tier1_Produce;
+            row.BasePrice = price;
+            db->GlobalStats->ItemStats.push_back(row);
+        }
         for (Factions f : {Factions::Pirate, Factions::Spanish}) {
             auto faction = std::make_shared<Database::Faction>();
             faction->Type = f;
