@@ -115,7 +115,7 @@ TEST_F(EconomyRoadTest, AVictoryPaysTheRolledGoldWithFlyingCoins) {
     LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
     ASSERT_TRUE(Loaded(content::Battle::kMissionDestroy));
     SinkAll();
-    ASSERT_TRUE(engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 20));
+    ASSERT_TRUE(finger.UntilPastTheLoot("NormalClaim", 30 * 20));
     auto* counter = engine::Object::FindObjectOfType<CurrencyUI>();
     ASSERT_NE(counter, nullptr) << "the end screen shows the gold counter";
     ASSERT_TRUE(finger.Tap("NormalClaim"));

@@ -95,7 +95,7 @@ protected:
     bool SinkAll(bool toEndScreen = true) {
         for (Enemy* e : Afloat()) Hit(*e->health());
         if (!toEndScreen) return true;
-        return engine.StepUntil([] { return Shown("MissionComplete"); }, 30 * 15);
+        return finger.UntilPastTheLoot("MissionComplete", 30 * 15);
     }
 
     // Claims the offer and waits for the way home.
@@ -324,11 +324,13 @@ TEST_F(RoadPaysTest, ALevelFiveRecordSailsItsForceAndPaysItsGoldAndExperience) {
 
     const int goldBefore = account->HardCurrency();
     const int xpBefore = account->Experience();
+    // The record's experience, raised or lowered by how fully the ship is crewed.
+    const int xp = account->FinalXp(record->Experience, false, true);
     ASSERT_TRUE(SinkAll());
     ASSERT_TRUE(Claim());
     EXPECT_EQ(account->HardCurrency(), goldBefore + gold);
     ASSERT_EQ(account->Level(), 5);
-    EXPECT_EQ(account->Experience(), xpBefore + record->Experience);
+    EXPECT_EQ(account->Experience(), xpBefore + xp);
 }
 
 // After a defeat the harbour repairs the ship: the next battle does not start on the tenth of

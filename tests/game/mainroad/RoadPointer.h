@@ -119,6 +119,23 @@ public:
         return true;
     }
 
+    // Steps up to `frames` frames until the control `name` shows. A victory over a ship with
+    // cargo opens the loot window first; the finger takes all and closes it, as a player does.
+    bool UntilPastTheLoot(const std::string& name, int frames) {
+        bool transferred = false;
+        for (int i = 0; i < frames; ++i) {
+            if (Shown(name)) return true;
+            if (!transferred && Shown("TransferAll") && Blocked("TransferAll").empty()) {
+                transferred = Tap("TransferAll");
+            } else if (transferred && Shown("Done") && Blocked("Done").empty()) {
+                Tap("Done");
+            } else {
+                engine_.Step();
+            }
+        }
+        return Shown(name) != nullptr;
+    }
+
 private:
     void Install() { engine::Input::SetSource(&script_); }
 

@@ -214,8 +214,7 @@ TEST_F(StoryRoadTest, TheHarboursPagesOpenOnItsFirstShowingOnly) {
         Start();
         return engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); },
                                 30 * 20) &&
-               engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); },
-                                30 * 3);
+               engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 3);
     };
     ASSERT_TRUE(inTheHarbour());
     ASSERT_TRUE(mainroad::Shown("TutorialPage")) << "the first showing opens the pages";

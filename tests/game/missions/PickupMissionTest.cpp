@@ -489,18 +489,26 @@ TEST_F(PickupMissionTest, RandomMissionPaysCargoAsOneLumberStackAndCrewUpToTheCa
         victories = loots = crewChanges = 0;
         mission->iconIndex = c.kind;
         mission->pickupAmount = c.pickups;
+        // The record's own roll may already carry goods: the pickups add to them.
+        std::map<ItemType, float> before;
+        for (const auto& item : PlayerData::CurrentEnemy->Cargo) before[item->Type] += item->Amount;
         mission->MissionComplete();
 
         EXPECT_EQ(profile->CurrentCrew(), c.crewAfter);
-        const auto& cargo = PlayerData::CurrentEnemy->Cargo;
+        std::map<ItemType, float> after;
+        int lumberStacks = 0;
+        for (const auto& item : PlayerData::CurrentEnemy->Cargo) {
+            after[item->Type] += item->Amount;
+            if (item->Type == ItemType::Lumber) ++lumberStacks;
+        }
+        std::map<ItemType, float> expected = before;
         if (c.lumber > 0.0f) {
-            ASSERT_EQ(cargo.size(), 1u);
-            EXPECT_EQ(cargo[0]->Type, ItemType::Lumber);
-            EXPECT_EQ(cargo[0]->Amount, c.lumber);
+            expected[ItemType::Lumber] += c.lumber;
+            EXPECT_EQ(lumberStacks, 1) << "the lumber merges into one stack";
         } else {
-            EXPECT_TRUE(cargo.empty());
             EXPECT_EQ(crewChanges, 1);
         }
+        EXPECT_EQ(after, expected);
         engine.StepSeconds(1.4f);
         EXPECT_EQ(loots + victories, 0);
         engine.StepSeconds(0.2f);

@@ -1,6 +1,7 @@
 // The encounter record: its constructors over a small catalogue, the drawn faction, crew,
 // level bar and reward size, the cargo merge and the pay-out of a won encounter.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,6 +42,14 @@ protected:
     }
 };
 
+// The gold of a reward roll worth `worth`: all of it when the roll is one reward, else half to
+// three quarters of it.
+void ExpectRolledGold(float amount, int worth) {
+    if (amount == static_cast<float>(worth)) return;
+    EXPECT_GE(amount, std::trunc(0.5f * static_cast<float>(worth)));
+    EXPECT_LE(amount, 0.75f * static_cast<float>(worth));
+}
+
 TEST_F(EnemyShipDataTest, TheLevelConstructorsBuildTheForceCrewBarAndReward) {
     engine::LogCapture quiet;  // hulls of this catalogue carry no ship data
     for (int level : {0, 1, 10}) {
@@ -74,10 +83,11 @@ TEST_F(EnemyShipDataTest, TheLevelConstructorsBuildTheForceCrewBarAndReward) {
         // Gold from the reward roll at the force's level; no gold entry in the hold.
         ASSERT_NE(e->GoldReward, nullptr);
         EXPECT_EQ(e->GoldReward->Type, ItemType::None);
-        EXPECT_FLOAT_EQ(e->GoldReward->Amount,
-                        static_cast<float>(RewardManager::GetGoldForXp(xp, sum)));
+        ExpectRolledGold(e->GoldReward->Amount, RewardManager::GetGoldForXp(xp, sum));
         for (const auto& item : e->Cargo) EXPECT_NE(item->Type, ItemType::None);
-        EXPECT_EQ(e->CargoAmount, EnemyShipData::RewardSize(xp) - 1);
+        // The roll's goods, after stacks of one kind merge.
+        EXPECT_EQ(e->CargoAmount, static_cast<int>(e->Cargo.size()));
+        EXPECT_LE(e->CargoAmount, EnemyShipData::RewardSize(xp) - 1);
         EXPECT_FALSE(e->Name.empty());
         EXPECT_FALSE(e->LocalisedName);
     }
@@ -149,14 +159,12 @@ TEST_F(EnemyShipDataTest, TheQuestConstructorsSetTheirFlagsShipsAndPay) {
     EXPECT_EQ(fort->Experience, 300);
     EXPECT_EQ(fort->Faction, Factions::Spanish);
     ASSERT_NE(fort->GoldReward, nullptr);
-    EXPECT_FLOAT_EQ(fort->GoldReward->Amount,
-                    static_cast<float>(RewardManager::GetGoldForXp(300, -1)));
+    ExpectRolledGold(fort->GoldReward->Amount, RewardManager::GetGoldForXp(300, -1));
     auto canyon = EnemyShipData::ForCanyon(0, Factions::French, 7);
     EXPECT_EQ(canyon->TotalLevel, 1);
     EXPECT_EQ(canyon->Experience, 7 * 109);
     ASSERT_NE(canyon->GoldReward, nullptr);
-    EXPECT_FLOAT_EQ(canyon->GoldReward->Amount,
-                    static_cast<float>(RewardManager::GetGoldForXp(7 * 109, -1)));
+    ExpectRolledGold(canyon->GoldReward->Amount, RewardManager::GetGoldForXp(7 * 109, -1));
     for (const auto* e : {fort.get(), canyon.get()}) {
         EXPECT_TRUE(e->Cargo.empty());
         EXPECT_EQ(e->MainShipTypeLevel, nullptr);
