@@ -40,8 +40,8 @@ TEST_F(MissionMapShipDataProfileTest, TheGeneratedEncounterIsMadeForTheDrawnLeve
     for (int i = 0; i < 20; ++i) {
         auto e = MissionMapShipData::GenerateShip();
         // The level bar places the force in the band around the level it was made for.
-        const long madeFor = std::lround(static_cast<float>(e->TotalLevel) + 3.0f -
-                                         6.0f * e->LevelBarAmount);
+        const long madeFor =
+            std::lround(static_cast<float>(e->TotalLevel) + 3.0f - 6.0f * e->LevelBarAmount);
         EXPECT_GE(madeFor, 8);
         EXPECT_LE(madeFor, 14);
     }
