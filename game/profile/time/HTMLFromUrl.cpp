@@ -15,7 +15,8 @@ std::string HTMLFromUrl::GetHTML(const std::string& resource) {
     request.maxBodyBytes = CharsLimit;
     const engine::HttpResponse response = engine::HttpClient::SendBlocking(request);
     if (!response.completed) {
-        engine::Log::Warning("HTMLFromUrl: " + resource + " failed: " + response.error);
+        // No answer is what a connectivity probe is there to find out: not a fault of the game.
+        engine::Log::Info("HTMLFromUrl: " + resource + " failed: " + response.error);
         return {};
     }
     if (response.status < StatusCodeLowerLimit || response.status >= StatusCodeUpperLimit) {
