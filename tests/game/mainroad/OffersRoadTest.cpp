@@ -29,7 +29,7 @@
 #include "platform/playgames/LocalPlayGamesPlatform.h"
 #include "platform/purchasing/LocalPurchasing.h"
 #include "platform/services/PlatformServices.h"
-#include "tests/game/startup/StartupFixture.h"
+#include "tests/game/mainroad/ForkedStoreRun.h"
 
 namespace {
 
@@ -40,62 +40,23 @@ DateTime Monday(int hour, int minute = 0, int second = 0) {
     return DateTime(2024, 3, 4, hour, minute, second, engine::DateTimeKind::Utc);
 }
 
-class OffersRoadTest : public startup_test::StartupTest {
+class OffersRoadTest : public road::ForkedStoreRun {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        engine::SceneBuilders::SetBuildList({"Boot", "Initialization"});
-    }
-
-    // One run of the game in a process of its own at `start` on the offers' clock, with the
-    // local stand-ins on a hand-driven dispatcher; `play` gives the exit status.
+    // One run at `start` on the offers' clock, with the game service's stand-in reporting
+    // `spendPercentile`; `play` gives the exit status.
     int RunGame(DateTime start, float spendPercentile, const std::function<int()>& play) {
-        const pid_t child = fork();
-        if (child == 0) {
-            clock_ = start;
-            OfferClock::Set([this] { return clock_; });
-            dispatcher_ = std::make_shared<platform::ManualDispatcher>();
-            platform::ServiceContext context = platform::ServiceContext::Default();
-            context.dispatcher = dispatcher_;
-            context.settings.Set("platform.purchasing.init_delay_ms", 100);
-            context.settings.Set("platform.playgames.spend_percentile", spendPercentile);
-            IAPManager::SetService(
-                std::make_shared<platform::purchasing::LocalPurchasing>(context));
-            platform::PlatformServices::Shared().playGames =
-                std::make_shared<platform::playgames::LocalPlayGamesPlatform>(context);
-            SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
-            SecurePlayerPrefs::Save();
-            engine::SceneManager::LoadScene("Boot");
-            if (!Until([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 600)) {
-                _exit(2);
-            }
-            _exit(play());
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    template <class F>
-    bool Until(F&& done, int maxFrames) {
-        return engine_.StepUntil(
-            [&] {
-                dispatcher_->Advance(std::chrono::milliseconds(100));
-                return done();
+        return ForkedStoreRun::RunGame(
+            [&](platform::ServiceContext& context) {
+                clock_ = start;
+                OfferClock::Set([this] { return clock_; });
+                context.settings.Set("platform.playgames.spend_percentile", spendPercentile);
+                platform::PlatformServices::Shared().playGames =
+                    std::make_shared<platform::playgames::LocalPlayGamesPlatform>(context);
             },
-            maxFrames);
-    }
-
-    static void Write(const std::filesystem::path& file, const nlohmann::json& value) {
-        std::ofstream(file) << value.dump();
-    }
-    static nlohmann::json Read(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        return nlohmann::json::parse(in, nullptr, false);
+            nullptr, play);
     }
 
     DateTime clock_;
-    std::shared_ptr<platform::ManualDispatcher> dispatcher_;
 };
 
 TEST_F(OffersRoadTest, ADailyOfferResumesItsCountdownAfterARestartAndEndsOnTime) {

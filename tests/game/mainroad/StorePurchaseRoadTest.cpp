@@ -22,64 +22,25 @@
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
 #include "platform/purchasing/LocalPurchasing.h"
-#include "tests/game/startup/StartupFixture.h"
+#include "tests/game/mainroad/ForkedStoreRun.h"
 
 namespace {
 
-class StorePurchaseRoadTest : public startup_test::StartupTest {
+class StorePurchaseRoadTest : public road::ForkedStoreRun {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        engine::SceneBuilders::SetBuildList({"Boot", "Initialization"});
-    }
-
-    // One run of the game in a process of its own, over the local store of the data folder:
-    // boots to the harbour, waits for the store, then `play` gives the exit status.
+    // One run: boots to the harbour, waits for the store (and the delivery of purchases of
+    // earlier runs), then `play` gives the exit status.
     int RunGame(const std::function<int()>& play) {
-        const pid_t child = fork();
-        if (child == 0) {
-            dispatcher_ = std::make_shared<platform::ManualDispatcher>();
-            platform::ServiceContext context = platform::ServiceContext::Default();
-            context.dispatcher = dispatcher_;
-            context.settings.Set("platform.purchasing.init_delay_ms", 100);
-            context.settings.Set("platform.purchasing.purchase_delay_ms", 100);
-            IAPManager::SetService(
-                std::make_shared<platform::purchasing::LocalPurchasing>(context));
-            SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
-            SecurePlayerPrefs::Save();
-            engine::SceneManager::LoadScene("Boot");
-            if (!Until([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 600) ||
-                !Until([] { return IAPManager::IsInitialized(); }, 100)) {
-                _exit(2);
-            }
-            Until([] { return false; }, 5);  // purchases of earlier runs are delivered
-            _exit(play());
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // Frames of 0.1 s (the store's clock with them) until `done`.
-    template <class F>
-    bool Until(F&& done, int maxFrames) {
-        return engine_.StepUntil(
-            [&] {
-                dispatcher_->Advance(std::chrono::milliseconds(100));
-                return done();
+        return ForkedStoreRun::RunGame(
+            [](platform::ServiceContext& context) {
+                context.settings.Set("platform.purchasing.purchase_delay_ms", 100);
             },
-            maxFrames);
+            [] { return IAPManager::IsInitialized(); },
+            [&] {
+                Until([] { return false; }, 5);
+                return play();
+            });
     }
-
-    static void Write(const std::filesystem::path& file, const nlohmann::json& value) {
-        std::ofstream(file) << value.dump();
-    }
-    static nlohmann::json Read(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-    std::shared_ptr<platform::ManualDispatcher> dispatcher_;
 };
 
 TEST_F(StorePurchaseRoadTest, APurchaseKilledAtAnyStepIsGrantedOnceAfterTheRestart) {
