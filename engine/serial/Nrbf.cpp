@@ -1,5 +1,7 @@
 #include "engine/serial/Nrbf.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -58,44 +60,8 @@ std::size_t PrimitiveSize(PrimitiveType t) {
     }
 }
 
-namespace {
-
-// The length of the UTF-8 sequence that starts `text` at `i`, or 0 where no valid one does
-// (a stray or missing continuation byte, an overlong form, a surrogate, a value past U+10FFFF).
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || length > text.size() - i) return 0;
-    if (length == 1) return 1;
-    std::uint32_t code = lead & (0x7f >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr std::uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
-// The byte where `text` stops being UTF-8, or npos.
-std::size_t FirstBadUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8SequenceLength(text, i);
-        if (length == 0) return i;
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
-}  // namespace
-
 bool IsUtf8(std::string_view text) {
-    return FirstBadUtf8(text) == std::string_view::npos;
+    return engine::utf8::IsValid(text);
 }
 
 namespace {
@@ -190,7 +156,7 @@ private:
         std::string s(reinterpret_cast<const char*>(data_.data() + pos_), length);
         // Strings are UTF-8; a stream holding other bytes is refused, as the platform's own
         // reader refuses it, rather than carried into the game and written back.
-        if (std::size_t bad = FirstBadUtf8(s); bad != std::string_view::npos) {
+        if (std::size_t bad = engine::utf8::FirstBad(s); bad != std::string_view::npos) {
             throw ReadError("a string that is not UTF-8 (at byte " + std::to_string(pos_ + bad) +
                             ")");
         }
@@ -254,7 +220,7 @@ private:
             case PrimitiveType::Char: {
                 const std::string_view rest(reinterpret_cast<const char*>(data_.data() + pos_),
                                             std::min<std::size_t>(Remaining(), 4));
-                const std::size_t length = rest.empty() ? 0 : Utf8SequenceLength(rest, 0);
+                const std::size_t length = rest.empty() ? 0 : engine::utf8::SequenceLength(rest, 0);
                 if (length == 0) throw ReadError("a bad Char value");
                 v->text.assign(rest.substr(0, length));
                 pos_ += length;
@@ -707,17 +673,9 @@ void StreamWriter::Fixed(T v) {
 void StreamWriter::String(std::string_view text) {
     std::string mended;
     std::string_view s = text;
-    if (FirstBadUtf8(text) != std::string_view::npos) {
-        for (std::size_t i = 0; i < text.size();) {
-            const std::size_t length = Utf8SequenceLength(text, i);
-            if (length == 0) {
-                mended += "\xEF\xBF\xBD";
-                ++i;
-            } else {
-                mended.append(text.substr(i, length));
-                i += length;
-            }
-        }
+    if (!engine::utf8::IsValid(text)) {
+        mended = engine::utf8::Repaired(text, engine::utf8::kReplacementBytes,
+                                        engine::utf8::Repair::EachByte);
         s = mended;
     }
     std::uint32_t n = static_cast<std::uint32_t>(s.size());

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
+
 namespace Tindrel::Networking {
 
 // The UTF-8 rules of peer messages. A text is a run of code points; a byte sequence that is not
@@ -13,8 +15,8 @@ namespace Tindrel::Networking {
 // (a lead byte and the continuation bytes that could still have completed it).
 namespace Utf8Text {
 
-inline constexpr char32_t ReplacementCharacter = 0xFFFD;
-inline constexpr std::string_view ReplacementBytes = "\xEF\xBF\xBD";
+inline constexpr char32_t ReplacementCharacter = engine::utf8::kReplacementCharacter;
+inline constexpr std::string_view ReplacementBytes = engine::utf8::kReplacementBytes;
 
 // One code point at the start of `bytes` (which must not be empty): the code point, or U+FFFD
 // for an ill-formed part, and the number of bytes it takes (at least 1, never past the end).
