@@ -1,4 +1,6 @@
 #include "game/startup/GameStaticState.h"
+
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
@@ -45,6 +47,8 @@ void GameStaticState::Reset() {
 
     Quorvale::Cloud::CloudDatabase::ResetForTests();
     SecurePlayerPrefs::ResetForTests();
+    // The plain preferences are read again from the next data folder.
+    engine::PlayerPrefs::ResetCache();
     PlayerData::ResetForTests();
     LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
