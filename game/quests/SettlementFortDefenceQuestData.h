@@ -26,5 +26,5 @@ public:
     ::Factions EnemyFaction = ::Factions::None;
     std::shared_ptr<SettlementFortDefenceQuest> Definition;  // none: the default of 5 waves
 
-    virtual void UpdateQuest(::LocationID location) {}
+    void UpdateQuest(::LocationID location) override {}
 };
