@@ -1,13 +1,18 @@
 #include "game/startup/GameStartup.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -19,6 +24,8 @@
 #include "game/liveops/config/RemoteConfigObject.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
+#include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/IAPProduct.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
@@ -131,6 +138,73 @@ CurrencyProperty::Reports CurrencyReports() {
 
 // The economy's formulas behind the profile, the encounters and the loot window, and the shop
 // that a short purse opens.
+// The store prices of the content pay through the store manager: each purchase asked for
+// waits for its product's completion, or for a failure naming that product or none.
+struct PendingStorePurchase {
+    std::string productId;
+    std::function<void()> done;
+    std::function<void(const std::string&)> failed;
+};
+
+std::vector<PendingStorePurchase>& PendingStorePurchases() {
+    static std::vector<PendingStorePurchase> pending;
+    return pending;
+}
+
+void SettleStorePurchases(IAPProduct* product, const std::string* failure) {
+    auto& pending = PendingStorePurchases();
+    for (std::size_t i = 0; i < pending.size();) {
+        const bool settled =
+            product ? pending[i].productId == product->ProductId : failure != nullptr;
+        if (!settled) {
+            ++i;
+            continue;
+        }
+        PendingStorePurchase purchase = std::move(pending[i]);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+        if (failure) {
+            if (purchase.failed) purchase.failed(*failure);
+        } else {
+            if (purchase.done) purchase.done();
+            return;  // one completion settles one purchase
+        }
+    }
+}
+
+void InstallStorePayments() {
+    PendingStorePurchases().clear();
+    IAPManager::OnPurchase.Remove(&W());
+    IAPManager::OnFail.Remove(&W());
+    IAPManager::OnPurchase.Add(&W(), [](IAPProduct* product) {
+        if (product) SettleStorePurchases(product, nullptr);
+    });
+    IAPManager::OnFail.Add(&W(), [](const std::string& message, IAPProduct* product) {
+        SettleStorePurchases(product, &message);
+    });
+    PaymentInfo::StoreService.Knows = [](const std::string& id) {
+        return IAPManager::GetProduct(id) != nullptr;
+    };
+    // The price is known once the store has described the product; until then nothing is said.
+    PaymentInfo::StoreService.Metadata =
+        [](const std::string& id, std::function<void(const std::string&, float)> onPrice) {
+            IAPProduct* product = IAPManager::GetProduct(id);
+            if (!product || !product->product || !onPrice) return;
+            const auto& metadata = product->product->metadata;
+            onPrice(metadata.localizedPriceString, static_cast<float>(metadata.localizedPrice));
+        };
+    PaymentInfo::StoreService.Buy = [](const std::string& id, std::function<void()> done,
+                                       std::function<void(const std::string&)> failed) {
+        IAPManager* store = IAPManager::UnSafeInstance();
+        IAPProduct* product = IAPManager::GetProduct(id);
+        if (!store || !product) {
+            if (failed) failed("the store is not running");
+            return;
+        }
+        PendingStorePurchases().push_back({id, std::move(done), std::move(failed)});
+        store->BuyProduct(product);
+    };
+}
+
 void InstallEconomy(AccountServices& account) {
     account.CrewBonus = [](float value) { return RewardManager::GetCrewBonus(value); };
     account.CommanderBoost = [](UpgradeSlotType slot) {
@@ -159,6 +233,7 @@ void InstallEconomy(AccountServices& account) {
         return true;
     };
     CurrencyProperty::Analytics = CurrencyReports();
+    InstallStorePayments();
 }
 
 // The video front's messages and cool-down: Okay windows of the menu manager, the loading
@@ -355,6 +430,10 @@ void GameStartup::ResetForTests() {
     AnalyticsManager::SetProfileSource({});
     CurrencyProperty::Analytics = {};
     CurrencyProperty::BuyGemsShortage = nullptr;
+    PaymentInfo::StoreService = {};
+    PendingStorePurchases().clear();
+    IAPManager::OnPurchase.Remove(&W());
+    IAPManager::OnFail.Remove(&W());
     MissionMap::EnemyShipData::CombatExperience = nullptr;
     Looting::ChestRewards() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});

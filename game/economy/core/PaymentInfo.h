@@ -25,8 +25,8 @@ SALTREIGN_ENUM(Currency, "Currency", {Currency::None, "None"}, {Currency::Gold, 
 // the store does not know fails at once.
 class PaymentInfo {
 public:
-    // The store's side of a product purchase. Comes with The store: catalogue and products,
-    // store manager, product kinds, a local purchasing service; until then no product is known.
+    // The store's side of a product purchase, installed at start-up over the store manager;
+    // empty, no product is known.
     struct Store {
         // Whether the store holds a product of that id.
         std::function<bool(const std::string& id)> Knows;

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/core/PaymentInfo.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/liveops/store/GemMineProduct.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
@@ -23,6 +24,7 @@
 #include "game/liveops/store/StarterPackProduct.h"
 #include "game/liveops/store/StoreServices.h"
 #include "game/profile/account/Account.h"
+#include "game/startup/GameStartup.h"
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
@@ -392,6 +394,41 @@ TEST_F(StoreTest, AFailedStorePurchaseRunsTheProductsOwnCallbacksFirst) {
               (std::vector<std::string>{
                   "product", "Fail to purchase product. PurchaseFailureReason: UserCancelled"}));
     EXPECT_EQ(account->IAPCurrency(), 0);
+}
+
+// A price tag of the content in store money buys through the store manager the start-up
+// installs: the tag completes when its product is bought and fails when the store says no;
+// a product the store does not hold fails at once. Its price text is the store's.
+TEST_F(StoreTest, AStorePriceTagPaysThroughTheStoreManager) {
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds ? "bought" : "refused");
+        Set("platform.purchasing.purchase_succeeds", succeeds);
+        GameStartup::SetUp();
+        StartStore();
+        PaymentInfo tag;
+        tag.Currency = ::Currency::IAP;
+        tag.Id = "GemsSmall";
+        std::string price;
+        tag.GetPriceString([&](const std::string& text) { price = text; });
+        EXPECT_FALSE(price.empty()) << "the store's localised price";
+        int done = 0, failed = 0;
+        tag.Buy(
+            {}, [&] { ++done; }, [&] { ++failed; });
+        Frames(3);
+        EXPECT_EQ(done, succeeds ? 1 : 0);
+        EXPECT_EQ(failed, succeeds ? 0 : 1);
+        EXPECT_EQ(account->IAPCurrency(), succeeds ? 120 : 0);
+
+        PaymentInfo unknown;
+        unknown.Currency = ::Currency::IAP;
+        unknown.Id = "NoSuchPack";
+        int unknownFailed = 0;
+        unknown.Buy({}, nullptr, [&] { ++unknownFailed; });
+        EXPECT_EQ(unknownFailed, 1);
+        TearDown();
+        GameStartup::ResetForTests();
+        SetUp();
+    }
 }
 
 }  // namespace
