@@ -24,6 +24,7 @@
 #include "game/liveops/config/RemoteConfigObject.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
 #include "game/missions/end/EndScreenServices.h"
@@ -192,6 +193,17 @@ void InstallStorePayments() {
             const auto& metadata = product->product->metadata;
             onPrice(metadata.localizedPriceString, static_cast<float>(metadata.localizedPrice));
         };
+    // A push gift of a product: any product the store holds, granted as a completed purchase.
+    auto& push = Quorvale::PushNotificationRewards::PushRewardServices::Current();
+    push.IsPushRewardProduct = [](const std::string& id) {
+        return IAPManager::GetProduct(id) != nullptr;
+    };
+    push.GrantProduct = [](const std::string& id) {
+        IAPProduct* product = IAPManager::GetProduct(id);
+        if (!product) return false;
+        product->OnProductPurchase();
+        return true;
+    };
     PaymentInfo::StoreService.Buy = [](const std::string& id, std::function<void()> done,
                                        std::function<void(const std::string&)> failed) {
         IAPManager* store = IAPManager::UnSafeInstance();
@@ -431,6 +443,8 @@ void GameStartup::ResetForTests() {
     CurrencyProperty::Analytics = {};
     CurrencyProperty::BuyGemsShortage = nullptr;
     PaymentInfo::StoreService = {};
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().IsPushRewardProduct = nullptr;
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().GrantProduct = nullptr;
     PendingStorePurchases().clear();
     IAPManager::OnPurchase.Remove(&W());
     IAPManager::OnFail.Remove(&W());

@@ -31,9 +31,8 @@ struct PushRewardServices {
     // The prize wheels take up spins added to the save store (comes with The prize wheels: the
     // daily and premium wheels, their prizes, the wave background, the wheel screen).
     std::function<void(bool paid)> ReloadSpins;
-    // Whether the store holds that product marked as a push reward, and its grant as a
-    // completed purchase (comes with The store: catalogue and products, store manager, product
-    // kinds, a local purchasing service).
+    // Whether the store holds that product, and its grant as a completed purchase (installed
+    // at start-up over the store manager; empty, no product gift is taken).
     std::function<bool(const std::string& productId)> IsPushRewardProduct;
     std::function<bool(const std::string& productId)> GrantProduct;
     // After a level change: the header's level text, the levelling-up statistic and the quest

@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/GemMineProduct.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
@@ -425,6 +426,16 @@ TEST_F(StoreTest, AStorePriceTagPaysThroughTheStoreManager) {
         int unknownFailed = 0;
         unknown.Buy({}, nullptr, [&] { ++unknownFailed; });
         EXPECT_EQ(unknownFailed, 1);
+
+        // A push gift of a product the store holds is granted as a purchase is.
+        auto& push = Quorvale::PushNotificationRewards::PushRewardServices::Current();
+        ASSERT_TRUE(push.IsPushRewardProduct && push.GrantProduct);
+        EXPECT_TRUE(push.IsPushRewardProduct("GemsSmall"));
+        EXPECT_FALSE(push.IsPushRewardProduct("NoSuchPack"));
+        const int gems = account->IAPCurrency();
+        EXPECT_TRUE(push.GrantProduct("GemsSmall"));
+        EXPECT_EQ(account->IAPCurrency(), gems + 120);
+        EXPECT_FALSE(push.GrantProduct("NoSuchPack"));
         TearDown();
         GameStartup::ResetForTests();
         SetUp();
