@@ -18,6 +18,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/items/goods/InventoryTransfer.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -46,6 +47,7 @@
 #include "game/quests/StoryQuestline.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/MissionMapEvents.h"
 
 namespace {
 
@@ -243,6 +245,15 @@ void InstallEconomy(AccountServices& account) {
         if (!RewardManager::GetChestReward(level, reward) || !reward) return false;
         treasureId = reward->TreasureID;
         return true;
+    };
+    InventoryTransfer::Services& goods = InventoryTransfer::Current();
+    goods.MessageBox = [](const std::string& text, const std::string& title) {
+        if (auto* menus = Quorvale::UI::MenuManager::Instance())
+            menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
+    };
+    goods.RequestShipInventory = [] { return MissionMapEvents::RequestShipInventory().get(); };
+    goods.RequestWarehouseInventory = [] {
+        return MissionMapEvents::RequestWarehouseInventory().get();
     };
     CurrencyProperty::Analytics = CurrencyReports();
     InstallStorePayments();
@@ -450,6 +461,7 @@ void GameStartup::ResetForTests() {
     IAPManager::OnFail.Remove(&W());
     MissionMap::EnemyShipData::CombatExperience = nullptr;
     Looting::ChestRewards() = {};
+    InventoryTransfer::Current() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();
