@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/TextFormat.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -93,10 +94,7 @@ void InventorySlot::SetGoldReward(const InventoryItem& record) {
     if (Namefield) Namefield->SetText(engine::LocalizationManager::GetTranslation("Header/Gold"));
     if (AmountText) {
         AmountText->gameObject()->SetActive(true);
-        std::string text = std::to_string(record.Amount);
-        if (record.Amount == std::trunc(record.Amount))
-            text = std::to_string(static_cast<long long>(record.Amount));
-        AmountText->SetText(text);
+        AmountText->SetText(engine::TextFormat::ToString(record.Amount));
     }
 }
 

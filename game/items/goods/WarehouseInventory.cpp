@@ -33,9 +33,12 @@ void WarehouseInventory::Initialize(const InventoryItemList& items) {
     if (!uiInit) {
         uiInit = true;
         ReadStackSize();
+    }
+    if (!rowsBuilt_ && TierTemplate) {
+        rowsBuilt_ = true;
         InventorySlots.clear();
         engine::Transform* parent = TierParent ? TierParent.Get() : transform();
-        for (int tier = 1; tier <= TOTAL_TIERS && TierTemplate; ++tier) {
+        for (int tier = 1; tier <= TOTAL_TIERS; ++tier) {
             engine::GameObject* row = engine::Object::Instantiate(TierTemplate, parent);
             auto* ui = row ? row->GetComponent<WarehouseTierUI>() : nullptr;
             if (!ui) continue;

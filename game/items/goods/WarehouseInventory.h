@@ -7,9 +7,10 @@
 
 // The harbour warehouse grid: one single stack per goods kind, shown in TOTAL_TIERS rows built
 // once from the row template under TierParent (with the warehouse list in kind order the cells
-// show the kinds 1..20 row by row). Its stack size is the profile's WarehouseStackSize plus
-// StackBonusPerLevel per player level. It announces itself to the transfer screens when
-// enabled and withdraws when disabled; SetAccountData writes it to the profile's warehouse.
+// show the kinds 1..20 row by row); without a row template it keeps the cells it was given. Its
+// stack size is the profile's WarehouseStackSize plus StackBonusPerLevel per player level. It
+// announces itself to the transfer screens when enabled and withdraws when disabled; SetAccountData
+// writes it to the profile's warehouse.
 class WarehouseInventory : public Inventory {
 public:
     static constexpr int TOTAL_TIERS = 5;
@@ -40,4 +41,6 @@ protected:
 
 private:
     void ReadStackSize();
+
+    bool rowsBuilt_ = false;
 };
