@@ -1,5 +1,6 @@
 #include "content/prefabs/Battle/SeaCombat.h"
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +55,9 @@ void WhirlPoolTemplate(engine::GameObject& root) {
 }
 
 void BoardingTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
+    // A canvas of its own: the window follows the ships in screen pixels, and a player's
+    // finger reaches its buttons.
+    BattleCanvas::Make(root, 2);
     root.AddComponent<engine::CanvasGroup>();
     auto* boarding = root.AddComponent<Boarding>();
     engine::GameObject* window = Box("Window", root.transform(), {0, 0}, {360, 160});
@@ -64,8 +67,9 @@ void BoardingTemplate(engine::GameObject& root) {
     board->onClick.AddListener(boarding, &Boarding::InitiateCombat);
     for (const char* name : {"PlayerCrew", "EnemyCrew"}) {
         engine::GameObject* frame = Box(name, root.transform(), {0, 0}, {240, 40});
-        boarding->StatWindows.push_back({frame->GetComponent<engine::RectTransform>(),
-                                         Label("Crew", frame->transform(), {0, 0}, "")});
+        engine::Text* crew = Label("Crew", frame->transform(), {0, 0}, "");
+        crew->SetRaycastTarget(false);  // a label over the sea: the finger passes through
+        boarding->StatWindows.push_back({frame->GetComponent<engine::RectTransform>(), crew});
     }
     // The end screen holds the loot screen: the crews, the two holds and their transfer.
     engine::GameObject* end = Box("EndScreen", root.transform(), {0, 0}, {1100, 700});

@@ -15,7 +15,7 @@ void DefeatedShipInventory::OnDisable() {
 }
 
 void DefeatedShipInventory::Initialize(const InventoryItemList& items) {
-    const InventoryItemList* cargo =
+    InventoryItemList* cargo =
         BoardingServices::CurrentEnemyCargo ? BoardingServices::CurrentEnemyCargo() : nullptr;
     const InventoryItemList& shown = cargo ? *cargo : items;
     InventoryItemList goods;
@@ -28,4 +28,14 @@ void DefeatedShipInventory::Initialize(const InventoryItemList& items) {
         }
     }
     ShipInventory::Initialize(goods);
+}
+
+void DefeatedShipInventory::SetAccountData() {
+    InventoryItemList* cargo =
+        BoardingServices::CurrentEnemyCargo ? BoardingServices::CurrentEnemyCargo() : nullptr;
+    if (!cargo) return;
+    cargo->clear();
+    for (const auto& item : curItems) {
+        if (item && item->Amount > 0) cargo->push_back(Stack(item->Type, item->Amount));
+    }
 }

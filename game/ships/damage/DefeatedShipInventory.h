@@ -8,7 +8,8 @@
 // the cargo of the enemy the player sailed out to meet (else from the given goods); stacks of
 // kind None are gold, taken out of the hold into GoldReward. It is the transfer screen's
 // warehouse side: it announces itself when it starts and withdraws when disabled, and is never
-// written to the profile.
+// written to the profile: a transfer writes it back to the enemy's cargo, so the loot window
+// after the battle offers only what is left.
 class DefeatedShipInventory : public ShipInventory {
 public:
     int GoldReward = 0;
@@ -16,7 +17,9 @@ public:
     DefeatedShipInventory() { InventoryType = ::InventoryType::EnemyShip; }
 
     void Initialize(const InventoryItemList& items) override;
-    void SetAccountData() override {}
+    // The hold as it is now becomes the enemy's cargo (the goods taken leave it for good);
+    // nothing is written to the profile.
+    void SetAccountData() override;
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
