@@ -105,14 +105,14 @@ void Goods::AddCells(Inventory& grid, engine::Transform* parent, const char* pre
 engine::GameObject* Goods::AddAmountPanel(TransferAmountPanel& panel, engine::Transform* parent,
                                           const char* name, const PanelActions& actions) {
     engine::GameObject* window =
-        ui::Panel(name, parent, {0, 0}, {560, 420}, {0.12f, 0.1f, 0.08f, 0.97f})->gameObject();
+        ui::Panel(name, parent, {0, 60}, {560, 380}, {0.12f, 0.1f, 0.08f, 0.97f})->gameObject();
     engine::Transform* w = window->transform();
-    panel.TitleText = ui::TextBox("TransferTitle", w, {0, 170}, {520, 50}, 30);
+    panel.TitleText = ui::TextBox("TransferTitle", w, {0, 150}, {520, 50}, 30);
     panel.TitleText->SetAlignment(engine::TextAnchor::MiddleCenter);
-    panel.CurrentSelectedIcon = ui::Panel("SelectedIcon", w, {-180, 70}, {90, 90}, {1, 1, 1, 1});
-    panel.CurrentSelectedName = ui::TextBox("SelectedName", w, {40, 95}, {300, 40}, 26);
-    panel.CurrentSelectedAmount = ui::TextBox("SelectedAmount", w, {40, 55}, {300, 36}, 24);
-    auto* fill = ui::Panel("SelectedFill", w, {40, 25}, {300, 10}, {0.3f, 0.7f, 0.3f, 1});
+    panel.CurrentSelectedIcon = ui::Panel("SelectedIcon", w, {-180, 60}, {90, 90}, {1, 1, 1, 1});
+    panel.CurrentSelectedName = ui::TextBox("SelectedName", w, {40, 85}, {300, 40}, 26);
+    panel.CurrentSelectedAmount = ui::TextBox("SelectedAmount", w, {40, 45}, {300, 36}, 24);
+    auto* fill = ui::Panel("SelectedFill", w, {40, 15}, {300, 10}, {0.3f, 0.7f, 0.3f, 1});
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     panel.CurrentSelectedCapacitySlider = fill;
@@ -128,8 +128,8 @@ engine::GameObject* Goods::AddAmountPanel(TransferAmountPanel& panel, engine::Tr
     }
     TextButton("AmountLess", w, {-220, -40}, {70, 60}, "<<", actions.Less);
     TextButton("AmountMore", w, {220, -40}, {70, 60}, ">>", actions.More);
-    TextButton("CloseTransfer", w, {-130, -150}, {200, 64}, "CANCEL", actions.Close);
-    TextButton("ConfirmTransfer", w, {130, -150}, {200, 64}, "MOVE", actions.Confirm);
+    TextButton("CloseTransfer", w, {-130, -130}, {200, 64}, "CANCEL", actions.Close);
+    TextButton("ConfirmTransfer", w, {130, -130}, {200, 64}, "MOVE", actions.Confirm);
     window->SetActive(false);
     return window;
 }

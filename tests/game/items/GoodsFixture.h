@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/content/ContentTypes.h"
 #include "game/items/goods/Inventory.h"
 #include "game/items/goods/InventorySlot.h"
 #include "game/items/goods/ItemsProfile.h"
@@ -50,6 +51,7 @@ T* MakeGrid(int cells, bool active = true) {
 class GoodsTest : public ::testing::Test {
 protected:
     GoodsTest() {
+        RegisterContentTypes();  // the catalogue's goods records: the cells' names and icons
         WarehouseEvents::ClearAll();
         profile->CargoStack = 10;
         profile->CargoSlotCount = 5;

@@ -1,13 +1,16 @@
 // The goods on the road: a won battle's loot window takes goods up to the room of the cargo
 // through its amount panel and its take-all, a won boarding's Take all fills the cargo, and
-// both cargoes are in the profile that the next run of the game reads back.
+// both cargoes are in the profile that the next run of the game reads back; in the harbour the
+// cargo overview shows the hold and the warehouse page moves goods into the warehouse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -15,13 +18,16 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/items/goods/CargoHoldUI.h"
 #include "game/items/goods/InventoryTransferSimple.h"
 #include "game/items/goods/ShipInventory.h"
+#include "game/items/goods/WarehouseInventory.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/Looting.h"
 #include "game/missions/kinds/DynamicMission.h"
@@ -30,6 +36,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/damage/Boarding.h"
 #include "game/ships/damage/Health.h"
+#include "game/startup/StartFlow.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -89,14 +96,15 @@ protected:
         engine.Step();
     }
 
-    // The cargo the next run of the game reads from the save file.
-    static InventoryItemList CargoOfTheNextRun() {
+    // A goods list (the cargo, "ShipInventory", or the warehouse, "HubInventory") as the next
+    // run of the game reads it from the save file.
+    static InventoryItemList GoodsOfTheNextRun(const char* key = "ShipInventory") {
         SecurePlayerPrefs::ResetForTests();
         SecurePlayerPrefs::Init();
         SecurePlayerPrefs::Load(false);
         auto saved =
             Quorvale::Serialize::SerializeToString::XmlDeserializeFromString<InventoryItemList>(
-                SecurePlayerPrefs::GetString("ShipInventory", ""));
+                SecurePlayerPrefs::GetString(key, ""));
         return saved ? *saved : InventoryItemList{};
     }
 
@@ -153,7 +161,7 @@ TEST_F(GoodsRoadTest, TheLootWindowTakesGoodsUpToTheRoomOfTheCargo) {
               static_cast<float>(room));
     EXPECT_EQ(AmountOf(account->ShipInventory.HardSetProperty(), ItemType::Silk), 0.0f);
 
-    const InventoryItemList next = CargoOfTheNextRun();
+    const InventoryItemList next = GoodsOfTheNextRun();
     EXPECT_EQ(AmountOf(next, ItemType::Rum), static_cast<float>(room));
     EXPECT_EQ(AmountOf(next, ItemType::Silk), 0.0f);
 }
@@ -196,9 +204,63 @@ TEST_F(GoodsRoadTest, AWonBoardingsTakeAllFillsTheCargo) {
               static_cast<float>(room) - iron);
     ASSERT_TRUE(finger.UntilPastTheLoot("MissionComplete", 30 * 20));
     Claim();
-    const InventoryItemList next = CargoOfTheNextRun();
+    const InventoryItemList next = GoodsOfTheNextRun();
     EXPECT_EQ(AmountOf(next, ItemType::Tar), 7.0f);
     EXPECT_GE(AmountOf(next, ItemType::Iron), iron);
+}
+
+TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
+    engine::Screen::SetResolution(1280, 720);
+    Account* account = Account::Instance();
+    account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, 30)});
+    account->SetCurrentStoryQuestIndex(1);  // past the first story battle: the harbour
+    ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
+    LoadInScenes::Instance()->LoadMenu();
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("WarehouseButton").empty(); }, 30 * 10));
+
+    // The cargo overview: the rum, then empty cells up to the ship's cargo slots.
+    auto* hold = engine::Object::FindObjectOfType<CargoHoldUI>();
+    ASSERT_NE(hold, nullptr);
+    int filled = 0, empty = 0;
+    for (const auto& cell : hold->slots) {
+        if (cell->gameObject()->activeSelf()) (cell->Type == ItemType::None ? empty : filled)++;
+    }
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(empty, account->GetShipInventorySpace() - 1);
+
+    Press("WarehouseButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("WarehouseGoods"); }, 30 * 5));
+    engine.StepSeconds(1.0f);
+    auto* warehouse = engine::Object::FindObjectOfType<WarehouseInventory>();
+    ASSERT_NE(warehouse, nullptr);
+    ASSERT_EQ(warehouse->InventorySlots.size(), 20u) << "five tier rows of four kinds";
+    const int room = warehouse->GetAvailableSpaceLeft(ItemType::Rum);
+    ASSERT_GT(room, 0);
+    Press("ShipGoodsSlot0");
+    ASSERT_TRUE(Shown("WarehouseTransfer")) << "the amount panel opens";
+    Press("AmountMore");
+    const int moved = std::min(30, room);
+    EXPECT_EQ(road::Finger::Shown("TransferAmount")->GetComponent<engine::Text>()->text(),
+              "x" + std::to_string(moved));
+    Press("ConfirmTransfer");
+    EXPECT_FALSE(Shown("WarehouseTransfer"));
+    EXPECT_EQ(AmountOf(account->HubInventory.HardSetProperty(), ItemType::Rum),
+              static_cast<float>(moved));
+    EXPECT_EQ(AmountOf(account->ShipInventory.HardSetProperty(), ItemType::Rum),
+              static_cast<float>(30 - moved));
+    EXPECT_EQ(warehouse->FindSlot(ItemType::Rum)->CurrentAmount(), moved) << "the rum's cell";
+
+    // Leaving the harbour saves the profile; the next run reads the warehouse back.
+    Press("Close");
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 5));
+    Press("SetSail");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
+    EXPECT_EQ(AmountOf(GoodsOfTheNextRun("HubInventory"), ItemType::Rum),
+              static_cast<float>(moved));
 }
 
 }  // namespace
