@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/hub/menus/WarehouseMenu.h"
 #include "game/items/goods/CargoHoldUI.h"
 #include "game/items/goods/Inventory.h"
@@ -36,7 +35,7 @@ void InventorySlotTemplate(engine::GameObject& root) {
     slot->CanvasGroup = root.AddComponent<engine::CanvasGroup>();
     slot->Frame = ui::Panel("Frame", root.transform(), {0, -44}, {88, 4}, {0.9f, 0.75f, 0.3f, 1})
                       ->gameObject();
-    slot->Spritefield = ui::Panel("Icon", root.transform(), {0, 8}, {60, 60}, {1, 1, 1, 1});
+    slot->Spritefield = ui::Panel("Icon", root.transform(), {0, 0}, {56, 56}, {1, 1, 1, 1});
     slot->Spritefield->SetRaycastTarget(false);
     auto* fill = ui::Panel("Fill", root.transform(), {0, -38}, {88, 8}, {0.3f, 0.7f, 0.3f, 1});
     fill->SetType(engine::Image::Type::Filled);
@@ -45,8 +44,10 @@ void InventorySlotTemplate(engine::GameObject& root) {
     slot->CapacitySlider = fill;
     slot->AmountText = ui::TextBox("Amount", root.transform(), {20, -20}, {56, 28}, 20);
     slot->AmountText->SetAlignment(engine::TextAnchor::MiddleRight);
-    slot->Namefield = ui::TextBox("Name", root.transform(), {0, 38}, {92, 20}, 14);
+    slot->Namefield = ui::TextBox("Name", root.transform(), {0, 22}, {92, 40}, 20);
     slot->Namefield->SetAlignment(engine::TextAnchor::MiddleCenter);
+    slot->Namefield->SetRaycastTarget(false);
+    slot->AmountText->SetRaycastTarget(false);
     slot->ResetSlot();
     root.AddComponent<engine::Button>()->onClick.AddListener(slot, &InventorySlot::OnClick);
 }
@@ -74,7 +75,7 @@ engine::GameObject* TextButton(const char* name, engine::Transform* parent, engi
                                engine::Vector2 size, const char* label,
                                const std::function<void()>& action) {
     engine::GameObject* go =
-        ui::Panel(name, parent, at, size, {0.85f, 0.78f, 0.6f, 1})->gameObject();
+        ui::Panel(name, parent, at, size, {0.45f, 0.32f, 0.15f, 1})->gameObject();
     ui::TextBox("Label", go->transform(), {0, 0}, size, 24, label)
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
     auto* button = go->AddComponent<engine::Button>();
@@ -145,12 +146,11 @@ void Goods::AddWarehouseGoods(engine::GameObject& page, Quorvale::Hub::Warehouse
     warehouse->TierTemplate = engine::Templates::Find(kWarehouseTier);
     engine::GameObject* tiers = Box("Tiers", goods->transform(), {0, 0}, {536, 560});
     tiers->transform()->SetLocalScale({0.58f, 0.58f, 1.0f});
-    auto* rows = tiers->AddComponent<engine::VerticalLayoutGroup>();
-    rows->SetChildControlWidth(false);
-    rows->SetChildControlHeight(false);
-    rows->SetChildForceExpandWidth(false);
-    rows->SetChildForceExpandHeight(false);
-    rows->SetSpacing(8.0f);
+    auto* rows = tiers->AddComponent<engine::GridLayoutGroup>();
+    rows->SetCellSize({kCellsPerTier * 104.0f + 120.0f, 104});
+    rows->SetSpacing({0, 8});
+    rows->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    rows->SetConstraintCount(1);
     warehouse->TierParent = tiers->transform();
     menu.WarehouseInventory = warehouse;
     menu.WarehouseSummary =

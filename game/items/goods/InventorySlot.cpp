@@ -69,9 +69,11 @@ void InventorySlot::Initialize(const std::shared_ptr<InventoryItem>& record, int
 void InventorySlot::ShowKind() {
     const bool goods = IsGoods(Type);
     Database::Item* item = goods ? Record(Type) : nullptr;
+    // A kind without a picture shows its name alone (no blank icon).
+    const bool icon = goods && item && item->Icon && item->Icon->Sprite();
     if (Spritefield) {
-        Spritefield->SetEnabled(goods);
-        if (item && item->Icon) Spritefield->SetSprite(item->Icon->Sprite());
+        Spritefield->SetEnabled(icon);
+        if (icon) Spritefield->SetSprite(item->Icon->Sprite());
     }
     if (AmountText) AmountText->gameObject()->SetActive(goods);
     Localize();
@@ -87,9 +89,10 @@ void InventorySlot::Localize() {
 void InventorySlot::SetGoldReward(const InventoryItem& record) {
     Type = record.Type;
     if (Spritefield) {
-        Spritefield->SetEnabled(true);
         Database::Item* item = Record(record.Type);
-        if (item && item->Icon) Spritefield->SetSprite(item->Icon->Sprite());
+        const bool icon = item && item->Icon && item->Icon->Sprite();
+        Spritefield->SetEnabled(icon);
+        if (icon) Spritefield->SetSprite(item->Icon->Sprite());
     }
     if (Namefield) Namefield->SetText(engine::LocalizationManager::GetTranslation("Header/Gold"));
     if (AmountText) {

@@ -1,6 +1,8 @@
 #include "game/items/goods/WarehouseInventory.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/goods/WarehouseEvents.h"
@@ -45,6 +47,9 @@ void WarehouseInventory::Initialize(const InventoryItemList& items) {
             ui->SetTier(tier);
             for (const auto& slot : ui->InventorySlots) InventorySlots.push_back(slot);
         }
+        // The rows' container lays them out anew.
+        if (auto* rect = parent->gameObject()->GetComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
     Inventory::Initialize(items);
 }
