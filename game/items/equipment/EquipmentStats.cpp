@@ -1,11 +1,15 @@
 #include "game/items/equipment/EquipmentStats.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Mathf.h"
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/content/ShipDataObject.h"
 #include "game/foundation/content/StatsModifierData.h"
+#include "game/items/goods/ItemsProfile.h"
+#include "game/items/upgrades/StatsModifierHelper.h"
 
 namespace Quorvale::Equipment {
 
@@ -109,6 +113,22 @@ void EquipmentStats::SetStats(const StatsModifierData& record,
              engine::TextFormat::ToString(reload), factors.DPSMod, factors.HealthMod,
              factors.SpeedMod,
              std::clamp(1.0f - static_cast<float>(factors.Cannons) / 60.0f, 0.0f, 1.0f));
+}
+
+void EquipmentStats::SetStats(const ShipDataObject& ship) {
+    StatsModifierData::DataList list;
+    for (auto& data : StatsModifierHelper::GetModifierData(ship.StatsModifiers))
+        list.push_back(std::move(data));
+    IItemsProfile& profile = ItemsProfile::Get();
+    if (auto own = profile.EquipmentStats()) list.push_back(own);
+    const int cannons = ship.NetworkStats.Cannons;
+    StatsModifierData record(list, cannons);
+    record.SetLevelBonusBase(static_cast<float>(profile.Level()));
+    const auto whole = [](float v) { return std::trunc(v); };
+    SetStats(whole(record.Damage() * static_cast<float>(cannons)), whole(record.Health()),
+             whole(record.Speed()), record.Cooldown() * static_cast<float>(cannons),
+             ship.NetworkStats.DPSMod, ship.NetworkStats.HealthMod, ship.NetworkStats.SpeedMod,
+             1.0f);
 }
 
 void ShopEquipmentStats::Refresh() {

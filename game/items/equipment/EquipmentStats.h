@@ -8,6 +8,7 @@
 #include "game/items/equipment/Stat.h"
 #include "game/items/goods/NetworkEntityStatsMod.h"
 
+class ShipDataObject;
 class StatsModifierData;
 namespace engine {
 class Text;
@@ -50,6 +51,10 @@ public:
     // to a tenth times the cannons, the bars from the factors (the reload bar empties at 60
     // cannons).
     void SetStats(const StatsModifierData& record, const NetworkEntityStatsMod& factors);
+    // A buyable ship's figures: its own stat records with the equipped items' record and the
+    // player's level as level bonus; damage per broadside, the reload of a broadside, the bars
+    // from its multiplayer factors.
+    void SetStats(const ShipDataObject& ship);
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/HandlerTypes.h"
 #include "game/items/goods/InventoryItem.h"
 #include "game/items/goods/InventoryType.h"
@@ -42,6 +43,8 @@ public:
     virtual void Changed() = 0;
     // Raised when the current ship changes.
     virtual Event& CurrentShipChanged() = 0;
+    // The stat record of the equipped upgrade items alone (no ship, no low-level buff).
+    virtual std::shared_ptr<StatsModifierData> EquipmentStats() = 0;
 };
 
 class ItemsProfile {
@@ -76,6 +79,9 @@ public:
     void AddGold(int amount) override { Gold += amount; }
     void Changed() override { ++ChangedCount; }
     Event& CurrentShipChanged() override { return ShipChanged; }
+    std::shared_ptr<StatsModifierData> EquipmentStats() override {
+        return std::make_shared<StatsModifierData>(StatsModifierData::DataList{}, 0);
+    }
 
     float Difficulty = 1.0f;
     int PlayerLevel = 0;

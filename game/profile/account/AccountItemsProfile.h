@@ -46,6 +46,9 @@ public:
     void AddGold(int amount) override { account_.HardCurrencyProperty.AddCurrency(amount); }
     void Changed() override { account_.AccountChanged(); }
     Event& CurrentShipChanged() override { return account_.CurrentShipId.OnChanged; }
+    std::shared_ptr<StatsModifierData> EquipmentStats() override {
+        return account_.GetPlayerStats(false, false);
+    }
 
 private:
     Account& account_;

@@ -9,9 +9,11 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/content/ShipDataObject.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/items/equipment/EquipmentStats.h"
 #include "game/items/equipment/InspectorSlot.h"
+#include "game/items/goods/ItemsProfile.h"
 
 namespace {
 
@@ -151,6 +153,31 @@ TEST_F(StatPanelTest, TheMatchPanelWritesRoundedFiguresAndTheReloadPerBroadside)
         EXPECT_FLOAT_EQ(panel->Reload.Slider->fillAmount(), c.reloadBar);
         EXPECT_FLOAT_EQ(panel->Damage.Slider->fillAmount(), 0.4f);
     }
+}
+
+TEST_F(StatPanelTest, ABuyableShipShowsItsBroadsideWithThePlayersLevel) {
+    auto profile = std::make_shared<MemoryItemsProfile>();
+    ItemsProfile::Set(profile);
+    auto* panel = MakePanel<EquipmentStats>();
+    const struct {
+        int cannons, level;
+        const char *damage, *reload;
+    } cases[] = {{4, 0, "4", "2"},      // 0.5 s a cannon up to 10 cannons
+                 {20, 50, "30", "7"}};  // (5 + 0.25 x 10) / 20 = 0.375 s a cannon: 7.5 s
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cannons);
+        struct Ship : ShipDataObject {
+        } ship;
+        ship.NetworkStats.Cannons = c.cannons;
+        ship.NetworkStats.HealthMod = 0.7f;
+        profile->PlayerLevel = c.level;
+        panel->SetStats(ship);
+        EXPECT_EQ(panel->Damage.MainText->text(), c.damage) << "damage of the broadside";
+        EXPECT_EQ(panel->Reload.MainText->text(), c.reload);
+        EXPECT_FLOAT_EQ(panel->Health.Slider->fillAmount(), 0.7f);
+        EXPECT_FLOAT_EQ(panel->Reload.Slider->fillAmount(), 1.0f);
+    }
+    ItemsProfile::Set(nullptr);
 }
 
 TEST_F(StatPanelTest, TheShopCardHidesItsThreeRows) {
