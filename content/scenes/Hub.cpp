@@ -39,6 +39,7 @@
 #include "game/items/goods/ShipInventory.h"
 #include "game/missions/endless/PlayEndless.h"
 #include "game/presentation/loading/LoadMissionMap.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -312,6 +313,12 @@ void BuildHubEssentials(engine::Scene) {
                {0.2f, 0.3f, 0.5f, 1.0f})
         ->gameObject()
         ->AddComponent<PlayEndless>();
+    // The settings (steering layout, camera control), over the harbour.
+    auto* settings = MakeButton("SettingsButton", main->transform(), {-820, 460}, {240, 90},
+                                "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})
+                         ->gameObject()
+                         ->AddComponent<Quorvale::UI::MenuButton>();
+    settings->MenuId = "Settings";
     // Whenever the main menu comes to the front, the camera frames the whole harbour.
     auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
     overview->CameraSetting.Distance = 52.0f;
