@@ -314,7 +314,7 @@ void BuildHubEssentials(engine::Scene) {
         ->gameObject()
         ->AddComponent<PlayEndless>();
     // The settings (steering layout, camera control), over the harbour.
-    auto* settings = MakeButton("SettingsButton", main->transform(), {-820, 460}, {240, 90},
+    auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},
                                 "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})
                          ->gameObject()
                          ->AddComponent<Quorvale::UI::MenuButton>();
@@ -333,8 +333,10 @@ void BuildHubEssentials(engine::Scene) {
     TutorialPages::Place(main->transform(), TutorialPages::kHub,
                          {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"});
 
-    // The building buttons, shown in front of the main menu.
+    // The building buttons, over the harbour but behind the main menu's pages (the first
+    // visit's explanation covers them).
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
+    buttons->transform()->SetSiblingIndex(main->transform()->GetSiblingIndex());
     GameObject* holder = ui::Box("WarehouseButton", buttons->transform(), {0, 330}, {320, 110});
     holder->SetActive(false);
     holder->AddComponent<engine::Image>()->SetColor({0.45f, 0.32f, 0.15f, 1.0f});

@@ -61,6 +61,10 @@ protected:
         ASSERT_TRUE(engine.StepUntil(
             [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
             30 * 20));
+        // The first visit's explanation covers the harbour until it is closed.
+        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("TutorialPage"); }, 30 * 5));
+        Press("TutorialClose");
+        ASSERT_FALSE(road::Finger::Shown("TutorialPage"));
     }
 
     // Presses the control once the loading screen has cleared and it takes the finger.

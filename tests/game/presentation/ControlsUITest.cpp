@@ -30,7 +30,8 @@ protected:
         widget->SetActive(false);
         controls = widget->AddComponent<ControlsUI>();
         wheel = engine::GameObject::Create("Wheel", widget->transform())->AddComponent<UIButton>();
-        arrows = engine::GameObject::Create("Arrows", widget->transform())->AddComponent<UIButton>();
+        arrows =
+            engine::GameObject::Create("Arrows", widget->transform())->AddComponent<UIButton>();
         controls->WheelsButton = wheel;
         controls->ArrowsButton = arrows;
     }
