@@ -19,7 +19,8 @@ void AllyMapShip::OnDisable() {
 
 void AllyMapShip::SpawnShip(const std::string& id) {
     SpawnMesh(id, engine::LayerMask::NameToLayer(MapLayers::Ally), ::Factions::None);
-    for (engine::Collider* c : GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(false);
+    for (engine::Collider* c : GetComponentsInChildren<engine::Collider>(true))
+        c->SetEnabled(false);
     ForceScale(true);
     SetSails();
 }

@@ -18,7 +18,8 @@ void DummyMapPlayer::Awake() {
     _sailHash = engine::Animator::StringToHash(ShipModels::kLowerSails);
     std::string id = ShipId;
     if (CurrentPlayerShip) {
-        if (Account* account = Account::UnSafeInstance()) id = account->CurrentShipId.HardSetProperty();
+        if (Account* account = Account::UnSafeInstance())
+            id = account->CurrentShipId.HardSetProperty();
     }
     SpawnMesh(id, Faction);
     ShipModels::LowerSails(shipInfo.Get(), SailsActive);

@@ -10,8 +10,8 @@ namespace MissionMap {
 //   "MapLocation"   the map locations' and the death piles' triggers
 // The pursuit ranges and the location triggers meet only "MapShip", so they see the player's
 // ship and nothing else; roaming ships pass through each other; the companions meet no ship of the
-// map (what "Ally" meets in battle stays as the battle set it). Ensure names any of them that has no number yet and applies the settings; it may be
-// called any number of times.
+// map (what "Ally" meets in battle stays as the battle set it). Ensure names any of them that has
+// no number yet and applies the settings; it may be called any number of times.
 struct MapLayers {
     static constexpr const char* MapShip = "MapShip";
     static constexpr const char* MapEnemy = "MapEnemy";

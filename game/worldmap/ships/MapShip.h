@@ -63,9 +63,9 @@ public:
     bool despawnDelay = false;  // the despawn delay is running
     float animDuration = 0.0f;  // its length, seconds
     bool allyShip = false;
-    bool shipIdle = false;    // hunting is blocked (spawn grace or arrived)
-    bool canPersue = false;   // holds one of the controller's pursuit slots
-    bool inPersuit = false;   // hunting now
+    bool shipIdle = false;   // hunting is blocked (spawn grace or arrived)
+    bool canPersue = false;  // holds one of the controller's pursuit slots
+    bool inPersuit = false;  // hunting now
     float spawnTime = std::numeric_limits<float>::infinity();
     float persueStartTime = std::numeric_limits<float>::infinity();
     bool disablePersuit = false;  // gave up; hunts no more until spawned again

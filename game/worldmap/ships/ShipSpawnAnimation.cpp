@@ -11,7 +11,8 @@ void ShipSpawnAnimation::Make() {
     const float end = EndScale;
     engine::tween::Tween made =
         engine::tween::Tweens::Float(0.0f, 1.0f, Duration, [target, end](float v) {
-            if (engine::Transform* t = target.Get()) t->SetLocalScale(engine::Vector3(1, 1, 1) * (v * end));
+            if (engine::Transform* t = target.Get())
+                t->SetLocalScale(engine::Vector3(1, 1, 1) * (v * end));
         });
     made.SetEase(Ease).SetAutoKill(false).SetTarget(Target.Get());
     made.Pause();

@@ -13,8 +13,8 @@ namespace MissionMap {
 // made on first use and kept (it is replayed on every spawn), and dies with its target.
 struct ShipSpawnAnimation {
     engine::Ref<engine::Transform> Target;
-    float Duration = 1.0f;   // seconds
-    float EndScale = 2.5f;   // the model parent's scale when grown
+    float Duration = 1.0f;  // seconds
+    float EndScale = 2.5f;  // the model parent's scale when grown
     engine::tween::Ease Ease = engine::tween::Ease::OutQuad;
 
     // Back to the start (scale 0), then forward.

@@ -94,9 +94,9 @@ protected:
     // controller sends one out (the controller comes with the map scene).
     MapShip* Spawn(Vector3 at, Vector3 to, ::Factions faction = ::Factions::Pirate,
                    bool always = false) {
-        engine::GameObject* go = engine::Object::Instantiate(
-            engine::Templates::Find(content::MapShips::kMapShip), at,
-            engine::Quaternion::Identity());
+        engine::GameObject* go =
+            engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kMapShip), at,
+                                        engine::Quaternion::Identity());
         auto* ship = go->GetComponent<MapShip>();
         ship->ShipData = std::make_shared<MissionMap::EnemyShipData>();
         ship->ShipData->Faction = faction;
@@ -326,7 +326,8 @@ TEST_F(MapShipsTest, ASpawnWithoutAHuntForgetsTheIdleCheckOfTheLastLife) {
 TEST_F(MapShipsTest, AForcedDespawnGivesAnOrdinaryHuntersSlotBack) {
     NationsManager::SetAffinity(::Factions::Pirate, 0.0f);
     std::vector<MapShip*> ships;
-    for (int i = 0; i < 4; ++i) ships.push_back(Spawn({-300.0f + 100.0f * i, 0, 300}, {0, 0, -400}));
+    for (int i = 0; i < 4; ++i)
+        ships.push_back(Spawn({-300.0f + 100.0f * i, 0, 300}, {0, 0, -400}));
     EXPECT_EQ(slotsOut, 4);
     MapShip* fifth = Spawn({300, 0, 300}, {0, 0, -400});
     EXPECT_FALSE(fifth->canPersue) << "the budget is spent";
@@ -374,9 +375,9 @@ TEST_F(MapShipsTest, AnArrivingShipShrinksAwayAndALegendaryOneStays) {
         MovePlayer({400, 0, 400});
         const int completedBefore = pathComplete;
         const int slotsBefore = slotsOut;
-        engine::GameObject* go = engine::Object::Instantiate(
-            engine::Templates::Find(content::MapShips::kMapShip), Vector3(0, 0, -300),
-            engine::Quaternion::Identity());
+        engine::GameObject* go =
+            engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kMapShip),
+                                        Vector3(0, 0, -300), engine::Quaternion::Identity());
         auto* ship = go->GetComponent<MapShip>();
         ship->Islegendary = legendary;
         ship->ShipData = std::make_shared<MissionMap::EnemyShipData>();
@@ -403,9 +404,9 @@ TEST_F(MapShipsTest, AnArrivingShipShrinksAwayAndALegendaryOneStays) {
 TEST_F(MapShipsTest, ACompanionGrowsInOnRealTimeAndFollowsThePlayer) {
     MovePlayer({0, 0, 0});
     engine.Step();
-    engine::GameObject* go = engine::Object::Instantiate(
-        engine::Templates::Find(content::MapShips::kAllyShip), Vector3(-200, 0, -200),
-        engine::Quaternion::Identity());
+    engine::GameObject* go =
+        engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kAllyShip),
+                                    Vector3(-200, 0, -200), engine::Quaternion::Identity());
     auto* ally = go->GetComponent<MissionMap::AllyMapShip>();
     engine::Time::SetTimeScale(0.0f);
     ally->SpawnShip(std::string("El_Gigante"));
@@ -435,9 +436,9 @@ TEST_F(MapShipsTest, APileIsCollectedOnlyByThePlayerHeadingForIt) {
         SCOPED_TRACE(c.name);
         const Vector3 at(-300.0f + 150.0f * static_cast<float>(row++), 0, 300);
         MovePlayer({400, 0, -400});
-        engine::GameObject* pile = engine::Object::Instantiate(
-            engine::Templates::Find(content::MapShips::kDeathPile), at,
-            engine::Quaternion::Identity());
+        engine::GameObject* pile =
+            engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kDeathPile), at,
+                                        engine::Quaternion::Identity());
         auto* death = pile->GetComponent<MissionMap::DeathPile>();
         death->DeathPileInstance = std::make_shared<Account::DeathInventoryPile>(
             InventoryItemList{}, at, MissionMapState::MissionMap);
