@@ -62,9 +62,9 @@ protected:
         Account* account = Account::Instance();
         for (int i = 0; i < account->DeathInventoryPileCount(); ++i) {
             auto record = account->DeathPilePosition(i);
-            engine::GameObject* pile = engine::Object::Instantiate(
-                engine::Templates::Find(content::MapShips::kDeathPile), record->Position,
-                engine::Quaternion::Identity());
+            engine::GameObject* pile =
+                engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kDeathPile),
+                                            record->Position, engine::Quaternion::Identity());
             pile->GetComponent<MissionMap::DeathPile>()->DeathPileInstance = record;
         }
         return true;
@@ -91,8 +91,8 @@ TEST_F(MapShipsRoadTest, AGeneratedEncounterHuntsThePlayerAndGivesUp) {
     const auto record = MissionMap::MissionMapShipData::GenerateShip(Factions::Pirate);
     ASSERT_TRUE(record->MainShipTypeLevel);
     engine::GameObject* go = engine::Object::Instantiate(
-        engine::Templates::Find(content::MapShips::kMapShip),
-        content::MapTestSea::Spot(0), engine::Quaternion::Euler(0, 90, 0));
+        engine::Templates::Find(content::MapShips::kMapShip), content::MapTestSea::Spot(0),
+        engine::Quaternion::Euler(0, 90, 0));
     auto* ship = go->GetComponent<MissionMap::MapShip>();
     ship->ShipData = record;
     ship->SetAlly(false);
