@@ -368,6 +368,23 @@ TEST_F(MapShipsTest, OnlyThePlayersShipStartsAHunt) {
     EXPECT_TRUE(ship->inPersuit);
 }
 
+// The map's layers: roaming ships pass through each other and through each other's ranges, and
+// a pile's trigger sees only the player's layer.
+TEST_F(MapShipsTest, RoamingShipsMeetNeitherEachOtherNorEachOthersRanges) {
+    MovePlayer({400, 0, 400});
+    MapShip* first = Spawn({-300, 0, -300}, {300, 0, -300});
+    MapShip* second = Spawn({-300, 0, -290}, {300, 0, -290});
+    engine::GameObject* pile =
+        engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kDeathPile),
+                                    Vector3(-250, 0, -295), engine::Quaternion::Identity());
+    Seconds(4.0f);
+    EXPECT_TRUE(first->persueTrigger->Collisions.empty());
+    EXPECT_TRUE(second->persueTrigger->Collisions.empty());
+    EXPECT_TRUE(pile->GetComponent<TriggerObject>()->Collisions.empty());
+    EXPECT_GT(first->transform()->position().x, -290.0f) << "both sailed on";
+    EXPECT_GT(second->transform()->position().x, -290.0f);
+}
+
 TEST_F(MapShipsTest, AnArrivingShipShrinksAwayAndALegendaryOneStays) {
     for (const bool legendary : {false, true}) {
         SCOPED_TRACE(legendary ? "legendary" : "ordinary");
