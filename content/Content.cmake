@@ -13,6 +13,8 @@ target_link_libraries(saltreign_content PUBLIC game_startup)
 target_link_libraries(saltreign_content PUBLIC game_quests)
 # The battle templates carry the objective display.
 target_link_libraries(saltreign_content PUBLIC game_missions)
+# The world map's ship and death-pile templates.
+target_link_libraries(saltreign_content PUBLIC game_worldmap_ships)
 # The endless and fort-defence scenes carry the endless mode.
 target_link_libraries(saltreign_content PUBLIC game_missions_endless)
 target_link_libraries(saltreign_content PUBLIC game_missions_bosses)

@@ -39,6 +39,7 @@
 #include "game/hub/scene/TownPedestriansManager.h"
 #include "game/missions/endless/PlayEndless.h"
 #include "game/presentation/loading/LoadMissionMap.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -306,6 +307,12 @@ void BuildHubEssentials(engine::Scene) {
         ->AddComponent<PlayEndless>();
     // The cargo aboard, between the two ways out.
     Goods::AddCargoHold(*main, {0, -420});
+    // The settings (steering layout, camera control), over the harbour.
+    auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},
+                                "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})
+                         ->gameObject()
+                         ->AddComponent<Quorvale::UI::MenuButton>();
+    settings->MenuId = "Settings";
     // Whenever the main menu comes to the front, the camera frames the whole harbour.
     auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
     overview->CameraSetting.Distance = 52.0f;
@@ -320,8 +327,10 @@ void BuildHubEssentials(engine::Scene) {
     TutorialPages::Place(main->transform(), TutorialPages::kHub,
                          {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"});
 
-    // The building buttons, shown in front of the main menu.
+    // The building buttons, over the harbour but behind the main menu's pages (the first
+    // visit's explanation covers them).
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
+    buttons->transform()->SetSiblingIndex(main->transform()->GetSiblingIndex());
     GameObject* holder = ui::Box("WarehouseButton", buttons->transform(), {0, 330}, {320, 110});
     holder->SetActive(false);
     holder->AddComponent<engine::Image>()->SetColor({0.45f, 0.32f, 0.15f, 1.0f});

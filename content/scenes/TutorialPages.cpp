@@ -21,6 +21,7 @@ Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent,
     auto* button = go->AddComponent<Quorvale::UI::UIButton>();
     button->rect = go->GetComponent<engine::RectTransform>();
     engine::Text* label = ui::TextBox("Label", go->transform(), {0, 0}, size, 26);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     label->gameObject()->AddComponent<engine::Localize>()->SetTerm(key);
     button->SetTextComponent(label);

@@ -30,6 +30,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/TimeEvents.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -53,6 +54,7 @@ void GameStaticState::Reset() {
     LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
     QuestManager::ResetForTests();
+    Quorvale::Quests::NationsManager::ResetForTests();
     TutorialManager::ResetForTests();
 
     Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();

@@ -40,15 +40,18 @@ engine::Image* Picture(const char* name, engine::Transform* parent, Vector2 posi
     return image;
 }
 
-void Caption(engine::Transform* parent, Vector2 size, const char* text, int fontSize = 26) {
-    engine::Text* label = ui::TextBox("Label", parent, {0, 0}, size, fontSize, text);
+// A control's label, centred in it (below the middle by `drop`, for a count above it).
+void Caption(engine::Transform* parent, Vector2 size, const char* text, int fontSize = 26,
+             float drop = 0.0f) {
+    engine::Text* label = ui::TextBox("Label", parent, {0, -drop}, size, fontSize, text);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
 }
 
 engine::Button* PlainButton(const char* name, engine::Transform* parent, Vector2 position,
-                            Vector2 size, const char* text) {
+                            Vector2 size, const char* text, int fontSize = 26, float drop = 0.0f) {
     engine::Image* image = Picture(name, parent, position, size, kControl);
-    Caption(image->transform(), size, text);
+    Caption(image->transform(), size, text, fontSize, drop);
     auto* button = image->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     return button;
@@ -174,7 +177,8 @@ void InputManagerTemplate(engine::GameObject& root) {
     keys->Fire = engine::Ref<engine::Button>(fireButton);
     float x = 110.0f;
     for (const auto& kind : kinds) {
-        engine::Button* button = PlainButton(kind.name, parent, {x, -470}, {110, 90}, kind.text);
+        engine::Button* button =
+            PlainButton(kind.name, parent, {x, -470}, {110, 90}, kind.text, 22, 14.0f);
         x += 120.0f;
         AmmoTypes::Ammo slot;
         slot.Type = kind.type;

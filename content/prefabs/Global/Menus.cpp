@@ -9,12 +9,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/menus/ControlsUI.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MessageMenu.h"
 #include "game/presentation/widgets/ColorTint.h"
 #include "game/presentation/widgets/LocalScale.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
+#include "game/ships/control/ControlPicker.h"
 
 namespace {
 
@@ -73,8 +75,20 @@ void MessageWindow(engine::GameObject& root, MessageType type,
 
 const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObject& root) {
     engine::Transform* panel = Panel(root);
-    Label(panel, "Title", {0, 220}, {600, 80})->SetText("Settings");
-    auto* back = Button(panel, "Back", {0, -220});
+    Label(panel, "Title", {0, 250}, {600, 80})->SetText("Settings");
+    // The battle's steering layout, and how the camera turns (above the harbour's more-games
+    // button, which its own canvas keeps in front).
+    Label(panel, "SteeringLabel", {0, 160}, {600, 60})->SetText("Steering");
+    auto* controls = root.AddComponent<ControlsUI>();
+    controls->WheelsButton = Button(panel, "Wheel", {-130, 90});
+    controls->ArrowsButton = Button(panel, "Arrows", {130, 90});
+    Label(panel, "CameraLabel", {0, 10}, {600, 60})->SetText("Camera");
+    auto* camera = Button(panel, "Touch", {0, -60});
+    camera->gameObject()->SetName("CameraControlButton");
+    auto* picker = camera->gameObject()->AddComponent<ControlPicker>();
+    picker->buttonText = camera->text;
+    camera->onClick.AddListener(picker, [picker] { picker->SwitchControls(); });
+    auto* back = Button(panel, "Back", {0, -330});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
     menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it

@@ -59,6 +59,7 @@ engine::Button* Pressable(engine::Image* image, F onClick) {
 engine::Text* Caption(engine::Transform* parent, engine::Vector2 size, int fontSize,
                       const char* text) {
     engine::Text* label = TextBox("Label", parent, {0, 0}, size, fontSize, text);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     return label;
 }

@@ -4,6 +4,9 @@
 #include "game/foundation/events/EventManager.h"
 
 void ControlPicker::Start() {
+    // Nothing may answer the question: the button then shows the type it holds, so that its
+    // first click moves on from what it shows.
+    SetControlType(static_cast<int>(rotateControlInput));
     EventManager::GetCameraControl([this](int type) { SetControlType(type); });
 }
 

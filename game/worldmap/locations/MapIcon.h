@@ -7,10 +7,17 @@
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMesh.h"
 
-// The base of every enterable place on the world map; its behaviour comes with the map
-// locations.
+// The base of every enterable place on the world map. Its trigger, icon and entry come with
+// the map locations; what is here is what the ships and the death piles read.
 class MapIcon : public engine::Behaviour {
 public:
+    // True while the player's map ship is heading for this place (set and cleared by it).
+    bool isTargeted() const { return isTargeted_; }
+    void SetIsTargeted(bool value) { isTargeted_ = value; }
+    // True from the counted entry until the place's trigger is empty again.
+    bool isColliding() const { return isColliding_; }
+    void SetIsColliding(bool value) { isColliding_ = value; }
+
     // A navigation-mesh point within `radius` of `source` (on the circle of that radius when
     // `onBorder`): up to 50 random tries, then the mesh edge nearest the source, else the
     // source itself.
@@ -38,4 +45,8 @@ public:
         }
         return source;
     }
+
+private:
+    bool isTargeted_ = false;
+    bool isColliding_ = false;
 };

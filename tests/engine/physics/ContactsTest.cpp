@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/LayerMask.h"
@@ -95,6 +96,30 @@ TEST_F(TriggerFixture, ReactivatedColliderEntersAgain) {
     engine.Step();
     EXPECT_EQ(zoneLog->Count("TriggerEnter"), 2);
     EXPECT_EQ(zoneLog->Count("TriggerExit"), 1);
+}
+
+// Ships resting in a zone are teleported far out one at a time, with nothing else moving
+// afterwards: each leaves at once, whichever place its pair holds among the others.
+TEST_F(PhysicsFixture, EveryShipTeleportedOutOfAZoneLeavesItAtOnce) {
+    auto* zone = GameObject::Create("Zone");
+    auto* sphere = zone->AddComponent<SphereCollider>();
+    sphere->SetRadius(50.0f);
+    sphere->SetIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<Recorder>();
+    std::vector<GameObject*> ships;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* ship = Box("Ship", {-10.0f + 5.0f * static_cast<float>(i), 0, 0}, {3, 2, 10});
+        Body(ship)->SetIsKinematic(true);
+        ships.push_back(ship);
+    }
+    engine.Step(3);
+    ASSERT_EQ(zoneLog->Count("TriggerEnter"), 4);
+    for (std::size_t i = 0; i < ships.size(); ++i) {
+        ships[i]->transform()->SetPosition({500.0f + 20.0f * static_cast<float>(i), 0, 0});
+        engine.Step(2);
+        EXPECT_EQ(zoneLog->Count("TriggerExit"), static_cast<int>(i) + 1) << "ship " << i;
+        engine.Step(3);
+    }
 }
 
 TEST_F(PhysicsFixture, CollisionHooksCarryTheOtherColliderPointsAndVelocity) {

@@ -37,6 +37,7 @@
 #include "platform/firebase/IAnalytics.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace {
 
@@ -66,30 +67,7 @@ protected:
             e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, e->transform()->position(),
                                     nullptr, nullptr);
     }
-    // The analytics events the run sends, as "name value" lines.
-    class Recorder : public platform::firebase::IAnalytics {
-    public:
-        void SetAnalyticsCollectionEnabled(bool) override {}
-        void LogEvent(const std::string& name,
-                      const std::vector<platform::firebase::Parameter>& parameters) override {
-            std::string line = name;
-            for (const auto& p : parameters) {
-                std::visit(
-                    [&](const auto& v) {
-                        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-                            line += " " + v;
-                        else
-                            line += " " + std::to_string(v);
-                    },
-                    p.value);
-            }
-            events.push_back(line);
-        }
-        void SetCurrentScreen(const std::string&, const std::string&) override {}
-        void SetUserProperty(const std::string&, const std::string&) override {}
-        void SetUserId(const std::string&) override {}
-        std::vector<std::string> events;
-    };
+    using Recorder = testsupport::AnalyticsRecorder;
 
     engine::TempFolder dataDir{"economyroad"};
     engine::ScriptedInput script;

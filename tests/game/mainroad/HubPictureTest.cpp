@@ -1,6 +1,7 @@
-// The harbour drawn in an off-screen window, looked at as a player would: the warehouse stands
-// out from the water, the building's button and the ways out are on the screen with readable
-// labels, and nothing is drawn in the palette's missing colour or left plain white.
+// The harbour drawn in an off-screen window, looked at as a player would once the first visit's
+// explanation is closed: the warehouse stands out from the water, the building's button, the
+// settings and the ways out are on the screen with readable labels, and nothing is drawn in the
+// palette's missing colour or left plain white.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Screen.h"
@@ -51,12 +53,19 @@ protected:
             [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
             30 * 20);
         engine.Step(90);  // the loading screen gone, the camera over the harbour
-        return loaded;
+        // The first visit's explanation read and closed, as a player does.
+        if (loaded && road::Finger::Shown("TutorialPage")) {
+            finger.Tap("TutorialClose");
+            engine.Step(15);
+        }
+        return loaded && !road::Finger::Shown("TutorialPage");
     }
 
     engine::EngineTestHarness engine{1.0f / 30.0f};
     engine::TempFolder dataDir{"hubpicture"};
     std::unique_ptr<engine::WindowBackend> window;
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
 };
 
 TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
@@ -84,7 +93,7 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
         << "no palette colour for " << engine::Palette::Missing().front();
 
     // The building's button and the ways out: wholly on the screen, their labels readable.
-    for (const char* name : {"WarehouseButton", "SetSail", "PlayEndless"}) {
+    for (const char* name : {"WarehouseButton", "SetSail", "PlayEndless", "SettingsButton"}) {
         engine::RectTransform* rect = road::Finger::Shown(name);
         ASSERT_NE(rect, nullptr) << name;
         const engine::Rect r = road::Finger::ScreenRect(*rect);

@@ -3,9 +3,11 @@
 // ways out lead to the world map and to the endless waves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
@@ -16,6 +18,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/camera/ShopCamera.h"
@@ -23,13 +26,19 @@
 #include "game/hub/menus/ShopMenuUI.h"
 #include "game/hub/menus/WarehouseMenu.h"
 #include "game/hub/scene/HubManager.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/control/ControlType.h"
+#include "game/ships/control/InputManagerBase.h"
+#include "game/ships/control/ThrottleType.h"
+#include "game/ships/core/ShipProfile.h"
 #include "game/startup/StartFlow.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/support/AnalyticsRecorder.h"
 
 namespace {
 
@@ -52,6 +61,10 @@ protected:
         ASSERT_TRUE(engine.StepUntil(
             [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
             30 * 20));
+        // The first visit's explanation covers the harbour until it is closed.
+        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("TutorialPage"); }, 30 * 5));
+        Press("TutorialClose");
+        ASSERT_FALSE(road::Finger::Shown("TutorialPage"));
     }
 
     // Presses the control once the loading screen has cleared and it takes the finger.
@@ -138,6 +151,54 @@ TEST_F(HubRoadTest, TheEndlessButtonPlaysAWave) {
         << "the endless waves start";
     EXPECT_EQ(EndlessManager::Instance()->CurrentWave(), 0) << "the first wave";
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::HubScenes::kHub));
+}
+
+// The harbour's settings choose the steering layout: the choice is stored, reported once the
+// settings close, and the next battle shows that layout.
+TEST_F(HubRoadTest, TheSettingsChooseTheSteeringOfTheNextBattle) {
+    auto analytics = std::make_shared<testsupport::AnalyticsRecorder>();
+    Quorvale::Analytics::AnalyticsManager::SetService(analytics);
+    StartInTheHub();
+    ASSERT_EQ(ShipProfile::Get().MovementControls(), static_cast<int>(ThrottleType::Wheel));
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
+    Press("SettingsButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Settings"; }, 30 * 2)) << Menu();
+    Press("ArrowsButton");
+    EXPECT_EQ(ShipProfile::Get().MovementControls(), static_cast<int>(ThrottleType::Arrows));
+    // The camera control: the button names the type it switches the battle camera to.
+    auto label = [] {
+        engine::RectTransform* button = road::Finger::Shown("CameraControlButton");
+        auto* text =
+            button ? button->gameObject()->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text() : std::string();
+    };
+    std::vector<int> cameraTypes;
+    EventManager::OnRotateControlSetupChanged.Add([&](int t) { cameraTypes.push_back(t); });
+    ASSERT_EQ(label(), "Touch");
+    Press("CameraControlButton");
+    EXPECT_EQ(label(), "Tilt");
+    Press("CameraControlButton");
+    EXPECT_EQ(label(), "Touch");
+    EXPECT_EQ(cameraTypes, (std::vector<int>{static_cast<int>(ControlType::Tilt),
+                                             static_cast<int>(ControlType::Touch)}));
+    Press("BackButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
+    engine.Step();
+    EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "Controls_Arrows "), 1)
+        << "the change is reported once the settings close";
+
+    Press("PlayEndless");
+    InputManagerBase* input = nullptr;
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            input = engine::Object::FindObjectOfType<InputManagerBase>();
+            return engine::SceneManager::IsLoaded("Endless") && input;
+        },
+        30 * 40));
+    engine.Step();
+    ASSERT_EQ(input->ThrottleControls.size(), 2u);
+    EXPECT_FALSE(input->ThrottleControls[0]->activeSelf()) << "the wheel is hidden";
+    EXPECT_TRUE(input->ThrottleControls[1]->activeSelf()) << "the arrows are shown";
 }
 
 }  // namespace

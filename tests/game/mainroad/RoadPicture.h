@@ -6,9 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Color.h"
 #include "engine/core/Texture2D.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 
@@ -20,10 +24,16 @@ struct Picture {
     bool Inside(int x, int y) const {
         return x >= 0 && y >= 0 && x < pixels.width && y < pixels.height;
     }
-    // The frame the window backend drew last.
+    // The frame the window backend drew last. With SALTREIGN_PICTURES set to a folder, it is
+    // also written there as <test name>.png (how the README's pictures are taken).
     static Picture Shot() {
-        return {engine::Rendering::Backend().Capture(
+        Picture shot{engine::Rendering::Backend().Capture(
             0, engine::Screen::width(), engine::Screen::height(), engine::Color::Black())};
+        const char* folder = std::getenv("SALTREIGN_PICTURES");
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        if (folder && *folder && test)
+            engine::WritePng(std::string(folder) + "/" + test->name() + ".png", shot.pixels);
+        return shot;
     }
 };
 

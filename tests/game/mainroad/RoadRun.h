@@ -63,7 +63,7 @@ inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
     MissionEvents::ClearAll();
     PlayerData::ResetForTests();
     ShipProfile::Set(nullptr);
-    Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
+    Quorvale::UI::MenuManager::ResetGlobalMenus();
     RegisterContentTypes();
     engine::RegisterPhysicsModule();
     engine::RegisterNavModule();

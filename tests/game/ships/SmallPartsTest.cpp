@@ -53,7 +53,16 @@ protected:
         return h;
     }
 
+    // A camera-control button with its label; `announced` hears what it raises.
+    ControlPicker* Picker() {
+        auto* picker = engine::GameObject::Create("Picker")->AddComponent<ControlPicker>();
+        picker->buttonText = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+        EventManager::OnRotateControlSetupChanged.Add([this](int v) { announced.push_back(v); });
+        return picker;
+    }
+
     engine::EngineTestHarness engine;
+    std::vector<int> announced;
 };
 
 TEST_F(SmallPartsTest, DestroyedPropSwapsItsLookAndCountsAsKilled) {
@@ -114,11 +123,7 @@ TEST_F(SmallPartsTest, SpawnerPlacesAndAnnouncesTheShip) {
 }
 
 TEST_F(SmallPartsTest, ControlPickerCyclesTouchTiltTouch) {
-    engine::GameObject* go = engine::GameObject::Create("Picker");
-    auto* picker = go->AddComponent<ControlPicker>();
-    picker->buttonText = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
-    std::vector<int> announced;
-    EventManager::OnRotateControlSetupChanged.Add([&](int v) { announced.push_back(v); });
+    ControlPicker* picker = Picker();
     picker->SetControlType(static_cast<int>(ControlType::Touch));
     picker->SwitchControls();
     EXPECT_EQ(picker->rotateControlInput, ControlType::Tilt);
@@ -127,6 +132,18 @@ TEST_F(SmallPartsTest, ControlPickerCyclesTouchTiltTouch) {
     EXPECT_EQ(picker->rotateControlInput, ControlType::Touch);
     EXPECT_EQ(picker->buttonText->text(), "Touch");
     EXPECT_EQ(announced, (std::vector<int>{0, 1}));
+}
+
+// Nobody answers the question for the stored type: the started button shows the type it holds
+// (it showed its template's label with index 0, so its first click changed nothing).
+TEST_F(SmallPartsTest, AStartedControlPickerShowsWhatItHoldsAndItsFirstClickMovesOn) {
+    ControlPicker* picker = Picker();
+    engine.Step();
+    EXPECT_EQ(picker->buttonText->text(), "Touch");
+    EXPECT_EQ(picker->index, static_cast<int>(ControlType::Touch));
+    picker->SwitchControls();
+    EXPECT_EQ(picker->buttonText->text(), "Tilt");
+    EXPECT_EQ(announced, (std::vector<int>{static_cast<int>(ControlType::Tilt)}));
 }
 
 TEST_F(SmallPartsTest, GuiControllerFindsControlsAtAnyDepth) {
