@@ -218,6 +218,10 @@ TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
     LoadInScenes::Instance()->LoadMenu();
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    // The first visit's explanation covers the harbour until it is closed.
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); }, 30 * 10));
+    Press("TutorialClose");
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Blocked("WarehouseButton").empty(); }, 30 * 10));
 
