@@ -324,7 +324,8 @@ void BuildHubEssentials(engine::Scene) {
 
     // The harbour's explanation pages, in front of the main menu, on the first visit.
     TutorialPages::Place(main->transform(), TutorialPages::kHub,
-                         {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"});
+                         {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"},
+                         TutorialPageExtras::Quartermaster("dialogue/HarbourWelcome"));
 
     // The building buttons, shown in front of the main menu.
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});

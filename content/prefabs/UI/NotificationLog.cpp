@@ -114,10 +114,12 @@ const engine::RegisterTemplate kLog("UI/NotificationLog", [](engine::GameObject&
     log->UpdateLogBase = std::make_shared<NotificationBase>(
         "Notifications/WhatsNew", "", nullptr, nullptr, "Notifications/Open",
         engine::Templates::Find("UI/WhatsNewLog"));
-    log->MainQuestLogBase = std::make_shared<NotificationBase>(
-        "Notifications/NewMainQuest", "", nullptr, nullptr, "", engine::Template());
-    log->StoryQuestLogBase = std::make_shared<NotificationBase>(
-        "Notifications/NewStoryQuest", "", nullptr, nullptr, "", engine::Template());
+    log->MainQuestLogBase =
+        std::make_shared<NotificationBase>("Notifications/NewMainQuest", "", nullptr, nullptr, "",
+                                           engine::Templates::Find("UI/MainQuestAccept"));
+    log->StoryQuestLogBase =
+        std::make_shared<NotificationBase>("Notifications/NewStoryQuest", "", nullptr, nullptr, "",
+                                           engine::Templates::Find("UI/StoryQuestAccept"));
 });
 
 // The button that opens the log, with the count of new rows and the glow of each pop-up.
