@@ -7,6 +7,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/HubQuests.h"
 #include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -357,6 +358,7 @@ void BuildHubEssentials(engine::Scene) {
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     button->LevelSlider = fill;
     holder->SetActive(true);
+    HubQuests::Place(canvas->transform(), buttons->transform());
 
     // The shared building menu: the building's page, and the way back.
     GameObject* shopMenu = ui::Box("ShopMenu", canvas->transform(), {0, 0}, {1200, 760});

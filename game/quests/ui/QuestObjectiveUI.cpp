@@ -32,7 +32,9 @@ void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool s
     for (const auto& object : objects) Show(object, shown);
 }
 
+// Gold (None) has no catalogue item.
 std::shared_ptr<engine::Sprite> ItemIcon(ItemType type) {
+    if (type == ItemType::None) return nullptr;
     Database* db = Database::Instance();
     Database::Item* item = db ? db->GetItem(type) : nullptr;
     return item && item->Icon ? item->Icon->Sprite() : nullptr;
@@ -149,7 +151,8 @@ void QuestObjectiveUI::SetIcons(bool activeQuest) {
     if (!data) return;
     Database* db = Database::Instance();
     if (rewardIcon) rewardIcon->SetSprite(ItemIcon(data->RewardType));
-    if (questIcon && db) {
+    // A catalogue without quest icons leaves the icon as it is.
+    if (questIcon && db && !db->QuestIcons.empty()) {
         const auto* main = dynamic_cast<const MainStoryQuestData*>(data);
         auto icon =
             db->GetQuestIcon(data->QuestType, main && main->MainQuestID != MainQuestID::None);
