@@ -300,7 +300,7 @@ void QuestObjectiveUI::UpdateQuest() {
     Show(questClaimBackGround, !data->ShowClaimButton() && data->Reward != 0);
     if (TurnInButton) {
         TurnInButton->gameObject()->SetActive(data->ShowClaimButton());
-        TurnInButton->SetInteractable(data->IsQuestComplete(_location));
+        TurnInButton->SetInteractableValue(data->IsQuestComplete(_location));
     }
     if (count < amount) return;
     if (questProgressBar) questProgressBar->SetColor(questProgressCompleteColor);
