@@ -324,9 +324,11 @@ void QuestLogUI::ToggleArrows() {
 }
 
 void QuestLogUI::ToggleQuestLog() {
-    UpdateQuests();
     const bool wasOpen = _open;
     _open = !_open;
+    // Laid out while shown: a hidden panel takes no layout.
+    if (!wasOpen && Panel) Panel->SetActive(true);
+    UpdateQuests();
     FoldAllCategories();
     if (wasOpen) {
         if (Panel) Panel->SetActive(false);
@@ -335,7 +337,6 @@ void QuestLogUI::ToggleQuestLog() {
             escape->UnRegister(kEscapePriority, this, true);
         return;
     }
-    if (Panel) Panel->SetActive(true);
     if (ClosePanel) ClosePanel->SetActive(true);
     ToggleArrows();
     engine::Ref<QuestLogUI> self(this);

@@ -122,7 +122,8 @@ const engine::RegisterTemplate kLog("UI/NotificationLog", [](engine::GameObject&
     categoriesRect->SetPivot({0.5f, 1.0f});
     auto* stack = categories->AddComponent<engine::VerticalLayoutGroup>();
     stack->SetSpacing(6);
-    stack->SetChildControlHeight(true);
+    // The headers size themselves to their open rows.
+    stack->SetChildControlHeight(false);
     stack->SetChildForceExpandHeight(false);
     questLog->CategoryLayoutGroup = stack;
     auto* fitter = categories->AddComponent<engine::ContentSizeFitter>();

@@ -12,6 +12,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/MenuSaveData.h"
 #include "game/hub/SettlementAddon.h"
@@ -267,6 +268,14 @@ TEST_F(QuestScreensTest, TheLogShowsItsLinesFoldsHeadersAndClosesOnTheBackKey) {
               QuestCategoryType::SideQuests);
     engine.Step();
     log->ToggleQuestLog();
+    engine.Step();
+    // The headers stand one below the other.
+    const auto y = [&](std::size_t i) {
+        return dynamic_cast<engine::RectTransform*>(log->categoryGroups[i].CategoryUI->transform())
+            ->anchoredPosition()
+            .y;
+    };
+    for (std::size_t i = 1; i < log->categoryGroups.size(); ++i) EXPECT_LT(y(i), y(i - 1) - 60);
     EXPECT_TRUE(log->NoQuestsText->activeSelf());
     EXPECT_EQ(log->ReachLevelMainQuestText->text(), "Reach level 6");
     EXPECT_TRUE(log->ReachLevelMainQuestText->gameObject()->activeSelf());
