@@ -82,6 +82,9 @@ public:
     void SetTimerUnActive();
     void SetObjectiveCategoryColor(const engine::Color& color);
     void ToggleQuestLogFullMessage();
+    // Points the map camera at the quest's place; the map's answer to the request comes with
+    // The player sails and engages: the player's map ship, the map camera, touch panel and
+    // speed slider (until then nobody answers and nothing moves).
     void SetCameraTarget();
     void ResetQuest() { quest = nullptr; }
 
