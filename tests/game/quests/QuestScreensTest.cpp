@@ -12,6 +12,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/MenuSaveData.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestLogUI.h"
+#include "game/quests/story/StoryQuestAcceptUI.h"
 #include "game/quests/ui/QuestCategoryData.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/quests/ui/QuestObjectiveUIZarn.h"
@@ -408,6 +410,29 @@ TEST_F(QuestScreensTest, ADailyPlaceWaitsADay) {
     daily->gameObject()->SetActive(false);
     daily->gameObject()->SetActive(true);
     EXPECT_FALSE(row->questWaitTimer->activeSelf()) << "offers again";
+}
+
+// The story's header (position 0) opens the detail window on the story's accept panel while
+// the story quest waits for acceptance; asked again, the window closes.
+TEST_F(QuestScreensTest, TheStorysHeaderShowsItsAcceptPanelUntilAccepted) {
+    SetLevel(6);
+    QuestManager::CheckStoryQuest();
+    ASSERT_TRUE(QuestManager::StoryQuest);
+    engine::GameObject* root =
+        engine::Object::Instantiate(engine::Templates::Find("UI/NotificationLog"));
+    auto* log = root->GetComponent<QuestLogUI>();
+    engine.Step();
+    log->ToggleQuestLog();
+    log->categoryGroups[QuestLogUI::kStoryCategory].CategoryUI->ToggleClicked();
+    ASSERT_TRUE(log->logWindow->CurrentContent);
+    EXPECT_NE(log->logWindow->CurrentContent->GetComponent<StoryQuestAcceptUI>(), nullptr);
+    EXPECT_EQ(log->logWindow->Title->text(), "Main Quest");
+    log->categoryGroups[QuestLogUI::kStoryCategory].CategoryUI->ToggleClicked();
+    EXPECT_FALSE(log->logWindow->CurrentContent) << "the same frame again closes";
+    // Once accepted, the header shows no panel.
+    engine::PlayerPrefs::SetInt("AcceptedStoryQuest", 1);
+    log->categoryGroups[QuestLogUI::kStoryCategory].CategoryUI->ToggleClicked();
+    EXPECT_FALSE(log->logWindow->CurrentContent);
 }
 
 }  // namespace
