@@ -243,7 +243,8 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     press->onClick.AddListener(button->gameObject(), [ref] {
         if (auto* s = ref.Get()) s->StartBattle();
     });
-    TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"});
+    TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"},
+                         TutorialPageExtras::Highlight("Sail1"));
     // The map's own house advert.
     engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/MapAdverts"));
 }
