@@ -542,8 +542,9 @@ TEST_F(EndScreenTest, ABattleInTheTestSeaEndsOnAClaimedRewardInTheProfile) {
 // A reward row that records being handed over.
 class RecordingChest : public QuestReward {
 public:
-    std::string label;
+    std::string label, amount;
     std::string Name() const override { return label; }
+    std::string Amount() const override { return amount; }
     void ClaimReward(engine::Vector3, std::function<void()> onDone) override {
         ++claimed;
         if (onDone) onDone();
@@ -615,7 +616,7 @@ protected:
     std::shared_ptr<RecordingChest> chest = [] {
         auto c = std::make_shared<RecordingChest>();
         c->label = "Chest";
-        c->Amount = "1";
+        c->amount = "1";
         return c;
     }();
     std::shared_ptr<RecordingChest> videoChest = [] {
