@@ -9,21 +9,18 @@
 namespace content {
 namespace {
 
-const engine::RegisterTemplate kLoader(Essentials::kTreasureSceneLoader,
-                                       [](engine::GameObject& root) {
-                                           auto* loader =
-                                               root.AddComponent<TreasureSceneLoaderUI>();
-                                           engine::GameObject* window = engine::GameObject::Create(
-                                               "TreasureLoading", root.transform());
-                                           BattleCanvas::Make(*window, 900);
-                                           ui::Panel("Backdrop", window->transform(), {0, 0},
-                                                     {BattleCanvas::kWidth, BattleCanvas::kHeight},
-                                                     {0, 0, 0, 0.6f});
-                                           ui::TextBox("Label", window->transform(), {0, 0},
-                                                       {600, 80}, 48, "Loading");
-                                           window->SetActive(false);
-                                           loader->Window = window;
-                                       });
+const engine::RegisterTemplate kLoader(
+    Essentials::kTreasureSceneLoader, [](engine::GameObject& root) {
+        auto* loader = root.AddComponent<TreasureSceneLoaderUI>();
+        engine::GameObject* window =
+            engine::GameObject::Create("TreasureLoading", root.transform());
+        BattleCanvas::Make(*window, 900);
+        ui::Panel("Backdrop", window->transform(), {0, 0},
+                  {BattleCanvas::kWidth, BattleCanvas::kHeight}, {0, 0, 0, 0.6f});
+        ui::TextBox("Label", window->transform(), {0, 0}, {600, 80}, 48, "Loading");
+        window->SetActive(false);
+        loader->Window = window;
+    });
 
 }  // namespace
 }  // namespace content

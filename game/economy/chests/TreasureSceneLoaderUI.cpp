@@ -52,7 +52,8 @@ void TreasureSceneLoaderUI::OnDestroy() {
 
 // ---- hand-overs ----
 
-std::vector<TreasureReward> TreasureSceneLoaderUI::Grant(const std::vector<TreasureInfo>& requests) {
+std::vector<TreasureReward> TreasureSceneLoaderUI::Grant(
+    const std::vector<TreasureInfo>& requests) {
     std::vector<TreasureReward> opened;
     if (requests.empty()) return opened;
     auto catalogue = TreasureCatalogue::Global();

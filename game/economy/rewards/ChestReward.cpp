@@ -55,6 +55,5 @@ void ChestReward::ClaimReward(engine::Vector3, int amount, const std::string& ke
                               std::function<void()> onComplete) {
     auto catalogue = TreasureCatalogue::Global();
     TreasureSceneLoaderUI::OpenTreasure(
-        std::optional(RequestOf(catalogue.get(), key, amount, CustomLevel)),
-        std::move(onComplete));
+        std::optional(RequestOf(catalogue.get(), key, amount, CustomLevel)), std::move(onComplete));
 }

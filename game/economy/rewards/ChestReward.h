@@ -17,8 +17,7 @@ public:
     int CustomLevel = -1;
     std::shared_ptr<SpriteAsset> _customSprite;
 
-    SALTREIGN_RECORD_DERIVED("ChestReward", QuestReward, _name, _amount, CustomLevel,
-                             _customSprite)
+    SALTREIGN_RECORD_DERIVED("ChestReward", QuestReward, _name, _amount, CustomLevel, _customSprite)
 
     std::string_view TypeName() const override { return kSerialName; }
     std::string Key() const override { return "Chest"; }

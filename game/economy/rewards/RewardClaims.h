@@ -21,8 +21,7 @@ void ShowInTreasureRoom(std::vector<TreasureReward> rewards, std::function<void(
 
 // The claim of a merged group: every opened chest and display item of `combineItems`, in list
 // order, in one visit (ShowInTreasureRoom).
-void ClaimCombined(const std::vector<CombinedItem>& combineItems,
-                   std::function<void()> onComplete);
+void ClaimCombined(const std::vector<CombinedItem>& combineItems, std::function<void()> onComplete);
 
 // A list saved as XML text under `key`; a missing or unreadable value is an empty list.
 template <class T>

@@ -16,8 +16,8 @@ class RewardHelper {
 public:
     // One entry of a claim plan.
     struct CombinedItem {
-        std::vector<::CombinedItem> Items;  // the merged rewards' combined items
-        std::string id;                     // combine id of a merged entry
+        std::vector<::CombinedItem> Items;    // the merged rewards' combined items
+        std::string id;                       // combine id of a merged entry
         std::shared_ptr<QuestReward> reward;  // the reward that claims the entry
         std::function<void()> NextCallBack;   // on the last entry: the caller's onComplete
         bool CanCombine = false;

@@ -92,7 +92,8 @@ TEST_F(RewardKindsTest, TheKindsShowAndGrantWhatTheyHold) {
     const int cards = Cards();
     const CombinedItem opened = rare->GetCombinedItem();
     ASSERT_EQ(opened.size(), 2u);
-    for (const TreasureReward& chest : opened) EXPECT_EQ(chest.TreasureInfo.TreasureChestId, "Rare");
+    for (const TreasureReward& chest : opened)
+        EXPECT_EQ(chest.TreasureInfo.TreasureChestId, "Rare");
     EXPECT_GT(Cards(), cards) << "the contents are granted when the combined item is made";
 
     // Flags: one unknown id is skipped; with no chest named the flags show in "Legendary".

@@ -30,8 +30,8 @@ protected:
         TreasureSceneLoaderUI::ResetForTests();
         UpgradeMaterials::ResetForTests();
         auto data = std::make_shared<TreasuryItemsData>();
-        for (auto [id, rarity] : {std::tuple{"Normal", 50}, std::tuple{"Rare", 30},
-                                  std::tuple{"Epic", 20}}) {
+        for (auto [id, rarity] :
+             {std::tuple{"Normal", 50}, std::tuple{"Rare", 30}, std::tuple{"Epic", 20}}) {
             TreasureChest chest;
             chest.Id = id;
             chest.NameLocalization = std::string("TreasureChest/") + id;

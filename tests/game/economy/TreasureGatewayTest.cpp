@@ -42,8 +42,8 @@ TEST_F(TreasureGatewayTest, ARequestOfThreeChestsIsOneVisitAndOneCallback) {
     int done = 0;
     bool hiddenWhileShown = false;
     loader->LoadingFinish.AddListener([&] { hiddenWhileShown = true; });
-    ASSERT_TRUE(TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Rare", 3)),
-                                                    Counting(done)));
+    ASSERT_TRUE(
+        TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Rare", 3)), Counting(done)));
     EXPECT_GT(Cards(), cards) << "granted before anything is shown";
     EXPECT_EQ(loader->Queue().size(), 3u);
     EXPECT_EQ(done, 0);
@@ -63,8 +63,8 @@ TEST_F(TreasureGatewayTest, ARequestOfThreeChestsIsOneVisitAndOneCallback) {
     EXPECT_TRUE(offBefore->enabled()) << "showing again switches every canvas on";
 
     // The next visit loads the room again.
-    ASSERT_TRUE(TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Normal", 1)),
-                                                    Counting(done)));
+    ASSERT_TRUE(
+        TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Normal", 1)), Counting(done)));
     Frames(1.0f);
     EXPECT_EQ(started, 2);
     EXPECT_EQ(done, 2);
@@ -74,11 +74,11 @@ TEST_F(TreasureGatewayTest, HandOversWhileChestsWaitJoinTheSameVisit) {
     MakeLoader();
     Frames(0.2f);
     int first = 0, second = 0, third = 0, fourth = 0;
-    ASSERT_TRUE(TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Normal", 1)),
-                                                    Counting(first)));
+    ASSERT_TRUE(
+        TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Normal", 1)), Counting(first)));
     const int cards = Cards();
-    EXPECT_TRUE(TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Epic", 2)),
-                                                    Counting(second)))
+    EXPECT_TRUE(
+        TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Epic", 2)), Counting(second)))
         << "a request while chests are queued is queued too";
     EXPECT_GT(Cards(), cards) << "and granted";
     // Two single chests before the room is ready: the room-ready step runs once for all.
@@ -118,9 +118,9 @@ TEST_F(TreasureGatewayTest, WithoutAShowableRoomTheChestsAreGrantedUnseenAndCall
         engine::LogCapture log(true);
         int calls = 0;
         int cards = Cards();
-        EXPECT_EQ(TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Rare", 2)),
-                                                      Counting(calls)),
-                  c.answer)
+        EXPECT_EQ(
+            TreasureSceneLoaderUI::OpenTreasure(std::optional(Request("Rare", 2)), Counting(calls)),
+            c.answer)
             << c.name;
         EXPECT_EQ(calls, 1) << c.name;
         EXPECT_GT(Cards(), cards) << c.name << ": granted unseen";

@@ -46,10 +46,10 @@ protected:
     RewardRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 2468);
         UpgradeMaterials::ResetForTests();
-        engine::SceneManager::sceneLoaded.Add(this, [this](engine::Scene scene,
-                                                           engine::LoadSceneMode) {
-            if (scene.name() == TreasureSceneLoaderUI::kSceneName) ++roomVisits;
-        });
+        engine::SceneManager::sceneLoaded.Add(
+            this, [this](engine::Scene scene, engine::LoadSceneMode) {
+                if (scene.name() == TreasureSceneLoaderUI::kSceneName) ++roomVisits;
+            });
     }
     ~RewardRoadTest() override {
         engine::SceneManager::sceneLoaded.Remove(this);
