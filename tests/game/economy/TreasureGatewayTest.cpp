@@ -6,12 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "tests/game/economy/RewardsFixture.h"
 
 namespace {
@@ -30,13 +32,30 @@ protected:
 };
 
 TEST_F(TreasureGatewayTest, ARequestOfThreeChestsIsOneVisitAndOneCallback) {
+    engine::GameObject* eye = engine::GameObject::Create("MainCamera");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    auto* listener = eye->AddComponent<engine::AudioListener>();
     MakeLoader();
     engine::GameObject* hud = engine::GameObject::Create("Hud");
     hud->AddComponent<engine::RectTransform>();
     auto* hudCanvas = hud->AddComponent<engine::Canvas>();
     auto* offBefore = engine::GameObject::Create("Off")->AddComponent<engine::Canvas>();
     offBefore->SetEnabled(false);
+    engine::GameObject* roomOwn = engine::GameObject::Create("RoomCanvas");
+    roomOwn->SetTag(TreasureSceneLoaderUI::kTreasureCanvasTag);
+    auto* roomCanvas = roomOwn->AddComponent<engine::Canvas>();
+    auto* menus = engine::GameObject::Create("Menus")->AddComponent<Quorvale::UI::MenuManager>();
     Frames(0.2f);
+    // The room is left while the running scene is still hidden: what the room hid is off.
+    struct Seen {
+        bool hud, camera, listener, menus, room;
+    };
+    std::vector<Seen> whileShown;
+    loader->UnLoadTreasureScene.AddListener([&] {
+        whileShown.push_back({hudCanvas->enabled(), camera->enabled(), listener->enabled(),
+                              menus->enabled(), roomCanvas->enabled()});
+    });
 
     const int cards = Cards();
     int done = 0;
@@ -59,7 +78,14 @@ TEST_F(TreasureGatewayTest, ARequestOfThreeChestsIsOneVisitAndOneCallback) {
     EXPECT_FALSE(loader->Window->activeSelf());
     EXPECT_TRUE(loader->Queue().empty());
     EXPECT_FALSE(RoomLoaded()) << "the room is unloaded after the visit";
-    EXPECT_TRUE(hudCanvas->enabled());
+    ASSERT_EQ(whileShown.size(), 1u);
+    EXPECT_FALSE(whileShown[0].hud);
+    EXPECT_FALSE(whileShown[0].camera);
+    EXPECT_FALSE(whileShown[0].listener);
+    EXPECT_FALSE(whileShown[0].menus);
+    EXPECT_TRUE(whileShown[0].room) << "the room's own canvases are never touched";
+    EXPECT_TRUE(hudCanvas->enabled() && camera->enabled() && listener->enabled() &&
+                menus->enabled());
     EXPECT_TRUE(offBefore->enabled()) << "showing again switches every canvas on";
 
     // The next visit loads the room again.
