@@ -19,10 +19,9 @@ void ShowInTreasureRoom(std::vector<TreasureReward> rewards, std::function<void(
         return;
     }
     // The display items go with the room's copy of the list, released once it has played.
-    TreasureSceneLoaderUI::OpenTreasure(std::move(rewards),
-                                        [onComplete = std::move(onComplete)]() mutable {
-                                            CompleteLater(0.5f, std::move(onComplete));
-                                        });
+    TreasureSceneLoaderUI::OpenTreasure(rewards, [onComplete = std::move(onComplete)]() mutable {
+        CompleteLater(0.5f, std::move(onComplete));
+    });
 }
 
 void ClaimCombined(const std::vector<CombinedItem>& combineItems,
