@@ -14,6 +14,8 @@
 #include "game/economy/rewards/RewardClaims.h"
 #include "game/economy/rewards/RewardHelper.h"
 #include "game/economy/rewards/SkinReward.h"
+#include "game/liveops/store/IAPCurrencyProduct.h"
+#include "game/liveops/store/IAPManager.h"
 #include "tests/game/economy/RewardsFixture.h"
 
 namespace {
@@ -196,6 +198,36 @@ TEST_F(RewardKindsTest, ListsAreClaimedInTurnWithTheirChestsAndFlagsInOneVisit) 
     Frames(4.0f);
     EXPECT_EQ(account->HardCurrency(), before + 3);
     EXPECT_EQ(started, 2);
+}
+
+TEST_F(RewardKindsTest, AProductRewardGrantsTheProductAndShowsItInTheRoom) {
+    MakeLoader();
+    Frames(0.2f);
+    auto pack = std::make_shared<IAPCurrencyProduct>();
+    pack->ProductId = "reward.gems";
+    pack->Titel = "Chest of gems";
+    pack->Amount = 25;
+    IAPManager::GetAllProducts().push_back(pack);
+    struct Unlist {
+        std::shared_ptr<IAPProduct> pack;
+        ~Unlist() { std::erase(IAPManager::GetAllProducts(), pack); }
+    } unlist{pack};
+
+    IAPReward reward;
+    EXPECT_EQ(reward.GetName("reward.gems", 1), "Chest of gems");
+    EXPECT_EQ(reward.GetName("no.such.product", 1), "");
+    const int gems = account->IAPCurrency();
+    int done = 0;
+    reward.ClaimReward({}, 1, "reward.gems", Counting(done));
+    EXPECT_EQ(account->IAPCurrency(), gems + 25) << "granted as a completed purchase, at once";
+    ASSERT_EQ(loader->Queue().size(), 1u);
+    EXPECT_EQ(loader->Queue()[0].TreasureInfo.TreasureChestId, "Legendary");
+    ASSERT_EQ(loader->Queue()[0].Rewards.size(), 1u);
+    EXPECT_EQ(loader->Queue()[0].Rewards[0]->Name(), "Chest of gems");
+    EXPECT_EQ(done, 0) << "after the room";
+    Frames(2.0f);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(RewardKindsTest, FindItemTypeMatchesTheKindExactly) {
