@@ -184,7 +184,7 @@ void BuildEssentials(engine::Scene) {
          {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
           Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,
           Essentials::kObjectiveDisplay, Essentials::kPickupHud, EndAnimations::kEndMenus,
-          SeaCombat::kBoarding}) {
+          SeaCombat::kBoarding, Essentials::kTreasureSceneLoader}) {
         Spawn(path);
     }
 
