@@ -27,3 +27,5 @@ target_link_libraries(saltreign_content PUBLIC game_net)
 # The house adverts' overlays and slots and the more-games page.
 target_link_libraries(saltreign_content PUBLIC game_liveops_houseads_screens)
 target_link_libraries(saltreign_content PUBLIC game_liveops_push_screens)
+# The harbour's quest board carries the quest givers.
+target_link_libraries(saltreign_content PUBLIC game_quests_givers)

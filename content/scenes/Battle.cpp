@@ -144,13 +144,27 @@ protected:
     }
 
 private:
-    // The battle end screen that is showing, if one is.
-    static MissionFinishUI* Shown() {
+    // The battle end screen that is showing, if one is. The search over every object runs a
+    // few times a second, not every frame: the wait is counted in seconds.
+    MissionFinishUI* Shown() {
+        if (MissionFinishUI* screen = screen_.Get(); screen && screen->isActiveAndEnabled())
+            return screen;
+        screen_ = nullptr;
+        searchIn_ -= engine::Time::unscaledDeltaTime();
+        if (searchIn_ > 0.0f) return nullptr;
+        searchIn_ = kSearchEvery;
         for (MissionFinishUI* screen : engine::Object::FindObjectsOfType<MissionFinishUI>()) {
-            if (screen->isActiveAndEnabled()) return screen;
+            if (screen->isActiveAndEnabled()) {
+                screen_ = screen;
+                return screen;
+            }
         }
         return nullptr;
     }
+
+    static constexpr float kSearchEvery = 0.25f;  // seconds of real time
+    engine::Ref<MissionFinishUI> screen_;
+    float searchIn_ = 0.0f;
 
     float waited_ = 0.0f;
     bool claimed_ = false;
@@ -170,7 +184,7 @@ void BuildEssentials(engine::Scene) {
          {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
           Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,
           Essentials::kObjectiveDisplay, Essentials::kPickupHud, EndAnimations::kEndMenus,
-          SeaCombat::kBoarding}) {
+          SeaCombat::kBoarding, Essentials::kTreasureSceneLoader}) {
         Spawn(path);
     }
 
@@ -229,7 +243,8 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     press->onClick.AddListener(button->gameObject(), [ref] {
         if (auto* s = ref.Get()) s->StartBattle();
     });
-    TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"});
+    TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"},
+                         TutorialPageExtras::Highlight("Sail1"));
     // The map's own house advert.
     engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/MapAdverts"));
 }

@@ -8,6 +8,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/HubQuests.h"
 #include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -325,7 +326,8 @@ void BuildHubEssentials(engine::Scene) {
 
     // The harbour's explanation pages, in front of the main menu, on the first visit.
     TutorialPages::Place(main->transform(), TutorialPages::kHub,
-                         {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"});
+                         {"Tutorial/Hub Page 1", "Tutorial/Hub Page 2"},
+                         TutorialPageExtras::Quartermaster("dialogue/HarbourWelcome"));
 
     // The building buttons, over the harbour but behind the main menu's pages (the first
     // visit's explanation covers them).
@@ -359,6 +361,7 @@ void BuildHubEssentials(engine::Scene) {
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     button->LevelSlider = fill;
     holder->SetActive(true);
+    HubQuests::Place(canvas->transform(), buttons->transform());
 
     // The shared building menu: the building's page, and the way back.
     GameObject* shopMenu = ui::Box("ShopMenu", canvas->transform(), {0, 0}, {1200, 760});

@@ -105,8 +105,8 @@ CameraPass PassOf(const Camera& cam) {
     p.ambient = RenderSettings::ambientSkyColor();
     // The scene's first directional light; without one, a sun from above and behind.
     p.lightColor = Color(0.8f, 0.8f, 0.8f, 1.0f);
-    for (const Light* light : Object::FindObjectsOfType<Light>()) {
-        if (light->type() != LightType::Directional || !light->isActiveAndEnabled()) continue;
+    for (const Light* light : Light::Enabled()) {
+        if (light->type() != LightType::Directional) continue;
         p.lightDirection = light->transform()->forward();
         p.lightColor = light->color() * light->intensity();
         break;

@@ -1,8 +1,10 @@
 #include "game/quests/LogUIWindow.h"
 
 #include "engine/core/Object.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/presentation/text/NotificationItem.h"
 
 namespace Quorvale::UI {
@@ -14,34 +16,70 @@ engine::GameObject* LogUIWindow::Instance(const engine::Template& content) const
     return nullptr;
 }
 
-engine::GameObject* LogUIWindow::ShowLog(NotificationItem* row, const engine::Template& content,
-                                         bool show) {
-    if (Title) {
-        Title->SetText(row && row->NotificationTitleText ? row->NotificationTitleText->text()
-                                                         : std::string());
-    }
-    engine::GameObject* shown = nullptr;
-    if (show && content) {
-        shown = Instance(content);
-        if (!shown) {
-            shown =
-                engine::Object::Instantiate(content, Content ? Content.Get() : transform(), false);
-            if (shown) _instances.emplace_back(content, shown);
-        }
-    }
-    for (const auto& [templ, instance] : _instances) {
-        if (instance) instance->SetActive(instance.Get() == shown);
-    }
-    Fade(shown ? 1.0f : 0.0f);
-    return shown;
+engine::GameObject* LogUIWindow::ShowLog(LogUIQuests quest, const std::string& title) {
+    engine::Template frame;
+    if (quest == LogUIQuests::Story && engine::PlayerPrefs::GetInt("AcceptedStoryQuest", 0) == 0)
+        frame = StoryQuestFrame;
+    if (quest == LogUIQuests::Main && engine::PlayerPrefs::GetInt("AcceptedMainQuest", 0) == 0)
+        frame = MainQuestFrame;
+    return ShowLog(title, frame, false);
 }
 
-void LogUIWindow::Fade(float alpha) {
-    if (!Group) return;
-    engine::tween::Tweens::Kill(Group.Get());
-    engine::tween::Fade(Group.Get(), alpha, FadeTime).SetUpdate(true);
-    Group->SetInteractable(alpha > 0);
-    Group->SetBlocksRaycasts(alpha > 0);
+engine::GameObject* LogUIWindow::ShowLog(NotificationItem* row, const engine::Template& content,
+                                         bool show) {
+    return ShowLog(
+        row && row->NotificationTitleText ? row->NotificationTitleText->text() : std::string(),
+        content, show);
+}
+
+engine::GameObject* LogUIWindow::ShowLog(const std::string& title, const engine::Template& content,
+                                         bool show) {
+    engine::GameObject* frame = content ? Instance(content) : nullptr;
+    for (const auto& [templ, instance] : _instances) {
+        if (instance && instance.Get() != frame) instance->SetActive(false);
+    }
+    const bool wasCurrent = frame && CurrentContent.Get() == frame;
+    if (frame) {
+        frame->SetActive(show || !frame->activeSelf());
+    } else if (content) {
+        frame = engine::Object::Instantiate(content, Content ? Content.Get() : transform(), false);
+        if (frame) {
+            frame->SetActive(true);
+            _instances.emplace_back(content, frame);
+        }
+    }
+    if (Title) Title->SetText(title);
+    CurrentContent = (wasCurrent && !show) ? nullptr : frame;
+    LogActive();
+    return CurrentContent.Get();
+}
+
+void LogUIWindow::EmptyContent() {
+    CurrentContent = nullptr;
+    LogActive();
+}
+
+void LogUIWindow::LogActive(bool value) {
+    _fade.Kill();
+    engine::CanvasGroup* group = Group.Get();
+    if (!group) return;
+    engine::Ref<engine::GameObject> window(group->gameObject());
+    engine::VerticalLayoutGroup* layout =
+        Content ? Content->gameObject()->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+    if (value) {
+        group->gameObject()->SetActive(true);
+        if (layout) layout->SetEnabled(false);
+        engine::Ref<engine::VerticalLayoutGroup> laidOut(layout);
+        _fade = engine::tween::Fade(group, 1.0f, FadeTime).SetUpdate(true).OnComplete([laidOut] {
+            if (laidOut) laidOut->SetEnabled(true);
+        });
+    } else {
+        _fade = engine::tween::Fade(group, 0.0f, FadeTime).SetUpdate(true).OnComplete([window] {
+            if (window) window->SetActive(false);
+        });
+    }
+    group->SetInteractable(value);
+    group->SetBlocksRaycasts(value);
 }
 
 }  // namespace Quorvale::UI

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
@@ -28,6 +29,7 @@
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
+#include "game/liveops/store/StoreServices.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
@@ -219,6 +221,23 @@ void InstallStorePayments() {
     };
 }
 
+// The treasure room's gateway opens the chests of store products and push gifts (each hand-over
+// calls back once, also when no room can show them).
+void InstallTreasureRoom() {
+    StoreServices::Current().OpenTreasure = [](const std::vector<TreasureInfo>& treasures) {
+        TreasureSceneLoaderUI::OpenTreasure(treasures, nullptr);
+    };
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure =
+        [](const std::string& chest, int amount, int customLevel, std::function<void()> onDone) {
+            TreasureInfo request;
+            request.Name = chest;
+            request.Amount = amount;
+            request.CustomLevel = customLevel;
+            return TreasureSceneLoaderUI::OpenTreasure(std::optional<TreasureInfo>(request),
+                                                       std::move(onDone));
+        };
+}
+
 void InstallEconomy(AccountServices& account) {
     account.CrewBonus = [](float value) { return RewardManager::GetCrewBonus(value); };
     account.CommanderBoost = [](UpgradeSlotType slot) {
@@ -257,6 +276,7 @@ void InstallEconomy(AccountServices& account) {
     };
     CurrencyProperty::Analytics = CurrencyReports();
     InstallStorePayments();
+    InstallTreasureRoom();
 }
 
 // The video front's messages and cool-down: Okay windows of the menu manager, the loading
@@ -456,6 +476,9 @@ void GameStartup::ResetForTests() {
     PaymentInfo::StoreService = {};
     Quorvale::PushNotificationRewards::PushRewardServices::Current().IsPushRewardProduct = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().GrantProduct = nullptr;
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure = nullptr;
+    StoreServices::Current().OpenTreasure = nullptr;
+    TreasureSceneLoaderUI::ResetForTests();
     PendingStorePurchases().clear();
     IAPManager::OnPurchase.Remove(&W());
     IAPManager::OnFail.Remove(&W());

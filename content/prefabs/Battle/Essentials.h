@@ -33,6 +33,9 @@ namespace content {
 //                            button "CollectButton" (its looks "CrewButton" and "CargoButton"
 //                            and its progress fill "LoadingFill"), and the hidden item panel
 //                            "ItemPanel" with the picture "Item" and the close button "Close"
+//   Essentials/TreasureSceneLoader the treasure room's gateway (TreasureSceneLoaderUI) with its
+//                            hidden loading overlay "TreasureLoading" (a canvas above the
+//                            battle's with a dimmed backdrop and the text "Loading")
 struct Essentials {
     static constexpr const char* kGameManager = "Essentials/GameManager";
     static constexpr const char* kShipDestroyedEffect = "Projectiles/ShipDestroyed";
@@ -45,6 +48,7 @@ struct Essentials {
     static constexpr const char* kSpecialPowers = "Essentials/SpecialPowers";
     static constexpr const char* kObjectiveDisplay = "Essentials/ObjectiveDisplay";
     static constexpr const char* kPickupHud = "Essentials/PickupHUD";
+    static constexpr const char* kTreasureSceneLoader = "Essentials/TreasureSceneLoader";
     static constexpr const char* kProjectilePool = "Projectiles";
     static constexpr const char* kShipPool = "Ships";
 };

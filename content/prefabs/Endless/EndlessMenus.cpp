@@ -14,7 +14,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/economy/core/CurrencyAnim.h"
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/rewards/RewardKinds.h"
 #include "game/missions/endless/EmergencyRepair.h"
 #include "game/missions/endless/EndlessFinishUI.h"
 #include "game/missions/endless/EndlessHealthUI.h"
@@ -232,8 +232,7 @@ const engine::RegisterTemplate kGameUi("Endless/GameUI", [](engine::GameObject& 
 }  // namespace
 
 void EndlessMenus::RegisterTypes() {
-    engine::Resources::RegisterType<QuestReward>();
-    engine::Resources::RegisterType<ChestReward>();
+    RegisterRewardKinds();
     engine::Resources::RegisterType<Quorvale::Endless::EndlessRewardsData>();
 }
 

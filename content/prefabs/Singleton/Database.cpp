@@ -5,6 +5,7 @@
 #include "engine/core/Template.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentTypes.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameObject& root) {
     RegisterContentTypes();
     RegisterTreasureKinds();
+    RegisterRewardKinds();  // the legendary and boss ships' rewards
     auto* db = root.AddComponent<Database>();
     db->LoadContent("database");
     if (db->GlobalTreasuryItems) TreasureCatalogue(*db->GlobalTreasuryItems).CheckContent(*db);

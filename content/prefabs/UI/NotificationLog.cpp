@@ -3,12 +3,14 @@
 // a newly available main or story quest) and the log button with its counter and glow.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/LogUIWindow.h"
 #include "game/quests/QuestLogUI.h"
+#include "game/quests/ui/QuestCategoryData.h"
 
 namespace {
 
@@ -66,19 +69,82 @@ const engine::RegisterTemplate kWhatsNew("UI/WhatsNewLog", [](engine::GameObject
     text->gameObject()->AddComponent<engine::Localize>()->SetTerm("Notifications/WhatsNew Detail");
 });
 
+// The quest log's categories, in the order the log needs: the story's at 0 ("Main Quest"), the
+// main line's at 3 ("Side Quest").
+std::vector<std::shared_ptr<QuestCategoryData>> Categories() {
+    std::vector<std::shared_ptr<QuestCategoryData>> categories;
+    const auto add = [&](std::shared_ptr<QuestCategoryData> category, QuestCategoryType type,
+                         const char* key, engine::Color colour) {
+        category->CategoryType = type;
+        category->QuestCategoryLocalised = key;
+        category->CategoryTextColor = colour;
+        categories.push_back(std::move(category));
+    };
+    add(std::make_shared<MainQuestsCategoryData>(), QuestCategoryType::MainQuests,
+        "Quests/Category Main", {1.0f, 0.85f, 0.4f, 1});
+    add(std::make_shared<GovernorQuestsCategoryData>(), QuestCategoryType::GovernorQuests,
+        "Quests/Category Governor", {0.7f, 0.85f, 1.0f, 1});
+    add(std::make_shared<ContractQuestCategory>(), QuestCategoryType::ContractQuests,
+        "Quests/Category Contracts", {0.9f, 0.9f, 0.85f, 1});
+    add(std::make_shared<SideQuestsCategoryData>(), QuestCategoryType::SideQuests,
+        "Quests/Category Side", {0.75f, 1.0f, 0.7f, 1});
+    add(std::make_shared<QuestCategoryData>(), QuestCategoryType::TreasureQuests,
+        "Quests/Category Treasure", {1.0f, 0.75f, 0.5f, 1});
+    return categories;
+}
+
+// The quest log (opened by its button) with the notification log's rows beside it, the pop-up
+// and the detail window, which shows the accept panels of a waiting main or story quest.
 const engine::RegisterTemplate kLog("UI/NotificationLog", [](engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
     auto* questLog = root.AddComponent<Quorvale::UI::QuestLogUI>();
-    engine::GameObject* questPanel = Box("QuestPanel", root.transform(), {-320, 0}, {600, 700});
+    // Behind the open log: a tap outside it closes it.
+    engine::GameObject* outside = Box("QuestLogClose", root.transform(), {0, 0}, {1920, 1080});
+    outside->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.35f});
+    auto* closing = outside->AddComponent<Quorvale::UI::UIButton>();
+    closing->rect = outside->GetComponent<engine::RectTransform>();
+    closing->onClick.AddListener([questLog] { questLog->Close(); });
+    outside->SetActive(false);
+    questLog->ClosePanel = outside;
+    engine::GameObject* panels = Box("QuestLogPanel", root.transform(), {0, 0}, {1240, 760});
+    panels->SetActive(false);
+    questLog->Panel = panels;
+    engine::GameObject* questPanel = Box("QuestPanel", panels->transform(), {-320, 0}, {600, 740});
     questPanel->AddComponent<engine::Image>()->SetColor({0.1f, 0.08f, 0.05f, 0.9f});
-    questPanel->SetActive(false);
-    questLog->Panel = questPanel;
+    engine::Text* title = TextBox("Title", questPanel->transform(), {0, 335}, {560, 56}, 32);
+    title->gameObject()->AddComponent<engine::Localize>()->SetTerm("Quests/Quest Log");
+    engine::GameObject* categories =
+        Box("QuestCategories", questPanel->transform(), {0, 290}, {560, 10});
+    auto* categoriesRect = categories->GetComponent<engine::RectTransform>();
+    categoriesRect->SetPivot({0.5f, 1.0f});
+    auto* stack = categories->AddComponent<engine::VerticalLayoutGroup>();
+    stack->SetSpacing(6);
+    // The headers size themselves to their open rows.
+    stack->SetChildControlHeight(false);
+    stack->SetChildForceExpandHeight(false);
+    questLog->CategoryLayoutGroup = stack;
+    auto* fitter = categories->AddComponent<engine::ContentSizeFitter>();
+    fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    questLog->CategorySizeFitter = fitter;
+    questLog->QuestCategoryParent = categories->transform();
+    questLog->QuestContent =
+        Box("QuestContent", questPanel->transform(), {0, 0}, {0, 0})->transform();
+    questLog->MainQuestParentRect =
+        Box("MainQuestParent", questPanel->transform(), {0, 0}, {0, 0})->transform();
+    questLog->QuestCategories = Categories();
+    questLog->QuestCategoryPrefab = engine::Templates::Find("UI/QuestCategoryHeader");
+    questLog->QuestUIPrefab = engine::Templates::Find("UI/QuestRow");
+    engine::Text* none = TextBox("NoQuests", questPanel->transform(), {0, -220}, {560, 50}, 24);
+    none->gameObject()->AddComponent<engine::Localize>()->SetTerm("Quests/No Quests");
+    questLog->NoQuestsText = none->gameObject();
+    questLog->ReachLevelMainQuestText =
+        TextBox("ReachLevel", questPanel->transform(), {0, -320}, {560, 50}, 24);
 
     auto* log = root.AddComponent<Quorvale::UI::NotificationLogUI>();
-    engine::GameObject* list = Box("NotificationList", root.transform(), {320, 0}, {580, 700});
+    engine::GameObject* list = Box("NotificationList", panels->transform(), {320, 0}, {580, 700});
     auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
     layout->SetSpacing(8);
     layout->SetChildForceExpandHeight(false);
@@ -110,14 +176,19 @@ const engine::RegisterTemplate kLog("UI/NotificationLog", [](engine::GameObject&
     windowGroup->SetBlocksRaycasts(false);
     window->Group = windowGroup;
     log->logWindow = window;
+    window->MainQuestFrame = engine::Templates::Find("UI/MainQuestAccept");
+    window->StoryQuestFrame = engine::Templates::Find("UI/StoryQuestAccept");
+    questLog->logWindow = window;
 
     log->UpdateLogBase = std::make_shared<NotificationBase>(
         "Notifications/WhatsNew", "", nullptr, nullptr, "Notifications/Open",
         engine::Templates::Find("UI/WhatsNewLog"));
-    log->MainQuestLogBase = std::make_shared<NotificationBase>(
-        "Notifications/NewMainQuest", "", nullptr, nullptr, "", engine::Template());
-    log->StoryQuestLogBase = std::make_shared<NotificationBase>(
-        "Notifications/NewStoryQuest", "", nullptr, nullptr, "", engine::Template());
+    log->MainQuestLogBase =
+        std::make_shared<NotificationBase>("Notifications/NewMainQuest", "", nullptr, nullptr, "",
+                                           engine::Templates::Find("UI/MainQuestAccept"));
+    log->StoryQuestLogBase =
+        std::make_shared<NotificationBase>("Notifications/NewStoryQuest", "", nullptr, nullptr, "",
+                                           engine::Templates::Find("UI/StoryQuestAccept"));
 });
 
 // The button that opens the log, with the count of new rows and the glow of each pop-up.

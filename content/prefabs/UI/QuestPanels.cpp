@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/quests/story/CustomQuestUI.h"
 #include "game/quests/story/MainQuestAcceptUI.h"
 #include "game/quests/story/StartMainQuestUI.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
@@ -67,6 +68,21 @@ const engine::RegisterTemplate kPopup("UI/QuestPopup", [](engine::GameObject& ro
     popup->CombatInfo = Box("CombatInfo", panel->transform(), {0, 60}, {860, 300});
     popup->BattleButton = Button("Battle", panel->transform(), {160, -180}, "Quests/Battle");
     popup->EscapeButton = Button("Escape", panel->transform(), {-160, -180}, "Quests/Escape");
+    root.SetActive(true);
+});
+
+// The popup of the map locations that lead into a custom battle or another map; the
+// locations that open it (by their menu name, "SettlementQuestMenu" by default) come with the
+// map scene: world-map controller, ship pool and registry, convoys, map locations and the port.
+const engine::RegisterTemplate kCustomPopup("UI/CustomQuestPopup", [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({900, 500});
+    root.SetActive(false);
+    auto* popup = root.AddComponent<CustomQuestUI>();
+    Panel("Panel", root.transform(), {0, 0}, {900, 500}, {0.05f, 0.1f, 0.2f, 0.92f});
+    popup->Title = TextBox("Title", root.transform(), {0, 170}, {820, 60}, 32);
+    popup->Description = TextBox("Description", root.transform(), {0, 20}, {820, 200}, 24);
+    popup->BattleButton = Button("Battle", root.transform(), {160, -180}, "Quests/Battle");
+    popup->EscapeButton = Button("Escape", root.transform(), {-160, -180}, "Quests/Escape");
     root.SetActive(true);
 });
 

@@ -146,6 +146,10 @@ private:
             : self(self), filter(filter) {}
         bool process(const btBroadphaseProxy* proxy) override {
             if (found || proxy == self) return true;
+            // The sweep passes through what takes no contact response (triggers), as Bullet's
+            // own sweep callback does, so only solid things count.
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object && !object->hasContactResponse()) return true;
             auto* other = const_cast<btBroadphaseProxy*>(proxy);
             if (!filter || filter->needBroadphaseCollision(other, self)) found = true;
             return true;

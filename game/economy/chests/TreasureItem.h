@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Vector4.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "game/economy/chests/IRarity.h"
 #include "game/foundation/content/SpriteAsset.h"
 
@@ -24,6 +25,9 @@ public:
     engine::Color _color = engine::Color::White();
 
     SALTREIGN_RECORD("Quorvale.MiniGames.Treasury.TreasureItem", _rarity, _weight, _cap, _color)
+    // The kind's label (a localisation key), as screens list what a chest can hold; each kind
+    // gives its own, display-only contents none.
+    static constexpr std::string_view kItemName = "";
 
     int Rarity() const override { return _rarity; }
     bool IsRandomItem() const override { return true; }
@@ -52,4 +56,10 @@ public:
     }
     // The kind's full name, as chests list their supported kinds.
     virtual std::string_view TypeName() const { return kSerialName; }
+    virtual std::string_view ItemNameKey() const { return kItemName; }
+    // The kind's localised label (empty for display-only contents).
+    std::string ItemName() const {
+        const std::string_view key = ItemNameKey();
+        return key.empty() ? std::string() : engine::LocalizationManager::GetTranslation(key);
+    }
 };

@@ -13,6 +13,7 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/core/StringTools.h"
 #include "game/items/equipment/EquipmentData.h"
+#include "game/items/equipment/EquipmentRarity.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -81,6 +82,22 @@ void EquipmentTreasure::SetDataBasedOnChest(const TreasureChest& chest) {
     ItemTier = Quorvale::Equipment::EquipmentData(seed, false).Tier;
 }
 
+// The equipment screens' rarity colours; they come with their owner in The harbour's equipment
+// screen and equipment shop, buy/select list pages, ammunition, power-ups.
+engine::Color EquipmentTreasure::GetColor() const {
+    switch (
+        static_cast<EquipmentRarity>(Quorvale::Equipment::EquipmentData(seed, false).RarityInt)) {
+        case EquipmentRarity::Legendary:
+            return {1.0f, 0.5f, 0.0f, 0.7f};
+        case EquipmentRarity::Epic:
+            return {0.0f, 0.76f, 1.0f, 0.7f};
+        case EquipmentRarity::Rare:
+            return {0.0f, 1.0f, 0.0f, 0.7f};
+        default:
+            return {1.0f, 1.0f, 1.0f, 0.7f};
+    }
+}
+
 // Cards have tiers 0 to 3: an item of a higher tier gives the top card.
 void EquipmentTreasure::GetTreasury() {
     AddCard(std::min(ItemTier, 3));
@@ -118,7 +135,7 @@ void FirstMateTreasure::GetTreasury() {
 // ---- gold and gems ----
 
 std::string GoldTreasure::Name() const {
-    return Tr("TreasureChest/Gold");
+    return ItemName();
 }
 void GoldTreasure::GetTreasury() {
     if (Account* account = Profile()) account->HardCurrencyProperty.AddCurrency(Amount());
@@ -128,7 +145,7 @@ void GoldTreasure::DebugContent() const {
 }
 
 std::string GemTreasure::Name() const {
-    return Tr("TreasureChest/Gem");
+    return ItemName();
 }
 void GemTreasure::GetTreasury() {
     if (Account* account = Profile()) account->SetIAPCurrency(account->IAPCurrency() + Amount());
@@ -222,7 +239,7 @@ bool AmmoTreasure::Duplicate(const TreasureItem& other) {
 // ---- wheel spins ----
 
 std::string FreeSpinTreasure::Name() const {
-    return Tr("Header/FreeSpins");
+    return ItemName();
 }
 void FreeSpinTreasure::GetTreasury() {
     AddSpins("SpinTheWheel_SpinCount", false);
@@ -239,7 +256,7 @@ void FreeSpinTreasure::AddSpins(const char* key, bool premium) const {
 }
 
 std::string PaidSpinTreasure::Name() const {
-    return Tr("Header/FreePremiumSpins");
+    return ItemName();
 }
 void PaidSpinTreasure::GetTreasury() {
     AddSpins("SpinTheWheel_IAPSpins", true);
@@ -248,13 +265,13 @@ void PaidSpinTreasure::GetTreasury() {
 // ---- flags, sails and skins ----
 
 std::string FlagsTreasure::Name() const {
-    return Tr("TreasureChest/Flags");
+    return ItemName();
 }
 std::string SailsTreasure::Name() const {
-    return Tr("TreasureChest/Sails");
+    return ItemName();
 }
 std::string SkinsTreasure::Name() const {
-    return Tr("TreasureChest/Skins");
+    return ItemName();
 }
 
 namespace {
@@ -330,21 +347,31 @@ bool ShipTreasure::Duplicate(const TreasureItem& other) {
 
 }  // namespace Quorvale::MiniGames::Treasury
 
+namespace {
+
+// Every content kind, once: what content files may name and what chests may list.
+template <class... Kinds>
+struct KindList {
+    static void Register() { (engine::Resources::RegisterType<Kinds>(), ...); }
+    static std::string ItemNameOf(std::string_view kindName) {
+        std::string_view key;
+        ((kindName == Kinds::kSerialName ? (key = Kinds::kItemName, true) : false) || ...);
+        return key.empty() ? std::string() : engine::LocalizationManager::GetTranslation(key);
+    }
+};
+
+using namespace Quorvale::MiniGames::Treasury;
+using TreasureKindList = KindList<TreasureItem, UpgradeMaterialTreasure, EquipmentTreasure,
+                                  FirstMateTreasure, GoldTreasure, GemTreasure, GoodsTreasure,
+                                  AmmoTreasure, FreeSpinTreasure, PaidSpinTreasure, FlagsTreasure,
+                                  SailsTreasure, SkinsTreasure, ShipTreasure, DummyTreasure>;
+
+}  // namespace
+
 void RegisterTreasureKinds() {
-    using namespace Quorvale::MiniGames::Treasury;
-    engine::Resources::RegisterType<TreasureItem>();
-    engine::Resources::RegisterType<UpgradeMaterialTreasure>();
-    engine::Resources::RegisterType<EquipmentTreasure>();
-    engine::Resources::RegisterType<FirstMateTreasure>();
-    engine::Resources::RegisterType<GoldTreasure>();
-    engine::Resources::RegisterType<GemTreasure>();
-    engine::Resources::RegisterType<GoodsTreasure>();
-    engine::Resources::RegisterType<AmmoTreasure>();
-    engine::Resources::RegisterType<FreeSpinTreasure>();
-    engine::Resources::RegisterType<PaidSpinTreasure>();
-    engine::Resources::RegisterType<FlagsTreasure>();
-    engine::Resources::RegisterType<SailsTreasure>();
-    engine::Resources::RegisterType<SkinsTreasure>();
-    engine::Resources::RegisterType<ShipTreasure>();
-    engine::Resources::RegisterType<DummyTreasure>();
+    TreasureKindList::Register();
+}
+
+std::string TreasureItemName(std::string_view kindName) {
+    return TreasureKindList::ItemNameOf(kindName);
 }

@@ -20,6 +20,7 @@ public:
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }
     std::string_view TypeName() const override { return Derived::kSerialName; }
+    std::string_view ItemNameKey() const override { return Derived::kItemName; }
 };
 
 namespace Quorvale::MiniGames::Treasury {
@@ -33,6 +34,7 @@ public:
     int Tier = -1;                                    // the card's tier; -1 = none set
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.UpgradeMaterialTreasure", TreasureItem,
                              _name, CardPrefabs, Icons)
+    static constexpr std::string_view kItemName = "TreasureChest/Ship";
 
     void SetTier(int tier) { Tier = tier; }
     std::string Name() const override;
@@ -51,6 +53,7 @@ public:
     std::string seed;  // the item's saved form
     int ItemTier = 0;
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.EquipmentTreasure", TreasureItem, _name)
+    static constexpr std::string_view kItemName = "TreasureChest/Ship";
 
     std::string Name() const override { return _name; }
     std::string AmountText() const override { return "Level " + std::to_string(ItemTier); }
@@ -59,6 +62,8 @@ public:
     void GetTreasury() override;
     int AssignValue(int) override { return 1; }
     void DebugContent() const override;
+    // The equipment screens' colour of the item's rarity (Legendary, Epic, Rare, else Common).
+    engine::Color GetColor() const;
     bool Duplicate(const TreasureItem&) override { return false; }
 };
 
@@ -70,6 +75,7 @@ public:
     std::string FirstMate;  // the first mate's id
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.FirstMateTreasure", TreasureItem, _name,
                              _icon)
+    static constexpr std::string_view kItemName = "TreasureChest/Ship";
 
     // Draws a first mate; true when the profile owns it already.
     bool SetFirstMate();
@@ -103,6 +109,7 @@ class GoldTreasure : public AmountTreasure<GoldTreasure> {
 public:
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.GoldTreasure", TreasureItem, _icon,
                              _amount)
+    static constexpr std::string_view kItemName = "TreasureChest/Gold";
     std::string Name() const override;
     void GetTreasury() override;
     int AssignValue(int gold) override {
@@ -116,6 +123,7 @@ class GemTreasure : public AmountTreasure<GemTreasure> {
 public:
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.GemTreasure", TreasureItem, _icon,
                              _amount)
+    static constexpr std::string_view kItemName = "TreasureChest/Gem";
     std::string Name() const override;
     void GetTreasury() override;
     // ceiling(gold / 500) gems.
@@ -131,6 +139,7 @@ public:
     ::ItemType ItemType = ::ItemType::None;
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.GoodsTreasure", TreasureItem, ItemType,
                              _amount)
+    static constexpr std::string_view kItemName = "TreasureChest/Goods";
     std::string Name() const override;
     engine::Vector4 CardHDRIColor() const override { return {1.81f, 2.88f, 1.0f, 3.48f}; }
     void GetTreasury() override;
@@ -146,6 +155,7 @@ public:
     ProjectileType Type = ProjectileType::None;
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.AmmoTreasure", TreasureItem, _icon, Type,
                              _amount)
+    static constexpr std::string_view kItemName = "TreasureChest/Ammo";
     std::string Name() const override;
     engine::Vector4 CardHDRIColor() const override { return {4.02f, 1.0f, 1.0f, 3.48f}; }
     void GetTreasury() override;
@@ -160,6 +170,7 @@ class FreeSpinTreasure : public AmountTreasure<FreeSpinTreasure> {
 public:
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.FreeSpinTreasure", TreasureItem, _icon,
                              _amount)
+    static constexpr std::string_view kItemName = "Header/FreeSpins";
     std::string Name() const override;
     void GetTreasury() override;
     int AssignValue(int gold) override;
@@ -176,6 +187,7 @@ class PaidSpinTreasure : public TreasureKind<PaidSpinTreasure, FreeSpinTreasure>
 public:
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.PaidSpinTreasure", TreasureItem, _icon,
                              _amount)
+    static constexpr std::string_view kItemName = "Header/FreePremiumSpins";
     std::string Name() const override;
     void GetTreasury() override;
 };
@@ -185,6 +197,7 @@ class FlagsTreasure : public TreasureKind<FlagsTreasure> {
 public:
     std::string _currentFlag;  // the drawn id; empty until drawn
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.FlagsTreasure", TreasureItem)
+    static constexpr std::string_view kItemName = "TreasureChest/Flags";
 
     std::string Name() const override;
     int Amount() const override { return 1; }
@@ -207,6 +220,7 @@ protected:
 class SailsTreasure : public TreasureKind<SailsTreasure, FlagsTreasure> {
 public:
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.SailsTreasure", TreasureItem)
+    static constexpr std::string_view kItemName = "TreasureChest/Sails";
     std::string Name() const override;
 
 protected:
@@ -218,6 +232,7 @@ protected:
 class SkinsTreasure : public TreasureKind<SkinsTreasure, FlagsTreasure> {
 public:
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.SkinsTreasure", TreasureItem)
+    static constexpr std::string_view kItemName = "TreasureChest/Skins";
     std::string Name() const override;
     int GetFixedValue() const override { return 250; }
 
@@ -239,6 +254,7 @@ public:
     std::string UIFriendlyName;
     SALTREIGN_RECORD_DERIVED("Quorvale.MiniGames.Treasury.ShipTreasure", TreasureItem, _name, _icon,
                              ShipName, FullyUpgraded, UIFriendlyName)
+    static constexpr std::string_view kItemName = "TreasureChest/Ship";
 
     std::string Name() const override { return UIFriendlyName; }
     std::shared_ptr<SpriteAsset> Icon() const override { return _icon; }
@@ -276,3 +292,6 @@ public:
 
 // Makes the content kinds readable from content files.
 void RegisterTreasureKinds();
+// The localised label of the content kind of that full name (as chests list their supported
+// kinds); empty for a name that names no kind, or a display-only kind.
+std::string TreasureItemName(std::string_view kindName);

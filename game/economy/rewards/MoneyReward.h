@@ -1,36 +1,38 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 
-#include "engine/core/Vector3.h"
 #include "game/economy/rewards/QuestReward.h"
-#include "game/profile/account/Account.h"
 
-// The gold reward kind: a fixed amount, or with UseXpMultiply the amount times the player's
-// shown level (level + 1), kept between Min and Max when Max is above 0.
+// Gold: a fixed amount, or with UseXpMultiply the amount times the player's shown level
+// (level + 1), kept between the minimum and the maximum when the maximum is above 0 (unclamped
+// otherwise). The claim adds the gold with its flying coins, then completes 1 s later.
 class MoneyReward : public QuestReward {
 public:
-    int AmountValue = 0;  // gold
+    std::string _name = "Header/Gold";  // localisation key
+    std::shared_ptr<SpriteAsset> _sprite;
+    int _amount = 1;  // gold
     bool UseXpMultiply = false;
-    int Min = 0;  // gold, with UseXpMultiply
-    int Max = 0;  // gold, with UseXpMultiply
+    int _minAmount = 0;    // gold
+    int _maxAmount = 100;  // gold; 0 = no maximum
 
-    int GetAmount() const {
-        if (!UseXpMultiply) return AmountValue;
-        Account* account = Account::UnSafeInstance();
-        const int level = account ? account->Level() : 0;
-        const int amount = AmountValue * (level + 1);
-        // Without a maximum the level-scaled amount stands unclamped.
-        return Max > 0 ? std::clamp(amount, Min, std::max(Min, Max)) : amount;
-    }
+    SALTREIGN_RECORD_DERIVED("MoneyReward", QuestReward, _name, _sprite, _amount, UseXpMultiply,
+                             _minAmount, _maxAmount)
 
-    void ClaimReward(engine::Vector3 uiWorldPosition, std::function<void()> onDone) override {
-        if (Account* account = Account::UnSafeInstance()) {
-            account->HardCurrencyProperty.AddCurrency(GetAmount(), uiWorldPosition);
-        }
-        if (onDone) onDone();
-    }
+    std::string_view TypeName() const override { return kSerialName; }
+    std::string Key() const override { return "Gold"; }
+    float ImageScale() const override { return 0.6f; }
+    std::string Name() const override;
+    std::shared_ptr<SpriteAsset> Icon() const override { return _sprite; }
+    std::string Amount() const override;
 
-    SALTREIGN_RECORD_DERIVED("MoneyReward", QuestReward, AmountValue, UseXpMultiply, Min, Max)
+    int GetAmount() const;
+
+    void ClaimReward(engine::Vector3 uiLocation, std::function<void()> onComplete) override;
+    // Pays GetAmount(), whatever `amount` says.
+    void ClaimReward(engine::Vector3 uiLocation, int amount, const std::string& key,
+                     std::function<void()> onComplete) override;
+    using QuestReward::ClaimReward;
 };

@@ -1,34 +1,40 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/Vector3.h"
 #include "game/economy/rewards/QuestRewardList.h"
 
-// Hands a list of rewards to the player one after another, then reports the end.
+// Pays a list of rewards in order, one claim after the other, merging the rewards that share a
+// presentation: all chests, flags and products of a list (one combine id) open together in one
+// treasure-room visit, claimed by the first of them where it stands in the list.
 class RewardHelper {
 public:
-    // Claims each reward in list order, the next one when the previous reports it is done,
-    // then calls `onComplete` (at once for an empty list). Empty entries are skipped.
-    static void ClaimRewards(const QuestRewardList& rewards, engine::Vector3 origin,
-                             std::function<void()> onComplete) {
-        auto list = std::make_shared<QuestRewardList>(rewards);
-        ClaimFrom(list, 0, origin, std::make_shared<std::function<void()>>(std::move(onComplete)));
-    }
+    // One entry of a claim plan.
+    struct CombinedItem {
+        std::vector<::CombinedItem> Items;    // the merged rewards' combined items
+        std::string id;                       // combine id of a merged entry
+        std::shared_ptr<QuestReward> reward;  // the reward that claims the entry
+        std::function<void()> NextCallBack;   // on the last entry: the caller's onComplete
+        bool CanCombine = false;
+    };
 
-private:
-    static void ClaimFrom(const std::shared_ptr<QuestRewardList>& list, std::size_t index,
-                          engine::Vector3 origin,
-                          const std::shared_ptr<std::function<void()>>& onComplete) {
-        while (index < list->size() && !(*list)[index]) ++index;
-        if (index >= list->size()) {
-            if (*onComplete) (*onComplete)();
-            return;
-        }
-        (*list)[index]->ClaimReward(origin, [list, index, origin, onComplete] {
-            ClaimFrom(list, index + 1, origin, onComplete);
-        });
+    // Builds the plan (the combined items are made now: chests are opened and granted, flags
+    // unlocked, products granted), then claims each entry when the previous one has completed,
+    // then runs `onComplete` once (at once for an empty list). Empty entries are skipped. A
+    // claim that never completes stops the chain; every kind completes once.
+    static void ClaimRewards(const QuestRewardList& questReward, engine::Vector3 uiLocation,
+                             std::function<void()> onComplete);
+
+    // The first reward whose kind is exactly `type` (a kind derived from it does not match).
+    static std::shared_ptr<QuestReward> FindItemType(const QuestRewardList& questReward,
+                                                     const std::type_info& type);
+    template <class T>
+    static std::shared_ptr<T> FindItemType(const QuestRewardList& questReward) {
+        return std::static_pointer_cast<T>(FindItemType(questReward, typeid(T)));
     }
 };

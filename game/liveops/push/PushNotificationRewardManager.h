@@ -23,8 +23,9 @@ namespace Quorvale::PushNotificationRewards {
 // What the claims of push rewards need of the rest of the game, filled at start-up; an empty
 // piece grants nothing of its kind (and logs it once at debug level).
 struct PushRewardServices {
-    // Opens `amount` chests named `chest` in the treasure room; false when the room is missing
-    // or busy (comes with The treasure room, the chest slot screens and the chest inventory).
+    // Opens `amount` chests named `chest` through the treasure room's gateway (filled at
+    // start-up): `onDone` runs once, after the room, or at once when no room can show them
+    // (then false).
     std::function<bool(const std::string& chest, int amount, int customLevel,
                        std::function<void()> onDone)>
         OpenTreasure;

@@ -10,8 +10,8 @@
 // shipyard and the gem mine. The start-up fills what is built; an empty piece answers
 // neutrally and logs once at debug level.
 struct StoreServices {
-    // Hands chests to the treasure room to open. Comes with The treasure room, the chest slot
-    // screens and the chest inventory.
+    // Hands chests to the treasure room's gateway, which opens (grants) and shows them; filled
+    // at start-up.
     std::function<void(const std::vector<TreasureInfo>&)> OpenTreasure;
     // Unlocks a ship (every upgrade slot at its maximum when `fullyUpgraded`); false for an
     // unknown ship. Comes with The shipyard: per-ship save record, ship models, buying and

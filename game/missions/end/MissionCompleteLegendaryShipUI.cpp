@@ -107,9 +107,9 @@ void MissionCompleteLegendaryShipUI::SetRewardItems() {
             continue;
         }
         if (EngageCombatLootUI* item = GetLootItemUI(row)) {
-            item->SetTitle(reward->Name);
-            item->SetIcon(reward->Icon);
-            item->SetAmount(reward->Amount);
+            item->SetTitle(reward->Name());
+            item->SetIcon(reward->Icon());
+            item->SetAmount(reward->Amount());
         }
         ++row;
     }

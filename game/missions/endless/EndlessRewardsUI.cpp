@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "game/economy/rewards/QuestReward.h"
+#include "game/economy/rewards/ChestReward.h"
 #include "game/missions/endless/EndlessHealthStore.h"
 #include "game/missions/endless/EndlessHealthUI.h"
 #include "game/missions/endless/EndlessManager.h"
@@ -153,9 +153,10 @@ void EndlessRewardsUI::SetRewardButton(WaveReward* button,
                                        const std::shared_ptr<QuestReward>& reward) {
     if (!button) return;
     if (reward) {
-        button->SetIcon(reward->Icon ? reward->Icon->Sprite() : nullptr, reward->ImageScale);
-        button->SetItemAmountText(reward->Amount);
-        button->SetName(reward->Name);
+        const auto icon = reward->Icon();
+        button->SetIcon(icon ? icon->Sprite() : nullptr, reward->ImageScale());
+        button->SetItemAmountText(reward->Amount());
+        button->SetName(reward->Name());
     }
     button->OnClick = [this] { ClaimReward(); };
 }

@@ -148,7 +148,9 @@ void QuestManager::Initialise() {
     QuestData::GrantExperience = [](int amount) {
         if (Account* a = Account::Instance()) a->GainExperience(amount);
     };
-    Quorvale::UI::NotificationLogUI::SetQuestAvailability(&TheAvailability());
+    // The log's source of waiting quests, unless another is installed already.
+    if (!Quorvale::UI::NotificationLogUI::QuestAvailability())
+        Quorvale::UI::NotificationLogUI::SetQuestAvailability(&TheAvailability());
     HandleRequirements();
     init = true;
 }

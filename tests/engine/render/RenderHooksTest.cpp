@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Rendering.h"
@@ -90,6 +91,37 @@ TEST_F(RenderHooksTest, FogCanBeSwitchedForOneCameraOnly) {
 
     engine.Reset();
     EXPECT_FALSE(RenderSettings::fog());
+}
+
+// A pass takes its light from the enabled directional light: not a point light, not a disabled
+// or destroyed one; without one, the default sun.
+TEST_F(RenderHooksTest, APassIsLitByTheEnabledDirectionalLight) {
+    MakeCamera("World", 0);
+    auto lightAt = [this] {
+        engine.Step();
+        return Rendering::NullBackend()->lastPasses().at(0).lightColor;
+    };
+    const Color sun = lightAt();
+    GameObject* pointObject = GameObject::Create("Lamp");
+    auto* lamp = pointObject->AddComponent<Light>();
+    lamp->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(lightAt(), sun);
+    GameObject* sky = GameObject::Create("Sun");
+    sky->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    auto* light = sky->AddComponent<Light>();
+    light->SetType(LightType::Directional);
+    light->SetColor({0.5f, 0.25f, 1, 1});
+    light->SetIntensity(2.0f);
+    EXPECT_EQ(lightAt(), Color(1, 0.5f, 2, 2));
+    EXPECT_LT(
+        (Rendering::NullBackend()->lastPasses().at(0).lightDirection - Vector3::Down()).Magnitude(),
+        1e-4f);
+    light->SetEnabled(false);
+    EXPECT_EQ(lightAt(), sun);
+    light->SetEnabled(true);
+    EXPECT_EQ(lightAt(), Color(1, 0.5f, 2, 2));
+    Object::DestroyImmediate(sky);
+    EXPECT_EQ(lightAt(), sun);
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "game/economy/chests/EquipmentCardFx.h"
 #include "game/economy/chests/RarityListHelper.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/items/equipment/EquipmentData.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -390,6 +393,61 @@ TEST_F(ChestsTest, TheContentCheckNamesWhatIsMissing) {
     EXPECT_FALSE(log.Contains("\"Rare\""));
     EXPECT_FALSE(log.Contains("template")) << "the three templates are there";
     EXPECT_TRUE(log.Contains("sails"));
+}
+
+TEST_F(ChestsTest, EachKindHasItsLabelAndEquipmentGlowsInItsRarityColour) {
+    // The kinds' labels, as a chest lists what it can hold (by the kinds' full names).
+    const std::vector<std::pair<std::shared_ptr<TreasureItem>, std::string_view>> kinds = {
+        {std::make_shared<UpgradeMaterialTreasure>(), "TreasureChest/Ship"},
+        {std::make_shared<EquipmentTreasure>(), "TreasureChest/Ship"},
+        {std::make_shared<FirstMateTreasure>(), "TreasureChest/Ship"},
+        {std::make_shared<GoldTreasure>(), "TreasureChest/Gold"},
+        {std::make_shared<GemTreasure>(), "TreasureChest/Gem"},
+        {std::make_shared<GoodsTreasure>(), "TreasureChest/Goods"},
+        {std::make_shared<AmmoTreasure>(), "TreasureChest/Ammo"},
+        {std::make_shared<FreeSpinTreasure>(), "Header/FreeSpins"},
+        {std::make_shared<PaidSpinTreasure>(), "Header/FreePremiumSpins"},
+        {std::make_shared<FlagsTreasure>(), "TreasureChest/Flags"},
+        {std::make_shared<SailsTreasure>(), "TreasureChest/Sails"},
+        {std::make_shared<SkinsTreasure>(), "TreasureChest/Skins"},
+        {std::make_shared<ShipTreasure>(), "TreasureChest/Ship"},
+        {std::make_shared<DummyTreasure>(), ""},
+    };
+    for (const auto& [kind, key] : kinds) {
+        EXPECT_EQ(kind->ItemNameKey(), key) << kind->TypeName();
+        EXPECT_EQ(kind->Clone()->ItemNameKey(), key) << "copies keep their kind";
+        EXPECT_EQ(TreasureItemName(kind->TypeName()), kind->ItemName()) << kind->TypeName();
+    }
+    EXPECT_EQ(TreasureItemName("Quorvale.MiniGames.Treasury.NoSuchKind"), "");
+
+    // An equipment content's rarity colour tints the glow of its card; other contents are
+    // refused.
+    struct Case {
+        int rarity;
+        engine::Color colour;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1, 0.7f}},    {1, {0, 1, 0, 0.7f}}, {2, {0, 0.76f, 1, 0.7f}},
+        {3, {1, 0.5f, 0, 0.7f}}, {7, {1, 1, 1, 0.7f}},  // outside the rarities: Common
+    };
+    auto* card = engine::GameObject::Create("Card")->AddComponent<EquipmentCardFx>();
+    card->Glow =
+        engine::GameObject::Create("Glow", card->transform())->AddComponent<engine::Image>();
+    for (const Case& c : cases) {
+        Quorvale::Equipment::EquipmentData item;
+        item.Type = EquipmentType::Cannon;
+        item.Tier = 2;
+        item.RarityInt = c.rarity;
+        EquipmentTreasure equipment;
+        equipment.seed = item.Save();
+        EXPECT_EQ(equipment.GetColor(), c.colour) << c.rarity;
+        ASSERT_TRUE(card->SetItem(equipment));
+        EXPECT_EQ(card->Glow->color(), c.colour) << c.rarity;
+    }
+    engine::LogCapture log(true);
+    EXPECT_FALSE(card->SetItem(GoldTreasure()));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(card->Glow->color(), cases[4].colour) << "unchanged";
 }
 
 }  // namespace

@@ -539,9 +539,12 @@ TEST_F(EndScreenTest, ABattleInTheTestSeaEndsOnAClaimedRewardInTheProfile) {
 
 // ---- the legendary and boss end screens ----
 
-// A chest that records being handed over.
-class RecordingChest : public ChestReward {
+// A reward row that records being handed over.
+class RecordingChest : public QuestReward {
 public:
+    std::string label, amount;
+    std::string Name() const override { return label; }
+    std::string Amount() const override { return amount; }
     void ClaimReward(engine::Vector3, std::function<void()> onDone) override {
         ++claimed;
         if (onDone) onDone();
@@ -580,7 +583,7 @@ protected:
 
     static std::shared_ptr<MoneyReward> Gold(int amount) {
         auto gold = std::make_shared<MoneyReward>();
-        gold->AmountValue = amount;
+        gold->_amount = amount;
         return gold;
     }
 
@@ -612,13 +615,13 @@ protected:
 
     std::shared_ptr<RecordingChest> chest = [] {
         auto c = std::make_shared<RecordingChest>();
-        c->Name = "Chest";
-        c->Amount = "1";
+        c->label = "Chest";
+        c->amount = "1";
         return c;
     }();
     std::shared_ptr<RecordingChest> videoChest = [] {
         auto c = std::make_shared<RecordingChest>();
-        c->Name = "Video chest";
+        c->label = "Video chest";
         return c;
     }();
 };

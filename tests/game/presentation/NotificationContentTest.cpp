@@ -73,7 +73,7 @@ TEST_F(NotificationContentTest, TheShippedLogShowsWhatsNewAndCountsNewRowsOnItsB
     NotificationLogUI::AddNotification("Reward", reward, false, true);
     EXPECT_EQ(badge->NotificationCountText->text(), "1");
     EXPECT_TRUE(badge->NotificationIndicator->activeSelf());
-    EXPECT_EQ(root->transform()->Find("NotificationList")->GetChild(0)->gameObject(),
+    EXPECT_EQ(root->transform()->FindDeep("NotificationList")->GetChild(0)->gameObject(),
               log->notifications["Reward"]->gameObject());  // newest on top
 }
 

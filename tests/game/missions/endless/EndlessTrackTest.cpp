@@ -50,8 +50,10 @@ std::vector<std::string>& Claims() {
 
 class TestReward : public QuestReward {
 public:
+    std::string label;
+    std::string Name() const override { return label; }
     void ClaimReward(engine::Vector3, std::function<void()> onDone) override {
-        Claims().push_back(Name);
+        Claims().push_back(label);
         if (onDone) onDone();
     }
 };
@@ -95,7 +97,7 @@ std::shared_ptr<EndlessRewardsData> Rewards() {
     auto add = [](auto& list, const std::string& prefix, int n) {
         for (int i = 0; i < n; ++i) {
             auto r = std::make_shared<TestReward>();
-            r->Name = prefix + std::to_string(i);
+            r->label = prefix + std::to_string(i);
             list.push_back(r);
         }
     };

@@ -1,0 +1,68 @@
+#include "content/scenes/HubQuests.h"
+
+#include <string>
+
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/i18n/Localize.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hub/ShopData.h"
+#include "game/hub/menus/HubMenuButton.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/quests/QuestLogUI.h"
+
+namespace content {
+
+void HubQuests::Place(engine::Transform* canvas, engine::Transform* buttons) {
+    // The quest board's button: the board is not a building of the harbour's picture, so the
+    // button keeps the camera where it is.
+    auto board = engine::Resources::Load<Quorvale::Hub::ShopData>(kQuestBoard);
+    if (!board)
+        engine::Log::Error(std::string("The hub's building record is missing: ") + kQuestBoard);
+    engine::GameObject* holder = ui::Box("QuestBoardButton", buttons, {-420, 330}, {320, 110});
+    holder->SetActive(false);
+    holder->AddComponent<engine::Image>()->SetColor({0.35f, 0.25f, 0.12f, 1.0f});
+    auto* press = holder->AddComponent<Quorvale::UI::UIButton>();
+    press->rect = holder->GetComponent<engine::RectTransform>();
+    auto* button = holder->AddComponent<Quorvale::Hub::HubMenuButton>();
+    button->Button = press;
+    button->MenuId = "ShopMenu";
+    button->HubMenu = "Hub";
+    button->MenuData = board;
+    button->UseCameraFocus = false;
+    button->FreezeCamera = false;
+    button->SetTarget(holder->transform());
+    engine::Text* name = ui::TextBox("NameText", holder->transform(), {0, 0}, {300, 80}, 34);
+    name->SetAlignment(engine::TextAnchor::MiddleCenter);
+    name->SetRaycastTarget(false);
+    button->NameText = name;
+    holder->SetActive(true);
+
+    // The logs, in front of the harbour's menus, and the button that opens them.
+    engine::GameObject* logs =
+        engine::Object::Instantiate(engine::Templates::Find("UI/NotificationLog"), canvas, false);
+    engine::GameObject* open = engine::Object::Instantiate(
+        engine::Templates::Find("UI/NotificationButton"), canvas, false);
+    if (!logs || !open) return;
+    open->SetName("QuestLogButton");
+    if (auto* rect = open->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({-880, 340});
+    open->GetComponent<engine::Image>()->SetColor({0.45f, 0.32f, 0.15f, 1.0f});
+    engine::Text* label = ui::TextBox("Label", open->transform(), {0, 0}, {100, 100}, 22);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    label->gameObject()->AddComponent<engine::Localize>()->SetTerm("Quests/Log button");
+    const engine::Ref<Quorvale::UI::QuestLogUI> questLog(
+        logs->GetComponent<Quorvale::UI::QuestLogUI>());
+    open->GetComponent<Quorvale::UI::UIButton>()->onClick.AddListener(open, [questLog] {
+        if (questLog) questLog->ToggleQuestLog();
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,244 @@
+// The harbour's tutorial screens and its quest screens on the road: the first visit chooses the
+// quartermaster, who then speaks in the dialogue box, and the journey-ends card fades out; a
+// contract taken at the quest board is fought for at sea, followed in the quest log and claimed
+// at the board, and the period's count of contracts outlives a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TimeSpan.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/BuildingProgress.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/kinds/DynamicMission.h"
+#include "game/presentation/text/DialogueText.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestGenerator.h"
+#include "game/quests/QuestLogUI.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/ui/givers/QuestGiver.h"
+#include "game/ships/damage/Health.h"
+#include "game/startup/StartFlow.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadBroadsides.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+class QuestScreensRoadTest : public ::testing::Test {
+protected:
+    static constexpr int kSeed = 1234;
+    static constexpr int kOfferSeed = 95028;
+    QuestScreensRoadTest() { mainroad::PrepareRun(dataDir.path(), kSeed); }
+    ~QuestScreensRoadTest() override { mainroad::TearDownRun(); }
+
+    // A player past the first story battle comes into the harbour.
+    bool InTheHarbour() {
+        Account::Instance()->SetCurrentStoryQuestIndex(1);
+        if (StartFlow::PrepareFirstPlace()) return false;
+        LoadInScenes::Instance()->LoadMenu();
+        return engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); },
+                                30 * 20) &&
+               engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 3);
+    }
+
+    void Press(const char* name) {
+        const std::string blocked = road::Finger::Blocked(name);
+        ASSERT_TRUE(blocked.empty()) << blocked;
+        finger.Tap(name);
+        engine.Step();
+    }
+
+    // Starts a battle against `record` as the world map does and sinks it; true once the
+    // victory's rewards are claimed.
+    bool Win(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
+        const int previous = GameManager::BattleNumber();
+        PlayerData::ResetHealth();
+        PlayerData::CurrentEnemy = record;
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        if (!engine.StepUntil(
+                [previous] {
+                    return GameManager::BattleNumber() != previous &&
+                           engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                           engine::Object::FindObjectOfType<DynamicMission>() &&
+                           !mainroad::Afloat().empty();
+                },
+                30 * 30))
+            return false;
+        engine.Step(2);
+        for (Enemy* e : mainroad::Afloat())
+            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, e->transform()->position(),
+                                    nullptr, nullptr);
+        if (!finger.UntilPastTheLoot("MissionComplete", 30 * 15)) return false;
+        if (!engine.StepUntil([] { return mainroad::Shown("NormalClaim"); }, 30 * 10)) return false;
+        if (!finger.Tap("NormalClaim")) return false;
+        return engine.StepUntil([] { return mainroad::Shown("NavButtons"); }, 30 * 10);
+    }
+
+    // The contract page of the quest board, opened from the harbour.
+    Quorvale::Quests::QuestGiver* OpenBoard() {
+        if (!engine.StepUntil([] { return road::Finger::Blocked("QuestBoardButton").empty(); },
+                              30 * 3))
+            return nullptr;
+        finger.Tap("QuestBoardButton");
+        engine.Step(5);
+        finger.Tap("ContractsTab");  // the board keeps the page it showed last
+        engine.Step(2);
+        auto* giver = engine::Object::FindObjectOfType<Quorvale::Quests::QuestGiver>();
+        return giver && giver->gameObject()->activeInHierarchy() ? giver : nullptr;
+    }
+
+    void CloseBoard() {
+        Press("Close");
+        engine.Step(5);
+    }
+
+    std::int64_t now = engine::DateTime(2026, 12, 28, 9, 0, 0).Ticks();
+    engine::TempFolder dataDir{"questscreensroad"};
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
+};
+
+TEST_F(QuestScreensRoadTest, TheFirstHarbourVisitChoosesTheQuartermasterWhoThenSpeaks) {
+    ASSERT_TRUE(InTheHarbour());
+    ASSERT_TRUE(mainroad::Shown("QuartermasterFemale")) << "the pages open on the choice";
+    Press("QuartermasterFemale");
+    engine.Step(40);  // the chosen side grows
+    EXPECT_EQ(Account::Instance()->QuartermasterGender.Property(), Gender::Male)
+        << "stored on NEXT";
+    Press("TutorialNext");
+    EXPECT_EQ(Account::Instance()->QuartermasterGender.Property(), Gender::Female);
+    ASSERT_TRUE(mainroad::Shown("QuartermasterPortrait"));
+    Press("TutorialNext");
+    Press("TutorialNext");  // the last text page: the quartermaster speaks
+
+    Quorvale::UI::DialogueText* box = Quorvale::UI::DialogueText::Instance();
+    ASSERT_NE(box, nullptr) << "the harbour has a dialogue box";
+    ASSERT_TRUE(box->TextboxPanel->activeSelf());
+    EXPECT_EQ(box->Name->text(), "Quartermaster Wren") << "the chosen quartermaster speaks";
+    for (int taps = 0; taps < 10 && box->TextboxPanel->activeSelf(); ++taps) {
+        finger.Tap("TextboxPanel");
+        engine.Step(10);
+    }
+    EXPECT_FALSE(box->TextboxPanel->activeSelf());
+    EXPECT_FALSE(mainroad::Shown("TutorialPage")) << "the script's end closes the pages";
+    ASSERT_TRUE(mainroad::Shown("JourneyEnds"));
+    engine.Step(30 * 6);
+    EXPECT_FALSE(mainroad::Shown("JourneyEnds")) << "the closing card fades out";
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HubTutorial_TutorialUI", 0), 1);
+}
+
+TEST_F(QuestScreensRoadTest, AContractFromTheBoardIsFoughtForFollowedAndClaimed) {
+    Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
+    ASSERT_TRUE(InTheHarbour());
+    Press("TutorialClose");
+
+    // The board offers contracts: take the first.
+    // The harbour's offers are drawn once and kept: here they are drawn from a seed of the
+    // test's own, as the board would draw them (two places at its first tier), so that one of
+    // them is a Kill paying gold whatever the frames before have drawn.
+    engine::Random::InitState(kOfferSeed);
+    QuestGenerator::GetQuests(2, true, false, Factions::None, LocationID::Hub);
+    Quorvale::Quests::QuestGiver* board = OpenBoard();
+    ASSERT_NE(board, nullptr) << "the quest board opens on its contracts";
+    QuestObjectiveUI* offer = nullptr;
+    std::string offered;
+    for (const auto& slot : board->QuestSlots) {
+        if (!slot || !slot->gameObject()->activeInHierarchy() || !slot->quest) continue;
+        offered += std::to_string(static_cast<int>(slot->quest->QuestData->QuestType)) + " ";
+        if (!offer && slot->quest->QuestData->QuestType == QuestType::Kill) offer = slot.Get();
+    }
+    ASSERT_NE(offer, nullptr) << "a Kill contract among the offers: " << offered;
+    offer->acceptQuestButton->gameObject()->SetName("KillContractAccept");
+    Press("KillContractAccept");
+    Press("QuestAcceptConfirm");
+    ASSERT_EQ(QuestManager::Quests.size(), 1u);
+    const std::shared_ptr<Quest> contract = QuestManager::Quests.front();
+    const QuestData& record = *contract->QuestData;
+    ASSERT_EQ(record.QuestType, QuestType::Kill) << "the harbour's board offers no collecting";
+    const int amount = static_cast<int>(record.Amount());
+    ASSERT_GT(amount, 0);
+    CloseBoard();
+
+    // At sea: each victory over the contract's faction counts.
+    Press("SetSail");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
+    for (int won = 0; won < amount; ++won) {
+        auto encounter = content::Battle::RoadEncounter();
+        encounter->Faction = record.FactionType;
+        ASSERT_TRUE(Win(encounter)) << "victory " << won + 1;
+    }
+    EXPECT_EQ(static_cast<int>(record.CurrentAmount()), amount);
+
+    // Home: the world map's port comes with the map scene, so the harbour loads as the map's
+    // port will load it. There the log's contract row shows the progress.
+    LoadInScenes::Instance()->LoadMenu();
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 5));
+    Press("QuestLogButton");
+    auto* log = engine::Object::FindObjectOfType<Quorvale::UI::QuestLogUI>();
+    ASSERT_TRUE(log && log->GetToggle());
+    QuestLogQuestCategory* contracts = log->categoryGroups[2].CategoryUI.Get();
+    EXPECT_EQ(contracts->TotalQuestCount->text(), "1");
+    contracts->transform()->GetChild(0)->gameObject()->SetName("ContractsBar");
+    Press("ContractsBar");
+    QuestObjectiveUI* row = log->questsUI[0].Get();
+    ASSERT_TRUE(row->gameObject()->activeInHierarchy()) << "the header opens on its row";
+    const std::string progress = std::to_string(amount) + "/" + std::to_string(amount);
+    EXPECT_EQ(row->questProgressText->text(), progress);
+    Press("QuestLogClose");
+    EXPECT_FALSE(log->GetToggle());
+
+    // The board's active page claims it.
+    Account* account = Account::Instance();
+    const int gold = account->HardCurrency();
+    const int experience = account->Experience();
+    const int level = account->Level();
+    ASSERT_NE(OpenBoard(), nullptr);
+    Press("ActiveTab");
+    engine.Step(2);
+    Press("QuestClaim");
+    engine.Step(2);
+    EXPECT_TRUE(QuestManager::Quests.empty());
+    EXPECT_EQ(account->HardCurrency(), gold + static_cast<int>(record.Reward));
+    EXPECT_TRUE(account->Experience() != experience || account->Level() != level);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("DailyContractQuestsFinished", 0), 1);
+    CloseBoard();
+    account->Save();
+
+    // The next run of the game reads the period's count back and keeps it until a day later.
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::Load(false);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", -1),
+              gold + static_cast<int>(record.Reward));
+    now += 3 * engine::TimeSpan::TicksPerHour;
+    auto* giver = OpenBoard();
+    ASSERT_NE(giver, nullptr);
+    EXPECT_EQ(giver->dailyQuestsFinished, 1) << "the same period";
+    CloseBoard();
+    now += 24 * engine::TimeSpan::TicksPerHour;
+    giver = OpenBoard();
+    ASSERT_NE(giver, nullptr);
+    EXPECT_EQ(giver->dailyQuestsFinished, 0) << "a new period";
+    Quorvale::Hub::BuildingProgress::SetClock(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,439 @@
+// The quest screens: categories, objective rows, the quest log, the givers and their stamps.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/TimeSpan.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/i18n/LocalizationManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hub/BuildingProgress.h"
+#include "game/hub/MenuSaveData.h"
+#include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
+#include "game/hub/ShopUpgrade.h"
+#include "game/presentation/menus/EscapeHandler.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestLogUI.h"
+#include "game/quests/story/StoryQuestAcceptUI.h"
+#include "game/quests/ui/QuestCategoryData.h"
+#include "game/quests/ui/QuestObjectiveUI.h"
+#include "game/quests/ui/QuestObjectiveUIZarn.h"
+#include "game/quests/ui/givers/ContractStamps.h"
+#include "game/quests/ui/givers/QuestGiver.h"
+#include "tests/game/quests/QuestsFixture.h"
+
+namespace quests_test {
+namespace {
+
+using Quorvale::Hub::BuildingProgress;
+using Quorvale::Quests::DailyQuestPage;
+using Quorvale::Quests::QuestGiver;
+using Quorvale::UI::QuestLogUI;
+
+constexpr std::int64_t kHour = engine::TimeSpan::TicksPerHour;
+
+// A record whose turn-in button shows and whose completion the test decides.
+class TurnInRecord : public QuestData {
+public:
+    bool complete = false;
+    bool ShowClaimButton() const override { return true; }
+    bool IsQuestComplete(::LocationID) const override { return complete; }
+};
+
+class QuestScreensTest : public QuestsTest {
+protected:
+    void SetUp() override {
+        QuestsTest::SetUp();
+        EscapeHandler::SetUnSafeInstance(nullptr);
+        now = engine::DateTime(2026, 12, 28, 10, 0, 0).Ticks();
+        BuildingProgress::SetClock([this] { return now; });
+        QuestManager::Initialise();
+    }
+    void TearDown() override {
+        BuildingProgress::SetClock(nullptr);
+        QuestObjectiveUIZarn::Clock = nullptr;
+        QuestGiver::Affinity = nullptr;
+        engine::DateTime::SetFixedLocalOffset(std::nullopt);
+        EscapeHandler::SetUnSafeInstance(nullptr);
+        BuildingProgress::ResetForTests();
+        QuestsTest::TearDown();
+    }
+
+    static QuestObjectiveUI* Row() {
+        engine::GameObject* go =
+            engine::Object::Instantiate(engine::Templates::Find("UI/QuestRow"));
+        return go ? go->GetComponent<QuestObjectiveUI>() : nullptr;
+    }
+
+    static std::shared_ptr<Quest> Plain(QuestType type, ItemType item, std::uint32_t amount,
+                                        std::uint32_t current = 0) {
+        return std::make_shared<Quest>(type, amount, Factions::Pirate, item, LocationID::None, 100,
+                                       ItemType::None, 10, InventoryType::HubInventory, current);
+    }
+
+    // The harbour's quest board at `level`, as the board page gets it.
+    std::shared_ptr<Quorvale::Hub::ShopData> Board(int level) {
+        auto data = std::make_shared<Quorvale::Hub::ShopData>();
+        data->_SaveId = "TestBoard";
+        for (int i = 0; i < 5; ++i)
+            data->ShopUpgrades.push_back(std::make_shared<Quorvale::Hub::ShopUpgrade>());
+        auto addon = std::make_shared<Quorvale::Hub::SettlementAddon>();
+        addon->Location = LocationID::Hub;
+        data->Addons.push_back(addon);
+        auto saved = std::make_shared<Quorvale::Hub::MenuSaveData>();
+        saved->Level = level;
+        BuildingProgress::Of(data).SetSaveData(saved);
+        return data;
+    }
+
+    // The board page's contract page for `data`, active.
+    QuestGiver* Giver(const std::shared_ptr<Quorvale::Hub::ShopData>& data) {
+        engine::GameObject* page =
+            engine::Object::Instantiate(engine::Templates::Find("Hub/QuestBoardPage"));
+        auto* giver = page->GetComponentInChildren<QuestGiver>(true);
+        for (auto* part : page->GetComponentsInChildren<Quorvale::Hub::PageBase>(true))
+            part->gameObject()->SetActive(false);
+        page->SetActive(true);
+        giver->SetMenuData(data);
+        giver->gameObject()->SetActive(true);
+        return giver;
+    }
+
+    static int Shown(const QuestGiver& giver) {
+        int shown = 0;
+        for (const auto& row : giver.QuestSlots) shown += row && row->gameObject()->activeSelf();
+        return shown;
+    }
+
+    std::int64_t now = 0;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+};
+
+// Which records each category holds: exactly its own kind, and a governor's quest of any kind.
+TEST_F(QuestScreensTest, EachCategoryHoldsExactlyItsKinds) {
+    const QuestData plain;
+    const StoryQuestData story;
+    const MainStoryQuestData main;
+    const SettlementCollectQuestData governor(nullptr);
+    const TurnInRecord derived;
+    const MainQuestsCategoryData mainCategory;
+    const SideQuestsCategoryData sideCategory;
+    const ContractQuestCategory contracts;
+    const GovernorQuestsCategoryData governors;
+    const QuestCategoryData base;
+    struct Case {
+        const char* name;
+        const QuestData* record;
+        bool main, side, contract, governor;
+    };
+    const Case cases[] = {
+        {"plain", &plain, false, false, true, false},
+        {"story", &story, true, false, false, false},
+        {"main line", &main, false, true, false, false},
+        {"governor", &governor, false, false, false, true},
+        {"derived from plain", &derived, false, false, false, false},
+        {"none", nullptr, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mainCategory.SupportType(c.record), c.main) << c.name;
+        EXPECT_EQ(sideCategory.SupportType(c.record), c.side) << c.name;
+        EXPECT_EQ(contracts.SupportType(c.record), c.contract) << c.name;
+        EXPECT_EQ(governors.SupportType(c.record), c.governor) << c.name;
+        EXPECT_FALSE(base.SupportType(c.record)) << c.name;
+    }
+}
+
+// The count by kind: goods in the harbour for Collect, on the ship for Deliver, the record's
+// progress otherwise, nothing for ReachLocation.
+TEST_F(QuestScreensTest, ARowCountsByKind) {
+    Goods(InventoryType::HubInventory, ItemType::Lumber, 10);
+    Goods(InventoryType::ShipInventory, ItemType::Lumber, 4);
+    Goods(InventoryType::HubInventory, ItemType::Rum, 12);
+    struct Case {
+        QuestType type;
+        ItemType item;
+        std::uint32_t amount, current;
+        const char* text;
+        float fill;
+        bool complete;
+    };
+    const Case cases[] = {
+        {QuestType::Deliver, ItemType::Lumber, 10, 0, "4/10", 0.4f, false},
+        {QuestType::Collect, ItemType::Rum, 10, 0, "12/10", 1.0f, true},
+        {QuestType::Kill, ItemType::None, 5, 2, "2/5", 0.4f, false},
+        {QuestType::ReachLocation, ItemType::None, 3, 3, "0/3", 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        QuestObjectiveUI* row = Row();
+        ASSERT_NE(row, nullptr);
+        row->SetQuest(Plain(c.type, c.item, c.amount, c.current), true, false, false, false,
+                      LocationID::None);
+        EXPECT_EQ(row->questProgressText->text(), c.text);
+        EXPECT_NEAR(row->questProgressBar->fillAmount(), c.fill, 1e-4f);
+        EXPECT_EQ(row->questProgressBar->color(),
+                  c.complete ? row->questProgressCompleteColor : row->questProgressColor);
+        EXPECT_EQ(row->questCompleteUI[0]->activeSelf(), c.complete) << "the claim of a done quest";
+        EXPECT_EQ(row->rewardAmountText->text(), "x100");
+    }
+}
+
+// The turn-in button shows for records that ask for it and takes input once they are done;
+// the camera button shows only for a place other than none and the harbour.
+TEST_F(QuestScreensTest, TheTurnInWaitsForCompletionAndTheCameraButtonForAPlace) {
+    auto record = std::make_shared<TurnInRecord>();
+    record->_amount = 1;
+    auto quest = std::make_shared<Quest>(record);
+    QuestObjectiveUI* row = Row();
+    row->SetQuest(quest, false, false, false, false, LocationID::None);
+    EXPECT_TRUE(row->TurnInButton->gameObject()->activeSelf());
+    EXPECT_FALSE(row->TurnInButton->Interactable());
+    record->complete = true;
+    row->UpdateQuest();
+    EXPECT_TRUE(row->TurnInButton->Interactable());
+
+    for (auto [location, shown] :
+         {std::pair{LocationID::None, false}, std::pair{LocationID::Hub, false},
+          std::pair{static_cast<LocationID>(5), true}}) {
+        auto place = Plain(QuestType::ReachLocation, ItemType::None, 0);
+        place->QuestData->LocationID = location;
+        row->SetQuest(place, false, false, false, false, LocationID::None);
+        EXPECT_EQ(row->questObjectiveButton->gameObject()->activeSelf(), shown)
+            << static_cast<int>(location);
+    }
+}
+
+// Claims through a row count the period's contracts, except daily quests and the governor's.
+TEST_F(QuestScreensTest, OnlyPlainContractsCountAgainstTheCap) {
+    const auto claim = [&](bool daily, bool governor) {
+        auto quest =
+            QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 1, 50, ItemType::None, 5);
+        EXPECT_TRUE(quest);
+        quest->QuestData->Daily = daily;
+        quest->QuestData->SetCurrentAmount(1);
+        QuestManager::CurrentSettlementQuest = governor ? quest->QuestData : nullptr;
+        QuestObjectiveUI* row = Row();
+        row->SetQuest(quest, true, false, false, false, LocationID::None);
+        row->Claim();
+        QuestManager::CurrentSettlementQuest = nullptr;
+        EXPECT_FALSE(row->gameObject()->activeSelf());
+        return SecurePlayerPrefs::GetInt("DailyContractQuestsFinished", 0);
+    };
+    EXPECT_EQ(claim(true, false), 0) << "daily";
+    EXPECT_EQ(claim(false, true), 0) << "governor";
+    EXPECT_EQ(claim(false, false), 1) << "a contract";
+    EXPECT_TRUE(QuestManager::Quests.empty());
+}
+
+// The wait of the stand-alone card: hours, minutes and seconds; and the time the game was
+// closed is taken off as a whole, across midnight and the year's end.
+TEST_F(QuestScreensTest, TheCardsWaitReadsAsAClockAndCountsTheWholeTimeAway) {
+    engine::GameObject* go = engine::GameObject::Create("Card");
+    auto* card = go->AddComponent<QuestObjectiveUIZarn>();
+    for (auto [seconds, text] : {std::pair{3725.9f, "01:02:05"}, std::pair{40000.0f, "11:06:40"},
+                                 std::pair{59.0f, "00:00:59"}}) {
+        card->waitTimeForNextQuest = seconds;
+        EXPECT_EQ(card->GetTime(), text);
+    }
+    std::int64_t clock = engine::DateTime(2026, 12, 31, 23, 59, 0).Ticks();
+    QuestObjectiveUIZarn::Clock = [&] { return clock; };
+    card->waitTimeForNextQuest = 7200;
+    card->SaveQuestTimers(0);
+    clock += kHour / 2;  // into the new year
+    card->waitTimeForNextQuest = 0;
+    card->SetQuestTimers(0);
+    card->CheckDailyTimers(0);
+    EXPECT_NEAR(card->waitTimeForNextQuest, 5400.0f, 0.01f);
+}
+
+// The log: the no-quests line, the level line one higher than stored, a header folded by a
+// second tap, and the back key closing it only while it is open.
+TEST_F(QuestScreensTest, TheLogShowsItsLinesFoldsHeadersAndClosesOnTheBackKey) {
+    ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("English"));
+    SetLevel(4);
+    QuestManager::CreateMainQuest(QuestType::ReachLevel, 5, LocationID::None, 0, ItemType::None, 0,
+                                  InventoryType::HubInventory, MainQuestID::LevelUp);
+    engine::GameObject* root =
+        engine::Object::Instantiate(engine::Templates::Find("UI/NotificationLog"));
+    auto* log = root->GetComponent<QuestLogUI>();
+    ASSERT_EQ(log->categoryGroups.size(), 5u);
+    EXPECT_EQ(log->categoryGroups[QuestLogUI::kStoryCategory].CategoryType,
+              QuestCategoryType::MainQuests);
+    EXPECT_EQ(log->categoryGroups[QuestLogUI::kMainCategory].CategoryType,
+              QuestCategoryType::SideQuests);
+    engine.Step();
+    log->ToggleQuestLog();
+    engine.Step();
+    // The headers stand one below the other.
+    const auto y = [&](std::size_t i) {
+        return dynamic_cast<engine::RectTransform*>(log->categoryGroups[i].CategoryUI->transform())
+            ->anchoredPosition()
+            .y;
+    };
+    for (std::size_t i = 1; i < log->categoryGroups.size(); ++i) EXPECT_LT(y(i), y(i - 1) - 60);
+    EXPECT_TRUE(log->NoQuestsText->activeSelf());
+    EXPECT_EQ(log->ReachLevelMainQuestText->text(), "Reach level 6");
+    EXPECT_TRUE(log->ReachLevelMainQuestText->gameObject()->activeSelf());
+
+    auto contract =
+        QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 3, 50, ItemType::None, 5);
+    log->UpdateQuests();
+    EXPECT_FALSE(log->NoQuestsText->activeSelf());
+    QuestLogQuestCategory* contracts = log->categoryGroups[2].CategoryUI.Get();
+    EXPECT_EQ(contracts->TotalQuestCount->text(), "1");
+    EXPECT_FALSE(log->categoryGroups[1].CategoryUI->TotalQuestCountObj->activeSelf());
+    contracts->ToggleClicked();
+    EXPECT_TRUE(log->questsUI[0]->gameObject()->activeSelf());
+    EXPECT_EQ(log->questsUI[0]->transform()->parent(), contracts->QuestsParentTransform.Get());
+    contracts->ToggleClicked();
+    EXPECT_FALSE(log->questsUI[0]->gameObject()->activeSelf()) << "a second tap folds it";
+    EXPECT_EQ(log->currentCategory, -1);
+
+    EscapeHandler::Instance()->HandleEscapePress();
+    EXPECT_FALSE(log->GetToggle());
+    EXPECT_FALSE(log->Panel->activeSelf());
+    log->ToggleQuestLog();
+    log->ToggleQuestLog();
+    int other = 0;
+    EscapeHandler::Instance()->Register(
+        8, [&] { ++other; }, &other);
+    EscapeHandler::Instance()->HandleEscapePress();
+    EXPECT_EQ(other, 1) << "a closed log takes no back key";
+    EscapeHandler::Instance()->UnRegister(8, &other);
+
+    SetLevel(5);
+    log->UpdateMainQuest();
+    EXPECT_EQ(log->ReachLevelMainQuestText->text(), "Next main quest");
+}
+
+// The contract board: the first visit resets the count and stamps the period; the harbour's
+// level opens its places and locks the rest; the cap shows the limit at once.
+TEST_F(QuestScreensTest, TheHarboursBoardOpensPlacesByLevelAndKeepsItsCap) {
+    ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("English"));
+    SecurePlayerPrefs::SetInt("DailyContractQuestsFinished", 7);
+    QuestGiver* giver = Giver(Board(1));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("DailyContractQuestsFinished", -1), 0) << "first visit";
+    EXPECT_FALSE(SecurePlayerPrefs::GetString(QuestGiver::kRefreshKey, "").empty());
+    EXPECT_FALSE(giver->QuestLimitMessage->activeSelf());
+    EXPECT_EQ(Shown(*giver), 3) << "level 1 opens three places";
+    for (int place : {3, 4, 5}) {
+        engine::GameObject* lock = giver->LockedQuests[static_cast<std::size_t>(place)].Get();
+        ASSERT_NE(lock, nullptr) << place;
+        EXPECT_TRUE(lock->activeSelf());
+        EXPECT_EQ(
+            lock->transform()->Find("Level")->gameObject()->GetComponent<engine::Text>()->text(),
+            "Tier " + std::to_string(place));
+    }
+    EXPECT_FALSE(giver->LockedQuests[2]);
+
+    // 19 finished this period: taking one more reaches the cap of 20.
+    SecurePlayerPrefs::SetInt("DailyContractQuestsFinished", 19);
+    giver->gameObject()->SetActive(false);
+    giver->gameObject()->SetActive(true);
+    EXPECT_FALSE(giver->QuestLimitMessage->activeSelf());
+    QuestObjectiveUI* row = giver->QuestSlots[0].Get();
+    row->AcceptQuest();
+    EXPECT_EQ(QuestManager::Quests.size(), 1u);
+    EXPECT_TRUE(giver->QuestLimitMessage->activeSelf());
+    EXPECT_FALSE(giver->questHolder->gameObject()->activeSelf());
+    EXPECT_NE(giver->TimeDisplay->text().find("New quest in"), std::string::npos);
+
+    // A day later the period is over.
+    now += 24 * kHour;
+    giver->gameObject()->SetActive(false);
+    giver->gameObject()->SetActive(true);
+    EXPECT_FALSE(giver->QuestLimitMessage->activeSelf());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("DailyContractQuestsFinished", -1), 0);
+}
+
+// A settlement's offers follow the affinity (halves to even); the harbour's follow its level.
+TEST_F(QuestScreensTest, ASettlementOffersByAffinity) {
+    for (auto [affinity, offers] : {std::pair{0.75f, 4}, std::pair{0.5f, 3}, std::pair{0.25f, 2},
+                                    std::pair{1.0f, 6}, std::pair{0.0f, 0}}) {
+        EXPECT_EQ(QuestGiver::OffersFor(affinity), offers) << affinity;
+    }
+    auto settlement = Board(0);
+    auto addon = std::make_shared<Quorvale::Hub::SettlementAddon>();
+    addon->Location = static_cast<LocationID>(5);
+    addon->Faction = Factions::Spanish;
+    settlement->Addons = {addon};
+    QuestGiver::Affinity = [](Factions faction) {
+        return faction == Factions::Spanish ? 0.75f : 0.0f;
+    };
+    QuestGiver* giver = Giver(settlement);
+    EXPECT_EQ(Shown(*giver), 4);
+    for (const auto& lock : giver->LockedQuests) EXPECT_FALSE(lock) << "no tiers away from home";
+}
+
+// A stamp passes a day after it was written, whatever the device's zone.
+TEST_F(QuestScreensTest, AStampPassesADayLaterInEveryZone) {
+    for (int hours : {0, -5, 3}) {
+        engine::DateTime::SetFixedLocalOffset(engine::TimeSpan::FromHours(hours));
+        ContractStamps::Write("TestStamp");
+        EXPECT_FALSE(ContractStamps::HasPassed("TestStamp")) << hours;
+        now += 24 * kHour - engine::TimeSpan::TicksPerSecond;
+        EXPECT_FALSE(ContractStamps::HasPassed("TestStamp")) << hours;
+        now += engine::TimeSpan::TicksPerSecond;
+        EXPECT_TRUE(ContractStamps::HasPassed("TestStamp")) << hours;
+    }
+    EXPECT_TRUE(ContractStamps::HasPassed("NoSuchStamp"));
+    SecurePlayerPrefs::SetString("TestStamp", "12/28/2026 10:00:00");
+    EXPECT_TRUE(ContractStamps::HasPassed("TestStamp")) << "unreadable counts as passed";
+}
+
+// A daily place waits a day after its quest was taken, then offers again.
+TEST_F(QuestScreensTest, ADailyPlaceWaitsADay) {
+    engine::GameObject* page =
+        engine::Object::Instantiate(engine::Templates::Find("Hub/QuestBoardPage"));
+    auto* daily = page->GetComponentInChildren<DailyQuestPage>(true);
+    for (auto* part : page->GetComponentsInChildren<Quorvale::Hub::PageBase>(true))
+        part->gameObject()->SetActive(false);
+    page->SetActive(true);
+    daily->SetMenuData(Board(4));
+    daily->gameObject()->SetActive(true);
+    QuestObjectiveUI* row = daily->QuestSlots[0].Get();
+    ASSERT_TRUE(row && row->quest);
+    EXPECT_TRUE(row->quest->QuestData->Daily);
+    EXPECT_FALSE(row->questWaitTimer->activeSelf());
+    row->AcceptQuest();
+    EXPECT_TRUE(row->questWaitTimer->activeSelf()) << "the place waits";
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("DailyContractQuestsFinished", 0), 0);
+    now += 24 * kHour;
+    daily->SetMenuData(Board(4));
+    daily->gameObject()->SetActive(false);
+    daily->gameObject()->SetActive(true);
+    EXPECT_FALSE(row->questWaitTimer->activeSelf()) << "offers again";
+}
+
+// The story's header (position 0) opens the detail window on the story's accept panel while
+// the story quest waits for acceptance; asked again, the window closes.
+TEST_F(QuestScreensTest, TheStorysHeaderShowsItsAcceptPanelUntilAccepted) {
+    SetLevel(6);
+    QuestManager::CheckStoryQuest();
+    ASSERT_TRUE(QuestManager::StoryQuest);
+    engine::GameObject* root =
+        engine::Object::Instantiate(engine::Templates::Find("UI/NotificationLog"));
+    auto* log = root->GetComponent<QuestLogUI>();
+    engine.Step();
+    log->ToggleQuestLog();
+    log->categoryGroups[QuestLogUI::kStoryCategory].CategoryUI->ToggleClicked();
+    ASSERT_TRUE(log->logWindow->CurrentContent);
+    EXPECT_NE(log->logWindow->CurrentContent->GetComponent<StoryQuestAcceptUI>(), nullptr);
+    EXPECT_EQ(log->logWindow->Title->text(), "Main Quest");
+    log->categoryGroups[QuestLogUI::kStoryCategory].CategoryUI->ToggleClicked();
+    EXPECT_FALSE(log->logWindow->CurrentContent) << "the same frame again closes";
+    // Once accepted, the header shows no panel.
+    engine::PlayerPrefs::SetInt("AcceptedStoryQuest", 1);
+    log->categoryGroups[QuestLogUI::kStoryCategory].CategoryUI->ToggleClicked();
+    EXPECT_FALSE(log->logWindow->CurrentContent);
+}
+
+}  // namespace
+}  // namespace quests_test
