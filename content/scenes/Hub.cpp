@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/TutorialPages.h"
@@ -37,7 +38,6 @@
 #include "game/hub/scene/HubManager.h"
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
-#include "game/items/goods/ShipInventory.h"
 #include "game/missions/endless/PlayEndless.h"
 #include "game/presentation/loading/LoadMissionMap.h"
 #include "game/presentation/menus/MenuButton.h"
@@ -212,17 +212,9 @@ const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](Game
     page->MenuLevel = ui::TextBox("MenuLevel", root.transform(), {-80, 180}, {200, 50}, 34);
     page->MenuLevelNumber =
         ui::TextBox("MenuLevelNumber", root.transform(), {60, 180}, {80, 50}, 34);
-    GameObject* goods = ui::Box("WarehouseGoods", root.transform(), {-270, 0}, {480, 260});
-    goods->AddComponent<engine::Image>()->SetColor({0.3f, 0.24f, 0.16f, 1.0f});
-    page->WarehouseInventory = goods->AddComponent<ShipInventory>();
-    page->WarehouseSummary =
-        ui::TextBox("WarehouseSummary", goods->transform(), {0, 0}, {460, 60}, 28);
-    GameObject* cargo = ui::Box("ShipGoods", root.transform(), {270, 0}, {480, 260});
-    cargo->AddComponent<engine::Image>()->SetColor({0.16f, 0.22f, 0.3f, 1.0f});
-    page->ShipInventory = cargo->AddComponent<ShipInventory>();
-    page->ShipSummary = ui::TextBox("ShipSummary", cargo->transform(), {0, 0}, {460, 60}, 28);
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Goods::AddWarehouseGoods(root, *page);
 });
 
 // Links the hub's two scenes once both are loaded: each building button gets the place of its
@@ -314,6 +306,8 @@ void BuildHubEssentials(engine::Scene) {
                {0.2f, 0.3f, 0.5f, 1.0f})
         ->gameObject()
         ->AddComponent<PlayEndless>();
+    // The cargo aboard, between the two ways out.
+    Goods::AddCargoHold(*main, {0, -420});
     // The settings (steering layout, camera control), over the harbour.
     auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},
                                 "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})

@@ -14,14 +14,17 @@ namespace content {
 //                   "HubCanvas" with its menu system (start menu "Hub"), the drag panel
 //                   "CameraTouchPanel", the building buttons ("WarehouseButton", a
 //                   HubMenuButton that opens "ShopMenu"), the main menu "Hub" (its UICamera frames
-//                   the harbour's "HarbourView" whenever it opens) with "SetSail" (the world map)
-//                   and "PlayEndless" (the endless waves), and "ShopMenu" (ShopMenuUI with its page
-//                   holder "Shop" and the button "Close"); the harbour's free repair of a damaged
-//                   ship on arrival stands in for the shipyard's repair panel
+//                   the harbour's "HarbourView" whenever it opens) with "SetSail" (the world map),
+//                   "PlayEndless" (the endless waves) and the cargo overview "CargoHold", and
+//                   "ShopMenu" (ShopMenuUI with its page holder "Shop" and the button "Close"); the
+//                   harbour's free repair of a damaged ship on arrival stands in for the shipyard's
+//                   repair panel
 //   "Hub/WarehousePage"
 //                   the warehouse's page (WarehouseMenu): "MenuName", "MenuLevel",
-//                   "MenuLevelNumber", the goods views "WarehouseGoods" and "ShipGoods" with
-//                   their summaries
+//                   "MenuLevelNumber", the warehouse grid "WarehouseGoods" (five tier rows
+//                   "UI/WarehouseTier") and the cargo grid "ShipGoods" (cells "ShipGoodsSlot0"..)
+//                   with their summaries, and the goods transfer's amount panel
+//                   "WarehouseTransfer"
 //   "Hub/Warehouse_0" .. "Hub/Warehouse_2"
 //                   the warehouse's level models (BuildingModel), each with "Scaffolding"
 //   "Hub/Pedestrian" one walker: a NavMeshAgent and a Pedestrian

@@ -19,6 +19,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/items/goods/InventoryTransfer.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -48,6 +49,7 @@
 #include "game/quests/StoryQuestline.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/MissionMapEvents.h"
 
 namespace {
 
@@ -263,6 +265,15 @@ void InstallEconomy(AccountServices& account) {
         treasureId = reward->TreasureID;
         return true;
     };
+    InventoryTransfer::Services& goods = InventoryTransfer::Current();
+    goods.MessageBox = [](const std::string& text, const std::string& title) {
+        if (auto* menus = Quorvale::UI::MenuManager::Instance())
+            menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
+    };
+    goods.RequestShipInventory = [] { return MissionMapEvents::RequestShipInventory().get(); };
+    goods.RequestWarehouseInventory = [] {
+        return MissionMapEvents::RequestWarehouseInventory().get();
+    };
     CurrencyProperty::Analytics = CurrencyReports();
     InstallStorePayments();
     InstallTreasureRoom();
@@ -473,6 +484,7 @@ void GameStartup::ResetForTests() {
     IAPManager::OnFail.Remove(&W());
     MissionMap::EnemyShipData::CombatExperience = nullptr;
     Looting::ChestRewards() = {};
+    InventoryTransfer::Current() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();

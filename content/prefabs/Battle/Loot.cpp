@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -9,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/items/goods/Inventory.h"
+#include "game/items/goods/InventoryTransferSimple.h"
+#include "game/items/goods/ShipInventory.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -23,22 +25,42 @@ void LootingTemplate(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>();
     engine::GameObject* window = Box("Window", root.transform(), {0, 0}, {1200, 700});
     window->AddComponent<engine::Image>()->SetColor({0.1f, 0.08f, 0.05f, 0.9f});
-    auto* ship =
-        Box("ShipInventory", window->transform(), {-350, 0}, {500, 560})->AddComponent<Inventory>();
-    auto* hold =
-        Box("EnemyInventory", window->transform(), {350, 0}, {500, 560})->AddComponent<Inventory>();
-    auto* transfer = Box("Transfer", window->transform(), {0, 0}, {120, 560})
-                         ->AddComponent<InventoryTransferSimple>();
+    // The transfer control sits on the window, above the grids, so that it listens to their
+    // cells before they first show.
+    auto* transfer = window->AddComponent<InventoryTransferSimple>();
+    engine::GameObject* shipArea =
+        Box("ShipInventory", window->transform(), {-320, 20}, {500, 500});
+    auto* ship = shipArea->AddComponent<ShipInventory>();
+    Goods::AddCells(*ship, shipArea->transform(), "CargoSlot", 5, 5, {100, 100});
+    engine::GameObject* holdArea =
+        Box("EnemyInventory", window->transform(), {320, 20}, {500, 500});
+    auto* hold = holdArea->AddComponent<ShipInventory>();
+    hold->InventoryType = InventoryType::EnemyShip;
+    Goods::AddCells(*hold, holdArea->transform(), "HoldSlot", 5, 5, {100, 100});
+    transfer->Left = ship;
+    transfer->Right = hold;
+    transfer->Window = Goods::AddAmountPanel(
+        *transfer, window->transform(), "Transfer",
+        {[transfer] { transfer->Transfer(); }, [transfer] { transfer->OnAllClick(); },
+         [transfer] { transfer->OnNoneClick(); }, [transfer] { transfer->Close(); }});
     // The two buttons have a face a finger can meet (a button without a graphic takes no touch).
     engine::GameObject* all =
-        ui::Panel("TransferAll", window->transform(), {200, -320}, {220, 70}, {1, 1, 1, 1})
+        ui::Panel("TransferAll", window->transform(), {200, -310}, {220, 70}, {1, 1, 1, 1})
             ->gameObject();
     ui::TextBox("Label", all->transform(), {0, 0}, {220, 70}, 28, "TAKE ALL")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
     engine::GameObject* done =
-        ui::Panel("Done", window->transform(), {-200, -320}, {220, 70}, {1, 1, 1, 1})->gameObject();
+        ui::Panel("Done", window->transform(), {-200, -310}, {220, 70}, {1, 1, 1, 1})->gameObject();
     ui::TextBox("Label", done->transform(), {0, 0}, {220, 70}, 28, "DONE")
         ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // Closes the window with goods left in the hold (when the cargo has no room for them).
+    engine::GameObject* close =
+        ui::Panel("CloseLoot", window->transform(), {560, 310}, {70, 70}, {1, 1, 1, 1})
+            ->gameObject();
+    ui::TextBox("Label", close->transform(), {0, 0}, {70, 70}, 28, "X")
+        ->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // The amount panel lies over the grids and buttons.
+    transfer->Window->transform()->SetAsLastSibling();
 
     auto* looting = root.AddComponent<Looting>();
     looting->ShipInventory = ship;
@@ -49,8 +71,9 @@ void LootingTemplate(engine::GameObject& root) {
     looting->DoneButton = done;
     looting->OpenTreasureMenu = "ClaimTreasure";
     all->AddComponent<engine::Button>()->onClick.AddListener(
-        looting, [transfer, hold, ship] { transfer->TransferAll(*hold, *ship); });
+        looting, [transfer] { transfer->TransferAll(); });
     done->AddComponent<engine::Button>()->onClick.AddListener(looting, &Looting::CloseLoot);
+    close->AddComponent<engine::Button>()->onClick.AddListener(looting, &Looting::CloseLoot);
     window->SetActive(false);
 }
 

@@ -9,10 +9,12 @@ namespace content {
 // The loot window of an encounter battle (content/prefabs/Battle/Loot.cpp).
 //
 //   Battle/Looting  the `Looting` component over the menu "Loot": the window "Window" with the
-//                   player's cargo grid "ShipInventory", the hold grid "EnemyInventory", the
-//                   transfer control "Transfer" between them, the button "TransferAll" (takes
-//                   the whole hold) and the button "Done" (closes the window); the chest menu
-//                   it opens is "ClaimTreasure"
+//                   player's cargo grid "ShipInventory" (cells "CargoSlot0".."CargoSlot24"),
+//                   the hold grid "EnemyInventory" (cells "HoldSlot0".."HoldSlot24"), the
+//                   transfer control between them with its amount panel "Transfer", the button
+//                   "TransferAll" (takes what fits of the hold), the button "Done" (closes the
+//                   window once the hold is empty) and "CloseLoot" (closes it at any time);
+//                   the chest menu it opens is "ClaimTreasure"
 struct Loot {
     static constexpr const char* kLooting = "Battle/Looting";
     static constexpr const char* kMenu = "Loot";

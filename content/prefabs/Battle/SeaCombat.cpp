@@ -1,7 +1,10 @@
 #include "content/prefabs/Battle/SeaCombat.h"
 
+#include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/items/goods/InventoryTransfer.h"
 #include "game/items/goods/ShipInventory.h"
 #include "game/ships/core/WhirlPool.h"
 #include "game/ships/damage/Boarding.h"
@@ -51,7 +55,9 @@ void WhirlPoolTemplate(engine::GameObject& root) {
 }
 
 void BoardingTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
+    // A canvas of its own: the window follows the ships in screen pixels, and a player's
+    // finger reaches its buttons.
+    BattleCanvas::Make(root, 2);
     root.AddComponent<engine::CanvasGroup>();
     auto* boarding = root.AddComponent<Boarding>();
     engine::GameObject* window = Box("Window", root.transform(), {0, 0}, {360, 160});
@@ -61,26 +67,33 @@ void BoardingTemplate(engine::GameObject& root) {
     board->onClick.AddListener(boarding, &Boarding::InitiateCombat);
     for (const char* name : {"PlayerCrew", "EnemyCrew"}) {
         engine::GameObject* frame = Box(name, root.transform(), {0, 0}, {240, 40});
-        boarding->StatWindows.push_back({frame->GetComponent<engine::RectTransform>(),
-                                         Label("Crew", frame->transform(), {0, 0}, "")});
+        engine::Text* crew = Label("Crew", frame->transform(), {0, 0}, "");
+        crew->SetRaycastTarget(false);  // a label over the sea: the finger passes through
+        boarding->StatWindows.push_back({frame->GetComponent<engine::RectTransform>(), crew});
     }
-    engine::GameObject* end = Box("EndScreen", root.transform(), {0, 0}, {600, 300});
+    // The end screen holds the loot screen: the crews, the two holds and their transfer.
+    engine::GameObject* end = Box("EndScreen", root.transform(), {0, 0}, {1100, 700});
     end->AddComponent<engine::Image>();
+    engine::Object::Instantiate(engine::Templates::Find(SeaCombat::kBoardingLoot), end->transform())
+        ->SetName("BoardingLoot");
     end->SetActive(false);
     boarding->EndScreen = end->GetComponent<engine::RectTransform>();
-    TextButton("TakeAll", end->transform(), {-210, -80}, "Take all")
+    TextButton("TakeAll", end->transform(), {-250, -300}, "Take all")
         ->onClick.AddListener(boarding, &Boarding::TakeAll);
-    TextButton("Leave", end->transform(), {0, -80}, "Sink her")
+    TextButton("Leave", end->transform(), {0, -300}, "Sink her")
         ->onClick.AddListener(boarding, &Boarding::LeaveShip);
-    boarding->SendToDockButton = TextButton("SendToDock", end->transform(), {210, -80}, "To dock");
+    boarding->SendToDockButton = TextButton("SendToDock", end->transform(), {250, -300}, "To dock");
     boarding->SendToDockButton->onClick.AddListener(boarding, &Boarding::SendToDock);
 }
 
 void BoardingLootTemplate(engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({1100, 700});
+    // The goods transfer sits above the two holds, so that it hears them announce themselves.
+    auto* goods = root.AddComponent<InventoryTransfer>();
+    goods->disableThrowOverboard = true;
     auto* transfer = root.AddComponent<CrewTransfer>();
     const auto side = [&](const char* name, float x, CrewTransfer::CrewTransferScreen& screen) {
-        engine::GameObject* panel = Box(name, root.transform(), {x, 200}, {400, 120});
+        engine::GameObject* panel = Box(name, root.transform(), {x, 260}, {400, 120});
         screen.CrewAmount = Label("CrewAmount", panel->transform(), {0, 30}, "0/0");
         screen.CrewSlider = Box("CrewSlider", panel->transform(), {0, -20}, {360, 30})
                                 ->AddComponent<engine::Slider>();
@@ -89,9 +102,16 @@ void BoardingLootTemplate(engine::GameObject& root) {
     };
     side("PlayerCrew", -300, transfer->PlayerScreen);
     side("DefeatedCrew", 300, transfer->EnemyScreen);
-    Box("ShipHold", root.transform(), {-300, -100}, {400, 400})->AddComponent<ShipInventory>();
-    Box("DefeatedHold", root.transform(), {300, -100}, {400, 400})
-        ->AddComponent<DefeatedShipInventory>();
+    engine::GameObject* shipArea = Box("ShipHold", root.transform(), {-300, -40}, {400, 400});
+    Goods::AddCells(*shipArea->AddComponent<ShipInventory>(), shipArea->transform(), "ShipHoldSlot",
+                    4, 4, {100, 100});
+    engine::GameObject* holdArea = Box("DefeatedHold", root.transform(), {300, -40}, {400, 400});
+    Goods::AddCells(*holdArea->AddComponent<DefeatedShipInventory>(), holdArea->transform(),
+                    "DefeatedHoldSlot", 4, 4, {100, 100});
+    goods->TransferScreen = Goods::AddAmountPanel(
+        *goods, root.transform(), "GoodsTransfer",
+        {[goods] { goods->DoTransfer(); }, [goods] { goods->OnAllClick(); },
+         [goods] { goods->OnNoneClick(); }, [goods] { goods->CloseTransferScreen(); }});
 }
 
 const engine::RegisterTemplate kPlayerStrikeTemplate(SeaCombat::kPlayerStrike,

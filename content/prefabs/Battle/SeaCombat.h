@@ -15,9 +15,12 @@ namespace content {
 //                        edge
 //   Battle/WhirlPool     a whirlpool of radius 40 with its spinning visual
 //   Battle/Boarding      the boarding window (crew labels, the board button) and its end screen
-//                        (take all, leave, send to dock)
+//                        "EndScreen": the loot screen and the buttons "TakeAll", "Leave" and
+//                        "SendToDock"
 //   Battle/BoardingLoot  the loot screen after a won boarding: the crew sliders, the ship's
-//                        hold and the defeated ship's hold
+//                        hold "ShipHold" (cells "ShipHoldSlot0".."15"), the defeated ship's hold
+//                        "DefeatedHold" (cells "DefeatedHoldSlot0".."15") and the goods
+//                        transfer between them with its amount panel "GoodsTransfer"
 struct SeaCombat {
     static constexpr const char* kPlayerStrike = "Battle/PlayerStrike";
     static constexpr const char* kWhirlPool = "Battle/WhirlPool";

@@ -1,69 +1,70 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Ref.h"
 #include "game/foundation/events/HandlerTypes.h"
-#include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/InventoryItem.h"
+#include "game/items/goods/InventorySlot.h"
+#include "game/items/goods/InventoryType.h"
+#include "game/items/goods/ItemType.h"
 
-// A goods grid: the stacks it shows, copied in when it is filled, so moving goods in the grid
-// never touches the list it was filled from. (So far the stacks only; the cells and their
-// icons come with the goods screens.)
+namespace engine {
+class ScrollRect;
+}
+
+// A goods grid: one stack list shown as cells. The grid works on its own list `curItems`, a
+// copy of the stacks it is filled with; the list it came from (the profile's cargo or
+// warehouse, an enemy's hold) changes only when a transfer screen calls SetAccountData. Each
+// grid kind brings its stack rule (ReceiveItem, DeductAmount, GetAvailableSpaceLeft).
 class Inventory : public engine::Behaviour {
 public:
-    void Initialize(const InventoryItemList& items) {
-        items_.emplace();
-        for (const auto& item : items) {
-            if (item) items_->push_back(Stack(item->Type, item->Amount));
-        }
-    }
+    GenericDelegate<InventorySlot*> OnSlotClicked;
+    engine::Ref<engine::ScrollRect> scrollRect;  // from the same object when created
+    std::vector<engine::Ref<InventorySlot>> InventorySlots;
+    ::InventoryType InventoryType = ::InventoryType::HubInventory;
+    int maxWeight = 0;  // stack size of the grid's stacks
+    engine::Ref<InventorySlot> receivingSlot;
+    InventoryItemList curItems;
+
+    // A new stack record.
     static std::shared_ptr<InventoryItem> Stack(ItemType type, float amount) {
         auto stack = std::make_shared<InventoryItem>(type);
         stack->Amount = amount;
         return stack;
     }
-    // The stacks shown now; none before the grid is filled.
-    InventoryItemList* GetItems() { return items_ ? &*items_ : nullptr; }
-    const InventoryItemList* GetItems() const { return items_ ? &*items_ : nullptr; }
 
-private:
-    std::optional<InventoryItemList> items_;
-};
+    virtual int MaxWeight() { return maxWeight; }
+    // Binds every cell to the grid, shows the stacks in order (the cells beyond them reset, the
+    // stacks beyond the cells kept but not shown) and keeps copies of them as `curItems`.
+    virtual void Initialize(const InventoryItemList& items);
+    // Cell i shows the i-th stack of curItems; the cells beyond are reset.
+    virtual void RedrawSlots();
+    // Default: the first cell of the kind takes the amount.
+    virtual void ReceiveItem(ItemType kind, int amount, bool& success, int& amountBack);
+    virtual void DeductAmount(const InventoryItem& record, int amount) {}
+    // Lowers that cell (not below 0).
+    virtual void DeductAmount(const InventoryItem& record, InventorySlot* cell, int amount);
+    virtual void OnSlotClick(InventorySlot* cell) { OnSlotClicked.Invoke(cell); }
+    // Units of the kind that still fit; the default logs and answers 0.
+    virtual int GetAvailableSpaceLeft(ItemType kind);
+    virtual InventorySlot* FindSlot(ItemType kind);
+    virtual int GetMaxSlotsCount() { return 0; }
+    // Writes curItems back to the profile's list of the grid's holder.
+    virtual void SetAccountData() = 0;
 
-// The two-panel transfer control between two grids: moves goods from one grid to the other and
-// reports every finished transfer.
-class InventoryTransferSimple : public engine::Behaviour {
-public:
-    Event OnTransferComplete;
+    InventoryItemList& GetItems() { return curItems; }
+    const InventoryItemList& GetItems() const { return curItems; }
+    // The cell list itself.
+    std::vector<engine::Ref<InventorySlot>>& InventorySlotsClone() { return InventorySlots; }
 
-    // Moves up to `amount` of `type` (the smallest stacks first) from `from` to `to`.
-    void Transfer(Inventory& from, Inventory& to, ItemType type, float amount) {
-        InventoryItemList* source = from.GetItems();
-        if (!source) return;
-        if (!to.GetItems()) to.Initialize({});
-        float moved = 0;
-        for (const auto& stack : *source) {
-            if (stack && stack->Type == type) moved += stack->Amount;
-        }
-        moved = std::min(moved, amount);
-        if (moved <= 0) return;
-        InventoryBehaviour::DeductInventoryItem(*source, type, static_cast<int>(moved), true);
-        std::erase_if(*source, [](const auto& s) { return !s || s->Amount <= 0; });
-        to.GetItems()->push_back(Inventory::Stack(type, moved));
-        OnTransferComplete.Invoke();
-    }
-    // Moves every stack of `from` to `to`.
-    void TransferAll(Inventory& from, Inventory& to) {
-        InventoryItemList* source = from.GetItems();
-        if (!source) return;
-        if (!to.GetItems()) to.Initialize({});
-        for (const auto& stack : *source) {
-            if (stack && stack->Amount > 0) to.GetItems()->push_back(stack);
-        }
-        source->clear();
-        OnTransferComplete.Invoke();
-    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnDisable() override { ScrollToTop(); }
+    void ScrollToTop();
 };

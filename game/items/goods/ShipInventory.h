@@ -1,74 +1,31 @@
 #pragma once
 
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include "engine/core/GameObject.h"
+#include "game/items/goods/Inventory.h"
 
-#include "engine/core/Behaviour.h"
-#include "game/items/goods/InventoryItem.h"
-#include "game/items/goods/ItemType.h"
-#include "game/items/goods/WarehouseEvents.h"
-
-// One cell of a cargo grid: the kind it holds and how many.
-class InventorySlot {
+// The cargo grid: the ship's goods in stacks of the cargo's stack size, at most the cargo's
+// slot count of them (both from the profile's current ship), with the overflow rule of the
+// goods lists. A grid of the cargo (InventoryType ShipInventory) announces itself to the
+// transfer screens when enabled and withdraws when disabled; SetAccountData writes it to the
+// profile's cargo. Shown for an enemy's hold (InventoryType EnemyShip) it announces nothing,
+// writes nothing and takes as many stacks as it has cells.
+class ShipInventory : public Inventory {
 public:
-    ItemType Type = ItemType::None;
-    float CurrentAmount = 0.0f;
+    ShipInventory() { InventoryType = ::InventoryType::ShipInventory; }
 
-    void ResetSlot() {
-        Type = ItemType::None;
-        CurrentAmount = 0.0f;
-    }
-};
-
-// The cargo grid of a ship: its goods laid out in slots of at most StackSize units, SlotCount
-// slots in all (the owner sets both from the player's ship), with the list of empty slots. It
-// announces itself as the ship's inventory at start and withdraws when disabled. (So far the
-// slots and lists; the cells' icons come with the goods screens: RedrawSlots does nothing.)
-class ShipInventory : public engine::Behaviour {
-public:
-    int StackSize = 50;
-    int SlotCount = 20;
-    float MaxWeight = 0.0f;       // the heaviest load the hold takes
-    int ShipInventorySpace = 20;  // slots the hold offers
-    std::vector<std::shared_ptr<InventorySlot>> InventorySlots;
-    std::vector<std::shared_ptr<InventorySlot>> FreeSlots;
-    InventoryItemList Items;
-
-    // Lays the goods out: each entry fills slots of at most StackSize, in list order, while
-    // slots are left; the rest of the slots are free.
-    virtual void Initialize(const InventoryItemList& items) {
-        Items.clear();
-        for (const auto& item : items) {
-            if (item) Items.push_back(std::make_shared<InventoryItem>(item->Type, item->Amount));
-        }
-        InventorySlots.clear();
-        FreeSlots.clear();
-        const int slots = std::max(SlotCount, 0);
-        const float stack = static_cast<float>(std::max(StackSize, 1));
-        for (const auto& item : Items) {
-            float left = item->Amount;
-            while (left > 0.0f && static_cast<int>(InventorySlots.size()) < slots) {
-                auto slot = std::make_shared<InventorySlot>();
-                slot->Type = item->Type;
-                slot->CurrentAmount = std::min(left, stack);
-                left -= slot->CurrentAmount;
-                InventorySlots.push_back(slot);
-            }
-        }
-        while (static_cast<int>(InventorySlots.size()) < slots) {
-            auto slot = std::make_shared<InventorySlot>();
-            InventorySlots.push_back(slot);
-            FreeSlots.push_back(slot);
-        }
-    }
-    virtual void RedrawSlots() {}
+    int MaxWeight() override;
+    void ReceiveItem(ItemType kind, int amount, bool& success, int& amountBack) override;
+    void DeductAmount(const InventoryItem& record, int amount) override;
+    void DeductAmount(const InventoryItem& record, InventorySlot* cell, int amount) override;
+    int GetAvailableSpaceLeft(ItemType kind) override;
+    int GetMaxSlotsCount() override;
+    void SetAccountData() override;
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
     }
 
 protected:
-    void Start() override { WarehouseEvents::RegisterShipInventory(this); }
-    void OnDisable() override { WarehouseEvents::UnregisterShipInventory(this); }
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -3,11 +3,14 @@
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
 
-class ShipInventory;
+class Inventory;
 
-// The goods-transfer hub: which inventories the transfer screen shows (the ship's and the
-// warehouse side's), and the choices of the boarding loot screens (crew to move, take all,
-// leave, send to dock). Static members only; each event has its slot and one raiser.
+// The goods-transfer hub: which grids the transfer screen shows (the ship's cargo grid and the
+// warehouse side: the warehouse grid, or a defeated ship's hold), the choices of the boarding
+// loot screens (crew to move, take all, leave, send to dock) and the world map port's request
+// to move the whole cargo into the warehouse. Static members only; each event has its slot and
+// one raiser, which calls the handlers of the list as it stood when the raise began and does
+// nothing without handlers.
 class WarehouseEvents {
 public:
     WarehouseEvents() = delete;
@@ -17,10 +20,11 @@ public:
     static inline EventSlot<Event> OnBoardingTakeAll;
     static inline EventSlot<Event> OnBoardingLeave;
     static inline EventSlot<Event> OnBoardingSendToDock;
-    static inline EventSlot<GenericDelegate<ShipInventory*>> OnRegisterWarehouseInventory;
-    static inline EventSlot<GenericDelegate<ShipInventory*>> OnUnregisterWarehouseInventory;
-    static inline EventSlot<GenericDelegate<ShipInventory*>> OnRegisterShipInventory;
-    static inline EventSlot<GenericDelegate<ShipInventory*>> OnUnregisterShipInventory;
+    static inline EventSlot<GenericDelegate<Inventory*>> OnRegisterWarehouseInventory;
+    static inline EventSlot<GenericDelegate<Inventory*>> OnUnregisterWarehouseInventory;
+    static inline EventSlot<GenericDelegate<Inventory*>> OnRegisterShipInventory;
+    static inline EventSlot<GenericDelegate<Inventory*>> OnUnregisterShipInventory;
+    static inline EventSlot<Event> OnTransferAllToWarehouse;
 
     // The defeated crew chosen on the loot screen, out of the defeated ship's full crew.
     static void BoardingDefeatedCrewTransferAmount(int crew, int maxCrew) {
@@ -32,18 +36,20 @@ public:
     static void BoardingTakeAll() { OnBoardingTakeAll.Raise(); }
     static void BoardingLeave() { OnBoardingLeave.Raise(); }
     static void BoardingSendToDock() { OnBoardingSendToDock.Raise(); }
-    static void RegisterWarehouseInventory(ShipInventory* inventory) {
+    static void RegisterWarehouseInventory(Inventory* inventory) {
         OnRegisterWarehouseInventory.Raise(inventory);
     }
-    static void UnregisterWarehouseInventory(ShipInventory* inventory) {
+    static void UnregisterWarehouseInventory(Inventory* inventory) {
         OnUnregisterWarehouseInventory.Raise(inventory);
     }
-    static void RegisterShipInventory(ShipInventory* inventory) {
+    static void RegisterShipInventory(Inventory* inventory) {
         OnRegisterShipInventory.Raise(inventory);
     }
-    static void UnregisterShipInventory(ShipInventory* inventory) {
+    static void UnregisterShipInventory(Inventory* inventory) {
         OnUnregisterShipInventory.Raise(inventory);
     }
+
+    static void TransferAllToWarehouse() { OnTransferAllToWarehouse.Raise(); }
 
     static void ClearAll() {
         OnBoardingDefeatedCrewTransferAmount.Clear();
@@ -55,5 +61,6 @@ public:
         OnUnregisterWarehouseInventory.Clear();
         OnRegisterShipInventory.Clear();
         OnUnregisterShipInventory.Clear();
+        OnTransferAllToWarehouse.Clear();
     }
 };

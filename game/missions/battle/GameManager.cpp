@@ -67,7 +67,7 @@ void GameManager::Awake() {
     InitQuests();
     BoardingServices::ObjectiveComplete = [] { MissionEvents::ObjectiveComplete(); };
     BoardingServices::MissionComplete = [] { MissionEvents::MissionComplete(); };
-    BoardingServices::CurrentEnemyCargo = []() -> const InventoryItemList* {
+    BoardingServices::CurrentEnemyCargo = []() -> InventoryItemList* {
         return PlayerData::CurrentEnemy ? &PlayerData::CurrentEnemy->Cargo : nullptr;
     };
 }

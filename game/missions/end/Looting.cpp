@@ -1,5 +1,6 @@
 #include "game/missions/end/Looting.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/CloneMap.h"
@@ -133,8 +134,9 @@ void Looting::ShowLoot() {
 
 void Looting::TransferComplete() {
     if (!EnemyInventory) return;
-    const InventoryItemList* hold = EnemyInventory->GetItems();
-    const bool empty = !hold || hold->empty();
+    const InventoryItemList& hold = EnemyInventory->GetItems();
+    const bool empty = std::none_of(hold.begin(), hold.end(),
+                                    [](const auto& stack) { return stack && stack->Amount > 0; });
     if (DoneButton) DoneButton->SetActive(empty);
     if (TransferAllButton) TransferAllButton->SetActive(!empty);
 }
@@ -152,9 +154,7 @@ void Looting::CloseLoot() {
 }
 
 void Looting::Close() {
-    if (EnemyInventory && EnemyInventory->GetItems()) {
-        remainingItems = Copy(*EnemyInventory->GetItems());
-    }
+    if (EnemyInventory) remainingItems = Copy(EnemyInventory->GetItems());
     if (Window) Window->SetActive(false);
     engine::Time::SetTimeScale(1.0f);
     ShowTreasureWindow([] {
@@ -198,8 +198,8 @@ void Looting::ShowTreasureWindow(std::function<void()> callback) {
 
 InventoryItemList Looting::GetObtainedLoot() const {
     // Works on a copy of the grid, so asking twice gives the same answer.
-    const InventoryItemList* shown = ShipInventory ? ShipInventory->GetItems() : nullptr;
-    return Minus(shown ? Copy(*shown) : InventoryItemList{}, cargoAtShow_);
+    return Minus(ShipInventory ? Copy(ShipInventory->GetItems()) : InventoryItemList{},
+                 cargoAtShow_);
 }
 
 InventoryItemList Looting::LeftInHold() const {

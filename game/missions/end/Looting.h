@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "game/items/goods/Inventory.h"
 #include "game/items/goods/InventoryItem.h"
+#include "game/items/goods/InventoryTransferSimple.h"
 
 namespace Quorvale::UI {
 class MenuInfo;

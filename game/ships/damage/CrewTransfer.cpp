@@ -25,7 +25,7 @@ void CrewTransfer::OnDisable() {
         this, &CrewTransfer::WarehouseEvents_OnRegisterWarehouseInventory);
 }
 
-void CrewTransfer::WarehouseEvents_OnRegisterShipInventory(ShipInventory* /*inventory*/) {
+void CrewTransfer::WarehouseEvents_OnRegisterShipInventory(Inventory* /*inventory*/) {
     engine::Transform* ship = EventManager::RequestPlayer();
     PlayerShip = ship ? ship->gameObject() : nullptr;
     playerHealth = ship ? ship->GetComponent<Health>() : nullptr;
@@ -33,7 +33,7 @@ void CrewTransfer::WarehouseEvents_OnRegisterShipInventory(ShipInventory* /*inve
     InitializeWhenBothRegistered();
 }
 
-void CrewTransfer::WarehouseEvents_OnRegisterWarehouseInventory(ShipInventory* /*inventory*/) {
+void CrewTransfer::WarehouseEvents_OnRegisterWarehouseInventory(Inventory* /*inventory*/) {
     engine::Transform* target = nullptr;
     EventManager::RequestTarget([&target](engine::Transform* t) { target = t; });
     DefeatedShip = target ? target->gameObject() : nullptr;

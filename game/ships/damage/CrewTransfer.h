@@ -10,7 +10,7 @@ class Slider;
 class Text;
 }  // namespace engine
 class Health;
-class ShipInventory;
+class Inventory;
 
 // The crew sliders of the loot screen after a won boarding: how many of the defeated crew and
 // of the player's own crew to move, shown as "amount/maximum" and announced on every change.
@@ -43,8 +43,8 @@ public:
 
     void Initialize();
     void OnValueChanged();
-    void WarehouseEvents_OnRegisterShipInventory(ShipInventory* inventory);
-    void WarehouseEvents_OnRegisterWarehouseInventory(ShipInventory* inventory);
+    void WarehouseEvents_OnRegisterShipInventory(Inventory* inventory);
+    void WarehouseEvents_OnRegisterWarehouseInventory(Inventory* inventory);
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

@@ -1,8 +1,7 @@
 #include "game/ships/damage/DefeatedShipInventory.h"
 
-#include <algorithm>
+#include <cmath>
 
-#include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/ships/damage/BoardingServices.h"
 
@@ -16,21 +15,27 @@ void DefeatedShipInventory::OnDisable() {
 }
 
 void DefeatedShipInventory::Initialize(const InventoryItemList& items) {
-    const InventoryItemList* cargo =
+    InventoryItemList* cargo =
         BoardingServices::CurrentEnemyCargo ? BoardingServices::CurrentEnemyCargo() : nullptr;
-    ShipInventory::Initialize(cargo ? *cargo : items);
-    for (const auto& slot : InventorySlots) {
-        if (slot->Type != ItemType::None) continue;
-        if (std::find(FreeSlots.begin(), FreeSlots.end(), slot) != FreeSlots.end()) continue;
-        GoldReward += static_cast<int>(slot->CurrentAmount);
-        slot->ResetSlot();
-        FreeSlots.push_back(slot);
+    const InventoryItemList& shown = cargo ? *cargo : items;
+    InventoryItemList goods;
+    for (const auto& item : shown) {
+        if (!item) continue;
+        if (item->Type == ItemType::None) {
+            GoldReward += static_cast<int>(std::trunc(item->Amount));
+        } else {
+            goods.push_back(item);
+        }
     }
-    std::erase_if(Items, [](const auto& item) { return item->Type == ItemType::None; });
-    RedrawSlots();
+    ShipInventory::Initialize(goods);
 }
 
-int DefeatedShipInventory::GetAvailableSpaceLeft(ItemType item) {
-    return InventoryBehaviour::GetAvailableSpaceLeft(Items, item, true, static_cast<int>(MaxWeight),
-                                                     ShipInventorySpace);
+void DefeatedShipInventory::SetAccountData() {
+    InventoryItemList* cargo =
+        BoardingServices::CurrentEnemyCargo ? BoardingServices::CurrentEnemyCargo() : nullptr;
+    if (!cargo) return;
+    cargo->clear();
+    for (const auto& item : curItems) {
+        if (item && item->Amount > 0) cargo->push_back(Stack(item->Type, item->Amount));
+    }
 }

@@ -227,6 +227,8 @@ TEST_F(RoadPaysTest, ABattleWithCargoEndsWithTheLootWindowAndTheEndScreen) {
     for (const bool takeAll : {true, false}) {
         SCOPED_TRACE(takeAll ? "take all" : "take none");
         auto record = content::Battle::RoadEncounter();
+        // A hold the empty cargo has room for (the loot window takes no more than fits).
+        record->Cargo.clear();
         record->AddCargo(InventoryItem(ItemType::Rum, 10));
         Account* account = Account::Instance();
         account->ShipInventory.HardSetProperty().clear();

@@ -120,7 +120,8 @@ public:
     }
 
     // Steps up to `frames` frames until the control `name` shows. A victory over a ship with
-    // cargo opens the loot window first; the finger takes all and closes it, as a player does.
+    // cargo opens the loot window first; the finger takes all that fits and closes it, as a player
+    // does.
     bool UntilPastTheLoot(const std::string& name, int frames) {
         bool transferred = false;
         for (int i = 0; i < frames; ++i) {
@@ -129,6 +130,8 @@ public:
                 transferred = Tap("TransferAll");
             } else if (transferred && Shown("Done") && Blocked("Done").empty()) {
                 Tap("Done");
+            } else if (transferred && Shown("CloseLoot") && Blocked("CloseLoot").empty()) {
+                Tap("CloseLoot");  // what did not fit into the cargo stays in the hold
             } else {
                 engine_.Step();
             }

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/Inventory.h"
+#include "game/items/goods/ShipInventory.h"
 #include "game/missions/end/Looting.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/Account.h"
@@ -46,9 +47,18 @@ protected:
         engine::GameObject* go = engine::GameObject::Create("Looting");
         go->SetActive(false);
         looting = go->AddComponent<Looting>();
-        ship = engine::GameObject::Create("Ship")->AddComponent<Inventory>();
-        hold = engine::GameObject::Create("Hold")->AddComponent<Inventory>();
+        ship = engine::GameObject::Create("Ship")->AddComponent<ShipInventory>();
+        hold = engine::GameObject::Create("Hold")->AddComponent<ShipInventory>();
+        hold->InventoryType = InventoryType::EnemyShip;
+        for (Inventory* grid : {static_cast<Inventory*>(ship), static_cast<Inventory*>(hold)}) {
+            for (int i = 0; i < 8; ++i) {
+                grid->InventorySlots.push_back(
+                    engine::GameObject::Create("Cell")->AddComponent<InventorySlot>());
+            }
+        }
         transfer = engine::GameObject::Create("Transfer")->AddComponent<InventoryTransferSimple>();
+        transfer->Left = ship;
+        transfer->Right = hold;
         window = engine::GameObject::Create("Window");
         window->SetActive(false);
         done = engine::GameObject::Create("Done");
@@ -73,8 +83,8 @@ protected:
 
     engine::EngineTestHarness engine;
     Looting* looting = nullptr;
-    Inventory* ship = nullptr;
-    Inventory* hold = nullptr;
+    ShipInventory* ship = nullptr;
+    ShipInventory* hold = nullptr;
     InventoryTransferSimple* transfer = nullptr;
     engine::GameObject* window = nullptr;
     engine::GameObject* done = nullptr;
@@ -85,9 +95,8 @@ protected:
 TEST_F(LootingTest, TheHoldOffersTheCargoWithTheBonusLastAndFreezesTheGame) {
     EXPECT_FALSE(PlayerData::BonusLoot);
     EventManager::ShowLoot();
-    ASSERT_NE(hold->GetItems(), nullptr);
-    ASSERT_EQ(hold->GetItems()->size(), 4u);
-    EXPECT_EQ(hold->GetItems()->back()->Type, ItemType::Jewels);
+    ASSERT_EQ(hold->GetItems().size(), 4u);
+    EXPECT_EQ(hold->GetItems().back()->Type, ItemType::Jewels);
     EXPECT_TRUE(window->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(all->activeSelf());
@@ -118,8 +127,13 @@ TEST_F(LootingTest, GoodsGainedAreWhatTheShipGridHoldsBeyondTheCargo) {
         looting->bonusClaimed = false;
         looting->bonusLoot = Inventory::Stack(ItemType::Jewels, 2);
         EventManager::ShowLoot();
-        if (c.giveOwn) transfer->Transfer(*ship, *hold, ItemType::Tar, 3);
-        if (c.takeAll) transfer->TransferAll(*hold, *ship);
+        if (c.giveOwn) {
+            // The player's tar shows in the first cell of the cargo grid.
+            transfer->OnLeftSlot(ship->InventorySlots[0].Get());
+            transfer->OnArrowClick(3);
+            transfer->Transfer();
+        }
+        if (c.takeAll) transfer->TransferAll();
         EXPECT_EQ(done->activeSelf(), c.doneShown);
         EXPECT_EQ(all->activeSelf(), !c.doneShown);
         for (int ask = 0; ask < 2; ++ask) {  // asking twice gives the same answer

@@ -253,18 +253,25 @@ TEST_F(BoardingTest, DefeatedHoldPaysOutGoldAndCrewTransferStartsWithBothSides) 
     engine::GameObject::Create("Hold", screen->transform())->AddComponent<ShipInventory>();
     auto* hold = engine::GameObject::Create("Defeated", screen->transform())
                      ->AddComponent<DefeatedShipInventory>();
+    for (int i = 0; i < 4; ++i) {
+        hold->InventorySlots.push_back(
+            engine::GameObject::Create("Cell", screen->transform())->AddComponent<InventorySlot>());
+    }
     screen->SetActive(true);
     hold->Initialize({std::make_shared<InventoryItem>(ItemType::Lumber, 10),
                       std::make_shared<InventoryItem>(ItemType::None, 30),
                       std::make_shared<InventoryItem>(ItemType::None, 20),
                       std::make_shared<InventoryItem>(ItemType::Stone, 5)});
     EXPECT_EQ(hold->GoldReward, 50);
-    ASSERT_EQ(hold->Items.size(), 2u);
-    EXPECT_EQ(hold->Items[0]->Type, ItemType::Lumber);
-    EXPECT_EQ(hold->Items[1]->Type, ItemType::Stone);
-    EXPECT_EQ(hold->FreeSlots.size(), static_cast<std::size_t>(hold->SlotCount - 2));
-    EXPECT_EQ(hold->InventorySlots[1]->CurrentAmount, 0.0f);
-    EXPECT_EQ(hold->InventorySlots[3]->Type, ItemType::Stone);
+    ASSERT_EQ(hold->GetItems().size(), 2u);
+    EXPECT_EQ(hold->GetItems()[0]->Type, ItemType::Lumber);
+    EXPECT_EQ(hold->GetItems()[1]->Type, ItemType::Stone);
+    // The gold lines leave no gaps: the goods take the first cells, the rest are empty.
+    EXPECT_EQ(hold->InventorySlots[0]->Type, ItemType::Lumber);
+    EXPECT_EQ(hold->InventorySlots[0]->CurrentAmount(), 10);
+    EXPECT_EQ(hold->InventorySlots[1]->Type, ItemType::Stone);
+    EXPECT_EQ(hold->InventorySlots[2]->Type, ItemType::None);
+    EXPECT_EQ(hold->InventorySlots[2]->CurrentAmount(), 0);
     EXPECT_EQ(transfer->playerCrewAmount, 0.0f) << "nothing before start";
 
     engine.Step();

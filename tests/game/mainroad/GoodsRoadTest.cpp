@@ -1,0 +1,270 @@
+// The goods on the road: a won battle's loot window takes goods up to the room of the cargo
+// through its amount panel and its take-all, a won boarding's Take all fills the cargo, and
+// both cargoes are in the profile that the next run of the game reads back; in the harbour the
+// cargo overview shows the hold and the warehouse page moves goods into the warehouse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/core/SerializeToString.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/items/goods/CargoHoldUI.h"
+#include "game/items/goods/InventoryTransferSimple.h"
+#include "game/items/goods/ShipInventory.h"
+#include "game/items/goods/WarehouseInventory.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/end/Looting.h"
+#include "game/missions/kinds/DynamicMission.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/damage/Boarding.h"
+#include "game/ships/damage/Health.h"
+#include "game/startup/StartFlow.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using mainroad::Afloat;
+using mainroad::Shown;
+
+float AmountOf(const InventoryItemList& items, ItemType type) {
+    float sum = 0;
+    for (const auto& s : items) {
+        if (s && s->Type == type) sum += s->Amount;
+    }
+    return sum;
+}
+
+class GoodsRoadTest : public ::testing::Test {
+protected:
+    GoodsRoadTest() { mainroad::PrepareRun(dataDir.path(), 2222); }
+    ~GoodsRoadTest() override { mainroad::TearDownRun(); }
+
+    // Starts a battle against `record` as the world map does.
+    bool Fight(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
+        PlayerData::ResetHealth();
+        PlayerData::CurrentEnemy = record;
+        const int previous = GameManager::BattleNumber();
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        return engine.StepUntil(
+                   [previous] {
+                       return GameManager::BattleNumber() != previous &&
+                              engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                              engine::Object::FindObjectOfType<DynamicMission>() &&
+                              !Afloat().empty();
+                   },
+                   30 * 30) &&
+               (engine.Step(2), true);
+    }
+
+    static void Sink(Health& health) {
+        health.TakeDamage(1.0e9f, ProjectileType::Cannonball, health.transform()->position(),
+                          nullptr, nullptr);
+    }
+
+    // Presses the control through the screen; a control a player could not press fails.
+    void Press(const char* name) {
+        const std::string blocked = road::Finger::Blocked(name);
+        ASSERT_TRUE(blocked.empty()) << blocked;
+        finger.Tap(name);
+    }
+
+    // Claims the victory's reward and waits for the way home.
+    void Claim() {
+        ASSERT_TRUE(engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 15));
+        Press("NormalClaim");
+        ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 15));
+        engine.Step();
+    }
+
+    // A goods list (the cargo, "ShipInventory", or the warehouse, "HubInventory") as the next
+    // run of the game reads it from the save file.
+    static InventoryItemList GoodsOfTheNextRun(const char* key = "ShipInventory") {
+        SecurePlayerPrefs::ResetForTests();
+        SecurePlayerPrefs::Init();
+        SecurePlayerPrefs::Load(false);
+        auto saved =
+            Quorvale::Serialize::SerializeToString::XmlDeserializeFromString<InventoryItemList>(
+                SecurePlayerPrefs::GetString(key, ""));
+        return saved ? *saved : InventoryItemList{};
+    }
+
+    static int Room() {
+        Account* account = Account::Instance();
+        return account->GetShipInventorySpace() *
+               static_cast<int>(std::ceil(account->CalcUpgrade(UpgradeSlotType::Cargo)));
+    }
+
+    engine::TempFolder dataDir{"goodsroad"};
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    road::Finger finger{script, engine};
+};
+
+TEST_F(GoodsRoadTest, TheLootWindowTakesGoodsUpToTheRoomOfTheCargo) {
+    Account* account = Account::Instance();
+    account->ShipInventory.SetProperty({});
+    const int room = Room();
+    ASSERT_GT(room, 0);
+    auto record = content::Battle::RoadEncounter();
+    record->Cargo.clear();
+    record->AddCargo(InventoryItem(ItemType::Rum, room + 40));
+    record->AddCargo(InventoryItem(ItemType::Silk, 12));
+    ASSERT_TRUE(Fight(record));
+    for (Enemy* e : Afloat()) Sink(*e->health());
+    auto* looting = engine::Object::FindObjectOfType<Looting>();
+    ASSERT_NE(looting, nullptr);
+    ASSERT_TRUE(engine.StepUntil([&] { return looting->Window->activeSelf(); }, 30 * 5));
+
+    // The rum's cell offers at most what the cargo has room for.
+    Press("HoldSlot0");
+    ASSERT_TRUE(Shown("Transfer")) << "the amount panel opens";
+    Press("AmountUp");
+    Press("AmountUp");
+    auto* label = road::Finger::Shown("TransferAmount")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text(), "x2");
+    Press("AmountMore");
+    EXPECT_EQ(label->text(), "x" + std::to_string(room)) << "the room, not the cell's amount";
+    Press("ConfirmTransfer");
+    EXPECT_FALSE(Shown("Transfer"));
+    EXPECT_EQ(AmountOf(looting->ShipInventory->GetItems(), ItemType::Rum),
+              static_cast<float>(room));
+    // With the cargo full, take all moves nothing more and the hold keeps the rest: the
+    // window's close control leads on.
+    Press("TransferAll");
+    EXPECT_EQ(AmountOf(looting->EnemyInventory->GetItems(), ItemType::Rum), 40.0f);
+    EXPECT_EQ(AmountOf(looting->EnemyInventory->GetItems(), ItemType::Silk), 12.0f);
+    EXPECT_FALSE(Shown("Done"));
+    Press("CloseLoot");
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("MissionComplete"); }, 30 * 15));
+    Claim();
+    EXPECT_EQ(AmountOf(account->ShipInventory.HardSetProperty(), ItemType::Rum),
+              static_cast<float>(room));
+    EXPECT_EQ(AmountOf(account->ShipInventory.HardSetProperty(), ItemType::Silk), 0.0f);
+
+    const InventoryItemList next = GoodsOfTheNextRun();
+    EXPECT_EQ(AmountOf(next, ItemType::Rum), static_cast<float>(room));
+    EXPECT_EQ(AmountOf(next, ItemType::Silk), 0.0f);
+}
+
+TEST_F(GoodsRoadTest, AWonBoardingsTakeAllFillsTheCargo) {
+    Account* account = Account::Instance();
+    account->ShipInventory.SetProperty({});
+    const int room = Room();
+    auto record = content::Battle::RoadEncounter();
+    record->Cargo.clear();
+    record->AddCargo(InventoryItem(ItemType::Tar, 7));
+    record->AddCargo(InventoryItem(ItemType::Iron, room));
+    ASSERT_TRUE(Fight(record));
+    Enemy* enemy = Afloat().front();
+    enemy->health()->SetCurrentCrew(1.0f);
+    // The enemy offers to be boarded (what in the sea battle makes it offer is not built yet).
+    enemy->BoardingTriggered(true);
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("Board"); }, 30 * 2));
+    engine.StepSeconds(0.5f);  // the window fades in
+    Press("Board");
+    auto* boarding = engine::Object::FindObjectOfType<Boarding>();
+    ASSERT_NE(boarding, nullptr);
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("TakeAll"); }, 30 * 10)) << "the melee is won";
+    EXPECT_TRUE(Shown("DefeatedHoldSlot0")) << "the defeated ship's hold is on the screen";
+    Press("TakeAll");
+    // Everything that fits: the tar, then iron up to the room left.
+    const InventoryItemList& cargo = account->ShipInventory.HardSetProperty();
+    EXPECT_EQ(AmountOf(cargo, ItemType::Tar), 7.0f) << "written to the profile at once";
+    EXPECT_GT(AmountOf(cargo, ItemType::Iron), 0.0f);
+    EXPECT_LE(AmountOf(cargo, ItemType::Tar) + AmountOf(cargo, ItemType::Iron),
+              static_cast<float>(room));
+    const float iron = AmountOf(cargo, ItemType::Iron);
+
+    // Sinking her ends the battle; the loot window offers only what the cargo had no room for.
+    Press("Leave");
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("TransferAll"); }, 30 * 10));
+    auto* looting = engine::Object::FindObjectOfType<Looting>();
+    EXPECT_EQ(AmountOf(looting->EnemyInventory->GetItems(), ItemType::Tar), 0.0f);
+    EXPECT_EQ(AmountOf(looting->EnemyInventory->GetItems(), ItemType::Iron),
+              static_cast<float>(room) - iron);
+    ASSERT_TRUE(finger.UntilPastTheLoot("MissionComplete", 30 * 20));
+    Claim();
+    const InventoryItemList next = GoodsOfTheNextRun();
+    EXPECT_EQ(AmountOf(next, ItemType::Tar), 7.0f);
+    EXPECT_GE(AmountOf(next, ItemType::Iron), iron);
+}
+
+TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
+    engine::Screen::SetResolution(1280, 720);
+    Account* account = Account::Instance();
+    account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, 30)});
+    account->SetCurrentStoryQuestIndex(1);  // past the first story battle: the harbour
+    ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
+    LoadInScenes::Instance()->LoadMenu();
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    // The first visit's explanation covers the harbour until it is closed.
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); }, 30 * 10));
+    Press("TutorialClose");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("WarehouseButton").empty(); }, 30 * 10));
+
+    // The cargo overview: the rum, then empty cells up to the ship's cargo slots.
+    auto* hold = engine::Object::FindObjectOfType<CargoHoldUI>();
+    ASSERT_NE(hold, nullptr);
+    int filled = 0, empty = 0;
+    for (const auto& cell : hold->slots) {
+        if (cell->gameObject()->activeSelf()) (cell->Type == ItemType::None ? empty : filled)++;
+    }
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(empty, account->GetShipInventorySpace() - 1);
+
+    Press("WarehouseButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("WarehouseGoods"); }, 30 * 5));
+    engine.StepSeconds(1.0f);
+    auto* warehouse = engine::Object::FindObjectOfType<WarehouseInventory>();
+    ASSERT_NE(warehouse, nullptr);
+    ASSERT_EQ(warehouse->InventorySlots.size(), 20u) << "five tier rows of four kinds";
+    const int room = warehouse->GetAvailableSpaceLeft(ItemType::Rum);
+    ASSERT_GT(room, 0);
+    Press("ShipGoodsSlot0");
+    ASSERT_TRUE(Shown("WarehouseTransfer")) << "the amount panel opens";
+    Press("AmountMore");
+    const int moved = std::min(30, room);
+    EXPECT_EQ(road::Finger::Shown("TransferAmount")->GetComponent<engine::Text>()->text(),
+              "x" + std::to_string(moved));
+    Press("ConfirmTransfer");
+    EXPECT_FALSE(Shown("WarehouseTransfer"));
+    EXPECT_EQ(AmountOf(account->HubInventory.HardSetProperty(), ItemType::Rum),
+              static_cast<float>(moved));
+    EXPECT_EQ(AmountOf(account->ShipInventory.HardSetProperty(), ItemType::Rum),
+              static_cast<float>(30 - moved));
+    EXPECT_EQ(warehouse->FindSlot(ItemType::Rum)->CurrentAmount(), moved) << "the rum's cell";
+
+    // Leaving the harbour saves the profile; the next run reads the warehouse back.
+    Press("Close");
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 5));
+    Press("SetSail");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
+    EXPECT_EQ(AmountOf(GoodsOfTheNextRun("HubInventory"), ItemType::Rum),
+              static_cast<float>(moved));
+}
+
+}  // namespace
