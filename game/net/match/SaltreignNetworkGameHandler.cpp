@@ -132,26 +132,23 @@ gs::RTData SaltreignNetworkGameHandler::ToRTData(const ServerMessageData& data) 
 void SaltreignNetworkGameHandler::CreateQuickGame(std::uint32_t maxOpponents,
                                                   std::uint32_t skillLevel,
                                                   std::uint32_t variant) {
-    // Matchmaking goes ahead only for a player the backend signed in; a refusal is shown and
-    // ends the attempt.
-    auto fail = [this](const std::string& why) {
-        SwitchGameState(GameState::SetupFailed);
-        NetworkEvents::MatchMakingFailure(why);
-    };
+    // Matchmaking goes ahead only for a player the backend signed in. A failed sign-in ends the
+    // attempt (the transport has shown why); a backend that is not there is shown here.
     if (!IsReady()) {
         engine::Log::Info("Authorized False");
-        fail("The server is not available");
+        SwitchGameState(GameState::SetupFailed);
+        NetworkEvents::MatchMakingFailure("The server is not available");
         return;
     }
     engine::Ref<SaltreignNetworkGameHandler> self(this);
     Authorize(
         true,
-        [self, maxOpponents, skillLevel, variant, fail](bool result) {
+        [self, maxOpponents, skillLevel, variant](bool result) {
             SaltreignNetworkGameHandler* handler = self.Get();
             if (!handler) return;
             engine::Log::Info(std::string("Authorized ") + (result ? "True" : "False"));
             if (!result) {
-                fail("Authorization failed");
+                handler->SwitchGameState(GameState::SetupFailed);
                 return;
             }
             handler->LobbyMatchHandler::CreateQuickGame(maxOpponents, skillLevel, variant);
