@@ -22,7 +22,7 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/net/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
-#include "game/net/lobby/NetworkAccount.h"
+#include "game/net/match/NetworkAccount.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/presentation/menus/EscapeHandler.h"

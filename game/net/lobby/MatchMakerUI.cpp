@@ -8,7 +8,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/net/library/NetworkEvents.h"
-#include "game/net/lobby/NetworkAccount.h"
+#include "game/net/match/NetworkAccount.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/social/SocialManager.h"
 #include "platform/gamesparks/GSRequest.h"

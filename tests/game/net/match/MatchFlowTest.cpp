@@ -15,7 +15,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/lobby/MatchMakerUI.h"
-#include "game/net/lobby/NetworkAccount.h"
+#include "game/net/match/NetworkAccount.h"
 
 namespace {
 
