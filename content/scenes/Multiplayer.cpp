@@ -85,10 +85,9 @@ GameObject* Canvas(const char* name, GameObject* root, const char* startupMenu) 
 }
 
 const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
-    root.AddComponent<net::NetworkEntity>();
-    root.AddComponent<net::SyncTransform>();
+    root.AddComponent<net::SyncTransform>();  // the networked object, its transform synchronised
     root.AddComponent<net::NetworkPlayerShip>();
-    GameObject* hull = GameObject::Create("Hull", root.transform());
+    GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
     hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
         {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 1.0f));
@@ -143,7 +142,7 @@ void BuildLobby(engine::Scene) {
 void BuildArena(engine::Scene scene) {
     GameObject* root = GameObject::Create(scene.name());
     root->SetActive(false);
-    GameObject* sea = GameObject::Create("Sea", root->transform());
+    GameObject* sea = GameObject::Create("Water", root->transform());
     sea->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Plane(400.0f));
     sea->AddComponent<engine::MeshRenderer>();
     GameObject* eye = GameObject::Create("ArenaCamera", root->transform());
