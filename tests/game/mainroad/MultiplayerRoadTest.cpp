@@ -34,6 +34,7 @@
 #include "game/net/library/NetworkEntities.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/LoadMatchMaker.h"
+#include "game/net/lobby/LobbyLoadingScreen.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
@@ -168,6 +169,16 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
             60))
         return {{"stopped", "spectator with both ships"}};
     view["scoreScreen"] = Menu();
+    // The loading screen listed the players found while the arena loaded.
+    std::vector<std::string> listed;
+    if (auto* loading = dynamic_cast<Tindrel::Networking::LobbyLoadingScreen*>(
+            Quorvale::LoadingScreen::LoadingScreen::UnSafeInstance())) {
+        for (const auto& row : loading->entries) {
+            if (row.Get() && row.Get()->gameObject()->activeSelf())
+                listed.push_back(row.Get()->DisplayName.Get()->text());
+        }
+    }
+    view["listed"] = listed.size();
     view["arena"] = LoadInScenes::Instance()->lastMatch;
     view["networkEssentials"] = engine::SceneManager::IsLoaded("NetworkEssentials");
     view["self"] = handler->LocalPlayersID();
@@ -252,6 +263,7 @@ TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLo
         EXPECT_EQ(view["arena"], "Multiplayer_Islands") << "the server's first match, room 0";
         EXPECT_EQ(view["networkEssentials"], true);
         EXPECT_EQ(view["scoreScreen"], "ScoreScreen");
+        EXPECT_EQ(view["listed"], 2) << "both players on the loading screen";
         EXPECT_EQ(view["playing"], static_cast<int>(GameState::Playing));
         EXPECT_NE(view["scoreScreenAfterSpawn"], "ScoreScreen") << "the spawn closes it";
         EXPECT_EQ(view["endHeardIn"], static_cast<int>(GameState::Playing));
