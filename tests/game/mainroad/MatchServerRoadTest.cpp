@@ -1,8 +1,9 @@
-// Two game processes meet on the match server: each signs in through the match handler the
-// game's template makes, asks matchmaking on one short code, joins the match found and trades
-// peer bytes with the other. Then peer 1 makes a networked boat, sails it, hails it by a remote
-// call and destroys it; peer 2 sees its copy appear under the same id, follow, answer the call
-// and go. Each writes what it saw; the two views must agree.
+// Two game processes meet on the match server: each signs in through the networking library's
+// own match handler with its sign-in component (the game's handler, which the template makes,
+// goes on to the arena: MultiplayerRoadTest), asks matchmaking on one short code, joins the
+// match found and trades peer bytes with the other. Then peer 1 makes a networked boat, sails
+// it, hails it by a remote call and destroys it; peer 2 sees its copy appear under the same id,
+// follow, answer the call and go. Each writes what it saw; the two views must agree.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,8 +105,9 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
             view["seen"].push_back({{"from", sender}, {"bytes", bytes}});
         });
 
-    NetworkGameHandler* handler = NetworkGameHandler::Instance();
-    auto* login = handler->gameObject()->GetComponent<LoginHandler>();
+    auto* holder = engine::GameObject::Create("NetworkGameHandler");
+    NetworkGameHandler* handler = holder->AddComponent<NetworkGameHandler>();
+    auto* login = holder->AddComponent<LoginHandler>();
     if (!login) return {{"stopped", "no sign-in component"}};
     if (!Play(engine, [&] { return handler->Transport().IsReady(); }))
         return {{"stopped", "ready"}};
