@@ -324,7 +324,8 @@ void BuildHubEssentials(engine::Scene) {
     UIButton* multiplayer = MakeButton("Multiplayer", main->transform(), {0, -420}, {420, 120},
                                        "MULTIPLAYER", {0.25f, 0.4f, 0.3f, 1.0f});
     multiplayer->gameObject()->AddComponent<Tindrel::Networking::LoadMatchMaker>();
-    multiplayer->onClick.AddListener(multiplayer, [] { LoadInScenes::Instance()->LoadMatchMaker(); });
+    multiplayer->onClick.AddListener(multiplayer,
+                                     [] { LoadInScenes::Instance()->LoadMatchMaker(); });
     // Whenever the main menu comes to the front, the camera frames the whole harbour.
     auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
     overview->CameraSetting.Distance = 52.0f;

@@ -65,7 +65,8 @@ GameObject* Page(Quorvale::UI::MenuManager& menus, GameObject& canvas, const cha
     GameObject* page = ui::Box(id, canvas.transform(), {0, 0},
                                {content::BattleCanvas::kWidth, content::BattleCanvas::kHeight});
     page->AddComponent<engine::Image>()->SetColor({0.04f, 0.09f, 0.15f, 0.85f});
-    engine::Text* heading = ui::TextBox("Title", page->transform(), {0, 380}, {1400, 120}, 72, title);
+    engine::Text* heading =
+        ui::TextBox("Title", page->transform(), {0, 380}, {1400, 120}, 72, title);
     heading->SetAlignment(engine::TextAnchor::MiddleCenter);
     page->SetActive(false);
     auto record = std::make_shared<Quorvale::UI::MenuInfo>();
@@ -98,7 +99,8 @@ void BuildLobby(engine::Scene) {
     GameObject* root = GameObject::Create("MultiplayerLobby");
     root->SetActive(false);
     root->AddComponent<engine::EventSystem>();
-    auto* camera = GameObject::Create("LobbyCamera", root->transform())->AddComponent<engine::Camera>();
+    auto* camera =
+        GameObject::Create("LobbyCamera", root->transform())->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(engine::Color(0.043f, 0.086f, 0.149f, 1.0f));
     GameObject* canvas = Canvas("LobbyCanvas", root, "Lobby");
@@ -112,8 +114,7 @@ void BuildLobby(engine::Scene) {
     const engine::Ref<net::MatchMakerUI> lobby(screen);
 
     GameObject* main = Page(*menus, *canvas, "Lobby", "MULTIPLAYER");
-    screen->DisplayName =
-        ui::TextBox("DisplayName", main->transform(), {0, 260}, {1000, 70}, 40);
+    screen->DisplayName = ui::TextBox("DisplayName", main->transform(), {0, 260}, {1000, 70}, 40);
     Button("FindMatch", main->transform(), {0, 40}, "FIND A MATCH")
         ->onClick.AddListener(main, [lobby] {
             if (auto* l = lobby.Get()) l->StartMatchMaking(0);
@@ -131,10 +132,9 @@ void BuildLobby(engine::Scene) {
         });
     Page(*menus, *canvas, "LoadingMatch", "SETTING SAIL");
     GameObject* failed = Page(*menus, *canvas, "SearchFailed", "NO MATCH FOUND");
-    Button("Back", failed->transform(), {0, -360}, "BACK")
-        ->onClick.AddListener(failed, [] {
-            if (auto* m = Quorvale::UI::MenuManager::Instance()) m->OpenMenu("Lobby", true, true);
-        });
+    Button("Back", failed->transform(), {0, -360}, "BACK")->onClick.AddListener(failed, [] {
+        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->OpenMenu("Lobby", true, true);
+    });
     canvas->SetActive(true);
     root->SetActive(true);
 }
@@ -150,8 +150,8 @@ void BuildArena(engine::Scene scene) {
     eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});
     eye->transform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
     eye->AddComponent<engine::Camera>();
-    auto* arena = GameObject::Create("NetworkArena", root->transform())
-                      ->AddComponent<net::NetworkArena>();
+    auto* arena =
+        GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
     arena->playerPrefab = engine::Templates::Find(kShip);
     root->SetActive(true);
 }
@@ -169,10 +169,9 @@ void BuildNetworkEssentials(engine::Scene) {
     const engine::Ref<net::ScoreScreen> board(scores);
     GameObject* page = Page(*menus, *canvas, "ScoreScreen", "SCORES");
     scores->Rows = ui::TextBox("Rows", page->transform(), {0, 80}, {1200, 420}, 40);
-    Button("Respawn", page->transform(), {0, -360}, "SET SAIL")
-        ->onClick.AddListener(page, [board] {
-            if (auto* b = board.Get()) b->Respawn();
-        });
+    Button("Respawn", page->transform(), {0, -360}, "SET SAIL")->onClick.AddListener(page, [board] {
+        if (auto* b = board.Get()) b->Respawn();
+    });
     menus->Menus.back()->MenuOpen.AddListener(page, [board] {
         if (auto* b = board.Get()) b->OnOpen();
     });

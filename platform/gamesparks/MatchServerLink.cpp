@@ -23,7 +23,7 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
              {"displayName", p.displayName},
              {"peerId", p.peerId},
              {"scriptData", {{"Elo", p.skill}, {"CurrentDivision", 0}, {"Flag", 0}}}});
-        stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0}, {"Deaths", 0},
+        stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0},   {"Deaths", 0},
                            {"Steals", 0},           {"Assists", 0}, {"Elo", p.skill},
                            {"CurrentDivision", 0}};
     }
@@ -32,8 +32,7 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
             {"matchShortCode", found.shortCode},
             {"accessToken", found.token},
             {"participants", participants},
-            {"matchData",
-             {{"pendingMatchData", {{"Room", found.room}}}, {"PlayerStats", stats}}}};
+            {"matchData", {{"pendingMatchData", {{"Room", found.room}}}, {"PlayerStats", stats}}}};
 }
 
 }  // namespace

@@ -136,8 +136,13 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
     const auto& found = a.pushes.back().second;
     EXPECT_EQ(found["matchData"]["pendingMatchData"]["Room"], 0);
     EXPECT_EQ(found["matchData"]["PlayerStats"]["user-b"],
-              (nlohmann::json{{"Name", "Bob"}, {"Kills", 0}, {"Deaths", 0}, {"Steals", 0},
-                              {"Assists", 0}, {"Elo", 900}, {"CurrentDivision", 0}}));
+              (nlohmann::json{{"Name", "Bob"},
+                              {"Kills", 0},
+                              {"Deaths", 0},
+                              {"Steals", 0},
+                              {"Assists", 0},
+                              {"Elo", 900},
+                              {"CurrentDivision", 0}}));
     EXPECT_EQ(found["participants"][0]["scriptData"]["Elo"], 1200);
 
     a.Join();

@@ -33,8 +33,7 @@ void ArenaScripts::Install(MatchServer& server) {
         const std::string user = match.UserIdOf(sender);
         if (user.empty()) return;
         const auto peers = match.Peers();
-        const auto place =
-            SpawnPlace(sender, static_cast<int>(peers.size()), config_.spawnRadius);
+        const auto place = SpawnPlace(sender, static_cast<int>(peers.size()), config_.spawnRadius);
         RTData answer;
         answer.SetString(1, user).SetFloat(2, place[0]).SetFloat(3, place[1]).SetFloat(4, place[2]);
         match.SendData(kSpawn, answer, {});
@@ -47,9 +46,7 @@ void ArenaScripts::StartRound(MatchServer::Match& match, Round& round, std::int6
     round.lastClock = now;
     round.ended = false;
     RTData timer;
-    timer.SetLong(1, now)
-        .SetLong(2, config_.round.count())
-        .SetLong(3, config_.restart.count());
+    timer.SetLong(1, now).SetLong(2, config_.round.count()).SetLong(3, config_.restart.count());
     match.SendData(kTimer, timer, {});
     RTData clock;
     clock.SetLong(1, now);

@@ -94,8 +94,8 @@ std::vector<int> MatchServer::Match::Peers() const {
 }
 
 bool MatchServer::Match::AllJoined() const {
-    return !seats_.empty() && std::all_of(seats_.begin(), seats_.end(),
-                                          [](const Seat& s) { return s.joined; });
+    return !seats_.empty() &&
+           std::all_of(seats_.begin(), seats_.end(), [](const Seat& s) { return s.joined; });
 }
 
 void MatchServer::Handle(std::uint32_t connection, const match::Message& message) {

@@ -12,11 +12,11 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/net/lobby/LobbyLoadingScreen.h"
 #include "game/presentation/loading/LoadingIcon.h"
 #include "game/presentation/loading/LoadingScreenImage.h"
 #include "game/presentation/loading/LoadingScreenTips.h"
 #include "game/presentation/loading/LoadingText.h"
-#include "game/net/lobby/LobbyLoadingScreen.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ engine::GameObject* Item(const std::string& name, engine::Transform* parent,
 const engine::RegisterTemplate kLobbyEntry("UI/LobbyLoadingEntry", [](engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({700, 60});
     auto* entry = root.AddComponent<Tindrel::Networking::LobbyLoadingEntry>();
-    auto* name = Item("DisplayName", root.transform(), {-100, 0}, {500, 60})
-                     ->AddComponent<engine::Text>();
+    auto* name =
+        Item("DisplayName", root.transform(), {-100, 0}, {500, 60})->AddComponent<engine::Text>();
     auto* elo = Item("Elo", root.transform(), {280, 0}, {140, 60})->AddComponent<engine::Text>();
     name->SetFontSize(36);
     elo->SetFontSize(36);

@@ -106,7 +106,8 @@ void MatchMakerUI::OpenMenu(const std::string& id, bool closeParent) {
 }
 
 void MatchMakerUI::OnAuthenticated(AuthType, bool isSuccess) {
-    engine::Log::Info(std::string("MatchMakerUI: Authenticated: ") + (isSuccess ? "True" : "False"));
+    engine::Log::Info(std::string("MatchMakerUI: Authenticated: ") +
+                      (isSuccess ? "True" : "False"));
     if (isSuccess) {
         if (engine::Text* name = DisplayName.Get())
             name->SetText(Quorvale::SocialPlatforms::SocialManager::UserName());

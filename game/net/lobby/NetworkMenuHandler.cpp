@@ -126,16 +126,14 @@ void NetworkMenuHandler::OnBackendAuthenticated() {
 }
 
 void NetworkMenuHandler::OnEnable() {
-    NetworkGameHandler::OnStateChanged.Add(this, [this](GameState s) {
-        OnNetworkGameStateChanged(s);
-    });
-    Quorvale::SocialPlatforms::SocialManager::OnAuthenticated.Add(this,
-                                       [this](bool ok) { OnSocialManagerAuthenticated(ok); });
+    NetworkGameHandler::OnStateChanged.Add(this,
+                                           [this](GameState s) { OnNetworkGameStateChanged(s); });
+    Quorvale::SocialPlatforms::SocialManager::OnAuthenticated.Add(
+        this, [this](bool ok) { OnSocialManagerAuthenticated(ok); });
     NetworkEvents::OnAuthenticated.Add(this, [this](AuthType, bool) { OnBackendAuthenticated(); });
     // A failed search (refused, or no match found) ends the search.
-    NetworkEvents::OnMatchMakingFailure.Add(this, [this](const std::string&) {
-        processing = false;
-    });
+    NetworkEvents::OnMatchMakingFailure.Add(this,
+                                            [this](const std::string&) { processing = false; });
 }
 
 void NetworkMenuHandler::OnDisable() {

@@ -62,7 +62,8 @@ bool LobbyMatchHandler::ParseScores(const GSData& matchFound) {
         const auto name = entry.GetString("Name");
         const auto kills = WholeNumber(entry, "Kills"), deaths = WholeNumber(entry, "Deaths"),
                    steals = WholeNumber(entry, "Steals"), assists = WholeNumber(entry, "Assists"),
-                   elo = WholeNumber(entry, "Elo"), division = WholeNumber(entry, "CurrentDivision");
+                   elo = WholeNumber(entry, "Elo"),
+                   division = WholeNumber(entry, "CurrentDivision");
         if (!name || !kills || !deaths || !steals || !assists || !elo || !division) {
             engine::Log::Warning("LobbyMatchHandler: the stats of " + id +
                                  " lack a name or a number; left out");
@@ -82,10 +83,9 @@ void LobbyMatchHandler::ParseUpdatedScores(const GSData& matchUpdated) {
         const std::string id = p.GetString("id").value_or("");
         if (id.empty() || std::find(added->begin(), added->end(), id) == added->end()) continue;
         const GSData script = p.GetGSData("scriptData").value_or(GSData());
-        NetworkScores score(id, p.GetString("displayName").value_or(""),
-                            WholeNumber(script, "Elo").value_or(0),
-                            WholeNumber(script, "CurrentDivision").value_or(0), 0, 0, 0, 0,
-                            FlagOf(p));
+        NetworkScores score(
+            id, p.GetString("displayName").value_or(""), WholeNumber(script, "Elo").value_or(0),
+            WholeNumber(script, "CurrentDivision").value_or(0), 0, 0, 0, 0, FlagOf(p));
         if (InPlay()) {
             NetworkEventManager::AddNetworkScore(score);
         } else {
@@ -100,8 +100,9 @@ void LobbyMatchHandler::ReceiveSpawnPosition(const ServerMessageData& data) {
                                 data.GetFloat(3).value_or(0)};
     if (id.empty() || !std::isfinite(spawn.x) || !std::isfinite(spawn.y) ||
         !std::isfinite(spawn.z)) {
-        engine::Log::Warning("LobbyMatchHandler: dropped a spawn place without a player or with "
-                             "a number that is not finite");
+        engine::Log::Warning(
+            "LobbyMatchHandler: dropped a spawn place without a player or with "
+            "a number that is not finite");
         return;
     }
     if (InPlay()) {

@@ -27,9 +27,9 @@ void NetworkArena::OnMatchStarted() {
 
 void NetworkArena::Initialize() {
     auto* handler = NetworkGameHandler::UnSafeInstance();
-    engine::GameObject* ship = NetworkEntities::NetworkInstantiate(
-        playerPrefab, {0, 0, 0}, engine::Quaternion::Identity(),
-        handler ? handler->GetSelf() : nullptr);
+    engine::GameObject* ship =
+        NetworkEntities::NetworkInstantiate(playerPrefab, {0, 0, 0}, engine::Quaternion::Identity(),
+                                            handler ? handler->GetSelf() : nullptr);
     if (!ship) {
         engine::Log::Error("NetworkArena: the local player's ship could not be made");
         return;

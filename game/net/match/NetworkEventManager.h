@@ -62,7 +62,9 @@ public:
     }
     static void StartFinishAnimation() { OnStartFinishAnimation.Raise(); }
     static void NetworkPlayerRequestRespawn() { OnNetworkPlayerRequestRespawn.Raise(); }
-    static void NetworkPlayerSpawned(engine::Transform* ship) { OnNetworkPlayerSpawned.Raise(ship); }
+    static void NetworkPlayerSpawned(engine::Transform* ship) {
+        OnNetworkPlayerSpawned.Raise(ship);
+    }
     static void NetworkPlayerDestroyed(engine::Transform* ship) {
         OnNetworkPlayerDestroyed.Raise(ship);
     }

@@ -21,8 +21,14 @@ struct NetworkScores {
     NetworkScores() = default;
     NetworkScores(std::string playerId, std::string name, int elo, int division, int kills,
                   int steals, int assists, int deaths, int flag)
-        : PlayerID(std::move(playerId)), DisplayName(std::move(name)), Kills(kills),
-          Steals(steals), Assists(assists), Deaths(deaths), Elo(elo), Division(division),
+        : PlayerID(std::move(playerId)),
+          DisplayName(std::move(name)),
+          Kills(kills),
+          Steals(steals),
+          Assists(assists),
+          Deaths(deaths),
+          Elo(elo),
+          Division(division),
           FlagID(flag) {}
     bool operator==(const NetworkScores&) const = default;
 };

@@ -130,8 +130,7 @@ gs::RTData SaltreignNetworkGameHandler::ToRTData(const ServerMessageData& data) 
 // ---- matchmaking ----
 
 void SaltreignNetworkGameHandler::CreateQuickGame(std::uint32_t maxOpponents,
-                                                  std::uint32_t skillLevel,
-                                                  std::uint32_t variant) {
+                                                  std::uint32_t skillLevel, std::uint32_t variant) {
     // Matchmaking goes ahead only for a player the backend signed in. A failed sign-in ends the
     // attempt (the transport has shown why); a backend that is not there is shown here.
     if (!IsReady()) {
@@ -317,8 +316,9 @@ void SaltreignNetworkGameHandler::MissingShip() {
 void SaltreignNetworkGameHandler::StartTimer(const ServerMessageData& data) {
     const auto start = data.GetLong(1), length = data.GetLong(2), restart = data.GetLong(3);
     if (!start || !length || !restart) {
-        engine::Log::Warning("SaltreignNetworkGameHandler: dropped a timer message without its "
-                             "three long keys");
+        engine::Log::Warning(
+            "SaltreignNetworkGameHandler: dropped a timer message without its "
+            "three long keys");
         return;
     }
     serverStartTime = *start;
@@ -329,8 +329,9 @@ void SaltreignNetworkGameHandler::StartTimer(const ServerMessageData& data) {
 void SaltreignNetworkGameHandler::SyncClock(const ServerMessageData& data) {
     const auto now = data.GetLong(1);
     if (!now) {
-        engine::Log::Warning("SaltreignNetworkGameHandler: dropped a clock message without its "
-                             "long key");
+        engine::Log::Warning(
+            "SaltreignNetworkGameHandler: dropped a clock message without its "
+            "long key");
         return;
     }
     millisecondsLeft = serverStartTime + serverMatchTime - *now;
@@ -362,11 +363,12 @@ std::int64_t SaltreignNetworkGameHandler::GetUniversalTimeStamp() {
 void SaltreignNetworkGameHandler::OnMatchFound(const gs::GSData& message) {
     if (gameState() != GameState::SettingUp) return;
     ParseScores(message);
-    const auto pending = message.GetGSData("matchData").value_or(gs::GSData()).GetGSData(
-        "pendingMatchData");
+    const auto pending =
+        message.GetGSData("matchData").value_or(gs::GSData()).GetGSData("pendingMatchData");
     if (!pending) {
-        engine::Log::Error("SaltreignNetworkGameHandler: a match-found message without "
-                           "\"pendingMatchData\"; the match ends");
+        engine::Log::Error(
+            "SaltreignNetworkGameHandler: a match-found message without "
+            "\"pendingMatchData\"; the match ends");
         CleanUp();
         return;
     }

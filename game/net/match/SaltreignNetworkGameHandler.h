@@ -57,8 +57,9 @@ public:
 
     // The server message of the op code's layout from the values in order; none (logged) for
     // an op code without a layout or values that do not fit it.
-    static std::optional<ServerMessageData> ServerMessage(
-        int opCode, const std::vector<NetworkArgument>& data, std::int64_t clock);
+    static std::optional<ServerMessageData> ServerMessage(int opCode,
+                                                          const std::vector<NetworkArgument>& data,
+                                                          std::int64_t clock);
     // The keyed values of a server message as the router hands them on, and back.
     static ServerMessageData FromRTData(const platform::gamesparks::RTData& data);
     static platform::gamesparks::RTData ToRTData(const ServerMessageData& data);

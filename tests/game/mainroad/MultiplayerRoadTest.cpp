@@ -125,7 +125,8 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     platform::ServiceContext context;
     context.settings = engine::Settings::Load();
     context.dispatcher = std::make_shared<platform::MainLoopDispatcher>();
-    NetworkGameHandler::SetBackend(std::make_shared<platform::gamesparks::LocalGameSparks>(context));
+    NetworkGameHandler::SetBackend(
+        std::make_shared<platform::gamesparks::LocalGameSparks>(context));
 
     nlohmann::json view;
     if (!side.StartInTheHub()) return {{"stopped", "hub"}};
@@ -137,13 +138,13 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     if (!side.Press("Multiplayer")) return {{"stopped", "press multiplayer"}};
     if (!side.Play(
             [] {
-                return engine::SceneManager::IsLoaded("MultiplayerStartScene") &&
-                       Menu() == "Lobby";
+                return engine::SceneManager::IsLoaded("MultiplayerStartScene") && Menu() == "Lobby";
             },
             20))
         return {{"stopped", "lobby"}};
     view["lobbyAlone"] = !engine::SceneManager::IsLoaded(content::HubScenes::kEssentials);
-    auto* handler = dynamic_cast<SaltreignNetworkGameHandler*>(NetworkGameHandler::UnSafeInstance());
+    auto* handler =
+        dynamic_cast<SaltreignNetworkGameHandler*>(NetworkGameHandler::UnSafeInstance());
     if (!handler) return {{"stopped", "no game handler"}};
     std::vector<int> states;
     NetworkGameHandler::OnStateChanged.Add(&view, [&](GameState s) {
@@ -152,8 +153,7 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     });
     // At the end of the round: the state it is heard in and the match clock then.
     Tindrel::Networking::MessageHandler::SubscribeToServerMessages(
-        Tindrel::Networking::MessageConstants::ENDTIMER, &view,
-        [&](const ServerMessageData&) {
+        Tindrel::Networking::MessageConstants::ENDTIMER, &view, [&](const ServerMessageData&) {
             view["endHeardIn"] = static_cast<int>(handler->gameState());
             view["clockAtEnd"] = handler->GetUniversalTimeStamp();
             view["roundLength"] = handler->serverMatchTime;
@@ -222,9 +222,9 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
 TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLobby) {
     engine::TempFolder dir{"multiplayerroad"};
     const auto portFile = dir.path() / "port";
-    engine::ChildProcess server(SALTREIGN_MATCHSERVER, {"--port", "0", "--port-file",
-                                                        portFile.string(), "--round-seconds", "6",
-                                                        "--restart-seconds", "60"});
+    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
+                                {"--port", "0", "--port-file", portFile.string(), "--round-seconds",
+                                 "6", "--restart-seconds", "60"});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty()) << "the match server did not start";
 
@@ -271,8 +271,8 @@ TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLo
         EXPECT_GE(view["victoryAfter"].get<float>(), 2.0f - kFrame);
         EXPECT_LE(view["victoryAfter"].get<float>(), 2.0f + 3 * kFrame);
         EXPECT_EQ(view["states"], expectedStates);
-        EXPECT_NEAR(std::hypot(view["spawn"][0].get<float>(), view["spawn"][1].get<float>()),
-                    30.0f, 0.01f)
+        EXPECT_NEAR(std::hypot(view["spawn"][0].get<float>(), view["spawn"][1].get<float>()), 30.0f,
+                    0.01f)
             << "on the server's ring of spawn places";
     }
     // The same two players, each seeing itself and the other; the same clock at the end.
@@ -280,8 +280,7 @@ TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLo
     ASSERT_EQ(views[0]["players"].size(), 2u);
     EXPECT_NE(views[0]["self"], views[1]["self"]);
     EXPECT_NE(views[0]["spawn"], views[1]["spawn"]);
-    EXPECT_NEAR(views[0]["clockAtEnd"].get<double>(), views[1]["clockAtEnd"].get<double>(),
-                100.0);
+    EXPECT_NEAR(views[0]["clockAtEnd"].get<double>(), views[1]["clockAtEnd"].get<double>(), 100.0);
 }
 
 TEST(MultiplayerRoadTest, WithoutTheRemoteSwitchTheHarboursMultiplayerButtonTakesNoPress) {

@@ -22,8 +22,8 @@ TEST(LobbyLoadingScreenTest, RowsAreReusedFilledAndHiddenToMatchTheRecords) {
     engine::Templates::Register("Test/LobbyRow", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         auto* entry = root.AddComponent<LobbyLoadingEntry>();
-        entry->DisplayName = engine::GameObject::Create("Name", root.transform())
-                                 ->AddComponent<engine::Text>();
+        entry->DisplayName =
+            engine::GameObject::Create("Name", root.transform())->AddComponent<engine::Text>();
         entry->Elo =
             engine::GameObject::Create("Elo", root.transform())->AddComponent<engine::Text>();
     });

@@ -34,7 +34,7 @@ nlohmann::json Participant(const std::string& id, int peer, int flag) {
 }
 
 nlohmann::json Stats(const std::string& name, int elo) {
-    return {{"Name", name}, {"Kills", 1},  {"Deaths", 2},          {"Steals", 3},
+    return {{"Name", name}, {"Kills", 1}, {"Deaths", 2},         {"Steals", 3},
             {"Assists", 4}, {"Elo", elo}, {"CurrentDivision", 5}};
 }
 
@@ -62,16 +62,16 @@ TEST_F(MatchFlowTest, AFoundMatchReadsItsPlayersAndLoadsTheArenaOfItsRoom) {
                             {"user-b", Stats("Bo", 900)},
                             {"stranger", Stats("X", 1)},
                             {"user-c", {{"Name", "Cy"}, {"Kills", 1}}}};
-    backend_->Push("MatchFoundMessage",
-                   {{"matchId", "m1"},
-                    {"participants",
-                     {Participant("user-a", 1, 3), Participant("user-b", 2, 0),
-                      Participant("user-c", 3, 0)}},
-                    {"matchData", {{"pendingMatchData", {{"Room", 1}}}, {"PlayerStats", stats}}}});
+    backend_->Push(
+        "MatchFoundMessage",
+        {{"matchId", "m1"},
+         {"participants",
+          {Participant("user-a", 1, 3), Participant("user-b", 2, 0), Participant("user-c", 3, 0)}},
+         {"matchData", {{"pendingMatchData", {{"Room", 1}}}, {"PlayerStats", stats}}}});
     EXPECT_EQ(handler_->gameState(), GameState::LoadingGame);
     EXPECT_TRUE(log.Contains("<color=red> Room is: 1</color>"));
-    const std::vector<NetworkScores> expected = {
-        {"user-a", "Ann", 1200, 5, 1, 3, 4, 2, 3}, {"user-b", "Bo", 900, 5, 1, 3, 4, 2, 0}};
+    const std::vector<NetworkScores> expected = {{"user-a", "Ann", 1200, 5, 1, 3, 4, 2, 3},
+                                                 {"user-b", "Bo", 900, 5, 1, 3, 4, 2, 0}};
     EXPECT_EQ(handler_->playerScores, expected) << "the stranger and the half entry are left out";
     EXPECT_TRUE(log.Contains("stranger, who is not in the match"));
     EXPECT_TRUE(log.Contains("the stats of user-c lack a name or a number"));

@@ -20,11 +20,11 @@ namespace {
 
 using matchtest::GameState;
 using matchtest::MatchTest;
-using Tindrel::Networking::SaltreignNetworkGameHandler;
 using Tindrel::Networking::MessageHandler;
 using Tindrel::Networking::NetworkArgument;
 using Tindrel::Networking::NetworkEventManager;
 using Tindrel::Networking::PickupType;
+using Tindrel::Networking::SaltreignNetworkGameHandler;
 namespace gs = platform::gamesparks;
 
 // ---- the record ----
@@ -66,12 +66,10 @@ TEST(MessageHandlerTest, SubscribersHearTheirOpCodeAndPlayerInOrderUntilTheyLeav
     MessageHandler::SubscribeToServerMessages(205, &a, [&](const ServerMessageData& d) {
         heard.push_back("a" + std::to_string(d.GetInt(1).value_or(-1)));
     });
-    MessageHandler::SubscribeToServerMessages(205, &b, [&](const ServerMessageData&) {
-        heard.push_back("b");
-    });
-    MessageHandler::SubscribeToPlayerMessages(35, "user-1", &c, [&](const ServerMessageData&) {
-        heard.push_back("c");
-    });
+    MessageHandler::SubscribeToServerMessages(
+        205, &b, [&](const ServerMessageData&) { heard.push_back("b"); });
+    MessageHandler::SubscribeToPlayerMessages(
+        35, "user-1", &c, [&](const ServerMessageData&) { heard.push_back("c"); });
     ServerMessageData data;
     data.SetInt(1, 7);
     MessageHandler::BroadcastServerMessage(205, data);
@@ -253,12 +251,10 @@ TEST_F(MatchTest, TheEndOfARoundIsHeardInTheOldStateAndOpensTheVictoryScreenTwoS
     auto* menus = Menus();
     handler_->SwitchGameState(GameState::Playing);
     std::vector<GameState> heardIn;
-    MessageHandler::SubscribeToServerMessages(205, &heardIn, [&](const ServerMessageData&) {
-        heardIn.push_back(handler_->gameState());
-    });
-    MessageHandler::SubscribeToServerMessages(207, &heardIn, [&](const ServerMessageData&) {
-        heardIn.push_back(handler_->gameState());
-    });
+    MessageHandler::SubscribeToServerMessages(
+        205, &heardIn, [&](const ServerMessageData&) { heardIn.push_back(handler_->gameState()); });
+    MessageHandler::SubscribeToServerMessages(
+        207, &heardIn, [&](const ServerMessageData&) { heardIn.push_back(handler_->gameState()); });
     int finish = 0;
     NetworkEventManager::OnStartFinishAnimation.Add(&finish, [&] { ++finish; });
     gs::RTData end;
@@ -283,9 +279,8 @@ TEST_F(MatchTest, TheEndOfARoundIsHeardInTheOldStateAndOpensTheVictoryScreenTwoS
 TEST_F(MatchTest, MessagesFromAnyoneButTheMatchServerAreDropped) {
     handler_->SwitchGameState(GameState::Playing);
     int heard = 0;
-    MessageHandler::SubscribeToServerMessages(205, &heard, [&](const ServerMessageData&) {
-        ++heard;
-    });
+    MessageHandler::SubscribeToServerMessages(205, &heard,
+                                              [&](const ServerMessageData&) { ++heard; });
     engine::LogCapture log;
     gs::RTData end;
     end.SetInt(1, 0);
@@ -349,8 +344,8 @@ TEST_F(MatchTest, TheClockCountsDownTheRoundThenTheRestartAndRunsOnBetweenMessag
     };
     const Case cases[] = {
         {1'000'000 + 60'000, "left 120"},
-        {1'000'000 + 180'999, "left 0"},       // -999 ms left
-        {1'000'000 + 181'500, "restart 9"},    // -1500 ms: the restart pause less one
+        {1'000'000 + 180'999, "left 0"},     // -999 ms left
+        {1'000'000 + 181'500, "restart 9"},  // -1500 ms: the restart pause less one
     };
     for (const Case& c : cases) {
         told.clear();
