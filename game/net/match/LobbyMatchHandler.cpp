@@ -167,6 +167,13 @@ NetworkPlayerShip* LobbyMatchHandler::GetPlayerByNetworkID(const std::string& id
     return nullptr;
 }
 
+NetworkPlayerShip* LobbyMatchHandler::RegisteredShip(const std::string& id) const {
+    for (const auto& [key, ref] : playerObjects) {
+        if (key == id) return ref.Get();
+    }
+    return nullptr;
+}
+
 void LobbyMatchHandler::CleanUp() {
     NetworkGameHandler::CleanUp();
     playerObjects.clear();
@@ -225,9 +232,7 @@ void LobbyMatchHandler::OnNetworkPlayerSpawned(engine::Transform* transform) {
     auto* ship = transform ? transform->GetComponent<NetworkPlayerShip>() : nullptr;
     auto* entity = transform ? transform->GetComponent<NetworkEntity>() : nullptr;
     if (!ship || !entity || entity->ID.empty()) return;
-    const bool known = std::any_of(playerObjects.begin(), playerObjects.end(),
-                                   [&](const auto& entry) { return entry.first == entity->ID; });
-    if (known) {
+    if (RegisteredShip(entity->ID)) {
         engine::Log::Warning("LobbyMatchHandler: ship " + entity->ID + " is registered already");
         return;
     }

@@ -53,6 +53,8 @@ public:
     void SendSpawnCommand(const std::string& playerID, engine::Vector3 pos);
     NetworkPlayerShip* GetPlayerByGlobalID(const std::string& id) const;
     NetworkPlayerShip* GetPlayerByNetworkID(const std::string& id) const;
+    // The ship registered under that networked-object id, or none.
+    NetworkPlayerShip* RegisteredShip(const std::string& id) const;
     void CleanUp() override;
 
     // The pickups of an op 30 (count at key 1, then four whole numbers each from key 2); none

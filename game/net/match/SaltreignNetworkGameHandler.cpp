@@ -1,5 +1,6 @@
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -179,6 +180,13 @@ void SaltreignNetworkGameHandler::OnRespawnRequest() {
 
 // ---- server messages in ----
 
+bool SaltreignNetworkGameHandler::InMatch(const std::string& playerId) {
+    const auto players = GetPlayers();
+    if (players.empty()) return true;  // the room's players are not known yet
+    return std::any_of(players.begin(), players.end(),
+                       [&](const auto& p) { return p && p->GlobalUserId() == playerId; });
+}
+
 int SaltreignNetworkGameHandler::MatchSize() {
     const auto players = GetPlayers().size();
     return players > 0 ? static_cast<int>(players) : MaxPlayers;
@@ -210,12 +218,9 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
     switch (opCode) {
         case MC::SYNCTRANSFORM: {
             if (!InPlay()) return;
-            const std::string id = data.GetString(1).value_or("");
-            for (const auto& [key, ref] : playerObjects) {
-                if (key == id && ref.Get()) {
-                    ref.Get()->OnSync(data);
-                    return;
-                }
+            if (NetworkPlayerShip* ship = RegisteredShip(data.GetString(1).value_or(""))) {
+                ship->OnSync(data);
+                return;
             }
             MissingShip();
             return;
@@ -226,6 +231,12 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
             FireFanOut(std::move(data));
             return;
         case MC::RECEIVEDPAWNPOSITION:
+            if (!InMatch(data.GetString(1).value_or(""))) {
+                engine::Log::Warning(
+                    "SaltreignNetworkGameHandler: dropped a spawn place for a "
+                    "player who is not in the match");
+                return;
+            }
             ReceiveSpawnPosition(data);
             return;
         case MC::SCORESUPDATE:
@@ -285,13 +296,7 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
 
 void SaltreignNetworkGameHandler::FireFanOut(ServerMessageData data) {
     const int count = data.GetInt(4).value_or(0);
-    if (NetworkPlayerShip* shooter = [&]() -> NetworkPlayerShip* {
-            const std::string id = data.GetString(1).value_or("");
-            for (const auto& [key, ref] : playerObjects) {
-                if (key == id) return ref.Get();
-            }
-            return nullptr;
-        }()) {
+    if (NetworkPlayerShip* shooter = RegisteredShip(data.GetString(1).value_or(""))) {
         const std::string player = shooter->GetPlayerID();
         data.SetString(1, player);
         MessageHandler::BroadcastPlayerMessage(MC::FIRECOMMAND, player, data);

@@ -86,6 +86,8 @@ private:
     void SyncClock(const ServerMessageData& data);
     void ArenaReady();
     int MatchSize();
+    // Whether a backend user id is one of the match's players (true while they are not known).
+    bool InMatch(const std::string& playerId);
 
     std::vector<int> backendListeners_;
     bool arenaWaitsForRoom_ = false;

@@ -4,8 +4,6 @@
 // match found and trades peer bytes with the other. Then peer 1 makes a networked boat, sails
 // it, hails it by a remote call and destroys it; peer 2 sees its copy appear under the same id,
 // follow, answer the call and go. Each writes what it saw; the two views must agree.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RoadRun.h"
+#include "TwoGames.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -196,29 +195,10 @@ TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoTradeBytesAndSeeOneBoat) {
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty()) << "the match server did not start";
 
-    std::vector<pid_t> children;
-    for (int side = 0; side < 2; ++side) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const auto data = dir.path() / ("game" + std::to_string(side));
-            const auto view = PlayOneSide(data, static_cast<std::uint16_t>(std::stoi(port)), side);
-            std::ofstream(dir.path() / ("view" + std::to_string(side) + ".json")) << view.dump();
-            _exit(view.contains("stopped") ? 1 : 0);
-        }
-        children.push_back(child);
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status)) << "a game process crashed";
-    }
-    nlohmann::json views[2];
-    for (int side = 0; side < 2; ++side) {
-        std::ifstream in(dir.path() / ("view" + std::to_string(side) + ".json"));
-        views[side] = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_TRUE(views[side].is_object());
-        ASSERT_FALSE(views[side].contains("stopped")) << views[side].dump();
-    }
+    const auto games =
+        road::RunTwoGames(dir.path(), static_cast<std::uint16_t>(std::stoi(port)), PlayOneSide);
+    ASSERT_TRUE(games.ok);
+    const auto& views = games.views;
     EXPECT_EQ(server.Stop(), 0);
 
     // One match, the same two participants, peers 1 and 2, each seeing the other's bytes.

@@ -4,8 +4,6 @@
 // with its respawn control, see the round end on the server's clock with the victory screen 2 s
 // later, and leave for the lobby. Each writes what it saw; the two views must agree. Without the
 // remote switch the button takes no press.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +44,7 @@
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/TwoGames.h"
 
 namespace {
 
@@ -228,29 +227,10 @@ TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLo
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty()) << "the match server did not start";
 
-    std::vector<pid_t> children;
-    for (int side = 0; side < 2; ++side) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const auto data = dir.path() / ("game" + std::to_string(side));
-            const auto view = PlayOneSide(data, static_cast<std::uint16_t>(std::stoi(port)), side);
-            std::ofstream(dir.path() / ("view" + std::to_string(side) + ".json")) << view.dump();
-            _exit(view.contains("stopped") ? 1 : 0);
-        }
-        children.push_back(child);
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status)) << "a game process crashed";
-    }
-    nlohmann::json views[2];
-    for (int side = 0; side < 2; ++side) {
-        std::ifstream in(dir.path() / ("view" + std::to_string(side) + ".json"));
-        views[side] = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_TRUE(views[side].is_object());
-        ASSERT_FALSE(views[side].contains("stopped")) << views[side].dump();
-    }
+    const auto games =
+        road::RunTwoGames(dir.path(), static_cast<std::uint16_t>(std::stoi(port)), PlayOneSide);
+    ASSERT_TRUE(games.ok);
+    const auto& views = games.views;
     EXPECT_EQ(server.Stop(), 0);
 
     const std::vector<int> expectedStates = {

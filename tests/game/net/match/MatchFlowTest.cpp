@@ -90,6 +90,34 @@ TEST_F(MatchFlowTest, AFoundMatchReadsItsPlayersAndLoadsTheArenaOfItsRoom) {
     EXPECT_TRUE(handler_->playerScores.empty());
 }
 
+TEST_F(MatchFlowTest, OnceTheRoomIsUpOnlyItsPlayersGetSpawnPlaces) {
+    for (const char* scene : {"Multiplayer_Islands", "NetworkEssentials"})
+        engine::SceneBuilders::Register(scene, [](engine::Scene) {});
+    SignIn();
+    handler_->CreateQuickGame(4, 100, 2);
+    backend_->Push("MatchFoundMessage",
+                   {{"matchId", "m1"},
+                    {"accessToken", "t"},
+                    {"participants", {Participant("user-a", 1, 0), Participant("user-b", 2, 0)}},
+                    {"matchData", {{"pendingMatchData", {{"Room", 0}}}}}});
+    ASSERT_EQ(handler_->gameState(), GameState::LoadingGame);
+    backend_->session.active = {2};
+    backend_->session.handlers.onReady(true);
+    ASSERT_EQ(handler_->GetPlayers().size(), 2u);
+
+    engine::LogCapture log;
+    auto place = [](const std::string& player) {
+        platform::gamesparks::RTData d;
+        d.SetString(1, player).SetFloat(2, 1).SetFloat(3, 2).SetFloat(4, 3);
+        return d;
+    };
+    Receive(28, place("stranger"));
+    Receive(28, place("user-b"));
+    EXPECT_TRUE(log.Contains("dropped a spawn place for a player who is not in the match"));
+    ASSERT_EQ(handler_->spawnData.size(), 1u);
+    EXPECT_TRUE(handler_->spawnData.contains("user-b"));
+}
+
 TEST_F(MatchFlowTest, AFoundMatchWithoutItsRoomOrWithARoomThatIsNoArenaEndsCleanly) {
     const nlohmann::json bad[] = {
         {{"matchId", "m1"}, {"participants", {Participant("user-a", 1, 0)}}},

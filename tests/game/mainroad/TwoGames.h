@@ -1,0 +1,61 @@
+#pragma once
+
+// Two game processes on one match server: each is forked, plays its side and writes its view
+// (a JSON object; "stopped" names the step it stopped at); the test reads both views back.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/testing/ChildProcess.h"
+
+namespace road {
+
+// `play(data folder, port, side)` runs in each child. The views come back in side order;
+// `ok` is false (and the failures are reported) when a child crashed, wrote no view or stopped.
+struct TwoGames {
+    std::array<nlohmann::json, 2> views;
+    bool ok = true;
+};
+
+inline TwoGames RunTwoGames(
+    const std::filesystem::path& dir, std::uint16_t port,
+    const std::function<nlohmann::json(const std::filesystem::path&, std::uint16_t, int)>& play) {
+    std::vector<pid_t> children;
+    for (int side = 0; side < 2; ++side) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const auto view = play(dir / ("game" + std::to_string(side)), port, side);
+            std::ofstream(dir / ("view" + std::to_string(side) + ".json")) << view.dump();
+            _exit(view.contains("stopped") ? 1 : 0);
+        }
+        children.push_back(child);
+    }
+    TwoGames games;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "a game process crashed";
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::ifstream in(dir / ("view" + std::to_string(side) + ".json"));
+        games.views[side] = nlohmann::json::parse(in, nullptr, false);
+        if (!games.views[side].is_object() || games.views[side].contains("stopped")) {
+            ADD_FAILURE() << "side " << side << ": " << games.views[side].dump();
+            games.ok = false;
+        }
+    }
+    return games;
+}
+
+}  // namespace road
