@@ -3,6 +3,7 @@
 // second search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,56 @@ TEST_F(MatchFlowTest, TwoPressesStartOneSearchAndAFailedSearchLetsTheNextOneStar
     backend_->Push("MatchNotFoundMessage", nlohmann::json::object());
     EXPECT_FALSE(lobby->processing);
     EXPECT_EQ(handler_->gameState(), GameState::SetupFailed);
+}
+
+TEST_F(MatchFlowTest, ADeclinedSignInGoesStraightToTheBackendAndAPendingRewardShowsAtOnce) {
+    auto* menus = Menus();
+    for (const char* id : {"LoginRequest", "Authenticating", "SeasonReward"}) {
+        engine::GameObject* page = engine::GameObject::Create(id, menus->transform());
+        page->AddComponent<engine::RectTransform>();
+        page->SetActive(false);
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = id;
+        record->Name = id;
+        record->MenuRect = page;
+        menus->Menus.push_back(record);
+    }
+    engine::PlayerPrefs::SetInt("NetworkDeclinedGGS", 1);
+    NetworkAccount::Instance().SeasonReward = 2;
+    auto* go = engine::GameObject::Create("Lobby");
+    go->SetActive(false);
+    auto* lobby = go->AddComponent<MatchMakerUI>();
+    lobby->LoginRequestMenu = "LoginRequest";
+    lobby->AuthenticatingLoadingScreen = "Authenticating";
+    lobby->SeasonRewardScreen = "SeasonReward";
+    engine::LogCapture log;
+    go->SetActive(true);
+    EXPECT_TRUE(log.Contains("MatchMakerUI: Network ready!"));
+    EXPECT_TRUE(log.Contains("NetworkMenuHandler: Login state is now: Declined"));
+    EXPECT_EQ(lobby->LoginState, Tindrel::Networking::LoginState::Declined);
+    EXPECT_EQ(backend_->Last().Type(), "AuthenticationRequest") << "the backend's sign-in";
+    EXPECT_EQ(menus->CurrentMenuName(), "SeasonReward");
+    std::vector<std::string> open;
+    for (const auto& record : menus->Menus) {
+        if (record->MenuRect && record->MenuRect->activeSelf()) open.push_back(record->Id);
+    }
+    EXPECT_EQ(std::count(open.begin(), open.end(), "LoginRequest"), 0)
+        << "no sign-in request window";
+}
+
+TEST_F(MatchFlowTest, LeavingAMatchLoadsTheLobbyUnlessItIsLoaded) {
+    int built = 0;
+    engine::SceneBuilders::Register("MultiplayerStartScene", [&](engine::Scene) { ++built; });
+    handler_->SwitchGameState(GameState::Playing);
+    handler_->CleanUp();
+    EXPECT_EQ(handler_->gameState(), GameState::Aborted);
+    engine_.Step(5);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("MultiplayerStartScene"));
+    handler_->SwitchGameState(GameState::SettingUp);
+    handler_->CleanUp();
+    engine_.Step(5);
+    EXPECT_EQ(built, 1) << "the lobby is there: nothing is loaded";
 }
 
 }  // namespace
