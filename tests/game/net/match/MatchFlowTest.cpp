@@ -91,7 +91,7 @@ TEST_F(MatchFlowTest, AFoundMatchReadsItsPlayersAndLoadsTheArenaOfItsRoom) {
     EXPECT_TRUE(handler_->playerScores.empty());
 }
 
-TEST_F(MatchFlowTest, OnceTheRoomIsUpOnlyItsPlayersGetSpawnPlaces) {
+TEST_F(MatchFlowTest, OnceTheRoomIsUpItsPlayersGetSpawnPlacesAndTheirComingsAndGoingsAreTold) {
     for (const char* scene : {"Multiplayer_Islands", "NetworkEssentials"})
         engine::SceneBuilders::Register(scene, [](engine::Scene) {});
     SignIn();
@@ -117,6 +117,35 @@ TEST_F(MatchFlowTest, OnceTheRoomIsUpOnlyItsPlayersGetSpawnPlaces) {
     EXPECT_TRUE(log.Contains("dropped a spawn place for a player who is not in the match"));
     ASSERT_EQ(handler_->spawnData.size(), 1u);
     EXPECT_TRUE(handler_->spawnData.contains("user-b"));
+
+    // A player who joins during play is announced to the score screen at once.
+    handler_->SwitchGameState(GameState::Spectator);
+    std::vector<NetworkScores> announced;
+    Tindrel::Networking::NetworkEventManager::OnAddNetworkScore.Add(
+        &announced, [&](const NetworkScores& s) { announced.push_back(s); });
+    const std::size_t cached = handler_->playerScores.size();
+    nlohmann::json joiner = Participant("user-c", 3, 4);
+    joiner["scriptData"]["Elo"] = 777;
+    backend_->Push(
+        "MatchUpdatedMessage",
+        {{"matchId", "m1"},
+         {"addedPlayers", {"user-c"}},
+         {"participants", {Participant("user-a", 1, 0), Participant("user-b", 2, 0), joiner}}});
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], (NetworkScores{"user-c", "Name user-c", 777, 0, 0, 0, 0, 0, 4}));
+    EXPECT_EQ(handler_->playerScores.size(), cached);
+
+    // A player who leaves is announced with its ship.
+    auto* ship = Ship("user-b", "21");
+    std::vector<std::pair<std::string, Tindrel::Networking::NetworkPlayerShip*>> left;
+    Tindrel::Networking::NetworkEventManager::OnNetworkPlayerLeft.Add(
+        &left, [&](const std::string& id, Tindrel::Networking::NetworkPlayerShip* s) {
+            left.emplace_back(id, s);
+        });
+    backend_->session.handlers.onPlayerDisconnect(2);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].first, "user-b");
+    EXPECT_EQ(left[0].second, ship);
 }
 
 TEST_F(MatchFlowTest, AFoundMatchWithoutItsRoomOrWithARoomThatIsNoArenaEndsCleanly) {
