@@ -77,17 +77,10 @@ bool Play(engine::EngineTestHarness& engine, F&& done, int seconds = 15) {
 
 // One game process: returns its view, or the step it stopped at.
 nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port, int tag) {
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "settings.json")
-        << nlohmann::json{{"platform", {{"gamesparks", {{"match_server", {{"port", port}}}}}}}}
-               .dump();
+    road::WriteMatchServerPort(data, port);
     engine::EngineTestHarness engine;
     mainroad::PrepareRun(data, 7 + tag);
-    platform::ServiceContext context;
-    context.settings = engine::Settings::Load();
-    context.dispatcher = std::make_shared<platform::MainLoopDispatcher>();
-    auto backend = std::make_shared<platform::gamesparks::LocalGameSparks>(context);
-    NetworkGameHandler::SetBackend(backend);
+    auto backend = road::UseMatchBackend();
 
     nlohmann::json view = {{"seen", nlohmann::json::array()}};
     backend->AddMessageListener("MatchFoundMessage", [&](const platform::gamesparks::GSData& m) {

@@ -115,17 +115,10 @@ Quorvale::UI::UIButton* MultiplayerButton() {
 
 // One game process: its view of the match, or the step it stopped at.
 nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port, int tag) {
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "settings.json")
-        << nlohmann::json{{"platform", {{"gamesparks", {{"match_server", {{"port", port}}}}}}}}
-               .dump();
+    road::WriteMatchServerPort(data, port);
     std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
     Side side(data, 11 + static_cast<unsigned>(tag));
-    platform::ServiceContext context;
-    context.settings = engine::Settings::Load();
-    context.dispatcher = std::make_shared<platform::MainLoopDispatcher>();
-    NetworkGameHandler::SetBackend(
-        std::make_shared<platform::gamesparks::LocalGameSparks>(context));
+    road::UseMatchBackend();
 
     nlohmann::json view;
     if (!side.StartInTheHub()) return {{"stopped", "hub"}};

@@ -12,14 +12,38 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/testing/ChildProcess.h"
+#include "engine/io/Settings.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "platform/common/Dispatcher.h"
+#include "platform/gamesparks/LocalGameSparks.h"
 
 namespace road {
+
+// A game's data folder whose settings name the match server's port (before the run starts).
+inline void WriteMatchServerPort(const std::filesystem::path& data, std::uint16_t port) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "settings.json")
+        << nlohmann::json{{"platform", {{"gamesparks", {{"match_server", {{"port", port}}}}}}}}
+               .dump();
+}
+
+// The run's backend over the data folder's settings, for the match handler (once the run has
+// started in that folder).
+inline std::shared_ptr<platform::gamesparks::LocalGameSparks> UseMatchBackend() {
+    platform::ServiceContext context;
+    context.settings = engine::Settings::Load();
+    context.dispatcher = std::make_shared<platform::MainLoopDispatcher>();
+    auto backend = std::make_shared<platform::gamesparks::LocalGameSparks>(context);
+    Tindrel::Networking::NetworkGameHandler::SetBackend(backend);
+    return backend;
+}
 
 // `play(data folder, port, side)` runs in each child. The views come back in side order;
 // `ok` is false (and the failures are reported) when a child crashed, wrote no view or stopped.

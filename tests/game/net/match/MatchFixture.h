@@ -65,19 +65,22 @@ protected:
         canvas->SetActive(false);
         canvas->AddComponent<engine::Canvas>();
         auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
-        for (const char* id : {"ScoreScreen", "VictoryScreen"}) {
-            engine::GameObject* page = engine::GameObject::Create(id, canvas->transform());
-            page->AddComponent<engine::RectTransform>();
-            page->SetActive(false);
-            auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-            record->Id = id;
-            record->Name = id;
-            record->MenuRect = page;
-            menus->Menus.push_back(record);
-        }
+        for (const char* id : {"ScoreScreen", "VictoryScreen"}) AddMenu(*menus, id);
         canvas->SetActive(true);
         engine_.Step();
         return menus;
+    }
+
+    // A hidden page under the menu manager, registered as the menu `id`.
+    static void AddMenu(Quorvale::UI::MenuManager& menus, const char* id) {
+        engine::GameObject* page = engine::GameObject::Create(id, menus.transform());
+        page->AddComponent<engine::RectTransform>();
+        page->SetActive(false);
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = id;
+        record->Name = id;
+        record->MenuRect = page;
+        menus.Menus.push_back(record);
     }
 
     // A server message as the match server sends it.

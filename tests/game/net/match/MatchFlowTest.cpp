@@ -218,16 +218,7 @@ TEST_F(MatchFlowTest, TwoPressesStartOneSearchAndAFailedSearchLetsTheNextOneStar
 
 TEST_F(MatchFlowTest, ADeclinedSignInGoesStraightToTheBackendAndAPendingRewardShowsAtOnce) {
     auto* menus = Menus();
-    for (const char* id : {"LoginRequest", "Authenticating", "SeasonReward"}) {
-        engine::GameObject* page = engine::GameObject::Create(id, menus->transform());
-        page->AddComponent<engine::RectTransform>();
-        page->SetActive(false);
-        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-        record->Id = id;
-        record->Name = id;
-        record->MenuRect = page;
-        menus->Menus.push_back(record);
-    }
+    for (const char* id : {"LoginRequest", "Authenticating", "SeasonReward"}) AddMenu(*menus, id);
     engine::PlayerPrefs::SetInt("NetworkDeclinedGGS", 1);
     NetworkAccount::Instance().SeasonReward = 2;
     auto* go = engine::GameObject::Create("Lobby");
