@@ -19,7 +19,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/core/testing/ChildProcess.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/io/Settings.h"
@@ -182,17 +181,9 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
 
 TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoTradeBytesAndSeeOneBoat) {
     engine::TempFolder dir{"matchroad"};
-    const auto portFile = dir.path() / "port";
-    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
-                                {"--port", "0", "--port-file", portFile.string()});
-    const std::string port = engine::ChildProcess::WaitForFile(portFile);
-    ASSERT_FALSE(port.empty()) << "the match server did not start";
-
-    const auto games =
-        road::RunTwoGames(dir.path(), static_cast<std::uint16_t>(std::stoi(port)), PlayOneSide);
+    const auto games = road::RunTwoGames(dir.path(), {}, PlayOneSide);
     ASSERT_TRUE(games.ok);
     const auto& views = games.views;
-    EXPECT_EQ(server.Stop(), 0);
 
     // One match, the same two participants, peers 1 and 2, each seeing the other's bytes.
     EXPECT_FALSE(views[0]["match"].get<std::string>().empty());

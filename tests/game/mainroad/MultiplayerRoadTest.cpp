@@ -20,7 +20,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/core/testing/ChildProcess.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
@@ -213,18 +212,10 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
 
 TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLobby) {
     engine::TempFolder dir{"multiplayerroad"};
-    const auto portFile = dir.path() / "port";
-    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
-                                {"--port", "0", "--port-file", portFile.string(), "--round-seconds",
-                                 "6", "--restart-seconds", "60"});
-    const std::string port = engine::ChildProcess::WaitForFile(portFile);
-    ASSERT_FALSE(port.empty()) << "the match server did not start";
-
-    const auto games =
-        road::RunTwoGames(dir.path(), static_cast<std::uint16_t>(std::stoi(port)), PlayOneSide);
+    const auto games = road::RunTwoGames(
+        dir.path(), {"--round-seconds", "6", "--restart-seconds", "60"}, PlayOneSide);
     ASSERT_TRUE(games.ok);
     const auto& views = games.views;
-    EXPECT_EQ(server.Stop(), 0);
 
     const std::vector<int> expectedStates = {
         static_cast<int>(GameState::SettingUp), static_cast<int>(GameState::LoadingGame),

@@ -45,16 +45,30 @@ inline std::shared_ptr<platform::gamesparks::LocalGameSparks> UseMatchBackend() 
     return backend;
 }
 
-// `play(data folder, port, side)` runs in each child. The views come back in side order;
-// `ok` is false (and the failures are reported) when a child crashed, wrote no view or stopped.
+// Starts the match server program (`serverArgs` after its port options), then runs
+// `play(data folder, port, side)` in each child, and stops the server. The views come back in
+// side order; `ok` is false (and the failures are reported) when the server did not start or
+// stop cleanly, or a child crashed, wrote no view or stopped.
 struct TwoGames {
     std::array<nlohmann::json, 2> views;
     bool ok = true;
 };
 
 inline TwoGames RunTwoGames(
-    const std::filesystem::path& dir, std::uint16_t port,
+    const std::filesystem::path& dir, const std::vector<std::string>& serverArgs,
     const std::function<nlohmann::json(const std::filesystem::path&, std::uint16_t, int)>& play) {
+    TwoGames games;
+    const auto portFile = dir / "port";
+    std::vector<std::string> args{"--port", "0", "--port-file", portFile.string()};
+    args.insert(args.end(), serverArgs.begin(), serverArgs.end());
+    engine::ChildProcess server(SALTREIGN_MATCHSERVER, args);
+    const std::string text = engine::ChildProcess::WaitForFile(portFile);
+    if (text.empty()) {
+        ADD_FAILURE() << "the match server did not start";
+        games.ok = false;
+        return games;
+    }
+    const auto port = static_cast<std::uint16_t>(std::stoi(text));
     std::vector<pid_t> children;
     for (int side = 0; side < 2; ++side) {
         const pid_t child = fork();
@@ -65,7 +79,6 @@ inline TwoGames RunTwoGames(
         }
         children.push_back(child);
     }
-    TwoGames games;
     for (pid_t child : children) {
         int status = 0;
         waitpid(child, &status, 0);
@@ -78,6 +91,10 @@ inline TwoGames RunTwoGames(
             ADD_FAILURE() << "side " << side << ": " << games.views[side].dump();
             games.ok = false;
         }
+    }
+    if (server.Stop() != 0) {
+        ADD_FAILURE() << "the match server did not stop cleanly";
+        games.ok = false;
     }
     return games;
 }
