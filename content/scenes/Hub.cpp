@@ -39,6 +39,7 @@
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
 #include "game/missions/endless/PlayEndless.h"
+#include "game/net/lobby/LoadMatchMaker.h"
 #include "game/presentation/loading/LoadMissionMap.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
@@ -314,6 +315,12 @@ void BuildHubEssentials(engine::Scene) {
                          ->gameObject()
                          ->AddComponent<Quorvale::UI::MenuButton>();
     settings->MenuId = "Settings";
+    // The multiplayer lobby, live when the remote value "EnableMultiplayer" is 1.
+    UIButton* multiplayer = MakeButton("Multiplayer", main->transform(), {0, -420}, {420, 120},
+                                       "MULTIPLAYER", {0.25f, 0.4f, 0.3f, 1.0f});
+    multiplayer->gameObject()->AddComponent<Tindrel::Networking::LoadMatchMaker>();
+    multiplayer->onClick.AddListener(multiplayer,
+                                     [] { LoadInScenes::Instance()->LoadMatchMaker(); });
     // Whenever the main menu comes to the front, the camera frames the whole harbour.
     auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
     overview->CameraSetting.Distance = 52.0f;

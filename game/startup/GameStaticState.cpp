@@ -22,6 +22,9 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/net/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
+#include "game/net/match/MessageHandler.h"
+#include "game/net/match/NetworkAccount.h"
+#include "game/net/match/NetworkEventManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/NotificationLogUI.h"
@@ -43,6 +46,9 @@ void GameStaticState::Reset() {
     MissionEvents::ClearAll();
     NetworkEvents::ClearAll();
     Tindrel::Networking::NetworkGameHandler::ResetForTests();
+    Tindrel::Networking::MessageHandler::ResetForTests();
+    Tindrel::Networking::NetworkEventManager::ResetForTests();
+    Tindrel::Networking::NetworkAccount::ResetForTests();
     WarehouseEvents::ClearAll();
     Quorvale::TimeTools::TimeEvents::ResetForTests();
 

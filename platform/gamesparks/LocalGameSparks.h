@@ -33,7 +33,10 @@ namespace platform::gamesparks {
 // ("matchShortCode" of capitals, digits and '_', "skill", optional "matchGroup") goes to the match
 // server program at "platform.gamesparks.match_server.host" and ".port" (loopback by default),
 // which pushes the match as "MatchFoundMessage" ("matchId", "matchShortCode", "accessToken",
-// "participants" with "id", "displayName", "peerId" and "scriptData") or
+// "participants" with "id", "displayName", "peerId" and "scriptData" ("Elo": the skill asked,
+// "CurrentDivision", "Flag"), "matchData" with "pendingMatchData" {"Room": the server's arena}
+// and "PlayerStats" by user id ("Name", "Kills", "Deaths", "Steals", "Assists", "Elo",
+// "CurrentDivision")) or
 // "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection.
 class LocalGameSparks : public IGameSparks {
 public:

@@ -210,7 +210,9 @@ std::vector<std::uint8_t> Encode(const Message& message) {
                     w.Text(p.userId);
                     w.Text(p.displayName);
                     w.I32(p.peerId);
+                    w.I32(p.skill);
                 }
+                w.I32(m.room);
             } else if constexpr (std::is_same_v<T, MatchNotFound>) {
                 w.U8(kMatchNotFound);
                 w.Text(m.shortCode);
@@ -285,8 +287,10 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
                 p.userId = r.Text();
                 p.displayName = r.Text();
                 p.peerId = r.I32();
+                p.skill = r.I32();
                 m.players.push_back(p);
             }
+            m.room = r.I32();
             out = m;
             break;
         }

@@ -6,7 +6,8 @@
 //
 //   to the server                        from the server
 //   0x01 Matchmake  user, name, short     0x81 MatchFound     match, token, short code, count (8),
-//        code, group, skill (i32)              then per player: user, name, peer (i32)
+//        code, group, skill (i32)              then per player: user, name, peer (i32),
+//                                              skill (i32); then the room (i32)
 //   0x02 Join       match, token          0x82 MatchNotFound  short code
 //   0x03 Leave                            0x83 Ready          peer (i32), count (8), peers (i32)
 //   0x04 Send       op (i32), intent (8),  0x84 PeerConnected  peer (i32)
@@ -64,11 +65,13 @@ struct Send {
 struct Player {
     std::string userId, displayName;
     std::int32_t peerId = 0;
+    std::int32_t skill = 0;  // as the player asked matchmaking
     bool operator==(const Player&) const = default;
 };
 struct MatchFound {
     std::string matchId, token, shortCode;
     std::vector<Player> players;
+    std::int32_t room = 0;  // the arena the match is played in
     bool operator==(const MatchFound&) const = default;
 };
 struct MatchNotFound {

@@ -12,17 +12,27 @@ namespace {
 
 std::atomic<int> nextLink{0};
 
+// The match-found message as the backend's matchmaking script writes it: the participants with
+// their rating, and the match data with the arena's room and each player's starting stats.
 nlohmann::json MatchFoundJson(const match::MatchFound& found) {
     nlohmann::json participants = nlohmann::json::array();
+    nlohmann::json stats = nlohmann::json::object();
     for (const auto& p : found.players) {
-        participants.push_back({{"id", p.userId},
-                                {"displayName", p.displayName},
-                                {"peerId", p.peerId},
-                                {"scriptData", nlohmann::json::object()}});
+        participants.push_back(
+            {{"id", p.userId},
+             {"displayName", p.displayName},
+             {"peerId", p.peerId},
+             {"scriptData", {{"Elo", p.skill}, {"CurrentDivision", 0}, {"Flag", 0}}}});
+        stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0},   {"Deaths", 0},
+                           {"Steals", 0},           {"Assists", 0}, {"Elo", p.skill},
+                           {"CurrentDivision", 0}};
     }
-    return {{"@class", ".MatchFoundMessage"},    {"matchId", found.matchId},
-            {"matchShortCode", found.shortCode}, {"accessToken", found.token},
-            {"participants", participants},      {"matchData", nlohmann::json::object()}};
+    return {{"@class", ".MatchFoundMessage"},
+            {"matchId", found.matchId},
+            {"matchShortCode", found.shortCode},
+            {"accessToken", found.token},
+            {"participants", participants},
+            {"matchData", {{"pendingMatchData", {{"Room", found.room}}}, {"PlayerStats", stats}}}};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 namespace platform::gamesparks {
 
 // Keyed values of the real-time service: small whole-number keys (1 and up) to a whole number,
-// a real number or a text. A key that is absent, or holds another kind, reads as no value.
+// a real number or a text. A key that is absent, or holds another kind, reads as no value; so
+// does a whole number that does not fit the 32 bits GetInt asks for.
 class RTData {
 public:
     using Value = std::variant<std::int64_t, float, std::string>;
@@ -25,7 +27,9 @@ public:
     std::optional<std::int64_t> GetLong(std::uint16_t key) const { return Get<std::int64_t>(key); }
     std::optional<std::int32_t> GetInt(std::uint16_t key) const {
         auto v = GetLong(key);
-        if (!v) return std::nullopt;
+        if (!v || *v < std::numeric_limits<std::int32_t>::min() ||
+            *v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
         return static_cast<std::int32_t>(*v);
     }
     std::optional<float> GetFloat(std::uint16_t key) const { return Get<float>(key); }

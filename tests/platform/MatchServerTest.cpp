@@ -1,6 +1,7 @@
 // The match server program, started as its own process, with the backend stand-in's line to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -37,7 +38,9 @@ struct Side {
         handlers.onReady = [this](bool) { ready = true; };
         handlers.onPlayerConnect = [this](int peer) { connected.push_back(peer); };
         handlers.onPlayerDisconnect = [this](int peer) { disconnected.push_back(peer); };
-        handlers.onPacket = [this](const gs::RTPacket& p) { packets.push_back(p); };
+        handlers.onPacket = [this](const gs::RTPacket& p) {
+            (p.Stream ? packets : fromServer).push_back(p);
+        };
         ASSERT_TRUE(link->Configure(gs::GSData(pushes.back().second), handlers));
         link->Connect();
     }
@@ -46,7 +49,8 @@ struct Side {
     std::vector<std::pair<std::string, nlohmann::json>> pushes;
     bool ready = false;
     std::vector<int> connected, disconnected;
-    std::vector<gs::RTPacket> packets;
+    std::vector<gs::RTPacket> packets;     // byte packets of the other peers
+    std::vector<gs::RTPacket> fromServer;  // keyed values of the match server
 };
 
 class MatchServerTest : public ::testing::Test {
@@ -119,6 +123,79 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
     b.link->Disconnect();
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.disconnected.empty(); }));
     EXPECT_EQ(a.disconnected, std::vector<int>{2});
+    EXPECT_EQ(server_->Stop(), 0);
+}
+
+TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnPlace) {
+    Start({"--round-seconds", "1", "--restart-seconds", "1"});
+    Side a(port_), b(port_);
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 1200}));
+    ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 900}));
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
+    // The match data names the arena and each player's starting stats.
+    const auto& found = a.pushes.back().second;
+    EXPECT_EQ(found["matchData"]["pendingMatchData"]["Room"], 0);
+    EXPECT_EQ(found["matchData"]["PlayerStats"]["user-b"],
+              (nlohmann::json{{"Name", "Bob"},
+                              {"Kills", 0},
+                              {"Deaths", 0},
+                              {"Steals", 0},
+                              {"Assists", 0},
+                              {"Elo", 900},
+                              {"CurrentDivision", 0}}));
+    EXPECT_EQ(found["participants"][0]["scriptData"]["Elo"], 1200);
+
+    a.Join();
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.ready; }));
+    EXPECT_TRUE(a.fromServer.empty()) << "the round waits for every player";
+    b.Join();
+    auto ops = [](const Side& side) {
+        std::vector<int> list;
+        for (const auto& p : side.fromServer) list.push_back(p.OpCode);
+        return list;
+    };
+    auto has = [&](const Side& side, int op) {
+        const auto list = ops(side);
+        return std::find(list.begin(), list.end(), op) != list.end();
+    };
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return has(a, 207) && has(b, 207); }));
+    for (Side* side : {&a, &b}) {
+        const auto list = ops(*side);
+        ASSERT_GE(list.size(), 5u);
+        EXPECT_EQ(list[0], 204);
+        EXPECT_EQ(list[1], 203);
+        const auto end = std::find(list.begin(), list.end(), 205);
+        ASSERT_NE(end, list.end());
+        EXPECT_EQ(*(end - 1), 203) << "the round's last clock comes just before its end";
+        const auto& timer = side->fromServer[0];
+        EXPECT_EQ(timer.Sender, 0);
+        EXPECT_EQ(timer.Data->GetLong(2), 1000);
+        EXPECT_EQ(timer.Data->GetLong(3), 1000);
+        const auto& last = side->fromServer[static_cast<std::size_t>(end - list.begin() - 1)];
+        EXPECT_EQ(*last.Data->GetLong(1), *timer.Data->GetLong(1) + 1000);
+        const auto& result = side->fromServer[static_cast<std::size_t>(end - list.begin())];
+        EXPECT_EQ(result.Data->GetInt(1), 2);
+        EXPECT_EQ(result.Data->GetString(2), "user-a");
+        EXPECT_EQ(result.Data->GetInt(4), 1);
+        EXPECT_EQ(result.Data->GetString(5), "user-b");
+        EXPECT_EQ(result.Data->GetInt(7), 2);
+    }
+
+    // A respawn request: every peer hears where the asker comes in.
+    a.fromServer.clear();
+    b.fromServer.clear();
+    EXPECT_EQ(b.link->SendData(28, gs::DeliveryIntent::Reliable, gs::RTData(), {0}),
+              gs::IRTSession::kOk);
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return has(a, 28) && has(b, 28); }));
+    for (Side* side : {&a, &b}) {
+        for (const auto& p : side->fromServer) {
+            if (p.OpCode != 28) continue;
+            EXPECT_EQ(p.Data->GetString(1), "user-b");
+            EXPECT_NEAR(*p.Data->GetFloat(2), 0.0f, 1e-3f);
+            EXPECT_NEAR(*p.Data->GetFloat(3), 30.0f, 1e-3f);
+            EXPECT_NEAR(*p.Data->GetFloat(4), 180.0f, 1e-3f) << "facing the centre";
+        }
+    }
     EXPECT_EQ(server_->Stop(), 0);
 }
 

@@ -70,6 +70,32 @@ void MatchServer::Poll(std::uint32_t waitMs) {
         }
     }
     TimeOutWaiting();
+    if (ticker_) {
+        std::vector<std::string> ids;
+        for (auto& [id, m] : matches_) ids.push_back(id);
+        for (const auto& id : ids) {
+            auto it = matches_.find(id);
+            if (it != matches_.end() && it->second.AllJoined()) ticker_(it->second);
+        }
+    }
+}
+
+std::string MatchServer::Match::UserIdOf(int peerId) const {
+    for (const auto& seat : seats_) {
+        if (seat.peerId == peerId) return seat.userId;
+    }
+    return {};
+}
+
+std::vector<int> MatchServer::Match::Peers() const {
+    std::vector<int> peers;
+    for (const auto& seat : seats_) peers.push_back(seat.peerId);
+    return peers;
+}
+
+bool MatchServer::Match::AllJoined() const {
+    return !seats_.empty() &&
+           std::all_of(seats_.begin(), seats_.end(), [](const Seat& s) { return s.joined; });
 }
 
 void MatchServer::Handle(std::uint32_t connection, const match::Message& message) {
@@ -129,6 +155,7 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
     match::MatchFound found;
     found.matchId = made.id_;
     found.shortCode = m.shortCode;
+    found.room = matchesMade_++ % std::max(config_.rooms, 1);
     int peer = 0;
     for (std::size_t i : same) {
         Match::Seat seat;
@@ -137,8 +164,9 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         seat.displayName = waiting_[i].request.displayName;
         seat.token = platform::RandomHex(32);
         seat.peerId = ++peer;
+        seat.skill = waiting_[i].request.skill;
         made.seats_.push_back(seat);
-        found.players.push_back({seat.userId, seat.displayName, seat.peerId});
+        found.players.push_back({seat.userId, seat.displayName, seat.peerId, seat.skill});
     }
     for (auto it = same.rbegin(); it != same.rend(); ++it) waiting_.erase(waiting_.begin() + *it);
     engine::Log::Info("Match server: match " + made.id_ + " of " + m.shortCode + " for " +

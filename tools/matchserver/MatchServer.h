@@ -19,6 +19,7 @@ struct MatchServerConfig {
     std::size_t maxConnections = 64;
     std::size_t playersPerMatch = 2;
     std::chrono::seconds matchmakingWait{60};  // then the waiting player gets MatchNotFound
+    int rooms = 2;  // the arenas a match may be played in; the matches take them in turn
 };
 
 // Pairs players by short code and match group, numbers each match's peers from 1, relays the
@@ -43,6 +44,9 @@ public:
 
     // Scripts by op code; the arena's rules register theirs here.
     void SetScript(int opCode, Script script) { scripts_[opCode] = std::move(script); }
+    // Called on every poll for each match whose players have all joined.
+    using Ticker = std::function<void(Match&)>;
+    void SetTicker(Ticker ticker) { ticker_ = std::move(ticker); }
 
     // Handles what arrived within `waitMs` and the matchmaking that timed out.
     void Poll(std::uint32_t waitMs);
@@ -52,6 +56,12 @@ public:
         // Keyed values from peer 0 to the target peers (empty: every joined peer).
         void SendData(int opCode, const platform::gamesparks::RTData& data,
                       const std::vector<int>& targets);
+        const std::string& Id() const { return id_; }
+        // The backend user id of a peer; "" for a peer not in the match.
+        std::string UserIdOf(int peerId) const;
+        // The peers in seat order, and whether every seat has joined.
+        std::vector<int> Peers() const;
+        bool AllJoined() const;
 
     private:
         friend class MatchServer;
@@ -59,6 +69,7 @@ public:
             std::uint32_t connection = 0;
             std::string userId, displayName, token;
             int peerId = 0;
+            std::int32_t skill = 0;
             bool joined = false;
         };
         MatchServer* server_ = nullptr;
@@ -89,6 +100,8 @@ private:
     std::vector<Waiting> waiting_;
     std::map<std::string, Match> matches_;
     std::map<int, Script> scripts_;
+    Ticker ticker_;
+    int matchesMade_ = 0;
 };
 
 }  // namespace matchserver

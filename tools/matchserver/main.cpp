@@ -1,16 +1,19 @@
 // The match server: matchmaking and real-time sessions for the game processes on this machine.
 //
 //   saltreign_matchserver [--bind ADDR] [--port N] [--port-file FILE] [--players N]
-//                         [--wait-seconds N] [--max-connections N]
+//                         [--wait-seconds N] [--max-connections N] [--rooms N]
+//                         [--round-seconds N] [--restart-seconds N]
 //
 // Listens on 127.0.0.1:25020 unless told otherwise (port 0: the system chooses; --port-file
 // then receives the port, written whole). Runs until SIGTERM or SIGINT.
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "ArenaScripts.h"
 #include "MatchServer.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -35,6 +38,7 @@ bool Number(const char* text, long min, long max, long& out) {
 
 int main(int argc, char** argv) {
     matchserver::MatchServerConfig config;
+    matchserver::ArenaConfig arena;
     std::string portFile;
     // Options come in pairs: a name and its value.
     for (int i = 1; i < argc; i += 2) {
@@ -54,6 +58,12 @@ int main(int argc, char** argv) {
             config.matchmakingWait = std::chrono::seconds(n);
         } else if (ok && arg == "--max-connections" && (ok = Number(value, 1, 4000, n))) {
             config.maxConnections = static_cast<std::size_t>(n);
+        } else if (ok && arg == "--rooms" && (ok = Number(value, 1, 64, n))) {
+            config.rooms = static_cast<int>(n);
+        } else if (ok && arg == "--round-seconds" && (ok = Number(value, 1, 86400, n))) {
+            arena.round = std::chrono::seconds(n);
+        } else if (ok && arg == "--restart-seconds" && (ok = Number(value, 1, 86400, n))) {
+            arena.restart = std::chrono::seconds(n);
         } else {
             ok = false;
         }
@@ -66,6 +76,12 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, Stop);
 
     matchserver::MatchServer server(config);
+    matchserver::ArenaScripts scripts(arena, [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    });
+    scripts.Install(server);
     if (!server.Ok()) {
         std::cerr << "saltreign_matchserver: cannot listen on " << config.bindAddress << ":"
                   << config.port << "\n";

@@ -1,6 +1,6 @@
 // The loading screen's template: a canvas above every menu with the loading overlay (picture,
-// progress bar, spinner, animated label and a tip), the black cover shown before an advert and
-// the test-build marker. All three start hidden.
+// progress bar, spinner, animated label and a tip), the list of the players of a match being
+// loaded, the black cover shown before an advert and the test-build marker. All start hidden.
 #include "game/presentation/loading/LoadingScreen.h"
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/net/lobby/LobbyLoadingScreen.h"
 #include "game/presentation/loading/LoadingIcon.h"
 #include "game/presentation/loading/LoadingScreenImage.h"
 #include "game/presentation/loading/LoadingScreenTips.h"
@@ -39,11 +40,24 @@ engine::GameObject* Item(const std::string& name, engine::Transform* parent,
     return go;
 }
 
+// One row of the player list: name and rating.
+const engine::RegisterTemplate kLobbyEntry("UI/LobbyLoadingEntry", [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({700, 60});
+    auto* entry = root.AddComponent<Tindrel::Networking::LobbyLoadingEntry>();
+    auto* name =
+        Item("DisplayName", root.transform(), {-100, 0}, {500, 60})->AddComponent<engine::Text>();
+    auto* elo = Item("Elo", root.transform(), {280, 0}, {140, 60})->AddComponent<engine::Text>();
+    name->SetFontSize(36);
+    elo->SetFontSize(36);
+    entry->DisplayName = name;
+    entry->Elo = elo;
+});
+
 const engine::RegisterTemplate kLoadingScreen(
     "Singleton/LoadingScreen", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::Canvas>()->SetSortingOrder(1000);
-        auto* screen = root.AddComponent<LoadingScreen>();
+        auto* screen = root.AddComponent<Tindrel::Networking::LobbyLoadingScreen>();
 
         engine::GameObject* overlay = FullScreen("OverLay", root.transform());
         overlay->AddComponent<engine::RawImage>();
@@ -69,6 +83,11 @@ const engine::RegisterTemplate kLoadingScreen(
         tip->AddComponent<LoadingScreenTips>()->text = tip->AddComponent<engine::Text>();
         overlay->SetActive(false);
         screen->OverLay = overlay;
+
+        engine::GameObject* players = Item("LobbyOverLay", root.transform(), {0, 60}, {800, 480});
+        players->SetActive(false);
+        screen->LobbyOverLay = players;
+        screen->EntryPrefab = engine::Templates::Find("UI/LobbyLoadingEntry");
 
         engine::GameObject* black = FullScreen("BlackOverLay", root.transform());
         black->AddComponent<engine::Image>()->SetColor({0, 0, 0, 1});

@@ -59,8 +59,7 @@ ITransport& NetworkGameHandler::Transport() {
     if (mpc) return *mpc;
     switch (transportType) {
         case TransportType::GameSparks: {
-            auto backend =
-                BackendSlot() ? BackendSlot() : platform::PlatformServices::Shared().gameSparks;
+            auto backend = Backend();
             auto* startup = gameObject()->AddComponent<GameSparksStartup>();
             startup->backend = backend;
             mpc = GameSparksNetworkTransport::Realtime(backend);
@@ -80,8 +79,33 @@ void NetworkGameHandler::Start() {
 }
 
 void NetworkGameHandler::SwitchGameState(GameState newGameState) {
+    SetGameState(newGameState);
+    OnGameStateChanged(newGameState);
+}
+
+void NetworkGameHandler::SetGameState(GameState newGameState) {
     gs_ = newGameState;
     OnStateChanged.Invoke(newGameState);
+}
+
+void NetworkGameHandler::OnRoomConnectedSuccess() {
+    NetworkEvents::MatchStarted(Transport().GetSelf());
+    SwitchGameState(GameState::Spectator);
+}
+
+std::shared_ptr<platform::gamesparks::IGameSparks> NetworkGameHandler::Backend() const {
+    return BackendSlot() ? BackendSlot() : platform::PlatformServices::Shared().gameSparks;
+}
+
+void NetworkGameHandler::SelfDestruct() {
+    CleanUp();
+    if (auto* session = RealtimeSession()) session->Disconnect();
+    engine::Object::Destroy(gameObject());
+}
+
+platform::gamesparks::IRTSession* NetworkGameHandler::RealtimeSession() const {
+    auto backend = Backend();
+    return backend ? backend->RealtimeSession() : nullptr;
 }
 
 void NetworkGameHandler::CreateQuickGame(std::uint32_t maxOpponents, std::uint32_t skillLevel,

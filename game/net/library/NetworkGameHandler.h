@@ -12,10 +12,12 @@
 #include "game/net/library/AuthType.h"
 #include "game/net/library/ITransport.h"
 #include "game/net/library/ITransportListener.h"
+#include "game/net/library/NetworkArgument.h"
 
 namespace platform::gamesparks {
 class IGameSparks;
-}
+class IRTSession;
+}  // namespace platform::gamesparks
 
 namespace Tindrel::Networking {
 
@@ -82,14 +84,40 @@ public:
     ITransport& Transport();
 
     GameState gameState() const { return gs_; }
+    // Stores the state, tells the state listeners, then runs the handler's own reaction
+    // (OnGameStateChanged).
     void SwitchGameState(GameState newGameState);
+    // The state setter alone: the listeners hear it, the handler's own reaction does not run.
+    void SetGameState(GameState newGameState);
 
-    void CreateQuickGame(std::uint32_t maxOpponents, std::uint32_t skillLevel,
-                         std::uint32_t variant);
-    void CreateQuickGame(const std::string& match, std::uint32_t skillLevel);
-    void Authorize(bool silent, std::function<void(bool)> mAuthCallback, const std::string& uid,
-                   AuthType type);
-    void CleanUp();
+    // The player id of the local ship; "" here, the game's handlers know it.
+    virtual std::string LocalPlayersID() const { return {}; }
+    virtual void CreateQuickGame(std::uint32_t maxOpponents, std::uint32_t skillLevel,
+                                 std::uint32_t variant);
+    virtual void CreateQuickGame(const std::string& match, std::uint32_t skillLevel);
+    virtual void Authorize(bool silent, std::function<void(bool)> mAuthCallback,
+                           const std::string& uid, AuthType type);
+    // Ends the match: the registry's objects go, the room is left, the state is Aborted.
+    virtual void CleanUp();
+    // Leaves the match (CleanUp here).
+    virtual void Quit() { CleanUp(); }
+    // A message to the match server; the base sends nothing (the game's handler does). The
+    // values are those of the op code's layout, in order.
+    virtual void SendMessageToServer(int opCode, bool isReliable,
+                                     const std::vector<NetworkArgument>& data) {}
+    // Milliseconds since 1970 and the match clock in milliseconds; 0 in the base.
+    virtual std::int64_t GetTimeStamp() { return 0; }
+    virtual std::int64_t GetUniversalTimeStamp() { return 0; }
+    // Once the match scene is loaded and its arena set up: raises MatchStarted with the local
+    // participant, then switches to Spectator.
+    virtual void OnRoomConnectedSuccess();
+    // The backend the GameSparks transport is made over.
+    std::shared_ptr<platform::gamesparks::IGameSparks> Backend() const;
+    // Leaves the match and destroys the handler's object.
+    void SelfDestruct();
+    bool IsReady() { return Transport().IsReady(); }
+    bool IsAuthorized() { return Transport().IsAuthorized(); }
+    void ChangeDisplayName(const std::string& newName) { Transport().ChangeDisplayName(newName); }
 
     static bool IsNetworkGame();
     static bool IsConnected();
@@ -126,6 +154,10 @@ public:
 protected:
     void Ini() override {}
     void Start() override;
+    // The handler's own reaction to a state switch; nothing in the base.
+    virtual void OnGameStateChanged(GameState newGameState) {}
+    // The real-time session of the backend (none when the backend plays no matches).
+    platform::gamesparks::IRTSession* RealtimeSession() const;
 
 private:
     std::unique_ptr<ITransport> mpc;

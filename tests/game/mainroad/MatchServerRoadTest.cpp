@@ -1,10 +1,9 @@
-// Two game processes meet on the match server: each signs in through the match handler the
-// game's template makes, asks matchmaking on one short code, joins the match found and trades
-// peer bytes with the other. Then peer 1 makes a networked boat, sails it, hails it by a remote
-// call and destroys it; peer 2 sees its copy appear under the same id, follow, answer the call
-// and go. Each writes what it saw; the two views must agree.
-#include <sys/wait.h>
-#include <unistd.h>
+// Two game processes meet on the match server: each signs in through the networking library's
+// own match handler with its sign-in component (the game's handler, which the template makes,
+// goes on to the arena: MultiplayerRoadTest), asks matchmaking on one short code, joins the
+// match found and trades peer bytes with the other. Then peer 1 makes a networked boat, sails
+// it, hails it by a remote call and destroys it; peer 2 sees its copy appear under the same id,
+// follow, answer the call and go. Each writes what it saw; the two views must agree.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "RoadRun.h"
+#include "TwoGames.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/core/testing/ChildProcess.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/io/Settings.h"
@@ -77,17 +76,10 @@ bool Play(engine::EngineTestHarness& engine, F&& done, int seconds = 15) {
 
 // One game process: returns its view, or the step it stopped at.
 nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port, int tag) {
-    std::filesystem::create_directories(data);
-    std::ofstream(data / "settings.json")
-        << nlohmann::json{{"platform", {{"gamesparks", {{"match_server", {{"port", port}}}}}}}}
-               .dump();
+    road::WriteMatchServerPort(data, port);
     engine::EngineTestHarness engine;
     mainroad::PrepareRun(data, 7 + tag);
-    platform::ServiceContext context;
-    context.settings = engine::Settings::Load();
-    context.dispatcher = std::make_shared<platform::MainLoopDispatcher>();
-    auto backend = std::make_shared<platform::gamesparks::LocalGameSparks>(context);
-    NetworkGameHandler::SetBackend(backend);
+    auto backend = road::UseMatchBackend();
 
     nlohmann::json view = {{"seen", nlohmann::json::array()}};
     backend->AddMessageListener("MatchFoundMessage", [&](const platform::gamesparks::GSData& m) {
@@ -104,8 +96,9 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
             view["seen"].push_back({{"from", sender}, {"bytes", bytes}});
         });
 
-    NetworkGameHandler* handler = NetworkGameHandler::Instance();
-    auto* login = handler->gameObject()->GetComponent<LoginHandler>();
+    auto* holder = engine::GameObject::Create("NetworkGameHandler");
+    NetworkGameHandler* handler = holder->AddComponent<NetworkGameHandler>();
+    auto* login = holder->AddComponent<LoginHandler>();
     if (!login) return {{"stopped", "no sign-in component"}};
     if (!Play(engine, [&] { return handler->Transport().IsReady(); }))
         return {{"stopped", "ready"}};
@@ -188,36 +181,9 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
 
 TEST(MatchServerRoadTest, TwoGamesMeetAsPeersOneAndTwoTradeBytesAndSeeOneBoat) {
     engine::TempFolder dir{"matchroad"};
-    const auto portFile = dir.path() / "port";
-    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
-                                {"--port", "0", "--port-file", portFile.string()});
-    const std::string port = engine::ChildProcess::WaitForFile(portFile);
-    ASSERT_FALSE(port.empty()) << "the match server did not start";
-
-    std::vector<pid_t> children;
-    for (int side = 0; side < 2; ++side) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const auto data = dir.path() / ("game" + std::to_string(side));
-            const auto view = PlayOneSide(data, static_cast<std::uint16_t>(std::stoi(port)), side);
-            std::ofstream(dir.path() / ("view" + std::to_string(side) + ".json")) << view.dump();
-            _exit(view.contains("stopped") ? 1 : 0);
-        }
-        children.push_back(child);
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status)) << "a game process crashed";
-    }
-    nlohmann::json views[2];
-    for (int side = 0; side < 2; ++side) {
-        std::ifstream in(dir.path() / ("view" + std::to_string(side) + ".json"));
-        views[side] = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_TRUE(views[side].is_object());
-        ASSERT_FALSE(views[side].contains("stopped")) << views[side].dump();
-    }
-    EXPECT_EQ(server.Stop(), 0);
+    const auto games = road::RunTwoGames(dir.path(), {}, PlayOneSide);
+    ASSERT_TRUE(games.ok);
+    const auto& views = games.views;
 
     // One match, the same two participants, peers 1 and 2, each seeing the other's bytes.
     EXPECT_FALSE(views[0]["match"].get<std::string>().empty());

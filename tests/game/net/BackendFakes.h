@@ -38,9 +38,18 @@ public:
         sent.push_back({opCode, intent, {bytes.begin(), bytes.end()}, targets});
         return 0;
     }
-    int SendData(int, gs::DeliveryIntent, const gs::RTData&, const std::vector<int>&) override {
+    int SendData(int opCode, gs::DeliveryIntent intent, const gs::RTData& data,
+                 const std::vector<int>& targets) override {
+        sentData.push_back({opCode, intent, data, targets});
         return 0;
     }
+    struct SentData {
+        int opCode;
+        gs::DeliveryIntent intent;
+        gs::RTData data;
+        std::vector<int> targets;
+    };
+    std::vector<SentData> sentData;
 
     std::string configuredWith;
     Handlers handlers;

@@ -1,0 +1,198 @@
+// The multiplayer places: the lobby, the arenas and the match's shared scene.
+//
+//   MultiplayerStartScene  the lobby: the matchmaking screen with one menu per match state
+//                          ("Lobby", "Searching", "LoadingMatch", "SearchFailed")
+//   Multiplayer_Islands,   the arenas: the sea, a camera over it and the arena component that
+//   Multiplayer_Tropical   makes the local player's ship
+//   NetworkEssentials      beside every arena: the registry of networked objects and the match's
+//                          menus "ScoreScreen" (with the respawn control) and "VictoryScreen"
+//                          (with the way back to the lobby)
+//   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
+//                          synchronised
+#include <memory>
+#include <string>
+
+#include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShapeMeshes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/net/library/NetworkEntities.h"
+#include "game/net/library/NetworkEntity.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "game/net/library/SyncTransform.h"
+#include "game/net/lobby/MatchMakerUI.h"
+#include "game/net/match/NetworkArena.h"
+#include "game/net/match/NetworkPlayerShip.h"
+#include "game/net/match/ScoreScreen.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UIButton.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+namespace ui = content::ui;
+namespace net = Tindrel::Networking;
+
+constexpr const char* kShip = "Multiplayer/NetworkShip";
+
+Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
+                               const char* label) {
+    GameObject* go = ui::Box(name, parent, at, {480, 120});
+    go->AddComponent<engine::Image>()->SetColor({0.2f, 0.3f, 0.5f, 1.0f});
+    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
+    button->rect = go->GetComponent<engine::RectTransform>();
+    engine::Text* text = ui::TextBox("Label", go->transform(), {0, 0}, {480, 120}, 40, label);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    button->SetTextComponent(text);
+    return button;
+}
+
+// A full-screen menu page, hidden until its menu opens.
+GameObject* Page(Quorvale::UI::MenuManager& menus, GameObject& canvas, const char* id,
+                 const char* title) {
+    GameObject* page = ui::Box(id, canvas.transform(), {0, 0},
+                               {content::BattleCanvas::kWidth, content::BattleCanvas::kHeight});
+    page->AddComponent<engine::Image>()->SetColor({0.04f, 0.09f, 0.15f, 0.85f});
+    engine::Text* heading =
+        ui::TextBox("Title", page->transform(), {0, 380}, {1400, 120}, 72, title);
+    heading->SetAlignment(engine::TextAnchor::MiddleCenter);
+    page->SetActive(false);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->MenuRect = page;
+    menus.Menus.push_back(record);
+    return page;
+}
+
+GameObject* Canvas(const char* name, GameObject* root, const char* startupMenu) {
+    GameObject* canvas = GameObject::Create(name, root->transform());
+    canvas->SetActive(false);
+    content::BattleCanvas::Make(*canvas);
+    canvas->AddComponent<Quorvale::UI::MenuManager>()->StartupMenu = startupMenu;
+    return canvas;
+}
+
+const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
+    root.AddComponent<net::SyncTransform>();  // the networked object, its transform synchronised
+    root.AddComponent<net::NetworkPlayerShip>();
+    GameObject* hull = GameObject::Create("MatchHull", root.transform());
+    hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
+    hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 1.0f));
+    hull->AddComponent<engine::MeshRenderer>();
+});
+
+void BuildLobby(engine::Scene) {
+    GameObject* root = GameObject::Create("MultiplayerLobby");
+    root->SetActive(false);
+    root->AddComponent<engine::EventSystem>();
+    auto* camera =
+        GameObject::Create("LobbyCamera", root->transform())->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.043f, 0.086f, 0.149f, 1.0f));
+    GameObject* canvas = Canvas("LobbyCanvas", root, "Lobby");
+    auto* menus = canvas->GetComponent<Quorvale::UI::MenuManager>();
+
+    auto* screen = root->AddComponent<net::MatchMakerUI>();
+    screen->SettingUpScreen = "Searching";
+    screen->LoadingGameScreen = "LoadingMatch";
+    screen->SetupFailedScreen = "SearchFailed";
+    screen->NetworkGameManager = engine::Templates::Find("Singleton/NetworkGameHandler");
+    const engine::Ref<net::MatchMakerUI> lobby(screen);
+
+    GameObject* main = Page(*menus, *canvas, "Lobby", "MULTIPLAYER");
+    screen->DisplayName = ui::TextBox("DisplayName", main->transform(), {0, 260}, {1000, 70}, 40);
+    Button("FindMatch", main->transform(), {0, 40}, "FIND A MATCH")
+        ->onClick.AddListener(main, [lobby] {
+            if (auto* l = lobby.Get()) l->StartMatchMaking(0);
+        });
+    Button("BackToHarbour", main->transform(), {0, -360}, "HARBOUR")
+        ->onClick.AddListener(main, [lobby] {
+            if (auto* l = lobby.Get()) l->BackToMenu();
+        });
+
+    GameObject* searching = Page(*menus, *canvas, "Searching", "LOOKING FOR PLAYERS");
+    Button("Cancel", searching->transform(), {0, -360}, "CANCEL")
+        ->onClick.AddListener(searching, [lobby] {
+            if (auto* l = lobby.Get()) l->CancelMatchMaking();
+            if (auto* m = Quorvale::UI::MenuManager::Instance()) m->OpenMenu("Lobby", true, true);
+        });
+    Page(*menus, *canvas, "LoadingMatch", "SETTING SAIL");
+    GameObject* failed = Page(*menus, *canvas, "SearchFailed", "NO MATCH FOUND");
+    Button("Back", failed->transform(), {0, -360}, "BACK")->onClick.AddListener(failed, [] {
+        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->OpenMenu("Lobby", true, true);
+    });
+    canvas->SetActive(true);
+    root->SetActive(true);
+}
+
+void BuildArena(engine::Scene scene) {
+    GameObject* root = GameObject::Create(scene.name());
+    root->SetActive(false);
+    GameObject* sea = GameObject::Create("Water", root->transform());
+    sea->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Plane(400.0f));
+    sea->AddComponent<engine::MeshRenderer>();
+    GameObject* eye = GameObject::Create("ArenaCamera", root->transform());
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});
+    eye->transform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
+    eye->AddComponent<engine::Camera>();
+    auto* arena =
+        GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
+    arena->playerPrefab = engine::Templates::Find(kShip);
+    root->SetActive(true);
+}
+
+void BuildNetworkEssentials(engine::Scene) {
+    GameObject* root = GameObject::Create("NetworkEssentials");
+    root->SetActive(false);
+    root->AddComponent<engine::EventSystem>();
+    root->AddComponent<net::NetworkEntities>()->networkPrefabs = {engine::Templates::Find(kShip)};
+    GameObject* canvas = Canvas("MatchCanvas", root, "");
+    auto* menus = canvas->GetComponent<Quorvale::UI::MenuManager>();
+
+    // The score screen listens for the round's end while its page is hidden.
+    auto* scores = canvas->AddComponent<net::ScoreScreen>();
+    const engine::Ref<net::ScoreScreen> board(scores);
+    GameObject* page = Page(*menus, *canvas, "ScoreScreen", "SCORES");
+    scores->Rows = ui::TextBox("Rows", page->transform(), {0, 80}, {1200, 420}, 40);
+    Button("Respawn", page->transform(), {0, -360}, "SET SAIL")->onClick.AddListener(page, [board] {
+        if (auto* b = board.Get()) b->Respawn();
+    });
+    menus->Menus.back()->MenuOpen.AddListener(page, [board] {
+        if (auto* b = board.Get()) b->OnOpen();
+    });
+
+    GameObject* victory = Page(*menus, *canvas, "VictoryScreen", "ROUND OVER");
+    Button("Quit", victory->transform(), {0, -360}, "LEAVE")->onClick.AddListener(victory, [] {
+        if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
+    });
+    canvas->SetActive(true);
+    root->SetActive(true);
+}
+
+struct MultiplayerScenes {
+    MultiplayerScenes() {
+        engine::SceneBuilders::Register("MultiplayerStartScene", BuildLobby);
+        engine::SceneBuilders::Register("Multiplayer_Islands", BuildArena);
+        engine::SceneBuilders::Register("Multiplayer_Tropical", BuildArena);
+        engine::SceneBuilders::Register("NetworkEssentials", BuildNetworkEssentials);
+    }
+};
+
+const MultiplayerScenes registration;
+
+}  // namespace

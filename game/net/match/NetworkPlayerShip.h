@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector3.h"
+#include "game/ships/core/ServerMessageData.h"
+
+namespace Tindrel::Networking {
+
+// One ship of a match, in the least form the match handlers need (its sailing, firing and
+// status effects come with the match spine: the match event hub, the match messages, the match
+// controller). It sits beside the ship's networked object, whose owner and id it reports, and
+// announces itself to the match's event hub when the registry registers it.
+class NetworkPlayerShip : public engine::Behaviour {
+public:
+    bool alive = false;  // false until its first spawn place
+
+    // The owner's backend user id; "" without an owner.
+    std::string GetPlayerID() const;
+    // The networked object's id.
+    std::string GetNetworkID() const;
+    // True for the ship this device controls.
+    bool IsMaster() const;
+    // A position message (op 25): local x at key 5, local z at key 6, heading at key 7.
+    void OnSync(const ServerMessageData& data);
+    // Places the ship at (x, 0, z), turns it to heading y in degrees and brings it to life.
+    void OnSpawn(engine::Vector3 data);
+    // The registry has registered the ship's networked object.
+    void NetworkAwake();
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Tindrel::Networking

@@ -1,0 +1,102 @@
+#pragma once
+
+// Two game processes on one match server: each is forked, plays its side and writes its view
+// (a JSON object; "stopped" names the step it stopped at); the test reads both views back.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/testing/ChildProcess.h"
+#include "engine/io/Settings.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "platform/common/Dispatcher.h"
+#include "platform/gamesparks/LocalGameSparks.h"
+
+namespace road {
+
+// A game's data folder whose settings name the match server's port (before the run starts).
+inline void WriteMatchServerPort(const std::filesystem::path& data, std::uint16_t port) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "settings.json")
+        << nlohmann::json{{"platform", {{"gamesparks", {{"match_server", {{"port", port}}}}}}}}
+               .dump();
+}
+
+// The run's backend over the data folder's settings, for the match handler (once the run has
+// started in that folder).
+inline std::shared_ptr<platform::gamesparks::LocalGameSparks> UseMatchBackend() {
+    platform::ServiceContext context;
+    context.settings = engine::Settings::Load();
+    context.dispatcher = std::make_shared<platform::MainLoopDispatcher>();
+    auto backend = std::make_shared<platform::gamesparks::LocalGameSparks>(context);
+    Tindrel::Networking::NetworkGameHandler::SetBackend(backend);
+    return backend;
+}
+
+// Starts the match server program (`serverArgs` after its port options), then runs
+// `play(data folder, port, side)` in each child, and stops the server. The views come back in
+// side order; `ok` is false (and the failures are reported) when the server did not start or
+// stop cleanly, or a child crashed, wrote no view or stopped.
+struct TwoGames {
+    std::array<nlohmann::json, 2> views;
+    bool ok = true;
+};
+
+inline TwoGames RunTwoGames(
+    const std::filesystem::path& dir, const std::vector<std::string>& serverArgs,
+    const std::function<nlohmann::json(const std::filesystem::path&, std::uint16_t, int)>& play) {
+    TwoGames games;
+    const auto portFile = dir / "port";
+    std::vector<std::string> args{"--port", "0", "--port-file", portFile.string()};
+    args.insert(args.end(), serverArgs.begin(), serverArgs.end());
+    engine::ChildProcess server(SALTREIGN_MATCHSERVER, args);
+    const std::string text = engine::ChildProcess::WaitForFile(portFile);
+    if (text.empty()) {
+        ADD_FAILURE() << "the match server did not start";
+        games.ok = false;
+        return games;
+    }
+    const auto port = static_cast<std::uint16_t>(std::stoi(text));
+    std::vector<pid_t> children;
+    for (int side = 0; side < 2; ++side) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const auto view = play(dir / ("game" + std::to_string(side)), port, side);
+            std::ofstream(dir / ("view" + std::to_string(side) + ".json")) << view.dump();
+            _exit(view.contains("stopped") ? 1 : 0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "a game process crashed";
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::ifstream in(dir / ("view" + std::to_string(side) + ".json"));
+        games.views[side] = nlohmann::json::parse(in, nullptr, false);
+        if (!games.views[side].is_object() || games.views[side].contains("stopped")) {
+            ADD_FAILURE() << "side " << side << ": " << games.views[side].dump();
+            games.ok = false;
+        }
+    }
+    if (server.Stop() != 0) {
+        ADD_FAILURE() << "the match server did not stop cleanly";
+        games.ok = false;
+    }
+    return games;
+}
+
+}  // namespace road
