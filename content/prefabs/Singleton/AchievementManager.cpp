@@ -94,12 +94,12 @@ const OpenTreasureChestData::ChestCategory kNormal{"Normal", {}};
 const OpenTreasureChestData::ChestCategory kRare{"Rare", {"Rare", "Epic", "Legendary"}};
 
 std::vector<std::shared_ptr<AchievementData>> Permanent() {
-    auto ships = Achievement("DestroyShips", {Kills(10, Factions::None, 250),
-                                              Kills(25, Factions::None, 500),
-                                              Kills(50, Factions::None, 1000)});
-    auto waves = Achievement("EndlessWaves", {Fixed<PlayEndlessData>(3, 300),
-                                              Fixed<PlayEndlessData>(10, 600),
-                                              Fixed<PlayEndlessData>(25, 1200)});
+    auto ships =
+        Achievement("DestroyShips", {Kills(10, Factions::None, 250), Kills(25, Factions::None, 500),
+                                     Kills(50, Factions::None, 1000)});
+    auto waves = Achievement("EndlessWaves",
+                             {Fixed<PlayEndlessData>(3, 300), Fixed<PlayEndlessData>(10, 600),
+                              Fixed<PlayEndlessData>(25, 1200)});
     auto chests = Achievement("FindChests", {Chests(5, {kNormal}, 300), Chests(15, {kNormal}, 600),
                                              Chests(30, {kNormal}, 1200)});
     auto checklist = Level<CompleteAchievementsData>(2500);
@@ -122,20 +122,19 @@ std::vector<std::shared_ptr<AchievementData>> Permanent() {
         Achievement("UpgradeCards", {Fixed<CollectUpgradeCardsData>(5, 300),
                                      Fixed<CollectUpgradeCardsData>(20, 900)}),
         Achievement("CollectResources", {cargo, moreCargo}),
-        Achievement("MoneyTrading", {Fixed<MoneyTradingData>(1000, 200),
-                                     Fixed<MoneyTradingData>(5000, 600),
-                                     Fixed<MoneyTradingData>(20000, 1500)}),
-        Achievement("FinishQuests", {Fixed<CompleteQuestData>(3, 300),
-                                     Fixed<CompleteQuestData>(10, 800),
-                                     Fixed<CompleteQuestData>(25, 1500)}),
-        Achievement("UpgradeBuildings", {Fixed<UpgradeBuildingsData>(3, 500),
-                                         Fixed<UpgradeBuildingsData>(10, 1500)}),
+        Achievement("MoneyTrading",
+                    {Fixed<MoneyTradingData>(1000, 200), Fixed<MoneyTradingData>(5000, 600),
+                     Fixed<MoneyTradingData>(20000, 1500)}),
+        Achievement("FinishQuests",
+                    {Fixed<CompleteQuestData>(3, 300), Fixed<CompleteQuestData>(10, 800),
+                     Fixed<CompleteQuestData>(25, 1500)}),
+        Achievement("UpgradeBuildings",
+                    {Fixed<UpgradeBuildingsData>(3, 500), Fixed<UpgradeBuildingsData>(10, 1500)}),
         Achievement("BuyShips", {Fixed<BuyShipData>(1, 500), Fixed<BuyShipData>(3, 1500)}),
         Achievement("AllRounder", {checklist}),
         Achievement("ChristmasPresents", {Fixed<OpenChristmasTreePresentData>(5, 500)},
                     {"christmas"}),
-        Achievement("ChristmasBeacons",
-                    {[] {
+        Achievement("ChristmasBeacons", {[] {
                         auto beacons = Level<BeaconsPresentsData>(500);
                         beacons->Amount = 5;
                         beacons->Type = TreasureHuntType::Christmas;

@@ -38,8 +38,8 @@ bool AchievementCondition::CanClaim() const {
 }
 
 QuestRewardList AchievementCondition::GetRewards() const {
-    QuestRewardList own = AchievementData ? AchievementData->GetRewards(CurrentStar)
-                                          : QuestRewardList();
+    QuestRewardList own =
+        AchievementData ? AchievementData->GetRewards(CurrentStar) : QuestRewardList();
     if (!own.empty()) return own;
     // Without rewards of its own the level pays a random reward, and nothing when there is none.
     std::shared_ptr<QuestReward> random = AchievementManager::GetReward(RandomRewardIndex);
@@ -54,18 +54,19 @@ void AchievementCondition::Claim(engine::Vector3 UILocation, std::function<void(
     // The rewards are paid one after another; merging chests into one treasure-room visit
     // comes with reward kinds, claim chains and the treasure-room gateway.
     std::shared_ptr<AchievementCondition> self = shared_from_this();
-    RewardHelper::ClaimRewards(GetRewards(), UILocation, [self, onComplete = std::move(onComplete)] {
-        std::shared_ptr<AchievementCondition> next = self;
-        if (AchievementManager* owner = self->SettlementAchievementManager) {
-            next = owner->UpdateAchievement(*self, self->CurrentStar + 1, self->IsDaily);
-        }
-        if (self->OnClaim.Count() > 0) {
-            self->OnClaim.Invoke(next.get());
-            self->OnClaim.Clear();
-        }
-        self->OnAchievementClaimed.Invoke(self.get());
-        if (onComplete) onComplete();
-    });
+    RewardHelper::ClaimRewards(
+        GetRewards(), UILocation, [self, onComplete = std::move(onComplete)] {
+            std::shared_ptr<AchievementCondition> next = self;
+            if (AchievementManager* owner = self->SettlementAchievementManager) {
+                next = owner->UpdateAchievement(*self, self->CurrentStar + 1, self->IsDaily);
+            }
+            if (self->OnClaim.Count() > 0) {
+                self->OnClaim.Invoke(next.get());
+                self->OnClaim.Clear();
+            }
+            self->OnAchievementClaimed.Invoke(self.get());
+            if (onComplete) onComplete();
+        });
 }
 
 void AchievementCondition::OnEnable() {
@@ -89,19 +90,33 @@ namespace {
 
 void Attach(AchievementCondition& record, ::SceneState state) {
     switch (state) {
-        case ::SceneState::Hub: record.OnEnableHub(); break;
-        case ::SceneState::MissionMap: record.OnEnableMissionMap(); break;
-        case ::SceneState::BattleMap: record.OnEnableBattleMap(); break;
-        default: break;
+        case ::SceneState::Hub:
+            record.OnEnableHub();
+            break;
+        case ::SceneState::MissionMap:
+            record.OnEnableMissionMap();
+            break;
+        case ::SceneState::BattleMap:
+            record.OnEnableBattleMap();
+            break;
+        default:
+            break;
     }
 }
 
 void Detach(AchievementCondition& record, ::SceneState state) {
     switch (state) {
-        case ::SceneState::Hub: record.OnDisableHub(); break;
-        case ::SceneState::MissionMap: record.OnDisableMissionMap(); break;
-        case ::SceneState::BattleMap: record.OnDisableBattleMap(); break;
-        default: break;
+        case ::SceneState::Hub:
+            record.OnDisableHub();
+            break;
+        case ::SceneState::MissionMap:
+            record.OnDisableMissionMap();
+            break;
+        case ::SceneState::BattleMap:
+            record.OnDisableBattleMap();
+            break;
+        default:
+            break;
     }
 }
 

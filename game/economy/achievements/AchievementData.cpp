@@ -10,8 +10,8 @@ std::string AchievementData::Title() const {
     return engine::LocalizationManager::GetTranslation(_title);
 }
 
-std::shared_ptr<Quorvale::Achievements::AchievementConditionData> AchievementData::GetAchievementCondition(
-    int level) const {
+std::shared_ptr<Quorvale::Achievements::AchievementConditionData>
+AchievementData::GetAchievementCondition(int level) const {
     if (_achievementConditionData.empty()) return nullptr;
     return _achievementConditionData[std::clamp(level, 0, Levels() - 1)];
 }
@@ -26,8 +26,7 @@ QuestRewardList AchievementData::GetRewards(int level) const {
     return data ? data->Rewards : QuestRewardList();
 }
 
-std::shared_ptr<AchievementCondition> AchievementData::GetNewAchievementCondition(
-    int level) const {
+std::shared_ptr<AchievementCondition> AchievementData::GetNewAchievementCondition(int level) const {
     auto data = GetAchievementCondition(level);
     return data ? data->GetNewAchievementCondition() : nullptr;
 }

@@ -16,9 +16,9 @@ namespace Quorvale::Achievements {
 // banners and badges, and the harbour town's small components.
 class AchievementData : public engine::ContentRecord {
 public:
-    std::string _title;            // localisation term of the title
-    bool CanBeRandomized = true;   // daily catalogue: drawn (true) or in every daily set
-    std::string _achievementId;    // saved records are matched by it
+    std::string _title;           // localisation term of the title
+    bool CanBeRandomized = true;  // daily catalogue: drawn (true) or in every daily set
+    std::string _achievementId;   // saved records are matched by it
     std::vector<std::string> RemoteConfigKey;  // all must read true for it to be active
     std::vector<std::shared_ptr<Quorvale::Achievements::AchievementConditionData>>
         _achievementConditionData;

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/serial/Json.h"
 #include "engine/serial/TypeRegistry.h"
+#include "game/economy/achievements/ConditionKinds.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
@@ -62,6 +62,14 @@ void SwitchOff(std::optional<AchievementConditionList>& list) {
         if (record) record->SetActive(false);
 }
 
+// Switches the list off and keeps its records in `retired` for the rest of the frame.
+void Retire(std::optional<AchievementConditionList>& list,
+            std::vector<AchievementConditionList>& retired) {
+    SwitchOff(list);
+    if (list) retired.push_back(std::move(*list));
+    list.reset();
+}
+
 // The class of a definition's level-0 data; none without levels.
 const std::type_info* FirstLevelClass(const AchievementData& data) {
     auto level = data.GetAchievementCondition(0);
@@ -78,7 +86,6 @@ void AchievementManager::Ini() {
 }
 
 void AchievementManager::OnDestroy() {
-    Singleton<AchievementManager>::OnDestroy();
     Quorvale::RemoteConfig::RemoteConfig::RemoveFetch(this, &AchievementManager::Fetch);
     SecurePlayerPrefs::OnDataLoaded.Remove(this, &AchievementManager::OnDataLoaded);
     // The records stop listening with their owner.
@@ -88,6 +95,8 @@ void AchievementManager::OnDestroy() {
             for (const auto& record : **list)
                 if (record) record->SettlementAchievementManager = nullptr;
     }
+    retired_.clear();
+    Singleton<AchievementManager>::OnDestroy();
 }
 
 void AchievementManager::ResetForTests() {
@@ -96,6 +105,7 @@ void AchievementManager::ResetForTests() {
     OnAchievementClaim.Clear();
     OnNewDailyAchievementUpdate.Clear();
     clock_ = nullptr;
+    ResetDraws();
 }
 
 std::int64_t AchievementManager::Now() {
@@ -109,7 +119,13 @@ std::shared_ptr<AchievementCondition> AchievementManager::GetAchievementConditio
     const std::string& id) {
     AchievementManager* manager = Instance();
     manager->Load(false);
-    for (const auto& record : *manager->_achievementConditions)
+    return manager->FindAchievementCondition(id);
+}
+
+std::shared_ptr<AchievementCondition> AchievementManager::FindAchievementCondition(
+    const std::string& id) const {
+    if (!_achievementConditions) return nullptr;
+    for (const auto& record : *_achievementConditions)
         if (record && record->AchievementId == id) return record;
     return nullptr;
 }
@@ -145,11 +161,10 @@ std::shared_ptr<QuestReward> AchievementManager::GetReward(int index) {
 
 void AchievementManager::Load(bool forceLoad) {
     if (_achievementConditions && !forceLoad) return;
-    SwitchOff(_achievementConditions);
+    Retire(_achievementConditions, retired_);
     // The daily list read before stays off and unwritten while the permanent records are
     // rebuilt (their switching on may save), so the store keeps the daily set it now holds.
-    SwitchOff(_dailyAchievementsCondition);
-    _dailyAchievementsCondition.reset();
+    Retire(_dailyAchievementsCondition, retired_);
 
     AchievementConditionList permanent =
         FromText(SecurePlayerPrefs::GetString(kAchievementDataKey, ""));
@@ -176,7 +191,6 @@ void AchievementManager::Load(bool forceLoad) {
         if (made) record->FirstTimeCreated();
     }
 
-    SwitchOff(_dailyAchievementsCondition);
     AchievementConditionList daily =
         FromText(SecurePlayerPrefs::GetString(kDailyAchievementDataKey, ""));
     std::erase_if(daily, [this](const std::shared_ptr<AchievementCondition>& record) {
@@ -195,9 +209,10 @@ void AchievementManager::Load(bool forceLoad) {
 
 void AchievementManager::Save() {
     if (_dailyAchievementsCondition)
-        SecurePlayerPrefs::SetString(kDailyAchievementDataKey, ToText(*_dailyAchievementsCondition));
-    SecurePlayerPrefs::SetString(kAchievementDataKey,
-                                 ToText(_achievementConditions.value_or(AchievementConditionList())));
+        SecurePlayerPrefs::SetString(kDailyAchievementDataKey,
+                                     ToText(*_dailyAchievementsCondition));
+    SecurePlayerPrefs::SetString(
+        kAchievementDataKey, ToText(_achievementConditions.value_or(AchievementConditionList())));
     SecurePlayerPrefs::Save();
 }
 
@@ -210,9 +225,10 @@ void AchievementManager::ConstructAchievement(
     record.SettlementAchievementManager = this;
     record.AchievementData = achievementData;
     record.RandomRewardIndex =
-        RandomReward.empty() ? 0 : engine::Random::Range(0, static_cast<int>(RandomReward.size()));
+        RandomReward.empty() ? 0 : DrawAmount(0, static_cast<int>(RandomReward.size()));
     if (!record.HasLevelData()) {
-        engine::Log::Error("Achievement '" + record.AchievementId + "' has no data of its kind at level " +
+        engine::Log::Error("Achievement '" + record.AchievementId +
+                           "' has no data of its kind at level " +
                            std::to_string(record.CurrentStar) + ": the level cannot be claimed");
     }
     if (record.IsComplete()) return;
@@ -225,7 +241,7 @@ void AchievementManager::ConstructAchievement(
 // ---- the daily set ----
 
 void AchievementManager::GenerateDailyAchievements() {
-    SwitchOff(_dailyAchievementsCondition);
+    Retire(_dailyAchievementsCondition, retired_);
     _dailyAchievementsCondition = AchievementConditionList();
 
     std::vector<std::shared_ptr<Quorvale::Achievements::AchievementData>> candidates;
@@ -246,7 +262,7 @@ void AchievementManager::GenerateDailyAchievements() {
     for (int i = 0; i < MaxDailyAchievements; ++i) {
         if (candidates.empty()) break;
         const int count = static_cast<int>(candidates.size());
-        const int r = engine::Random::Range(0, count);
+        const int r = DrawAmount(0, count);
         std::shared_ptr<Quorvale::Achievements::AchievementData> pick =
             candidates[std::min(r, count - 1)];
         // One drawn achievement per kind: every candidate of the pick's level-0 class goes.
@@ -263,6 +279,7 @@ void AchievementManager::GenerateDailyAchievements() {
 }
 
 void AchievementManager::Update() {
+    retired_.clear();
     if (_dailyAchievementsCondition && !_dailyAchievementsCondition->empty() &&
         _dailyAchievementsCondition->front()->DailyEndTime < Now()) {
         GenerateDailyAchievements();
@@ -275,7 +292,8 @@ void AchievementManager::Update() {
 std::shared_ptr<AchievementCondition> AchievementManager::UpdateAchievement(
     AchievementCondition& achievementCondition, int starLvl, bool isDaily) {
     Load(false);
-    AchievementConditionList& list = isDaily ? *_dailyAchievementsCondition : *_achievementConditions;
+    AchievementConditionList& list =
+        isDaily ? *_dailyAchievementsCondition : *_achievementConditions;
     std::shared_ptr<AchievementCondition> next;
     const auto& data = achievementCondition.AchievementData;
     if (data && starLvl < data->Levels()) {

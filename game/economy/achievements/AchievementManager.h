@@ -56,6 +56,13 @@ public:
     static std::shared_ptr<QuestReward> GetReward(int index);
 
     // ---- operations ----
+    // The permanent record of a definition's id among the records held now; none when there
+    // is none (nothing is loaded).
+    std::shared_ptr<AchievementCondition> FindAchievementCondition(const std::string& id) const;
+    // The daily records held now (a copy; empty before the first load).
+    AchievementConditionList DailyRecords() const {
+        return _dailyAchievementsCondition.value_or(AchievementConditionList());
+    }
     virtual void Load(bool forceLoad);
     virtual void Save();
     virtual void GenerateDailyAchievements();
@@ -89,6 +96,9 @@ private:
     void OnDataLoaded() { Load(true); }
 
     static inline std::function<std::int64_t()> clock_;
+    // Records replaced while an event they listen to may still be raised: a raise walks the
+    // handler list it started with, so they live on until the next frame.
+    std::vector<AchievementConditionList> retired_;
 };
 
 // Registers the record kinds with the save serialiser's closed registry (idempotent).

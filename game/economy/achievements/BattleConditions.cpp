@@ -56,12 +56,12 @@ void DashCondition::OnSkillUsed(SpecialType type) {
 std::string DestroyLegendaryShipData::Description() const {
     return Localize("Easter/Challenge4Description");
 }
-std::shared_ptr<AchievementCondition> DestroyLegendaryShipData::GetNewAchievementCondition()
-    const {
+std::shared_ptr<AchievementCondition> DestroyLegendaryShipData::GetNewAchievementCondition() const {
     return Make<DestroyLegendaryShipCondition>();
 }
 void DestroyLegendaryShipCondition::OnEnableBattleMap() {
-    EventManager::OnLegendaryDestroyed.Add(this, &DestroyLegendaryShipCondition::OnLegendaryDestroyed);
+    EventManager::OnLegendaryDestroyed.Add(this,
+                                           &DestroyLegendaryShipCondition::OnLegendaryDestroyed);
 }
 void DestroyLegendaryShipCondition::OnDisableBattleMap() {
     EventManager::OnLegendaryDestroyed.Remove(this,
@@ -82,7 +82,8 @@ std::shared_ptr<AchievementCondition> DestroyShipWithMortarData::GetNewAchieveme
     return Make<DestroyShipWithMortarCondition>();
 }
 void DestroyShipWithMortarCondition::OnEnableBattleMap() {
-    EventManager::OnEnemyKilled.Add(this, &DestroyShipWithMortarCondition::EventManager_OnEnemyKilled);
+    EventManager::OnEnemyKilled.Add(this,
+                                    &DestroyShipWithMortarCondition::EventManager_OnEnemyKilled);
 }
 void DestroyShipWithMortarCondition::OnDisableBattleMap() {
     EventManager::OnEnemyKilled.Remove(this,
@@ -111,8 +112,8 @@ std::shared_ptr<AchievementCondition> KillAchievementData::GetNewAchievementCond
 }
 void KillCondition::FirstTimeCreated() {
     if (auto data = LevelData())
-        maxAmount = data->UseRandomAmount ? DrawAmount(data->MinKills, data->MaxKills)
-                                          : data->MaxKills;
+        maxAmount =
+            data->UseRandomAmount ? DrawAmount(data->MinKills, data->MaxKills) : data->MaxKills;
 }
 int KillCondition::MaxAmount() const {
     auto data = LevelData();
@@ -219,8 +220,8 @@ std::shared_ptr<AchievementCondition> TravelingMerchantPurchaseData::GetNewAchie
     return Make<TravelingMerchantPurchaseCondition>();
 }
 void TravelingMerchantPurchaseCondition::OnEnableMissionMap() {
-    EventManager::OnTravelingMerchantPurchase.Add(this,
-                                                  &TravelingMerchantPurchaseCondition::OnPurchaseItem);
+    EventManager::OnTravelingMerchantPurchase.Add(
+        this, &TravelingMerchantPurchaseCondition::OnPurchaseItem);
 }
 void TravelingMerchantPurchaseCondition::OnDisableMissionMap() {
     EventManager::OnTravelingMerchantPurchase.Remove(

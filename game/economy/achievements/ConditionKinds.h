@@ -90,8 +90,10 @@ public:
     }
 };
 
-// A whole number in [min, max): the shared random generator's draw.
+// A whole number in [min, max), from the achievements' own random stream.
 int DrawAmount(int min, int max);
+// Starts the achievements' stream again from the shared generator's next state (tests).
+void ResetDraws();
 
 template <class Data>
 void DrawnCondition<Data>::FirstTimeCreated() {

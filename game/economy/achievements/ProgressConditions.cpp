@@ -75,8 +75,8 @@ void CompleteSettlementQuestsCondition::Recount() {
 }
 void CompleteSettlementQuestsCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    QuestManager::OnQuestClaimed.Add(this,
-                                     &CompleteSettlementQuestsCondition::EventManager_OnQuestClaimed);
+    QuestManager::OnQuestClaimed.Add(
+        this, &CompleteSettlementQuestsCondition::EventManager_OnQuestClaimed);
     Recount();
 }
 void CompleteSettlementQuestsCondition::OnDisable() {
@@ -118,9 +118,14 @@ void UpgradeBuildingsCondition::EventManager_BuildingUpgraded(Quorvale::Hub::Men
 std::string CompleteAchievementsData::Description() const {
     return Localize(DescriptionTerm.empty() ? kAllObjectives : std::string_view(DescriptionTerm));
 }
-std::shared_ptr<AchievementCondition> CompleteAchievementsData::GetNewAchievementCondition()
-    const {
+std::shared_ptr<AchievementCondition> CompleteAchievementsData::GetNewAchievementCondition() const {
     return Make<CompleteAchievementsCondition>();
+}
+std::shared_ptr<AchievementCondition> CompleteAchievementsCondition::Listed(
+    const Quorvale::Achievements::AchievementData& listed) const {
+    return SettlementAchievementManager
+               ? SettlementAchievementManager->FindAchievementCondition(listed.AchievementId())
+               : nullptr;
 }
 int CompleteAchievementsCondition::MaxAmount() const {
     auto data = LevelData();
@@ -134,8 +139,7 @@ void CompleteAchievementsCondition::RefreshCondition() {
     currentAmount = 0;
     for (std::size_t i = 0; i < data->Achievements.size(); ++i) {
         const auto& listed = data->Achievements[i];
-        auto record = listed ? AchievementManager::GetAchievementCondition(listed->AchievementId())
-                             : nullptr;
+        auto record = listed ? Listed(*listed) : nullptr;
         conditionsInfo[i].Title = listed ? listed->Title() : std::string();
         conditionsInfo[i].IsComplete = record && record->IsComplete();
         if (conditionsInfo[i].IsComplete) ++currentAmount;
@@ -146,8 +150,9 @@ void CompleteAchievementsCondition::OnEnable() {
     if (auto data = LevelData()) {
         for (const auto& listed : data->Achievements) {
             if (!listed) continue;
-            if (auto record = AchievementManager::GetAchievementCondition(listed->AchievementId()))
-                record->OnClaim.Add(this, &CompleteAchievementsCondition::EventManager_AchievementUpdate);
+            if (auto record = Listed(*listed))
+                record->OnClaim.Add(this,
+                                    &CompleteAchievementsCondition::EventManager_AchievementUpdate);
         }
     }
     RefreshCondition();
@@ -157,9 +162,9 @@ void CompleteAchievementsCondition::OnDisable() {
     if (auto data = LevelData()) {
         for (const auto& listed : data->Achievements) {
             if (!listed) continue;
-            if (auto record = AchievementManager::GetAchievementCondition(listed->AchievementId()))
-                record->OnClaim.Remove(this,
-                                       &CompleteAchievementsCondition::EventManager_AchievementUpdate);
+            if (auto record = Listed(*listed))
+                record->OnClaim.Remove(
+                    this, &CompleteAchievementsCondition::EventManager_AchievementUpdate);
         }
     }
 }
@@ -175,9 +180,13 @@ void CompleteAchievementsCondition::EventManager_AchievementUpdate(
 std::string CompleteAllAchievementsDailyData::Description() const {
     return Localize(kAllObjectives);
 }
-std::shared_ptr<AchievementCondition>
-CompleteAllAchievementsDailyData::GetNewAchievementCondition() const {
+std::shared_ptr<AchievementCondition> CompleteAllAchievementsDailyData::GetNewAchievementCondition()
+    const {
     return Make<CompleteAllAchievementsDailyCondition>();
+}
+std::optional<AchievementConditionList> CompleteAllAchievementsDailyCondition::DailySet() const {
+    if (!SettlementAchievementManager) return std::nullopt;
+    return SettlementAchievementManager->DailyRecords();
 }
 bool CompleteAllAchievementsDailyCondition::Counts(const AchievementCondition& record) const {
     auto data = LevelData();
@@ -190,16 +199,15 @@ bool CompleteAllAchievementsDailyCondition::Counts(const AchievementCondition& r
 }
 int CompleteAllAchievementsDailyCondition::MaxAmount() const {
     if (!LevelData()) return 0;
-    auto daily = AchievementManager::GetDailyAchievementsCondition();
+    auto daily = DailySet();
     if (!daily) return 0;
-    return static_cast<int>(std::count_if(daily->begin(), daily->end(), [this](const auto& r) {
-        return r && Counts(*r);
-    }));
+    return static_cast<int>(std::count_if(daily->begin(), daily->end(),
+                                          [this](const auto& r) { return r && Counts(*r); }));
 }
 void CompleteAllAchievementsDailyCondition::RefreshCondition() {
     conditionsInfo.clear();
     currentAmount = 0;
-    auto daily = AchievementManager::GetDailyAchievementsCondition();
+    auto daily = DailySet();
     if (!daily) return;
     for (const auto& record : *daily) {
         if (!record || !Counts(*record)) continue;
@@ -209,17 +217,17 @@ void CompleteAllAchievementsDailyCondition::RefreshCondition() {
 }
 void CompleteAllAchievementsDailyCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    if (auto daily = AchievementManager::GetDailyAchievementsCondition()) {
+    if (auto daily = DailySet()) {
         for (const auto& record : *daily)
             if (record)
-                record->OnClaim.Add(this,
-                                    &CompleteAllAchievementsDailyCondition::EventManager_AchievementUpdate);
+                record->OnClaim.Add(
+                    this, &CompleteAllAchievementsDailyCondition::EventManager_AchievementUpdate);
     }
     RefreshCondition();
 }
 void CompleteAllAchievementsDailyCondition::OnDisable() {
     AchievementCondition::OnDisable();
-    if (auto daily = AchievementManager::GetDailyAchievementsCondition()) {
+    if (auto daily = DailySet()) {
         for (const auto& record : *daily)
             if (record)
                 record->OnClaim.Remove(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,11 @@ public:
     virtual void EventManager_AchievementUpdate(AchievementCondition* achievementCondition);
     SALTREIGN_RECORD_DERIVED("Quorvale.Achievements.CompleteAchievementsCondition",
                              ConditionOf<CompleteAchievementsData>)
+
+private:
+    // The record of a listed achievement, among the owner's records.
+    std::shared_ptr<AchievementCondition> Listed(
+        const Quorvale::Achievements::AchievementData& listed) const;
 };
 
 // ---- the daily set's checklist ----
@@ -104,8 +110,7 @@ public:
 };
 
 // Counts the records of the daily set that are complete, leaving out the ignored classes.
-class CompleteAllAchievementsDailyCondition
-    : public ConditionOf<CompleteAllAchievementsDailyData> {
+class CompleteAllAchievementsDailyCondition : public ConditionOf<CompleteAllAchievementsDailyData> {
 public:
     std::vector<ConditionInfo> conditionsInfo;
 
@@ -122,6 +127,8 @@ public:
 
 private:
     bool Counts(const AchievementCondition& record) const;
+    // The owner's daily set; none without an owner.
+    std::optional<std::vector<std::shared_ptr<AchievementCondition>>> DailySet() const;
 };
 
 }  // namespace Quorvale::Achievements

@@ -78,7 +78,8 @@ bool OpenTreasureChestCondition::ResetClaimAmount(AchievementCondition& next) {
 }
 void OpenTreasureChestCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    EconomyEvents::OnOpenComplete.Add(this, &OpenTreasureChestCondition::EventManager_OnOpenComplete);
+    EconomyEvents::OnOpenComplete.Add(this,
+                                      &OpenTreasureChestCondition::EventManager_OnOpenComplete);
 }
 void OpenTreasureChestCondition::OnDisable() {
     AchievementCondition::OnDisable();
@@ -120,8 +121,8 @@ void CollectUpgradeCardsCondition::OnEnable() {
 }
 void CollectUpgradeCardsCondition::OnDisable() {
     AchievementCondition::OnDisable();
-    EconomyEvents::OnOpenComplete.Remove(this,
-                                         &CollectUpgradeCardsCondition::EventManager_OnOpenComplete);
+    EconomyEvents::OnOpenComplete.Remove(
+        this, &CollectUpgradeCardsCondition::EventManager_OnOpenComplete);
 }
 void CollectUpgradeCardsCondition::EventManager_OnOpenComplete(
     const std::string&, const TreasureItemList& currentRewards) {
@@ -141,8 +142,8 @@ std::shared_ptr<AchievementCondition> CollectingResourcesData::GetNewAchievement
 }
 void CollectingResourcesCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    HubEvents::OnAddInventoryItem.Add(this,
-                                      &CollectingResourcesCondition::EventManager_OnItemAmountChanged);
+    HubEvents::OnAddInventoryItem.Add(
+        this, &CollectingResourcesCondition::EventManager_OnItemAmountChanged);
 }
 void CollectingResourcesCondition::OnDisable() {
     AchievementCondition::OnDisable();

@@ -20,12 +20,12 @@ class OpenTreasureChestData : public AchievementConditionData {
 public:
     // A chest category: the chest ids that count for it.
     struct ChestCategory {
-        std::string Id;                      // a chest id of the chest catalogue
+        std::string Id;                       // a chest id of the chest catalogue
         std::vector<std::string> ChestNames;  // empty: only "Normal" chests count
     };
 
-    int Amount = 0;  // the target, or the excluded upper bound of the drawn target
-    ChestCategory Chest;  // used when nothing is drawn
+    int Amount = 0;          // the target, or the excluded upper bound of the drawn target
+    ChestCategory Chest;     // used when nothing is drawn
     bool UseRandom = false;  // draw the target and the category
     int MinAmount = 0;
     std::vector<ChestCategory> ChestCategorys;
@@ -147,8 +147,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     virtual void EventManager_OnUnlockShip(const std::string& shipName);
-    SALTREIGN_RECORD_DERIVED("Quorvale.Achievements.BuyShipCondition",
-                             FixedCondition<BuyShipData>, OwndedShips, AmountOffset)
+    SALTREIGN_RECORD_DERIVED("Quorvale.Achievements.BuyShipCondition", FixedCondition<BuyShipData>,
+                             OwndedShips, AmountOffset)
 };
 
 // ---- prize-wheel spins ----

@@ -31,16 +31,26 @@ std::shared_ptr<AchievementConditionData> Kills(int max, int min = 0) {
 TEST_F(AchievementsTest, EveryKindIsInTheRegistryUnderItsFullName) {
     RegisterAchievementKinds();
     const char* kinds[] = {
-        "BeaconsPresentsCondition",      "BuyAmmoCondition",
-        "BuyShipCondition",              "CollectUpgradeCardsCondition",
-        "CollectingResourcesCondition",  "CompleteAchievementsCondition",
-        "CompleteAllAchievementsDailyCondition", "CompleteQuestCondition",
-        "CompleteSettlementQuestsCondition", "DailySpinCondition",
-        "DashCondition",                 "DestroyLegendaryShipCondition",
-        "DestroyShipWithMortarCondition", "KillCondition",
-        "MoneyTradingCondition",         "OpenChristmasTreePresentCondition",
-        "OpenTreasureChestCondition",    "PlayEndlessCondition",
-        "ReferToFriendCondition",        "TravelingMerchantPurchaseCondition",
+        "BeaconsPresentsCondition",
+        "BuyAmmoCondition",
+        "BuyShipCondition",
+        "CollectUpgradeCardsCondition",
+        "CollectingResourcesCondition",
+        "CompleteAchievementsCondition",
+        "CompleteAllAchievementsDailyCondition",
+        "CompleteQuestCondition",
+        "CompleteSettlementQuestsCondition",
+        "DailySpinCondition",
+        "DashCondition",
+        "DestroyLegendaryShipCondition",
+        "DestroyShipWithMortarCondition",
+        "KillCondition",
+        "MoneyTradingCondition",
+        "OpenChristmasTreePresentCondition",
+        "OpenTreasureChestCondition",
+        "PlayEndlessCondition",
+        "ReferToFriendCondition",
+        "TravelingMerchantPurchaseCondition",
         "UpgradeBuildingsCondition",
     };
     for (const char* kind : kinds) {
@@ -50,7 +60,8 @@ TEST_F(AchievementsTest, EveryKindIsInTheRegistryUnderItsFullName) {
         auto list = engine::serial::FromJsonText<AchievementConditionList>(
             "[{\"$type\":\"" + name + ", Saltreign\",\"AchievementId\":\"a\"}]");
         ASSERT_TRUE(list && list->size() == 1 && list->front()) << name;
-        const auto* info = engine::serial::TypeRegistry::Instance().FindByType(typeid(*list->front()));
+        const auto* info =
+            engine::serial::TypeRegistry::Instance().FindByType(typeid(*list->front()));
         ASSERT_NE(info, nullptr) << name;
         EXPECT_EQ(info->name, name);
         EXPECT_EQ(list->front()->AchievementId, "a");
@@ -130,8 +141,8 @@ TEST_F(AchievementsTest, AFreshProfileGetsLevelZeroRecordsAndADailySetOfDistinct
               Definition("Trade", {Fixed<MoneyTradingData>(100)})},
              {Definition("DailyKillsA", {Kills(10, 5)}), Definition("DailyKillsB", {Kills(8)}),
               Definition("DailyTrade", {Fixed<MoneyTradingData>(50)}),
-              Definition("DailyDash", {Fixed<DashData>(3)}),
-              Definition("DailyAll", {all}, false), Definition("DailyFixed", {Fixed<DashData>(2)}, false)},
+              Definition("DailyDash", {Fixed<DashData>(3)}), Definition("DailyAll", {all}, false),
+              Definition("DailyFixed", {Fixed<DashData>(2)}, false)},
              {}, c.maxDaily);
 
         ASSERT_EQ(Permanent().size(), 2u);
@@ -160,7 +171,8 @@ TEST_F(AchievementsTest, AFreshProfileGetsLevelZeroRecordsAndADailySetOfDistinct
 TEST_F(AchievementsTest, ASetEndingExactlyNowIsKeptAndReplacedInTheNextFrameAfter) {
     auto daily = [] {
         return std::vector<std::shared_ptr<AchievementData>>{
-            Definition("DailyKills", {Kills(10, 5)}), Definition("DailyDash", {Fixed<DashData>(2)}, false)};
+            Definition("DailyKills", {Kills(10, 5)}),
+            Definition("DailyDash", {Fixed<DashData>(2)}, false)};
     };
     Make({}, daily());
     const std::int64_t end = DailySet().front()->DailyEndTime;
@@ -182,8 +194,9 @@ TEST_F(AchievementsTest, ASetEndingExactlyNowIsKeptAndReplacedInTheNextFrameAfte
     EXPECT_EQ(redrawn, 1);
     ASSERT_EQ(DailySet().size(), 2u);
     EXPECT_EQ(DailySet().front()->DailyEndTime, now + 12 * kHour);
-    EXPECT_NE(Saved(AchievementManager::kDailyAchievementDataKey).find(std::to_string(now + 12 * kHour)),
-              std::string::npos)
+    EXPECT_NE(
+        Saved(AchievementManager::kDailyAchievementDataKey).find(std::to_string(now + 12 * kHour)),
+        std::string::npos)
         << "the new set is saved";
 }
 
@@ -226,7 +239,8 @@ TEST_F(AchievementsTest, ClaimingALevelPutsTheNextInPlaceAndTheLastLeavesTheReco
     std::shared_ptr<AchievementCondition> last = Permanent()[1];
     EXPECT_EQ(last->currentAmount, 300);
     last->Claim({}, {});
-    EXPECT_EQ(account->HardCurrency(), gold + 50 + 70 + 5) << "the last level pays the random reward";
+    EXPECT_EQ(account->HardCurrency(), gold + 50 + 70 + 5)
+        << "the last level pays the random reward";
     EXPECT_EQ(Permanent()[1], last) << "the last claim keeps the record";
     EXPECT_EQ(last->CurrentStar, 3);
     EXPECT_TRUE(last->IsComplete());
@@ -265,8 +279,10 @@ TEST_F(AchievementsTest, RemoteKeysSwitchAnAchievementOnlyWhileEveryKeyReadsTrue
         bool active;
     };
     const std::vector<Case> cases = {
-        {"One", {"key_on"}, true},          {"Missing", {"key_missing"}, false},
-        {"None", {}, true},                 {"BothOn", {"key_on", "key_true"}, true},
+        {"One", {"key_on"}, true},
+        {"Missing", {"key_missing"}, false},
+        {"None", {}, true},
+        {"BothOn", {"key_on", "key_true"}, true},
         {"OneOff", {"key_on", "key_off"}, false},
     };
     std::vector<std::shared_ptr<AchievementData>> definitions;

@@ -44,9 +44,9 @@ void Kill(std::optional<Factions> faction, std::vector<ProjectileType> shots = {
     EventManager::EnemyKilled(Sunk(faction, std::move(shots)));
 }
 
-std::shared_ptr<AchievementConditionData> Chests(OpenTreasureChestData::ChestCategory chest,
-                                                 bool random,
-                                                 std::vector<OpenTreasureChestData::ChestCategory> drawn = {}) {
+std::shared_ptr<AchievementConditionData> Chests(
+    OpenTreasureChestData::ChestCategory chest, bool random,
+    std::vector<OpenTreasureChestData::ChestCategory> drawn = {}) {
     auto data = std::make_shared<OpenTreasureChestData>();
     data->Amount = 10;
     data->MinAmount = 9;
@@ -114,19 +114,26 @@ TEST_F(AchievementsTest, EachKindCountsItsOwnEvent) {
          1},
         {"goods 2.4, 2.5, 3.5 and none", Fixed<CollectingResourcesData>(100), SceneState::Hub,
          [] {
-             AddGoods(ItemType::Rum, 2.4f), AddGoods(ItemType::Rum, 2.5f), AddGoods(ItemType::Silk, 3.5f);
+             AddGoods(ItemType::Rum, 2.4f), AddGoods(ItemType::Rum, 2.5f),
+                 AddGoods(ItemType::Silk, 3.5f);
              AddGoods(ItemType::None, 5.0f);
          },
          8},
         {"a sale of 1500", Fixed<MoneyTradingData>(5000), SceneState::MissionMap,
          [] { EconomyEvents::SellItems(1500); }, 1500},
         {"dash", Fixed<DashData>(10), SceneState::BattleMap,
-         [] { EventManager::SpecialUsed(SpecialType::Dash), EventManager::SpecialUsed(static_cast<SpecialType>(1)); },
+         [] {
+             EventManager::SpecialUsed(SpecialType::Dash),
+                 EventManager::SpecialUsed(static_cast<SpecialType>(1));
+         },
          1},
         {"legendary ship of its type",
          With<DestroyLegendaryShipData>([](auto& d) { d.ShipType = ShipType::Grimjaw; }),
          SceneState::BattleMap,
-         [] { EventManager::LegendaryDestroyed(ShipType::Grimjaw), EventManager::LegendaryDestroyed(ShipType::RisingSun); },
+         [] {
+             EventManager::LegendaryDestroyed(ShipType::Grimjaw),
+                 EventManager::LegendaryDestroyed(ShipType::RisingSun);
+         },
          1},
         {"endless waves in the endless state", Fixed<PlayEndlessData>(10), SceneState::Endless,
          [] { EventManager::WaveClear(1); }, 1},
@@ -159,7 +166,10 @@ TEST_F(AchievementsTest, EachKindCountsItsOwnEvent) {
         {"ammunition of its kind",
          With<BuyAmmoData>([](auto& d) { d.ProjectileType = ProjectileType::Fireball; }),
          SceneState::Hub,
-         [] { EconomyEvents::BuyAmmo(ProjectileType::Fireball), EconomyEvents::BuyAmmo(ProjectileType::Chain); },
+         [] {
+             EconomyEvents::BuyAmmo(ProjectileType::Fireball),
+                 EconomyEvents::BuyAmmo(ProjectileType::Chain);
+         },
          1},
         {"equipment cards in chests", Fixed<CollectUpgradeCardsData>(10), SceneState::Hub,
          [] {
