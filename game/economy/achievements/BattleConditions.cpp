@@ -13,15 +13,6 @@ namespace Quorvale::Achievements {
 
 namespace {
 
-template <class Record>
-std::shared_ptr<AchievementCondition> Make() {
-    return std::make_shared<Record>();
-}
-
-std::string FixedText(std::string_view term, int amount) {
-    return ReplaceX(Localize(term), std::to_string(amount));
-}
-
 // A display name of a faction for the kill text; empty for none. The nations' own display
 // names come with faction affinity and governor quests: the framework, the governor page,
 // cards and marker; until then the faction's own name stands.

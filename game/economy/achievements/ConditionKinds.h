@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -100,6 +101,17 @@ void DrawnCondition<Data>::FirstTimeCreated() {
     if (auto data = this->LevelData())
         this->maxAmount =
             data->UseRandomAmount ? DrawAmount(data->MinAmount, data->Amount) : data->Amount;
+}
+
+// A new record of a kind.
+template <class Record>
+std::shared_ptr<AchievementCondition> Make() {
+    return std::make_shared<Record>();
+}
+
+// A fixed target's objective text: the term's text with the target in "{x}".
+inline std::string FixedText(std::string_view term, int amount) {
+    return ReplaceX(Localize(term), std::to_string(amount));
 }
 
 // Adds 1 to the progress and reports the change.

@@ -14,24 +14,7 @@ namespace Quorvale::Achievements {
 
 namespace {
 
-template <class Record>
-std::shared_ptr<AchievementCondition> Make() {
-    return std::make_shared<Record>();
-}
-
-std::string FixedText(std::string_view term, int amount) {
-    return ReplaceX(Localize(term), std::to_string(amount));
-}
-
 constexpr std::string_view kAllObjectives = "Achievements/Finish all the objectives";
-
-// The claim notification of a checklist's own achievement is a content fault.
-bool IsOwnId(const AchievementCondition& checklist, const AchievementCondition* claimed) {
-    if (!claimed || claimed->AchievementId != checklist.AchievementId) return false;
-    engine::Log::Warning("An Achievement '" + claimed->AchievementId +
-                         "' has the same Id as this achievement");
-    return true;
-}
 
 }  // namespace
 
@@ -168,12 +151,6 @@ void CompleteAchievementsCondition::OnDisable() {
         }
     }
 }
-void CompleteAchievementsCondition::EventManager_AchievementUpdate(
-    AchievementCondition* achievementCondition) {
-    if (IsOwnId(*this, achievementCondition)) return;
-    RefreshCondition();
-    UpdateCondition();
-}
 
 // ---- checklist of the daily set ----
 
@@ -233,12 +210,6 @@ void CompleteAllAchievementsDailyCondition::OnDisable() {
                 record->OnClaim.Remove(
                     this, &CompleteAllAchievementsDailyCondition::EventManager_AchievementUpdate);
     }
-}
-void CompleteAllAchievementsDailyCondition::EventManager_AchievementUpdate(
-    AchievementCondition* achievementCondition) {
-    if (IsOwnId(*this, achievementCondition)) return;
-    RefreshCondition();
-    UpdateCondition();
 }
 
 }  // namespace Quorvale::Achievements

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/economy/achievements/ConditionKinds.h"
 
 class QuestData;
@@ -71,6 +72,27 @@ public:
                              FixedCondition<UpgradeBuildingsData>)
 };
 
+// A kind whose progress is a checklist of other achievements' records: recounted on every
+// claim of one of them; the surplus is never carried.
+template <class Data>
+class ChecklistCondition : public ConditionOf<Data> {
+public:
+    std::vector<ConditionInfo> conditionsInfo;
+
+    bool ResetClaimAmount(AchievementCondition&) override { return true; }
+    std::vector<ConditionInfo> GetConditions() const override { return conditionsInfo; }
+    virtual void EventManager_AchievementUpdate(AchievementCondition* achievementCondition) {
+        if (achievementCondition && achievementCondition->AchievementId == this->AchievementId) {
+            // A checklist listing itself is a content fault.
+            engine::Log::Warning("An Achievement '" + achievementCondition->AchievementId +
+                                 "' has the same Id as this achievement");
+            return;
+        }
+        this->RefreshCondition();
+        this->UpdateCondition();
+    }
+};
+
 // ---- a checklist of permanent achievements ----
 class CompleteAchievementsData : public AchievementConditionData {
 public:
@@ -81,19 +103,14 @@ public:
 };
 
 // Counts the listed achievements that are complete; recounts on every claim of one of them.
-class CompleteAchievementsCondition : public ConditionOf<CompleteAchievementsData> {
+class CompleteAchievementsCondition : public ChecklistCondition<CompleteAchievementsData> {
 public:
-    std::vector<ConditionInfo> conditionsInfo;
-
     int MaxAmount() const override;
-    bool ResetClaimAmount(AchievementCondition&) override { return true; }
-    std::vector<ConditionInfo> GetConditions() const override { return conditionsInfo; }
     void RefreshCondition() override;
     void OnEnable() override;
     void OnDisable() override;
-    virtual void EventManager_AchievementUpdate(AchievementCondition* achievementCondition);
     SALTREIGN_RECORD_DERIVED("Quorvale.Achievements.CompleteAchievementsCondition",
-                             ConditionOf<CompleteAchievementsData>)
+                             ChecklistCondition<CompleteAchievementsData>)
 
 private:
     // The record of a listed achievement, among the owner's records.
@@ -110,20 +127,16 @@ public:
 };
 
 // Counts the records of the daily set that are complete, leaving out the ignored classes.
-class CompleteAllAchievementsDailyCondition : public ConditionOf<CompleteAllAchievementsDailyData> {
+class CompleteAllAchievementsDailyCondition
+    : public ChecklistCondition<CompleteAllAchievementsDailyData> {
 public:
-    std::vector<ConditionInfo> conditionsInfo;
-
     bool CanShowOnlyBigUI() const override { return true; }
     int MaxAmount() const override;
-    bool ResetClaimAmount(AchievementCondition&) override { return true; }
-    std::vector<ConditionInfo> GetConditions() const override { return conditionsInfo; }
     void RefreshCondition() override;
     void OnEnable() override;
     void OnDisable() override;
-    virtual void EventManager_AchievementUpdate(AchievementCondition* achievementCondition);
     SALTREIGN_RECORD_DERIVED("Quorvale.Achievements.CompleteAllAchievementsDailyCondition",
-                             ConditionOf<CompleteAllAchievementsDailyData>)
+                             ChecklistCondition<CompleteAllAchievementsDailyData>)
 
 private:
     bool Counts(const AchievementCondition& record) const;

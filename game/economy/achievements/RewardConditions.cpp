@@ -18,15 +18,6 @@ namespace Quorvale::Achievements {
 
 namespace {
 
-template <class Record>
-std::shared_ptr<AchievementCondition> Make() {
-    return std::make_shared<Record>();
-}
-
-std::string FixedText(std::string_view term, int amount) {
-    return ReplaceX(Localize(term), std::to_string(amount));
-}
-
 // An entry drawn uniformly, clamped to the list.
 template <class T>
 const T& Drawn(const std::vector<T>& list) {

@@ -77,8 +77,8 @@ TEST_F(AchievementsRoadTest, AClearedEndlessWaveCountsAndIsSavedAcrossARestart) 
     LoadInScenes::Instance()->LoadMenu();
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
-    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("PlayEndless").empty(); },
-                                 30 * 5))
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("PlayEndless").empty(); }, 30 * 5))
         << road::Finger::Blocked("PlayEndless");
     finger.Tap("PlayEndless");
     ASSERT_TRUE(engine.StepUntil(

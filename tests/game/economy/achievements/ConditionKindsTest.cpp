@@ -248,6 +248,35 @@ TEST_F(AchievementsTest, TheKillTextNamesTheTargetAndTheFaction) {
     EXPECT_EQ(Permanent()[1]->Description(), "Destroy 10 ships");
 }
 
+TEST_F(AchievementsTest, TheChecklistCountsTheListedAchievementsOnceTheyAreComplete) {
+    auto trade = Definition("Trade", {Fixed<MoneyTradingData>(10)});
+    auto dash = Definition("Dash", {Fixed<DashData>(5)});
+    auto list = std::make_shared<CompleteAchievementsData>();
+    auto checklist = Definition("Checklist", {list});
+    list->Achievements = {trade, dash, checklist};
+    Make({trade, dash, checklist});
+    auto record = Permanent()[2];
+    EXPECT_EQ(record->MaxAmount(), 3);
+    EXPECT_EQ(record->CurrentAmount(), 0);
+
+    EconomyEvents::SellItems(10);
+    Permanent()[0]->Claim({}, {});
+    ASSERT_TRUE(Permanent()[0]->IsComplete());
+    EXPECT_EQ(record->CurrentAmount(), 1);
+    const auto rows = record->GetConditions();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].IsComplete);
+    EXPECT_FALSE(rows[1].IsComplete);
+    EXPECT_EQ(rows[0].Title, "Trade");
+
+    // Its own claim is not counted: the list naming itself is a content fault.
+    auto* checklistRecord = dynamic_cast<CompleteAchievementsCondition*>(record.get());
+    ASSERT_NE(checklistRecord, nullptr);
+    const int before = record->CurrentAmount();
+    checklistRecord->EventManager_AchievementUpdate(record.get());
+    EXPECT_EQ(record->CurrentAmount(), before);
+}
+
 TEST_F(AchievementsTest, SwitchedOffAndOnAKindListensOnce) {
     Make({Definition("Gifts", {Fixed<OpenChristmasTreePresentData>(10)})});
     auto record = Permanent()[0];
