@@ -119,7 +119,7 @@ std::shared_ptr<AchievementCondition> AchievementManager::GetAchievementConditio
     const std::string& id) {
     AchievementManager* manager = Instance();
     manager->Load(false);
-    return manager->FindAchievementCondition(id);
+    return manager->FindAchievementCondition(id);  // none also while the first load runs
 }
 
 std::shared_ptr<AchievementCondition> AchievementManager::FindAchievementCondition(
@@ -161,6 +161,21 @@ std::shared_ptr<QuestReward> AchievementManager::GetReward(int index) {
 
 void AchievementManager::Load(bool forceLoad) {
     if (_achievementConditions && !forceLoad) return;
+    if (loading_) {
+        // Read again once this load is done: it may have read the store before the change.
+        reloadAfterLoad_ = true;
+        return;
+    }
+    loading_ = true;
+    LoadLists();
+    loading_ = false;
+    if (reloadAfterLoad_) {
+        reloadAfterLoad_ = false;
+        Load(true);
+    }
+}
+
+void AchievementManager::LoadLists() {
     Retire(_achievementConditions, retired_);
     // The daily list read before stays off and unwritten while the permanent records are
     // rebuilt (their switching on may save), so the store keeps the daily set it now holds.

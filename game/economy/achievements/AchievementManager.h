@@ -91,6 +91,8 @@ protected:
 
 private:
     void RemoteConfigSetActive(AchievementConditionList& conditions);
+    // Load's work: both lists read, checked, constructed; the daily set drawn when due.
+    void LoadLists();
     // The trusted current time, UTC ticks.
     static std::int64_t Now();
     void OnDataLoaded() { Load(true); }
@@ -99,6 +101,10 @@ private:
     // Records replaced while an event they listen to may still be raised: a raise walks the
     // handler list it started with, so they live on until the next frame.
     std::vector<AchievementConditionList> retired_;
+    // A load under way, and a reload asked for meanwhile (the save store may announce its
+    // data while the first load reads it).
+    bool loading_ = false;
+    bool reloadAfterLoad_ = false;
 };
 
 // Registers the record kinds with the save serialiser's closed registry (idempotent).

@@ -357,6 +357,17 @@ TEST_F(AchievementsTest, GoingFromTheHubToABattleAttachesTheBattleHooksBeforeThe
     Destroy();  // the records write to the journal until they are switched off
 }
 
+TEST_F(AchievementsTest, TheStoresFirstLoadDuringTheManagersLoadLeavesOneLiveSetOfRecords) {
+    // A new run in which the manager is the first to read the store: its first read loads the
+    // store, which announces its data (a reload) while the manager's own load is under way.
+    Reboot();
+    Make({Definition("Trade", {Fixed<MoneyTradingData>(100)})});
+    ASSERT_GT(dataLoaded_, 0);
+    EconomyEvents::SellItems(5);
+    ASSERT_EQ(Permanent().size(), 1u);
+    EXPECT_EQ(Permanent()[0]->currentAmount, 5) << "the record held counts, once";
+}
+
 TEST_F(AchievementsTest, ALevelWithoutDataOfItsKindIsNeverClaimable) {
     SecurePlayerPrefs::SetString(
         AchievementManager::kAchievementDataKey,
