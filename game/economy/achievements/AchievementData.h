@@ -25,7 +25,7 @@ public:
 
     // The localised title.
     virtual std::string Title() const;
-    virtual ~AchievementData() = default;
+    ~AchievementData() override = default;
 
     const std::string& AchievementId() const { return _achievementId; }
     const std::vector<std::shared_ptr<Quorvale::Achievements::AchievementConditionData>>&
