@@ -20,6 +20,8 @@ target_link_libraries(saltreign_content PUBLIC game_missions_endless)
 target_link_libraries(saltreign_content PUBLIC game_missions_bosses)
 # The profile's screen templates (the achievements panel) carry the profile's screen components.
 target_link_libraries(saltreign_content PUBLIC game_profile_screens)
+# The achievements' template carries the achievement manager and its catalogues.
+target_link_libraries(saltreign_content PUBLIC game_economy_achievements)
 # The harbour hub's scenes carry the hub's components.
 target_link_libraries(saltreign_content PUBLIC game_hub)
 # The match handler's template carries the networking library's components.

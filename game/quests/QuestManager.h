@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/items/goods/InventoryType.h"
 #include "game/items/goods/ItemType.h"
 #include "game/quests/Factions.h"
@@ -29,7 +30,8 @@ public:
     static inline std::shared_ptr<Quest> MainQuest;
     static inline std::shared_ptr<Quest> StoryQuest;
 
-    static inline std::function<void(const std::shared_ptr<QuestData>&)> OnQuestClaimed;
+    // Raised after a claimed quest has been paid; several counters listen.
+    static inline engine::Event<std::shared_ptr<QuestData>> OnQuestClaimed;
     static inline std::function<void(const std::shared_ptr<QuestData>&)> OnAbandonQuest;
     static inline std::function<void(const std::shared_ptr<QuestData>&)> OnCreateQuest;
 

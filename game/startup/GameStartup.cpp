@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
+#include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
@@ -462,6 +463,11 @@ void GameStartup::SetUp() {
         Quorvale::SocialPlatforms::SocialManager::OnLogOut.Add(&W(), std::move(handler));
     };
     save.LoadCurrentScene = [] { LoadInScenes::Instance()->LoadCurrentScene(); };
+
+    // The achievements count from the first place the scene loader reaches: the manager is
+    // made then, and its records attach the hooks of the state just loaded.
+    LoadInScenes::OnSceneLoaded.Add(&W(),
+                                    [] { Quorvale::Achievements::AchievementManager::Instance(); });
 }
 
 void GameStartup::ResetForTests() {
@@ -488,4 +494,5 @@ void GameStartup::ResetForTests() {
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();
+    LoadInScenes::OnSceneLoaded.RemoveAll(&W());
 }

@@ -1,10 +1,12 @@
 #include "game/startup/GameStaticState.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
 
+#include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -42,6 +44,7 @@ void GameStaticState::Reset() {
     // listener a later reset re-adds.
     EventManager::ClearAll();
     HubEvents::ClearAll();
+    EconomyEvents::ClearAll();
     MissionMapEvents::ClearAll();
     MissionEvents::ClearAll();
     NetworkEvents::ClearAll();
@@ -69,6 +72,7 @@ void GameStaticState::Reset() {
     Quorvale::UI::NotificationLogUI::ResetForTests();
     MissionFinishUI::ResetForTests();
     RewardManager::ResetForTests();
+    Quorvale::Achievements::AchievementManager::ResetForTests();
     CurrencyUI::ResetForTests();
     PaymentInfo::StoreService = {};
 

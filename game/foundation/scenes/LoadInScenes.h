@@ -106,6 +106,8 @@ public:
 
     // Back to the program-start statics (tests).
     static void ResetForTests();
+    // Sets the current place without loading anything (tests).
+    static void SetSceneStateForTests(::SceneState state) { sceneState_ = state; }
 
     void OnEnable() override;
     void OnDisable() override;

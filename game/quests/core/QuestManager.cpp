@@ -329,7 +329,7 @@ bool QuestManager::ClaimQuest(const std::shared_ptr<Quest>& quest, float x, floa
     const auto typeName = engine::EnumName(record->QuestType);
     Quorvale::Analytics::AnalyticsManager::CreateEvent(
         "Quests", "Claimed " + std::string(typeName ? *typeName : "") + " quest");
-    if (OnQuestClaimed) OnQuestClaimed(record);
+    OnQuestClaimed.Invoke(record);
     return true;
 }
 
@@ -551,7 +551,7 @@ void QuestManager::ResetForTests() {
     MainQuest = nullptr;
     StoryQuest = nullptr;
     CurrentSettlementQuest = nullptr;
-    OnQuestClaimed = nullptr;
+    OnQuestClaimed.Clear();
     OnAbandonQuest = nullptr;
     OnCreateQuest = nullptr;
     itemRequired.fill(false);

@@ -106,7 +106,7 @@ TEST_F(QuestsTest, ACollectClaimTakesTheWarehouseFirstThenTheShip) {
     const int xp = a->Experience();
     const int level = a->Level();
     int claimed = 0;
-    QuestManager::OnQuestClaimed = [&](const std::shared_ptr<QuestData>&) { ++claimed; };
+    QuestManager::OnQuestClaimed.Add([&](const std::shared_ptr<QuestData>&) { ++claimed; });
     ASSERT_TRUE(QuestManager::ClaimQuest(collect));
     EXPECT_EQ(a->GetItemCount(InventoryType::HubInventory, ItemType::Rum), 0);
     EXPECT_EQ(a->GetItemCount(InventoryType::ShipInventory, ItemType::Rum), 20);
