@@ -23,9 +23,8 @@ using namespace Quorvale::Achievements;
 
 std::shared_ptr<QuestReward> Gold(int amount) {
     auto reward = std::make_shared<MoneyReward>();
-    reward->AmountValue = amount;
-    reward->Amount = std::to_string(amount);
-    reward->Name = "Gold";
+    reward->_amount = amount;
+    reward->_maxAmount = 0;  // a fixed amount, never clamped
     return reward;
 }
 

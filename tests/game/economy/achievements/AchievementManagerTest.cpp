@@ -205,6 +205,7 @@ TEST_F(AchievementsTest, ClaimingALevelPutsTheNextInPlaceAndTheLastLeavesTheReco
           Definition("Trade", {Fixed<MoneyTradingData>(100, 50), Fixed<MoneyTradingData>(200, 70),
                                Fixed<MoneyTradingData>(300)})},
          {}, {Gold(5)});
+    Frames(1.2f);  // the start's remote fetch and reload are over
     int completed = 0;
     AchievementCondition* updated = nullptr;
     AchievementManager::OnAchievementComplete.Add([&](AchievementCondition*) { ++completed; });
@@ -219,6 +220,7 @@ TEST_F(AchievementsTest, ClaimingALevelPutsTheNextInPlaceAndTheLastLeavesTheReco
     const int gold = account->HardCurrency();
     bool done = false;
     first->Claim({}, [&] { done = true; });
+    Frames(1.2f);
     EXPECT_TRUE(done);
     EXPECT_EQ(account->HardCurrency(), gold + 50);
 
@@ -236,9 +238,11 @@ TEST_F(AchievementsTest, ClaimingALevelPutsTheNextInPlaceAndTheLastLeavesTheReco
 
     EconomyEvents::SellItems(460);
     second->Claim({}, {});
+    Frames(1.2f);
     std::shared_ptr<AchievementCondition> last = Permanent()[1];
     EXPECT_EQ(last->currentAmount, 300);
     last->Claim({}, {});
+    Frames(1.2f);
     EXPECT_EQ(account->HardCurrency(), gold + 50 + 70 + 5)
         << "the last level pays the random reward";
     EXPECT_EQ(Permanent()[1], last) << "the last claim keeps the record";
@@ -416,6 +420,7 @@ TEST_F(AchievementsTest, ALevelWithoutRewardsPaysTheRandomRewardOrNothing) {
         const int gold = account->HardCurrency();
         bool done = false;
         record->Claim({}, [&] { done = true; });
+        Frames(1.2f);
         EXPECT_TRUE(done);
         EXPECT_EQ(account->HardCurrency(), gold + expected);
         EXPECT_EQ(Permanent()[0]->CurrentStar, 1);

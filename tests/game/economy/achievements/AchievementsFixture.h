@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/economy/achievements/AchievementManager.h"
@@ -27,7 +28,8 @@ constexpr std::int64_t kHour = 36'000'000'000LL;  // ticks
 
 inline std::shared_ptr<QuestReward> Gold(int amount) {
     auto reward = std::make_shared<MoneyReward>();
-    reward->AmountValue = amount;
+    reward->_amount = amount;
+    reward->_maxAmount = 0;
     return reward;
 }
 
@@ -55,6 +57,10 @@ inline std::shared_ptr<AchievementData> Definition(
 // the achievement manager made with the test's catalogues.
 class AchievementsTest : public economy_test::EconomyTest {
 protected:
+    // Frames of `seconds` (a money reward completes its claim 1 s later on real time).
+    static void Frames(float seconds, float step = 0.1f) {
+        for (float t = 0; t < seconds; t += step) engine::Engine::Frame(step);
+    }
     void SetUp() override {
         economy_test::EconomyTest::SetUp();
         AchievementManager::SetClock([this] { return now; });
