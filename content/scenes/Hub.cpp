@@ -7,6 +7,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -150,6 +151,7 @@ void BuildHub(engine::Scene) {
     for (const char* path : {"Hub/Warehouse_0", "Hub/Warehouse_1", "Hub/Warehouse_2"})
         building->buildings.push_back(engine::Templates::Find(path));
     place->SetActive(true);
+    ShipyardScenes::PlaceBuilding();
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");
@@ -369,6 +371,7 @@ void BuildHubEssentials(engine::Scene) {
             if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
         });
     AddMenu(*menus, shopMenu, "ShopMenu");
+    ShipyardScenes::PlaceMenu(*root, canvas->transform(), buttons->transform(), *menus);
 
     canvas->SetActive(true);
 

@@ -45,6 +45,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/startup/ShipyardWiring.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -224,9 +225,9 @@ void InstallEconomy(AccountServices& account) {
     };
     account.CalcUpgrade = [](UpgradeSlotType slot) {
         Account* profile = Account::UnSafeInstance();
-        const ShipStats stats = ShipStats::CurrentShipSaveData();
+        const std::shared_ptr<ShipStats> stats = profile ? profile->CurrentShipSaveData() : nullptr;
         return RewardManager::CalcUpgrade(
-            slot, profile ? profile->CurrentPlayerShipData() : nullptr, &stats);
+            slot, profile ? profile->CurrentPlayerShipData() : nullptr, stats.get());
     };
     account.OpenShop = [](const std::string& menuId, int page) {
         auto* menus = Quorvale::UI::MenuManager::Instance();
@@ -401,6 +402,7 @@ void GameStartup::SetUp() {
     // then there is no ability and no treasure quest.
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
+    InstallShipyard(scenes);
     LoadInScenesServices::Set(std::move(scenes));
 
     account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
@@ -453,4 +455,5 @@ void GameStartup::ResetForTests() {
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();
+    ResetShipyard();
 }
