@@ -290,6 +290,9 @@ void GarageMenu::ItemPurchased(int index) {
     if (::PlayerShipData* content = Content(model))
         Quorvale::Analytics::AnalyticsManager::CreateEvent("Shipyard", "Bought Ship " + content->UIFriendlyName);
     SelectItem(_currentItemIndex);
+    // The shown ship may have become the current one after the listeners above heard of the
+    // purchase: they look again, so that the bought ship shows as current, not as for sale.
+    ItemChanged();
     HubEvents::UnlockShip(_shipIds[static_cast<std::size_t>(Clamp(index))]);
 }
 

@@ -246,7 +246,15 @@ TEST_F(ShipyardMenuTest, TheSelectionStateFollowsOwnershipAndRequirements) {
         menu->ShowItem(c.shown);
         EXPECT_EQ(handler->selectedState, c.state);
     }
-    brig->GetShipStats()->Unlocked = true;
+    // Bought: the ship is the current one at once and shows so.
+    brig->Requirements.clear();
+    menu->ShowItem(1);
+    Profile()->SetHardCurrency(2500);
+    ASSERT_TRUE(menu->BuyItem(CurrencyType::HardCurrency, {}));
+    EXPECT_EQ(handler->selectedState, State::Selected);
+    // Owned but not current, then chosen.
+    menu->ShowItem(0);
+    handler->OnSelect();
     menu->ShowItem(1);
     EXPECT_EQ(handler->selectedState, State::CanSelect) << "owned";
     handler->OnSelect();
