@@ -6,6 +6,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/HubParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -39,15 +40,6 @@ using Quorvale::UI::UIButton;
 const Vector3 kShipyardAt{-24.0f, 0.0f, -2.0f};
 const Vector3 kDockAt{-24.0f, 0.0f, -24.0f};
 
-void Shape(GameObject& parent, const char* name, Vector3 at, Vector3 size,
-           std::shared_ptr<engine::Mesh> mesh) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    go->AddComponent<engine::MeshRenderer>();
-}
-
 // A shipyard level: a shed that widens with the level, a crane, and scaffolding while it grows.
 void ShipyardLevel(GameObject& root, int level) {
     auto* model = root.AddComponent<Quorvale::Hub::BuildingModel>();
@@ -56,20 +48,23 @@ void ShipyardLevel(GameObject& root, int level) {
         return engine::ShapeMeshes::Prism(
             {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 1.0f);
     };
-    Shape(root, "ShipyardShed", {}, {width, 6.0f, 9.0f}, box());
-    Shape(root, "ShipyardCrane", {width / 2.0f, 0.0f, -4.0f}, {1.0f, 1.0f, 1.0f},
-          engine::ShapeMeshes::Pole(10.0f + 2.0f * static_cast<float>(level), 0.4f));
+    hub::Block(root, "ShipyardShed", {}, {width, 6.0f, 9.0f}, box());
+    hub::Block(root, "ShipyardCrane", {width / 2.0f, 0.0f, -4.0f}, {1.0f, 1.0f, 1.0f},
+               engine::ShapeMeshes::Pole(10.0f + 2.0f * static_cast<float>(level), 0.4f));
     GameObject* scaffolding = GameObject::Create("Scaffolding", root.transform());
     for (float x : {-0.5f, 0.5f})
-        Shape(*scaffolding, "Scaffold", {x * (width + 1.0f), 0.0f, 5.0f}, {1.0f, 1.0f, 1.0f},
-              engine::ShapeMeshes::Pole(8.0f, 0.3f));
+        hub::Block(*scaffolding, "Scaffold", {x * (width + 1.0f), 0.0f, 5.0f}, {1.0f, 1.0f, 1.0f},
+                   engine::ShapeMeshes::Pole(8.0f, 0.3f));
     scaffolding->SetActive(false);
     model->construction = scaffolding;
 }
 
-const engine::RegisterTemplate kLevel0("Hub/Shipyard_0", [](GameObject& r) { ShipyardLevel(r, 0); });
-const engine::RegisterTemplate kLevel1("Hub/Shipyard_1", [](GameObject& r) { ShipyardLevel(r, 1); });
-const engine::RegisterTemplate kLevel2("Hub/Shipyard_2", [](GameObject& r) { ShipyardLevel(r, 2); });
+const engine::RegisterTemplate kLevel0("Hub/Shipyard_0",
+                                       [](GameObject& r) { ShipyardLevel(r, 0); });
+const engine::RegisterTemplate kLevel1("Hub/Shipyard_1",
+                                       [](GameObject& r) { ShipyardLevel(r, 1); });
+const engine::RegisterTemplate kLevel2("Hub/Shipyard_2",
+                                       [](GameObject& r) { ShipyardLevel(r, 2); });
 
 // The model of one ship of the list; it builds its hull on its first selection.
 const engine::RegisterTemplate kModel(ShipyardScenes::kModel, [](GameObject& root) {
@@ -86,15 +81,7 @@ std::shared_ptr<Quorvale::Hub::MenuBaseData> Record() {
 
 UIButton* Press(const char* name, engine::Transform* parent, engine::Vector2 at,
                 engine::Vector2 size, const char* label, engine::Color colour) {
-    GameObject* go = ui::Box(name, parent, at, size);
-    go->AddComponent<engine::Image>()->SetColor(colour);
-    auto* button = go->AddComponent<UIButton>();
-    button->rect = go->GetComponent<engine::RectTransform>();
-    engine::Text* text = ui::TextBox("Label", go->transform(), {0, 0}, size, 36, label);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    button->SetTextComponent(text);
-    return button;
+    return hub::MakeButton(name, parent, at, size, label, colour, 36);
 }
 
 engine::Text* Centred(engine::Text* text) {
@@ -142,14 +129,15 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
 
     // The menu: the ship's name and the browse buttons above, what can be done with the shown
     // ship below; the harbour shows through the middle.
-    GameObject* menu = ui::Box(kMenu, canvas, {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
+    GameObject* menu =
+        ui::Box(kMenu, canvas, {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
     menu->SetActive(false);
     engine::Text* shipName =
         Centred(ui::TextBox("ShipName", menu->transform(), {0, 440}, {900, 90}, 60));
     UIButton* previous = Press("PreviousShip", menu->transform(), {-780, 0}, {160, 160}, "<",
                                {0.3f, 0.3f, 0.35f, 1.0f});
-    UIButton* next = Press("NextShip", menu->transform(), {780, 0}, {160, 160}, ">",
-                           {0.3f, 0.3f, 0.35f, 1.0f});
+    UIButton* next =
+        Press("NextShip", menu->transform(), {780, 0}, {160, 160}, ">", {0.3f, 0.3f, 0.35f, 1.0f});
     UIButton* select = Press("SelectShip", menu->transform(), {0, -380}, {420, 110}, "SELECT",
                              {0.2f, 0.45f, 0.25f, 1.0f});
     auto* selectButton = select->gameObject()->AddComponent<Quorvale::Garage::ShopSelectButton>();

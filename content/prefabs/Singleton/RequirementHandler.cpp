@@ -18,14 +18,15 @@ Requirement ShipyardTier(int tier) {
     return requirement;
 }
 
-const engine::RegisterTemplate kRequirementHandler(
-    "Singleton/RequirementHandler", [](engine::GameObject& root) {
-        auto* handler = root.AddComponent<RequirementHandler>();
-        handler->Tiers = {
-            {0, {ShipyardTier(2)}},
-            {1, {ShipyardTier(3)}},
-            {2, {}},
-        };
-    });
+const engine::RegisterTemplate kRequirementHandler("Singleton/RequirementHandler",
+                                                   [](engine::GameObject& root) {
+                                                       auto* handler =
+                                                           root.AddComponent<RequirementHandler>();
+                                                       handler->Tiers = {
+                                                           {0, {ShipyardTier(2)}},
+                                                           {1, {ShipyardTier(3)}},
+                                                           {2, {}},
+                                                       };
+                                                   });
 
 }  // namespace

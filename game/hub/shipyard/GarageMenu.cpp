@@ -88,7 +88,7 @@ void GarageMenu::OnDestroy() {
     if (auto* menus = _menus.Get()) menus->OnMenuChanged.Remove(this, &GarageMenu::OnMenuChanged);
     if (_menuData)
         Quorvale::Hub::BuildingProgress::Of(_menuData).OnUpgrade.Remove(this,
-                                                                       &GarageMenu::ItemChanged);
+                                                                        &GarageMenu::ItemChanged);
     ItemSelect<GaragePlayer>::OnDestroy();
 }
 
@@ -158,7 +158,8 @@ std::vector<engine::Ref<GaragePlayer>> GarageMenu::SpawnShopItems() {
     _shipIds.clear();
     for (const auto& ship : db->Ships) {
         if (!ship || !ship->ShopItem) continue;
-        engine::GameObject* copy = engine::Object::Instantiate(BoatTemplate, ItemParent.Get(), false);
+        engine::GameObject* copy =
+            engine::Object::Instantiate(BoatTemplate, ItemParent.Get(), false);
         if (!copy) continue;
         copy->SetName(ship->ID);
         if (auto* body = copy->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
@@ -223,7 +224,8 @@ void GarageMenu::MenuOpen() {
 void GarageMenu::ItemChanged() {
     ItemSelect<GaragePlayer>::ItemChanged();
     if (_menuData)
-        EventManager::ShipyardTierUpgraded(Quorvale::Hub::BuildingProgress::Of(_menuData).GetLevel());
+        EventManager::ShipyardTierUpgraded(
+            Quorvale::Hub::BuildingProgress::Of(_menuData).GetLevel());
 }
 
 void GarageMenu::ShowItem(int index) {
@@ -268,11 +270,11 @@ void GarageMenu::LockedEvent(bool locked) {
 
 bool GarageMenu::BuyItem(CurrencyType currency, engine::Vector3 uiPosition) {
     ::PlayerShipData* content = Content(GetItem());
-    const GlobalStats* balance = Database::Instance() ? Database::Instance()->GlobalStats.get()
-                                                      : nullptr;
+    const GlobalStats* balance =
+        Database::Instance() ? Database::Instance()->GlobalStats.get() : nullptr;
     if (!content || !balance) return false;
-    const int price = engine::Mathf::RoundToInt(
-        content->PurchaseCost * static_cast<float>(balance->CombinedPurchaseCost));
+    const int price = engine::Mathf::RoundToInt(content->PurchaseCost *
+                                                static_cast<float>(balance->CombinedPurchaseCost));
     if (!Profile()->PurchaseItem(price, currency, uiPosition)) return false;
     ItemPurchased(_currentItemIndex);
     return true;
@@ -288,7 +290,8 @@ void GarageMenu::ItemPurchased(int index) {
     GaragePlayer* shown = GetItem();
     if (shown && shown->ShipSaveStats && shown->ShipSaveStats->Unlocked) LockedEvent(false);
     if (::PlayerShipData* content = Content(model))
-        Quorvale::Analytics::AnalyticsManager::CreateEvent("Shipyard", "Bought Ship " + content->UIFriendlyName);
+        Quorvale::Analytics::AnalyticsManager::CreateEvent(
+            "Shipyard", "Bought Ship " + content->UIFriendlyName);
     SelectItem(_currentItemIndex);
     // The shown ship may have become the current one after the listeners above heard of the
     // purchase: they look again, so that the bought ship shows as current, not as for sale.
@@ -305,10 +308,11 @@ void GarageMenu::ShipHold(GaragePlayer* model, int& stackSize, int& slots) {
     Account* account = Profile();
     stackSize = static_cast<int>(std::ceil(account->CalcUpgrade(UpgradeSlotType::Cargo)));
     slots = 0;
-    const GlobalStats* balance = Database::Instance() ? Database::Instance()->GlobalStats.get()
-                                                      : nullptr;
+    const GlobalStats* balance =
+        Database::Instance() ? Database::Instance()->GlobalStats.get() : nullptr;
     if (::PlayerShipData* content = Content(model); content && balance)
-        slots = engine::Mathf::RoundToInt(balance->ShipInventorySpace.Lerp(content->InventorySpace));
+        slots =
+            engine::Mathf::RoundToInt(balance->ShipInventorySpace.Lerp(content->InventorySpace));
 }
 
 int GarageMenu::WarehouseCap() {
@@ -332,10 +336,11 @@ void GarageMenu::TransferInventory() {
         for (const auto& entry : totals) {
             const int room = cap - account->GetItemCount(InventoryType::HubInventory, entry->Type);
             if (entry->Amount > static_cast<float>(room))
-                overflow.push_back(
-                    std::make_shared<InventoryItem>(entry->Type, entry->Amount - static_cast<float>(room)));
+                overflow.push_back(std::make_shared<InventoryItem>(
+                    entry->Type, entry->Amount - static_cast<float>(room)));
         }
-        if (InventoryBehaviour::GetSlotCountNeeded(overflow, static_cast<float>(stackSize)) > slots) {
+        if (InventoryBehaviour::GetSlotCountNeeded(overflow, static_cast<float>(stackSize)) >
+            slots) {
             _warningShown = true;
             if (auto* menus = Quorvale::UI::MenuManager::Instance()) {
                 menus->MessageBox(
@@ -350,7 +355,8 @@ void GarageMenu::TransferInventory() {
             const int room = cap - account->GetItemCount(InventoryType::HubInventory, entry->Type);
             const int moved = std::min(static_cast<int>(entry->Amount), std::max(room, 0));
             if (moved <= 0) continue;
-            account->AddInventoryItem(InventoryType::HubInventory, InventoryItem(entry->Type, moved));
+            account->AddInventoryItem(InventoryType::HubInventory,
+                                      InventoryItem(entry->Type, moved));
             account->RemoveInventoryItem(InventoryType::ShipInventory,
                                          InventoryItem(entry->Type, moved));
         }
@@ -408,7 +414,8 @@ void GarageMenu::SelectItem(int index, GaragePlayer* model) {
         account->GetShipInventorySpace());
     // Until the tavern recruits crew, a ship that becomes current with no one aboard is manned
     // to its capacity, so that it never sails without a crew.
-    if (std::shared_ptr<ShipStats> record = content->GetShipStats(); record && record->CurrentCrew <= 0)
+    if (std::shared_ptr<ShipStats> record = content->GetShipStats();
+        record && record->CurrentCrew <= 0)
         ShipProfile::Get().SetCurrentCrew(::PlayerShipData::MaxCrew());
     ItemSelect<GaragePlayer>::SelectItem(index, true, true);
 }

@@ -37,9 +37,9 @@ void GaragePlayer::OnDisable() {
 
 void GaragePlayer::FixedUpdate() {
     const float t = engine::Time::time() + WaveTimeOffset;
-    transform()->SetLocalRotation(engine::Quaternion::Euler(
-        1.2f * std::cos(3.0f * std::cos(0.2f * t)),
-        std::cos(std::cos(0.1f * t) - 2.0f * std::cos(0.2f * t)), 0.0f));
+    transform()->SetLocalRotation(
+        engine::Quaternion::Euler(1.2f * std::cos(3.0f * std::cos(0.2f * t)),
+                                  std::cos(std::cos(0.1f * t) - 2.0f * std::cos(0.2f * t)), 0.0f));
     engine::Vector3 at = transform()->position();
     at.y += 0.003f * std::cos(0.4f * t);
     transform()->SetPosition(at);

@@ -35,8 +35,8 @@ void ShopBuyButton::Refresh(GaragePlayer* model) {
     Database* db = Database::Instance();
     const GlobalStats* balance = db ? db->GlobalStats.get() : nullptr;
     if (!content || !balance) return;
-    const int price = engine::Mathf::RoundToInt(
-        content->PurchaseCost * static_cast<float>(balance->CombinedPurchaseCost));
+    const int price = engine::Mathf::RoundToInt(content->PurchaseCost *
+                                                static_cast<float>(balance->CombinedPurchaseCost));
     if (auto* text = CurrencyText.Get())
         text->SetText(Quorvale::Utility::UtilityFunctions::ConvertToMoney(price));
 }

@@ -172,8 +172,9 @@ void GarageSelectionHandler::SwitchState(SelectedState state) {
             break;
         case SelectedState::Purchase:
             show(CurrencyContainer, true);
-            shipPackProduct = curPlayer && curPlayer->PlayerShipData ? curPlayer->PlayerShipData->IAPId
-                                                                     : std::string();
+            shipPackProduct = curPlayer && curPlayer->PlayerShipData
+                                  ? curPlayer->PlayerShipData->IAPId
+                                  : std::string();
             if (auto* buy = BuyButton.Get()) buy->Refresh(curPlayer.Get());
             break;
         case SelectedState::Locked:

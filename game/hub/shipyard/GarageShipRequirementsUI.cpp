@@ -39,8 +39,9 @@ void RequirementEntry::SetRequirement(const Requirement& req, bool completed) {
             SetActive(false);
             return;
         case UnlockType::ShipyardTierRequired:
-            header = Replace(LocalizationManager::GetTranslation("Upgrade Menu/ShipyardTierRequired"),
-                             "{X}", std::to_string(req.UpgradeLevelRequired));
+            header =
+                Replace(LocalizationManager::GetTranslation("Upgrade Menu/ShipyardTierRequired"),
+                        "{X}", std::to_string(req.UpgradeLevelRequired));
             break;
         case UnlockType::TreasureRequired:
             header = LocalizationManager::GetTranslation("Hub/Treasure Required2");

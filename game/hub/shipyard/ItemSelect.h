@@ -147,7 +147,8 @@ protected:
         }
     }
     void OnDisable() override {
-        if (auto* next = NextButton.Get()) next->onClick.RemoveListener(this, &ItemSelect::ShowNextItem);
+        if (auto* next = NextButton.Get())
+            next->onClick.RemoveListener(this, &ItemSelect::ShowNextItem);
         if (auto* previous = PreviousButton.Get())
             previous->onClick.RemoveListener(this, &ItemSelect::ShowPreviousItem);
         SelectItem(_currentItemIndex, false, false);

@@ -12,8 +12,8 @@
 namespace Quorvale::Garage {
 
 void RequirementHandler::Ini() {
-    EventManager::OnShipyardTierUpgraded.Add(this,
-                                             &RequirementHandler::EventManager_OnShipyardTierUpgraded);
+    EventManager::OnShipyardTierUpgraded.Add(
+        this, &RequirementHandler::EventManager_OnShipyardTierUpgraded);
     EventManager::OnBossKilled.Add(this, &RequirementHandler::EventManager_OnBossKilled);
     subscribed_ = true;
 }

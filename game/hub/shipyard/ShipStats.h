@@ -31,10 +31,10 @@ public:
     bool Unlocked = false;                                   // the player owns the ship
     int CurrentCrew = 0;                                     // crew aboard
     std::string FlagId = "Default";                          // a flag of the catalogue
-    std::string SailId;                   // "" or "Default": the ship's default sail
-    std::string SkinId;                   // "" : the ship's own hull
-    std::string CustomName;               // "" : the ship's display name
-    std::vector<std::string> Equipment;   // one per equipment slot; "" for an empty slot
+    std::string SailId;                  // "" or "Default": the ship's default sail
+    std::string SkinId;                  // "" : the ship's own hull
+    std::string CustomName;              // "" : the ship's display name
+    std::vector<std::string> Equipment;  // one per equipment slot; "" for an empty slot
 
     SALTREIGN_RECORD("ShipStats", Upgrades, Unlocked, CurrentCrew, FlagId, SailId, SkinId,
                      CustomName, Equipment)

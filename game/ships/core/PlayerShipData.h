@@ -50,7 +50,7 @@ public:
     Quorvale::Hub::CameraSetting FlagCustomizeCameraSettings;
     Quorvale::Hub::CameraSetting SailCustomizeCameraSettings;
     Quorvale::Hub::CameraSetting SkinCustomizeCameraSettings;
-    std::string FireBaseID;  // remote switch that releases the ship; "" = released
+    std::string FireBaseID;                   // remote switch that releases the ship; "" = released
     std::vector<ShipUpgrade> ShipMaxUpgrade;  // one row per upgrade slot
     float InventorySpace = 0.0f;              // cargo size, fraction 0..1
     std::vector<std::string> Companions;      // catalogue ids of companion ships; "" skipped
@@ -65,7 +65,9 @@ public:
     // The current ship's crew capacity (its crew value rounded up), whichever ship is asked.
     static int MaxCrew();
     // Released unless the ship waits on its remote switch (FireBaseID).
-    bool Released() const { return FireBaseID.empty() || (RemoteSwitch && RemoteSwitch(FireBaseID)); }
+    bool Released() const {
+        return FireBaseID.empty() || (RemoteSwitch && RemoteSwitch(FireBaseID));
+    }
     // Answers a ship's remote switch; the start-up installs the remote configuration. Unset,
     // every switched ship is unreleased.
     static inline std::function<bool(const std::string& key)> RemoteSwitch;

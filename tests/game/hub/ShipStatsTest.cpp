@@ -167,8 +167,8 @@ TEST_F(ShipStatsTest, CrewIsAddedUpToTheCapacityAndSavedInTheRecord) {
         int add;
         int crew;
     };
-    const Case cases[] = {{0, capacity - 6}, {-3, capacity - 6}, {4, capacity - 2},
-                          {100, capacity}};
+    const Case cases[] = {
+        {0, capacity - 6}, {-3, capacity - 6}, {4, capacity - 2}, {100, capacity}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.add);
         record->AddCrew(c.add);

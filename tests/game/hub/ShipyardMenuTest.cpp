@@ -94,7 +94,13 @@ TEST_F(ShipyardMenuTest, SwitchingMovesWhatTheNewShipCannotHoldToTheWarehouse) {
         const char* currentAfter;
     };
     const Case cases[] = {
-        {"it fits", {{ItemType::Rum, 30}}, {}, true, false, {{ItemType::Rum, 30}}, {{ItemType::Rum, 0}},
+        {"it fits",
+         {{ItemType::Rum, 30}},
+         {},
+         true,
+         false,
+         {{ItemType::Rum, 30}},
+         {{ItemType::Rum, 0}},
          "Brig"},
         {"the warehouse takes the excess",
          {{ItemType::Rum, 40}, {ItemType::Tar, 40}},
@@ -134,8 +140,7 @@ TEST_F(ShipyardMenuTest, SwitchingMovesWhatTheNewShipCannotHoldToTheWarehouse) {
         EXPECT_EQ(menu->TransferWarningShown(), c.warned);
         if (c.warned && c.confirm) menu->DiscardInventoryRemainder();
         for (auto [type, amount] : c.cargoAfter) EXPECT_EQ(Cargo(type), amount) << "cargo";
-        for (auto [type, amount] : c.warehouseAfter)
-            EXPECT_EQ(Stored(type), amount) << "warehouse";
+        for (auto [type, amount] : c.warehouseAfter) EXPECT_EQ(Stored(type), amount) << "warehouse";
         EXPECT_EQ(Profile()->CurrentShipId.HardSetProperty(), c.currentAfter);
         engine::Object::DestroyImmediate(menu->gameObject());
     }
@@ -183,7 +188,8 @@ TEST_F(ShipyardMenuTest, AModelIsBuiltOnceAndItsSailsMoveOneAfterAnother) {
 
     const auto lowered = [&] {
         std::vector<bool> sails;
-        for (const auto& sail : model->ShipInfo->SailAnim) sails.push_back(sail->GetBool("LowerSails"));
+        for (const auto& sail : model->ShipInfo->SailAnim)
+            sails.push_back(sail->GetBool("LowerSails"));
         return sails;
     };
     engine::Time::SetTimeScale(0.0f);
@@ -234,7 +240,9 @@ TEST_F(ShipyardMenuTest, TheSelectionStateFollowsOwnershipAndRequirements) {
         {"current", 0, {}, State::Selected},
         {"for sale", 1, {}, State::Purchase},
         {"locked by tier", 1, {require(UnlockType::ShipyardTierRequired)}, State::Locked},
-        {"treasure (this ship asks none)", 1, {require(UnlockType::TreasureRequired)},
+        {"treasure (this ship asks none)",
+         1,
+         {require(UnlockType::TreasureRequired)},
          State::Purchase},
         {"ship", 1, {require(UnlockType::ShipRequired)}, State::Locked},
         {"boss", 1, {require(UnlockType::BossKillRequired)}, State::Locked},

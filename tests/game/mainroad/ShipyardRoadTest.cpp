@@ -93,8 +93,8 @@ TEST_F(ShipyardRoadTest, TheSecondShipIsBoughtSailedAndKeepsItsCrewAcrossARestar
     StartInTheHub();
     ASSERT_EQ(Current(), "El_Gigante");
     // Loot of earlier voyages: nine full stacks, what the first ship's nine slots hold.
-    const ItemType goods[] = {ItemType::Lumber, ItemType::Stone, ItemType::Cloth,
-                              ItemType::Rope,   ItemType::Iron,  ItemType::Tar,
+    const ItemType goods[] = {ItemType::Lumber, ItemType::Stone,     ItemType::Cloth,
+                              ItemType::Rope,   ItemType::Iron,      ItemType::Tar,
                               ItemType::Coffee, ItemType::Gunpowder, ItemType::Brick};
     for (ItemType type : goods) Load(type);
     ASSERT_EQ(Account::Instance()->GetShipInventorySpace(), 9);
