@@ -14,6 +14,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeMeshes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/hub/menus/Building.h"
 #include "game/hub/menus/HubMenuButton.h"
 #include "game/hub/shipyard/GarageMenu.h"
+#include "game/hub/shipyard/GarageNotices.h"
 #include "game/hub/shipyard/GaragePlayer.h"
 #include "game/hub/shipyard/GarageSelectionButton.h"
 #include "game/hub/shipyard/GarageSelectionHandler.h"
@@ -197,6 +199,44 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     handler->CurrencyContainer = purchase;
     handler->BuyButton = buyButton;
     handler->SelectedButtons = selected;
+
+    // The notices over the shown ship: the tier it waits for (with the way to the building's
+    // upgrade), the treasure it waits for, and the coming-soon overlay of a ship not released.
+    GameObject* notices = ui::Box("ShipNotices", menu->transform(), {0, 330}, {0, 0});
+    auto* tier = notices->AddComponent<Quorvale::Garage::GarageLevelRequiredUI>();
+    tier->GarageMenu = garage;
+    GameObject* tierNotice = ui::Box("TierRequired", notices->transform(), {0, 0}, {520, 80});
+    tierNotice->AddComponent<engine::Image>()->SetColor({0.45f, 0.15f, 0.1f, 0.9f});
+    tier->Notice = tierNotice;
+    tier->LevelRequiredText =
+        Centred(ui::TextBox("TierText", tierNotice->transform(), {-80, 0}, {300, 70}, 36));
+    const engine::Ref<Quorvale::Garage::GarageLevelRequiredUI> tierRef(tier);
+    Press("OpenUpgrade", tierNotice->transform(), {170, 0}, {160, 64}, "UPGRADE",
+          {0.6f, 0.45f, 0.1f, 1.0f})
+        ->onClick.AddListener(tierNotice, [tierRef] {
+            if (auto* t = tierRef.Get()) t->OnOpenUpgradePage();
+        });
+    tierNotice->SetActive(false);
+    auto* treasure = notices->AddComponent<Quorvale::Garage::GarageTreasureRequiredUI>();
+    treasure->GarageMenu = garage;
+    GameObject* treasureNotice =
+        ui::Box("TreasureRequired", notices->transform(), {0, -90}, {520, 80});
+    treasureNotice->AddComponent<engine::Image>()->SetColor({0.3f, 0.2f, 0.45f, 0.9f});
+    Centred(ui::TextBox("Label", treasureNotice->transform(), {0, 0}, {500, 70}, 34,
+                        "TREASURE REQUIRED"));
+    treasure->Notice = treasureNotice;
+    treasureNotice->SetActive(false);
+    GameObject* soon = ui::Box("ComingSoon", menu->transform(), {0, 0}, {900, 300});
+    soon->SetActive(false);
+    auto* group = soon->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    group->SetBlocksRaycasts(false);
+    Centred(ui::TextBox("Label", soon->transform(), {0, 0}, {880, 120}, 64, "COMING SOON"));
+    auto* comingSoon = soon->AddComponent<Quorvale::Garage::ComingSoonShipYard>();
+    comingSoon->GarageMenu = garage;
+    comingSoon->ShipID = "RisingSun";
+    comingSoon->Overlay = group;
+    soon->SetActive(true);
 
     auto info = std::make_shared<Quorvale::UI::MenuInfo>();
     info->Id = kMenu;

@@ -21,6 +21,8 @@ namespace content {
 //                       GarageSelectionHandler: "SelectShip", the purchase panel
 //                       "PurchasePanel" with "BuyShip" and its price "ShipPrice", the badge
 //                       "SelectedBadge", the requirement rows "Requirements" ("Requirement0"..),
+//                       the notices "TierRequired" (with "OpenUpgrade") and "TreasureRequired",
+//                       the overlay "ComingSoon" (over the RisingSun while it is not released)
 //                       and the way back "ShipyardClose"
 //   "Hub/ShipyardShip": the model template (a GaragePlayer)
 struct ShipyardScenes {

@@ -8,8 +8,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/MenuBaseData.h"
+#include "game/hub/shipyard/GarageNotices.h"
 #include "game/hub/shipyard/GarageSelectionHandler.h"
 #include "game/hub/shipyard/RequirementHandler.h"
 #include "game/items/goods/InventoryBehaviour.h"
@@ -272,6 +274,50 @@ TEST_F(ShipyardMenuTest, TheSelectionStateFollowsOwnershipAndRequirements) {
     menu->ShowItem(0);
     menu->ShowItem(1);
     EXPECT_NE(handler->selectedState, State::Selected) << "not released: not owned";
+    brig->FireBaseID.clear();
+}
+
+TEST_F(ShipyardMenuTest, TheNoticesFollowTheShownShip) {
+    auto shipyard = std::make_shared<Quorvale::Hub::MenuBaseData>();
+    shipyard->_SaveId = "Shipyard";
+    for (int i = 0; i < 3; ++i)
+        shipyard->ShopUpgrades.push_back(std::make_shared<Quorvale::Hub::ShopUpgrade>());
+    Profile()->CurrentShipId.SetProperty("Cutter");
+    galleon->LevelRequired = 1;
+    brig->FireBaseID = "brig_released";
+    GarageMenu* menu = MakeShipyard();
+    menu->SetMenuData(shipyard);
+    engine::GameObject* panel = engine::GameObject::Create("Notices");
+    panel->SetActive(false);
+    auto* tier = panel->AddComponent<Quorvale::Garage::GarageLevelRequiredUI>();
+    tier->GarageMenu = menu;
+    tier->Notice = engine::GameObject::Create("TierNotice");
+    auto* soon = panel->AddComponent<Quorvale::Garage::ComingSoonShipYard>();
+    soon->GarageMenu = menu;
+    soon->ShipID = "Brig";
+    soon->Overlay = panel->AddComponent<engine::CanvasGroup>();
+    soon->Overlay->SetAlpha(0.0f);
+    panel->SetActive(true);
+    engine.Step();
+
+    struct Case {
+        int shown;
+        bool tierNotice;
+    };
+    for (const Case c : {Case{0, false}, Case{2, true}, Case{1, false}}) {
+        menu->ShowItem(c.shown);
+        EXPECT_EQ(tier->Notice->activeSelf(), c.tierNotice) << c.shown;
+    }
+    // The Brig waits on its switch: its overlay fades in on real time, one unit a second.
+    engine::Time::SetTimeScale(0.0f);
+    engine.StepSeconds(0.5f);
+    EXPECT_NEAR(soon->Overlay->alpha(), 0.5f, 0.05f);
+    engine.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(soon->Overlay->alpha(), 1.0f);
+    menu->ShowItem(0);
+    engine.StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(soon->Overlay->alpha(), 0.0f);
+    engine::Time::SetTimeScale(1.0f);
     brig->FireBaseID.clear();
 }
 
