@@ -144,8 +144,8 @@ void ComingSoonShipYard::OnItemChanged() {
     auto* menu = GarageMenu.Get();
     GaragePlayer* model = menu ? menu->CurrentItem() : nullptr;
     if (!model) return;
-    const bool comingSoon = model->ShipID == ShipID && model->PlayerShipData &&
-                            !model->PlayerShipData->Released();
+    const bool comingSoon =
+        model->ShipID == ShipID && model->PlayerShipData && !model->PlayerShipData->Released();
     target_ = comingSoon ? 1.0f : 0.0f;
 }
 

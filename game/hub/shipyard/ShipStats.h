@@ -91,8 +91,10 @@ public:
     }
 
     // Gives the player a ship: a ship already owned keeps its stored record (upgrades, crew,
-    // flag, name, equipment); any other gets a fresh unlocked record. Raises HubEvents'
-    // UnlockShip. False (nothing written) when the catalogue has no such ship.
+    // flag, name, equipment); any other gets a fresh unlocked record. The ship's live record
+    // takes the given one's members, so that whoever holds it (a loaded shipyard saving it
+    // after the purchase) keeps what was given. Raises HubEvents' UnlockShip. False (nothing
+    // written) when the catalogue has no such ship.
     static bool UnlockShip(const std::string& shipName, bool fullyUpgraded) {
         Database* db = Database::Instance();
         PlayerShipData* data = db && HasShip(shipName) ? db->GetShipData(shipName) : nullptr;
@@ -102,6 +104,8 @@ public:
             stored = CreateDefaultShipsStats(fullyUpgraded);
         stored->Unlocked = true;
         SaveStats(data->name(), *stored);
+        if (std::shared_ptr<ShipStats> live = data->GetShipStats(); live && live != stored)
+            *live = *stored;
         HubEvents::UnlockShip(shipName);
         return true;
     }

@@ -142,6 +142,17 @@ TEST_F(ShipStatsTest, GivingAShipTwiceKeepsItsRecord) {
     HubEvents::OnUnlockShip.RemoveAll(this);
 }
 
+TEST_F(ShipStatsTest, AGiftReachesTheLiveRecordThatAShipyardSavesAfterwards) {
+    const std::shared_ptr<ShipStats> live = brig->GetShipStats();  // held by a shipyard model
+    ASSERT_FALSE(live->Unlocked);
+    ASSERT_TRUE(ShipStats::UnlockShip("Brig", true));
+    EXPECT_EQ(brig->GetShipStats(), live) << "still the one live record";
+    EXPECT_TRUE(live->Unlocked);
+    EXPECT_EQ(live->GetUpgrade(UpgradeSlotType::Speed)->Level, 4);
+    ShipStats::SaveStats("Brig", *live);  // what the shipyard's purchase then writes
+    EXPECT_EQ(ShipStats::LoadStats(brig.get())->GetUpgrade(UpgradeSlotType::Speed)->Level, 4);
+}
+
 TEST_F(ShipStatsTest, AMissingSlotIsAppendedOnce) {
     auto record = ShipStats::CreateDefaultShipsStats(false);
     record->Upgrades.pop_back();

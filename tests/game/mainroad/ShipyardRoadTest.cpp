@@ -15,11 +15,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/economy/chests/TreasureKinds.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/liveops/store/StoreServices.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
@@ -176,6 +179,40 @@ TEST_F(ShipyardRoadTest, TheSecondShipIsBoughtSailedAndKeepsItsCrewAcrossARestar
     auto* crew = player->GetComponentInChildren<PlayerHealth>();
     ASSERT_NE(crew, nullptr);
     EXPECT_EQ(crew->CurrentCrewCount(), capacity - 7);
+}
+
+// A ship granted by the store or the treasure room while the shipyard shows it: its record is
+// unlocked with every slot at the top, and the shipyard makes it the current ship.
+TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
+    StartInTheHub();
+    ASSERT_NE(Quorvale::Garage::GarageMenu::Shop(), nullptr);
+    ASSERT_TRUE(LoadInScenesServices::Current().CurrentShipIsSpoopy);
+    EXPECT_FALSE(LoadInScenesServices::Current().CurrentShipIsSpoopy());
+    ASSERT_TRUE(Quorvale::MiniGames::Treasury::ShipTreasure::UnlockShip);
+
+    Press("ShipyardButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "ShipYard"; }, 30 * 2)) << Menu();
+    Press("PreviousShip");
+    ASSERT_EQ(Quorvale::Garage::GarageMenu::Shop()->CurrentShipId(), "RisingSun");
+    EXPECT_TRUE(road::Finger::Shown("Requirements")) << "it needs the Grimjaw and a tier";
+
+    // As the store's ship product grants it.
+    EXPECT_FALSE(StoreServices::CallUnlockShip("NoSuchShip", true));
+    ASSERT_TRUE(StoreServices::CallUnlockShip("RisingSun", true));
+    StoreServices::CallRefreshShipyard("RisingSun");
+    PlayerShipData* risingSun = Database::Instance()->GetShipData("RisingSun");
+    ASSERT_NE(risingSun, nullptr);
+    EXPECT_TRUE(risingSun->GetShipStats()->Unlocked);
+    EXPECT_EQ(risingSun->GetShipStats()->GetUpgrade(UpgradeSlotType::Hull)->Level, 4);
+    EXPECT_EQ(Current(), "RisingSun");
+    EXPECT_TRUE(road::Finger::Shown("SelectedBadge"));
+
+    // The treasure room's prize of a ship already owned keeps its record.
+    risingSun->GetShipStats()->CustomName = "Dawn";
+    ShipStats::SaveStats("RisingSun", *risingSun->GetShipStats());
+    Quorvale::MiniGames::Treasury::ShipTreasure::UnlockShip("RisingSun", false);
+    EXPECT_EQ(ShipStats::LoadStats(risingSun)->CustomName, "Dawn");
+    EXPECT_EQ(ShipStats::LoadStats(risingSun)->GetUpgrade(UpgradeSlotType::Hull)->Level, 4);
 }
 
 }  // namespace
