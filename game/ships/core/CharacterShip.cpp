@@ -372,7 +372,8 @@ std::string CharacterShip::GetSailId() {
 }
 
 void CharacterShip::Load(const std::string& /*id*/) {
-    if (ShipSaveStats) return;
+    // Computer-controlled ships sail the player's hulls too, but never the player's records.
+    if (ShipSaveStats || !IsPlayerController()) return;
     auto* data = dynamic_cast<PlayerShipData*>(Data.get());
     if (!data) return;
     ShipSaveStats = data->GetShipStats();

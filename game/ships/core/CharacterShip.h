@@ -134,8 +134,9 @@ public:
     // The record's sail; the hull data's default sail without a record or when the record's is
     // "" or "Default".
     virtual std::string GetSailId();
-    // A ship with player content and no record yet takes the content's live record, then
-    // ShipStatsChanged; the id is not used. Also run on enabling and on every ship unlock.
+    // A player-driven ship with player content and no record yet takes the content's live
+    // record, then ShipStatsChanged; the id is not used. Also run on enabling, on spawning and
+    // on every ship unlock.
     virtual void Load(const std::string& id = std::string());
     // Stores the record under the content's name, then ShipStatsChanged.
     virtual void Save();
