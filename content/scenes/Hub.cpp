@@ -8,7 +8,9 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
+#include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -58,14 +60,8 @@ using Quorvale::UI::UIButton;
 const Vector3 kWarehouseAt{0.0f, 0.0f, 12.0f};
 const Vector3 kOverview{0.0f, 45.0f, -55.0f};
 
-void Block(GameObject& parent, const char* name, Vector3 at, Vector3 size,
-           std::shared_ptr<engine::Mesh> mesh) {
-    GameObject* go = GameObject::Create(name, parent.transform());
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    go->AddComponent<engine::MeshRenderer>();
-}
+using hub::Block;
+using hub::MakeButton;
 
 // A warehouse level: a hall that grows with the level, and the scaffolding around it.
 void WarehouseLevel(GameObject& root, int level) {
@@ -153,6 +149,7 @@ void BuildHub(engine::Scene) {
     for (const char* path : {"Hub/Warehouse_0", "Hub/Warehouse_1", "Hub/Warehouse_2"})
         building->buildings.push_back(engine::Templates::Find(path));
     place->SetActive(true);
+    ShipyardScenes::PlaceBuilding();
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");
@@ -178,19 +175,6 @@ void BuildHub(engine::Scene) {
     points.DrunkDestinations = Points(*town, "DrunkGoal", 4, 24.0f, 18.0f);
     points.HouseSpawnPoints = Points(*town, "House", 4, 27.0f, 20.0f);
     town->SetActive(true);
-}
-
-UIButton* MakeButton(const char* name, engine::Transform* parent, engine::Vector2 at,
-                     engine::Vector2 size, const char* label, engine::Color colour) {
-    GameObject* go = ui::Box(name, parent, at, size);
-    go->AddComponent<engine::Image>()->SetColor(colour);
-    auto* button = go->AddComponent<UIButton>();
-    button->rect = go->GetComponent<engine::RectTransform>();
-    engine::Text* text = ui::TextBox("Label", go->transform(), {0, 0}, size, 40, label);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    button->SetTextComponent(text);
-    return button;
 }
 
 std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager& menus, GameObject* root,
@@ -382,6 +366,7 @@ void BuildHubEssentials(engine::Scene) {
             if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
         });
     AddMenu(*menus, shopMenu, "ShopMenu");
+    ShipyardScenes::PlaceMenu(*root, canvas->transform(), buttons->transform(), *menus);
 
     canvas->SetActive(true);
 

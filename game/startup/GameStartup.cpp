@@ -49,6 +49,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/startup/ShipyardWiring.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -246,9 +247,9 @@ void InstallEconomy(AccountServices& account) {
     };
     account.CalcUpgrade = [](UpgradeSlotType slot) {
         Account* profile = Account::UnSafeInstance();
-        const ShipStats stats = ShipStats::CurrentShipSaveData();
+        const std::shared_ptr<ShipStats> stats = profile ? profile->CurrentShipSaveData() : nullptr;
         return RewardManager::CalcUpgrade(
-            slot, profile ? profile->CurrentPlayerShipData() : nullptr, &stats);
+            slot, profile ? profile->CurrentPlayerShipData() : nullptr, stats.get());
     };
     account.OpenShop = [](const std::string& menuId, int page) {
         auto* menus = Quorvale::UI::MenuManager::Instance();
@@ -433,6 +434,7 @@ void GameStartup::SetUp() {
     // then there is no ability and no treasure quest.
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
+    InstallShipyard(scenes);
     LoadInScenesServices::Set(std::move(scenes));
 
     account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
@@ -495,4 +497,5 @@ void GameStartup::ResetForTests() {
     EndScreenServices::Reset();
     QuestManager::ResetForTests();
     LoadInScenes::OnSceneLoaded.RemoveAll(&W());
+    ResetShipyard();
 }

@@ -269,8 +269,8 @@ public:
     void DebugContent() const override;
     bool Duplicate(const TreasureItem& other) override;
     int GetFixedValue() const override { return 250000; }
-    // The shipyard's unlock of a ship; comes with The shipyard: per-ship save record, ship
-    // models, buying and selecting ships, selection states and unlock requirements.
+    // The shipyard's unlock of a ship (the start-up installs it: the record is unlocked and a
+    // loaded shipyard completes the purchase).
     static inline std::function<void(const std::string& ship, bool fullyUpgraded)> UnlockShip;
 };
 

@@ -267,9 +267,8 @@ int RewardManager::GetCrewPrice(int totalRecruits, float level01) {
 
 float RewardManager::GetCrewBonus(float value) {
     if (value < 0.0f) {
-        const ShipStats ship = ShipStats::CurrentShipSaveData();
-        const int max = ship.MaxCrew();
-        value = max > 0 ? static_cast<float>(ship.Crew()) / static_cast<float>(max) : 0.0f;
+        const std::shared_ptr<ShipStats> ship = ShipStats::CurrentShipSaveData();
+        value = ship ? ship->GetCrew01() : 0.0f;
     }
     return engine::Mathf::Lerp(0.95f, 1.2f, value);
 }
@@ -342,10 +341,15 @@ float RewardManager::CalcUpgrade(UpgradeSlotType slotType, const PlayerShipData*
     }
     if (slotType == UpgradeSlotType::Cargo) return static_cast<float>(AccountLevel() + 20);
 
-    // The saved upgrade levels of the slots come with the shipyard's per-ship save record:
-    // until then every slot is at level 0.
-    engine::Log::Info("Stats are null, setting level to 0");
-    const float level01 = 0.0f;
+    // The slot's saved upgrade level; a record without that slot counts as level 0.
+    float level01 = 0.0f;
+    const auto slot = std::find_if(
+        shipStats->Upgrades.begin(), shipStats->Upgrades.end(),
+        [&](const std::shared_ptr<UpgradeSlotInfo>& s) { return s && s->SlotType == slotType; });
+    if (slot != shipStats->Upgrades.end())
+        level01 = (*slot)->Level01();
+    else
+        engine::Log::Info("Stats are null, setting level to 0");
     const PlayerShipData::ShipUpgrade upgrade = Data->GetShipStats(slotType);
     const GlobalStats* gs = globalStats();
     const GlobalStats::ShipStatistics* statistics = gs ? gs->GetShipStats(slotType) : nullptr;

@@ -14,8 +14,7 @@ struct StoreServices {
     // at start-up.
     std::function<void(const std::vector<TreasureInfo>&)> OpenTreasure;
     // Unlocks a ship (every upgrade slot at its maximum when `fullyUpgraded`); false for an
-    // unknown ship. Comes with The shipyard: per-ship save record, ship models, buying and
-    // selecting ships, selection states and unlock requirements.
+    // unknown ship.
     std::function<bool(const std::string& shipName, bool fullyUpgraded)> UnlockShip;
     // The shipyard carousel marks the ship bought and shows it, when it is open.
     std::function<void(const std::string& shipName)> RefreshShipyard;

@@ -76,7 +76,7 @@ void RandomPickupMission::MissionComplete() {
         engine::tween::Tweens::DelayedCall(
             1.5f, [] { EventManager::ShowLoot(); }, true);
     } else if (iconIndex == 0) {
-        ShipStats::CurrentShipSaveData().AddCrew(pickupAmount * 5);
+        if (auto record = ShipStats::CurrentShipSaveData()) record->AddCrew(pickupAmount * 5);
         EventManager::PlayerCrewChanged();
         engine::tween::Tweens::DelayedCall(
             1.5f,

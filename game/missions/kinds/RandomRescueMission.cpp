@@ -51,7 +51,7 @@ void RandomRescueMission::ShowVictory() {
 
 void RandomRescueMission::SetCrew() {
     engine::Time::SetTimeScale(1.0f);
-    ShipStats::CurrentShipSaveData().AddCrew(totalEnemyAmount * 10);
+    if (auto record = ShipStats::CurrentShipSaveData()) record->AddCrew(totalEnemyAmount * 10);
     EventManager::PlayerCrewChanged();
     engine::Ref<RandomRescueMission> self(this);
     engine::tween::Tweens::DelayedCall(

@@ -334,6 +334,8 @@ void Account::OnProductPurchase(IAPProduct*) {
 }
 
 void Account::OnDataLoaded() {
+    // The ships' save records are read again from the (re)loaded store.
+    PlayerShipData::ReloadRecords();
     Load();
     OnChanged.Invoke();
 }
@@ -561,6 +563,11 @@ PlayerShipData* Account::CurrentPlayerShipData() {
     return _PlayerShipData;
 }
 
+std::shared_ptr<ShipStats> Account::CurrentShipSaveData() {
+    PlayerShipData* ship = CurrentPlayerShipData();
+    return ship ? ship->GetShipStats() : nullptr;
+}
+
 void Account::UpdateStats() {
     _stats.assign(6, 0.0f);
     PlayerShipData* ship = CurrentPlayerShipData();
@@ -574,7 +581,8 @@ void Account::UpdateStats() {
         }
     }
     _itemLevel = 0;
-    for (const std::string& seed : ShipStats::CurrentShipSaveData().Equipment()) {
+    const std::shared_ptr<ShipStats> record = CurrentShipSaveData();
+    for (const std::string& seed : record ? record->Equipment : std::vector<std::string>()) {
         if (seed.empty()) continue;
         const Quorvale::Equipment::EquipmentData item(seed, false);
         switch (item.Type) {

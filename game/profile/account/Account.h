@@ -28,6 +28,7 @@
 class CommanderDataObject;
 class IAPProduct;
 class PlayerShipData;
+class ShipStats;
 
 // The player's one local profile: currencies, level and experience, the current ship and its
 // equipped items, cargo and warehouse, quest indices and records, treasure maps, commanders,
@@ -164,6 +165,8 @@ public:
     // ---- ship, equipment, cargo, ammunition ----
     PlayerShipData* CurrentPlayerShipData();
     void SetCurrentPlayerShipData(PlayerShipData* data) { _PlayerShipData = data; }
+    // The current ship's save record: the live record of the current ship's content.
+    std::shared_ptr<ShipStats> CurrentShipSaveData();
     void UpdateStats();
     float CalcUpgrade(UpgradeSlotType slotType);
     int GetItemLevel();

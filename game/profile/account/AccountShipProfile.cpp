@@ -2,10 +2,19 @@
 
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/PlayerStatsManager.h"
 
 std::string AccountShipProfile::CurrentShipId() {
     return account_.CurrentShipId.HardSetProperty();
+}
+
+std::string AccountShipProfile::SavedText(const std::string& key) {
+    return SecurePlayerPrefs::GetString(key, "");
+}
+
+void AccountShipProfile::SetSavedText(const std::string& key, const std::string& text) {
+    SecurePlayerPrefs::SetString(key, text);
 }
 
 PlayerShipData* AccountShipProfile::CurrentPlayerShipData() {

@@ -6,9 +6,9 @@ class Account;
 
 // The ships' view of the live profile: current ship, upgrades, gun upgrade, level, story
 // progress, stats, saved hull, steering layout, camera zoom, special-power counts, currencies
-// and the profile's change notice come from the Account. The crew count stays in memory (the
-// per-ship save record that will hold it is not kept yet). Installed by the Account while it
-// is the live profile.
+// and the profile's change notice come from the Account; the saved texts (and with them the
+// ships' save records, which keep the crew) are the save store's. Installed by the Account
+// while it is the live profile.
 //
 // A special power bought with gold or gems saves the profile at once: the currency saves
 // itself on every change, and the count must reach the store with it, or a game closed before
@@ -18,6 +18,8 @@ public:
     explicit AccountShipProfile(Account& account) : account_(account) {}
 
     std::string CurrentShipId() override;
+    std::string SavedText(const std::string& key) override;
+    void SetSavedText(const std::string& key, const std::string& text) override;
     PlayerShipData* CurrentPlayerShipData() override;
     float CalcUpgrade(UpgradeSlotType type) override;
     std::string CurrentGunUpgradeId() override;

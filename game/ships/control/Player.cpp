@@ -14,6 +14,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/ships/control/FiringSide.h"
 #include "game/ships/control/PlayerForAI.h"
 #include "game/ships/core/BattleLayers.h"
@@ -150,6 +151,10 @@ void Player::InitializeShip(::ShipObject* obj) {
         EventManager::SetZoom(static_cast<float>(ShipInfo->zoomDistance));
     }
     SetShipStats();
+}
+
+std::string Player::GetFlagID() {
+    return ShipSaveStats ? ShipSaveStats->FlagId : std::string("Default");
 }
 
 void Player::SetShipStats() {

@@ -68,6 +68,8 @@ public:
     virtual void EventManager_OnFireInput();
     virtual void ResetConeColor();
     virtual void SetShipStats();
+    // The flag of the ship's save record ("Default" without one).
+    std::string GetFlagID() override;
     virtual void SailSpeed(int sailType, bool active);
 
     engine::Transform* EventManager_OnRequestPlayer() { return transform(); }

@@ -15,8 +15,11 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/events/HubEvents.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/Stats.h"
 #include "game/ships/core/CollisionListener.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
 #include "game/ships/core/ShipProfile.h"
@@ -98,6 +101,8 @@ std::shared_ptr<StatsModifierData> CharacterShip::SetEntityStats() {
 
 void CharacterShip::OnEnable() {
     Ship::OnEnable();
+    HubEvents::OnUnlockShip.Add(this, &CharacterShip::Load);
+    Load();
     if (!IsPlayerController()) {
         if (Health* h = health()) {
             EventManager::OnPlayerKilled.Add(h, &Health::ActivateGodMode);
@@ -107,6 +112,7 @@ void CharacterShip::OnEnable() {
 }
 
 void CharacterShip::OnDisable() {
+    HubEvents::OnUnlockShip.Remove(this, &CharacterShip::Load);
     if (godModeBound_ && health_)
         EventManager::OnPlayerKilled.Remove(health_.Get(), &Health::ActivateGodMode);
     godModeBound_ = false;
@@ -129,6 +135,7 @@ void CharacterShip::SpawnShip(const std::string& ID) {
     engine::Transform* root = TemplateRoot(entry->Prefab);
     ShipObject* shipObject = root ? root->GetComponent<ShipObject>() : nullptr;
     if (shipObject) Data = shipObject->ShipData;
+    Load();
     InstantiateShip(entry->Prefab);
     if (shipObject) InitializeShip(shipObject);
 }
@@ -359,7 +366,24 @@ engine::Routine CharacterShip::ReturnRamEffect(engine::Ref<engine::Transform> ef
 }
 
 std::string CharacterShip::GetSailId() {
+    if (ShipSaveStats && !ShipSaveStats->SailId.empty() && ShipSaveStats->SailId != "Default")
+        return ShipSaveStats->SailId;
     return Data ? Data->DefaultSail : std::string();
+}
+
+void CharacterShip::Load(const std::string& /*id*/) {
+    // Computer-controlled ships sail the player's hulls too, but never the player's records.
+    if (ShipSaveStats || !IsPlayerController()) return;
+    auto* data = dynamic_cast<PlayerShipData*>(Data.get());
+    if (!data) return;
+    ShipSaveStats = data->GetShipStats();
+    if (ShipSaveStats) ShipStatsChanged();
+}
+
+void CharacterShip::Save() {
+    if (!ShipSaveStats || !Data) return;
+    ShipStats::SaveStats(Data->name(), *ShipSaveStats);
+    ShipStatsChanged();
 }
 
 void CharacterShip::ResetHealth(float x) {

@@ -27,6 +27,7 @@ class ShipDataObject;
 class ShipInfo;
 class FiringConeFx;
 class ShipObject;
+class ShipStats;
 class StatsModifierData;
 
 // The armed ship on top of Ship: spawns its hull from the catalogue, builds one weapon group
@@ -48,6 +49,7 @@ public:
     int FireLayer = 0;                           // layer mask the ship's shots hit
     int RamDamageLayer = 0;                      // layer mask of what a ram damages
     std::shared_ptr<ShipDataObject> Data;
+    std::shared_ptr<ShipStats> ShipSaveStats;  // the save record of a ship the player can own
     engine::Event<> OnShipStatsChanged;
     engine::Event<> OnShipInitialize;
     std::string ShipID;
@@ -129,8 +131,15 @@ public:
     virtual void ShipStatsChanged() { OnShipStatsChanged.Invoke(); }
     virtual void SetHealth(std::shared_ptr<HealthModifierSaveData> healthData);
     virtual std::string GetFlagID() { return "Default"; }
-    // The ship's sail id; the hull data's default sail here.
+    // The record's sail; the hull data's default sail without a record or when the record's is
+    // "" or "Default".
     virtual std::string GetSailId();
+    // A player-driven ship with player content and no record yet takes the content's live
+    // record, then ShipStatsChanged; the id is not used. Also run on enabling, on spawning and
+    // on every ship unlock.
+    virtual void Load(const std::string& id = std::string());
+    // Stores the record under the content's name, then ShipStatsChanged.
+    virtual void Save();
     // Player-driven: x times the saved hull fraction; otherwise full.
     void ResetHealth(float x);
 

@@ -37,6 +37,10 @@ public:
     // The crew count kept in the current ship's save record.
     virtual int CurrentCrew() = 0;
     virtual void SetCurrentCrew(int crew) = 0;
+    // The save store's text under a key ("" when none) and its write; the ships' save records
+    // (ShipStats) live there.
+    virtual std::string SavedText(const std::string& key) = 0;
+    virtual void SetSavedText(const std::string& key, const std::string& text) = 0;
     // The saved hull record of the current ship (created at full health when missing).
     virtual std::shared_ptr<HealthModifierSaveData> GetHealthSaveData() = 0;
     // The steering layout the player chose (Wheel 0, Arrows 1).

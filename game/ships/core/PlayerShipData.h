@@ -1,15 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
+#include "engine/core/Vector3.h"
 #include "game/foundation/content/ShipDataObject.h"
+#include "game/hub/camera/CameraSetting.h"
+#include "game/hub/shipyard/UnlockType.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
 
-// The ship form of ships the player can own. Its shop, unlock and camera fields and its save
-// record come with the shipyard.
+class ShipStats;
+
+// The ship form of ships the player can own: how it is unlocked and priced in the shipyard,
+// where its model floats and how the hub camera frames it, its stat ranges, cargo size,
+// companions and abilities, and its live save record (GetShipStats()).
 class PlayerShipData : public ShipDataObject {
 public:
     // The range of one stat's upgrades.
@@ -31,10 +39,38 @@ public:
         BallisticCannon = 6,
     };
 
+    Quorvale::Garage::UnlockType UnlockType = Quorvale::Garage::UnlockType::None;
+    std::vector<Quorvale::Garage::Requirement> Requirements;  // to be bought in the shipyard
+    int LevelRequired = 0;                                    // shipyard level, 0-based
+    engine::Vector3 ShipYardSpawnOffset;  // the model's place under the shipyard's parent
+    float PurchaseCost = 1.0f;            // price factor of buying the ship
+    float UpgradeCost = 1.0f;             // price factor of its stat upgrades
+    std::string IAPId;                    // the store product of the ship
+    Quorvale::Hub::CameraSetting ShopCameraSettings;  // the shipyard's framing of the model
+    Quorvale::Hub::CameraSetting FlagCustomizeCameraSettings;
+    Quorvale::Hub::CameraSetting SailCustomizeCameraSettings;
+    Quorvale::Hub::CameraSetting SkinCustomizeCameraSettings;
+    std::string FireBaseID;                   // remote switch that releases the ship; "" = released
     std::vector<ShipUpgrade> ShipMaxUpgrade;  // one row per upgrade slot
     float InventorySpace = 0.0f;              // cargo size, fraction 0..1
     std::vector<std::string> Companions;      // catalogue ids of companion ships; "" skipped
     std::vector<SpecialAbility> Abilities;    // abilities built into the ship
+
+    // The ship's live save record: loaded once and kept; loaded again after the save store
+    // (re)loads or the profile changes (ReloadRecords). Shared by the ship, the shipyard and
+    // the profile. Defined with the ship layer (PlayerShipStats.cpp).
+    std::shared_ptr<ShipStats> GetShipStats();
+    // Every ship loads its record again on its next GetShipStats().
+    static void ReloadRecords() { ++recordsGeneration_; }
+    // The current ship's crew capacity (its crew value rounded up), whichever ship is asked.
+    static int MaxCrew();
+    // Released unless the ship waits on its remote switch (FireBaseID).
+    bool Released() const {
+        return FireBaseID.empty() || (RemoteSwitch && RemoteSwitch(FireBaseID));
+    }
+    // Answers a ship's remote switch; the start-up installs the remote configuration. Unset,
+    // every switched ship is unreleased.
+    static inline std::function<bool(const std::string& key)> RemoteSwitch;
 
     // The first row of that slot type; a missing row is logged and read as the range 0..1.
     ShipUpgrade GetShipStats(UpgradeSlotType type) const {
@@ -55,6 +91,14 @@ public:
         return false;
     }
 
-    SALTREIGN_RECORD_DERIVED("PlayerShipData", ShipDataObject, ShipMaxUpgrade, InventorySpace,
-                             Companions, Abilities)
+    SALTREIGN_RECORD_DERIVED("PlayerShipData", ShipDataObject, UnlockType, Requirements,
+                             LevelRequired, ShipYardSpawnOffset, PurchaseCost, UpgradeCost, IAPId,
+                             ShopCameraSettings, FlagCustomizeCameraSettings,
+                             SailCustomizeCameraSettings, SkinCustomizeCameraSettings, FireBaseID,
+                             ShipMaxUpgrade, InventorySpace, Companions, Abilities)
+
+private:
+    static inline int recordsGeneration_ = 0;
+    std::shared_ptr<ShipStats> shipStats_;
+    int shipStatsGeneration_ = -1;
 };

@@ -5,6 +5,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 
@@ -15,6 +16,8 @@ IShipProfile& ShipProfile::Get() {
 
 void ShipProfile::Set(std::shared_ptr<IShipProfile> profile) {
     current_ = std::move(profile);
+    // The ships' save records belong to the profile: read them again from the new one.
+    PlayerShipData::ReloadRecords();
 }
 
 std::string CatalogueShipProfile::CurrentShipId() {
@@ -48,8 +51,28 @@ std::shared_ptr<StatsModifierData> CatalogueShipProfile::GetPlayerStats(bool inc
 }
 
 int CatalogueShipProfile::CurrentCrew() {
-    if (crew_ < 0) crew_ = static_cast<int>(std::ceil(CalcUpgrade(UpgradeSlotType::Crew)));
-    return crew_;
+    PlayerShipData* ship = CurrentPlayerShipData();
+    const std::shared_ptr<ShipStats> record = ship ? ship->GetShipStats() : nullptr;
+    if (!record) {
+        if (crew_ < 0) crew_ = static_cast<int>(std::ceil(CalcUpgrade(UpgradeSlotType::Crew)));
+        return crew_;
+    }
+    if (SavedText(ShipStats::Key(ship->name())).empty()) {
+        record->CurrentCrew = static_cast<int>(std::ceil(CalcUpgrade(UpgradeSlotType::Crew)));
+        ShipStats::SaveStats(ship->name(), *record);
+    }
+    return record->CurrentCrew;
+}
+
+void CatalogueShipProfile::SetCurrentCrew(int crew) {
+    PlayerShipData* ship = CurrentPlayerShipData();
+    const std::shared_ptr<ShipStats> record = ship ? ship->GetShipStats() : nullptr;
+    if (!record) {
+        crew_ = crew;
+        return;
+    }
+    record->CurrentCrew = crew;
+    ShipStats::SaveStats(ship->name(), *record);
 }
 
 std::shared_ptr<HealthModifierSaveData> CatalogueShipProfile::GetHealthSaveData() {

@@ -20,8 +20,10 @@ private:
 
 // The stand-in profile: the catalogue's first ship (or the id given), no upgrades bought (a
 // slot's value is the low end of its range), no gun upgrade, level 1, the story not begun,
-// stats from the ship's own modifiers, and crew, saved hull, steering layout, camera zoom,
-// gold, gems and special-power counts kept in memory (a fresh profile: all 0).
+// stats from the ship's own modifiers, and saved hull, steering layout, camera zoom, gold,
+// gems, special-power counts and saved texts kept in memory (a fresh profile: all 0).
+// The crew is the current ship's save record's, saved with it; a ship without a stored record
+// yet sails with its full crew (which is then saved), until the tavern recruits crew.
 class CatalogueShipProfile : public IShipProfile {
 public:
     std::string ShipId;  // "" = the catalogue's first ship
@@ -34,7 +36,14 @@ public:
     int Level() override { return 1; }
     std::shared_ptr<StatsModifierData> GetPlayerStats(bool includeShip, bool addBuff) override;
     int CurrentCrew() override;
-    void SetCurrentCrew(int crew) override { crew_ = crew; }
+    void SetCurrentCrew(int crew) override;
+    std::string SavedText(const std::string& key) override {
+        const auto it = saved_.find(key);
+        return it == saved_.end() ? std::string() : it->second;
+    }
+    void SetSavedText(const std::string& key, const std::string& text) override {
+        saved_[key] = text;
+    }
     std::shared_ptr<HealthModifierSaveData> GetHealthSaveData() override;
     // Follows EventManager::SetMovementControl while this profile is in use.
     int MovementControls() override;
@@ -51,8 +60,9 @@ public:
 private:
     engine::Event<> changed_;
     std::map<SpecialType, int> specials_;
+    std::map<std::string, std::string> saved_;
     int movementControls_ = 0;
     bool listening_ = false;
-    int crew_ = -1;  // -1: not yet taken from the capacity
+    int crew_ = -1;  // without a ship record; -1: not yet taken from the capacity
     std::shared_ptr<HealthModifierSaveData> health_;
 };

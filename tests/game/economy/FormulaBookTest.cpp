@@ -231,7 +231,8 @@ TEST_F(FormulaBookTest, ShipUpgradesAddTheirTerms) {
         modifier->Base = base;
         ship.StatsModifiers.push_back(modifier);
     }
-    ShipStats stats = ShipStats::CurrentShipSaveData();
+    const std::shared_ptr<ShipStats> record = ShipStats::CreateDefaultShipsStats(false);
+    const ShipStats& stats = *record;
     account->SetLevel(7);
 
     EXPECT_EQ(RewardManager::CalcUpgrade(UpgradeSlotType::Cargo, &ship, &stats), 27.0f);

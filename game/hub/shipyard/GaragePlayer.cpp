@@ -1,0 +1,161 @@
+#include "game/hub/shipyard/GaragePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/foundation/content/Database.h"
+#include "game/foundation/events/HubEvents.h"
+#include "game/hub/shipyard/ShipStats.h"
+#include "game/profile/account/Account.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/core/ShipInfo.h"
+#include "game/ships/core/ShipObject.h"
+#include "game/ships/weapons/TemplateRoots.h"
+
+namespace Quorvale::Garage {
+
+void GaragePlayer::OnEnable() {
+    CharacterShip::OnEnable();
+    if (Account* account = Account::UnSafeInstance())
+        account->CurrentGunUpgradeId.OnChanged.Add(this, &GaragePlayer::OnGunUpgradeId);
+    OnGunUpgradeId();
+}
+
+void GaragePlayer::OnDisable() {
+    CharacterShip::OnDisable();
+    if (Account* account = Account::UnSafeInstance())
+        account->CurrentGunUpgradeId.OnChanged.Remove(this, &GaragePlayer::OnGunUpgradeId);
+}
+
+void GaragePlayer::FixedUpdate() {
+    const float t = engine::Time::time() + WaveTimeOffset;
+    transform()->SetLocalRotation(
+        engine::Quaternion::Euler(1.2f * std::cos(3.0f * std::cos(0.2f * t)),
+                                  std::cos(std::cos(0.1f * t) - 2.0f * std::cos(0.2f * t)), 0.0f));
+    engine::Vector3 at = transform()->position();
+    at.y += 0.003f * std::cos(0.4f * t);
+    transform()->SetPosition(at);
+}
+
+void GaragePlayer::SpawnShip(const std::string& id) {
+    Database* db = Database::Instance();
+    Database::Ship* entry = nullptr;
+    if (db) {
+        for (const auto& ship : db->Ships) {
+            if (ship && ship->ID == id) entry = db->GetShip(id);
+        }
+    }
+    if (!entry) {
+        engine::Log::Error("No ship was found with ID: " + id);
+        return;
+    }
+    ShipID = id;
+    shipTemplate = entry->Prefab;
+    engine::Transform* root = TemplateRoot(entry->Prefab);
+    ShipObject* shipObject = root ? root->GetComponent<ShipObject>() : nullptr;
+    if (shipObject) {
+        Data = shipObject->ShipData;
+        PlayerShipData = std::dynamic_pointer_cast<::PlayerShipData>(shipObject->ShipData);
+    }
+    Load();
+}
+
+void GaragePlayer::SpawnShip() {
+    if (Account* account = Account::UnSafeInstance())
+        gunId = account->CurrentGunUpgradeId.HardSetProperty();
+    InstantiateShip(shipTemplate);
+    engine::Transform* root = TemplateRoot(shipTemplate);
+    if (ShipObject* shipObject = root ? root->GetComponent<ShipObject>() : nullptr)
+        InitializeShip(shipObject);
+    if (ShipInfo) {
+        UpdateSails();
+        _initialized = true;
+    } else {
+        engine::Log::Error("ShipInfo in " + (Data ? Data->UIFriendlyName : ShipID) + " is NULL");
+    }
+}
+
+void GaragePlayer::ShipStatsChanged() {
+    CharacterShip::ShipStatsChanged();
+    UpdateSails();
+}
+
+std::string GaragePlayer::GetFlagID() {
+    return ShipSaveStats ? ShipSaveStats->FlagId : std::string("Default");
+}
+
+void GaragePlayer::OnSelect(bool select, int index) {
+    if (select) {
+        SetSails(true);
+        if (Account* account = Account::UnSafeInstance())
+            account->CameraZoomDistance.SetProperty(zoomDistance);
+    }
+    if (!spawned) {
+        SpawnShip();
+        spawned = true;
+    }
+}
+
+void GaragePlayer::OnDeselect() {
+    SetSails(false);
+}
+
+void GaragePlayer::KillSails() {
+    for (engine::tween::Tween& call : _sailTweens) call.Kill();
+    _sailTweens.clear();
+}
+
+void GaragePlayer::SetSails(bool value) {
+    if (!ShipInfo) return;
+    IsSailOpen = value;
+    KillSails();
+    for (std::size_t j = 0; j < ShipInfo->SailAnim.size(); ++j) {
+        const engine::Ref<engine::Animator> sail = ShipInfo->SailAnim[j];
+        if (!sail) continue;
+        _sailTweens.push_back(engine::tween::Tweens::DelayedCall(
+            static_cast<float>(j + 1) * kSailStep,
+            [sail, value] {
+                if (auto* animator = sail.Get()) animator->SetBool("LowerSails", value);
+            },
+            true));
+    }
+}
+
+void GaragePlayer::UpdateSails() {
+    if (!ShipInfo) return;
+    ShipInfo->SetSailsDecal(GetSailId());
+    if (ShipSaveStats) ShipInfo->SetSkin(ShipSaveStats->SkinId);
+}
+
+bool GaragePlayer::TreasureRequirementMet() {
+    if (!ShipInfo || !ShipInfo->TreasureRequirement) return true;
+    Account* account = Account::UnSafeInstance();
+    if (!account) return false;
+    const auto& treasures = account->CollectedTreasures.HardSetProperty();
+    return std::find(treasures.begin(), treasures.end(), ShipInfo->TreasureID) != treasures.end();
+}
+
+void GaragePlayer::ConsealShip() {
+    if (!ConsealMaterial) return;
+    for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true)) {
+        std::vector<std::shared_ptr<engine::Material>> materials(
+            std::max<std::size_t>(1, renderer->sharedMaterials().size()), ConsealMaterial);
+        renderer->SetSharedMaterials(std::move(materials));
+    }
+}
+
+void GaragePlayer::OnGunUpgradeId() {
+    if (!_initialized) return;
+    if (Account* account = Account::UnSafeInstance())
+        gunId = account->CurrentGunUpgradeId.HardSetProperty();
+}
+
+}  // namespace Quorvale::Garage

@@ -1,0 +1,19 @@
+// The live save record of a player ship form. Kept apart from PlayerShipData.h, which the
+// content catalogue reads as a plain record.
+#include <cmath>
+
+#include "game/hub/shipyard/ShipStats.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/core/ShipProfile.h"
+
+std::shared_ptr<ShipStats> PlayerShipData::GetShipStats() {
+    if (!shipStats_ || shipStatsGeneration_ != recordsGeneration_) {
+        shipStats_ = ShipStats::LoadStats(this);
+        shipStatsGeneration_ = recordsGeneration_;
+    }
+    return shipStats_;
+}
+
+int PlayerShipData::MaxCrew() {
+    return static_cast<int>(std::ceil(ShipProfile::Get().CalcUpgrade(UpgradeSlotType::Crew)));
+}
