@@ -112,7 +112,7 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     dock->transform()->SetPosition(kDockAt);
 
     // The building's button, beside the warehouse's.
-    GameObject* holder = ui::Box("ShipyardButton", buttons, {-420, 330}, {320, 110});
+    GameObject* holder = ui::Box("ShipyardButton", buttons, {-420, 190}, {320, 110});
     holder->SetActive(false);
     holder->AddComponent<engine::Image>()->SetColor({0.25f, 0.35f, 0.5f, 1.0f});
     auto* press = holder->AddComponent<UIButton>();

@@ -33,6 +33,8 @@ public:
     bool Matchmake(const match::Matchmake& request);
     // Handles what arrived (the frame loop calls this).
     void Poll();
+    // Whether the connection to the server is up (requests made before it wait for it).
+    bool Connected() const { return up_; }
 
     bool Configure(const GSData& matchFound, Handlers handlers) override;
     void Connect() override;

@@ -76,6 +76,14 @@ protected:
         return false;
     }
 
+    // Lets `side`'s request reach the server before another player's: the server pairs players
+    // in the order their requests come, over connections that open in any order.
+    void FirstInLine(Side& side) {
+        ASSERT_TRUE(PumpUntil({&side}, [&] { return side.link->Connected(); }));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        PumpUntil({&side}, [&] { return std::chrono::steady_clock::now() >= until; });
+    }
+
     engine::TempFolder dir_{"matchserver"};
     std::unique_ptr<engine::ChildProcess> server_;
     std::uint16_t port_ = 0;
@@ -85,20 +93,31 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
     Start();
     Side a(port_), b(port_);
     ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 100}));
-    ASSERT_TRUE(PumpUntil({&a, &b}, [] { return true; }));
+    FirstInLine(a);
     ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 100}));
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
 
+    // The two requests reach the server on two connections, in either order: the peer ids are
+    // 1 and 2, one each, the same in both players' messages.
+    int peerOf[2] = {0, 0};  // user-a, user-b
     for (Side* side : {&a, &b}) {
         const auto& [kind, found] = side->pushes.back();
         EXPECT_EQ(kind, "MatchFoundMessage");
         EXPECT_EQ(found["matchShortCode"], "MATCH_7");
         ASSERT_EQ(found["participants"].size(), 2u);
-        EXPECT_EQ(found["participants"][0]["id"], "user-a");
-        EXPECT_EQ(found["participants"][0]["peerId"], 1);
-        EXPECT_EQ(found["participants"][1]["id"], "user-b");
-        EXPECT_EQ(found["participants"][1]["peerId"], 2);
+        for (const auto& participant : found["participants"]) {
+            const int who = participant["id"] == "user-a"   ? 0
+                            : participant["id"] == "user-b" ? 1
+                                                            : -1;
+            ASSERT_GE(who, 0) << participant["id"];
+            const int peer = participant["peerId"];
+            if (peerOf[who] == 0) peerOf[who] = peer;
+            EXPECT_EQ(peerOf[who], peer) << "both messages give one peer id";
+        }
     }
+    const int peerA = peerOf[0], peerB = peerOf[1];
+    EXPECT_EQ(std::min(peerA, peerB), 1);
+    EXPECT_EQ(std::max(peerA, peerB), 2);
     EXPECT_EQ(a.pushes.back().second["matchId"], b.pushes.back().second["matchId"]);
     // Each player has a token of its own.
     EXPECT_NE(a.pushes.back().second["accessToken"], b.pushes.back().second["accessToken"]);
@@ -106,23 +125,23 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
     a.Join();
     b.Join();
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.ready && b.ready && !a.connected.empty(); }));
-    EXPECT_EQ(a.connected, std::vector<int>{2});
-    EXPECT_EQ(b.link->ActivePeers(), std::vector<int>{1});
+    EXPECT_EQ(a.connected, std::vector<int>{peerB});
+    EXPECT_EQ(b.link->ActivePeers(), std::vector<int>{peerA});
 
     const Bytes hello{1, 2, 3};
     EXPECT_EQ(a.link->SendBytes(1, gs::DeliveryIntent::Reliable, hello, {}), gs::IRTSession::kOk);
-    EXPECT_EQ(b.link->SendBytes(1, gs::DeliveryIntent::Reliable, Bytes{9}, {1}),
+    EXPECT_EQ(b.link->SendBytes(1, gs::DeliveryIntent::Reliable, Bytes{9}, {peerA}),
               gs::IRTSession::kOk);
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.packets.empty() && !b.packets.empty(); }));
-    EXPECT_EQ(b.packets[0].Sender, 1);
+    EXPECT_EQ(b.packets[0].Sender, peerA);
     EXPECT_EQ(b.packets[0].OpCode, 1);
     EXPECT_EQ(b.packets[0].Stream, hello);
-    EXPECT_EQ(a.packets[0].Sender, 2);
+    EXPECT_EQ(a.packets[0].Sender, peerB);
     EXPECT_EQ(a.packets[0].Stream, Bytes{9});
 
     b.link->Disconnect();
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.disconnected.empty(); }));
-    EXPECT_EQ(a.disconnected, std::vector<int>{2});
+    EXPECT_EQ(a.disconnected, std::vector<int>{peerB});
     EXPECT_EQ(server_->Stop(), 0);
 }
 
@@ -130,6 +149,7 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
     Start({"--round-seconds", "1", "--restart-seconds", "1"});
     Side a(port_), b(port_);
     ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 1200}));
+    FirstInLine(a);
     ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 900}));
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
     // The match data names the arena and each player's starting stats.

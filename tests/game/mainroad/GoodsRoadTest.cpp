@@ -212,7 +212,10 @@ TEST_F(GoodsRoadTest, AWonBoardingsTakeAllFillsTheCargo) {
 TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
     engine::Screen::SetResolution(1280, 720);
     Account* account = Account::Instance();
-    account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, 30)});
+    // One stack of rum, as much as a cargo stack holds.
+    const int rum =
+        std::min(30, static_cast<int>(std::ceil(account->CalcUpgrade(UpgradeSlotType::Cargo))));
+    account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, static_cast<float>(rum))});
     account->SetCurrentStoryQuestIndex(1);  // past the first story battle: the harbour
     ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
     LoadInScenes::Instance()->LoadMenu();
@@ -246,7 +249,7 @@ TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
     Press("ShipGoodsSlot0");
     ASSERT_TRUE(Shown("WarehouseTransfer")) << "the amount panel opens";
     Press("AmountMore");
-    const int moved = std::min(30, room);
+    const int moved = std::min(rum, room);
     EXPECT_EQ(road::Finger::Shown("TransferAmount")->GetComponent<engine::Text>()->text(),
               "x" + std::to_string(moved));
     Press("ConfirmTransfer");
@@ -254,7 +257,7 @@ TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
     EXPECT_EQ(AmountOf(account->HubInventory.HardSetProperty(), ItemType::Rum),
               static_cast<float>(moved));
     EXPECT_EQ(AmountOf(account->ShipInventory.HardSetProperty(), ItemType::Rum),
-              static_cast<float>(30 - moved));
+              static_cast<float>(rum - moved));
     EXPECT_EQ(warehouse->FindSlot(ItemType::Rum)->CurrentAmount(), moved) << "the rum's cell";
 
     // Leaving the harbour saves the profile; the next run reads the warehouse back.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Hub.h"
 #include "engine/app/WindowBackend.h"
@@ -93,10 +94,16 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
         << "no palette colour for " << engine::Palette::Missing().front();
 
     // The building's button and the ways out: wholly on the screen, their labels readable.
-    for (const char* name : {"WarehouseButton", "SetSail", "PlayEndless", "SettingsButton"}) {
+    const char* const controls[] = {"WarehouseButton", "ShipyardButton", "QuestBoardButton",
+                                    "SetSail",         "PlayEndless",    "SettingsButton"};
+    std::vector<engine::Rect> placed;
+    for (const char* name : controls) {
         engine::RectTransform* rect = road::Finger::Shown(name);
         ASSERT_NE(rect, nullptr) << name;
         const engine::Rect r = road::Finger::ScreenRect(*rect);
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            EXPECT_FALSE(placed[i].Overlaps(r)) << name << " covers " << controls[i];
+        placed.push_back(r);
         const int x0 = static_cast<int>(r.xMin()), y0 = static_cast<int>(r.yMin());
         const int x1 = static_cast<int>(r.xMax()), y1 = static_cast<int>(r.yMax());
         EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.pixels.width && y1 <= shot.pixels.height)

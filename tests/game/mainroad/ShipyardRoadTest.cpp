@@ -56,6 +56,9 @@ protected:
             [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
             30 * 20));
         ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
+        // The first visit's explanation covers the harbour until it is closed.
+        if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3))
+            Press("TutorialClose");
     }
 
     void Press(const char* name) {
