@@ -125,8 +125,10 @@ void MissionMap::OnDestroy() {
 void MissionMap::Start() {
     player = MissionMapEvents::RequestPlayer();
     Initialise();
-    QuestManager::CheckMainQuest();
-    QuestManager::CheckStoryQuest();
+    if (QuestManager::init) {
+        QuestManager::CheckMainQuest();
+        QuestManager::CheckStoryQuest();
+    }
     const std::vector<std::shared_ptr<Quest>> quests = QuestManager::Quests;
     for (auto it = quests.rbegin(); it != quests.rend(); ++it) {
         if (*it && (*it)->QuestData) (*it)->QuestData->EnterMissionMap();
@@ -258,6 +260,9 @@ engine::Routine MissionMap::SpawnShip() {
 }
 
 engine::Routine MissionMap::SpawnInitialShips() {
+    // The places of the scene register in their own start hooks, which may come after this
+    // one: the first ships set out once every place has had its frame.
+    co_await engine::NextFrame();
     std::vector<std::pair<engine::Ref<MapShip>, engine::Vector3>> placed;
     const int count = std::min(initialShipSpawns, static_cast<int>(npcDespawnedShips.size()));
     for (int i = 0; i < count; ++i) {
