@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/PickupMissions.h"
+#include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/MissionMap/MapShips.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/Battle.h"
@@ -68,11 +70,19 @@ std::function<void()> QuestRecord(const std::string& scene) {
             quest = std::make_shared<SettlementFortDefenceQuestData>();
         } else if (scene == "MissionPickup" || scene == "MissionRandomPickup" ||
                    scene == "MissionEventPickup") {
-            quest = std::make_shared<SettlementCollectQuestData>(
-                std::make_shared<SettlementCollectQuest>());
+            auto collect = std::make_shared<SettlementCollectQuest>();
+            collect->pickupTemplates = {engine::Templates::Find(PickupMissions::kCargoPickup)};
+            collect->pickupAmount = 3;
+            collect->enemyTemplate = engine::Templates::Find(Enemies::kGuard);
+            collect->EnemyFaction = ::Factions::Pirate;
+            collect->enemyAmount = 1;
+            quest = std::make_shared<SettlementCollectQuestData>(collect);
         } else if (scene == "MissionRescue" || scene == "MissionRandomRescue") {
-            quest = std::make_shared<SettlementRescueQuestData>(
-                std::make_shared<SettlementRescueQuest>());
+            auto rescue = std::make_shared<SettlementRescueQuest>();
+            rescue->merchantTemplate = engine::Templates::Find(PickupMissions::kMerchant);
+            rescue->enemyTemplate = engine::Templates::Find(Enemies::kWanderer);
+            rescue->enemyAmount = 2;
+            quest = std::make_shared<SettlementRescueQuestData>(rescue);
         } else {
             quest = std::make_shared<SettlementKillQuestData>();
         }
@@ -109,7 +119,7 @@ void BuildMap(::MissionMapState state) {
     port->LocationID = ::LocationID::Hub;
     // The harbour's building menu lives in the harbour: the port panel asks to sail there.
     port->useIconOffest = true;
-    auto* settlement = PlaceAt<MapLocation>("Settlement", MissionMapScenes::kSettlement);
+    auto* settlement = PlaceAt<MapLocation>("Havanna", MissionMapScenes::kSettlement);
     settlement->LocationType = ::LocationType::Settlement;
     settlement->LocationID = ::LocationID::Settlement_Havanna;
 

@@ -19,7 +19,7 @@ namespace content {
 //   Islands    round islands (kIslands), each an Island location
 //   Port       the harbour location "Port" (Hub, tagged "MissionMapPort") at kPort: the
 //              player's ship entering it opens the port panel
-//   Settlement the settlement "Settlement" (LocationID Settlement_Havanna) at kSettlement
+//   Settlement the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement
 //   QuestSpots one MapLocationCustomScenes per quest battle (kQuestSpots, named after the
 //              battle's scene): accepting its quest sets the least quest record and loads
 //              the battle with a sea, "Essentials" and the end animations

@@ -20,6 +20,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
@@ -70,18 +71,27 @@ protected:
         player->transform()->SetPosition(place->transform()->position());
         engine.Step(3);
     }
-    // Sinks whatever is afloat until the victory's claim shows, claims it and goes to the map.
-    bool WinAndSailBack() {
+    // Sinks whatever is afloat until the victory's claim shows (with `byObjective`, the
+    // mission's objectives are completed from outside first, as for a battle won by collecting
+    // or rescuing), claims it and goes to the map.
+    bool WinAndSailBack(bool byObjective = false) {
+        if (byObjective) {
+            engine.Step(30);
+            MissionEvents::ExternalCompleteMission();
+        }
         // Every ship of the battle sunk as it comes (a canyon sends them in waves), past the
         // loot window of a hold with cargo, to the victory's claim.
-        const bool won = engine.StepUntil(
-            [] {
-                for (Enemy* e : mainroad::Afloat())
-                    e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball,
-                                            e->transform()->position(), nullptr, nullptr);
-                return road::Finger::Shown("NormalClaim") || road::Finger::Shown("TransferAll");
-            },
-            30 * 60);
+        // A dialogue between waves (the fort defence) is read on with its "Continue".
+        bool won = false;
+        for (int frame = 0; frame < 30 * 90 && !won; ++frame) {
+            for (Enemy* e : mainroad::Afloat())
+                e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball,
+                                        e->transform()->position(), nullptr, nullptr);
+            if (road::Finger::Shown("Continue") && road::Finger::Blocked("Continue").empty())
+                finger.Tap("Continue");
+            won = road::Finger::Shown("NormalClaim") || road::Finger::Shown("TransferAll");
+            if (!won) engine.Step();
+        }
         if (!won || !finger.UntilPastTheLoot("NormalClaim", 30 * 15))
             return Fail("no claim");
         if (!finger.Tap("NormalClaim")) return Fail("claim not pressed");
@@ -145,22 +155,34 @@ TEST_F(MapRoadTest, AKillQuestsMissionSpotStartsItsEncounterAndItsEndLeadsBack) 
     ASSERT_TRUE(WinAndSailBack());
 }
 
-TEST_F(MapRoadTest, AQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
+TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
+    // Each battle's end leads back to the map, where the next spot is entered.
     ASSERT_TRUE(LoadMap());
-    engine::GameObject* spot = engine::GameObject::Find("SettlementCanyon");
-    ASSERT_NE(spot, nullptr);
-    auto* location = spot->GetComponent<MapLocationCustomScenes>();
-    ASSERT_NE(location, nullptr);
-    Enter(location);
-    EXPECT_TRUE(location->isColliding());
-    // Standing in for the quest menu (it comes with the quest screens): the player accepts.
-    location->_UIInfo->OnAcceptMission.Invoke();
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded("SettlementCanyon"); }, 30 * 20));
-    EXPECT_NE(std::dynamic_pointer_cast<SettlementCanyonQuestData>(
-                  QuestManager::GetCurrentSettlementQuestData()),
-              nullptr);
-    ASSERT_TRUE(WinAndSailBack());
+    for (const auto& quest : content::MissionMapScenes::kQuestSpots) {
+        SCOPED_TRACE(quest.scene);
+        engine.Step(2);
+        engine::GameObject* spot = engine::GameObject::Find(quest.scene);
+        ASSERT_NE(spot, nullptr);
+        auto* location = spot->GetComponent<MapLocationCustomScenes>();
+        ASSERT_NE(location, nullptr);
+        Enter(location);
+        EXPECT_TRUE(location->isColliding());
+        // Standing in for the quest menu (it comes with the quest screens): the player accepts.
+        location->_UIInfo->OnAcceptMission.Invoke();
+        const std::string scene = quest.scene;
+        ASSERT_TRUE(engine.StepUntil(
+            [&] {
+                return engine::SceneManager::IsLoaded(scene) &&
+                       engine::SceneManager::IsLoaded(content::Battle::kEssentials);
+            },
+            30 * 20));
+        EXPECT_FALSE(engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap));
+        EXPECT_NE(QuestManager::GetCurrentSettlementQuestData(), nullptr);
+        const std::string sinking[] = {"Settlement", "SettlementCanyon", "SettlementFortDefence"};
+        const bool bySinking = std::find(std::begin(sinking), std::end(sinking), scene) !=
+                               std::end(sinking);
+        ASSERT_TRUE(WinAndSailBack(!bySinking));
+    }
 }
 
 TEST_F(MapRoadTest, ThePortAsksAndSailsHome) {
