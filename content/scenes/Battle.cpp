@@ -29,9 +29,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMap.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -50,6 +47,9 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/MissionMapShipData.h"
 
 namespace content {

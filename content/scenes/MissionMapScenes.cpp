@@ -10,6 +10,7 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/MapParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Quaternion.h"
@@ -36,8 +37,8 @@
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/DummyMapPlayer.h"
 #include "game/worldmap/ships/MapLayers.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
 
 namespace content {
 
@@ -97,14 +98,7 @@ std::vector<std::string> BattleSet(const std::string& scene) {
 }
 
 void BuildMap(::MissionMapState state) {
-    MissionMap::MapLayers::Ensure();
-    engine::GameObject* sea = engine::GameObject::Create("Sea");
-    sea->AddComponent<engine::NavMeshSurface>()->SetSource(MissionMapScenes::NavSource());
-    engine::GameObject* water = engine::GameObject::Create("Water", sea->transform());
-    water->SetLayer(engine::LayerMask::NameToLayer("Water"));
-    auto* plane = water->AddComponent<engine::BoxCollider>();
-    plane->SetSize({2.0f * MissionMapScenes::kHalfSize, 1.0f, 2.0f * MissionMapScenes::kHalfSize});
-    plane->SetCenter({0.0f, -5.0f, 0.0f});
+    mapparts::Sea(MissionMapScenes::NavSource(), MissionMapScenes::kHalfSize);
 
     int island = 0;
     for (const Vector3& at : kIslands) {
@@ -171,13 +165,7 @@ void BuildMap(::MissionMapState state) {
                                                                         : ::CampaignMap::Default;
     holder->SetActive(true);
 
-    engine::GameObject* player = engine::GameObject::Create(MissionMapScenes::kPlayer);
-    player->SetLayer(engine::LayerMask::NameToLayer(MissionMap::MapLayers::MapShip));
-    auto* body = player->AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    player->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
-    player->AddComponent<MissionMap::DummyMapPlayer>()->CurrentPlayerShip = true;
+    engine::GameObject* player = mapparts::PlayerShip(MissionMapScenes::kPlayer);
     player->AddComponent<MissionMap::PlayerMapShip>();
     const MapLocationSaveData& saved = PlayerData::MapLocationSaveData;
     if (saved.MissionMapState == state) {
@@ -206,16 +194,16 @@ engine::NavMeshSource MissionMapScenes::NavSource() {
 }
 
 void MissionMapScenes::PlacePortPanel(engine::Transform* canvas) {
-    engine::Image* panel = ui::Panel("PortPanel", canvas, {0, 0}, {640, 320},
-                                     {0.08f, 0.12f, 0.2f, 0.92f});
+    engine::Image* panel =
+        ui::Panel("PortPanel", canvas, {0, 0}, {640, 320}, {0.08f, 0.12f, 0.2f, 0.92f});
     ui::TextBox("PortQuestion", panel->transform(), {0, 70}, {600, 80}, 36, "SAIL TO PORT?")
         ->SetRaycastTarget(false);
     auto* port = canvas->gameObject()->AddComponent<MissionMapPort>();
     port->MenuRoot = panel->gameObject();
     const engine::Ref<MissionMapPort> ref(port);
     auto button = [&](const char* name, Vector3 at, const char* label, bool yes) {
-        engine::Image* image = ui::Panel(name, panel->transform(), {at.x, at.y}, {240, 90},
-                                         {0.55f, 0.2f, 0.1f, 1.0f});
+        engine::Image* image =
+            ui::Panel(name, panel->transform(), {at.x, at.y}, {240, 90}, {0.55f, 0.2f, 0.1f, 1.0f});
         ui::TextBox("Label", image->transform(), {0, 0}, {240, 90}, 32, label)
             ->SetRaycastTarget(false);
         auto* press = image->gameObject()->AddComponent<engine::Button>();

@@ -37,13 +37,18 @@ void MapIcon::RegisterIcon(engine::Vector2 offset) {
     MapIconManager::RegisterMapIcon(transform(), newLoc, offset);
 }
 
+std::shared_ptr<DatabaseFields::Location> MapIcon::MakeRecord() {
+    auto record = std::make_shared<DatabaseFields::Location>();
+    record->LocationID = LocationID;
+    record->LocationType = ::LocationType::Settlement;
+    record->MapIconTemplate = MapIconTemplate;
+    record->MapIcon = this;
+    return record;
+}
+
 void MapIcon::Initialise() {
     AddTrigger();
-    newLoc = std::make_shared<DatabaseFields::Location>();
-    newLoc->LocationID = LocationID;
-    newLoc->LocationType = ::LocationType::Settlement;
-    newLoc->MapIconTemplate = MapIconTemplate;
-    newLoc->MapIcon = this;
+    newLoc = MakeRecord();
     RegisterIcon(useIconOffest ? iconOffset : noOffset);
     initialised = true;
 }
@@ -52,7 +57,9 @@ void MapIcon::OnEnable() {
     if (initialised) RegisterIcon(registeredOffset_);
 }
 
-void MapIcon::OnDisable() { MapIconManager::RemoveMapIcon(transform()); }
+void MapIcon::OnDisable() {
+    MapIconManager::RemoveMapIcon(transform());
+}
 
 void MapIcon::OnDestroy() {
     if (::TriggerObject* t = trigger.Get()) {
@@ -84,8 +91,7 @@ void MapIcon::ResetMapIcon() {
     isColliding_ = false;
 }
 
-engine::Vector3 MapIcon::MoveToRandomPosition(engine::Vector3 source, float radius,
-                                              bool onBorder) {
+engine::Vector3 MapIcon::MoveToRandomPosition(engine::Vector3 source, float radius, bool onBorder) {
     const engine::Vector3 point = GetRandomNavMeshLocation(source, radius, onBorder);
     transform()->SetPosition(point);
     return point;

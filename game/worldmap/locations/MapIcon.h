@@ -111,6 +111,8 @@ protected:
 
     // Adds the trigger sphere on the "MapLocation" layer and listens to it.
     void AddTrigger();
+    // The icon record of this place (the base: a settlement-type record of its id).
+    virtual std::shared_ptr<DatabaseFields::Location> MakeRecord();
     // Registers `newLoc` for this transform with the location's offset.
     void RegisterIcon(engine::Vector2 offset);
     // Stores the player's ship's position as the player's map position.

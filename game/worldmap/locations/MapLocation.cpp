@@ -22,16 +22,11 @@ void MapLocation::SnapToNavMesh() {
     }
 }
 
-void MapLocation::Initialise() {
-    AddTrigger();
-    newLoc = std::make_shared<DatabaseFields::Location>();
-    newLoc->LocationID = LocationID;
-    newLoc->LocationType = LocationType;
-    newLoc->ShopData = ShopData;
-    newLoc->MapIconTemplate = MapIconTemplate;
-    newLoc->MapIcon = this;
-    RegisterIcon(useIconOffest ? iconOffset : noOffset);
-    initialised = true;
+std::shared_ptr<DatabaseFields::Location> MapLocation::MakeRecord() {
+    auto record = MapIcon::MakeRecord();
+    record->LocationType = LocationType;
+    record->ShopData = ShopData;
+    return record;
 }
 
 Quorvale::UI::MenuInfo* MapLocation::OpenMenu(const std::string& menuName) {

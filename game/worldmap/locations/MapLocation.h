@@ -24,7 +24,6 @@ public:
     std::string SettlementFrame = "Global/SettlementFrame";
     std::shared_ptr<Quorvale::Hub::ShopData> ShopData;
 
-    void Initialise() override;
     void PlayerTriggerEnter() override;
     // Hands the building data to the menu's parts and opens it (closing its parent, in the
     // history).
@@ -36,6 +35,8 @@ public:
 
 protected:
     void Start() override;
+    // The record of its own kind, with its building data.
+    std::shared_ptr<DatabaseFields::Location> MakeRecord() override;
     // Onto the nearest navigation-mesh point within 1000 units, when there is one.
     void SnapToNavMesh();
 };

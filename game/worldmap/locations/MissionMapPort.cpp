@@ -6,7 +6,9 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/worldmap/MissionMapEvents.h"
 
-void MissionMapMenu::RemapReferences(const engine::CloneMap& map) { MenuRoot = map.Remap(MenuRoot); }
+void MissionMapMenu::RemapReferences(const engine::CloneMap& map) {
+    MenuRoot = map.Remap(MenuRoot);
+}
 
 void MissionMapMenu::Show() {
     if (MenuRoot) MenuRoot->SetActive(true);
@@ -18,16 +20,22 @@ void MissionMapMenu::OnMenuNo() {
     MissionMapEvents::CloseMenu();
 }
 
-void MissionMapPort::OnEnable() { MissionMapEvents::OnEnterHub.Add(this, &MissionMapPort::Show); }
+void MissionMapPort::OnEnable() {
+    MissionMapEvents::OnEnterHub.Add(this, &MissionMapPort::Show);
+}
 
-void MissionMapPort::OnDisable() { MissionMapEvents::OnEnterHub.RemoveAll(this); }
+void MissionMapPort::OnDisable() {
+    MissionMapEvents::OnEnterHub.RemoveAll(this);
+}
 
 void MissionMapPort::OnMenuYes() {
     engine::Time::SetTimeScale(1.0f);
     if (LoadInScenes* loader = LoadInScenes::Instance()) loader->LoadMenu();
 }
 
-void MissionMapPort::OnMenuNo() { MissionMapMenu::OnMenuNo(); }
+void MissionMapPort::OnMenuNo() {
+    MissionMapMenu::OnMenuNo();
+}
 
 void PortUI::RemapReferences(const engine::CloneMap& map) {
     ButtonEnterPort = map.Remap(ButtonEnterPort);
@@ -40,8 +48,7 @@ void PortUI::Awake() {
         button->onClick.AddListener(this, &PortUI::TransferAll);
     }
     MissionMapEvents::OnRequestShipInventory.Add(this, [this] { return ShipInventory; });
-    MissionMapEvents::OnRequestWarehouseInventory.Add(this,
-                                                      [this] { return WarehouseInventory; });
+    MissionMapEvents::OnRequestWarehouseInventory.Add(this, [this] { return WarehouseInventory; });
 }
 
 void PortUI::OnDestroy() {

@@ -43,8 +43,7 @@ void SettlementMissionLocationGroup::Start() {
     for (int i = 0; i < Amount(); ++i) {
         engine::Transform* spot = LocationGroup[i].Get();
         if (!spot) continue;
-        if (std::find(activeLocations.begin(), activeLocations.end(), i) !=
-            activeLocations.end()) {
+        if (std::find(activeLocations.begin(), activeLocations.end(), i) != activeLocations.end()) {
             auto* location = spot->gameObject()->AddComponent<SettlementMissionMapLocation>();
             location->MapIconTemplate = MapIconTemplate;
             location->Initialise(i);

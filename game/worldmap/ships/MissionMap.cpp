@@ -44,6 +44,15 @@ engine::Quaternion Facing(engine::Vector3 from, engine::Vector3 to) {
     return engine::Quaternion::Euler(0.0f, yaw, 0.0f);
 }
 
+// Puts a parked ship back to sea with a new encounter: model and hunting decision.
+void Launch(MapShip* ship, std::shared_ptr<EnemyShipData> data, bool always, bool ally) {
+    ship->gameObject()->SetActive(true);
+    ship->ShipData = std::move(data);
+    ship->AlwaysPersue = always;
+    ship->SetAlly(ally);
+    ship->SpawnShip();
+}
+
 void Still(MapShip* ship) {
     if (engine::Rigidbody* body = ship->body()) {
         body->SetVelocity({});
@@ -53,7 +62,9 @@ void Still(MapShip* ship) {
 
 }  // namespace
 
-MissionMap* MissionMap::Instance() { return Current().Get(); }
+MissionMap* MissionMap::Instance() {
+    return Current().Get();
+}
 
 void MissionMap::Awake() {
     Current() = this;
@@ -70,9 +81,10 @@ void MissionMap::Awake() {
         for (int i = 0; account && i < account->DeathInventoryPileCount(); ++i) {
             std::shared_ptr<Account::DeathInventoryPile> pile = account->DeathPilePosition(i);
             if (!pile || pile->MissionMap != here) continue;
-            engine::GameObject* go = engine::Object::Instantiate(
-                DeathPileTemplate, pile->Position, engine::Quaternion::Identity());
-            if (auto* component = go->GetComponent<DeathPile>()) component->DeathPileInstance = pile;
+            engine::GameObject* go = engine::Object::Instantiate(DeathPileTemplate, pile->Position,
+                                                                 engine::Quaternion::Identity());
+            if (auto* component = go->GetComponent<DeathPile>())
+                component->DeathPileInstance = pile;
         }
     }
     lastSpawnIndex = -1;
@@ -228,34 +240,39 @@ engine::Routine MissionMap::ShipSpawnDelay() {
     while (true) {
         co_await engine::WaitForSeconds(engine::Random::Range(kSpawnDelayMin, kSpawnDelayMax));
         if (stopSpawning) co_return;
-        StartCoroutine(SpawnShip());
+        SpawnShip();
     }
 }
 
-engine::Routine MissionMap::SpawnShip() {
+void MissionMap::SpawnShip() {
     const int owed = reservedAttackers - activeAttackers;
-    if (static_cast<int>(npcDespawnedShips.size()) <= owed) co_return;
+    if (static_cast<int>(npcDespawnedShips.size()) <= owed) return;
     int start = 0, end = 0;
     // Without two places to sail between the spawn is skipped (the ship stays parked).
-    if (!ChooseRoute(start, end)) co_return;
+    if (!ChooseRoute(start, end)) return;
     MapShip* ship = TakeParkedShip();
-    if (!ship) co_return;
+    if (!ship) return;
     lastSpawnIndex = start;
     const engine::Vector3 from = locationsList[start].Transform->position();
     const engine::Vector3 to = locationsList[end].Transform->position();
-    ship->gameObject()->SetActive(true);
-    ship->ShipData = ChooseShipData();
-    ship->AlwaysPersue = false;
-    ship->SetAlly(false);
-    ship->SpawnShip();
-    ship->transform()->SetPositionAndRotation(from, Facing(from, to));
-    Still(ship);
-    ship->PlaySpawnAnimation();
-    const engine::Ref<MapShip> ref(ship);
+    Launch(ship, ChooseShipData(), false, false);
+    StartCoroutine(SetOut(ship, from, to, false));
+}
+
+engine::Routine MissionMap::SetOut(engine::Ref<MapShip> ref, engine::Vector3 from,
+                                   engine::Vector3 to, bool towardsPlayer) {
+    if (MapShip* ship = ref.Get()) {
+        ship->transform()->SetPositionAndRotation(from, Facing(from, to));
+        Still(ship);
+        ship->PlaySpawnAnimation();
+    }
     co_await engine::NextFrame();
-    if (MapShip* s = ref.Get()) {
-        s->SetShipActive(true);
-        s->SetTarget(to);
+    if (MapShip* ship = ref.Get()) {
+        ship->SetShipActive(true);
+        engine::Transform* now =
+            towardsPlayer ? (player.Get() ? player.Get() : MissionMapEvents::RequestPlayer())
+                          : nullptr;
+        ship->SetTarget(now ? now->position() : to);
     }
 }
 
@@ -278,9 +295,8 @@ engine::Routine MissionMap::SpawnInitialShips() {
                                           locationsList[end].Transform->position());
             const engine::Vector3 at = ship->transform()->position();
             accepted = std::none_of(placed.begin(), placed.end(), [&](const auto& other) {
-                return other.first &&
-                       (other.first->transform()->position() - at).SqrMagnitude() <
-                           SHIP_SPAWN_DISTANCE;
+                return other.first && (other.first->transform()->position() - at).SqrMagnitude() <
+                                          SHIP_SPAWN_DISTANCE;
             });
         }
         if (!accepted) {
@@ -288,11 +304,7 @@ engine::Routine MissionMap::SpawnInitialShips() {
             continue;
         }
         lastSpawnIndex = start;
-        ship->gameObject()->SetActive(true);
-        ship->ShipData = ChooseShipData();
-        ship->AlwaysPersue = false;
-        ship->SetAlly(false);
-        ship->SpawnShip();
+        Launch(ship, ChooseShipData(), false, false);
         Still(ship);
         ship->SkipSpawnAnimation();
         placed.emplace_back(ship, locationsList[end].Transform->position());
@@ -313,7 +325,7 @@ void MissionMap::OnShipPathComplete(engine::Transform* ship) {
                                  engine::Ref<engine::GameObject>(go));
     if (found == npcSpawnedShips.end()) return;
     Park(go);
-    StartCoroutine(SpawnShip());
+    SpawnShip();
 }
 
 bool MissionMap::OnRequestPersuingEnemy() {
@@ -328,8 +340,7 @@ engine::Transform* MissionMap::OnRequestSettlementLocation(::LocationID location
             return entry.Transform.Get();
     }
     engine::Log::Error("Could not find location: " +
-                       std::string(engine::EnumName(location).value_or("?")) +
-                       ", returning null");
+                       std::string(engine::EnumName(location).value_or("?")) + ", returning null");
     return nullptr;
 }
 
@@ -387,7 +398,7 @@ void MissionMap::OnSpawnConvoyAttackers(std::shared_ptr<SettlementConvoyQuest> q
 engine::Routine MissionMap::AttackingShipsSpawner() {
     while (true) {
         if (activeAttackers < reservedAttackers) {
-            StartCoroutine(SpawnAttackingShip());
+            SpawnAttackingShip();
             ++activeAttackers;
         }
         co_await engine::WaitForSeconds(
@@ -395,29 +406,16 @@ engine::Routine MissionMap::AttackingShipsSpawner() {
     }
 }
 
-engine::Routine MissionMap::SpawnAttackingShip() {
-    if (npcDespawnedShips.empty() || locationsList.empty()) co_return;
+void MissionMap::SpawnAttackingShip() {
+    if (npcDespawnedShips.empty() || locationsList.empty()) return;
     MapShip* ship = TakeParkedShip();
-    if (!ship) co_return;
+    if (!ship) return;
     const int index = std::min(attackerSpawnLocation, static_cast<int>(locationsList.size()) - 1);
     const engine::Vector3 from = locationsList[index].Transform->position();
     engine::Transform* target = player.Get() ? player.Get() : MissionMapEvents::RequestPlayer();
     const engine::Vector3 to = target ? target->position() : from;
-    ship->gameObject()->SetActive(true);
-    ship->ShipData = MissionMapShipData::GenerateShip(attackerFaction);
-    ship->AlwaysPersue = true;
-    ship->SetAlly(false);
-    ship->SpawnShip();
-    ship->transform()->SetPositionAndRotation(from, Facing(from, to));
-    Still(ship);
-    ship->PlaySpawnAnimation();
-    const engine::Ref<MapShip> ref(ship);
-    co_await engine::NextFrame();
-    if (MapShip* s = ref.Get()) {
-        s->SetShipActive(true);
-        engine::Transform* now = player.Get() ? player.Get() : MissionMapEvents::RequestPlayer();
-        s->SetTarget(now ? now->position() : to);
-    }
+    Launch(ship, MissionMapShipData::GenerateShip(attackerFaction), true, false);
+    StartCoroutine(SetOut(ship, from, to, true));
 }
 
 engine::Routine MissionMap::SpawnAllyShip() {
@@ -425,11 +423,7 @@ engine::Routine MissionMap::SpawnAllyShip() {
     MapShip* ship = go ? go->GetComponent<MapShip>() : nullptr;
     engine::Transform* target = player.Get() ? player.Get() : MissionMapEvents::RequestPlayer();
     if (!ship || !target) co_return;
-    go->SetActive(true);
-    ship->ShipData = PlayerData::CurrentAlly;
-    ship->AlwaysPersue = false;
-    ship->SetAlly(true);
-    ship->SpawnShip();
+    Launch(ship, PlayerData::CurrentAlly, false, true);
     const engine::Vector2 disc = engine::Random::insideUnitCircle() * kAllySpawnRadius;
     engine::Vector3 at = target->position() + engine::Vector3(disc.x, 0.0f, disc.y);
     engine::NavMeshHit hit;
@@ -528,7 +522,9 @@ engine::Ref<MapShipManager>& CurrentManager() {
 }
 }  // namespace
 
-void MapShipManager::Awake() { CurrentManager() = this; }
+void MapShipManager::Awake() {
+    CurrentManager() = this;
+}
 
 void MapShipManager::OnDestroy() {
     if (CurrentManager().Get() == this) CurrentManager() = nullptr;

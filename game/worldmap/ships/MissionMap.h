@@ -54,7 +54,7 @@ public:
     static constexpr float SHIP_SPAWN_DISTANCE = 2500.0f;  // squared: 50 units
     static constexpr int MAX_PERSUING_SHIPS = 4;
     static constexpr int kMaxRouteDraws = 64;
-    static constexpr float kSpawnDelayMin = 3.0f, kSpawnDelayMax = 6.0f;      // game time
+    static constexpr float kSpawnDelayMin = 3.0f, kSpawnDelayMax = 6.0f;        // game time
     static constexpr float kAttackerDelayMin = 5.0f, kAttackerDelayMax = 8.0f;  // game time
     static constexpr float kQuestRefresh = 3.0f;                                // real time
     static constexpr float kAllySpawnRadius = 125.0f;
@@ -112,7 +112,8 @@ public:
     void OnSpawnConvoyAttackers(std::shared_ptr<SettlementConvoyQuest> quest);
     void OnEnterSettlement(::LocationID location, std::shared_ptr<::ShopData> shop);
     void OnAbandonConvoyQuest() { ClearConvoy(); }
-    void OnRegisterMapIcon(engine::Transform* icon, std::shared_ptr<DatabaseFields::Location> record,
+    void OnRegisterMapIcon(engine::Transform* icon,
+                           std::shared_ptr<DatabaseFields::Location> record,
                            engine::Vector2 offset);
     void OnRemoveMapIcon(engine::Transform* icon);
 
@@ -130,9 +131,13 @@ protected:
 private:
     engine::Routine SpawnInitialShips();
     engine::Routine ShipSpawnDelay();
-    engine::Routine SpawnShip();
+    void SpawnShip();
     engine::Routine AttackingShipsSpawner();
-    engine::Routine SpawnAttackingShip();
+    void SpawnAttackingShip();
+    // Places a launched ship at `from` facing `to` and grows it in; a frame later it sails to
+    // `to` (or to where the player is then, `towardsPlayer`).
+    engine::Routine SetOut(engine::Ref<MapShip> ship, engine::Vector3 from, engine::Vector3 to,
+                           bool towardsPlayer);
     engine::Routine SpawnAllyShip();
     engine::Routine UpdateQuestRequiredLocations();
     void ClearConvoy();

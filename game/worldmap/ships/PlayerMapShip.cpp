@@ -10,9 +10,13 @@ void PlayerMapShip::OnEnable() {
     MissionMapEvents::OnRequestPlayer.Add(this, [this] { return transform(); });
 }
 
-void PlayerMapShip::OnDisable() { MissionMapEvents::OnRequestPlayer.RemoveAll(this); }
+void PlayerMapShip::OnDisable() {
+    MissionMapEvents::OnRequestPlayer.RemoveAll(this);
+}
 
-void PlayerMapShip::Start() { MissionMapEvents::RegisterPlayerShip(transform()); }
+void PlayerMapShip::Start() {
+    MissionMapEvents::RegisterPlayerShip(transform());
+}
 
 void PlayerMapShip::SetDestination(MapIcon* place) {
     for (MapIcon* icon : engine::Object::FindObjectsOfType<MapIcon>()) icon->SetIsTargeted(false);

@@ -27,8 +27,7 @@ public:
         engine::Vector2 Offset;
     };
 
-    engine::Event<engine::Transform*, std::shared_ptr<Location>, engine::Vector2>
-        OnRegisterMapIcon;
+    engine::Event<engine::Transform*, std::shared_ptr<Location>, engine::Vector2> OnRegisterMapIcon;
     engine::Event<engine::Transform*> OnRemoveMapIcon;
 
     // The scene's registry, made when there is none.
@@ -59,9 +58,8 @@ public:
     }
 
     // Replays every registered icon into `handler`.
-    void GetMapIcon(
-        const std::function<void(engine::Transform*, std::shared_ptr<Location>, engine::Vector2)>&
-            handler) const {
+    void GetMapIcon(const std::function<void(engine::Transform*, std::shared_ptr<Location>,
+                                             engine::Vector2)>& handler) const {
         const std::vector<Entry> icons = icons_;
         for (const Entry& e : icons) {
             if (e.Transform) handler(e.Transform.Get(), e.Record, e.Offset);

@@ -161,8 +161,8 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
     // The world map: its controller sends the roaming ships out, and no battle starts by
     // itself.
-    ASSERT_TRUE(engine.StepUntil([] { return MissionMap::MissionMap::Instance() != nullptr; },
-                                 30 * 5));
+    ASSERT_TRUE(
+        engine.StepUntil([] { return MissionMap::MissionMap::Instance() != nullptr; }, 30 * 5));
     engine.Step(30 * 5);
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
     EXPECT_GE(MissionMap::MissionMap::Instance()->NpcSpawnedShips().size(),
@@ -209,7 +209,7 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     Press("SetSail");
     ASSERT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
-    // The world map's stand-in offers the next battle.
+    // On the world map the encounter dialog's stand-in offers the next battle.
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 2))
         << road::Finger::Blocked("StartBattle");

@@ -29,10 +29,10 @@
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
+#include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
-#include "game/worldmap/ships/MissionMap.h"
 
 namespace {
 
@@ -52,16 +52,15 @@ protected:
         LoadInScenes::Instance()->LoadMissionMap();
         return engine.StepUntil(
             [] {
-                return Controller::Instance() && engine::SceneManager::IsLoaded(
-                                                     content::Battle::kMapPlaceholder);
+                return Controller::Instance() &&
+                       engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
             },
             30 * 20);
     }
     static int Sailing() {
         const auto& ships = Controller::Instance()->NpcSpawnedShips();
-        return static_cast<int>(std::count_if(ships.begin(), ships.end(), [](const auto& s) {
-            return s && s->activeInHierarchy();
-        }));
+        return static_cast<int>(std::count_if(
+            ships.begin(), ships.end(), [](const auto& s) { return s && s->activeInHierarchy(); }));
     }
     // The player's ship heads for `place` and is moved into it.
     void Enter(MapIcon* place) {
@@ -92,11 +91,9 @@ protected:
             won = road::Finger::Shown("NormalClaim") || road::Finger::Shown("TransferAll");
             if (!won) engine.Step();
         }
-        if (!won || !finger.UntilPastTheLoot("NormalClaim", 30 * 15))
-            return Fail("no claim");
+        if (!won || !finger.UntilPastTheLoot("NormalClaim", 30 * 15)) return Fail("no claim");
         if (!finger.Tap("NormalClaim")) return Fail("claim not pressed");
-        if (!engine.StepUntil([] { return road::Finger::Shown("NavButtons") != nullptr; },
-                              30 * 10))
+        if (!engine.StepUntil([] { return road::Finger::Shown("NavButtons") != nullptr; }, 30 * 10))
             return Fail("no way home");
         engine.Step();
         if (!finger.Tap("Map")) return Fail("map not pressed: " + road::Finger::Blocked("Map"));
@@ -179,8 +176,8 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
         EXPECT_FALSE(engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap));
         EXPECT_NE(QuestManager::GetCurrentSettlementQuestData(), nullptr);
         const std::string sinking[] = {"Settlement", "SettlementCanyon", "SettlementFortDefence"};
-        const bool bySinking = std::find(std::begin(sinking), std::end(sinking), scene) !=
-                               std::end(sinking);
+        const bool bySinking =
+            std::find(std::begin(sinking), std::end(sinking), scene) != std::end(sinking);
         ASSERT_TRUE(WinAndSailBack(!bySinking));
     }
 }

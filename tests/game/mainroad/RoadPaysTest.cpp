@@ -119,8 +119,7 @@ protected:
     // On the world map: presses the encounter dialog's stand-in "StartBattle" once it takes the
     // finger.
     bool StartFromTheMap() {
-        if (!engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); },
-                              30 * 5))
+        if (!engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 5))
             return false;
         return finger.Tap("StartBattle");
     }

@@ -31,9 +31,9 @@
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/view/MapIconManager.h"
-#include "game/worldmap/ships/MissionMap.h"
 
 namespace {
 
@@ -92,9 +92,9 @@ protected:
         return map;
     }
     static int Sailing(const Controller* map) {
-        return static_cast<int>(std::count_if(
-            map->NpcSpawnedShips().begin(), map->NpcSpawnedShips().end(),
-            [](const auto& ship) { return ship && ship->activeInHierarchy(); }));
+        return static_cast<int>(
+            std::count_if(map->NpcSpawnedShips().begin(), map->NpcSpawnedShips().end(),
+                          [](const auto& ship) { return ship && ship->activeInHierarchy(); }));
     }
     void Seconds(float s) { engine.Step(static_cast<int>(s / kFrame + 0.5f)); }
 
@@ -122,9 +122,9 @@ TEST_F(MissionMapTest, RoutesNeverLeaveTwiceFromOnePlaceNorEndWhereTheyStart) {
         bool found;
     };
     // Fewer than two places: the draws end and the spawn is skipped.
-    for (const Case& c : {Case{"none", 0, -1, false}, Case{"one", 1, -1, false},
-                          Case{"one, the last start", 1, 0, false},
-                          Case{"two, one the last start", 2, 0, true}}) {
+    for (const Case& c :
+         {Case{"none", 0, -1, false}, Case{"one", 1, -1, false},
+          Case{"one, the last start", 1, 0, false}, Case{"two, one the last start", 2, 0, true}}) {
         SCOPED_TRACE(c.name);
         map->locationsList.resize(c.places, map->locationsList.empty()
                                                 ? MissionMap::MissionMapLocation{}
@@ -141,8 +141,7 @@ TEST_F(MissionMapTest, RoutesNeverLeaveTwiceFromOnePlaceNorEndWhereTheyStart) {
 TEST_F(MissionMapTest, TheMapFillsToItsPoolAndStaysFull) {
     CornerPlaces();
     Controller* map = MakeController(6, 3);
-    EXPECT_EQ(static_cast<int>(map->NpcDespawnedShips().size() + map->NpcSpawnedShips().size()),
-              6);
+    EXPECT_EQ(static_cast<int>(map->NpcDespawnedShips().size() + map->NpcSpawnedShips().size()), 6);
     engine.Step();
     EXPECT_EQ(Sailing(map), 3) << "the initial ships at once";
     Seconds(20.0f);
@@ -275,7 +274,8 @@ TEST_F(MissionMapTest, APlaceIsEnteredOnceAVisitOnlyByThePlayersShipHeadingForIt
 }
 
 TEST_F(MissionMapTest, PlacesGoOntoTheMeshButIslandsStayAndReenablingRegistersOnce) {
-    MapLocation* island = Place({-200, 0, 150}, ::LocationID::Island_Jamaica, ::LocationType::Island);
+    MapLocation* island =
+        Place({-200, 0, 150}, ::LocationID::Island_Jamaica, ::LocationType::Island);
     MapLocation* port = Place({-200, 0, 150}, ::LocationID::Hub, ::LocationType::Hub);
     Controller* map = MakeController(0, 0);
     engine.Step();
@@ -284,7 +284,8 @@ TEST_F(MissionMapTest, PlacesGoOntoTheMeshButIslandsStayAndReenablingRegistersOn
         << "moved off the island onto the water";
     auto registrations = [&] {
         int n = 0;
-        for (const auto& e : MapIconManager::Existing()->Icons()) n += e.Transform.Get() == port->transform();
+        for (const auto& e : MapIconManager::Existing()->Icons())
+            n += e.Transform.Get() == port->transform();
         return n;
     };
     EXPECT_EQ(registrations(), 1);
@@ -313,7 +314,8 @@ TEST_F(MissionMapTest, MoveNearLocationLandsBetweenHalfTheRadiusAndTheRadius) {
         // None: a reachable point anywhere on the sea.
         const Vector3 anywhere = spot->MoveNearLocation(::LocationID::None, 100.0f);
         engine::NavMeshHit hit;
-        EXPECT_TRUE(engine::NavMesh::SamplePosition(anywhere, hit, 1.0f, engine::NavMesh::AllAreas));
+        EXPECT_TRUE(
+            engine::NavMesh::SamplePosition(anywhere, hit, 1.0f, engine::NavMesh::AllAreas));
     }
 }
 
