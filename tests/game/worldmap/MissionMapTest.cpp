@@ -138,6 +138,49 @@ TEST_F(MissionMapTest, RoutesNeverLeaveTwiceFromOnePlaceNorEndWhereTheyStart) {
     }
 }
 
+TEST_F(MissionMapTest, LockedFactionsChooseTheFactionsOfTheSpawnedShips) {
+    struct Case {
+        const char* name;
+        std::vector<::Factions> locked;
+        std::set<::Factions> only;  // empty: any faction the record draws
+    };
+    const Case cases[] = {
+        {"two nations", {::Factions::Spanish, ::Factions::French},
+         {::Factions::Spanish, ::Factions::French}},
+        {"one nation", {::Factions::Dutch}, {::Factions::Dutch}},
+        {"None among them", {::Factions::Pirate, ::Factions::None}, {}},
+    };
+    Controller* map = MakeController(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->lockedFactions = c.locked;
+        std::set<::Factions> seen;
+        for (int i = 0; i < 60; ++i) seen.insert(map->ChooseShipData()->Faction);
+        if (c.only.empty()) {
+            EXPECT_GT(seen.size(), 2u) << "the record draws its own faction";
+        } else {
+            EXPECT_EQ(seen, c.only) << "each of them, and only they";
+        }
+    }
+}
+
+TEST_F(MissionMapTest, ThePoolHandsBackModelsByIdAndTheRegistryListsEveryShipOnce) {
+    engine::GameObject* a = engine::GameObject::Create("A");
+    engine::GameObject* b = engine::GameObject::Create("B");
+    MissionMapEvents::SendToShipPool(a, "Brig");
+    MissionMapEvents::SendToShipPool(b, "Brig");
+    EXPECT_FALSE(a->activeSelf()) << "a parked model is hidden";
+    EXPECT_EQ(MissionMapEvents::RequestFromShipPool("brig"), nullptr) << "ids match exactly";
+    EXPECT_EQ(MissionMapEvents::RequestFromShipPool("Brig"), a) << "first in, first out";
+    EXPECT_EQ(MissionMapEvents::RequestFromShipPool("Brig"), b);
+    EXPECT_EQ(MissionMapEvents::RequestFromShipPool("Brig"), nullptr);
+
+    Controller* map = MakeController(4, 0);
+    EXPECT_EQ(MissionMap::MapShipManager::GetShipCount(), 4) << "the pool, not the ally";
+    EXPECT_EQ(map->NpcDespawnedShips().size(), 4u);
+    for (const auto& ship : map->NpcDespawnedShips()) EXPECT_FALSE(ship->activeSelf());
+}
+
 TEST_F(MissionMapTest, TheMapFillsToItsPoolAndStaysFull) {
     CornerPlaces();
     Controller* map = MakeController(6, 3);
