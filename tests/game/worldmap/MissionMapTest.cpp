@@ -145,7 +145,8 @@ TEST_F(MissionMapTest, LockedFactionsChooseTheFactionsOfTheSpawnedShips) {
         std::set<::Factions> only;  // empty: any faction the record draws
     };
     const Case cases[] = {
-        {"two nations", {::Factions::Spanish, ::Factions::French},
+        {"two nations",
+         {::Factions::Spanish, ::Factions::French},
          {::Factions::Spanish, ::Factions::French}},
         {"one nation", {::Factions::Dutch}, {::Factions::Dutch}},
         {"None among them", {::Factions::Pirate, ::Factions::None}, {}},
