@@ -16,6 +16,7 @@
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/MissionMapScenes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -46,6 +47,9 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/MissionMapShipData.h"
 
 namespace content {
@@ -193,10 +197,11 @@ void BuildEssentials(engine::Scene) {
     engine::GameObject::Create("UnattendedEndScreen")->AddComponent<UnattendedEndScreen>();
 }
 
-// The world map's stand-in until the map is built: it starts the next battle on its button
-// "StartBattle", or by itself after kPlaceholderWait seconds of real time. The encounter is
-// the one chosen in the place, else a fresh RoadEncounter: the record the player came back
-// with has been fought.
+// The stand-in of the map's encounter dialog: it starts the battle against the encounter that
+// the map hands over (a kill quest's target, a ship engaging the player), or on its button
+// "StartBattle" against the one chosen in the place, else a fresh RoadEncounter: the record the
+// player came back with has been fought. The dialog itself comes with The encounter dialog
+// and the map overlay: encounter dialog, icon layer, ship info cards, maze compass.
 class BattleStarter : public engine::Behaviour {
 public:
     void StartBattle() {
@@ -204,7 +209,9 @@ public:
         started_ = true;
         if (!PlayerData::CurrentEnemy || PlayerData::CurrentEnemy == arrivedWith_)
             PlayerData::CurrentEnemy = Battle::RoadEncounter();
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        engine::Time::SetTimeScale(1.0f);
+        const auto* map = MissionMap::MissionMap::Instance();
+        LoadInScenes::Instance()->LoadGameplay(map ? map->CampaignMap : CampaignMap::Default);
     }
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
@@ -213,16 +220,28 @@ public:
 
 protected:
     void Awake() override { arrivedWith_ = PlayerData::CurrentEnemy; }
-
-    void Update() override {
-        waited_ += engine::Time::unscaledDeltaTime();
-        if (waited_ >= Battle::kPlaceholderWait) StartBattle();
+    void OnEnable() override {
+        MissionMapEvents::OnStartCombatData.Add(
+            this, [this](const std::shared_ptr<MissionMap::EnemyShipData>& enemy) {
+                if (enemy) PlayerData::CurrentEnemy = enemy;
+                arrivedWith_ = nullptr;
+                StartBattle();
+            });
+        MissionMapEvents::OnStartCombat.Add(this, [this](engine::Transform* ship) {
+            auto* mapShip = ship ? ship->GetComponent<MissionMap::MapShip>() : nullptr;
+            if (mapShip && mapShip->ShipData) PlayerData::CurrentEnemy = mapShip->ShipData;
+            arrivedWith_ = nullptr;
+            StartBattle();
+        });
+    }
+    void OnDisable() override {
+        MissionMapEvents::OnStartCombatData.RemoveAll(this);
+        MissionMapEvents::OnStartCombat.RemoveAll(this);
     }
 
 private:
     std::shared_ptr<MissionMap::EnemyShipData> arrivedWith_;
     bool started_ = false;
-    float waited_ = 0.0f;
 };
 
 void BuildPlaceholderPlace(engine::Scene scene) {
@@ -243,6 +262,7 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     press->onClick.AddListener(button->gameObject(), [ref] {
         if (auto* s = ref.Get()) s->StartBattle();
     });
+    MissionMapScenes::PlacePortPanel(canvas->transform());
     TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"},
                          TutorialPageExtras::Highlight("Sail1"));
     // The map's own house advert.

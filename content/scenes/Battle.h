@@ -30,15 +30,16 @@ namespace content {
 //                   ships to sea and its one objective is to sink them all (a sunk player
 //                   fails it: the defeat)
 //   "MissionMapEssentials"
-//                   the world map's stand-in: the object named after the scene with a
-//                   BattleStarter, which starts the next battle (a fresh RoadEncounter unless
-//                   one was chosen since arriving) on its button "StartBattle" or by itself
-//                   after kPlaceholderWait seconds
+//                   the world map's screen: the object named after the scene with the
+//                   stand-in of the encounter dialog (BattleStarter), which starts the battle
+//                   of an encounter the map hands over, or on its button "StartBattle" the
+//                   next one (a fresh RoadEncounter unless one was chosen since arriving); the
+//                   port panel (content/scenes/MissionMapScenes.h), the map's explanation
+//                   pages and house adverts
 struct Battle {
     static constexpr const char* kEssentials = "Essentials";
     static constexpr const char* kMissionDestroy = "MissionDestroy";
     static constexpr const char* kMapPlaceholder = "MissionMapEssentials";
-    static constexpr float kPlaceholderWait = 3.0f;  // seconds of real time
     static constexpr float kUnattendedWait = 10.0f;  // seconds of real time
     static constexpr int kEncounterShips = 2;
     static constexpr float kSeaHalfSize = 300.0f;

@@ -10,6 +10,7 @@
 #include "game/quests/Factions.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/worldmap/LocationID.h"
 
 // The definitions and runtime data of the settlement quests that are fought out in a battle:
 // gathering drifting crew or cargo (collect) and saving a merchant (rescue). So far the least
@@ -39,8 +40,13 @@ public:
     std::shared_ptr<engine::Sprite> itemImage;  // none: no item panel at the end
 };
 
-// Escort an allied convoy ship from battle to battle.
-class SettlementConvoyQuest : public SettlementQuest {};
+// Escort an allied convoy ship from battle to battle: attackers of `EnemyFaction` set out from
+// the settlement `DeliveryLocation` on the map until the convoy arrives there.
+class SettlementConvoyQuest : public SettlementQuest {
+public:
+    ::Factions EnemyFaction = ::Factions::None;
+    ::LocationID DeliveryLocation = ::LocationID::None;
+};
 
 // Save a merchant from `enemyAmount` ships lying in wait around it.
 class SettlementRescueQuest : public SettlementQuest {

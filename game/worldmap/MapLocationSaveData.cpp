@@ -30,8 +30,7 @@ void MapLocationSaveData::SetPosition(const engine::Vector3& position,
 void MapLocationSaveData::CheckLocation() {
     const ::MissionMapState loaded = LoadedMap();
     if (loaded == ::MissionMapState::None || loaded == MissionMapState) return;
-    for (MapLocationMissionMapSwitch* gate :
-         engine::Object::FindObjectsOfType<MapLocationMissionMapSwitch>()) {
+    for (MapLocationMissionMapSwitch* gate : MapLocationMissionMapSwitch::Gates()) {
         if (gate->MissionMapScene != MissionMapState) continue;
         if (engine::Transform* spawn = gate->ShipSpawnPoint.Get()) {
             SetPosition(*spawn);

@@ -267,8 +267,8 @@ void MapShip::SendModelToPool(const std::string& id) {
     if (MissionMapEvents::OnSendToShipPool.HasListeners()) {
         MissionMapEvents::SendToShipPool(model->gameObject(), id);
     } else {
-        // No pool keeps it (the pool comes with The map scene: world-map controller, ship pool
-        // and registry, convoys, map locations and the port): the next spawn makes a new one.
+        // No pool keeps it (a scene without the map's ShipPool): the next spawn makes a new
+        // one.
         engine::Object::Destroy(model->gameObject());
     }
 }

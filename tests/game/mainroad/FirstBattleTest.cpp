@@ -18,6 +18,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/TreasureHunt.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "game/worldmap/ships/MissionMap.h"
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 
@@ -157,9 +159,14 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
     EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
-    // The world map's stand-in starts the next battle.
-    EXPECT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded(content::Battle::kEssentials); }, 30 * 20));
+    // The world map: its controller sends the roaming ships out, and no battle starts by
+    // itself.
+    ASSERT_TRUE(
+        engine.StepUntil([] { return MissionMap::MissionMap::Instance() != nullptr; }, 30 * 5));
+    engine.Step(30 * 5);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
+    EXPECT_GE(MissionMap::MissionMap::Instance()->NpcSpawnedShips().size(),
+              static_cast<size_t>(content::MissionMapScenes::kInitialShips));
 }
 
 // The player's ship, coming into the battle nearly sunk, does not fight back: the encounter
@@ -202,7 +209,7 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     Press("SetSail");
     ASSERT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
-    // The world map's stand-in offers the next battle.
+    // On the world map the encounter dialog's stand-in offers the next battle.
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 2))
         << road::Finger::Blocked("StartBattle");

@@ -27,7 +27,9 @@
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/DeathPile.h"
 #include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/MissionMapShipData.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -43,30 +45,23 @@ protected:
         mainroad::TearDownRun();
     }
 
-    // The test sea as the map scene will hold it. Standing in for the player's map ship (who the
-    // player is) and for the map controller (the pursuit budget of four slots, and the piles of
-    // the profile put back on the map): both come with The player's map ship and The map scene:
-    // world-map controller, ship pool and registry, convoys, map locations and the port.
+    // The test sea with the map's controller (its pursuit budget of four slots and the
+    // profile's piles put back on the map; no roaming ships of its own) and the player's map
+    // ship (who the player is).
     bool LoadSea() {
         engine::SceneManager::LoadScene(content::MapTestSea::kSceneName);
         engine.Step();
         player = engine::GameObject::Find("Player");
         if (!player) return false;
-        MissionMapEvents::OnRequestPlayer.Add(this, [this] { return player->transform(); });
-        MissionMapEvents::OnRequestPersuingEnemy.Add(this, [this] {
-            if (slotsOut > 3) return false;
-            ++slotsOut;
-            return true;
-        });
-        MissionMapEvents::OnDespawnPersuingEnemy.Add(this, [this] { --slotsOut; });
-        Account* account = Account::Instance();
-        for (int i = 0; i < account->DeathInventoryPileCount(); ++i) {
-            auto record = account->DeathPilePosition(i);
-            engine::GameObject* pile =
-                engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kDeathPile),
-                                            record->Position, engine::Quaternion::Identity());
-            pile->GetComponent<MissionMap::DeathPile>()->DeathPileInstance = record;
-        }
+        player->AddComponent<MissionMap::PlayerMapShip>();
+        engine::GameObject* holder = engine::GameObject::Create("MissionMap");
+        holder->SetActive(false);
+        map = holder->AddComponent<MissionMap::MissionMap>();
+        map->DeathPileTemplate = engine::Templates::Find(content::MapShips::kDeathPile);
+        map->maxShips = 0;
+        map->initialShipSpawns = 0;
+        holder->SetActive(true);
+        engine.Step();
         return true;
     }
 
@@ -77,7 +72,7 @@ protected:
     engine::EngineTestHarness engine{1.0f / 30.0f};
     road::Finger finger{script, engine};
     engine::GameObject* player = nullptr;
-    int slotsOut = 0;
+    MissionMap::MissionMap* map = nullptr;
 };
 
 TEST_F(MapShipsRoadTest, AGeneratedEncounterHuntsThePlayerAndGivesUp) {
@@ -123,7 +118,7 @@ TEST_F(MapShipsRoadTest, AGeneratedEncounterHuntsThePlayerAndGivesUp) {
     EXPECT_TRUE(huntedAndGaveUp);
     EXPECT_TRUE(ship->disablePersuit) << "for good";
     EXPECT_LT(closest, 60.0f) << "it closed on the player while hunting";
-    EXPECT_EQ(slotsOut, 1) << "the slot is kept until it arrives";
+    EXPECT_EQ(map->currentPersuingShips, 1) << "the slot is kept until it arrives";
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.All();
 }
 
@@ -151,7 +146,7 @@ TEST_F(MapShipsRoadTest, TheGoodsLeftInABeatenHoldAreCollectedOnlyWhenThePileIsT
 
     ASSERT_TRUE(LoadSea());
     auto* pile = engine::Object::FindObjectOfType<MissionMap::DeathPile>();
-    ASSERT_NE(pile, nullptr) << "the profile's pile lies on the map";
+    ASSERT_NE(pile, nullptr) << "the controller put the profile's pile on the map";
     auto* location = pile->GetComponent<MapLocation>();
     const Vector3 spot = pile->transform()->position();
 
@@ -167,7 +162,7 @@ TEST_F(MapShipsRoadTest, TheGoodsLeftInABeatenHoldAreCollectedOnlyWhenThePileIsT
     // Heading for it (the player's ship marks its destination), the ship collects it.
     MovePlayer(spot + Vector3(300, 0, 0));
     engine.Step(3);
-    location->SetIsTargeted(true);
+    player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(location);
     MovePlayer(spot);
     engine.Step(3);
     EXPECT_FALSE(pile->gameObject()->activeSelf()) << "the pile leaves the map";

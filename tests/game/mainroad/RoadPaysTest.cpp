@@ -116,6 +116,14 @@ protected:
             30 * 20);
     }
 
+    // On the world map: presses the encounter dialog's stand-in "StartBattle" once it takes the
+    // finger.
+    bool StartFromTheMap() {
+        if (!engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 5))
+            return false;
+        return finger.Tap("StartBattle");
+    }
+
     // Sinks the player's ship and waits for the defeat's end screen.
     bool SinkPlayer() {
         engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
@@ -262,12 +270,13 @@ TEST_F(RoadPaysTest, ABattleWithCargoEndsWithTheLootWindowAndTheEndScreen) {
     }
 }
 
-// From the harbour, with no encounter chosen: the world map's stand-in makes one as the world
-// map will, and its victory pays gold and experience.
+// From the harbour, with no encounter chosen: the encounter dialog's stand-in on the world map
+// makes one as the world map will, and its victory pays gold and experience.
 TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
     LoadInScenes::Instance()->LoadMenu();
     ASSERT_TRUE(SetSail());
-    ASSERT_TRUE(BattleLoaded()) << "the world map's stand-in starts a battle by itself";
+    ASSERT_TRUE(StartFromTheMap());
+    ASSERT_TRUE(BattleLoaded()) << "the stand-in starts a battle";
     const auto record = PlayerData::CurrentEnemy;
     ASSERT_TRUE(record);
     EXPECT_GT(record->Experience, 0);
@@ -288,10 +297,12 @@ TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
     EXPECT_GT(account->HardCurrency(), goldBefore);
     EXPECT_TRUE(account->Level() > levelBefore || account->Experience() > xpBefore);
 
-    // The world map's stand-in starts the next battle against a fresh encounter.
+    // On the world map the encounter dialog's stand-in starts the next battle against a fresh
+    // encounter.
     Press("Map");
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
+    ASSERT_TRUE(StartFromTheMap());
     ASSERT_TRUE(BattleLoaded());
     EXPECT_NE(PlayerData::CurrentEnemy, record);
 }
@@ -348,6 +359,7 @@ TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     engine.Step();
     EXPECT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f);
     ASSERT_TRUE(SetSail());
+    ASSERT_TRUE(StartFromTheMap());
     ASSERT_TRUE(BattleLoaded());
     Health* hull = engine::GameObject::FindWithTag("Player")->GetComponent<Health>();
     EXPECT_EQ(hull->CurrentHealth(), hull->StartHealth);

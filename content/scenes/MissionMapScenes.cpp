@@ -1,0 +1,221 @@
+#include "content/scenes/MissionMapScenes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/prefabs/Battle/PickupMissions.h"
+#include "content/prefabs/Enemies/Enemies.h"
+#include "content/prefabs/MissionMap/MapShips.h"
+#include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/Battle.h"
+#include "content/scenes/EndAnimations.h"
+#include "content/scenes/MapParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/kinds/SettlementKillQuestBehaviour.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/SettlementFortDefenceQuestData.h"
+#include "game/quests/SettlementQuestData.h"
+#include "game/quests/SettlementQuests.h"
+#include "game/worldmap/locations/MapLocation.h"
+#include "game/worldmap/locations/MapLocationCustomScenes.h"
+#include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/locations/MissionMapPort.h"
+#include "game/worldmap/locations/SettlementMissionMapLocation.h"
+#include "game/worldmap/ships/DummyMapPlayer.h"
+#include "game/worldmap/ships/MapLayers.h"
+#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
+
+namespace content {
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kIslandRadius = 80.0f;
+const Vector3 kIslands[] = {{-300.0f, 0.0f, 100.0f}, {300.0f, 0.0f, 150.0f}, {0.0f, 0.0f, -600.0f}};
+
+template <class T>
+T* PlaceAt(const std::string& name, Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    return go->AddComponent<T>();
+}
+
+// The least quest record of each quest battle, set when its quest is accepted; the governor
+// quests that place these spots and hand over their own records come with the governor quests.
+std::function<void()> QuestRecord(const std::string& scene) {
+    return [scene] {
+        PlayerData::ResetHealth();
+        PlayerData::CurrentEnemy = Battle::RoadEncounter();
+        std::shared_ptr<::QuestData> quest;
+        if (scene == "SettlementCanyon") {
+            auto canyon = std::make_shared<SettlementCanyonQuestData>();
+            canyon->EnemyFaction = ::Factions::Pirate;
+            quest = canyon;
+        } else if (scene == "SettlementFortDefence") {
+            quest = std::make_shared<SettlementFortDefenceQuestData>();
+        } else if (scene == "MissionPickup" || scene == "MissionRandomPickup" ||
+                   scene == "MissionEventPickup") {
+            auto collect = std::make_shared<SettlementCollectQuest>();
+            collect->pickupTemplates = {engine::Templates::Find(PickupMissions::kCargoPickup)};
+            collect->pickupAmount = 3;
+            collect->enemyTemplate = engine::Templates::Find(Enemies::kGuard);
+            collect->EnemyFaction = ::Factions::Pirate;
+            collect->enemyAmount = 1;
+            quest = std::make_shared<SettlementCollectQuestData>(collect);
+        } else if (scene == "MissionRescue" || scene == "MissionRandomRescue") {
+            auto rescue = std::make_shared<SettlementRescueQuest>();
+            rescue->merchantTemplate = engine::Templates::Find(PickupMissions::kMerchant);
+            rescue->enemyTemplate = engine::Templates::Find(Enemies::kWanderer);
+            rescue->enemyAmount = 2;
+            quest = std::make_shared<SettlementRescueQuestData>(rescue);
+        } else {
+            quest = std::make_shared<SettlementKillQuestData>();
+        }
+        QuestManager::CurrentSettlementQuest = quest;
+    };
+}
+
+std::vector<std::string> BattleSet(const std::string& scene) {
+    const std::string sea = scene == "SettlementFortDefence" ? "Fort_Easy_A" : "Battlemap_Islands";
+    return {sea, Battle::kEssentials, EndAnimations::kVictoryScene, EndAnimations::kDefeatScene,
+            scene};
+}
+
+void BuildMap(::MissionMapState state) {
+    mapparts::Sea(MissionMapScenes::NavSource(), MissionMapScenes::kHalfSize);
+
+    int island = 0;
+    for (const Vector3& at : kIslands) {
+        auto* place = PlaceAt<MapLocation>("Island" + std::to_string(++island), at);
+        place->LocationType = ::LocationType::Island;
+        // No ship sets out from or sails to an island.
+        place->LocationID = ::LocationID::None;
+    }
+    auto* port = PlaceAt<MapLocation>("Port", MissionMapScenes::kPort);
+    port->gameObject()->SetTag(MissionMapScenes::kPortTag);
+    port->LocationType = ::LocationType::Hub;
+    port->LocationID = ::LocationID::Hub;
+    // The harbour's building menu lives in the harbour: the port panel asks to sail there.
+    port->useIconOffest = true;
+    auto* settlement = PlaceAt<MapLocation>("Havanna", MissionMapScenes::kSettlement);
+    settlement->LocationType = ::LocationType::Settlement;
+    settlement->LocationID = ::LocationID::Settlement_Havanna;
+
+    for (const MissionMapScenes::QuestSpot& spot : MissionMapScenes::kQuestSpots) {
+        auto* place = PlaceAt<MapLocationCustomScenes>(spot.scene, spot.at);
+        place->LocationID = ::LocationID::Settlement_Quest;
+        place->MenuName = "SettlementQuestMenu";
+        place->Scenes = BattleSet(spot.scene);
+        place->OnAccept = QuestRecord(spot.scene);
+        auto info = std::make_shared<CustomQuestUIInfo>();
+        info->TitleKey = std::string("Quests/") + spot.scene;
+        place->SetUIInfo(info);
+    }
+
+    engine::GameObject* kill = engine::GameObject::Create("KillSpots");
+    kill->AddComponent<SettlementKillQuestBehaviour>();
+    auto* group = kill->AddComponent<SettlementMissionLocationGroup>();
+    int index = 0;
+    for (const Vector3& at : MissionMapScenes::kKillSpots) {
+        engine::GameObject* spot =
+            engine::GameObject::Create("KillSpot" + std::to_string(index++), kill->transform());
+        spot->transform()->SetPosition(at);
+        group->LocationGroup.emplace_back(spot->transform());
+    }
+    group->activeLocations = {0, 1};
+
+    const bool winter = state == ::MissionMapState::MissionMap_Christmas;
+    auto* gate = PlaceAt<MapLocationMissionMapSwitch>("Gate", MissionMapScenes::kGate);
+    gate->MissionMapScene =
+        winter ? ::MissionMapState::MissionMap : ::MissionMapState::MissionMap_Christmas;
+    gate->MenuName = "SettlementQuestMenu";
+    gate->SetUIInfo(std::make_shared<CustomQuestUIInfo>());
+    // Where a ship coming from the other map's gate appears on this one.
+    engine::GameObject* spawn = engine::GameObject::Create("GateSpawn", gate->transform());
+    spawn->transform()->SetPosition(MissionMapScenes::kGate + Vector3(-80.0f, 0.0f, -80.0f));
+    spawn->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 225.0f, 0.0f));
+    gate->ShipSpawnPoint = spawn->transform();
+
+    // The controller after the places: they have registered before its start.
+    engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();
+    engine::GameObject* holder = engine::GameObject::Create("MissionMap");
+    holder->SetActive(false);
+    auto* map = holder->AddComponent<MissionMap::MissionMap>();
+    map->NpcShipTemplate = engine::Templates::Find(MapShips::kMapShip);
+    map->DeathPileTemplate = engine::Templates::Find(MapShips::kDeathPile);
+    map->maxShips = MissionMapScenes::kMaxShips;
+    map->initialShipSpawns = MissionMapScenes::kInitialShips;
+    map->CampaignMap = state == ::MissionMapState::MissionMap_Christmas ? ::CampaignMap::Snow
+                                                                        : ::CampaignMap::Default;
+    holder->SetActive(true);
+
+    engine::GameObject* player = mapparts::PlayerShip(MissionMapScenes::kPlayer);
+    player->AddComponent<MissionMap::PlayerMapShip>();
+    const MapLocationSaveData& saved = PlayerData::MapLocationSaveData;
+    if (saved.MissionMapState == state) {
+        player->transform()->SetPositionAndRotation(saved.Position,
+                                                    engine::Quaternion::Euler(saved.Rotation));
+    } else {
+        player->transform()->SetPosition(MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));
+    }
+}
+
+const engine::RegisterScene mainMap(MissionMapScenes::kMap,
+                                    [](engine::Scene) { BuildMap(::MissionMapState::MissionMap); });
+const engine::RegisterScene winterMap(MissionMapScenes::kWinterMap, [](engine::Scene) {
+    BuildMap(::MissionMapState::MissionMap_Christmas);
+});
+
+}  // namespace
+
+engine::NavMeshSource MissionMapScenes::NavSource() {
+    engine::NavMeshSource src;
+    src.seaBounds = engine::Rect::MinMaxRect(-kHalfSize, -kHalfSize, kHalfSize, kHalfSize);
+    for (const Vector3& c : kIslands) src.circleIslands.push_back({{c.x, c.z}, kIslandRadius});
+    src.agentRadius = MapShips::kAgentRadius;
+    src.cellSize = 4.0f;
+    return src;
+}
+
+void MissionMapScenes::PlacePortPanel(engine::Transform* canvas) {
+    engine::Image* panel =
+        ui::Panel("PortPanel", canvas, {0, 0}, {640, 320}, {0.08f, 0.12f, 0.2f, 0.92f});
+    ui::TextBox("PortQuestion", panel->transform(), {0, 70}, {600, 80}, 36, "SAIL TO PORT?")
+        ->SetRaycastTarget(false);
+    auto* port = canvas->gameObject()->AddComponent<MissionMapPort>();
+    port->MenuRoot = panel->gameObject();
+    const engine::Ref<MissionMapPort> ref(port);
+    auto button = [&](const char* name, Vector3 at, const char* label, bool yes) {
+        engine::Image* image =
+            ui::Panel(name, panel->transform(), {at.x, at.y}, {240, 90}, {0.55f, 0.2f, 0.1f, 1.0f});
+        ui::TextBox("Label", image->transform(), {0, 0}, {240, 90}, 32, label)
+            ->SetRaycastTarget(false);
+        auto* press = image->gameObject()->AddComponent<engine::Button>();
+        press->SetTargetGraphic(image);
+        press->onClick.AddListener(image->gameObject(), [ref, yes] {
+            if (MissionMapPort* p = ref.Get()) yes ? p->OnMenuYes() : p->OnMenuNo();
+        });
+    };
+    button("PortYes", {-140, -70, 0}, "YES", true);
+    button("PortNo", {140, -70, 0}, "NO", false);
+    panel->gameObject()->SetActive(false);
+    canvas->gameObject()->AddComponent<PortUI>();
+}
+
+}  // namespace content

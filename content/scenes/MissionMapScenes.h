@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Vector3.h"
+#include "engine/nav/NavMeshBuilder.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace content {
+
+// The two world maps, "MissionMap" and "MissionMap_Christmas" (the winter map), as the scene
+// loader loads them with "MissionMapEssentials".
+//
+//   Sea        2 x kHalfSize square around the origin at height 0 with its NavMeshSurface and
+//              a flat collider under the water on layer "Water"; the map's physics layers
+//   Islands    round islands (kIslands), each an Island location
+//   Port       the harbour location "Port" (Hub, tagged "MissionMapPort") at kPort: the
+//              player's ship entering it opens the port panel
+//   Settlement the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement
+//   QuestSpots one MapLocationCustomScenes per quest battle (kQuestSpots, named after the
+//              battle's scene): accepting its quest sets the least quest record and loads
+//              the battle with a sea, "Essentials" and the end animations
+//   KillSpots  the spots of a settlement kill quest (SettlementMissionLocationGroup with its
+//              first two spots in play) and the SettlementKillQuestBehaviour
+//   Gate       the gate to the other map with its spawn point "GateSpawn"
+//   MissionMap the controller (the roaming ships from "MissionMap/MapShip", the piles from
+//              "MissionMap/DeathPile", kMaxShips ships, kInitialShips at once), the ShipPool
+//   Player     the player's ship "PlayerMapShip" (the profile's current ship on layer
+//              "MapShip", a kinematic body and box hull, PlayerMapShip) at the saved map
+//              position of this map, else beside the port
+//
+// "MissionMapEssentials" (content/scenes/Battle.cpp) holds the map's screen: the port panel
+// and the stand-in of the encounter dialog.
+struct MissionMapScenes {
+    static constexpr const char* kMap = "MissionMap";
+    static constexpr const char* kWinterMap = "MissionMap_Christmas";
+    static constexpr const char* kPortTag = "MissionMapPort";
+    static constexpr const char* kPlayer = "PlayerMapShip";
+    static constexpr float kHalfSize = 1000.0f;
+    static constexpr int kMaxShips = 15;
+    static constexpr int kInitialShips = 10;
+    static constexpr float kSpotRadius = 40.0f;
+    struct QuestSpot {
+        const char* scene;
+        engine::Vector3 at;
+    };
+    static constexpr std::array<QuestSpot, 8> kQuestSpots = {{
+        {"Settlement", {-400.0f, 0.0f, 500.0f}},
+        {"SettlementCanyon", {-150.0f, 0.0f, 500.0f}},
+        {"SettlementFortDefence", {150.0f, 0.0f, 500.0f}},
+        {"MissionPickup", {400.0f, 0.0f, 500.0f}},
+        {"MissionEventPickup", {-400.0f, 0.0f, -300.0f}},
+        {"MissionRandomPickup", {-150.0f, 0.0f, -300.0f}},
+        {"MissionRescue", {150.0f, 0.0f, -300.0f}},
+        {"MissionRandomRescue", {400.0f, 0.0f, -300.0f}},
+    }};
+    static constexpr engine::Vector3 kPort{-700.0f, 0.0f, -700.0f};
+    static constexpr engine::Vector3 kSettlement{700.0f, 0.0f, -700.0f};
+    static constexpr engine::Vector3 kGate{700.0f, 0.0f, 700.0f};
+    static constexpr std::array<engine::Vector3, 2> kKillSpots = {
+        {{-700.0f, 0.0f, 300.0f}, {700.0f, 0.0f, 100.0f}}};
+
+    static engine::NavMeshSource NavSource();
+    // The port panel "PortPanel" (MissionMapPort with "PortYes" and "PortNo") and PortUI, on
+    // `canvas`.
+    static void PlacePortPanel(engine::Transform* canvas);
+};
+
+}  // namespace content

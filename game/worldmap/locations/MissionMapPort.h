@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class Inventory;
+namespace Quorvale::UI {
+class UIButton;
+}
+
+// A panel of the map that asks a yes-or-no question over the map (its root `MenuRoot`). Its
+// other kinds, animations and markers come with Treasures and settlements: treasure spots and
+// hunts, the treasure-map menu and rewards, the settlement menu, map animations and markers.
+class MissionMapMenu : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> MenuRoot;
+
+    virtual void OnMenuYes() {}
+    virtual void OnMenuNo();
+    // Shows the panel.
+    void Show();
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+// The map's panel that asks whether to sail back to the harbour. It shows when the player's
+// ship enters the harbour's location; yes loads the harbour at time scale 1, no hides it.
+class MissionMapPort : public MissionMapMenu {
+public:
+    void OnMenuYes() override;
+    void OnMenuNo() override;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The harbour panel's goods views: it answers the map's requests for the ship's and the
+// warehouse's inventory while it exists.
+class PortUI : public engine::Behaviour {
+public:
+    engine::Ref<Quorvale::UI::UIButton> ButtonEnterPort;
+    engine::Ref<Quorvale::UI::UIButton> ButtonTransferAll;
+    std::shared_ptr<Inventory> ShipInventory;
+    std::shared_ptr<Inventory> WarehouseInventory;
+
+    // Moving every good of the ship into the warehouse comes with the goods grids and panels.
+    void TransferAll() {}
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
