@@ -4,6 +4,7 @@
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/economy/wheel/SpinTheWheelBase.h"
 
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
@@ -70,6 +71,7 @@ void GameStaticState::Reset() {
     MissionFinishUI::ResetForTests();
     RewardManager::ResetForTests();
     CurrencyUI::ResetForTests();
+    Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
     PaymentInfo::StoreService = {};
 
     Quorvale::Analytics::AnalyticsManager::ResetForTests();
