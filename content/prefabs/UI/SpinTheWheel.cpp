@@ -29,7 +29,7 @@ using Quorvale::SpinTheWheel::WheelItemBase;
 using Quorvale::UI::UIButton;
 
 constexpr float kWheelSize = 620.0f;
-constexpr float kShownX = 700.0f;   // the sliding buttons' column
+constexpr float kShownX = 700.0f;    // the sliding buttons' column
 constexpr float kHiddenX = 1300.0f;  // off the right edge
 
 UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
@@ -55,8 +55,8 @@ Kind* Segment(GameObject& wheel, int index, int count, const char* name) {
     // top, against the wheel's turn.
     const float angle = (90.0f - s * (static_cast<float>(index) + 0.5f)) * 3.14159265f / 180.0f;
     const float r = kWheelSize * 0.33f;
-    GameObject* go = ui::Box(name, wheel.transform(), {r * std::cos(angle), r * std::sin(angle)},
-                             {180, 70});
+    GameObject* go =
+        ui::Box(name, wheel.transform(), {r * std::cos(angle), r * std::sin(angle)}, {180, 70});
     auto* overlay = go->AddComponent<engine::Image>();
     overlay->SetColor({1.0f, 0.9f, 0.4f, 0.6f});
     overlay->SetRaycastTarget(false);
@@ -133,10 +133,11 @@ GameObject* SpinTheWheelScreen::Place(engine::Transform* canvas) {
     waves->DefaultWaveColor = {0.3f, 0.55f, 0.8f};
     waves->DefaultBackground = {0.04f, 0.08f, 0.16f, 1.0f};
 
-    engine::Text* header = ui::TextBox("HeaderSpinText", root->transform(), {0, 470}, {900, 80}, 56);
+    engine::Text* header =
+        ui::TextBox("HeaderSpinText", root->transform(), {0, 470}, {900, 80}, 56);
     header->SetAlignment(engine::TextAnchor::MiddleCenter);
-    engine::Image* sign = ui::Panel("Sign", root->transform(), {-420, 470}, {80, 80},
-                                    {0.9f, 0.75f, 0.3f, 1.0f});
+    engine::Image* sign =
+        ui::Panel("Sign", root->transform(), {-420, 470}, {80, 80}, {0.9f, 0.75f, 0.3f, 1.0f});
 
     GameObject* overdrive = ui::Box("SpinEffect", root->transform(), {0, 20}, {700, 700});
     overdrive->AddComponent<engine::Image>()->SetColor({1.0f, 1.0f, 0.8f, 0.15f});
@@ -152,9 +153,8 @@ GameObject* SpinTheWheelScreen::Place(engine::Transform* canvas) {
         Face(root->transform(), "IAPWheel", {0.35f, 0.2f, 0.5f, 1.0f}, &paidCounter, &paidDisc);
     paidFace->SetActive(false);
 
-    UIButton* spinButton =
-        Button("SpinButton", root->transform(), {0, -440}, {360, 110}, "SPIN",
-               {0.75f, 0.25f, 0.1f, 1.0f});
+    UIButton* spinButton = Button("SpinButton", root->transform(), {0, -440}, {360, 110}, "SPIN",
+                                  {0.75f, 0.25f, 0.1f, 1.0f});
 
     // The prize message over the wheel.
     GameObject* messageGo = ui::Box("PrizeMessage", root->transform(), {0, 20}, {800, 100});
@@ -239,8 +239,8 @@ GameObject* SpinTheWheelScreen::Place(engine::Transform* canvas) {
     video->gameObject()->AddComponent<VideoAdFreeSpinButton>()->SpinTheWheelObject = daily;
 
     engine::Text* switchLabel = nullptr;
-    UIButton* change = Button("ChangeWheelButton", root->transform(), {-700, -440}, {380, 110},
-                              "", {0.3f, 0.25f, 0.45f, 1.0f}, &switchLabel);
+    UIButton* change = Button("ChangeWheelButton", root->transform(), {-700, -440}, {380, 110}, "",
+                              {0.3f, 0.25f, 0.45f, 1.0f}, &switchLabel);
     UIButton* back = Button("WheelBack", root->transform(), {-800, 470}, {240, 90}, "BACK",
                             {0.35f, 0.3f, 0.25f, 1.0f});
 

@@ -10,7 +10,9 @@ using engine::tween::Tween;
 using engine::tween::Tweens;
 
 namespace {
-engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return a + (b - a) * t; }
+engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+    return a + (b - a) * t;
+}
 engine::Color Lerp(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
@@ -122,7 +124,9 @@ Tween WaveFx::TweenSpeed(float from, float to, float duration) {
     return speedTween;
 }
 
-Tween WaveFx::FadeAlpha(float to, float duration) { return TweenAlpha(waveAlpha, to, duration); }
+Tween WaveFx::FadeAlpha(float to, float duration) {
+    return TweenAlpha(waveAlpha, to, duration);
+}
 
 Tween WaveFx::TweenAlpha(float from, float to, float duration) {
     Restart(alphaTween);

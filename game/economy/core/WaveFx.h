@@ -57,8 +57,7 @@ protected:
 private:
     static void Restart(engine::tween::Tween& slot);
 
-    engine::tween::Tween fadeTween, backgroundTween, colorTween, scaleTween, speedTween,
-        alphaTween;
+    engine::tween::Tween fadeTween, backgroundTween, colorTween, scaleTween, speedTween, alphaTween;
     engine::Vector3 waveColor{1.0f, 1.0f, 1.0f};
     float waveAlpha = 0.0f;
 };

@@ -24,7 +24,9 @@ std::string Upper(std::string text) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
-std::string Tr(const char* key) { return engine::LocalizationManager::GetTranslation(key); }
+std::string Tr(const char* key) {
+    return engine::LocalizationManager::GetTranslation(key);
+}
 }  // namespace
 
 void ChangeSpinType::Localise() {
@@ -56,7 +58,9 @@ void ChangeSpinType::OnDestroy() {
     }
 }
 
-void ChangeSpinType::OnLanguageChanged() { Localise(); }
+void ChangeSpinType::OnLanguageChanged() {
+    Localise();
+}
 
 void ChangeSpinType::OnChangeSpinType(bool rotatewheel) {
     if (rotatewheel) RotateWheel();
@@ -132,7 +136,8 @@ void ChangeSpinType::ShowExtraButtons(bool ShowIAPButtons) {
     const int count = static_cast<int>(IAPBuyButtons.size());
     for (int k = 0; k < count; ++k) {
         const int index = ShowIAPButtons ? k : count - 1 - k;
-        const engine::Ref<engine::GameObject> button = IAPBuyButtons[static_cast<std::size_t>(index)];
+        const engine::Ref<engine::GameObject> button =
+            IAPBuyButtons[static_cast<std::size_t>(index)];
         auto move = [button, x] {
             if (engine::GameObject* b = button.Get())
                 engine::tween::MoveX(b->transform(), x, 1.0f).SetUpdate(true);
@@ -157,7 +162,7 @@ void ChangeSpinType::RotateWheel() {
     frontrotation = true;
     backrotation = false;
     nextRotation = false;
-    if (UI::UIButton* change = ChangeWheelBtn.Get()) change->SetInteractable(false);
+    if (UI::UIButton* change = ChangeWheelBtn.Get()) change->SetInteractableValue(false);
     isSpinButtonInteracable = false;
 }
 
@@ -174,14 +179,14 @@ void ChangeSpinType::StepSpinButton() {
                                   : static_cast<SpinTheWheelBase*>(IAPWheelScript.Get());
     const int count = shown ? shown->SpinCount() : 0;
     if (count <= 0) {
-        spin->SetInteractable(false);
+        spin->SetInteractableValue(false);
     } else if (isSpinButtonInteracable) {
         if (!spin->Interactable()) {
-            spin->SetInteractable(true);
+            spin->SetInteractableValue(true);
             isSpinButtonInteracableUpdate = false;
         }
     } else {
-        spin->SetInteractable(false);
+        spin->SetInteractableValue(false);
     }
 }
 
@@ -204,15 +209,15 @@ void ChangeSpinType::StepFlip() {
     }
     if (backrotation) {
         if (b)
-            back = engine::tween::Rotate(b->transform(),
-                                         {0.0f, 0.0f, b->transform()->rotation().z}, kFlipTurn)
+            back = engine::tween::Rotate(b->transform(), {0.0f, 0.0f, b->transform()->rotation().z},
+                                         kFlipTurn)
                        .SetUpdate(true);
         backrotation = false;
         return;
     }
     if (nextRotation && !back.IsActive()) {
         FlipWheel = false;
-        if (UI::UIButton* change = ChangeWheelBtn.Get()) change->SetInteractable(true);
+        if (UI::UIButton* change = ChangeWheelBtn.Get()) change->SetInteractableValue(true);
         isSpinButtonInteracable = true;
     }
 }

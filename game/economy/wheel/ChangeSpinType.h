@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::Image> Sign;
     engine::Ref<engine::Text> IAPSpinBtnText, HeaderSpinText;
     std::vector<engine::Ref<engine::GameObject>> IAPBuyButtons;  // in display order
-    engine::Ref<engine::Transform> TweenStartPos, TweenEndPos;  // hidden and shown x places
+    engine::Ref<engine::Transform> TweenStartPos, TweenEndPos;   // hidden and shown x places
 
     void OnChangeSpinType(bool rotatewheel);
     void ResetWheelOnExit();

@@ -22,7 +22,8 @@ float DailySpin::SegmentAngle() const {
 void DailySpin::Awake() {
     TryToAddFreeDailySpin();
     spinCounter = 0;
-    if (UI::UIButton* button = SpinButton.Get()) button->onClick.AddListener(this, &DailySpin::SpinWheel);
+    if (UI::UIButton* button = SpinButton.Get())
+        button->onClick.AddListener(this, &DailySpin::SpinWheel);
     audioSource = gameObject()->GetComponent<engine::AudioSource>();
     if (!audioSource) audioSource = gameObject()->AddComponent<engine::AudioSource>();
     audioSource->SetClip(StartWheelSound);
@@ -73,7 +74,7 @@ void DailySpin::SpinChanged() {
     SpinTheWheelBase::SpinChanged();
     if (engine::Text* text = SpinCounterText.Get()) text->SetText(std::to_string(SpinCount()));
     if (UI::UIButton* button = SpinButton.Get())
-        button->SetInteractable(SpinCount() > 0 && CanDraw());
+        button->SetInteractableValue(SpinCount() > 0 && CanDraw());
 }
 
 void DailySpin::ResetAllItemEffects() {
@@ -101,7 +102,7 @@ void DailySpin::SpinWheel() {
         return;
     }
     ResetAllItemEffects();
-    if (UI::UIButton* button = SpinButton.Get()) button->SetInteractable(false);
+    if (UI::UIButton* button = SpinButton.Get()) button->SetInteractableValue(false);
     const float s = SegmentAngle();
     const float target = s * static_cast<float>(CurrentItem) + engine::Random::Range(0.0f, s) -
                          static_cast<float>(totalSpins) * 360.0f;
@@ -192,7 +193,7 @@ void DailySpin::Reset() {
         wheel->transform()->SetLocalScale({StartScale, StartScale, StartScale});
     if (engine::Image* image = WheelImage.Get()) image->SetColor(engine::Color::White());
     if (UI::UIButton* button = SpinButton.Get())
-        button->SetInteractable(SpinCount() > 0 && CanDraw());
+        button->SetInteractableValue(SpinCount() > 0 && CanDraw());
     if (ShaderFx::WaveFx* fx = WaveFx.Get()) fx->Reset();
     for (Tween& t : wheeltween) {
         if (t.IsActive()) t.Kill();

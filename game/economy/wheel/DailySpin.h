@@ -31,7 +31,7 @@ public:
     engine::tween::Ease EaseType = engine::tween::Ease::OutQuint;
     bool UseAnimationCurve = false;
     engine::AnimationCurve SpinCurve;
-    int totalSpins = 60;  // whole turns of a spin
+    int totalSpins = 60;    // whole turns of a spin
     float duration = 6.0f;  // s
     float StartScale = 0.9f;
     engine::Ref<engine::GameObject> Wheel;

@@ -19,7 +19,9 @@ void PaidSpin::Load(bool doLoadSpin) {
     _spinCount = SecurePlayerPrefs::GetInt(kIAPSpinsKey, 0);
 }
 
-void PaidSpin::SaveSpin() { SecurePlayerPrefs::SetInt(kIAPSpinsKey, _spinCount); }
+void PaidSpin::SaveSpin() {
+    SecurePlayerPrefs::SetInt(kIAPSpinsKey, _spinCount);
+}
 
 void PaidSpin::LoadSpin() {
     _spinCount = SecurePlayerPrefs::GetInt(kIAPSpinsKey, 0);
@@ -56,10 +58,17 @@ void PaidSpin::OnSpinWheelComplete() {
 void PaidSpin::BuySpins(int BuyAmount) {
     const char* id = nullptr;
     switch (BuyAmount) {
-        case 1: id = "IAPSpinPack1"; break;
-        case 3: id = "IAPSpinPack2"; break;
-        case 5: id = "IAPSpinPack3"; break;
-        default: return;
+        case 1:
+            id = "IAPSpinPack1";
+            break;
+        case 3:
+            id = "IAPSpinPack2";
+            break;
+        case 5:
+            id = "IAPSpinPack3";
+            break;
+        default:
+            return;
     }
     IAPspinBuyAmount = BuyAmount;
     Purchase(id);
@@ -93,7 +102,9 @@ void PaidSpin::OnPurchase() {
     Save(true);
 }
 
-void PaidSpin::OnPurchaseFailed(platform::purchasing::PurchaseFailureReason) { Unsubscribe(); }
+void PaidSpin::OnPurchaseFailed(platform::purchasing::PurchaseFailureReason) {
+    Unsubscribe();
+}
 
 void PaidSpin::OnDestroy() {
     Unsubscribe();

@@ -39,7 +39,9 @@ void SpinTheWheelBase::SetSpinCount(int value) {
     SpinChanged();
 }
 
-void SpinTheWheelBase::AddFreeSpin(int amount) { SetSpinCount(SpinCount() + amount); }
+void SpinTheWheelBase::AddFreeSpin(int amount) {
+    SetSpinCount(SpinCount() + amount);
+}
 
 void SpinTheWheelBase::SpinChanged() {
     OnSpinChanged.Invoke();
@@ -67,7 +69,9 @@ std::int64_t SpinTheWheelBase::TotalWeight() const {
     return total;
 }
 
-bool SpinTheWheelBase::CanDraw() const { return TotalWeight() > 0; }
+bool SpinTheWheelBase::CanDraw() const {
+    return TotalWeight() > 0;
+}
 
 int SpinTheWheelBase::PickByWeight(std::int64_t r) const {
     std::int64_t sum = 0;
@@ -132,13 +136,17 @@ void SpinTheWheelBase::Load(bool) {
     }
 }
 
-void SpinTheWheelBase::SaveSpin() { SecurePlayerPrefs::SetInt(CounterKey(), _spinCount); }
+void SpinTheWheelBase::SaveSpin() {
+    SecurePlayerPrefs::SetInt(CounterKey(), _spinCount);
+}
 
 void SpinTheWheelBase::LoadSpin() {
     _spinCount = SecurePlayerPrefs::GetInt(CounterKey(), CounterDefault());
     OnSpinChanged.Invoke();
 }
 
-void SpinTheWheelBase::OnEnable() { Load(true); }
+void SpinTheWheelBase::OnEnable() {
+    Load(true);
+}
 
 }  // namespace Quorvale::SpinTheWheel

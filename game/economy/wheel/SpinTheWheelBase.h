@@ -31,7 +31,7 @@ public:
     static constexpr const char* kChancesKey = "SpinTheWheel_ChancesOfWinningCurrentItem";
     static constexpr const char* kNextFreeSpinKey = "SpinTheWheel_NextFreeSpin";
 
-    engine::Delegate<void()> OnSpinChanged;  // the counter changed or was reloaded
+    engine::Delegate<void()> OnSpinChanged;              // the counter changed or was reloaded
     std::vector<engine::Ref<WheelItemBase>> WheelItems;  // in wheel order
 
     virtual int SpinCount() const { return _spinCount; }

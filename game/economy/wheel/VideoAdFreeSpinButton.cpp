@@ -14,7 +14,8 @@ namespace Quorvale::SpinTheWheel {
 
 void VideoAdFreeSpinButton::Awake() {
     button = gameObject()->GetComponent<UI::UIButton>();
-    if (UI::UIButton* b = button.Get()) b->onClick.AddListener(this, &VideoAdFreeSpinButton::OnClick);
+    if (UI::UIButton* b = button.Get())
+        b->onClick.AddListener(this, &VideoAdFreeSpinButton::OnClick);
 }
 
 void VideoAdFreeSpinButton::OnEnable() {
@@ -61,7 +62,7 @@ void VideoAdFreeSpinButton::AddFreeSpin() {
 }
 
 void VideoAdFreeSpinButton::UpdateButton() {
-    if (UI::UIButton* b = button.Get()) b->SetInteractable(videoSpinsAvailable > 0);
+    if (UI::UIButton* b = button.Get()) b->SetInteractableValue(videoSpinsAvailable > 0);
 }
 
 }  // namespace Quorvale::SpinTheWheel

@@ -16,7 +16,9 @@ std::string WheelItemBase::Name() const {
                                : engine::LocalizationManager::GetTranslation(LocalisedID);
 }
 
-std::string WheelItemBase::PopupMessage() const { return Name(); }
+std::string WheelItemBase::PopupMessage() const {
+    return Name();
+}
 
 std::string WheelItemBase::ItemName() const {
     engine::Log::Debug(LocalisedID.empty() ? std::string("Return localised text")
@@ -50,7 +52,9 @@ void WheelItemBase::OnDisable() {
     EventManager::OnLanguageChanged.Remove(this, &WheelItemBase::OnLanguageChanged);
 }
 
-void WheelItemBase::OnDestroy() { KillTweens(); }
+void WheelItemBase::OnDestroy() {
+    KillTweens();
+}
 
 void WheelItemBase::OnLanguageChanged() {
     if (engine::Text* label = itemNameText.Get()) label->SetText(ItemName());

@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::Text> itemNameText;
     std::uint32_t ChancesOfWinning = 1;  // weight in the wheel's draw
     engine::Ref<engine::Image> Overlay;
-    float OverlayDuration = 1.0f;  // s
+    float OverlayDuration = 1.0f;                                   // s
     engine::tween::Ease OverlayEase = engine::tween::Ease::Linear;  // the engine has no flash ease
     engine::Ref<engine::Image> WinningItem;
     engine::tween::Ease scaleEase = engine::tween::Ease::OutBounce;

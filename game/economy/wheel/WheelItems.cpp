@@ -29,17 +29,18 @@ int PlayerLevel() {
 
 int WheelCurrencyAmount(int amount, float maxAmount, float modifier, int level) {
     const double l = std::max(level, 1);
-    const double value =
-        std::min(static_cast<double>(modifier) * l * (static_cast<double>(maxAmount) - amount) +
-                     amount,
-                 static_cast<double>(maxAmount));
+    const double value = std::min(
+        static_cast<double>(modifier) * l * (static_cast<double>(maxAmount) - amount) + amount,
+        static_cast<double>(maxAmount));
     return static_cast<int>(std::nearbyint(value));
 }
 
 std::string HardCurrencyWheelItem::PopupMessage() const {
     return std::to_string(_amount) + " " + Name();
 }
-std::string HardCurrencyWheelItem::ItemName() const { return Abbreviated(_amount); }
+std::string HardCurrencyWheelItem::ItemName() const {
+    return Abbreviated(_amount);
+}
 void HardCurrencyWheelItem::SetValue(float) {
     _amount = WheelCurrencyAmount(Amount, static_cast<float>(MaxAmount), Modifier, PlayerLevel());
     OnLanguageChanged();
@@ -51,7 +52,9 @@ void HardCurrencyWheelItem::GetReward() {
 std::string IAPCurrencyWheelItem::PopupMessage() const {
     return std::to_string(_amount) + " " + Name();
 }
-std::string IAPCurrencyWheelItem::ItemName() const { return Abbreviated(_amount); }
+std::string IAPCurrencyWheelItem::ItemName() const {
+    return Abbreviated(_amount);
+}
 void IAPCurrencyWheelItem::SetValue(float) {
     _amount = WheelCurrencyAmount(Amount, MaxAmount, Modifier, PlayerLevel());
     OnLanguageChanged();
@@ -63,13 +66,14 @@ void IAPCurrencyWheelItem::GetReward() {
 std::string SoftCurrencyWheelItem::PopupMessage() const {
     return std::to_string(Amount) + " " + Name();
 }
-std::string SoftCurrencyWheelItem::ItemName() const { return PopupMessage(); }
+std::string SoftCurrencyWheelItem::ItemName() const {
+    return PopupMessage();
+}
 
 std::string FreeSpinWheelItem::PopupMessage() const {
     return std::to_string(randomItem) + " " +
-           engine::LocalizationManager::GetTranslation(randomItem < 2
-                                                           ? "Daily Spins/Free spins"
-                                                           : "Daily Spins/Free Spin Reward");
+           engine::LocalizationManager::GetTranslation(
+               randomItem < 2 ? "Daily Spins/Free spins" : "Daily Spins/Free Spin Reward");
 }
 std::string FreeSpinWheelItem::ItemName() const {
     return engine::LocalizationManager::GetTranslation("Daily Spins/Free Spin Reward");
@@ -109,7 +113,8 @@ std::string IAPObjectWheelItem::ItemName() const {
 }
 std::string IAPObjectWheelItem::PopupMessage() const {
     std::string text = Title();
-    if (!LocalisedID.empty()) text += " " + engine::LocalizationManager::GetTranslation(LocalisedID);
+    if (!LocalisedID.empty())
+        text += " " + engine::LocalizationManager::GetTranslation(LocalisedID);
     return text;
 }
 

@@ -82,8 +82,8 @@ TEST_F(WheelRoadTest, ADailySpinPaysItsPrizeAndTheCounterOutlivesARestart) {
         << "the next free spin a day later";
 
     Press("SpinTheWheelButton");
-    ASSERT_TRUE(engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; },
-                                 30 * 2))
+    ASSERT_TRUE(
+        engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; }, 30 * 2))
         << Menu();
     engine.Step(2);
     EXPECT_EQ(Counter(), "3");
@@ -132,8 +132,8 @@ TEST_F(WheelRoadTest, ADailySpinPaysItsPrizeAndTheCounterOutlivesARestart) {
     engine.Step(2);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", -1), spinsLeft);
     Press("SpinTheWheelButton");
-    ASSERT_TRUE(engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; },
-                                 30 * 2));
+    ASSERT_TRUE(
+        engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; }, 30 * 2));
     engine.Step(2);
     EXPECT_EQ(Counter(), std::to_string(spinsLeft));
 }
