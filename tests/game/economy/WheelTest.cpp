@@ -26,6 +26,7 @@
 #include "game/economy/wheel/SpinWheelNotification.h"
 #include "game/economy/wheel/VideoAdFreeSpinButton.h"
 #include "game/economy/wheel/WheelItems.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/store/DefaultProduct.h"
 #include "game/liveops/store/IAPInfo.h"
@@ -76,7 +77,8 @@ protected:
         wheel->duration = 2.0f;
         wheel->totalSpins = 3;
         for (std::uint32_t w : weights) {
-            auto* item = GameObject::Create("Prize", wheel->Wheel->transform())->template AddComponent<CountingItem>();
+            auto* item = GameObject::Create("Prize", wheel->Wheel->transform())
+                             ->template AddComponent<CountingItem>();
             item->ChancesOfWinning = w;
             wheel->WheelItems.emplace_back(item);
         }
@@ -281,9 +283,11 @@ TEST_F(WheelTest, GoldGrowsWithTheLevelUpToItsMaximum) {
 TEST_F(WheelTest, OnlyASegmentWithAHighlightGrowsItsIcon) {
     for (bool highlight : {false, true}) {
         auto* item = GameObject::Create("Prize")->AddComponent<NoLuckWheelItem>();
-        item->WinningItem = GameObject::Create("Icon", item->transform())->AddComponent<engine::Image>();
+        item->WinningItem =
+            GameObject::Create("Icon", item->transform())->AddComponent<engine::Image>();
         if (highlight)
-            item->Overlay = GameObject::Create("Glow", item->transform())->AddComponent<engine::Image>();
+            item->Overlay =
+                GameObject::Create("Glow", item->transform())->AddComponent<engine::Image>();
         // The parts are set as a template would, before the segment wakes.
         item->gameObject()->SetActive(false);
         item->gameObject()->SetActive(true);
@@ -451,7 +455,8 @@ TEST_F(WheelScreenTest, ABadgeThatHidesAtZeroShowsAgainOnAGrant) {
     auto* badge = go->AddComponent<SpinWheelNotification>();
     badge->SpinTheWheelObject = daily;
     badge->NotificationObject = GameObject::Create("Dot", go->transform());
-    badge->NotificationText = GameObject::Create("Count", go->transform())->AddComponent<engine::Text>();
+    badge->NotificationText =
+        GameObject::Create("Count", go->transform())->AddComponent<engine::Text>();
     badge->HideIfZero = true;
     go->SetActive(true);
     EXPECT_FALSE(badge->NotificationObject->activeSelf());
@@ -462,6 +467,17 @@ TEST_F(WheelScreenTest, ABadgeThatHidesAtZeroShowsAgainOnAGrant) {
     EXPECT_EQ(badge->NotificationText->text(), "2");
     daily->SetSpinCount(0);
     EXPECT_FALSE(badge->NotificationObject->activeSelf());
+}
+
+TEST_F(WheelScreenTest, ALanguageChangeOnThePremiumWheelShowsTheDailyHeader) {
+    engine::LocalizationManager::SetCurrentLanguage("English");
+    Open(1);
+    controller->OnChangeSpinType(false);
+    EXPECT_EQ(controller->HeaderSpinText->text(), "Premium Spins");
+    EXPECT_EQ(controller->IAPSpinBtnText->text(), "Daily Spins");
+    EventManager::LanguageChanged();
+    EXPECT_EQ(controller->HeaderSpinText->text(), "Daily Spins");
+    EXPECT_EQ(controller->IAPSpinBtnText->text(), "PREMIUM SPINS");
 }
 
 }  // namespace

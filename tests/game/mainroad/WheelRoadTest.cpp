@@ -15,6 +15,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/wheel/DailySpin.h"
 #include "game/economy/wheel/PaidSpin.h"
 #include "game/economy/wheel/WheelItems.h"
@@ -136,6 +137,13 @@ TEST_F(WheelRoadTest, ADailySpinPaysItsPrizeAndTheCounterOutlivesARestart) {
         engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; }, 30 * 2));
     engine.Step(2);
     EXPECT_EQ(Counter(), std::to_string(spinsLeft));
+
+    // Spins from a chest go to the saved counter, and the wheel on screen reloads it (its
+    // own counter text follows when it is enabled again).
+    Quorvale::MiniGames::Treasury::FreeSpinTreasure chestSpins;
+    chestSpins._amount = 2;
+    chestSpins.GetTreasury();
+    EXPECT_EQ(daily->SpinCount(), spinsLeft + 2);
 }
 
 }  // namespace
