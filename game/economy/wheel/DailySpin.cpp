@@ -154,19 +154,31 @@ void DailySpin::OnSpinOverDriveEffect(bool active) {
     });
 }
 
-void DailySpin::OnSpinWheelComplete() {
+bool DailySpin::GrantPrize(bool delayTreasureChest) {
     spinning_ = false;
-    if (CurrentItem < 0 || CurrentItem >= static_cast<int>(WheelItems.size())) return;
+    if (CurrentItem < 0 || CurrentItem >= static_cast<int>(WheelItems.size())) return false;
     WheelItemBase* prize = WheelItems[static_cast<std::size_t>(CurrentItem)].Get();
     if (prize) {
         prize->PlayWinningEffect();
-        prize->GetReward();
+        if (delayTreasureChest && prize->ItemName() == kTreasureChest) {
+            const engine::Ref<WheelItemBase> later(prize);
+            Tweens::DelayedCall(1.5f, [later] {
+                if (WheelItemBase* p = later.Get()) p->GetReward();
+            });
+        } else {
+            prize->GetReward();
+        }
     }
     if (auto* text = TextShakeEffect.Get(); text && prize) {
         text->gameObject()->SetActive(true);
         text->SetTextValue(prize->PopupMessage());
     }
     TweenWheelToMidPoint();
+    return true;
+}
+
+void DailySpin::OnSpinWheelComplete() {
+    if (!GrantPrize(false)) return;
     ItemClaimed(CurrentItem);
     SpinWheelComplete.Invoke();
     Save(true);

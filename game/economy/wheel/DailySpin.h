@@ -26,6 +26,9 @@ namespace Quorvale::SpinTheWheel {
 // spin without a prize and without costing a spin.
 class DailySpin : public SpinTheWheelBase {
 public:
+    // The premium wheel's prize that is granted 1.5 s after the stop.
+    static constexpr const char* kTreasureChest = "Treasure Chest";
+
     bool DebugWheel = false;  // use CurrentItem as set instead of drawing
     int CurrentItem = 0;
     engine::tween::Ease EaseType = engine::tween::Ease::OutQuint;
@@ -73,8 +76,9 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     float SegmentAngle() const;
-    // The end of a spin after the prize: the settle turn, the claim and the events.
-    void Settle();
+    // The won prize's effect, grant (the "Treasure Chest" 1.5 s later when asked) and message,
+    // and the settle turn; false when the spin's prize is no segment.
+    bool GrantPrize(bool delayTreasureChest);
 
     engine::Ref<engine::AudioSource> audioSource;
     engine::tween::Tween wheeltween[5];

@@ -1,7 +1,6 @@
 #include "game/economy/wheel/PaidSpin.h"
 
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
@@ -29,25 +28,7 @@ void PaidSpin::LoadSpin() {
 }
 
 void PaidSpin::OnSpinWheelComplete() {
-    spinning_ = false;
-    if (CurrentItem < 0 || CurrentItem >= static_cast<int>(WheelItems.size())) return;
-    WheelItemBase* prize = WheelItems[static_cast<std::size_t>(CurrentItem)].Get();
-    if (prize) {
-        prize->PlayWinningEffect();
-        if (prize->ItemName() == kTreasureChest) {
-            const engine::Ref<WheelItemBase> later(prize);
-            engine::tween::Tweens::DelayedCall(1.5f, [later] {
-                if (WheelItemBase* p = later.Get()) p->GetReward();
-            });
-        } else {
-            prize->GetReward();
-        }
-    }
-    if (auto* text = TextShakeEffect.Get(); text && prize) {
-        text->gameObject()->SetActive(true);
-        text->SetTextValue(prize->PopupMessage());
-    }
-    TweenWheelToMidPoint();
+    if (!GrantPrize(true)) return;
     ItemClaimed(CurrentItem);
     SpinWheelComplete.Invoke();
     OnSpinComplete.Invoke(this);

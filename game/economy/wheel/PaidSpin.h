@@ -14,8 +14,6 @@ namespace Quorvale::SpinTheWheel {
 // prize is granted 1.5 s after the wheel stops, so the chest opens once the wheel is still.
 class PaidSpin : public DailySpin {
 public:
-    static constexpr const char* kTreasureChest = "Treasure Chest";
-
     void Save(bool doSaveSpin) override;
     void Load(bool doLoadSpin) override;
     void SaveSpin() override;

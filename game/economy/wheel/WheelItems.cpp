@@ -35,32 +35,31 @@ int WheelCurrencyAmount(int amount, float maxAmount, float modifier, int level) 
     return static_cast<int>(std::nearbyint(value));
 }
 
-std::string HardCurrencyWheelItem::PopupMessage() const {
+template <class MaxType>
+std::string CurrencyWheelItem<MaxType>::PopupMessage() const {
     return std::to_string(_amount) + " " + Name();
 }
-std::string HardCurrencyWheelItem::ItemName() const {
+template <class MaxType>
+std::string CurrencyWheelItem<MaxType>::ItemName() const {
     return Abbreviated(_amount);
 }
-void HardCurrencyWheelItem::SetValue(float) {
+template <class MaxType>
+void CurrencyWheelItem<MaxType>::SetValue(float) {
     _amount = WheelCurrencyAmount(Amount, static_cast<float>(MaxAmount), Modifier, PlayerLevel());
     OnLanguageChanged();
 }
-void HardCurrencyWheelItem::GetReward() {
-    Account::Instance()->HardCurrencyProperty.AddCurrency(_amount, Position());
+template <class MaxType>
+void CurrencyWheelItem<MaxType>::GetReward() {
+    Counter().AddCurrency(_amount, Position());
 }
+template class CurrencyWheelItem<int>;
+template class CurrencyWheelItem<float>;
 
-std::string IAPCurrencyWheelItem::PopupMessage() const {
-    return std::to_string(_amount) + " " + Name();
+CurrencyProperty& HardCurrencyWheelItem::Counter() const {
+    return Account::Instance()->HardCurrencyProperty;
 }
-std::string IAPCurrencyWheelItem::ItemName() const {
-    return Abbreviated(_amount);
-}
-void IAPCurrencyWheelItem::SetValue(float) {
-    _amount = WheelCurrencyAmount(Amount, MaxAmount, Modifier, PlayerLevel());
-    OnLanguageChanged();
-}
-void IAPCurrencyWheelItem::GetReward() {
-    Account::Instance()->IapCurrencyProperty.AddCurrency(_amount, Position());
+CurrencyProperty& IAPCurrencyWheelItem::Counter() const {
+    return Account::Instance()->IapCurrencyProperty;
 }
 
 std::string SoftCurrencyWheelItem::PopupMessage() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/economy/wheel/WheelItemBase.h"
 
+class CurrencyProperty;
 class IAPProduct;
 
 namespace Quorvale::SpinTheWheel {
@@ -16,11 +17,12 @@ class DailySpin;
 // number (halves to even) to min(modifier x L x (max - amount) + amount, max).
 int WheelCurrencyAmount(int amount, float maxAmount, float modifier, int level);
 
-// Gold: the amount grows with the player's level up to MaxAmount.
-class HardCurrencyWheelItem : public WheelItemBase {
+// Gold or gems: the amount grows with the player's level up to MaxAmount.
+template <class MaxType>
+class CurrencyWheelItem : public WheelItemBase {
 public:
     int Amount = 50;
-    int MaxAmount = 50;
+    MaxType MaxAmount = 50;
     float Modifier = 1.0f;
     int _amount = 0;
 
@@ -28,26 +30,29 @@ public:
     std::string ItemName() const override;
     void SetValue(float value) override;
     void GetReward() override;
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
+
+protected:
+    virtual CurrencyProperty& Counter() const = 0;
 };
 
-// Gems, as the gold segment.
-class IAPCurrencyWheelItem : public WheelItemBase {
+class HardCurrencyWheelItem : public CurrencyWheelItem<int> {
 public:
-    int Amount = 50;
-    float MaxAmount = 50.0f;
-    float Modifier = 1.0f;
-    int _amount = 0;
-
-    std::string PopupMessage() const override;
-    std::string ItemName() const override;
-    void SetValue(float value) override;
-    void GetReward() override;
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
     }
+
+protected:
+    CurrencyProperty& Counter() const override;
+};
+
+class IAPCurrencyWheelItem : public CurrencyWheelItem<float> {
+public:
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    CurrencyProperty& Counter() const override;
 };
 
 // The soft currency: shown, never granted.
