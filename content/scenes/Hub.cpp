@@ -7,6 +7,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/Goods.h"
+#include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
@@ -29,6 +30,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/wheel/DailySpin.h"
+#include "game/economy/wheel/SpinWheelNotification.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/camera/CameraTouchPanel.h"
 #include "game/hub/camera/ShopCamera.h"
@@ -305,6 +308,27 @@ void BuildHubEssentials(engine::Scene) {
     multiplayer->gameObject()->AddComponent<Tindrel::Networking::LoadMatchMaker>();
     multiplayer->onClick.AddListener(multiplayer,
                                      [] { LoadInScenes::Instance()->LoadMatchMaker(); });
+    // The prize wheels, with the daily wheel's spins on the button's badge.
+    auto* wheels = MakeButton("SpinTheWheelButton", main->transform(), {820, 360}, {240, 90},
+                              "WHEEL", {0.6f, 0.45f, 0.15f, 1.0f})
+                       ->gameObject()
+                       ->AddComponent<Quorvale::UI::MenuButton>();
+    wheels->MenuId = SpinTheWheelScreen::kMenu;
+    GameObject* wheelScreen = SpinTheWheelScreen::Place(canvas->transform());
+    AddMenu(*menus, wheelScreen, SpinTheWheelScreen::kMenu);
+    GameObject* badge = ui::Box("SpinBadge", wheels->transform(), {110, 40}, {56, 56});
+    badge->AddComponent<engine::Image>()->SetColor({0.7f, 0.1f, 0.1f, 1.0f});
+    engine::Text* badgeText = ui::TextBox("Count", badge->transform(), {0, 0}, {56, 56}, 32);
+    badgeText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    badgeText->SetRaycastTarget(false);
+    badge->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* notification =
+        wheels->gameObject()->AddComponent<Quorvale::SpinTheWheel::SpinWheelNotification>();
+    notification->NotificationText = badgeText;
+    notification->NotificationObject = badge;
+    notification->HideIfZero = true;
+    notification->SpinTheWheelObject =
+        wheelScreen->GetComponentInChildren<Quorvale::SpinTheWheel::DailySpin>(true);
     // Whenever the main menu comes to the front, the camera frames the whole harbour.
     auto* overview = main->AddComponent<Quorvale::Hub::UICamera>();
     overview->CameraSetting.Distance = 52.0f;

@@ -12,10 +12,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/economy/wheel/SpinTheWheelBase.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
@@ -238,6 +240,11 @@ void InstallTreasureRoom() {
             return TreasureSceneLoaderUI::OpenTreasure(std::optional<TreasureInfo>(request),
                                                        std::move(onDone));
         };
+    // Spins of chests and push gifts go to the saved counters; a live wheel reloads its own.
+    Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel =
+        &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins =
+        &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
 }
 
 void InstallEconomy(AccountServices& account) {
@@ -485,6 +492,8 @@ void GameStartup::ResetForTests() {
     Quorvale::PushNotificationRewards::PushRewardServices::Current().IsPushRewardProduct = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().GrantProduct = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure = nullptr;
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins = nullptr;
+    Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel = nullptr;
     StoreServices::Current().OpenTreasure = nullptr;
     TreasureSceneLoaderUI::ResetForTests();
     PendingStorePurchases().clear();

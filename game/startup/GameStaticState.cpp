@@ -5,6 +5,7 @@
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/economy/wheel/SpinTheWheelBase.h"
 
 #include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/EventManager.h"
@@ -74,6 +75,7 @@ void GameStaticState::Reset() {
     RewardManager::ResetForTests();
     Quorvale::Achievements::AchievementManager::ResetForTests();
     CurrencyUI::ResetForTests();
+    Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
     PaymentInfo::StoreService = {};
 
     Quorvale::Analytics::AnalyticsManager::ResetForTests();

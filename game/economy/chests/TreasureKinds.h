@@ -174,8 +174,7 @@ public:
     std::string Name() const override;
     void GetTreasury() override;
     int AssignValue(int gold) override;
-    // The wheels' counter reload; comes with The prize wheels: the daily and premium wheels,
-    // their prizes, the wave background, the wheel screen.
+    // The live wheel's counter reload (start-up installs the prize wheels' own).
     static inline std::function<void(bool premium)> ReloadWheel;
 
 protected:

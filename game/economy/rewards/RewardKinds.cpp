@@ -7,6 +7,7 @@
 #include "game/economy/rewards/IAPReward.h"
 #include "game/economy/rewards/MoneyReward.h"
 #include "game/economy/rewards/SkinReward.h"
+#include "game/economy/wheel/DailySpinReward.h"
 
 void RegisterRewardKinds() {
     engine::Resources::RegisterType<QuestReward>();
@@ -16,4 +17,5 @@ void RegisterRewardKinds() {
     engine::Resources::RegisterType<FlagReward>();
     engine::Resources::RegisterType<SkinReward>();
     engine::Resources::RegisterType<IAPReward>();
+    engine::Resources::RegisterType<DailySpinReward>();
 }

@@ -29,8 +29,8 @@ struct PushRewardServices {
     std::function<bool(const std::string& chest, int amount, int customLevel,
                        std::function<void()> onDone)>
         OpenTreasure;
-    // The prize wheels take up spins added to the save store (comes with The prize wheels: the
-    // daily and premium wheels, their prizes, the wave background, the wheel screen).
+    // The prize wheels take up spins added to the save store (start-up installs the live
+    // wheel's reload).
     std::function<void(bool paid)> ReloadSpins;
     // Whether the store holds that product, and its grant as a completed purchase (installed
     // at start-up over the store manager; empty, no product gift is taken).

@@ -112,7 +112,8 @@ TEST_F(StoreTest, LookupsIgnoreLetterCaseButBuyingAndListsCompareExactly) {
     EXPECT_NE(IAPManager::GetProduct<ShipProduct>("shiprisingsun"), nullptr);
     EXPECT_EQ(IAPManager::GetProduct<ShipProduct>("GemsSmall"), nullptr);
     EXPECT_EQ(IAPManager::GetIAPProducts<IAPCurrencyProduct>().size(), 2u);
-    EXPECT_TRUE(IAPManager::GetIAPProducts<DefaultProduct>().empty()) << "exact class only";
+    EXPECT_EQ(IAPManager::GetIAPProducts<DefaultProduct>().size(), 3u)
+        << "exact class only: the three spin packs";
 
     const int count = static_cast<int>(IAPManager::GetAllProducts().size());
     manager->BuyProduct("gemssmall");

@@ -1,0 +1,149 @@
+// The prize wheel on the road: from the harbour's wheel button a spin of the daily wheel on the
+// test clock stops on its drawn prize, pays it, and the counter it leaves is read back after a
+// restart of the save store.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "content/prefabs/UI/SpinTheWheel.h"
+#include "content/scenes/Hub.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/wheel/DailySpin.h"
+#include "game/economy/wheel/PaidSpin.h"
+#include "game/economy/wheel/WheelItems.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using namespace Quorvale::SpinTheWheel;
+
+class WheelRoadTest : public ::testing::Test {
+protected:
+    WheelRoadTest() {
+        mainroad::PrepareRun(dataDir.path(), 2468);
+        engine::Screen::SetResolution(1280, 720);
+        SpinTheWheelBase::SetClock([this] { return engine::DateTime(now); });
+    }
+    ~WheelRoadTest() override { mainroad::TearDownRun(); }
+
+    void Press(const char* name) {
+        ASSERT_TRUE(
+            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
+            << name << ": " << road::Finger::Blocked(name);
+        finger.Tap(name);
+    }
+    static std::string Menu() {
+        auto* menus = Quorvale::UI::MenuManager::Instance();
+        return menus ? menus->CurrentMenuName() : std::string();
+    }
+    static std::string Counter() {
+        DailySpin* daily = nullptr;
+        for (DailySpin* w : engine::Object::FindObjectsOfType<DailySpin>(true)) {
+            if (!dynamic_cast<PaidSpin*>(w)) daily = w;
+        }
+        return daily && daily->SpinCounterText ? daily->SpinCounterText->text() : std::string();
+    }
+
+    engine::TempFolder dataDir{"wheelroad"};
+    std::int64_t now = 638'500'000'000'000'000;  // the trusted clock, UTC ticks
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    road::Finger finger{script, engine};
+};
+
+TEST_F(WheelRoadTest, ADailySpinPaysItsPrizeAndTheCounterOutlivesARestart) {
+    Account::Instance()->SetCurrentStoryQuestIndex(1);
+    ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
+    LoadInScenes::Instance()->LoadMenu();
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("TutorialPage"); }, 30 * 5));
+    Press("TutorialClose");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
+
+    // A new profile: 2 spins, and the day's free spin on the first check.
+    ASSERT_TRUE(road::Finger::Shown("SpinBadge"));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", -1), 3);
+    EXPECT_EQ(std::stoll(SecurePlayerPrefs::GetString("SpinTheWheel_NextFreeSpin", "")),
+              now + 864'000'000'000LL)
+        << "the next free spin a day later";
+
+    Press("SpinTheWheelButton");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; }, 30 * 2))
+        << Menu();
+    engine.Step(2);
+    EXPECT_EQ(Counter(), "3");
+    DailySpin* daily = nullptr;
+    for (DailySpin* w : engine::Object::FindObjectsOfType<DailySpin>()) {
+        if (!dynamic_cast<PaidSpin*>(w)) daily = w;
+    }
+    ASSERT_NE(daily, nullptr);
+    const int goldBefore = Account::Instance()->HardCurrency();
+    const int gemsBefore = Account::Instance()->IAPCurrency();
+
+    Press("SpinButton");
+    engine.Step();
+    ASSERT_TRUE(daily->Spinning());
+    const int prize = daily->PendingPick();
+    ASSERT_GE(prize, 0);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_GenerateItem", -1), prize)
+        << "the drawn prize is saved while the wheel turns";
+    ASSERT_TRUE(engine.StepUntil([&] { return !daily->Spinning(); }, 30 * 10));
+    engine.StepSeconds(2.5f);
+    EXPECT_EQ(daily->CurrentItem, prize) << "the wheel stops on the drawn prize";
+    EXPECT_EQ(daily->PendingPick(), -1);
+
+    // The prize is paid.
+    WheelItemBase* won = daily->WheelItems[static_cast<std::size_t>(prize)].Get();
+    int spinsLeft = 2;
+    if (auto* gold = dynamic_cast<HardCurrencyWheelItem*>(won)) {
+        EXPECT_EQ(Account::Instance()->HardCurrency(), goldBefore + gold->_amount);
+    } else if (auto* gems = dynamic_cast<IAPCurrencyWheelItem*>(won)) {
+        EXPECT_EQ(Account::Instance()->IAPCurrency(), gemsBefore + gems->_amount);
+    } else if (auto* spins = dynamic_cast<FreeSpinWheelItem*>(won)) {
+        spinsLeft += spins->randomItem;
+    }
+    EXPECT_EQ(Counter(), std::to_string(spinsLeft));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", -1), spinsLeft);
+
+    // Back in the harbour the badge shows what is left; the store's save writes it to disk.
+    Press("WheelBack");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
+    SecurePlayerPrefs::Save();
+
+    // A new run reads the counter back from the save file.
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::Load(false);
+    engine.Step(2);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", -1), spinsLeft);
+    Press("SpinTheWheelButton");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; }, 30 * 2));
+    engine.Step(2);
+    EXPECT_EQ(Counter(), std::to_string(spinsLeft));
+
+    // Spins from a chest go to the saved counter, and the wheel on screen reloads it (its
+    // own counter text follows when it is enabled again).
+    Quorvale::MiniGames::Treasury::FreeSpinTreasure chestSpins;
+    chestSpins._amount = 2;
+    chestSpins.GetTreasury();
+    EXPECT_EQ(daily->SpinCount(), spinsLeft + 2);
+}
+
+}  // namespace
