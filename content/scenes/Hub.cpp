@@ -8,6 +8,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/DailyRewards.h"
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
@@ -382,6 +383,7 @@ void BuildHubEssentials(engine::Scene) {
             if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
         });
     AddMenu(*menus, shopMenu, "ShopMenu");
+    DailyRewards::Place(*menus, canvas->transform());
 
     canvas->SetActive(true);
 
