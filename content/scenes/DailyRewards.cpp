@@ -160,7 +160,7 @@ void DailyRewards::Place(Quorvale::UI::MenuManager& menus, engine::Transform* ca
     menus.Menus.push_back(record);
 
     // The opener: once per run, when a day's reward waits. The first explanation of the harbour
-    // goes first: while it shows, the opener is reset and stands down for the run.
+    // goes first: when it shows, the opener stands down for the rest of the run.
     GameObject* openerObject = GameObject::Create("DailyRewardInitialize", canvas);
     auto* opener = openerObject->AddComponent<Quorvale::DailyReward::DailyRewardInitialize>();
     opener->DailyRewardsUI = screen;
@@ -169,8 +169,7 @@ void DailyRewards::Place(Quorvale::UI::MenuManager& menus, engine::Transform* ca
         pages->TutorialActive.AddListener(openerObject, [standDown](bool shown) {
             auto* o = standDown.Get();
             if (!shown || !o || !o->enabled()) return;
-            o->Reset();
-            o->SetEnabled(false);
+            o->StandDownForRun();
         });
     }
 }

@@ -4,6 +4,8 @@
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/economy/core/TimedRewardClock.h"
+#include "game/economy/daily/DailyRewardInitialize.h"
 
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
@@ -69,6 +71,8 @@ void GameStaticState::Reset() {
     Quorvale::UI::NotificationLogUI::ResetForTests();
     MissionFinishUI::ResetForTests();
     RewardManager::ResetForTests();
+    TimedRewardClock::Reset();
+    Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
     CurrencyUI::ResetForTests();
     PaymentInfo::StoreService = {};
 

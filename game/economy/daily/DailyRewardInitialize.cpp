@@ -33,6 +33,12 @@ engine::Routine DailyRewardInitialize::OpenLater() {
     if (screen && menus) menus->OpenMenu(screen->DailyRewardMenuName, true, true);
 }
 
+void DailyRewardInitialize::StandDownForRun() {
+    Reset();
+    _showOnlyOnes = true;
+    SetEnabled(false);
+}
+
 void DailyRewardInitialize::Reset() {
     StopCoroutine("OpenLater");
     _showOnlyOnes = false;

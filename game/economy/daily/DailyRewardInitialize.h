@@ -20,6 +20,8 @@ public:
     // Stops a pending open, allows another and closes the screen's menu.
     virtual void Reset();
     virtual void TryToShowDailyRewards();
+    // The first-run tutorial's hand-over: Reset, then no opening for the rest of the run.
+    void StandDownForRun();
 
     static bool ShownThisRun() { return _showOnlyOnes; }
     static void ResetForTests() { _showOnlyOnes = false; }
