@@ -128,6 +128,7 @@ void DailyRewards::Place(Quorvale::UI::MenuManager& menus, engine::Transform* ca
     scroll->SetViewport(view->GetComponent<engine::RectTransform>());
     scroll->SetHorizontal(true);
     scroll->SetVertical(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
     auto* cards = view->AddComponent<Quorvale::DailyReward::DailyRewardsScroll>();
     cards->ElementSize = kCardStep;
     cards->CardTemplate = engine::Templates::Find(kCard);

@@ -1,5 +1,5 @@
 // The daily rewards on the road: on the test clock a run into the harbour shows the daily screen
-// once with the day's reward unlocked and saved, and the next day's harbour offers the next day.
+// once, the collected day is paid and saved, and the next day's harbour offers the next.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,9 +84,20 @@ TEST_F(DailyRewardsRoadTest, TheHarbourOffersADayAndTheNextDayTheNext) {
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->Cards().size(), 6u);
     EXPECT_EQ(screen->Cards()[0]->SaveData->State, RewardState::UnLocked);
-    EXPECT_NE(SecurePlayerPrefs::GetString("DailyRewardsSaveData", "").find("\"State\":2"),
+    const int gold = Account::Instance()->HardCurrency();
+    const int pays = screen->Cards()[0]->SaveData->ItemAmount;
+    ASSERT_GT(pays, 0);
+
+    // Day 1: the tap marks and saves the day before it pays.
+    Press("ClaimButton");
+    EXPECT_EQ(screen->saveData()->PremiumReward->GenerateRewards[0].State, RewardState::Collected);
+    EXPECT_NE(SecurePlayerPrefs::GetString("DailyRewardsSaveData", "").find("\"State\":3"),
               std::string::npos)
-        << "the unlock is saved";
+        << "saved before it pays";
+    EXPECT_EQ(Account::Instance()->HardCurrency(), gold);
+    engine.StepSeconds(2.0f);
+    EXPECT_EQ(Account::Instance()->HardCurrency(), gold + pays);
+    EXPECT_FALSE(road::Finger::Shown("ClaimButton")) << "nothing more today";
     Press("DailyRewardsClose");
     ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
 
@@ -102,6 +113,7 @@ TEST_F(DailyRewardsRoadTest, TheHarbourOffersADayAndTheNextDayTheNext) {
     screen = Screen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(engine.StepUntil([&] { return screen->Cards().size() == 6u; }, 30 * 2));
+    EXPECT_EQ(screen->Cards()[0]->SaveData->State, RewardState::Collected);
     EXPECT_EQ(screen->Cards()[1]->SaveData->State, RewardState::UnLocked);
     EXPECT_EQ(screen->Cards()[1]->Day, 2);
 }
