@@ -1,6 +1,7 @@
 #include "game/startup/GameStaticState.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
@@ -72,6 +73,7 @@ void GameStaticState::Reset() {
     MissionFinishUI::ResetForTests();
     RewardManager::ResetForTests();
     TimedRewardClock::Reset();
+    ChristmasTreePage::OnClaimChristmasReward.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
     CurrencyUI::ResetForTests();
     PaymentInfo::StoreService = {};
