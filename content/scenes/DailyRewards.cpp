@@ -17,10 +17,13 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/daily/DailyRewardInitialize.h"
 #include "game/economy/daily/DailyRewardsData.h"
 #include "game/economy/daily/DailyRewardsScroll.h"
 #include "game/economy/daily/DailyRewardsUI.h"
+#include "game/economy/rewards/ChestReward.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/ExternalInputScrollRect.h"
@@ -89,6 +92,35 @@ void Card(GameObject& root, bool milestone) {
     animator->SetRuntimeAnimatorController(
         engine::Resources::Load<engine::AnimatorController>("anim/DailyRewardCard"));
     card->Animator = animator;
+}
+
+Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
+                               engine::Vector2 size, const char* label, engine::Color colour) {
+    GameObject* go = ui::Box(name, parent, at, size);
+    go->AddComponent<engine::Image>()->SetColor(colour);
+    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
+    button->rect = go->GetComponent<engine::RectTransform>();
+    Label("Label", go->transform(), {0, 0}, size, 36, label);
+    return button;
+}
+
+GameObject* Menu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, const char* id,
+                 engine::Vector2 size) {
+    GameObject* menu = ui::Box(id, canvas, {0, 0}, size);
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.06f, 0.1f, 0.16f, 0.95f});
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->MenuRect = menu;
+    menus.Menus.push_back(record);
+    return menu;
+}
+
+void CloseOnClick(Quorvale::UI::UIButton* button) {
+    button->onClick.AddListener(button, [] {
+        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
+    });
 }
 
 const engine::RegisterTemplate kCardTemplate(DailyRewards::kCard,
@@ -173,6 +205,48 @@ void DailyRewards::Place(Quorvale::UI::MenuManager& menus, engine::Transform* ca
             o->StandDownForRun();
         });
     }
+}
+
+void DailyRewards::PlaceGifts(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                              engine::Transform* main) {
+    // The gift tree: a present a day, a video takes an hour off.
+    GameObject* tree = Menu(menus, canvas, kGiftMenu, {900, 600});
+    Label("Title", tree->transform(), {0, 230}, {800, 70}, 48, "GIFT TREE");
+    auto* page = tree->AddComponent<ChristmasTreePage>();
+    GameObject* ready = ui::Box("GiftAvailableGroup", tree->transform(), {0, 40}, {800, 200});
+    GameObject* waiting = ui::Box("GiftNotAvailableGroup", tree->transform(), {0, 40}, {800, 200});
+    page->GiftAvailableGroup = ready;
+    page->GiftNotAvailableGroup = waiting;
+    page->ClaimGiftButton =
+        Button("GiftClaim", ready->transform(), {0, 0}, {320, 100}, "OPEN", {0.3f, 0.6f, 0.25f, 1});
+    page->CountdownTimerText =
+        Label("CountdownTimerText", waiting->transform(), {0, 40}, {600, 60}, 44);
+    page->AdSkipTimerButton = Button("GiftVideo", waiting->transform(), {0, -50}, {420, 90},
+                                     "WATCH: -1 HOUR", {0.5f, 0.35f, 0.15f, 1});
+    auto present = std::make_shared<ChestReward>();
+    present->_name = "ChristmasPresent";
+    page->GiftReward = present;
+    CloseOnClick(Button("GiftClose", tree->transform(), {0, -230}, {300, 90}, "BACK",
+                        {0.35f, 0.3f, 0.25f, 1}));
+    auto* open =
+        Button("GiftTreeButton", main, {820, 360}, {240, 90}, "GIFTS", {0.2f, 0.45f, 0.25f, 1})
+            ->gameObject()
+            ->AddComponent<Quorvale::UI::MenuButton>();
+    open->MenuId = kGiftMenu;
+
+    // The one-time gem gift.
+    GameObject* special = Menu(menus, canvas, kSpecialMenu, {800, 500});
+    Label("Title", special->transform(), {0, 170}, {700, 70}, 44, "A GIFT FOR YOU");
+    auto* gift = special->AddComponent<SpecialRewards>();
+    gift->RewardAmount = Label("RewardAmount", special->transform(), {0, 40}, {400, 80}, 60);
+    auto* claim = Button("SpecialRewardsClaim", special->transform(), {0, -150}, {320, 100},
+                         "CLAIM", {0.3f, 0.6f, 0.25f, 1});
+    gift->ClaimButton = claim->transform();
+    const engine::Ref<SpecialRewards> giver(gift);
+    claim->onClick.AddListener(claim, [giver] {
+        if (auto* g = giver.Get()) g->GiveReward();
+        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
+    });
 }
 
 }  // namespace content

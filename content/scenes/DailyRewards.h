@@ -18,7 +18,15 @@ struct DailyRewards {
     static constexpr const char* kData = "daily/DailyRewardsData";
     static constexpr const char* kCard = "UI/DailyRewards/Card";
 
+    static constexpr const char* kGiftMenu = "ChristmasTree";
+    static constexpr const char* kSpecialMenu = "SpecialRewards";
+
     static void Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas);
+    // The gift tree's menu "ChristmasTree" (opened by "GiftTreeButton" on the `main` menu; its
+    // claim "GiftClaim", the video "GiftVideo", the way back "GiftClose") and the one-time gem
+    // gift's menu "SpecialRewards" (claim "SpecialRewardsClaim"), which the harbour opens.
+    static void PlaceGifts(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                           engine::Transform* main);
 };
 
 }  // namespace content

@@ -384,6 +384,7 @@ void BuildHubEssentials(engine::Scene) {
         });
     AddMenu(*menus, shopMenu, "ShopMenu");
     DailyRewards::Place(*menus, canvas->transform());
+    DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
 
     canvas->SetActive(true);
 

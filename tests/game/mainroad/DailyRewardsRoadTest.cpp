@@ -12,6 +12,8 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/core/TimedRewardClock.h"
 #include "game/economy/daily/DailyRewardInitialize.h"
 #include "game/economy/daily/DailyRewardsUI.h"
@@ -116,6 +118,27 @@ TEST_F(DailyRewardsRoadTest, TheHarbourOffersADayAndTheNextDayTheNext) {
     EXPECT_EQ(screen->Cards()[0]->SaveData->State, RewardState::Collected);
     EXPECT_EQ(screen->Cards()[1]->SaveData->State, RewardState::UnLocked);
     EXPECT_EQ(screen->Cards()[1]->Day, 2);
+}
+
+// The gift tree on the harbour's main menu: the present opens, then the page counts down to
+// the next one.
+TEST_F(DailyRewardsRoadTest, TheGiftTreeGivesAPresentAndCountsDown) {
+    EnterTheHub();
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "DailyRewards"; }, 30 * 5)) << Menu();
+    Press("DailyRewardsClose");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
+    int claims = 0;
+    ChristmasTreePage::OnClaimChristmasReward.Add([&claims] { ++claims; });
+    Press("GiftTreeButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "ChristmasTree"; }, 30 * 2)) << Menu();
+    Press("GiftClaim");
+    EXPECT_EQ(claims, 1);
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("GiftNotAvailableGroup"); }, 30));
+    now = now.AddSeconds(1);
+    engine.StepSeconds(1.5f);
+    auto* countdown = road::Finger::Shown("CountdownTimerText");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->gameObject()->GetComponent<engine::Text>()->text(), "23:59:59");
 }
 
 }  // namespace
