@@ -7,6 +7,7 @@
 #include "game/economy/core/RewardManager.h"
 #include "game/economy/core/TimedRewardClock.h"
 #include "game/economy/daily/DailyRewardInitialize.h"
+#include "game/economy/daily/DailyRewardService.h"
 
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
@@ -75,6 +76,7 @@ void GameStaticState::Reset() {
     TimedRewardClock::Reset();
     ChristmasTreePage::OnClaimChristmasReward.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
+    Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = {};
     CurrencyUI::ResetForTests();
     PaymentInfo::StoreService = {};
 
