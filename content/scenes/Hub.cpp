@@ -9,6 +9,7 @@
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/DailyRewards.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/Shipyard.h"
@@ -391,6 +392,8 @@ void BuildHubEssentials(engine::Scene) {
         });
     AddMenu(*menus, shopMenu, "ShopMenu");
     ShipyardScenes::PlaceMenu(*root, canvas->transform(), buttons->transform(), *menus);
+    DailyRewards::Place(*menus, canvas->transform());
+    DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
 
     canvas->SetActive(true);
 

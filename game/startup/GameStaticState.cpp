@@ -2,9 +2,13 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/economy/core/TimedRewardClock.h"
+#include "game/economy/daily/DailyRewardInitialize.h"
+#include "game/economy/daily/DailyRewardService.h"
 #include "game/economy/wheel/SpinTheWheelBase.h"
 
 #include "game/foundation/events/EconomyEvents.h"
@@ -74,6 +78,10 @@ void GameStaticState::Reset() {
     MissionFinishUI::ResetForTests();
     RewardManager::ResetForTests();
     Quorvale::Achievements::AchievementManager::ResetForTests();
+    TimedRewardClock::Reset();
+    ChristmasTreePage::OnClaimChristmasReward.Clear();
+    Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
+    Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = {};
     CurrencyUI::ResetForTests();
     Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
     PaymentInfo::StoreService = {};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/daily/DailyRewardService.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/hub/shipyard/GarageMenu.h"
@@ -47,6 +48,10 @@ void InstallShipyard(LoadInScenesServices& scenes) {
                                                                  bool fullyUpgraded) {
         if (ShipStats::UnlockShip(ship, fullyUpgraded)) RefreshShipyard(ship);
     };
+    // The older daily reward's ship day gives the ship as it stands in the catalogue.
+    Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = [](const std::string& ship) {
+        if (ShipStats::UnlockShip(ship, false)) RefreshShipyard(ship);
+    };
 }
 
 void ResetShipyard() {
@@ -56,4 +61,5 @@ void ResetShipyard() {
     store.RefreshShipyard = nullptr;
     StoreServices::Set(std::move(store));
     Quorvale::MiniGames::Treasury::ShipTreasure::UnlockShip = nullptr;
+    Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/daily/DailyRewardService.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
@@ -216,6 +217,16 @@ TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
     Quorvale::MiniGames::Treasury::ShipTreasure::UnlockShip("RisingSun", false);
     EXPECT_EQ(ShipStats::LoadStats(risingSun)->CustomName, "Dawn");
     EXPECT_EQ(ShipStats::LoadStats(risingSun)->GetUpgrade(UpgradeSlotType::Hull)->Level, 4);
+
+    // The older daily reward's ship day hands its ship to the shipyard the same way.
+    const auto& giveShip = Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip;
+    ASSERT_TRUE(giveShip) << "the start-up installs the daily ship day";
+    PlayerShipData* grimjaw = Database::Instance()->GetShipData("Grimjaw");
+    ASSERT_NE(grimjaw, nullptr);
+    ASSERT_FALSE(grimjaw->GetShipStats()->Unlocked);
+    giveShip("Grimjaw");
+    EXPECT_TRUE(grimjaw->GetShipStats()->Unlocked);
+    EXPECT_EQ(Current(), "Grimjaw");
 }
 
 }  // namespace
