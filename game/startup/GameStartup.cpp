@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
+#include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
@@ -30,9 +31,11 @@
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/StoreServices.h"
 #include "game/missions/end/EndScreenServices.h"
+#include "game/missions/battle/GameManager.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
+#include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageMenu.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
@@ -234,6 +237,24 @@ void InstallTreasureRoom() {
             return TreasureSceneLoaderUI::OpenTreasure(std::optional<TreasureInfo>(request),
                                                        std::move(onDone));
         };
+    // The battle-end chest screen: the battle's flag, the current ship's class, and the id the
+    // loot window hands to the chest menu.
+    using Quorvale::MiniGames::Treasury::TreasureScreen;
+    TreasureScreen::Current().TreasureHandled = []() -> bool* {
+        GameManager* manager = GameManager::Instance();
+        return manager ? &manager->TreasureHandled : nullptr;
+    };
+    TreasureScreen::Current().NeptuneShip = [] {
+        Account* account = Account::UnSafeInstance();
+        PlayerShipData* ship = account ? account->CurrentPlayerShipData() : nullptr;
+        return ship && ship->ShipClass == ShipClass::Neptune;
+    };
+    Looting::ChestRewards().SetTreasureID = [](Quorvale::UI::MenuInfo& menu,
+                                               const std::string& treasureId) {
+        if (!menu.MenuRect) return;
+        if (auto* screen = menu.MenuRect->GetComponentInChildren<TreasureScreen>(true))
+            screen->TreasureID = treasureId;
+    };
 }
 
 void InstallEconomy(AccountServices& account) {
@@ -473,6 +494,7 @@ void GameStartup::ResetForTests() {
     IAPManager::OnFail.Remove(&W());
     MissionMap::EnemyShipData::CombatExperience = nullptr;
     Looting::ChestRewards() = {};
+    Quorvale::MiniGames::Treasury::TreasureScreen::Current() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();
