@@ -125,6 +125,8 @@ public:
         bool transferred = false;
         for (int i = 0; i < frames; ++i) {
             if (Shown(name)) return true;
+            // A chest the battle drops is claimed into a slot.
+            if (Shown("Claim") && Blocked("Claim").empty() && Tap("Claim")) continue;
             if (!transferred && Shown("TransferAll") && Blocked("TransferAll").empty()) {
                 transferred = Tap("TransferAll");
             } else if (transferred && Shown("Done") && Blocked("Done").empty()) {
