@@ -56,7 +56,7 @@ void ClaimTemplate(engine::GameObject& root) {
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     engine::Image* image =
         ui::Panel("ChestImage", root.transform(), {0, 230}, {260, 260}, {1, 1, 1, 1});
-    auto* claim = chests::Button("Claim", root.transform(), {-330, 40}, {280, 80}, "CLAIM");
+    auto* claim = chests::Button("ClaimChest", root.transform(), {-330, 40}, {280, 80}, "CLAIM");
     auto* open = chests::Button("OpenNow", root.transform(), {0, 40}, {280, 80}, "OPEN");
     auto* gems = chests::Button("UnlockGems", root.transform(), {330, 40}, {280, 80}, "");
     auto* ad = chests::Button("UnlockAd", root.transform(), {330, 40}, {280, 80}, "VIDEO");

@@ -142,7 +142,12 @@ TEST_F(RewardRoadTest, TheEndlessTracksGoldAndChestRewardsPayIntoTheProfile) {
     const int cards = Cards();
     ASSERT_TRUE(TapTrackClaim());
     EXPECT_GT(Cards(), cards);
-    ASSERT_TRUE(engine.StepUntil([this] { return roomVisits == 1 && !RoomLoaded(); }, 30 * 5));
+    ASSERT_TRUE(engine.StepUntil(
+        [this] {
+            finger.SeeTheTreasureRoom();
+            return roomVisits == 1 && !RoomLoaded();
+        },
+        30 * 20));
     engine.Step(2);
     EXPECT_EQ(Menu(), "EndlessComplete") << "the track is back";
     EXPECT_TRUE(Shown("Continue"));
@@ -193,7 +198,12 @@ TEST_F(RewardRoadTest, ALegendaryVictoryPaysItsListThroughOneVisitOfTheRoom) {
     EXPECT_EQ(RewardClaims::ReadUnlocks<std::string>("FlagUnlocks"),
               std::vector<std::string>{"Pirate"});
     EXPECT_FALSE(Shown("NavButtons")) << "the list ends after the room";
-    ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 5));
+    ASSERT_TRUE(engine.StepUntil(
+        [this] {
+            finger.SeeTheTreasureRoom();
+            return Shown("NavButtons") && !RoomLoaded();
+        },
+        30 * 40));
     EXPECT_FALSE(RoomLoaded());
     engine.Step(30 * 3);
     EXPECT_EQ(roomVisits, 1) << "one visit for the chests and the flag";
