@@ -15,6 +15,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/rewards/ChestReward.h"
 #include "game/economy/rewards/FlagReward.h"
@@ -194,6 +195,12 @@ TEST_F(RewardRoadTest, ALegendaryVictoryPaysItsListThroughOneVisitOfTheRoom) {
     EXPECT_GE(Gold(), goldBefore + 700) << "the list's gold goes into the gold bar";
     EXPECT_FALSE(Shown("NavButtons"));
     ASSERT_TRUE(engine.StepUntil([this] { return roomVisits == 1; }, 30 * 20));
+    // The player hurries through the room: it deals at once and opens the cards by itself.
+    if (auto* room = OpenTreasureAnimation::Instance()) {
+        room->TreasureDelay = 0.1f;
+        room->StartCardAnim = 0.2f;
+        room->OpenCardsDirect = true;
+    }
     EXPECT_GT(Cards(), cards) << "both chests were opened and granted";
     EXPECT_EQ(RewardClaims::ReadUnlocks<std::string>("FlagUnlocks"),
               std::vector<std::string>{"Pirate"});
