@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
+#include "game/economy/chests/TreasureInventoryUI.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 
@@ -82,6 +83,63 @@ void ClaimTemplate(engine::GameObject& root) {
     screen->TreasureMenu = ChestMenus::kClaimMenu;
 }
 
+void InventoryTemplate(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({1920, 1080});
+    ui::Panel("Shade", root.transform(), {0, 0}, {1920, 1080}, {0, 0, 0, 0.75f});
+    auto text = [&](const char* name, engine::Vector2 at, int size) {
+        engine::Text* t = ui::TextBox(name, root.transform(), at, {600, 60}, size);
+        t->SetAlignment(engine::TextAnchor::MiddleCenter);
+        return t;
+    };
+    engine::Text* name = text("ChestName", {0, 450}, 44);
+    engine::Text* index = text("ChestIndex", {0, 395}, 28);
+    engine::Text* infoName = text("InfoName", {-650, 200}, 28);
+    engine::Image* infoIcon =
+        ui::Panel("InfoIcon", root.transform(), {-650, 330}, {160, 160}, {1, 1, 1, 1});
+    auto* next = chests::Button("NextChest", root.transform(), {600, 150}, {120, 120}, ">");
+    auto* previous = chests::Button("PreviousChest", root.transform(), {-600, 150}, {120, 120}, "<");
+    auto stateButton = [&](const char* id, const char* label) {
+        auto* b = chests::Button(id, root.transform(), {0, -40}, {320, 80}, label);
+        b->gameObject()->SetActive(false);
+        return b;
+    };
+    auto* unlock = stateButton("StartUnlock", "UNLOCK");
+    auto* open = stateButton("OpenChest", "OPEN");
+    auto* waiting = stateButton("UnlockWaiting", "WAITING");
+    auto* timer = stateButton("UnlockTimer", "");
+    auto* buy = stateButton("BuyChests", "BUY CHESTS");
+    auto* gems = chests::Button("InstantUnlock", root.transform(), {360, -40}, {240, 80}, "");
+    auto* ad = chests::Button("WatchAd", root.transform(), {360, -40}, {240, 80}, "VIDEO");
+    auto* reduce = chests::Button("ReduceTime", root.transform(), {-360, -40}, {240, 80}, "");
+    for (auto* b : {gems, ad, reduce}) b->gameObject()->SetActive(false);
+    engine::GameObject* slots = ui::Box("Slots", root.transform(), {0, -300}, {1000, 320});
+    slots->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(30);
+    engine::GameObject* pivot = engine::GameObject::Create("CarouselPivot", root.transform());
+    engine::GameObject* models = engine::GameObject::Create("ChestModels", pivot->transform());
+    models->SetActive(false);
+
+    auto* screen = root.AddComponent<Quorvale::MiniGames::Treasury::TreasureInventoryUI>();
+    screen->TreasurySlotTemplate = engine::Templates::Find(ChestMenus::kSlot);
+    screen->SlotParent = slots->transform();
+    screen->NextButton = next;
+    screen->PreviewButton = previous;
+    screen->UnlockButton = unlock;
+    screen->OpenButton = open;
+    screen->UnlockInProgressButton = waiting;
+    screen->TimerButton = timer;
+    screen->BuyChests = buy;
+    screen->InstantUnlockButton = gems;
+    screen->AdButton = ad;
+    screen->ReduceTime = reduce;
+    screen->CurrentItemNameText = name;
+    screen->CurrentIndexText = index;
+    screen->ItemNameInfoText = infoName;
+    screen->TreasureIconImage = infoIcon;
+    screen->TreasuryParent = models->transform();
+    screen->RotationPivot = pivot->transform();
+}
+
+const engine::RegisterTemplate kInventoryTemplate(ChestMenus::kInventory, InventoryTemplate);
 const engine::RegisterTemplate kSlotTemplate(ChestMenus::kSlot, SlotTemplate);
 const engine::RegisterTemplate kClaimTemplate(ChestMenus::kClaimTreasure, ClaimTemplate);
 

@@ -15,7 +15,14 @@ namespace content {
 //                       "ClaimTreasure": the offered chest's "ChestTitle" and "ChestImage", the
 //                       buttons "Claim", "OpenNow", "UnlockGems" and "UnlockAd", the marker
 //                       "SlotsFull" and the row "Slots" of four slots
+//   Chests/Inventory    the chest inventory (`TreasureInventoryUI`): the carousel of chest models
+//                       "ChestModels" around "CarouselPivot", "NextChest" and "PreviousChest",
+//                       the state buttons "StartUnlock", "OpenChest", "UnlockWaiting",
+//                       "UnlockTimer" and "BuyChests", "InstantUnlock", "WatchAd" and
+//                       "ReduceTime", the texts "ChestName", "ChestIndex" and "InfoName" and the
+//                       row "Slots"
 struct ChestMenus {
+    static constexpr const char* kInventory = "Chests/Inventory";
     static constexpr const char* kSlot = "Chests/Slot";
     static constexpr const char* kClaimTreasure = "Chests/ClaimTreasure";
     static constexpr const char* kClaimMenu = "ClaimTreasure";

@@ -15,6 +15,8 @@
 #include "game/economy/chests/Cardfx.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
+#include "game/economy/chests/TreasureInventoryUI.h"
+#include "game/liveops/push/PushNotification.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/time/ProtectedTime.h"
 #include "tests/game/economy/RewardsFixture.h"
@@ -230,10 +232,10 @@ TEST_F(ClaimScreenTest, SlotTextsShowLockedCountdownAndGemPrices) {
         const char* gems;
     };
     const Case cases[] = {
-        {"locked, whole wait", false, -1, "TreasureChest/Locked", "10"},
+        {"locked, whole wait", false, -1, "Locked", "10"},
         {"20 minutes in", true, 2400, "00:", "7"},
         {"26 hours left", true, 26 * 3600 + 30, "02:00:", nullptr},
-        {"ready", true, -1, "TreasureChest/READY", nullptr},
+        {"ready", true, -1, "Ready", nullptr},
     };
     for (const Case& c : cases) {
         TreasureInfoSaveData record;
@@ -276,6 +278,93 @@ TEST_F(ClaimScreenTest, AClaimStoresTheOfferOnceAndAnOpenedOfferIsGone) {
     EXPECT_EQ(screen->CurrentTreasure(), nullptr);
     EXPECT_GT(Cards(), cards) << "granted";
     EXPECT_EQ(chests.Load().size(), 1u) << "the opened offer is not stored";
+}
+
+}  // namespace
+
+// ---- the chest inventory ----
+
+namespace {
+
+using Quorvale::MiniGames::Treasury::TreasureInventoryUI;
+using Quorvale::MiniGames::Treasury::TreasureState;
+using Quorvale::Notification::PushNotification;
+
+class InventoryTest : public ClaimScreenTest {
+protected:
+    TreasureInventoryUI* MakeInventory() {
+        engine::GameObject* go = engine::Object::Instantiate(
+            engine::Templates::Find(content::ChestMenus::kInventory));
+        Frames(0.1f);
+        return go->GetComponent<TreasureInventoryUI>();
+    }
+    static TreasureInfoSaveData Record(const char* id, bool unlocking, std::int64_t leftSeconds) {
+        TreasureInfoSaveData r;
+        r.TreasureChestId = id;
+        r.Unlocking = unlocking;
+        r.RemainingTime = leftSeconds < 0 ? -1 : Now() + leftSeconds * 10'000'000;
+        return r;
+    }
+};
+
+TEST_F(InventoryTest, TheCarouselHasAPlaceForEverySlotAndTurnsTheShortWay) {
+    struct Turn {
+        int from, to, places, steps;
+    };
+    const Turn turns[] = {{3, 0, 5, 2}, {0, 3, 5, -2}, {0, 2, 4, 2}, {1, 0, 4, -1}, {3, 0, 4, 1}};
+    for (const Turn& t : turns)
+        EXPECT_EQ(TreasureInventoryUI::StepsTo(t.from, t.to, t.places), t.steps)
+            << t.from << " to " << t.to << " of " << t.places;
+
+    // Two chests (one saved as "rare": ids ignore case) in four places; the rest are empty.
+    Save({Record("Normal", false, -1), Record("rare", false, -1)});
+    TreasureInventoryUI* screen = MakeInventory();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Positions(), 4);
+    EXPECT_EQ(screen->GetTreasureItemsIndex(0), 0);
+    EXPECT_EQ(screen->GetTreasureItemsIndex(1), 1) << "the kind is found without regard to case";
+    EXPECT_EQ(screen->GetTreasureItemsIndex(2), -1);
+    EXPECT_EQ(screen->GetTreasureItemsIndex(3), -1);
+    EXPECT_EQ(screen->State(), TreasureState::CanUnlock);
+    screen->ShowTreasure(1);
+    Frames(1.5f);
+    EXPECT_EQ(screen->CurrentIndex(), 1);
+    screen->OnNextClick();
+    Frames(1.5f);
+    EXPECT_EQ(screen->CurrentIndex(), 2);
+    EXPECT_EQ(screen->State(), TreasureState::None);
+    EXPECT_TRUE(screen->BuyChests->gameObject()->activeSelf()) << "an empty place offers chests";
+    screen->ShowTreasure(3);  // beyond the slot chests: nothing
+    Frames(1.5f);
+    EXPECT_EQ(screen->CurrentIndex(), 2);
+}
+
+TEST_F(InventoryTest, TheTimerShowsTheTimeLeftAndAnHourCutMovesOnlyThisChestsNotification) {
+    Save({Record("Rare", true, 9000)});
+    const int other = PushNotification::ScheduleLocalNotification(
+        "Another feature", engine::TimeSpan::FromSeconds(7200),
+        Quorvale::Notification::IconType::TreasureIcon, true);
+    TreasureInventoryUI* screen = MakeInventory();
+    ASSERT_EQ(screen->State(), TreasureState::Unlocking);
+    EXPECT_EQ(screen->TimerButton->Text()->text().rfind("02:", 0), 0u)
+        << screen->TimerButton->Text()->text();
+    EXPECT_EQ(screen->InstantUnlockButton->Text()->text(), "25");
+    EXPECT_TRUE(screen->ReduceTime->gameObject()->activeSelf()) << "a gem chest's timer";
+
+    screen->OnReduceTime();
+    Frames(0.1f);
+    EXPECT_EQ(screen->TimerButton->Text()->text().rfind("01:", 0), 0u);
+    bool otherKept = false;
+    for (const auto& n : PushNotification::Saved()) otherKept |= n.Id == other;
+    EXPECT_TRUE(otherKept) << "another feature's notification stays scheduled";
+
+    // With 40 minutes left the cut passes the end: the slot reads ready on the next frame.
+    TreasureCatalogue chests(*db->GlobalTreasuryItems);
+    chests.Load()[0].RemainingTime = Now() + 2400LL * 10'000'000;
+    chests.Save();
+    screen->OnReduceTime();
+    Frames(0.1f);
+    EXPECT_EQ(chests.Saved()[0].RemainingTime, -1) << "marked ready";
 }
 
 }  // namespace
