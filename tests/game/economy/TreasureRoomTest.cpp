@@ -16,6 +16,9 @@
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureInventoryUI.h"
+#include "game/economy/chests/TreasureNotificationUI.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/time/ProtectedTime.h"
@@ -365,6 +368,51 @@ TEST_F(InventoryTest, TheTimerShowsTheTimeLeftAndAnHourCutMovesOnlyThisChestsNot
     screen->OnReduceTime();
     Frames(0.1f);
     EXPECT_EQ(chests.Saved()[0].RemainingTime, -1) << "marked ready";
+}
+
+}  // namespace
+
+namespace {
+
+using Quorvale::MiniGames::Treasury::TreasureNotificationUI;
+
+TEST_F(InventoryTest, TheBadgeCountsTheChestsAndSparklesOncePerTwoTrustedHours) {
+    TreasureNotificationUI::ResetForTests();
+    Save({Record("Normal", false, -1), Record("Rare", true, 600)});
+    engine::GameObject* go = engine::GameObject::Create("Badge");
+    go->SetActive(false);
+    go->AddComponent<engine::RectTransform>();
+    auto* badge = go->AddComponent<TreasureNotificationUI>();
+    badge->NotificationObject = engine::GameObject::Create("Count", go->transform());
+    badge->NotificationText =
+        engine::GameObject::Create("Text", badge->NotificationObject->transform())
+            ->AddComponent<engine::Text>();
+    badge->Icon = engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
+    go->SetActive(true);
+    ASSERT_NE(badge->BlingIcon(), nullptr);
+    EXPECT_EQ(badge->NotificationText->text(), "2");
+    EXPECT_TRUE(badge->NotificationObject->activeSelf());
+    bool sparkled = false;
+    for (float t = 0; t < 9.8f; t += 0.1f) {
+        engine::Engine::Frame(0.1f);
+        sparkled |= badge->BlingIcon()->gameObject()->activeSelf();
+    }
+    EXPECT_FALSE(sparkled) << "not before 10 s";
+    Frames(0.4f);
+    EXPECT_TRUE(badge->BlingIcon()->gameObject()->activeSelf()) << "a locked chest sparkles";
+    Frames(3.5f);
+    EXPECT_FALSE(badge->BlingIcon()->gameObject()->activeSelf());
+
+    // Enabled again within two trusted hours: no sparkle.
+    go->SetActive(false);
+    go->SetActive(true);
+    sparkled = false;
+    for (float t = 0; t < 12.0f; t += 0.1f) {
+        engine::Engine::Frame(0.1f);
+        sparkled |= badge->BlingIcon()->gameObject()->activeSelf();
+    }
+    EXPECT_FALSE(sparkled);
+    TreasureNotificationUI::ResetForTests();
 }
 
 }  // namespace
