@@ -11,10 +11,10 @@
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -79,8 +79,8 @@ void CardTemplate(engine::GameObject& root) {
     engine::GameObject* body = engine::GameObject::Create("Card", root.transform());
     body->AddComponent<engine::RectTransform>()->SetSizeDelta({220, 320});
     engine::Image* glow = ui::Panel("Glow", body->transform(), {0, 0}, {250, 350}, {1, 1, 1, 0.7f});
-    engine::Image* face = ui::Panel("Face", body->transform(), {0, 0}, {220, 320},
-                                    {0.85f, 0.75f, 0.55f, 1});
+    engine::Image* face =
+        ui::Panel("Face", body->transform(), {0, 0}, {220, 320}, {0.85f, 0.75f, 0.55f, 1});
     auto* button = face->gameObject()->AddComponent<Quorvale::UI::UIButton>();
     button->rect = face->gameObject()->GetComponent<engine::RectTransform>();
     engine::Image* icon = ui::Panel("Icon", face->transform(), {0, 30}, {120, 120}, {1, 1, 1, 1});
@@ -117,15 +117,16 @@ void BuildTreasureRoom(engine::Scene) {
     chests::Animator(*eye, "TreasureRoomCamera");
     engine::GameObject* spawn = engine::GameObject::Create("TreasureSpawnPoint", root->transform());
 
-    engine::GameObject* canvasRoot = engine::GameObject::Create("TreasureCanvas", root->transform());
+    engine::GameObject* canvasRoot =
+        engine::GameObject::Create("TreasureCanvas", root->transform());
     canvasRoot->SetTag(TreasureSceneLoaderUI::kTreasureCanvasTag);
     BattleCanvas::Make(*canvasRoot, 50);
     engine::Image* dim = ui::Panel("CardBackGround", canvasRoot->transform(), {0, 0},
                                    {BattleCanvas::kWidth, BattleCanvas::kHeight}, {0, 0, 0, 0});
     engine::GameObject* cards = ui::Box("Cards", canvasRoot->transform(), {0, -60}, {1600, 360});
     cards->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(20);
-    auto* openAll = chests::Button("OpenAllCards", canvasRoot->transform(), {0, -420}, {300, 80},
-                                   "OPEN ALL");
+    auto* openAll =
+        chests::Button("OpenAllCards", canvasRoot->transform(), {0, -420}, {300, 80}, "OPEN ALL");
     auto* close =
         chests::Button("CloseTreasure", canvasRoot->transform(), {0, -420}, {300, 80}, "CLOSE");
 

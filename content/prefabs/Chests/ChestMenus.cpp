@@ -97,7 +97,8 @@ void InventoryTemplate(engine::GameObject& root) {
     engine::Image* infoIcon =
         ui::Panel("InfoIcon", root.transform(), {-650, 330}, {160, 160}, {1, 1, 1, 1});
     auto* next = chests::Button("NextChest", root.transform(), {600, 150}, {120, 120}, ">");
-    auto* previous = chests::Button("PreviousChest", root.transform(), {-600, 150}, {120, 120}, "<");
+    auto* previous =
+        chests::Button("PreviousChest", root.transform(), {-600, 150}, {120, 120}, "<");
     auto stateButton = [&](const char* id, const char* label) {
         auto* b = chests::Button(id, root.transform(), {0, -40}, {320, 80}, label);
         b->gameObject()->SetActive(false);
@@ -146,8 +147,8 @@ const engine::RegisterTemplate kClaimTemplate(ChestMenus::kClaimTreasure, ClaimT
 }  // namespace
 
 void ChestMenus::AddClaimMenu(Quorvale::UI::MenuManager& manager) {
-    engine::GameObject* menu = engine::Object::Instantiate(engine::Templates::Find(kClaimTreasure),
-                                                           manager.transform());
+    engine::GameObject* menu =
+        engine::Object::Instantiate(engine::Templates::Find(kClaimTreasure), manager.transform());
     menu->SetName(kClaimMenu);
     auto record = std::make_shared<Quorvale::UI::MenuInfo>();
     record->Id = kClaimMenu;

@@ -16,8 +16,8 @@ namespace content::chests {
 // A labelled button of the chest screens: a face a finger can meet and its text.
 inline Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent,
                                       engine::Vector2 position, engine::Vector2 size,
-                                      const char* text, engine::Color face = {0.55f, 0.35f,
-                                                                              0.12f, 1}) {
+                                      const char* text,
+                                      engine::Color face = {0.55f, 0.35f, 0.12f, 1}) {
     engine::Image* image = ui::Panel(name, parent, position, size, face);
     auto* button = image->gameObject()->AddComponent<Quorvale::UI::UIButton>();
     button->rect = image->gameObject()->GetComponent<engine::RectTransform>();

@@ -106,7 +106,8 @@ void Cardfx::OnOpenCard() {
     ShowFace(true);
     if (OpenSound) {
         auto clip = OpenSound;
-        engine::tween::Tweens::DelayedCall(0.3f, [clip] { PlayFx(clip); }, true);
+        engine::tween::Tweens::DelayedCall(
+            0.3f, [clip] { PlayFx(clip); }, true);
     }
     // A card opens once.
     if (CardButton) CardButton->onClick.RemoveListener(this, &Cardfx::OnOpenCard);

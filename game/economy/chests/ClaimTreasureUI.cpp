@@ -66,8 +66,7 @@ void TreasurySlotItem::RemapReferences(const engine::CloneMap& map) {
 }
 
 void TreasurySlotItem::OnEnable() {
-    engine::LocalizationManager::OnLocalizeEvent.Add(this,
-                                                     &TreasurySlotItem::SetLocalizationText);
+    engine::LocalizationManager::OnLocalizeEvent.Add(this, &TreasurySlotItem::SetLocalizationText);
     SetLocalizationText();
 }
 
@@ -251,7 +250,7 @@ TreasureInfoSaveData* ClaimTreasureUI::SavedSlot(int index) {
     auto& saved = _catalogue->Saved();
     const int at = _slotOnlyTreasureIndex[static_cast<std::size_t>(index)];
     return at >= 0 && at < static_cast<int>(saved.size()) ? &saved[static_cast<std::size_t>(at)]
-                                                         : nullptr;
+                                                          : nullptr;
 }
 
 void ClaimTreasureUI::UpdateSlotTimers() {
@@ -376,7 +375,8 @@ void ClaimTreasureUI::OnUnlockAdClickUnclaimed() {
     engine::Ref<ClaimTreasureUI> self(this);
     VideoAdHandler::ShowRewardVideo(
         [self] {
-            if (self && self->_hasCurrent) self->UnlockTreasure(&self->_currentTreasure, true, true);
+            if (self && self->_hasCurrent)
+                self->UnlockTreasure(&self->_currentTreasure, true, true);
         },
         this);
 }

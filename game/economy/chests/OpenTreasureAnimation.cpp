@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -211,8 +211,9 @@ void OpenTreasureAnimation::PlayOpenTreasure(const std::string& treasureId,
 
     for (const auto& item : rewards) {
         if (!item) continue;
-        engine::Template card_template =
-            item->CardPrefab().empty() ? engine::Template() : engine::Templates::Find(item->CardPrefab());
+        engine::Template card_template = item->CardPrefab().empty()
+                                             ? engine::Template()
+                                             : engine::Templates::Find(item->CardPrefab());
         if (!card_template) card_template = DefaultCardTemplate;
         if (!card_template) continue;
         engine::GameObject* obj = engine::Object::Instantiate(card_template, CardSpawnParent.Get());
@@ -247,15 +248,18 @@ void OpenTreasureAnimation::PlayTreasureAnimation() {
         [this] {
             if (_treasure) {
                 _treasure->SetActive(true);
-                if (auto* fx = _treasure->GetComponentInChildren<
-                        Quorvane::MiniGames::Treasury::TreasureFX>(true))
+                if (auto* fx =
+                        _treasure
+                            ->GetComponentInChildren<Quorvane::MiniGames::Treasury::TreasureFX>(
+                                true))
                     fx->OpenTreasure();
             }
             if (ChestDrop) Slot(1) = Tweens::DelayedCall(0.2f, [this] { PlayFx(ChestDrop); });
             if (ChestOpen) Slot(2) = Tweens::DelayedCall(0.8f, [this] { PlayFx(ChestOpen); });
         },
         true);
-    Slot(3) = Tweens::DelayedCall(StartCardAnim, [this] { PlayCardAnimation(); }, true);
+    Slot(3) = Tweens::DelayedCall(
+        StartCardAnim, [this] { PlayCardAnimation(); }, true);
 }
 
 void OpenTreasureAnimation::PlayCardAnimation() {
@@ -281,16 +285,16 @@ void OpenTreasureAnimation::PlayCardAnimation() {
         [this] {
             SetBackKeyEnabled(true);
             if (auto* keys = EscapeHandler::Instance())
-                keys->Register(kBackKeyPriority, [this] { OpenAllCards(); }, this);
+                keys->Register(
+                    kBackKeyPriority, [this] { OpenAllCards(); }, this);
         },
         true);
     if (OpenCardsDirect) {
-        Slot(6) = Tweens::DelayedCall(CardAnimDelay * static_cast<float>(n) + 0.3f,
-                                      [this] { OpenAllCards(); }, true);
+        Slot(6) = Tweens::DelayedCall(
+            CardAnimDelay * static_cast<float>(n) + 0.3f, [this] { OpenAllCards(); }, true);
     } else if (OpenAllCardsButton) {
-        Slot(7) = ScaleIn(OpenAllCardsButton.Get(),
-                          CardAnimDelay * static_cast<float>(n) +
-                              static_cast<float>(OpenAllCardsDelay));
+        Slot(7) = ScaleIn(OpenAllCardsButton.Get(), CardAnimDelay * static_cast<float>(n) +
+                                                        static_cast<float>(OpenAllCardsDelay));
     }
     if (CameraAnim) CameraAnim->SetBool("Intro", false);
 }
@@ -311,7 +315,8 @@ void OpenTreasureAnimation::ShowCloseButton(float delay) {
 void OpenTreasureAnimation::OpenAllCards() {
     if (auto* keys = EscapeHandler::UnSafeInstance()) {
         keys->UnRegister(kBackKeyPriority, this, true);
-        keys->Register(kBackKeyPriority, [this] { OnCloseButton(); }, this);
+        keys->Register(
+            kBackKeyPriority, [this] { OnCloseButton(); }, this);
     }
     int k = 0;
     for (CardInfo& info : _cards) {
@@ -328,8 +333,8 @@ void OpenTreasureAnimation::OpenAllCards() {
     HideButton(OpenAllCardsButton);
     if (CloseButton) {
         Slot(10).Kill();
-        Slot(9) = ScaleIn(CloseButton.Get(),
-                          CardAnimDelay * static_cast<float>(_cards.size()) + 1.0f);
+        Slot(9) =
+            ScaleIn(CloseButton.Get(), CardAnimDelay * static_cast<float>(_cards.size()) + 1.0f);
     }
 }
 

@@ -52,10 +52,10 @@ public:
     float SpawnScale = 1.0f;
     engine::Template DefaultChestPrefab;
     bool OpenCardsDirect = false;
-    int OpenAllCardsDelay = 5;    // s
-    float StartCardAnim = 2.0f;   // s
-    float CardAnimDelay = 0.3f;   // s
-    float TreasureDelay = 0.5f;   // s
+    int OpenAllCardsDelay = 5;   // s
+    float StartCardAnim = 2.0f;  // s
+    float CardAnimDelay = 0.3f;  // s
+    float TreasureDelay = 0.5f;  // s
     engine::Template DefaultCardTemplate;
     engine::Ref<engine::Transform> CardSpawnParent;
     engine::Ref<engine::Image> CardBackGround;

@@ -9,8 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace Quorvane::MiniGames::Treasury {
 
@@ -70,14 +70,14 @@ void TreasureFX::UnlockTreasure(bool value) {
     auto glowTo = [this](float alpha) {
         auto material = _glowMaterial;
         if (!material) return engine::tween::Tween();
-        return engine::tween::Tween(engine::tween::Tweens::To<float>(
-            [material] { return material->GetColor("_Glow").a; },
-            [material](float a) {
-                engine::Color c = material->GetColor("_Glow");
-                c.a = a;
-                material->SetColor("_Glow", c);
-            },
-            alpha, 1.0f));
+        return engine::tween::Tween(
+            engine::tween::Tweens::To<float>([material] { return material->GetColor("_Glow").a; },
+                                             [material](float a) {
+                                                 engine::Color c = material->GetColor("_Glow");
+                                                 c.a = a;
+                                                 material->SetColor("_Glow", c);
+                                             },
+                                             alpha, 1.0f));
     };
     if (value) {
         if (UnlockGlow) UnlockGlow->SetActive(true);

@@ -59,9 +59,9 @@ std::string Clock(std::int64_t ticks) {
 
 void TreasureInventoryUI::RemapReferences(const engine::CloneMap& map) {
     BaseTreasureUI::RemapReferences(map);
-    for (auto* b : {&NextButton, &PreviewButton, &UnlockButton, &OpenButton,
-                    &UnlockInProgressButton, &TimerButton, &BuyChests, &InstantUnlockButton,
-                    &AdButton, &ReduceTime})
+    for (auto* b :
+         {&NextButton, &PreviewButton, &UnlockButton, &OpenButton, &UnlockInProgressButton,
+          &TimerButton, &BuyChests, &InstantUnlockButton, &AdButton, &ReduceTime})
         *b = map.Remap(*b);
     CurrentItemNameText = map.Remap(CurrentItemNameText);
     CurrentIndexText = map.Remap(CurrentIndexText);
@@ -163,16 +163,15 @@ TreasureInventoryUI::TreasuresPool* TreasureInventoryUI::GetTreasureItem(int kin
 }
 
 void TreasureInventoryUI::Place(TreasuresPool& model, float angle) {
-    const engine::Quaternion r = engine::Quaternion::Euler(
-        {SpinRotation.x, SpinRotation.y + angle, SpinRotation.z});
+    const engine::Quaternion r =
+        engine::Quaternion::Euler({SpinRotation.x, SpinRotation.y + angle, SpinRotation.z});
     const engine::Vector3 pivot = RotationPivot ? RotationPivot->position() : engine::Vector3{};
     model.Obj->transform()->SetPosition(pivot + r * engine::Vector3::Forward() * PositionOffset);
     model.Obj->transform()->SetLocalEulerAngles(TreasuryRotation);
-    const float f =
-        std::clamp(engine::Vector3::Dot(engine::Quaternion::Euler(SpinRotation) *
-                                            engine::Vector3::Forward(),
-                                        r * engine::Vector3::Back()),
-                   0.0f, 1.0f);
+    const float f = std::clamp(
+        engine::Vector3::Dot(engine::Quaternion::Euler(SpinRotation) * engine::Vector3::Forward(),
+                             r * engine::Vector3::Back()),
+        0.0f, 1.0f);
     const float s = Scale * (1.0f + std::pow(0.9f * f, 5.0f));
     model.Obj->transform()->SetLocalScale({s, s, s});
 }
@@ -195,21 +194,21 @@ void TreasureInventoryUI::SpawnTreasures(bool refresh) {
 void TreasureInventoryUI::Turn(int steps, int dir) {
     if (Turning() || steps <= 0) return;
     auto done = std::make_shared<int>(0);
-    _rotationTween =
-        engine::tween::Tweens::Float(0.0f, static_cast<float>(steps), RotationSpeed,
-                                     [this, done, steps, dir](float v) {
-                                         while (*done < steps && v >= *done + 1.0f) {
-                                             ++*done;
-                                             _currentIndex = Mod(_currentIndex + dir, Positions());
-                                             OnChanged();
-                                         }
-                                     })
-            .SetEase(RotationEase)
-            .SetUpdate(true)
-            .OnComplete([this] {
-                SpawnTreasures(true);
-                SetTreasureInfoText();
-            });
+    _rotationTween = engine::tween::Tweens::Float(0.0f, static_cast<float>(steps), RotationSpeed,
+                                                  [this, done, steps, dir](float v) {
+                                                      while (*done < steps && v >= *done + 1.0f) {
+                                                          ++*done;
+                                                          _currentIndex =
+                                                              Mod(_currentIndex + dir, Positions());
+                                                          OnChanged();
+                                                      }
+                                                  })
+                         .SetEase(RotationEase)
+                         .SetUpdate(true)
+                         .OnComplete([this] {
+                             SpawnTreasures(true);
+                             SetTreasureInfoText();
+                         });
     SetTreasureInfoText();
 }
 
@@ -243,7 +242,8 @@ void TreasureInventoryUI::SetTreasureInfoText() {
         current && _catalogue ? _catalogue->GetTreasureChest(current->TreasureChestId) : nullptr;
     if (TreasureIconImage)
         TreasureIconImage->SetSprite(chest && chest->Icon ? chest->Icon->Sprite() : nullptr);
-    if (ItemNameInfoText) ItemNameInfoText->SetText(chest ? chest->ItemName() : _emptySlotLocalized);
+    if (ItemNameInfoText)
+        ItemNameInfoText->SetText(chest ? chest->ItemName() : _emptySlotLocalized);
 }
 
 void TreasureInventoryUI::OnChanged() {
@@ -265,7 +265,7 @@ void TreasureInventoryUI::OnChanged() {
             state = other ? TreasureState::UnlockInProgress : TreasureState::CanUnlock;
         } else {
             state = current->RemainingTime >= 0 && current->SlotOnly ? TreasureState::Unlocking
-                                                                    : TreasureState::CanOpen;
+                                                                     : TreasureState::CanOpen;
         }
     }
     const TreasureState old = std::exchange(_ts, state);
@@ -275,11 +275,16 @@ void TreasureInventoryUI::OnChanged() {
 
 UI::UIButton* TreasureInventoryUI::StateButton(TreasureState state) {
     switch (state) {
-        case TreasureState::None: return BuyChests.Get();
-        case TreasureState::CanOpen: return OpenButton.Get();
-        case TreasureState::CanUnlock: return UnlockButton.Get();
-        case TreasureState::UnlockInProgress: return UnlockInProgressButton.Get();
-        case TreasureState::Unlocking: return TimerButton.Get();
+        case TreasureState::None:
+            return BuyChests.Get();
+        case TreasureState::CanOpen:
+            return OpenButton.Get();
+        case TreasureState::CanUnlock:
+            return UnlockButton.Get();
+        case TreasureState::UnlockInProgress:
+            return UnlockInProgressButton.Get();
+        case TreasureState::Unlocking:
+            return TimerButton.Get();
     }
     return nullptr;
 }
@@ -302,7 +307,8 @@ void TreasureInventoryUI::OnTreasureStateChanged(TreasureState now, TreasureStat
     Show(AdButton, locked && chest->UnlockType == ::UnlockType::Ad);
     Show(InstantUnlockButton, locked && chest->UnlockType == ::UnlockType::Gems);
     if (now == TreasureState::CanOpen) return;
-    if (InstantUnlockButton) InstantUnlockButton->SetText(std::to_string(_catalogue->GetGemPrice(*current)));
+    if (InstantUnlockButton)
+        InstantUnlockButton->SetText(std::to_string(_catalogue->GetGemPrice(*current)));
     if (now == TreasureState::Unlocking) Show(ReduceTime, chest->UnlockType == ::UnlockType::Gems);
 }
 
@@ -313,9 +319,8 @@ void TreasureInventoryUI::UpdateUnlockButton() {
     const std::int64_t left = std::max<std::int64_t>(current->RemainingTime - Now(), 0);
     if (TimerButton) TimerButton->SetText(Clock(left));
     if (InstantUnlockButton)
-        InstantUnlockButton->SetText(std::to_string(static_cast<int>(
-            std::ceil(static_cast<double>(left) / kTicksPerSecond /
-                      TreasuryItemsData::GemPerSecondRatio))));
+        InstantUnlockButton->SetText(std::to_string(static_cast<int>(std::ceil(
+            static_cast<double>(left) / kTicksPerSecond / TreasuryItemsData::GemPerSecondRatio))));
 }
 
 void TreasureInventoryUI::UpdateSlotTimers() {

@@ -15,8 +15,13 @@ class TreasureFX;
 
 namespace Quorvale::MiniGames::Treasury {
 
-enum class TreasureState : int { None = 0, CanOpen = 1, CanUnlock = 2, UnlockInProgress = 3,
-                                 Unlocking = 4 };
+enum class TreasureState : int {
+    None = 0,
+    CanOpen = 1,
+    CanUnlock = 2,
+    UnlockInProgress = 3,
+    Unlocking = 4
+};
 
 // The chest inventory: the saved chests as a carousel of chest models around a pivot, the slots
 // beneath it and the row of buttons of the chest in front (buy, start unlocking, waiting, the

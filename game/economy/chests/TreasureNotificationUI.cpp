@@ -57,7 +57,8 @@ void TreasureNotificationUI::OnEnable() {
     if (!TreasuryItemsData) return;
     TreasureCatalogue chests(*TreasuryItemsData);
     if (!TreasuryItemsData->TreasureSaveData) chests.Load();
-    if (!NotificationText) NotificationText = gameObject()->GetComponentInChildren<engine::Text>(true);
+    if (!NotificationText)
+        NotificationText = gameObject()->GetComponentInChildren<engine::Text>(true);
     TreasuryItemsData->OnChanged.Add(this, &TreasureNotificationUI::OnTreasureAdded);
     OnTreasureAdded();
     bool locked = false;

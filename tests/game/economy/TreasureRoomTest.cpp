@@ -11,14 +11,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/Cardfx.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureInventoryUI.h"
 #include "game/economy/chests/TreasureNotificationUI.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/time/ProtectedTime.h"
@@ -108,7 +108,7 @@ TEST_F(TreasureRoomTest, TheTimelineDropsTheChestDealsTheCardsAndOffersOpenAll) 
 TEST_F(TreasureRoomTest, CardsOpenByTapsOrAllAtOnceAndEachOpensOnce) {
     struct Case {
         const char* name;
-        int tapped;    // cards tapped before open-all (all: no open-all)
+        int tapped;  // cards tapped before open-all (all: no open-all)
         bool openAll;
         float closeAfter;  // s after the last action
     };
@@ -168,7 +168,8 @@ TEST_F(TreasureRoomTest, ASequenceReportsEachChestAndCallsBackOnce) {
                                                     contents.push_back(items.size());
                                                 });
     int done = 0;
-    OpenTreasureAnimation* room = Show({Chest("Normal", 1), Chest("rare", 2), Chest("Epic", 3)}, done);
+    OpenTreasureAnimation* room =
+        Show({Chest("Normal", 1), Chest("rare", 2), Chest("Epic", 3)}, done);
     ASSERT_NE(room, nullptr);
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_TRUE(room->Presenting()) << i;
@@ -209,9 +210,7 @@ protected:
         chests.Load() = std::move(records);
         chests.Save();
     }
-    static std::int64_t Now() {
-        return Quorvale::TimeTools::ProtectedTime::GetUTCTime().Ticks();
-    }
+    static std::int64_t Now() { return Quorvale::TimeTools::ProtectedTime::GetUTCTime().Ticks(); }
 };
 
 TEST_F(ClaimScreenTest, FourFullSlotsDisableTheClaim) {
@@ -296,8 +295,8 @@ using Quorvale::Notification::PushNotification;
 class InventoryTest : public ClaimScreenTest {
 protected:
     TreasureInventoryUI* MakeInventory() {
-        engine::GameObject* go = engine::Object::Instantiate(
-            engine::Templates::Find(content::ChestMenus::kInventory));
+        engine::GameObject* go =
+            engine::Object::Instantiate(engine::Templates::Find(content::ChestMenus::kInventory));
         Frames(0.1f);
         return go->GetComponent<TreasureInventoryUI>();
     }
@@ -387,7 +386,8 @@ TEST_F(InventoryTest, TheBadgeCountsTheChestsAndSparklesOncePerTwoTrustedHours) 
     badge->NotificationText =
         engine::GameObject::Create("Text", badge->NotificationObject->transform())
             ->AddComponent<engine::Text>();
-    badge->Icon = engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
+    badge->Icon =
+        engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
     go->SetActive(true);
     ASSERT_NE(badge->BlingIcon(), nullptr);
     EXPECT_EQ(badge->NotificationText->text(), "2");

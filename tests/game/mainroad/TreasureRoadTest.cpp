@@ -78,7 +78,8 @@ protected:
         bool transferred = false;
         for (int i = 0; i < 30 * 15; ++i) {
             if (Shown("ClaimChest")) return true;
-            if (!transferred && Shown("TransferAll") && road::Finger::Blocked("TransferAll").empty())
+            if (!transferred && Shown("TransferAll") &&
+                road::Finger::Blocked("TransferAll").empty())
                 transferred = finger.Tap("TransferAll");
             else if (transferred && Shown("Done") && road::Finger::Blocked("Done").empty())
                 finger.Tap("Done");
@@ -158,8 +159,7 @@ TEST_F(TreasureRoadTest, ABattlesChestIsClaimedUnlockedAndOpenedInTheRoom) {
     ASSERT_TRUE(engine.StepUntil([] { return Shown("CloseTreasure"); }, 30 * 5));
     Press("CloseTreasure");
     ASSERT_TRUE(engine.StepUntil(
-        [] { return !engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); },
-        30 * 5))
+        [] { return !engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); }, 30 * 5))
         << "the room is left";
     OpenTreasureAnimation::OnOpenComplete().RemoveAll(this);
     EXPECT_GE(contents, 1u) << "the room dealt the chest's contents";
