@@ -4,6 +4,7 @@
 #include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/EndScreens.h"
 #include "content/prefabs/Battle/Loot.h"
+#include "content/prefabs/Chests/ChestMenus.h"
 
 #include <memory>
 #include <string>
@@ -122,6 +123,7 @@ const engine::RegisterTemplate kEndMenus(EndAnimations::kEndMenus, [](engine::Ga
     // loot; it stays active from the start so that it hears that.
     Loot::AddMenu(*menus);
     menus->Menus.back()->SetIgnoreDisableAwake(true);
+    ChestMenus::AddClaimMenu(*menus);
 });
 
 }  // namespace

@@ -304,7 +304,7 @@ void BuildHubEssentials(engine::Scene) {
                          ->AddComponent<Quorvale::UI::MenuButton>();
     settings->MenuId = "Settings";
     // The multiplayer lobby, live when the remote value "EnableMultiplayer" is 1.
-    UIButton* multiplayer = MakeButton("Multiplayer", main->transform(), {0, -420}, {420, 120},
+    UIButton* multiplayer = MakeButton("Multiplayer", main->transform(), {-700, -260}, {420, 120},
                                        "MULTIPLAYER", {0.25f, 0.4f, 0.3f, 1.0f});
     multiplayer->gameObject()->AddComponent<Tindrel::Networking::LoadMatchMaker>();
     multiplayer->onClick.AddListener(multiplayer,

@@ -12,6 +12,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
@@ -33,10 +34,12 @@
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/StoreServices.h"
+#include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
+#include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageMenu.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
@@ -245,6 +248,24 @@ void InstallTreasureRoom() {
         &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins =
         &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
+    // The battle-end chest screen: the battle's flag, the current ship's class, and the id the
+    // loot window hands to the chest menu.
+    using Quorvale::MiniGames::Treasury::TreasureScreen;
+    TreasureScreen::Current().TreasureHandled = []() -> bool* {
+        GameManager* manager = GameManager::Instance();
+        return manager ? &manager->TreasureHandled : nullptr;
+    };
+    TreasureScreen::Current().NeptuneShip = [] {
+        Account* account = Account::UnSafeInstance();
+        PlayerShipData* ship = account ? account->CurrentPlayerShipData() : nullptr;
+        return ship && ship->ShipClass == ShipClass::Neptune;
+    };
+    Looting::ChestRewards().SetTreasureID = [](Quorvale::UI::MenuInfo& menu,
+                                               const std::string& treasureId) {
+        if (!menu.MenuRect) return;
+        if (auto* screen = menu.MenuRect->GetComponentInChildren<TreasureScreen>(true))
+            screen->TreasureID = treasureId;
+    };
 }
 
 void InstallEconomy(AccountServices& account) {
@@ -502,6 +523,7 @@ void GameStartup::ResetForTests() {
     MissionMap::EnemyShipData::CombatExperience = nullptr;
     Looting::ChestRewards() = {};
     InventoryTransfer::Current() = {};
+    Quorvale::MiniGames::Treasury::TreasureScreen::Current() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();

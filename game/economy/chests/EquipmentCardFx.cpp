@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "game/economy/chests/TreasureKinds.h"
 

@@ -39,6 +39,8 @@ public:
     virtual std::string AmountText() const { return {}; }
     virtual engine::Color Color() const { return _color; }
     virtual engine::Vector4 CardHDRIColor() const { return {1, 1, 1, 1}; }
+    // The template path of the content's card in the treasure room; empty: the room's default.
+    virtual std::string CardPrefab() const { return {}; }
     // Grants the content to the player.
     virtual void GetTreasury() {}
     // Draws the content's random part worth `gold` and answers the gold it used.

@@ -58,6 +58,8 @@ public:
     std::string Name() const override { return _name; }
     std::string AmountText() const override { return "Level " + std::to_string(ItemTier); }
     engine::Vector4 CardHDRIColor() const override { return {-1.62f, 2.08f, 6.69f, 3.48f}; }
+    static constexpr const char* kCardPrefab = "TreasureRoom/EquipmentCard";
+    std::string CardPrefab() const override { return kCardPrefab; }
     void SetDataBasedOnChest(const TreasureChest& chest) override;
     void GetTreasury() override;
     int AssignValue(int) override { return 1; }

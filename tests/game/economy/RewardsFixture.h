@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
@@ -76,8 +77,13 @@ protected:
         return cards;
     }
 
+    // Runs the frames; with closeRoom the player closes each chest the room shows at once.
     void Frames(float seconds, float step = 0.1f) {
-        for (float t = 0; t < seconds; t += step) engine::Engine::Frame(step);
+        for (float t = 0; t < seconds; t += step) {
+            engine::Engine::Frame(step);
+            OpenTreasureAnimation* room = OpenTreasureAnimation::Instance();
+            if (closeRoom && room && room->Presenting()) room->OnCloseButton();
+        }
     }
 
     std::function<void()> Counting(int& calls) {
@@ -85,6 +91,7 @@ protected:
     }
 
     TreasureSceneLoaderUI* loader = nullptr;
+    bool closeRoom = true;
     int started = 0, ready = 0, unloaded = 0;
 };
 

@@ -1,6 +1,6 @@
-// The treasure room's gateway with the game's stand-in room: chests handed over are granted
-// first, shown in one visit per queue, and every hand-over calls back exactly once, also while
-// the room is busy, switched off or missing.
+// The treasure room's gateway with the game's room (its chests closed as they show): chests handed
+// over are granted first, shown in one visit per queue, and every hand-over calls back exactly
+// once, also while the room is busy, switched off or missing.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -93,9 +93,11 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
     EXPECT_TRUE(engine::Palette::Missing().empty())
         << "no palette colour for " << engine::Palette::Missing().front();
 
-    // The building's button and the ways out: wholly on the screen, their labels readable.
-    const char* const controls[] = {"WarehouseButton", "ShipyardButton", "QuestBoardButton",
-                                    "SetSail",         "PlayEndless",    "SettingsButton"};
+    // The harbour's controls: wholly on the screen, none over another, their labels readable.
+    const char* const controls[] = {"WarehouseButton", "ShipyardButton",     "QuestBoardButton",
+                                    "SetSail",         "PlayEndless",        "Multiplayer",
+                                    "SettingsButton",  "SpinTheWheelButton", "GiftTreeButton",
+                                    "CargoHold",       "QuestLogButton",     "ShowTutorial"};
     std::vector<engine::Rect> placed;
     for (const char* name : controls) {
         engine::RectTransform* rect = road::Finger::Shown(name);
@@ -108,8 +110,9 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
         const int x1 = static_cast<int>(r.xMax()), y1 = static_cast<int>(r.yMax());
         EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.pixels.width && y1 <= shot.pixels.height)
             << name << " runs off the screen";
-        EXPECT_GE(road::LabelContrast(shot, x0, y0, x1, y1), 3.0f)
-            << name << "'s label is hard to read";
+        if (std::string(name) != "CargoHold")  // the cargo overview is cells, not a label
+            EXPECT_GE(road::LabelContrast(shot, x0, y0, x1, y1), 3.0f)
+                << name << "'s label is hard to read";
     }
 }
 

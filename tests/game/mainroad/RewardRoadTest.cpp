@@ -15,6 +15,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/rewards/ChestReward.h"
 #include "game/economy/rewards/FlagReward.h"
@@ -142,7 +143,12 @@ TEST_F(RewardRoadTest, TheEndlessTracksGoldAndChestRewardsPayIntoTheProfile) {
     const int cards = Cards();
     ASSERT_TRUE(TapTrackClaim());
     EXPECT_GT(Cards(), cards);
-    ASSERT_TRUE(engine.StepUntil([this] { return roomVisits == 1 && !RoomLoaded(); }, 30 * 5));
+    ASSERT_TRUE(engine.StepUntil(
+        [this] {
+            finger.SeeTheTreasureRoom();
+            return roomVisits == 1 && !RoomLoaded();
+        },
+        30 * 20));
     engine.Step(2);
     EXPECT_EQ(Menu(), "EndlessComplete") << "the track is back";
     EXPECT_TRUE(Shown("Continue"));
@@ -189,11 +195,22 @@ TEST_F(RewardRoadTest, ALegendaryVictoryPaysItsListThroughOneVisitOfTheRoom) {
     EXPECT_GE(Gold(), goldBefore + 700) << "the list's gold goes into the gold bar";
     EXPECT_FALSE(Shown("NavButtons"));
     ASSERT_TRUE(engine.StepUntil([this] { return roomVisits == 1; }, 30 * 20));
+    // The player hurries through the room: it deals at once and opens the cards by itself.
+    if (auto* room = OpenTreasureAnimation::Instance()) {
+        room->TreasureDelay = 0.1f;
+        room->StartCardAnim = 0.2f;
+        room->OpenCardsDirect = true;
+    }
     EXPECT_GT(Cards(), cards) << "both chests were opened and granted";
     EXPECT_EQ(RewardClaims::ReadUnlocks<std::string>("FlagUnlocks"),
               std::vector<std::string>{"Pirate"});
     EXPECT_FALSE(Shown("NavButtons")) << "the list ends after the room";
-    ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 5));
+    ASSERT_TRUE(engine.StepUntil(
+        [this] {
+            finger.SeeTheTreasureRoom();
+            return Shown("NavButtons") && !RoomLoaded();
+        },
+        30 * 40));
     EXPECT_FALSE(RoomLoaded());
     engine.Step(30 * 3);
     EXPECT_EQ(roomVisits, 1) << "one visit for the chests and the flag";

@@ -254,7 +254,15 @@ TEST_F(RoadPaysTest, ABattleWithCargoEndsWithTheLootWindowAndTheEndScreen) {
         } else {
             looting->CloseLoot();  // the window's close control
         }
-        ASSERT_TRUE(engine.StepUntil([] { return Shown("MissionComplete"); }, 30 * 15))
+        // A chest the battle drops is claimed into a slot; the claim shows the loot window
+        // again, which is left as it is.
+        ASSERT_TRUE(engine.StepUntil(
+            [&] {
+                if (Shown("ClaimChest")) finger.Tap("ClaimChest");
+                if (looting->Window->activeSelf()) looting->CloseLoot();
+                return Shown("MissionComplete");
+            },
+            30 * 15))
             << "menu " << Menu() << " window " << looting->Window->activeSelf() << " scale "
             << engine::Time::timeScale();
         float rum = 0.0f;

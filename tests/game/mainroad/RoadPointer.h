@@ -119,6 +119,14 @@ public:
         return true;
     }
 
+    // In the treasure room: opens the chest's cards, or closes the chest once they are open.
+    // False when the room offers neither.
+    bool SeeTheTreasureRoom() {
+        for (const char* name : {"CloseTreasure", "OpenAllCards"})
+            if (Shown(name) && Blocked(name).empty()) return Tap(name);
+        return false;
+    }
+
     // Steps up to `frames` frames until the control `name` shows. A victory over a ship with
     // cargo opens the loot window first; the finger takes all that fits and closes it, as a player
     // does.
@@ -126,6 +134,8 @@ public:
         bool transferred = false;
         for (int i = 0; i < frames; ++i) {
             if (Shown(name)) return true;
+            // A chest the battle drops is claimed into a slot.
+            if (Shown("ClaimChest") && Blocked("ClaimChest").empty() && Tap("ClaimChest")) continue;
             if (!transferred && Shown("TransferAll") && Blocked("TransferAll").empty()) {
                 transferred = Tap("TransferAll");
             } else if (transferred && Shown("Done") && Blocked("Done").empty()) {

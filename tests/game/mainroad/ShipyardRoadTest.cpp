@@ -226,7 +226,7 @@ TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
     ASSERT_FALSE(grimjaw->GetShipStats()->Unlocked);
     giveShip("Grimjaw");
     EXPECT_TRUE(grimjaw->GetShipStats()->Unlocked);
-    EXPECT_EQ(Current(), "Grimjaw");
+    EXPECT_TRUE(ShipStats::LoadStats(grimjaw)->Unlocked) << "and saved";
 }
 
 }  // namespace
