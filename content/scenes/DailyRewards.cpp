@@ -229,7 +229,7 @@ void DailyRewards::PlaceGifts(Quorvale::UI::MenuManager& menus, engine::Transfor
     CloseOnClick(Button("GiftClose", tree->transform(), {0, -230}, {300, 90}, "BACK",
                         {0.35f, 0.3f, 0.25f, 1}));
     auto* open =
-        Button("GiftTreeButton", main, {-820, 250}, {240, 90}, "GIFTS", {0.2f, 0.45f, 0.25f, 1})
+        Button("GiftTreeButton", main, {-820, 200}, {240, 90}, "GIFTS", {0.2f, 0.45f, 0.25f, 1})
             ->gameObject()
             ->AddComponent<Quorvale::UI::MenuButton>();
     open->MenuId = kGiftMenu;

@@ -110,9 +110,10 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
         const int x1 = static_cast<int>(r.xMax()), y1 = static_cast<int>(r.yMax());
         EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.pixels.width && y1 <= shot.pixels.height)
             << name << " runs off the screen";
-        if (std::string(name) != "CargoHold")  // the cargo overview is cells, not a label
+        if (std::string(name) != "CargoHold") {  // the cargo overview is cells, not a label
             EXPECT_GE(road::LabelContrast(shot, x0, y0, x1, y1), 3.0f)
                 << name << "'s label is hard to read";
+        }
     }
 }
 

@@ -83,6 +83,9 @@ protected:
                 transferred = finger.Tap("TransferAll");
             else if (transferred && Shown("Done") && road::Finger::Blocked("Done").empty())
                 finger.Tap("Done");
+            else if (transferred && Shown("CloseLoot") &&
+                     road::Finger::Blocked("CloseLoot").empty())
+                finger.Tap("CloseLoot");  // what did not fit into the cargo stays in the hold
             else
                 engine.Step();
         }
