@@ -61,19 +61,7 @@ protected:
 
     // Starts a battle against `record` as the world map does.
     bool Fight(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
-        PlayerData::ResetHealth();
-        PlayerData::CurrentEnemy = record;
-        const int previous = GameManager::BattleNumber();
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
-        return engine.StepUntil(
-                   [previous] {
-                       return GameManager::BattleNumber() != previous &&
-                              engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                              engine::Object::FindObjectOfType<DynamicMission>() &&
-                              !Afloat().empty();
-                   },
-                   30 * 30) &&
-               (engine.Step(2), true);
+        return mainroad::FightRecord(engine, record);
     }
 
     static void Sink(Health& health) {
@@ -81,12 +69,7 @@ protected:
                           nullptr, nullptr);
     }
 
-    // Presses the control through the screen; a control a player could not press fails.
-    void Press(const char* name) {
-        const std::string blocked = road::Finger::Blocked(name);
-        ASSERT_TRUE(blocked.empty()) << blocked;
-        finger.Tap(name);
-    }
+    void Press(const char* name) { finger.Press(name); }
 
     // Claims the victory's reward and waits for the way home.
     void Claim() {

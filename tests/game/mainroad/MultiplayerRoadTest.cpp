@@ -67,18 +67,22 @@ public:
     }
     ~Side() { mainroad::TearDownRun(); }
 
-    bool StartInTheHub() {
-        // The remote values come first, as the start-up waits for them.
+    // Comes into the harbour; what it waited for in vain, or "" once there.
+    std::string StartInTheHub() {
+        // The remote values come first, as the start-up waits for them (on the wall clock: a
+        // loaded machine may take long).
         Quorvale::RemoteConfig::RemoteConfig::Instance();
-        if (!Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 10))
-            return false;
+        if (!Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
+            return "remote values";
         Account::Instance()->SetCurrentStoryQuestIndex(1);
-        if (StartFlow::PrepareFirstPlace() != nullptr) return false;
+        if (StartFlow::PrepareFirstPlace() != nullptr) return "the harbour as the first place";
         LoadInScenes::Instance()->LoadMenu();
-        return engine.StepUntil(
-                   [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
-                   30 * 20) &&
-               engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5);
+        if (!engine.StepUntil(
+                [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
+                30 * 20))
+            return "hub scenes";
+        if (!engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5)) return "hub menu: " + Menu();
+        return "";
     }
 
     // Frames at the pace of the wall clock (the match server keeps real time) until `done`;
@@ -120,7 +124,8 @@ nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port
     road::UseMatchBackend();
 
     nlohmann::json view;
-    if (!side.StartInTheHub()) return {{"stopped", "hub"}};
+    if (const std::string missing = side.StartInTheHub(); !missing.empty())
+        return {{"stopped", "hub (" + missing + ")"}};
     Quorvale::UI::UIButton* gate = MultiplayerButton();
     if (!gate || !side.Play([gate] { return gate->Interactable(); }, 10))
         return {{"stopped", "the multiplayer button is not live"}};
@@ -250,7 +255,7 @@ TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLo
 TEST(MultiplayerRoadTest, WithoutTheRemoteSwitchTheHarboursMultiplayerButtonTakesNoPress) {
     engine::TempFolder dir{"multiplayeroff"};
     Side side(dir.path(), 5);
-    ASSERT_TRUE(side.StartInTheHub());
+    ASSERT_EQ(side.StartInTheHub(), "");
     Quorvale::UI::UIButton* gate = MultiplayerButton();
     ASSERT_NE(gate, nullptr);
     side.engine.Step(30);

@@ -145,12 +145,7 @@ protected:
                           nullptr, nullptr);
     }
 
-    // Presses the control through the screen; a control a player could not press fails.
-    void Press(const char* name) {
-        const std::string blocked = road::Finger::Blocked(name);
-        ASSERT_TRUE(blocked.empty()) << blocked;
-        finger.Tap(name);
-    }
+    void Press(const char* name) { finger.Press(name); }
 
     static int AskToRate() { return engine::PlayerPrefs::GetInt("AskToRate", 0); }
 

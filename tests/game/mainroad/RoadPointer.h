@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 
@@ -74,6 +76,13 @@ public:
             }
         }
         return std::nullopt;
+    }
+
+    // Touches the control as Tap does; a control a player could not press fails the test.
+    void Press(const std::string& name) {
+        const std::string blocked = Blocked(name);
+        ASSERT_TRUE(blocked.empty()) << name << ": " << blocked;
+        Tap(name);
     }
 
     // Touches the control and lifts the finger in the next frame; false (and nothing pressed)

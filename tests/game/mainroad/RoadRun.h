@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/Battle.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +27,9 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/LostFocusState.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -35,6 +41,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "game/worldmap/EnemyShipData.h"
 
 namespace mainroad {
 
@@ -93,6 +100,24 @@ inline std::vector<Enemy*> Afloat() {
         if (e->health() && e->health()->IsAlive()) out.push_back(e);
     }
     return out;
+}
+
+// Starts a battle against `record` as the world map does, and steps until its scenes are
+// loaded and its encounter is afloat.
+inline bool FightRecord(engine::EngineTestHarness& engine,
+                        const std::shared_ptr<MissionMap::EnemyShipData>& record) {
+    PlayerData::ResetHealth();
+    PlayerData::CurrentEnemy = record;
+    const int previous = GameManager::BattleNumber();
+    LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+    return engine.StepUntil(
+               [previous] {
+                   return GameManager::BattleNumber() != previous &&
+                          engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                          engine::Object::FindObjectOfType<DynamicMission>() && !Afloat().empty();
+               },
+               30 * 30) &&
+           (engine.Step(2), true);
 }
 
 // Whether an interface object of that name is shown.

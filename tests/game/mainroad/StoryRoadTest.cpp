@@ -62,12 +62,7 @@ protected:
                (engine.Step(2), true);
     }
 
-    // Presses the control through the screen; a control a player could not press fails.
-    void Press(const char* name) {
-        const std::string blocked = road::Finger::Blocked(name);
-        ASSERT_TRUE(blocked.empty()) << blocked;
-        finger.Tap(name);
-    }
+    void Press(const char* name) { finger.Press(name); }
 
     engine::TempFolder dataDir{"storyroad"};
     engine::EngineTestHarness engine{1.0f / 30.0f};

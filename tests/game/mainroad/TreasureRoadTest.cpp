@@ -53,22 +53,11 @@ protected:
     }
     ~TreasureRoadTest() override { mainroad::TearDownRun(); }
 
+    // A battle against the road's encounter with a little cargo in its hold.
     bool Fight() {
         auto record = content::Battle::RoadEncounter();
         record->AddCargo(InventoryItem(ItemType::Rum, 5));
-        PlayerData::ResetHealth();
-        PlayerData::CurrentEnemy = record;
-        const int previous = GameManager::BattleNumber();
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
-        return engine.StepUntil(
-                   [previous] {
-                       return GameManager::BattleNumber() != previous &&
-                              engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                              engine::Object::FindObjectOfType<DynamicMission>() &&
-                              !Afloat().empty();
-                   },
-                   30 * 30) &&
-               (engine.Step(2), true);
+        return mainroad::FightRecord(engine, record);
     }
     // Sinks the encounter and takes the hold; the chest menu follows the loot window.
     bool WinToTheChestMenu() {
@@ -91,11 +80,7 @@ protected:
         }
         return false;
     }
-    void Press(const char* name) {
-        const std::string blocked = road::Finger::Blocked(name);
-        ASSERT_TRUE(blocked.empty()) << name << ": " << blocked;
-        finger.Tap(name);
-    }
+    void Press(const char* name) { finger.Press(name); }
     static TreasureCatalogue Chests() {
         return TreasureCatalogue(*Database::Instance()->GlobalTreasuryItems);
     }

@@ -73,6 +73,10 @@ inline TwoGames RunTwoGames(
     for (int side = 0; side < 2; ++side) {
         const pid_t child = fork();
         if (child == 0) {
+            // The parent's threads do not live on in the child, the dispatcher's timer among
+            // them (started by any earlier test of this program): its delayed answers come on
+            // the frame clock instead.
+            platform::MainLoopDispatcher::SharedLoop()->UseFrameClock(true);
             const auto view = play(dir / ("game" + std::to_string(side)), port, side);
             std::ofstream(dir / ("view" + std::to_string(side) + ".json")) << view.dump();
             _exit(view.contains("stopped") ? 1 : 0);
