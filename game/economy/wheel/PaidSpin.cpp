@@ -62,6 +62,7 @@ void PaidSpin::Purchase(const std::string& ProductName) {
         engine::Log::Error("The spin pack is not in the store's catalogue: " + ProductName);
         return;
     }
+    productId_ = productToBuy->ProductId;
     productToBuy->OnPurchase.Add(this, &PaidSpin::OnPurchase);
     productToBuy->OnPurchaseFailed.Add(this, &PaidSpin::OnPurchaseFailed);
     if (!IAPManager::TestMode())
@@ -73,8 +74,13 @@ void PaidSpin::Purchase(const std::string& ProductName) {
 
 void PaidSpin::Unsubscribe() {
     if (!productToBuy) return;
-    productToBuy->OnPurchase.Remove(this, &PaidSpin::OnPurchase);
-    productToBuy->OnPurchaseFailed.Remove(this, &PaidSpin::OnPurchaseFailed);
+    // The catalogue may have gone (and its products with it) since the purchase began: the
+    // product is looked up again by its id.
+    IAPProduct* product = IAPManager::GetProduct(productId_);
+    productToBuy = nullptr;
+    if (!product) return;
+    product->OnPurchase.Remove(this, &PaidSpin::OnPurchase);
+    product->OnPurchaseFailed.Remove(this, &PaidSpin::OnPurchaseFailed);
 }
 
 void PaidSpin::OnPurchase() {

@@ -39,6 +39,7 @@ private:
     void Unsubscribe();
 
     IAPProduct* productToBuy = nullptr;
+    std::string productId_;  // of productToBuy, to find it again when unsubscribing
     int IAPspinBuyAmount = 0;
 };
 

@@ -43,7 +43,7 @@ public:
         if (!icon) return;
         MapIconManager* manager = Instance();
         manager->icons_.push_back({icon, record, offset});
-        manager->OnRegisterMapIcon.Invoke(icon, std::move(record), offset);
+        manager->OnRegisterMapIcon.Invoke(icon, record, offset);
     }
     static void RemoveMapIcon(engine::Transform* icon) {
         MapIconManager* manager = Existing();

@@ -275,6 +275,7 @@ TEST_F(AchievementsTest, TheChecklistCountsTheListedAchievementsOnceTheyAreCompl
     const int before = record->CurrentAmount();
     checklistRecord->EventManager_AchievementUpdate(record.get());
     EXPECT_EQ(record->CurrentAmount(), before);
+    list->Achievements.clear();  // the list naming itself holds itself: let it go
 }
 
 TEST_F(AchievementsTest, SwitchedOffAndOnAKindListensOnce) {
