@@ -51,8 +51,7 @@ void AchievementCondition::Claim(engine::Vector3 UILocation, std::function<void(
         if (onComplete) onComplete();
         return;
     }
-    // The rewards are paid one after another; merging chests into one treasure-room visit
-    // comes with reward kinds, claim chains and the treasure-room gateway.
+    // One claim chain: the rewards in turn, their chests in one treasure-room visit.
     std::shared_ptr<AchievementCondition> self = shared_from_this();
     RewardHelper::ClaimRewards(
         GetRewards(), UILocation, [self, onComplete = std::move(onComplete)] {

@@ -12,6 +12,8 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/hub/shipyard/ShipStats.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/ProjectileData.h"
 
 namespace Quorvale::Achievements {
@@ -222,10 +224,16 @@ int BuyShipCondition::CurrentAmount() const {
     return std::max(static_cast<int>(OwndedShips.size()) - AmountOffset, 0);
 }
 void BuyShipCondition::RefreshCondition() {
-    // Counting the ships the catalogue marks as bought in their per-ship records comes with
-    // the shipyard: per-ship save record, ship models, buying and selecting ships, selection
-    // states and unlock requirements. Until then the ships unlocked while this record listens
-    // are the owned ones.
+    // The owned ships are those the catalogue's ships' records mark unlocked.
+    Database* db = Database::UnSafeInstance();
+    if (!db) return;
+    for (const auto& ship : db->Ships) {
+        if (!ship) continue;
+        PlayerShipData* data = db->GetShipData(ship->ID);
+        if (!data || !data->GetShipStats() || !data->GetShipStats()->Unlocked) continue;
+        if (std::find(OwndedShips.begin(), OwndedShips.end(), ship->ID) == OwndedShips.end())
+            OwndedShips.push_back(ship->ID);
+    }
 }
 void BuyShipCondition::Copy(AchievementCondition& next) {
     RefreshCondition();
@@ -247,7 +255,6 @@ void BuyShipCondition::OnDisable() {
 void BuyShipCondition::EventManager_OnUnlockShip(const std::string& shipName) {
     if (std::find(OwndedShips.begin(), OwndedShips.end(), shipName) == OwndedShips.end())
         OwndedShips.push_back(shipName);
-    // Marking the ship unlocked in its per-ship record comes with the shipyard (above).
     UpdateCondition();
 }
 
