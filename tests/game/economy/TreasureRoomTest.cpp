@@ -18,8 +18,11 @@
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureInventoryUI.h"
+#include "game/economy/chests/TreasureMenuButton.h"
 #include "game/economy/chests/TreasureNotificationUI.h"
 #include "game/liveops/push/PushNotification.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/time/ProtectedTime.h"
 #include "tests/game/economy/RewardsFixture.h"
@@ -413,6 +416,55 @@ TEST_F(InventoryTest, TheBadgeCountsTheChestsAndSparklesOncePerTwoTrustedHours) 
     }
     EXPECT_FALSE(sparkled);
     TreasureNotificationUI::ResetForTests();
+}
+
+}  // namespace
+
+// ---- the chest menus' button ----
+
+namespace {
+
+using Quorvale::MiniGames::Treasury::TreasureMenuButton;
+
+TEST_F(InventoryTest, TheChestButtonOpensItsMenuOrOnAFirmPressTheOtherAndClosesEither) {
+    auto* menus = engine::GameObject::Create("Menus")->AddComponent<Quorvale::UI::MenuManager>();
+    for (const char* id : {"Chests", "ChestsShort"}) {
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = id;
+        record->Name = id;
+        record->MenuRect = engine::GameObject::Create(id, menus->transform());
+        record->MenuRect->SetActive(false);
+        menus->Menus.push_back(record);
+    }
+    Frames(0.1f);
+    engine::GameObject* go = engine::GameObject::Create("ChestsButton");
+    go->SetActive(false);
+    go->AddComponent<Quorvale::UI::UIButton>();
+    auto* button = go->AddComponent<TreasureMenuButton>();
+    button->MenuId = "Chests";
+    button->_menuToOpenOnForcePress = "ChestsShort";
+    go->SetActive(true);
+    EXPECT_EQ(button->MenuToOpenOnRegularPress(), "Chests");
+
+    struct Case {
+        TreasureMenuButton::ForcePress press;
+        const char* opens;
+    };
+    for (const Case& c : {Case{TreasureMenuButton::ForcePress::Hard, "ChestsShort"},
+                          Case{TreasureMenuButton::ForcePress::None, "Chests"},
+                          Case{TreasureMenuButton::ForcePress::Light, "ChestsShort"}}) {
+        button->OnForceTouch(c.press);
+        Frames(0.1f);
+        EXPECT_EQ(menus->CurrentMenuName(), c.opens) << static_cast<int>(c.press);
+    }
+
+    // As a close button it closes the firm press's menu when that one is in front.
+    button->Type = TreasureMenuButton::ButtonType::CloseMenu;
+    button->MenuId = "Chests";
+    go->GetComponent<Quorvale::UI::UIButton>()->onClick.Invoke();
+    Frames(0.1f);
+    EXPECT_NE(menus->CurrentMenuName(), "ChestsShort");
+    EXPECT_FALSE(menus->Menus[1]->MenuRect->activeSelf()) << "the short menu is closed";
 }
 
 }  // namespace
