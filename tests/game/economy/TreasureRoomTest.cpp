@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -106,6 +107,19 @@ TEST_F(TreasureRoomTest, TheTimelineDropsTheChestDealsTheCardsAndOffersOpenAll) 
     }
     EXPECT_EQ(room->CurrentTreasureId(), "Rare");
     EXPECT_EQ(done, 0) << "the room waits for the player";
+}
+
+TEST_F(TreasureRoomTest, ThePreviewDealsFourBlankCardsOfTheDefaultChest) {
+    int done = 0;
+    OpenTreasureAnimation* room = Show({Chest("Rare", 2)}, done);
+    ASSERT_NE(room, nullptr);
+    room->Debug_PlayOpenTreasure();
+    EXPECT_EQ(room->Cards().size(), 4u);
+    EXPECT_TRUE(room->CurrentTreasureId().empty());
+    ASSERT_NE(room->TreasureModel(), nullptr);
+    Frames(3.5f);
+    EXPECT_EQ(Dealt(*room), 4) << "the timeline runs as for a real chest";
+    EXPECT_NE(engine::Object::FindObjectOfType<engine::EventSystem>(), nullptr);
 }
 
 TEST_F(TreasureRoomTest, CardsOpenByTapsOrAllAtOnceAndEachOpensOnce) {
