@@ -82,6 +82,7 @@ void GameStaticState::Reset() {
     ChristmasTreePage::OnClaimChristmasReward.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
     Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = {};
+    Quorvale::GamerServices::DailyReward::DailyRewardMediator::Clock = {};
     CurrencyUI::ResetForTests();
     Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
     PaymentInfo::StoreService = {};
