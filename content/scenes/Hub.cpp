@@ -8,6 +8,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Chests/ChestMenus.h"
 #include "content/prefabs/UI/Goods.h"
+#include "content/prefabs/UI/PlayerStats.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/DailyRewards.h"
@@ -298,6 +299,8 @@ void BuildHubEssentials(engine::Scene) {
         ->AddComponent<PlayEndless>();
     // The cargo aboard, between the two ways out.
     Goods::AddCargoHold(*main, {0, -420});
+    // The ship's hull, crew and cargo, along the top.
+    PlayerStats::Place(main->transform(), {0, 470});
     // The settings (steering layout, camera control), over the harbour.
     auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},
                                 "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})

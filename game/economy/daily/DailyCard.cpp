@@ -29,7 +29,8 @@ void DailyCard::RemapReferences(const engine::CloneMap& map) {
 }
 
 void DailyCard::OnEnable() {
-    if (auto* button = CurrentButton.Get()) button->onClick.AddListener(this, &DailyCard::ButtonClick);
+    if (auto* button = CurrentButton.Get())
+        button->onClick.AddListener(this, &DailyCard::ButtonClick);
 }
 
 void DailyCard::OnDisable() {
