@@ -20,9 +20,8 @@ void PlayerStats::Place(engine::Transform* parent, engine::Vector2 position) {
                                   {{0.9f, 0.7f, 0.15f, 1}, 0.5f},
                                   {{0.25f, 0.7f, 0.25f, 1}, 1.0f}});
     auto bar = [&](const char* name, const char* label, float x) {
-        engine::Text* text =
-            ui::TextBox((std::string(name) + "Label").c_str(), strip->transform(), {x, 14},
-                        {240, 30}, 24, label);
+        engine::Text* text = ui::TextBox((std::string(name) + "Label").c_str(), strip->transform(),
+                                         {x, 14}, {240, 30}, 24, label);
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
         text->SetRaycastTarget(false);
         engine::Image* track = ui::Panel((std::string(name) + "Track").c_str(), strip->transform(),
