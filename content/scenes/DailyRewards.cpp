@@ -41,13 +41,7 @@ using Quorvale::DailyReward::DailyRewardsScrollItem;
 
 constexpr float kCardStep = 180.0f;  // the row's element size
 
-engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
-                    engine::Vector2 size, int fontSize, const char* text = "") {
-    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using ui::Label;
 
 // A day card: day, icon, amount and name, the claim mark while collectable, the cross once
 // collected, and the glows.
@@ -99,12 +93,7 @@ void Card(GameObject& root, bool milestone) {
 
 Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
                                engine::Vector2 size, const char* label, engine::Color colour) {
-    GameObject* go = ui::Box(name, parent, at, size);
-    go->AddComponent<engine::Image>()->SetColor(colour);
-    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
-    button->rect = go->GetComponent<engine::RectTransform>();
-    Label("Label", go->transform(), {0, 0}, size, 36, label);
-    return button;
+    return ui::LabelledButton(name, parent, at, size, label, colour, 36);
 }
 
 GameObject* Menu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, const char* id,
@@ -112,11 +101,7 @@ GameObject* Menu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, co
     GameObject* menu = ui::Box(id, canvas, {0, 0}, size);
     menu->SetActive(false);
     menu->AddComponent<engine::Image>()->SetColor({0.06f, 0.1f, 0.16f, 0.95f});
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = menu;
-    menus.Menus.push_back(record);
+    ui::AddMenu(menus, menu, id);
     return menu;
 }
 

@@ -183,16 +183,7 @@ void BuildHub(engine::Scene) {
     town->SetActive(true);
 }
 
-std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager& menus, GameObject* root,
-                                                const char* id) {
-    root->SetName(id);
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = root;
-    menus.Menus.push_back(record);
-    return record;
-}
+using ui::AddMenu;
 
 const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({1100, 620});

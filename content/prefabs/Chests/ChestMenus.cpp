@@ -153,15 +153,8 @@ namespace {
 
 Quorvale::UI::MenuInfo& AddMenu(Quorvale::UI::MenuManager& manager, engine::Transform* parent,
                                 const char* templateId, const char* id) {
-    engine::GameObject* menu =
-        engine::Object::Instantiate(engine::Templates::Find(templateId), parent);
-    menu->SetName(id);
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = menu;
-    manager.Menus.push_back(record);
-    return *record;
+    return *ui::AddMenu(
+        manager, engine::Object::Instantiate(engine::Templates::Find(templateId), parent), id);
 }
 
 }  // namespace

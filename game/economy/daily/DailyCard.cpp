@@ -6,19 +6,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/screen/ReplaceTextAfterLocalisation.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::UI {
-
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
-}  // namespace
 
 void DailyCard::RemapReferences(const engine::CloneMap& map) {
     UnlockedCard = map.Remap(UnlockedCard);
@@ -45,12 +36,13 @@ void DailyCard::SetPageText() {
 void DailyCard::SetPageText(const PageExpressionInfo& info) {
     engine::Text* text = info.PageText.Get();
     if (!text) return;
-    std::string value = info.PageExpression;
-    ReplaceAll(value, "{Titel}", Titel);
-    ReplaceAll(value, "{CardNumber}", std::to_string(CardNumber));
-    ReplaceAll(value, "{Ammount}", std::to_string(Ammount));
-    ReplaceAll(value, "{Localise}",
-               engine::LocalizationManager::GetTranslation("Daily Rewards/Day Button"));
+    using Replace = ReplaceTextAfterLocalisation;
+    std::string value = Replace::ReplaceAll(info.PageExpression, "{Titel}", Titel);
+    value = Replace::ReplaceAll(value, "{CardNumber}", std::to_string(CardNumber));
+    value = Replace::ReplaceAll(value, "{Ammount}", std::to_string(Ammount));
+    value = Replace::ReplaceAll(
+        value, "{Localise}",
+        engine::LocalizationManager::GetTranslation("Daily Rewards/Day Button"));
     text->SetText(value);
 }
 
