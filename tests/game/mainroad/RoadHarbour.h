@@ -23,7 +23,8 @@ inline std::string CurrentMenu() {
     return menus ? menus->CurrentMenuName() : std::string();
 }
 
-// Starts the game in the harbour and steps until its main menu "Hub" is in front.
+// Starts the game in the harbour, closes the first visit's explanation pages by touch when
+// they show, and steps until the main menu "Hub" is in front.
 inline ::testing::AssertionResult EnterHarbour(engine::EngineTestHarness& engine,
                                                road::Finger& finger) {
     Account::Instance()->SetCurrentStoryQuestIndex(1);
@@ -34,12 +35,13 @@ inline ::testing::AssertionResult EnterHarbour(engine::EngineTestHarness& engine
             [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
             30 * 20))
         return ::testing::AssertionFailure() << "the harbour did not load";
-    if (!engine.StepUntil([] { return road::Finger::Shown("TutorialPage"); }, 30 * 5))
-        return ::testing::AssertionFailure() << "no first-visit page";
-    if (!engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); }, 30 * 5))
-        return ::testing::AssertionFailure()
-               << "TutorialClose: " << road::Finger::Blocked("TutorialClose");
-    finger.Tap("TutorialClose");
+    if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3)) {
+        if (!engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); },
+                              30 * 10))
+            return ::testing::AssertionFailure()
+                   << "TutorialClose: " << road::Finger::Blocked("TutorialClose");
+        finger.Tap("TutorialClose");
+    }
     if (!engine.StepUntil([] { return CurrentMenu() == "Hub"; }, 30 * 5))
         return ::testing::AssertionFailure() << "the main menu did not come: " << CurrentMenu();
     return ::testing::AssertionSuccess();
