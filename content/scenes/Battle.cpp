@@ -230,9 +230,7 @@ protected:
                 StartBattle();
             });
     }
-    void OnDisable() override {
-        MissionMapEvents::OnStartCombatData.RemoveAll(this);
-    }
+    void OnDisable() override { MissionMapEvents::OnStartCombatData.RemoveAll(this); }
 
 private:
     std::shared_ptr<MissionMap::EnemyShipData> arrivedWith_;

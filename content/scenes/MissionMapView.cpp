@@ -159,8 +159,8 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
                                      {0.1f, 0.15f, 0.25f, 0.85f});
     GameObject* area = ui::Box("Fill Area", track->transform(), {0.0f, 0.0f}, {0.0f, 0.0f});
     FullScreen(*area);
-    engine::Image* fill =
-        ui::Panel("SpeedFill", area->transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.9f, 0.75f, 0.3f, 1.0f});
+    engine::Image* fill = ui::Panel("SpeedFill", area->transform(), {0.0f, 0.0f}, {0.0f, 0.0f},
+                                    {0.9f, 0.75f, 0.3f, 1.0f});
     fill->SetRaycastTarget(false);
     auto* fillRect = fill->GetComponent<engine::RectTransform>();
     fillRect->SetAnchorMin({0.0f, 0.0f});

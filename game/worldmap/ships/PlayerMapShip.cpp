@@ -19,8 +19,8 @@
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/presentation/audio/AudioManager.h"
-#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -81,11 +81,9 @@ void PlayerMapShip::Awake() {
         mapLocationsList.emplace_back(icon);
     }
     if (MapIconManager* registry = MapIconManager::Existing()) {
-        registry->GetMapIcon([this](engine::Transform* icon,
-                                    std::shared_ptr<DatabaseFields::Location> record,
-                                    engine::Vector2 offset) {
-            OnRegisterMapIcon(icon, std::move(record), offset);
-        });
+        registry->GetMapIcon(
+            [this](engine::Transform* icon, std::shared_ptr<DatabaseFields::Location> record,
+                   engine::Vector2 offset) { OnRegisterMapIcon(icon, std::move(record), offset); });
     }
     touchCount = 0;
 
@@ -146,8 +144,9 @@ void PlayerMapShip::Start() {
     MapLocationSaveData& saved = PlayerData::MapLocationSaveData;
     saved.CheckLocation();
     if (saved.MissionMapState != ::MissionMapState::None) {
-        transform()->SetPositionAndRotation(saved.Position,
-                                            engine::Quaternion::Euler(saved.Rotation.x, saved.Rotation.y, saved.Rotation.z));
+        transform()->SetPositionAndRotation(
+            saved.Position,
+            engine::Quaternion::Euler(saved.Rotation.x, saved.Rotation.y, saved.Rotation.z));
     } else if (DefaultLocation) {
         transform()->SetPositionAndRotation(DefaultLocation->position(),
                                             DefaultLocation->rotation());
@@ -490,8 +489,9 @@ void PlayerMapShip::MapReleased(Vector3 screenPoint) {
         (water - transform()->position()).SqrMagnitude() < SHIP_CLICK_DISTANCE) {
         if (!dragStarted) {
             const int location = NearestLocation(water);
-            MapIcon* icon =
-                location >= 0 ? mapLocationsList[static_cast<std::size_t>(location)].Get() : nullptr;
+            MapIcon* icon = location >= 0
+                                ? mapLocationsList[static_cast<std::size_t>(location)].Get()
+                                : nullptr;
             // Treasures are entered from here too; they come with the treasure spots.
             if (auto* mission = dynamic_cast<SettlementMissionMapLocation*>(icon)) {
                 mission->ForceEnterLocation();
@@ -505,8 +505,8 @@ void PlayerMapShip::MapReleased(Vector3 screenPoint) {
     if (!dragStarted) {
         Vector3 at;
         engine::Transform* enemy = nullptr;
-        const bool handled = NearestLocation(water) >= 0 ||
-                             (CastRay(screenPoint, EnemyLayer, at, &enemy) && enemy);
+        const bool handled =
+            NearestLocation(water) >= 0 || (CastRay(screenPoint, EnemyLayer, at, &enemy) && enemy);
         if (!handled) SailTo(water);
     }
     touchStartedOnPlayer = false;
@@ -617,8 +617,7 @@ void PlayerMapShip::OnPortClicked() {
 }
 
 void PlayerMapShip::OnRegisterMapIcon(engine::Transform* icon,
-                                      std::shared_ptr<DatabaseFields::Location>,
-                                      engine::Vector2) {
+                                      std::shared_ptr<DatabaseFields::Location>, engine::Vector2) {
     MapIcon* place = icon ? icon->GetComponent<MapIcon>() : nullptr;
     if (!place) return;
     for (const auto& entry : mapLocationsList) {
@@ -666,8 +665,8 @@ void PlayerMapShip::DrawRoute() {
         pathPoints.push_back({corners[i].x, 0.0f, corners[i].z});
     }
     std::reverse(pathPoints.begin(), pathPoints.end());
-    const bool moving = navigator && navigator->enabled() &&
-                        navigator->desiredVelocity().SqrMagnitude() > 0.0f;
+    const bool moving =
+        navigator && navigator->enabled() && navigator->desiredVelocity().SqrMagnitude() > 0.0f;
     const bool shown = !pathPoints.empty() && (paused || moving);
     if (shown) {
         if (route) route->SetPositions(pathPoints);
@@ -684,12 +683,14 @@ void PlayerMapShip::OnCameraZoom(float zoom) {
     }
     lineTiling = {engine::Mathf::Lerp(PATH_TILING_MIN, PATH_TILING_MAX, zoom), 1.0f};
     const float scale = engine::Mathf::Lerp(TARGET_SCALE_MIN, TARGET_SCALE_MAX, zoom);
-    if (engine::Transform* marker = targetSprite.Get()) marker->SetLocalScale({scale, scale, scale});
+    if (engine::Transform* marker = targetSprite.Get())
+        marker->SetLocalScale({scale, scale, scale});
 }
 
 // ---- menus ----
 
-Quorvale::UI::MenuInfo* PlayerMapShip::OpenMenu(const std::string& id, const std::shared_ptr<::ShopData>& data) {
+Quorvale::UI::MenuInfo* PlayerMapShip::OpenMenu(const std::string& id,
+                                                const std::shared_ptr<::ShopData>& data) {
     auto* menus = Quorvale::UI::MenuManager::Instance();
     if (!menus) return nullptr;
     // The settlement pages that take the building's data come with the settlement menu.

@@ -67,7 +67,7 @@ public:
     float MinLineDist = 1.0f;  // squared; later corners closer than this are not drawn
     engine::Color lineColor{1.0f, 1.0f, 1.0f, 1.0f};       // route without a locked target
     engine::Color lineEnemyColor{1.0f, 0.3f, 0.2f, 1.0f};  // route with a locked target
-    engine::Ref<engine::Transform> DefaultLocation;  // start pose without a saved one
+    engine::Ref<engine::Transform> DefaultLocation;        // start pose without a saved one
     std::shared_ptr<engine::AudioClip> EnemyAttackSound;
     engine::Ref<engine::Transform> lockedTransform;  // an enemy's root or a location
     bool lockedTarget = false;
@@ -89,8 +89,8 @@ public:
     bool touchStartedOnPlayer = false;
     bool dragStarted = false;
     int touchCount = 0;
-    int WaterLayer = 0;  // layer mask of the sea
-    int EnemyLayer = 0;  // layer mask of the map's enemies
+    int WaterLayer = 0;           // layer mask of the sea
+    int EnemyLayer = 0;           // layer mask of the map's enemies
     engine::Template compagnion;  // object with an AllyMapShip
     bool enemyAttackDelay = false;
     std::vector<engine::Ref<engine::Transform>> persuingEnemies;
@@ -112,7 +112,8 @@ public:
     virtual void SpawnCompagnions();
     void PlayEnemyAttackSound();
     // Opens the menu `id`, handing `data` to every part of it that takes a building's data.
-    Quorvale::UI::MenuInfo* OpenMenu(const std::string& id, const std::shared_ptr<::ShopData>& data);
+    Quorvale::UI::MenuInfo* OpenMenu(const std::string& id,
+                                     const std::shared_ptr<::ShopData>& data);
     // Heads for `place` (none: for no place), as a tap on it does.
     void SetDestination(MapIcon* place);
     MapIcon* Destination() const;

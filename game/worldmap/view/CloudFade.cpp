@@ -29,5 +29,6 @@ void CloudFade::OnDisable() {
 void CloudFade::OnCameraZoom(float zoom) {
     const float alpha = alphaCurve.Evaluate(zoom) * baseAlpha;
     if (cloudMaterial) cloudMaterial->SetFloat(CLOUD_ALPHA_PROPERTY, alpha);
-    if (engine::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetEnabled(alpha > kShownAlpha);
+    if (engine::MeshRenderer* renderer = meshRenderer.Get())
+        renderer->SetEnabled(alpha > kShownAlpha);
 }

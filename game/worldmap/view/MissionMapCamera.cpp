@@ -84,8 +84,8 @@ void MissionMapCamera::Awake() {
 void MissionMapCamera::OnEnable() {
     MissionMapEvents::OnMapPinch.Add(this, &MissionMapCamera::OnMapPinch);
     MissionMapEvents::OnCameraDrag.Add(this, &MissionMapCamera::OnCameraDrag);
-    MissionMapEvents::OnRequestCameraTargetType.Add(
-        this, [this] { return OnRequestCameraTargetType(); });
+    MissionMapEvents::OnRequestCameraTargetType.Add(this,
+                                                    [this] { return OnRequestCameraTargetType(); });
     MissionMapEvents::OnPlayerClicked.Add(this, &MissionMapCamera::OnPlayerClicked);
     MissionMapEvents::OnCameraMoveToTarget.Add(
         this, [this](engine::Transform* target, std::function<void()> onComplete) {
@@ -219,8 +219,10 @@ void MissionMapCamera::OnCameraDrag(Vector3, Vector3 dragDelta) {
     const float vx = dragDelta.x / std::max(width, 1.0f);
     const float vy = dragDelta.y / std::max(height, 1.0f);
     const float s = DragSpeedCurve.Evaluate(Zoom(Fov())) * BASE_ZOOM_DRAG_VALUE;
-    dragFactor.x = Mathf::Clamp(dragFactor.x - s * vx * DRAGMULTIPLIER, -s * DRAG_MAX, s * DRAG_MAX);
-    dragFactor.z = Mathf::Clamp(dragFactor.z - s * vy * DRAGMULTIPLIER, -s * DRAG_MAX, s * DRAG_MAX);
+    dragFactor.x =
+        Mathf::Clamp(dragFactor.x - s * vx * DRAGMULTIPLIER, -s * DRAG_MAX, s * DRAG_MAX);
+    dragFactor.z =
+        Mathf::Clamp(dragFactor.z - s * vy * DRAGMULTIPLIER, -s * DRAG_MAX, s * DRAG_MAX);
     dragFactor.y = 0.0f;
 }
 
@@ -243,8 +245,8 @@ void MissionMapCamera::MissionMapEvents_OnSetCameraTarget(::CameraTarget mode) {
 
 void MissionMapCamera::StartFlight(std::function<void()> onComplete) {
     const engine::Ref<MissionMapCamera> self(this);
-    engine::tween::Tween flight = engine::tween::Tweens::Float(
-        0.0f, 1.0f, FLIGHT_DURATION, [self](float value) {
+    engine::tween::Tween flight =
+        engine::tween::Tweens::Float(0.0f, 1.0f, FLIGHT_DURATION, [self](float value) {
             if (MissionMapCamera* camera = self.Get()) camera->MoveCamera(value);
         });
     flight.SetEase(engine::tween::Ease::InCubic).SetUpdate(true).SetTarget(this);
@@ -303,8 +305,8 @@ void MissionMapCamera::MoveToTarget(engine::Transform* target,
         return;
     }
     const float from = Fov();
-    engine::tween::Tween fov = engine::tween::Tweens::Float(
-        from, settings->Fov_Min, FOV_DURATION, [self](float value) {
+    engine::tween::Tween fov =
+        engine::tween::Tweens::Float(from, settings->Fov_Min, FOV_DURATION, [self](float value) {
             MissionMapCamera* camera = self.Get();
             if (!camera) return;
             camera->SetFov(value);
@@ -320,7 +322,8 @@ void MissionMapCamera::MoveCamera(float value) {
     if (!moveTarget) return;
     const Vector3 at = transform()->position();
     const Vector3 goal = moveTarget->position() + lerpedOffset;
-    transform()->SetPosition({Mathf::Lerp(at.x, goal.x, value), at.y, Mathf::Lerp(at.z, goal.z, value)});
+    transform()->SetPosition(
+        {Mathf::Lerp(at.x, goal.x, value), at.y, Mathf::Lerp(at.z, goal.z, value)});
     targetPos.x = goal.x;
     targetPos.z = goal.z;
 }

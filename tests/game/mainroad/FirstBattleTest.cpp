@@ -36,6 +36,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -65,7 +66,6 @@
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
-#include "engine/render/Camera.h"
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 
@@ -160,11 +160,10 @@ TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattl
         ASSERT_NE(camera, nullptr) << "the map has its camera";
         if (MissionMap::MapShip* target = nearest()) {
             const Vector3 on = camera->WorldToScreenPoint(target->transform()->position());
-            const bool onScreen = on.z > 0.0f && on.x > 40.0f && on.x < 1240.0f && on.y > 40.0f &&
-                                  on.y < 680.0f;
+            const bool onScreen =
+                on.z > 0.0f && on.x > 40.0f && on.x < 1240.0f && on.y > 40.0f && on.y < 680.0f;
             if (onScreen) {
-                if (player->lockedTransform.Get() != target->transform() &&
-                    tap({on.x, on.y}))
+                if (player->lockedTransform.Get() != target->transform() && tap({on.x, on.y}))
                     ++tapsOnShips;
             } else if (!player->targetSet()) {
                 // The sea between the ship and the roaming ship, near the screen's edge.
@@ -208,8 +207,8 @@ TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattl
     bool won = false;
     for (int frame = 0; frame < 30 * 90 && !won; ++frame) {
         for (Enemy* e : Afloat())
-            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball,
-                                    e->transform()->position(), nullptr, nullptr);
+            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, e->transform()->position(),
+                                    nullptr, nullptr);
         won = Shown("NormalClaim") || Shown("TransferAll");
         if (!won) engine.Step();
     }

@@ -254,11 +254,13 @@ TEST_F(MapCameraTest, PinchesStayBetween25And90AndDragsFreeTheCameraOnce) {
         float spread;  // pixels each finger moves outwards this frame (negative: inwards)
         float fov;
     };
-    for (const Pinch& p : {Pinch{"spreading far", 300.0f, 25.0f}, Pinch{"closing far", -300.0f, 90.0f}}) {
+    for (const Pinch& p :
+         {Pinch{"spreading far", 300.0f, 25.0f}, Pinch{"closing far", -300.0f, 90.0f}}) {
         SCOPED_TRACE(p.name);
         for (int i = 0; i < 10; ++i) {
-            MissionMapEvents::MapPinch(Finger({640.0f - 200.0f - p.spread, 360.0f}, {-p.spread, 0.0f}),
-                                       Finger({640.0f + 200.0f + p.spread, 360.0f}, {p.spread, 0.0f}));
+            MissionMapEvents::MapPinch(
+                Finger({640.0f - 200.0f - p.spread, 360.0f}, {-p.spread, 0.0f}),
+                Finger({640.0f + 200.0f + p.spread, 360.0f}, {p.spread, 0.0f}));
             engine.Step();
         }
         EXPECT_FLOAT_EQ(camera->fovTarget, p.fov);
@@ -317,7 +319,8 @@ TEST_F(MapCameraTest, TheSliderPausesOnceResumesOnceAndRestoresTheScale) {
     slider->SetMaxValue(2.0f);
     go->AddComponent<TimeSlider>()->slider = slider;
     go->SetActive(true);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), engine::PlayerPrefs::GetFloat(TimeSlider::kPrefKey, 1.0f));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(),
+                    engine::PlayerPrefs::GetFloat(TimeSlider::kPrefKey, 1.0f));
     for (float v : {0.0f, 0.0f, 1.5f, 2.0f, 0.0f, 0.5f}) slider->SetValue(v);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false, true, false}));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
