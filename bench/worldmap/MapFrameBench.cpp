@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/worldmap/RoamingFleet.h"
 #include "content/prefabs/MissionMap/MapShips.h"
 #include "content/scenes/MapTestSea.h"
 #include "content/scenes/MissionMapView.h"
@@ -25,7 +26,6 @@
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/view/MissionMapCamera.h"
-#include "bench/worldmap/RoamingFleet.h"
 
 using engine::Vector3;
 

@@ -23,11 +23,13 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapLocation.h"
+#include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/view/MissionMapCamera.h"
@@ -202,6 +204,46 @@ TEST_F(PlayerMapShipTest, HuntersComeBeforeATappedEnemyAndAGoneConvoyEndsItsEnga
     EXPECT_FALSE(player->inPersuit);
 }
 
+TEST_F(PlayerMapShipTest, AChasedEnemyThatDespawnsLeavesTheShipStopped) {
+    MapShip* enemy = Enemy(300.0f);
+    engine.Step(2);
+    player->SetEnemyTarget(enemy->transform());
+    engine.Step(2);
+    ASSERT_TRUE(player->targetSet());
+    // Its arrival: it becomes inactive and shrinks away.
+    MissionMapEvents::ShipBecameInactive(enemy->transform());
+    EXPECT_FALSE(player->lockedTarget);
+    EXPECT_FALSE(player->targetSet());
+    EXPECT_FALSE(player->agent()->enabled()) << "no destination: the ship stops";
+}
+
+TEST_F(PlayerMapShipTest, EachBarShowsOnlyForItsIconWhileItFills) {
+    auto* timer = engine::GameObject::Create("Bars")->AddComponent<MissionMap::CombatTimer>();
+    engine::GameObject* combat = engine::GameObject::Create("CombatBar");
+    engine::GameObject* merchant = engine::GameObject::Create("MerchantBar");
+    auto* fill = combat->AddComponent<engine::Image>();
+    timer->SetEnabled(false);
+    timer->CombatTimerObjects = {{IconType::Combat, combat, fill},
+                                 {IconType::TravellingMerchant, merchant, nullptr}};
+    timer->SetEnabled(true);
+    EXPECT_FALSE(combat->activeSelf()) << "hidden when enabled";
+    EXPECT_FALSE(merchant->activeSelf());
+    struct Case {
+        float fraction;
+        IconType icon;
+        bool combatShown, merchantShown;
+    };
+    for (const Case& c : {Case{0.4f, IconType::Combat, true, false},
+                          Case{0.7f, IconType::TravellingMerchant, false, true},
+                          Case{0.0f, IconType::TravellingMerchant, false, false},
+                          Case{0.5f, IconType::None, false, false}}) {
+        MissionMapEvents::UpdateCombatTimer(c.fraction, c.icon);
+        EXPECT_EQ(combat->activeSelf(), c.combatShown) << c.fraction;
+        EXPECT_EQ(merchant->activeSelf(), c.merchantShown) << c.fraction;
+    }
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.4f);
+}
+
 TEST_F(PlayerMapShipTest, ZoomScalesTheRouteAndTheHarbourButtonSailsToTheLastHub) {
     MissionMapEvents::CameraZoom(0.5f);
     EXPECT_FLOAT_EQ(player->line->startWidth(), 2.0f);
@@ -278,6 +320,19 @@ TEST_F(MapCameraTest, PinchesStayBetween25And90AndDragsFreeTheCameraOnce) {
     MissionMapEvents::PlayerClicked();
     EXPECT_EQ(camera->CameraTarget, CameraTarget::Player);
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(MapCameraTest, NearTheMapsEdgeTheCameraStopsFollowingTheShip) {
+    ASSERT_NE(camera, nullptr);
+    player->transform()->SetPosition({480.0f, 0.0f, 0.0f});
+    engine.Step(3);
+    const float limit = camera->lerpedOffset.x + camera->mapLimits.x;
+    EXPECT_LT(limit, 480.0f) << "the rectangle at this zoom ends before the ship";
+    EXPECT_FLOAT_EQ(camera->transform()->position().x, limit);
+    player->transform()->SetPosition({100.0f, 0.0f, 0.0f});
+    engine.Step(3);
+    EXPECT_FLOAT_EQ(camera->transform()->position().x, 100.0f + camera->lerpedOffset.x)
+        << "inside it, the camera follows again";
 }
 
 TEST_F(MapCameraTest, AFlightToWhereItRestsEndsAtOnceAndAGoneCallerIsNeverCalled) {
