@@ -20,15 +20,20 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/damage/HealthModifierSaveData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapLocation.h"
+#include "game/worldmap/ships/AllyMapShip.h"
 #include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
@@ -57,6 +62,7 @@ protected:
         engine.Step(2);
         // It holds its place: the distances of a case are the ones it sets.
         player->agent()->SetSpeed(0.0f);
+        player->body()->SetIsKinematic(true);
         MissionMapEvents::OnUpdateCombatTimer.Add(this, [this](float f, IconType icon) {
             bar = f;
             barIcon = icon;
@@ -81,6 +87,7 @@ protected:
         auto* ship = go->GetComponent<MapShip>();
         ship->ShipData = std::make_shared<MissionMap::EnemyShipData>();
         ship->SetShipActive(true);
+        ship->body()->SetIsKinematic(true);
         return ship;
     }
     void MoveTo(MapShip* ship, float distance) {
@@ -149,7 +156,9 @@ TEST_F(PlayerMapShipTest, AnEnemyThatStaysCloseLongEnoughStartsTheEncounter) {
         } else {
             Run(1.9f);
         }
-        EXPECT_EQ(started == enemy->transform(), c.encounter);
+        EXPECT_EQ(started == enemy->transform(), c.encounter)
+            << "the ships at " << player->transform()->position().z << " and "
+            << enemy->transform()->position().z;
         if (c.encounter) {
             EXPECT_EQ(PlayerData::CurrentEnemy, enemy->ShipData) << "the next battle's enemy";
             EXPECT_EQ(PlayerData::MapLocationSaveData.Position, player->transform()->position());
@@ -215,6 +224,25 @@ TEST_F(PlayerMapShipTest, AChasedEnemyThatDespawnsLeavesTheShipStopped) {
     EXPECT_FALSE(player->lockedTarget);
     EXPECT_FALSE(player->targetSet());
     EXPECT_FALSE(player->agent()->enabled()) << "no destination: the ship stops";
+}
+
+TEST_F(PlayerMapShipTest, CompanionsSailBesideTheShipAndASunkOneStaysAway) {
+    PlayerShipData* data = Account::Instance()->CurrentPlayerShipData();
+    ASSERT_NE(data, nullptr);
+    const std::vector<std::string> before = data->Companions;
+    data->Companions = {"El_Gigante", "El_Gigante"};
+    PlayerData::GetHealthSaveData()->GetCompanionHealth(1)->SetHealth(0.0f);
+    player->SpawnCompagnions();
+    data->Companions = before;
+    std::vector<MissionMap::AllyMapShip*> allies;
+    for (auto* ally : engine::Object::FindObjectsOfType<MissionMap::AllyMapShip>(true))
+        allies.push_back(ally);
+    ASSERT_EQ(allies.size(), 2u);
+    EXPECT_TRUE(allies[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(allies[1]->gameObject()->activeSelf()) << "its saved health is 0";
+    EXPECT_TRUE(allies[0]->shipMesh) << "its model is attached";
+    EXPECT_LT((allies[0]->transform()->position() - player->transform()->position()).Magnitude(),
+              30.0f);
 }
 
 TEST_F(PlayerMapShipTest, EachBarShowsOnlyForItsIconWhileItFills) {
