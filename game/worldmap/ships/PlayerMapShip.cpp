@@ -16,6 +16,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "game/hub/IMenuData.h"
+#include "game/hub/ShopData.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -492,7 +494,9 @@ void PlayerMapShip::MapReleased(Vector3 screenPoint) {
             MapIcon* icon = location >= 0
                                 ? mapLocationsList[static_cast<std::size_t>(location)].Get()
                                 : nullptr;
-            // Treasures are entered from here too; they come with the treasure spots.
+            // A treasure is entered from here too; that comes with Treasures and settlements:
+            // treasure spots and hunts, the treasure-map menu and rewards, the settlement menu,
+            // map animations and markers.
             if (auto* mission = dynamic_cast<SettlementMissionMapLocation*>(icon)) {
                 mission->ForceEnterLocation();
             }
@@ -689,12 +693,17 @@ void PlayerMapShip::OnCameraZoom(float zoom) {
 
 // ---- menus ----
 
-Quorvale::UI::MenuInfo* PlayerMapShip::OpenMenu(const std::string& id,
-                                                const std::shared_ptr<::ShopData>& data) {
+Quorvale::UI::MenuInfo* PlayerMapShip::OpenMenu(
+    const std::string& id, const std::shared_ptr<Quorvale::Hub::ShopData>& data) {
     auto* menus = Quorvale::UI::MenuManager::Instance();
     if (!menus) return nullptr;
-    // The settlement pages that take the building's data come with the settlement menu.
-    (void)data;
+    if (data) {
+        const std::shared_ptr<Quorvale::UI::MenuInfo> menu = menus->GetMenuInfo(id, true, true);
+        if (engine::GameObject* root = menu ? menu->MenuRect.Get() : nullptr) {
+            for (auto* part : root->GetComponentsInChildren<Quorvale::Hub::IMenuData>(true))
+                part->SetMenuData(data);
+        }
+    }
     return menus->OpenMenu(id, true, true);
 }
 

@@ -24,7 +24,9 @@ class MapIcon;
 namespace Quorvale::UI {
 class MenuInfo;
 }
+namespace Quorvale::Hub {
 class ShopData;
+}
 class TriggerObject;
 
 namespace MissionMap {
@@ -113,7 +115,7 @@ public:
     void PlayEnemyAttackSound();
     // Opens the menu `id`, handing `data` to every part of it that takes a building's data.
     Quorvale::UI::MenuInfo* OpenMenu(const std::string& id,
-                                     const std::shared_ptr<::ShopData>& data);
+                                     const std::shared_ptr<Quorvale::Hub::ShopData>& data);
     // Heads for `place` (none: for no place), as a tap on it does.
     void SetDestination(MapIcon* place);
     MapIcon* Destination() const;

@@ -3,6 +3,7 @@
 // map camera's zoom, drag and flights at time scale 0, and the speed slider.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
@@ -51,6 +54,8 @@ constexpr float kFrame = 1.0f / 30.0f;
 class PlayerMapShipTest : public ::testing::Test {
 protected:
     PlayerMapShipTest() {
+        // A data folder of its own: no other test program's profile or preferences reach it.
+        engine::Paths::SetDataDir(dataDir.path());
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         engine::RegisterNavModule();
@@ -77,6 +82,7 @@ protected:
         MissionMapCamera::ResetRegistry();
         PlayerData::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
+        engine::Paths::SetDataDir(previousDataDir);
     }
 
     // A roaming ship standing still `distance` units ahead of the player's ship.
@@ -95,6 +101,8 @@ protected:
     }
     void Run(float seconds) { engine.Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
+    const std::filesystem::path previousDataDir = engine::Paths::DataDir();
+    engine::TempFolder dataDir{"playermapship"};
     engine::EngineTestHarness engine{kFrame};
     PlayerMapShip* player = nullptr;
     float bar = -1.0f;
