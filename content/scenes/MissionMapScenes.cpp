@@ -11,6 +11,7 @@
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
 #include "content/scenes/MapParts.h"
+#include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Quaternion.h"
@@ -35,10 +36,8 @@
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/MissionMapPort.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
-#include "game/worldmap/ships/DummyMapPlayer.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
 
 namespace content {
 
@@ -165,15 +164,9 @@ void BuildMap(::MissionMapState state) {
                                                                         : ::CampaignMap::Default;
     holder->SetActive(true);
 
-    engine::GameObject* player = mapparts::PlayerShip(MissionMapScenes::kPlayer);
-    player->AddComponent<MissionMap::PlayerMapShip>();
-    const MapLocationSaveData& saved = PlayerData::MapLocationSaveData;
-    if (saved.MissionMapState == state) {
-        player->transform()->SetPositionAndRotation(saved.Position,
-                                                    engine::Quaternion::Euler(saved.Rotation));
-    } else {
-        player->transform()->SetPosition(MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));
-    }
+    MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,
+                                MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));
+    MissionMapView::PlaceCamera(MissionMapScenes::kHalfSize);
 }
 
 const engine::RegisterScene mainMap(MissionMapScenes::kMap,

@@ -28,12 +28,12 @@ namespace content {
 //   Gate       the gate to the other map with its spawn point "GateSpawn"
 //   MissionMap the controller (the roaming ships from "MissionMap/MapShip", the piles from
 //              "MissionMap/DeathPile", kMaxShips ships, kInitialShips at once), the ShipPool
-//   Player     the player's ship "PlayerMapShip" (the profile's current ship on layer
-//              "MapShip", a kinematic body and box hull, PlayerMapShip) at the saved map
-//              position of this map, else beside the port
+//   Player     the player's ship "PlayerMapShip" and the map's camera
+//              (content/scenes/MissionMapView.h): at the saved map position, else beside the
+//              port
 //
-// "MissionMapEssentials" (content/scenes/Battle.cpp) holds the map's screen: the port panel
-// and the stand-in of the encounter dialog.
+// "MissionMapEssentials" (content/scenes/Battle.cpp) holds the map's screen: the touch panel and
+// the map's controls (MissionMapView), the port panel and the stand-in of the encounter dialog.
 struct MissionMapScenes {
     static constexpr const char* kMap = "MissionMap";
     static constexpr const char* kWinterMap = "MissionMap_Christmas";
