@@ -91,6 +91,12 @@ std::function<void()> QuestRecord(const std::string& scene) {
     };
 }
 
+// The quest popup's text of a spot: "Quests/<name> Title" and "Quests/<name> Description".
+std::shared_ptr<CustomQuestUIInfo> QuestText(const std::string& name) {
+    const std::string key = "Quests/" + name;
+    return std::make_shared<CustomQuestUIInfo>(key + " Description", key + " Title");
+}
+
 std::vector<std::string> BattleSet(const std::string& scene) {
     const std::string sea = scene == "SettlementFortDefence" ? "Fort_Easy_A" : "Battlemap_Islands";
     return {sea, Battle::kEssentials, EndAnimations::kVictoryScene, EndAnimations::kDefeatScene,
@@ -123,9 +129,7 @@ void BuildMap(::MissionMapState state) {
         place->MenuName = "SettlementQuestMenu";
         place->Scenes = BattleSet(spot.scene);
         place->OnAccept = QuestRecord(spot.scene);
-        auto info = std::make_shared<CustomQuestUIInfo>();
-        info->TitleKey = std::string("Quests/") + spot.scene;
-        place->SetUIInfo(info);
+        place->SetUIInfo(QuestText(spot.scene));
     }
 
     engine::GameObject* kill = engine::GameObject::Create("KillSpots");
@@ -145,7 +149,7 @@ void BuildMap(::MissionMapState state) {
     gate->MissionMapScene =
         winter ? ::MissionMapState::MissionMap : ::MissionMapState::MissionMap_Christmas;
     gate->MenuName = "SettlementQuestMenu";
-    gate->SetUIInfo(std::make_shared<CustomQuestUIInfo>());
+    gate->SetUIInfo(QuestText("Gate"));
     // Where a ship coming from the other map's gate appears on this one.
     engine::GameObject* spawn = engine::GameObject::Create("GateSpawn", gate->transform());
     spawn->transform()->SetPosition(MissionMapScenes::kGate + Vector3(-80.0f, 0.0f, -80.0f));

@@ -39,7 +39,7 @@ void MapQuestMenuSpot::PlayerTriggerEnter() {
     if (!menus || MenuName.empty()) return;
     const std::shared_ptr<Quorvale::UI::MenuInfo> menu = menus->GetMenuInfo(MenuName, true, true);
     if (!menu || !menu->MenuRect) return;
-    ICustomQuestMenu* questMenu = menu->MenuRect->GetComponent<ICustomQuestMenu>();
+    CustomQuestUI* questMenu = menu->MenuRect->GetComponent<CustomQuestUI>();
     if (!questMenu) return;
     questMenu->SetQuestUIData(_UIInfo);
     menus->OpenMenu(MenuName, true, true);

@@ -18,6 +18,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/objectives/MissionEvents.h"
@@ -25,9 +26,11 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/story/CustomQuestUI.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
+#include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
@@ -105,6 +108,12 @@ protected:
             30 * 20);
     }
 
+    // The text the map's quest popup shows as its title ("" without a popup).
+    static std::string QuestPopupTitle() {
+        auto* popup = engine::Object::FindObjectOfType<CustomQuestUI>();
+        return popup && popup->Title ? popup->Title->text() : std::string();
+    }
+
     static bool Fail(const std::string& why) {
         ADD_FAILURE() << why;
         return false;
@@ -164,8 +173,11 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
         ASSERT_NE(location, nullptr);
         Enter(location);
         EXPECT_TRUE(location->isColliding());
-        // Standing in for the quest menu (it comes with the quest screens): the player accepts.
-        location->_UIInfo->OnAcceptMission.Invoke();
+        // The quest popup shows the spot's quest; the player accepts it.
+        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, 30))
+            << road::Finger::Blocked("Battle");
+        EXPECT_EQ(QuestPopupTitle(), location->_UIInfo->Title());
+        ASSERT_TRUE(finger.Tap("Battle"));
         const std::string scene = quest.scene;
         ASSERT_TRUE(engine.StepUntil(
             [&] {
@@ -180,6 +192,38 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
             std::find(std::begin(sinking), std::end(sinking), scene) != std::end(sinking);
         ASSERT_TRUE(WinAndSailBack(!bySinking));
     }
+}
+
+TEST_F(MapRoadTest, TheQuestPopupEscapesWithoutABattleAndTheGateSailsToTheOtherMap) {
+    ASSERT_TRUE(LoadMap());
+    auto* spot = engine::GameObject::Find("MissionRescue")->GetComponent<MapLocationCustomScenes>();
+    Enter(spot);
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Escape").empty(); }, 30))
+        << road::Finger::Blocked("Escape");
+    EXPECT_EQ(QuestPopupTitle(), "A MERCHANT IN NEED");
+    ASSERT_TRUE(finger.Tap("Escape"));
+    engine.Step(30);
+    EXPECT_FALSE(road::Finger::Shown("Battle")) << "the popup closed";
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
+
+    // The gate asks as well; accepting sails to the winter map, at the gate's spawn point.
+    auto* gate = engine::GameObject::Find("Gate")->GetComponent<MapLocationMissionMapSwitch>();
+    const Vector3 spawn = gate->ShipSpawnPoint->position();
+    Enter(gate);
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, 30))
+        << road::Finger::Blocked("Battle");
+    EXPECT_EQ(QuestPopupTitle(), "FAR WATERS");
+    ASSERT_TRUE(finger.Tap("Battle"));
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return Controller::Instance() &&
+                   engine::SceneManager::IsLoaded(content::MissionMapScenes::kWinterMap);
+        },
+        30 * 20));
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT((player->transform()->position() - spawn).Magnitude(), 1.0f);
 }
 
 TEST_F(MapRoadTest, ThePortAsksAndSailsHome) {
