@@ -7,13 +7,16 @@
 #include "content/prefabs/Battle/PickupMissions.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/MissionMap/MapShips.h"
+#include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/HubParts.h"
 #include "content/scenes/MapParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -24,6 +27,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/ShopData.h"
+#include "game/items/goods/ShipInventory.h"
+#include "game/items/goods/WarehouseInventory.h"
 #include "game/missions/kinds/SettlementKillQuestBehaviour.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
@@ -47,6 +53,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kIslandRadius = 80.0f;
+constexpr const char* kHavannaData = "hub/Havanna";  // the settlement's building data
 const Vector3 kIslands[] = {{-300.0f, 0.0f, 100.0f}, {300.0f, 0.0f, 150.0f}, {0.0f, 0.0f, -600.0f}};
 
 template <class T>
@@ -122,6 +129,7 @@ void BuildMap(::MissionMapState state) {
     auto* settlement = PlaceAt<MapLocation>("Havanna", MissionMapScenes::kSettlement);
     settlement->LocationType = ::LocationType::Settlement;
     settlement->LocationID = ::LocationID::Settlement_Havanna;
+    settlement->ShopData = engine::Resources::Load<Quorvale::Hub::ShopData>(kHavannaData);
 
     for (const MissionMapScenes::QuestSpot& spot : MissionMapScenes::kQuestSpots) {
         auto* place = PlaceAt<MapLocationCustomScenes>(spot.scene, spot.at);
@@ -199,8 +207,8 @@ engine::NavMeshSource MissionMapScenes::NavSource() {
 
 void MissionMapScenes::PlacePortPanel(engine::Transform* canvas) {
     engine::Image* panel =
-        ui::Panel("PortPanel", canvas, {0, 0}, {640, 320}, {0.08f, 0.12f, 0.2f, 0.92f});
-    ui::TextBox("PortQuestion", panel->transform(), {0, 70}, {600, 80}, 36, "SAIL TO PORT?")
+        ui::Panel("PortPanel", canvas, {0, 0}, {1200, 760}, {0.08f, 0.12f, 0.2f, 0.92f});
+    ui::TextBox("PortQuestion", panel->transform(), {0, 300}, {600, 80}, 36, "SAIL TO PORT?")
         ->SetRaycastTarget(false);
     auto* port = canvas->gameObject()->AddComponent<MissionMapPort>();
     port->MenuRoot = panel->gameObject();
@@ -216,10 +224,18 @@ void MissionMapScenes::PlacePortPanel(engine::Transform* canvas) {
             if (MissionMapPort* p = ref.Get()) yes ? p->OnMenuYes() : p->OnMenuNo();
         });
     };
-    button("PortYes", {-140, -70, 0}, "YES", true);
-    button("PortNo", {140, -70, 0}, "NO", false);
+    button("PortYes", {-380, -300, 0}, "YES", true);
+    button("PortNo", {380, -300, 0}, "NO", false);
     panel->gameObject()->SetActive(false);
-    canvas->gameObject()->AddComponent<PortUI>();
+
+    // The cargo and the warehouse, and the button that moves the whole cargo ashore.
+    const Goods::GoodsGrids grids = Goods::AddGoodsGrids(*panel->gameObject());
+    auto* goods = panel->gameObject()->AddComponent<PortUI>();
+    goods->ShipInventory = grids.ship;
+    goods->WarehouseInventory = grids.warehouse;
+    goods->ButtonTransferAll =
+        hub::MakeButton("PortTransferAll", panel->transform(), {0, -300}, {320, 90}, "TRANSFER ALL",
+                        {0.2f, 0.35f, 0.3f, 1.0f}, 30);
 }
 
 }  // namespace content

@@ -19,7 +19,8 @@ namespace content {
 //   Islands    round islands (kIslands), each an Island location
 //   Port       the harbour location "Port" (Hub, tagged "MissionMapPort") at kPort: the
 //              player's ship entering it opens the port panel
-//   Settlement the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement
+//   Settlement the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement, with
+//              its building data "hub/Havanna"
 //   QuestSpots one MapLocationCustomScenes per quest battle (kQuestSpots, named after the
 //              battle's scene): accepting its quest sets the least quest record and loads
 //              the battle with a sea, "Essentials" and the end animations
@@ -64,8 +65,9 @@ struct MissionMapScenes {
         {{-700.0f, 0.0f, 300.0f}, {700.0f, 0.0f, 100.0f}}};
 
     static engine::NavMeshSource NavSource();
-    // The port panel "PortPanel" (MissionMapPort with "PortYes" and "PortNo") and PortUI, on
-    // `canvas`.
+    // The port panel "PortPanel" (MissionMapPort with "PortYes" and "PortNo") on `canvas`, with
+    // its PortUI: the cargo and warehouse grids and "PortTransferAll", which moves the cargo
+    // into the warehouse.
     static void PlacePortPanel(engine::Transform* canvas);
 };
 

@@ -14,6 +14,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ads/VideoAdHandler.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
@@ -110,8 +111,8 @@ void MissionMap::OnEnable() {
         icons->OnRemoveMapIcon.Add(this, &MissionMap::OnRemoveMapIcon);
         iconsSubscribed_ = true;
     }
-    // The purchase analytics' location and the analytics screen come with the map's live
-    // operations.
+    Quorvale::Analytics::AnalyticsFacilitator::IAPLocation = "MissionMap";
+    Quorvale::Analytics::AnalyticsManager::CreateScreen("MissionMap");
 }
 
 void MissionMap::OnDisable() {
@@ -441,7 +442,8 @@ engine::Routine MissionMap::SpawnAllyShip() {
     }
 }
 
-void MissionMap::OnEnterSettlement(::LocationID location, std::shared_ptr<::ShopData>) {
+void MissionMap::OnEnterSettlement(::LocationID location,
+                                   std::shared_ptr<Quorvale::Hub::ShopData>) {
     if (!convoyQuest || location != convoyQuest->DeliveryLocation) return;
     ClearConvoy();
     if (std::shared_ptr<::QuestData> current = QuestManager::GetCurrentSettlementQuestData())

@@ -18,7 +18,9 @@
 #include "game/worldmap/TreasureID.h"
 
 class SettlementConvoyQuest;
+namespace Quorvale::Hub {
 class ShopData;
+}
 
 namespace MissionMap {
 
@@ -110,7 +112,7 @@ public:
     void OnDespawnPersuingEnemy() { --currentPersuingShips; }
     engine::Transform* OnRequestSettlementLocation(::LocationID location);
     void OnSpawnConvoyAttackers(std::shared_ptr<SettlementConvoyQuest> quest);
-    void OnEnterSettlement(::LocationID location, std::shared_ptr<::ShopData> shop);
+    void OnEnterSettlement(::LocationID location, std::shared_ptr<Quorvale::Hub::ShopData> shop);
     void OnAbandonConvoyQuest() { ClearConvoy(); }
     void OnRegisterMapIcon(engine::Transform* icon,
                            std::shared_ptr<DatabaseFields::Location> record,

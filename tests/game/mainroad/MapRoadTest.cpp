@@ -21,19 +21,26 @@
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
+#include "game/items/goods/Inventory.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/objectives/MissionEvents.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/story/CustomQuestUI.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
+#include "platform/firebase/IAnalytics.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -125,10 +132,29 @@ protected:
     road::Finger finger{script, engine};
 };
 
+// The analytics service's screen reports.
+class ScreenRecorder : public platform::firebase::IAnalytics {
+public:
+    std::vector<std::string> screens;
+    void SetAnalyticsCollectionEnabled(bool) override {}
+    void LogEvent(const std::string&, const std::vector<platform::firebase::Parameter>&) override {}
+    void SetCurrentScreen(const std::string&, const std::string& screenClass) override {
+        screens.push_back(screenClass);
+    }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+};
+
 TEST_F(MapRoadTest, TheMapFillsWithSailingShipsAndMarksTheRestartOnTheMap) {
     SecurePlayerPrefs::SetInt("LoadHub", 1);
+    auto analytics = std::make_shared<ScreenRecorder>();
+    Quorvale::Analytics::AnalyticsManager::SetService(analytics);
     ASSERT_TRUE(LoadMap());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("LoadHub", -1), 0);
+    EXPECT_EQ(Quorvale::Analytics::AnalyticsFacilitator::IAPLocation, "MissionMap");
+    EXPECT_NE(std::find(analytics->screens.begin(), analytics->screens.end(), "MissionMap"),
+              analytics->screens.end());
+    Quorvale::Analytics::AnalyticsManager::SetService(nullptr);
     Controller* map = Controller::Instance();
     EXPECT_GE(map->locationsList.size(), 10u) << "the port, the settlement, the spots, the gate";
     EXPECT_NE(engine::GameObject::FindWithTag(content::MissionMapScenes::kPortTag), nullptr);
@@ -226,13 +252,47 @@ TEST_F(MapRoadTest, TheQuestPopupEscapesWithoutABattleAndTheGateSailsToTheOtherM
     EXPECT_LT((player->transform()->position() - spawn).Magnitude(), 1.0f);
 }
 
-TEST_F(MapRoadTest, ThePortAsksAndSailsHome) {
+TEST_F(MapRoadTest, TheSettlementHandsItsBuildingDataToItsEvent) {
+    ASSERT_TRUE(LoadMap());
+    std::shared_ptr<Quorvale::Hub::ShopData> entered;
+    ::LocationID where = ::LocationID::None;
+    int token = 0;
+    MissionMapEvents::OnEnterSettlement.Add(
+        &token, [&](::LocationID id, std::shared_ptr<Quorvale::Hub::ShopData> data) {
+            where = id;
+            entered = std::move(data);
+        });
+    Enter(engine::GameObject::Find("Havanna")->GetComponent<MapLocation>());
+    MissionMapEvents::OnEnterSettlement.RemoveAll(&token);
+    EXPECT_EQ(where, ::LocationID::Settlement_Havanna);
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->BuildingType, ::BuildingType::Settlement);
+    const auto settlement = entered->GetAddon<Quorvale::Hub::SettlementAddon>();
+    ASSERT_NE(settlement, nullptr);
+    EXPECT_EQ(settlement->Location, ::LocationID::Settlement_Havanna);
+}
+
+TEST_F(MapRoadTest, ThePortMovesTheCargoAshoreAndSailsHome) {
+    Account* account = Account::Instance();
+    const float rum = 3.0f;
+    account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, rum)});
+    account->HubInventory.SetProperty({});
     ASSERT_TRUE(LoadMap());
     engine::GameObject* port = engine::GameObject::FindWithTag(content::MissionMapScenes::kPortTag);
     ASSERT_NE(port, nullptr);
     Enter(port->GetComponent<MapLocation>());
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("PortYes").empty(); }, 30 * 2))
         << road::Finger::Blocked("PortYes");
+    auto amount = [](const InventoryItemList& goods) {
+        float sum = 0.0f;
+        for (const auto& stack : goods)
+            if (stack && stack->Type == ItemType::Rum) sum += stack->Amount;
+        return sum;
+    };
+    ASSERT_TRUE(finger.Tap("PortTransferAll"));
+    engine.Step();
+    EXPECT_EQ(amount(account->HubInventory.HardSetProperty()), rum);
+    EXPECT_EQ(amount(account->ShipInventory.HardSetProperty()), 0.0f);
     ASSERT_TRUE(finger.Tap("PortYes"));
     EXPECT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
