@@ -7,6 +7,7 @@
 #include "content/prefabs/Battle/PickupMissions.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/MissionMap/MapShips.h"
+#include "content/prefabs/MissionMap/MapTreasures.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/Battle.h"
@@ -39,8 +40,10 @@
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/locations/MapLocationTitle.h"
 #include "game/worldmap/locations/MissionMapPort.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
+#include "game/worldmap/locations/StoryQuestLocations.h"
 #include "game/worldmap/ships/DummyMapPlayer.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -110,6 +113,32 @@ std::vector<std::string> BattleSet(const std::string& scene) {
             scene};
 }
 
+// The story quest's place, moved to the active story quest's spot (hidden without one), and
+// the sea's name.
+void PlaceStoryAndTreasureSpots() {
+    auto* story = PlaceAt<MapLocation>("StoryQuest", MissionMapScenes::kStorySpots[0]);
+    story->LocationType = ::LocationType::StoryQuest;
+    story->LocationID = ::LocationID::Story_Quest;
+    auto* places =
+        engine::GameObject::Create("StoryQuestLocations")->AddComponent<StoryQuestLocations>();
+    places->StoryQuestMapLocation = story;
+    for (int quest = static_cast<int>(::StoryQuestID::StoryQuest1);
+         quest <= static_cast<int>(::StoryQuestID::StoryQuest10); ++quest) {
+        engine::GameObject* spot = engine::GameObject::Create(
+            "StoryQuestSpot" + std::to_string(quest), places->transform());
+        spot->transform()->SetPosition(
+            MissionMapScenes::kStorySpots[static_cast<std::size_t>(quest) %
+                                          MissionMapScenes::kStorySpots.size()]);
+        places->StoryQuests.push_back({static_cast<::StoryQuestID>(quest),
+                                       engine::Ref<engine::Transform>(spot->transform())});
+    }
+    places->PlaceStoryQuest();
+
+    auto* title = PlaceAt<MapLocationTitle>("SeaTitle", {0.0f, 0.0f, 150.0f});
+    title->LocationID = ::LocationID::None;
+    title->Title = "General/Zeriv Bay";
+}
+
 void BuildMap(::MissionMapState state) {
     mapparts::Sea(MissionMapScenes::NavSource(), MissionMapScenes::kHalfSize);
 
@@ -164,6 +193,8 @@ void BuildMap(::MissionMapState state) {
     spawn->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 225.0f, 0.0f));
     gate->ShipSpawnPoint = spawn->transform();
 
+    PlaceStoryAndTreasureSpots();
+
     // The controller after the places: they have registered before its start.
     engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();
     engine::GameObject* holder = engine::GameObject::Create("MissionMap");
@@ -171,6 +202,12 @@ void BuildMap(::MissionMapState state) {
     auto* map = holder->AddComponent<MissionMap::MissionMap>();
     map->NpcShipTemplate = engine::Templates::Find(MapShips::kMapShip);
     map->DeathPileTemplate = engine::Templates::Find(MapShips::kDeathPile);
+    map->TreasureTemplate = engine::Templates::Find(MapTreasures::kTreasure);
+    for (const auto& [id, at] : MissionMapScenes::kTreasureSpots) {
+        engine::GameObject* spot = engine::GameObject::Create("TreasureSpot", holder->transform());
+        spot->transform()->SetPosition(at);
+        map->TreasureLocations.push_back({id, engine::Ref<engine::Transform>(spot->transform())});
+    }
     map->maxShips = MissionMapScenes::kMaxShips;
     map->initialShipSpawns = MissionMapScenes::kInitialShips;
     map->CampaignMap = state == ::MissionMapState::MissionMap_Christmas ? ::CampaignMap::Snow

@@ -23,6 +23,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/ships/DeathPile.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMapShipData.h"
@@ -89,9 +90,23 @@ void MissionMap::Awake() {
         }
     }
     lastSpawnIndex = -1;
-    // The treasures of the active treasure maps come with Treasures and settlements: treasure
-    // spots and hunts, the treasure-map menu and rewards, the settlement menu, map animations
-    // and markers.
+    PlaceTreasures();
+}
+
+void MissionMap::PlaceTreasures() {
+    Account* account = Account::Instance();
+    if (!TreasureTemplate || !account) return;
+    const Account::TreasureList& active = account->ActiveTreasureMaps.HardSetProperty();
+    for (auto id = active.rbegin(); id != active.rend(); ++id) {
+        const auto at =
+            std::find_if(TreasureLocations.begin(), TreasureLocations.end(),
+                         [&](const TreasureLocation& t) { return t.TreasureID == *id; });
+        if (at == TreasureLocations.end() || !at->Transform) continue;
+        engine::GameObject* go = engine::Object::Instantiate(
+            TreasureTemplate, at->Transform->position(), engine::Quaternion::Identity());
+        if (auto* treasure = go ? go->GetComponent<MapTreasure>() : nullptr)
+            treasure->TreasureID = *id;
+    }
 }
 
 void MissionMap::OnEnable() {
