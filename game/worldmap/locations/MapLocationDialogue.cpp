@@ -17,7 +17,8 @@ void MapLocationDialogue::PlayerTriggerEnter() {
     if (!TutorialChapterTemplate) return;
     engine::GameObject* go = engine::Object::Instantiate(TutorialChapterTemplate);
     if (!go) return;
-    go->SetActive(true);
+    // The chapter starts when its object becomes active: it hears its end before it starts.
+    go->SetActive(false);
     _tutorialChapter = go->GetComponent<TutorialChapter>();
     if (TutorialChapter* chapter = _tutorialChapter.Get()) {
         const engine::Ref<MapLocationDialogue> self(this);
@@ -25,6 +26,7 @@ void MapLocationDialogue::PlayerTriggerEnter() {
             if (MapLocationDialogue* spot = self.Get()) spot->TutorialChapterOnComplete();
         };
     }
+    go->SetActive(true);
 }
 
 void MapLocationDialogue::TutorialChapterOnComplete() {

@@ -20,6 +20,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/hub/ShopData.h"
@@ -29,6 +30,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/story/CustomQuestUI.h"
@@ -37,6 +39,7 @@
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
@@ -250,6 +253,46 @@ TEST_F(MapRoadTest, TheQuestPopupEscapesWithoutABattleAndTheGateSailsToTheOtherM
     engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
     ASSERT_NE(player, nullptr);
     EXPECT_LT((player->transform()->position() - spawn).Magnitude(), 1.0f);
+}
+
+TEST_F(MapRoadTest, TheMapPutsBackTheTreasuresAndFollowsTheStoryQuest) {
+    Account* account = Account::Instance();
+    // Treasure_5 has no spot on this map.
+    account->ActiveTreasureMaps.SetProperty({::TreasureID::Treasure_5, ::TreasureID::Treasure_2});
+    ASSERT_TRUE(LoadMap());
+    const auto treasures = engine::Object::FindObjectsOfType<MapTreasure>();
+    ASSERT_EQ(treasures.size(), 1u);
+    EXPECT_EQ(treasures[0]->TreasureID, ::TreasureID::Treasure_2);
+    const Vector3 spot = content::MissionMapScenes::kTreasureSpots[1].at;
+    EXPECT_LT((treasures[0]->transform()->position() - spot).Magnitude(), 1.0f);
+
+    // The story quest's place stands at the active story quest's spot, hidden for a
+    // reach-level quest.
+    engine::GameObject* place = nullptr;
+    for (MapLocation* location : engine::Object::FindObjectsOfType<MapLocation>(true))
+        if (location->LocationType == ::LocationType::StoryQuest) place = location->gameObject();
+    ASSERT_NE(place, nullptr);
+    const std::shared_ptr<Quest> before = QuestManager::StoryQuest;
+    struct Case {
+        ::QuestType type;
+        ::StoryQuestID id;
+        bool shown;
+    };
+    for (const Case& c : {Case{::QuestType::Kill, ::StoryQuestID::StoryQuest2, true},
+                          Case{::QuestType::ReachLevel, ::StoryQuestID::StoryQuest2, false},
+                          Case{::QuestType::Kill, ::StoryQuestID::StoryQuest1, true}}) {
+        auto data = std::make_shared<StoryQuestData>();
+        data->QuestType = c.type;
+        data->StoryQuestID = c.id;
+        QuestManager::StoryQuest = std::make_shared<Quest>(data);
+        HubEvents::StoryQuestUpdated();
+        EXPECT_EQ(place->activeSelf(), c.shown) << static_cast<int>(c.id);
+        if (!c.shown) continue;
+        const auto& spots = content::MissionMapScenes::kStorySpots;
+        const Vector3 at = spots[static_cast<std::size_t>(c.id) % spots.size()];
+        EXPECT_LT((place->transform()->position() - at).Magnitude(), 1.0f);
+    }
+    QuestManager::StoryQuest = before;
 }
 
 TEST_F(MapRoadTest, TheSettlementHandsItsBuildingDataToItsEvent) {
