@@ -43,9 +43,9 @@
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
-#include "platform/firebase/IAnalytics.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/presentation/MenuTestScene.h"
 
 namespace {
 
@@ -135,22 +135,9 @@ protected:
     road::Finger finger{script, engine};
 };
 
-// The analytics service's screen reports.
-class ScreenRecorder : public platform::firebase::IAnalytics {
-public:
-    std::vector<std::string> screens;
-    void SetAnalyticsCollectionEnabled(bool) override {}
-    void LogEvent(const std::string&, const std::vector<platform::firebase::Parameter>&) override {}
-    void SetCurrentScreen(const std::string&, const std::string& screenClass) override {
-        screens.push_back(screenClass);
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SetUserId(const std::string&) override {}
-};
-
 TEST_F(MapRoadTest, TheMapFillsWithSailingShipsAndMarksTheRestartOnTheMap) {
     SecurePlayerPrefs::SetInt("LoadHub", 1);
-    auto analytics = std::make_shared<ScreenRecorder>();
+    auto analytics = std::make_shared<RecordingAnalytics>();
     Quorvale::Analytics::AnalyticsManager::SetService(analytics);
     ASSERT_TRUE(LoadMap());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("LoadHub", -1), 0);
