@@ -6,6 +6,7 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/worldmap/locations/MapLocationCustomMenu.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 
 void MapQuestMenuSpot::Subscribe() {
@@ -43,6 +44,11 @@ void MapQuestMenuSpot::PlayerTriggerEnter() {
     if (!questMenu) return;
     questMenu->SetQuestUIData(_UIInfo);
     menus->OpenMenu(MenuName, true, true);
+}
+
+void MapLocationCustomMenu::PlayerTriggerEnter() {
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->OpenMenu(MenuName, CloseParent, SaveInHistory);
 }
 
 void MapLocationCustomScenes::LoadCustomScenes() {

@@ -23,8 +23,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
@@ -32,6 +35,7 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapLocation.h"
+#include "game/worldmap/locations/MapLocationCustomMenu.h"
 #include "game/worldmap/locations/MapLocationDialogue.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
@@ -464,6 +468,45 @@ TEST_F(MissionMapTest, AKillQuestsSpotCarriesTheCataloguesQuestIconWhenItHasOne)
         EXPECT_EQ(spot->GroupIndex, 1);
     }
     db->QuestIcons = saved;
+}
+
+TEST_F(MissionMapTest, ACustomMenuPlaceOpensItsMenuAsItSays) {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->SetActive(false);
+    canvas->AddComponent<engine::Canvas>();
+    auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+    for (const char* id : {"First", "Custom"}) {
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = id;
+        record->MenuRect = engine::GameObject::Create(id, canvas->transform());
+        menus->Menus.push_back(record);
+    }
+    canvas->SetActive(true);
+    engine.Step();
+    auto* place = engine::GameObject::Create("MenuPlace")->AddComponent<MapLocationCustomMenu>();
+    place->transform()->SetPosition({0, 0, 200});
+    place->MenuName = "Custom";
+    struct Case {
+        bool closeParent, saveInHistory;
+        bool firstShown;
+        int history;
+    };
+    for (const Case& c : {Case{true, true, false, 2}, Case{false, false, true, 1}}) {
+        SCOPED_TRACE(c.closeParent);
+        menus->CloseAllMenus(true);
+        menus->OpenMenu("First", false, true);
+        place->CloseParent = c.closeParent;
+        place->SaveInHistory = c.saveInHistory;
+        place->ResetMapIcon();
+        player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(place);
+        player->transform()->SetPosition({0, 0, 200});
+        engine.Step(3);
+        EXPECT_TRUE(engine::GameObject::Find("Custom")) << "the place's menu is open";
+        EXPECT_EQ(engine::GameObject::Find("First") != nullptr, c.firstShown);
+        EXPECT_EQ(menus->HistoryCount(), c.history);
+        player->transform()->SetPosition({0, 0, -200});
+        engine.Step(3);
+    }
 }
 
 }  // namespace
