@@ -20,6 +20,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/SettlementAddon.h"
@@ -27,6 +28,8 @@
 #include "game/items/goods/Inventory.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -280,6 +283,20 @@ TEST_F(MapRoadTest, TheMapPutsBackTheTreasuresAndFollowsTheStoryQuest) {
         EXPECT_LT((place->transform()->position() - at).Magnitude(), 1.0f);
     }
     QuestManager::StoryQuest = before;
+}
+
+TEST_F(MapRoadTest, LosingFocusOnTheMapOpensTheSettingsAndPausesIt) {
+    ASSERT_TRUE(LoadMap());
+    engine.Step(2);
+    EventManager::ApplicationLostFocus();
+    engine.Step();
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr) << "the map has its menus";
+    ASSERT_NE(menus->CurrentMenu(), nullptr);
+    EXPECT_EQ(menus->CurrentMenu()->Id, "Global/Settings");
+    EXPECT_TRUE(menus->CurrentMenu()->MenuRect->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(MapRoadTest, TheSettlementHandsItsBuildingDataToItsEvent) {
