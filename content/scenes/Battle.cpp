@@ -16,6 +16,7 @@
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/MapQuests.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/Behaviour.h"
@@ -257,6 +258,7 @@ void BuildPlaceholderPlace(engine::Scene scene) {
         if (auto* s = ref.Get()) s->StartBattle();
     });
     MissionMapScenes::PlacePortPanel(canvas->transform());
+    MapQuests::Place(root->transform());
     TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"},
                          TutorialPageExtras::Highlight("Sail1"));
     // The map's own house advert.
