@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/items/equipment/EquipmentData.h"
-#include "game/items/equipment/ItemSlot.h"
+#include "game/items/equipment/screens/ItemSlot.h"
 #include "game/items/equipment/Stat.h"
 
 namespace engine {

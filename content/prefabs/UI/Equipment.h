@@ -1,0 +1,38 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+namespace Quorvale::Equipment {
+class ItemManager;
+}
+
+namespace content {
+
+// The equipment screens' parts (content/prefabs/UI/Equipment.cpp).
+//
+//   UI/Equipment/Slot            a slot (a toggle button): icon "Icon", glow "Glow", empty mark
+//                                "EmptyIcon", badge "LevelContainer" with "Level", mark
+//                                "Selection", overlay "Incompatible", a trigger box
+//   UI/Equipment/PartScrollItem  a list element: icon "Icon", border "RarityBorder", badge
+//                                "LevelContainer" with "Level"
+struct Equipment {
+    static constexpr const char* kSlot = "UI/Equipment/Slot";
+    static constexpr const char* kPartScrollItem = "UI/Equipment/PartScrollItem";
+    static constexpr float kSlotSize = 100.0f;      // layout units
+    static constexpr float kElementStep = 130.0f;  // the list's element size
+
+    // The tabs' and the grids' names, in category order (cannons, sails, hull).
+    static constexpr const char* kTabs[3] = {"CannonTab", "SailTab", "HullTab"};
+    static constexpr const char* kGrids[3] = {"CannonSlots", "SailSlots", "HullSlots"};
+
+    // Lays out an equipment screen under `parent` (1920 x 1080 layout units around its centre)
+    // and hands its parts to `manager`: the three grids, the part scroll "PartScroll" along the
+    // bottom, the tabs above it, the inspector "Inspector" on the right (slots
+    // "InspectorEquipment", the combine drop zone, and "InspectorInventory"; buttons
+    // "EquipButton", "SwitchButton", "UnequipButton", "CombineButton" with its price
+    // "CombinePrice", and "InspectorClose"), and the drag icon "DragIcon" on top.
+    static void PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::Transform* parent);
+};
+
+}  // namespace content
