@@ -185,6 +185,12 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
                                             {-200.0f + 200.0f * static_cast<float>(i), 0},
                                             {190, 64}, titles[i], {0.25f, 0.3f, 0.4f, 1}));
     }
+    // Each tab's page: the caption of the list it shows.
+    const char* captions[3] = {"Spare cannons", "Spare sails", "Spare hulls"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Text* caption = Label(kPages[i], parent, {450, -400}, {300, 60}, 30, captions[i]);
+        menu->Menus.emplace_back(caption->GetComponent<engine::RectTransform>());
+    }
     manager.CategorySwitchMenu = menu;
 
     // The inspector on the right.

@@ -25,10 +25,11 @@ struct Equipment {
     // The tabs' and the grids' names, in category order (cannons, sails, hull).
     static constexpr const char* kTabs[3] = {"CannonTab", "SailTab", "HullTab"};
     static constexpr const char* kGrids[3] = {"CannonSlots", "SailSlots", "HullSlots"};
+    static constexpr const char* kPages[3] = {"CannonPage", "SailPage", "HullPage"};
 
     // Lays out an equipment screen under `parent` (1920 x 1080 layout units around its centre)
     // and hands its parts to `manager`: the three grids, the part scroll "PartScroll" along the
-    // bottom, the tabs above it, the inspector "Inspector" on the right (slots
+    // bottom, the tabs above it (each tab's page is the list's caption), the inspector "Inspector" on the right (slots
     // "InspectorEquipment", the combine drop zone, and "InspectorInventory"; buttons
     // "EquipButton", "SwitchButton", "UnequipButton", "CombineButton" with its price
     // "CombinePrice", and "InspectorClose"), and the drag icon "DragIcon" on top.

@@ -375,11 +375,9 @@ void ItemManager::EquipmentDragEnded() {
     if (curEquipmentItem) SetCompatibility(curEquipmentItem->Type, false, nullptr);
     const DragPart* icon = DragIcon();
     if (!icon || icon->counter < 1 || curEquipmentIndex == -1) {
-        // Dropped off the slots: the item is unequipped and stays selected. It has left its
-        // slot, so a later equip must not swap into it.
+        // Dropped off the slots: the item is unequipped and stays selected.
         const std::shared_ptr<ItemData> held = curInventoryItem;
         PutIntoInventory(held);
-        sourceSlot = -1;
         Refresh();
         InventorySelected(held);
         return;
