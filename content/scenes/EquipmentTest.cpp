@@ -20,8 +20,8 @@ void BuildEquipmentTest(engine::Scene) {
     root->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = engine::GameObject::Create("EquipmentCanvas", root->transform());
     BattleCanvas::Make(*canvas);
-    ui::Panel("Background", canvas->transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight},
-              {0.05f, 0.08f, 0.12f, 1})
+    ui::Panel("Background", canvas->transform(), {0, 0},
+              {BattleCanvas::kWidth, BattleCanvas::kHeight}, {0.05f, 0.08f, 0.12f, 1})
         ->SetRaycastTarget(false);
     engine::GameObject* screen = ui::Box(EquipmentTest::kScreen, canvas->transform(), {0, 0},
                                          {BattleCanvas::kWidth, BattleCanvas::kHeight});

@@ -55,9 +55,9 @@ void SlotParts(GameObject& root, ItemSlot& slot, float size) {
     const engine::Vector2 full{size, size};
     slot.Glow = Decor("Glow", root.transform(), {0, 0}, full, {1, 1, 1, 0.7f});
     slot.Glow->gameObject()->SetActive(false);
-    slot.EmptyIcon = Decor("EmptyIcon", root.transform(), {0, 0}, full * 0.4f,
-                           {0.3f, 0.35f, 0.45f, 1})
-                         ->gameObject();
+    slot.EmptyIcon =
+        Decor("EmptyIcon", root.transform(), {0, 0}, full * 0.4f, {0.3f, 0.35f, 0.45f, 1})
+            ->gameObject();
     slot.Icon = Decor("Icon", root.transform(), {0, 0}, full * 0.8f, {0.85f, 0.8f, 0.65f, 1});
     GameObject* badge = Decor("LevelContainer", root.transform(), {size * 0.3f, -size * 0.3f},
                               full * 0.35f, {0.1f, 0.1f, 0.1f, 0.9f})
@@ -92,10 +92,10 @@ void ListElement(GameObject& root) {
     layout->SetPreferredWidth(Equipment::kElementStep);
     auto* element = root.AddComponent<Quorvale::Equipment::PartScrollItem>();
     element->rect = rect;
-    element->RarityBorder = Decor("RarityBorder", root.transform(), {0, 0}, {size, size},
-                                  {1, 1, 1, 0.7f});
-    element->Icon =
-        Decor("Icon", root.transform(), {0, 0}, {size * 0.8f, size * 0.8f}, {0.85f, 0.8f, 0.65f, 1});
+    element->RarityBorder =
+        Decor("RarityBorder", root.transform(), {0, 0}, {size, size}, {1, 1, 1, 0.7f});
+    element->Icon = Decor("Icon", root.transform(), {0, 0}, {size * 0.8f, size * 0.8f},
+                          {0.85f, 0.8f, 0.65f, 1});
     GameObject* badge = Decor("LevelContainer", root.transform(), {size * 0.3f, -size * 0.3f},
                               {40, 40}, {0.1f, 0.1f, 0.1f, 0.9f})
                             ->gameObject();
@@ -197,8 +197,10 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
     GameObject* panel = ui::Box("Inspector", parent, {650, 60}, {520, 640});
     panel->AddComponent<engine::Image>()->SetColor({0.1f, 0.14f, 0.2f, 0.97f});
     auto* inspector = panel->AddComponent<Quorvale::Equipment::ItemInspector>();
-    inspector->SelectedEquipmentSlot = InspectorSlot("InspectorEquipment", panel->transform(), {-110, 170});
-    inspector->SelectedInventorySlot = InspectorSlot("InspectorInventory", panel->transform(), {110, 170});
+    inspector->SelectedEquipmentSlot =
+        InspectorSlot("InspectorEquipment", panel->transform(), {-110, 170});
+    inspector->SelectedInventorySlot =
+        InspectorSlot("InspectorInventory", panel->transform(), {110, 170});
     inspector->EquipButton = Button("EquipButton", panel->transform(), {-120, -60}, {220, 70},
                                     "EQUIP", {0.25f, 0.5f, 0.3f, 1})
                                  ->gameObject();

@@ -19,7 +19,7 @@ namespace content {
 struct Equipment {
     static constexpr const char* kSlot = "UI/Equipment/Slot";
     static constexpr const char* kPartScrollItem = "UI/Equipment/PartScrollItem";
-    static constexpr float kSlotSize = 100.0f;      // layout units
+    static constexpr float kSlotSize = 100.0f;     // layout units
     static constexpr float kElementStep = 130.0f;  // the list's element size
 
     // The tabs' and the grids' names, in category order (cannons, sails, hull).
@@ -29,9 +29,9 @@ struct Equipment {
 
     // Lays out an equipment screen under `parent` (1920 x 1080 layout units around its centre)
     // and hands its parts to `manager`: the three grids, the part scroll "PartScroll" along the
-    // bottom, the tabs above it (each tab's page is the list's caption), the inspector "Inspector" on the right (slots
-    // "InspectorEquipment", the combine drop zone, and "InspectorInventory"; buttons
-    // "EquipButton", "SwitchButton", "UnequipButton", "CombineButton" with its price
+    // bottom, the tabs above it (each tab's page is the list's caption), the inspector "Inspector"
+    // on the right (slots "InspectorEquipment", the combine drop zone, and "InspectorInventory";
+    // buttons "EquipButton", "SwitchButton", "UnequipButton", "CombineButton" with its price
     // "CombinePrice", and "InspectorClose"), and the drag icon "DragIcon" on top.
     static void PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::Transform* parent);
 };

@@ -15,10 +15,18 @@ struct RarityColors {
     // The rarity's colour; false (and `out` untouched) for a value outside the four rarities.
     static bool For(EquipmentRarity rarity, engine::Color& out) {
         switch (rarity) {
-            case EquipmentRarity::Common: out = CommonColor; return true;
-            case EquipmentRarity::Rare: out = RareColor; return true;
-            case EquipmentRarity::Epic: out = EpicColor; return true;
-            case EquipmentRarity::Legendary: out = LegendaryColor; return true;
+            case EquipmentRarity::Common:
+                out = CommonColor;
+                return true;
+            case EquipmentRarity::Rare:
+                out = RareColor;
+                return true;
+            case EquipmentRarity::Epic:
+                out = EpicColor;
+                return true;
+            case EquipmentRarity::Legendary:
+                out = LegendaryColor;
+                return true;
         }
         return false;
     }

@@ -17,17 +17,17 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/screens/ItemManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 namespace {
 
-using Quorvale::Equipment::ItemData;
 using Quorvale::Equipment::ItemCategory;
+using Quorvale::Equipment::ItemData;
 using Quorvale::Equipment::ItemInspector;
 using Quorvale::Equipment::ItemManager;
 using Quorvale::Equipment::ItemSlot;
@@ -313,11 +313,11 @@ TEST_F(EquipmentScreenTest, TheListScrollsSidewaysAndPicksUpOnlyAfterUpwardMoves
         int moves;
         int pickedAt;  // the move that picks the item up, 0 = none
     } rows[] = {
-        {{0, 12}, 3, 3},    // 12, 24, 36 > 35
-        {{0, -12}, 6, 0},   // downward never counts
-        {{12, 0}, 6, 0},    // sideways scrolls
-        {{0, 3}, 20, 0},    // moves of 3 or less never count
-        {{-6, 12}, 4, 3},   // the vertical part counts
+        {{0, 12}, 3, 3},   // 12, 24, 36 > 35
+        {{0, -12}, 6, 0},  // downward never counts
+        {{12, 0}, 6, 0},   // sideways scrolls
+        {{0, 3}, 20, 0},   // moves of 3 or less never count
+        {{-6, 12}, 4, 3},  // the vertical part counts
     };
     for (const auto& row : rows) {
         int ended = 0;
@@ -351,9 +351,9 @@ TEST_F(EquipmentScreenTest, ASidewaysDragMovesTheList) {
 }
 
 TEST_F(EquipmentScreenTest, TheListShowsTheHighestValueFirst) {
-    auto items = std::make_shared<ItemManager::ItemList>(ItemManager::ItemList{
-        std::make_shared<ValueItem>(9), std::make_shared<ValueItem>(12),
-        std::make_shared<ValueItem>(3)});
+    auto items = std::make_shared<ItemManager::ItemList>(
+        ItemManager::ItemList{std::make_shared<ValueItem>(9), std::make_shared<ValueItem>(12),
+                              std::make_shared<ValueItem>(3)});
     List().UpdateElements(items);
     std::vector<int> order;
     for (const auto& item : *List().Data()) order.push_back(item->GetValue());
@@ -500,15 +500,15 @@ TEST_F(EquipmentScreenTest, ADraggedSlotItemSwapsReturnsOrLeavesTheSlots) {
         int to;  // -1: off the slots
         std::shared_ptr<ItemData> first, second, selected;
     } drags[] = {
-        {0, 1, b, a, nullptr},       // onto an occupied slot: the two swap
-        {0, 0, b, a, nullptr},       // onto its own slot: back in place
-        {0, -1, nullptr, a, b},      // off the slots: into the list, still selected
+        {0, 1, b, a, nullptr},   // onto an occupied slot: the two swap
+        {0, 0, b, a, nullptr},   // onto its own slot: back in place
+        {0, -1, nullptr, a, b},  // off the slots: into the list, still selected
     };
     for (const auto& drag : drags) {
         SCOPED_TRACE(drag.to);
         if (Shown("InspectorClose")) Press("InspectorClose");
-        const engine::Vector2 to = drag.to < 0 ? Centre(SlotOf(0, drag.from)) + outside
-                                               : Centre(SlotOf(0, drag.to));
+        const engine::Vector2 to =
+            drag.to < 0 ? Centre(SlotOf(0, drag.from)) + outside : Centre(SlotOf(0, drag.to));
         CarryFromSlot(0, drag.from, to);
         Up();
         engine.Step();

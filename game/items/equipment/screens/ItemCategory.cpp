@@ -50,7 +50,8 @@ void ItemCategory::Refresh(const ItemList& items) {
 
 void ItemCategory::UpdateItems(const ItemList& items) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (ItemSlot* slot = slots[i].Get()) slot->UpdateItem(i < items.size() ? items[i] : nullptr);
+        if (ItemSlot* slot = slots[i].Get())
+            slot->UpdateItem(i < items.size() ? items[i] : nullptr);
     }
 }
 

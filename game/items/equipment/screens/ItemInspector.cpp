@@ -46,7 +46,8 @@ void ItemInspector::Awake() {
         combine->onDown.AddListener(this, [this] { OnCombineDown(); });
         combine->onUp.AddListener(this, [this] { OnCombineUp(); });
     }
-    if (UI::UIButton* close = CloseButton.Get()) close->onClick.AddListener(this, [this] { Close(); });
+    if (UI::UIButton* close = CloseButton.Get())
+        close->onClick.AddListener(this, [this] { Close(); });
 }
 
 void ItemInspector::OnEnable() {
@@ -88,7 +89,8 @@ void ItemInspector::SetActive(bool shown) {
             registered = true;
         }
     } else if (!shown && registered) {
-        if (auto* keys = EscapeHandler::UnSafeInstance()) keys->UnRegister(kEscapePriority, this, true);
+        if (auto* keys = EscapeHandler::UnSafeInstance())
+            keys->UnRegister(kEscapePriority, this, true);
         registered = false;
     }
     gameObject()->SetActive(shown);
@@ -154,7 +156,8 @@ void ItemInspector::SwitchState(SelectionState next) {
         case SelectionState::InventorySelected:
             break;
         case SelectionState::BothSelected: {
-            const bool sameType = curEquipment && curInventory && curEquipment->Type == curInventory->Type;
+            const bool sameType =
+                curEquipment && curInventory && curEquipment->Type == curInventory->Type;
             if (equipped) SetCombinePrice();
             Show(CombineButton, equipped);
             Show(EquipButton, !equipped && sameType);
@@ -166,7 +169,8 @@ void ItemInspector::SwitchState(SelectionState next) {
 }
 
 void ItemInspector::SetCombinePrice() {
-    if (CombinePrice) CombinePrice->SetText(std::to_string(curInventory ? curInventory->GetPrice() : 0));
+    if (CombinePrice)
+        CombinePrice->SetText(std::to_string(curInventory ? curInventory->GetPrice() : 0));
 }
 
 void ItemInspector::Close() {

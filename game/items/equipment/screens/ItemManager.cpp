@@ -160,7 +160,8 @@ void ItemManager::Refresh() {
             grid->Refresh(curEquipmentCategory->Equipped);
     }
     if (Inspector) {
-        Inspector->SetEquipmentSelection(NullableItemData(curEquipmentItem, EquipmentType::NotAnEquip));
+        Inspector->SetEquipmentSelection(
+            NullableItemData(curEquipmentItem, EquipmentType::NotAnEquip));
         Inspector->SetInventorySelection(curInventoryItem);
     }
 }
@@ -170,8 +171,8 @@ std::shared_ptr<ItemData> ItemManager::NullableItemData(const std::shared_ptr<It
     if (item) return item;
     auto empty = std::make_shared<ItemData>();
     empty->Type = type != EquipmentType::NotAnEquip ? type
-                  : curEquipmentCategory           ? curEquipmentCategory->Type
-                                                   : EquipmentType::NotAnEquip;
+                  : curEquipmentCategory            ? curEquipmentCategory->Type
+                                                    : EquipmentType::NotAnEquip;
     return empty;
 }
 
@@ -241,7 +242,8 @@ void ItemManager::EquipmentSelected(int index, Category* category, int categoryI
     curEquipmentIndex = index;
     curEquipmentItem = category->Equipped[static_cast<std::size_t>(index)];
     if (Inspector)
-        Inspector->SetEquipmentSelection(NullableItemData(curEquipmentItem, EquipmentType::NotAnEquip));
+        Inspector->SetEquipmentSelection(
+            NullableItemData(curEquipmentItem, EquipmentType::NotAnEquip));
     OnEquipmentSelected(curEquipmentItem);
     FollowTab(category, categoryIndex);
 }

@@ -130,7 +130,8 @@ void PartScroll::OnNewElement(PartScrollItem* element) {
     const engine::Ref<PartScroll> self(this);
     element->SetDragCallbacks(
         [self](UI::MenuPart<ItemRef>* e, engine::PointerEventData& data) {
-            if (PartScroll* list = self.Get()) list->BeginDrag(static_cast<PartScrollItem*>(e), data);
+            if (PartScroll* list = self.Get())
+                list->BeginDrag(static_cast<PartScrollItem*>(e), data);
         },
         [self](engine::PointerEventData& data) {
             if (PartScroll* list = self.Get()) list->EndDrag(data);
