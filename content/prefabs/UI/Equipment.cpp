@@ -157,20 +157,9 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
     // The inventory list along the bottom, scrolled by drags forwarded from its elements.
     GameObject* view = ui::Box("PartScroll", parent, {-200, -400}, {1300, 150});
     view->AddComponent<engine::Image>()->SetColor({0.08f, 0.12f, 0.18f, 1});
-    auto* scroll = view->AddComponent<Quorvale::UI::ExternalInputScrollRect>();
-    GameObject* content = ui::Box("Content", view->transform(), {0, 0}, {1300, 150});
-    auto* contentRect = content->GetComponent<engine::RectTransform>();
-    contentRect->SetPivot({0.0f, 0.5f});
-    contentRect->SetLocalPosition({-650.0f, 0.0f, 0.0f});
-    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-    scroll->SetContent(contentRect);
-    scroll->SetViewport(view->GetComponent<engine::RectTransform>());
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    auto* scroll = ui::ForwardedRow(*view, {1300, 150});
+    scroll->content()->GetComponent<engine::HorizontalLayoutGroup>()->SetChildAlignment(
+        engine::TextAnchor::MiddleLeft);
     auto* list = view->AddComponent<Quorvale::Equipment::PartScroll>();
     list->ElementSize = kElementStep;
     list->Prefab = engine::Templates::Find(kPartScrollItem);
