@@ -40,10 +40,7 @@ constexpr float kCardStep = 180.0f;  // the row's element size
 
 engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
                     engine::Vector2 size, int fontSize, const char* text = "") {
-    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return ui::Caption(name, parent, at, size, fontSize, text);
 }
 
 // A day card: day, icon, amount and name, the claim mark while collectable, the cross once
@@ -96,12 +93,7 @@ void Card(GameObject& root, bool milestone) {
 
 Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
                                engine::Vector2 size, const char* label, engine::Color colour) {
-    GameObject* go = ui::Box(name, parent, at, size);
-    go->AddComponent<engine::Image>()->SetColor(colour);
-    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
-    button->rect = go->GetComponent<engine::RectTransform>();
-    Label("Label", go->transform(), {0, 0}, size, 36, label);
-    return button;
+    return ui::LabelledButton(name, parent, at, size, label, colour, 36);
 }
 
 GameObject* Menu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, const char* id,

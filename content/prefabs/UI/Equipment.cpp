@@ -36,10 +36,7 @@ engine::Image* Decor(const char* name, engine::Transform* parent, engine::Vector
 
 engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
                     engine::Vector2 size, int fontSize, const char* text = "") {
-    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return ui::Caption(name, parent, at, size, fontSize, text);
 }
 
 void TriggerBox(GameObject& object, engine::Vector2 size) {
@@ -108,12 +105,7 @@ const engine::RegisterTemplate kElementTemplate(Equipment::kPartScrollItem, List
 
 Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
                                engine::Vector2 size, const char* text, engine::Color colour) {
-    GameObject* go = ui::Box(name, parent, at, size);
-    go->AddComponent<engine::Image>()->SetColor(colour);
-    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
-    button->rect = go->GetComponent<engine::RectTransform>();
-    Label("Label", go->transform(), {0, 0}, size, 30, text);
-    return button;
+    return ui::LabelledButton(name, parent, at, size, text, colour, 30);
 }
 
 ItemSlot* InspectorSlot(const char* name, engine::Transform* parent, engine::Vector2 at) {

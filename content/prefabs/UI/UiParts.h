@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/text/ExternalInputScrollRect.h"
+#include "game/presentation/widgets/UIButton.h"
 
 namespace content::ui {
 
@@ -34,6 +35,27 @@ inline engine::Image* Panel(const char* name, engine::Transform* parent, engine:
     auto* image = Box(name, parent, position, size)->AddComponent<engine::Image>();
     image->SetColor(colour);
     return image;
+}
+
+// A centred text that takes no touches.
+inline engine::Text* Caption(const char* name, engine::Transform* parent, engine::Vector2 position,
+                             engine::Vector2 size, int fontSize, const char* text = "") {
+    engine::Text* label = TextBox(name, parent, position, size, fontSize, text);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A button of the face `colour` with its centred label (which takes no touches).
+inline Quorvale::UI::UIButton* LabelledButton(const char* name, engine::Transform* parent,
+                                              engine::Vector2 position, engine::Vector2 size,
+                                              const char* text, engine::Color colour,
+                                              int fontSize) {
+    engine::Image* face = Panel(name, parent, position, size, colour);
+    auto* button = face->gameObject()->AddComponent<Quorvale::UI::UIButton>();
+    button->rect = face->gameObject()->GetComponent<engine::RectTransform>();
+    button->SetTextComponent(Caption("Label", face->transform(), {0, 0}, size, fontSize, text));
+    return button;
 }
 
 // A horizontal row on `view` (a box of `size`) that only drags forwarded by its elements scroll:
