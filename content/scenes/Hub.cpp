@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
@@ -394,6 +395,7 @@ void BuildHubEssentials(engine::Scene) {
     ShipyardScenes::PlaceMenu(*root, canvas->transform(), buttons->transform(), *menus);
     DailyRewards::Place(*menus, canvas->transform());
     DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
+    Equipment::PlacePowerUpPopup(*menus, canvas->transform());
 
     canvas->SetActive(true);
 

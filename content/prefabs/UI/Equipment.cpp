@@ -3,6 +3,7 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/i18n/Localize.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -11,13 +12,15 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
 #include "game/items/equipment/screens/DragPart.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemInspector.h"
 #include "game/items/equipment/screens/ItemManager.h"
 #include "game/items/equipment/screens/ItemSlot.h"
 #include "game/items/equipment/screens/PartScroll.h"
-#include "game/presentation/text/ExternalInputScrollRect.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 
@@ -214,6 +217,34 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
     drag->Icon = image;
     list->DragItem = drag;
     for (auto& category : manager.Categories) category.Slots->DragItem = drag;
+}
+
+void Equipment::PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Transform* canvas) {
+    GameObject* menu = ui::Box(kPowerUpMenu, canvas, {0, 150}, {720, 500});
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.08f, 0.11f, 0.17f, 0.97f});
+    auto* popup = menu->AddComponent<Quorvale::PowerUp::BuyPowerUpPopupUI>();
+    popup->MenuName = kPowerUpMenu;
+    engine::Text* title = Label("PowerUpTitle", menu->transform(), {0, 190}, {640, 70}, 44);
+    popup->TitleText = title->gameObject()->AddComponent<engine::Localize>();
+    popup->Icon =
+        Decor("PowerUpIcon", menu->transform(), {0, 95}, {110, 110}, {0.9f, 0.8f, 0.4f, 1});
+    popup->AmountText = Label("PowerUpAmount", menu->transform(), {0, 15}, {300, 50}, 34);
+    popup->SoftCurrencyButton = Button("PowerUpGold", menu->transform(), {-170, -80}, {280, 80},
+                                       "GOLD", {0.55f, 0.45f, 0.2f, 1});
+    popup->SoftCurrencyText =
+        Label("PowerUpGoldCost", popup->SoftCurrencyButton->transform(), {70, 0}, {120, 60}, 30);
+    popup->HardCurrencyButton = Button("PowerUpGems", menu->transform(), {170, -80}, {280, 80},
+                                       "GEMS", {0.3f, 0.4f, 0.6f, 1});
+    popup->HardCurrencyText =
+        Label("PowerUpGemCost", popup->HardCurrencyButton->transform(), {70, 0}, {120, 60}, 30);
+    popup->CancelButtons.emplace_back(Button("PowerUpCancel", menu->transform(), {0, -185},
+                                             {260, 64}, "CANCEL", {0.35f, 0.3f, 0.25f, 1}));
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = kPowerUpMenu;
+    record->Name = kPowerUpMenu;
+    record->MenuRect = menu;
+    menus.Menus.push_back(record);
 }
 
 }  // namespace content

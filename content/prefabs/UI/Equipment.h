@@ -6,6 +6,9 @@ class Transform;
 namespace Quorvale::Equipment {
 class ItemManager;
 }
+namespace Quorvale::UI {
+class MenuManager;
+}
 
 namespace content {
 
@@ -34,6 +37,14 @@ struct Equipment {
     // buttons "EquipButton", "SwitchButton", "UnequipButton", "CombineButton" with its price
     // "CombinePrice", and "InspectorClose"), and the drag icon "DragIcon" on top.
     static void PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::Transform* parent);
+
+    // The power-up purchase popup, the hidden menu "BuyPowerUpPopup" in the upper half of
+    // `canvas` (clear of the harbour's more-games button): the
+    // title "PowerUpTitle", the icon "PowerUpIcon", the owned amount "PowerUpAmount", the gold
+    // button "PowerUpGold" with its cost "PowerUpGoldCost", the gem button "PowerUpGems" with
+    // its cost "PowerUpGemCost", and the way back "PowerUpCancel". Its opener fills it in.
+    static constexpr const char* kPowerUpMenu = "BuyPowerUpPopup";
+    static void PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Transform* canvas);
 };
 
 }  // namespace content
