@@ -58,6 +58,15 @@ protected:
         popup->OnCancel = [this] { cancelledWhileShown = Shown(); };
         return popup;
     }
+    void EnterTheHub() {
+        Account::Instance()->SetCurrentStoryQuestIndex(1);
+        ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
+        LoadInScenes::Instance()->LoadMenu();
+        ASSERT_TRUE(engine.StepUntil(
+            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
+            30 * 20));
+        Press("TutorialClose");
+    }
     static bool Shown() { return road::Finger::Shown(content::Equipment::kPowerUpMenu) != nullptr; }
 
     engine::TempFolder dataDir{"powerup"};
@@ -70,12 +79,7 @@ protected:
 
 TEST_F(PowerUpRoadTest, EachButtonChargesItsOwnCostAndThePopupClosesAsItReports) {
     Account* account = Account::Instance();
-    account->SetCurrentStoryQuestIndex(1);
-    ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
-    LoadInScenes::Instance()->LoadMenu();
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
-    Press("TutorialClose");
+    EnterTheHub();
     account->HardCurrencyProperty.SetProperty(100);
     account->IapCurrencyProperty.SetProperty(10);
 
@@ -115,6 +119,25 @@ TEST_F(PowerUpRoadTest, EachButtonChargesItsOwnCostAndThePopupClosesAsItReports)
     EXPECT_EQ(purchasedWhileShown, -1);
     EXPECT_EQ(account->HardCurrency(), 10);
     EXPECT_TRUE(Shown());
+}
+
+TEST_F(PowerUpRoadTest, WithoutListenersAPurchaseStillPaysAndCloses) {
+    EnterTheHub();
+    Account* account = Account::Instance();
+    account->HardCurrencyProperty.SetProperty(50);
+    BuyPowerUpPopupUI* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnPurchased = nullptr;
+    popup->OnCancel = nullptr;
+    Press("PowerUpGold");
+    EXPECT_EQ(account->HardCurrency(), 20);
+    engine.StepSeconds(1.2f);
+    EXPECT_FALSE(Shown());
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnCancel = nullptr;
+    Press("PowerUpCancel");
+    EXPECT_FALSE(Shown());
 }
 
 }  // namespace
