@@ -32,8 +32,8 @@ public:
 
     std::string MenuName;
     engine::Ref<engine::Localize> TitleText;
-    engine::Ref<engine::Text> HardCurrencyText;  // the gem cost
-    engine::Ref<engine::Text> SoftCurrencyText;  // the gold cost
+    engine::Ref<engine::Text> HardCurrencyText;    // the gem cost
+    engine::Ref<engine::Text> SoftCurrencyText;    // the gold cost
     engine::Ref<UI::UIButton> HardCurrencyButton;  // pays in gems
     engine::Ref<UI::UIButton> SoftCurrencyButton;  // pays in gold
     std::vector<engine::Ref<UI::UIButton>> CancelButtons;
