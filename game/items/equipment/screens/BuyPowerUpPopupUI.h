@@ -14,7 +14,7 @@
 namespace engine {
 class Image;
 class Localize;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 

@@ -13,7 +13,7 @@ namespace engine {
 class Collider2D;
 class Image;
 class RectTransform;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 namespace Quorvale::Equipment {

@@ -16,7 +16,7 @@
 namespace engine {
 class Collider2D;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 class Transform;
 }  // namespace engine
