@@ -201,19 +201,7 @@ void DailyRewards::Place(Quorvale::UI::MenuManager& menus, engine::Transform* ca
 
     // The row of day cards, scrolled by drags forwarded from the cards.
     GameObject* view = ui::Box("DailyRewardsScroll", menu->transform(), {-180, 40}, {1080, 320});
-    auto* scroll = view->AddComponent<Quorvale::UI::ExternalInputScrollRect>();
-    GameObject* content = ui::Box("Content", view->transform(), {0, 0}, {1080, 320});
-    auto* contentRect = content->GetComponent<engine::RectTransform>();
-    contentRect->SetPivot({0.0f, 0.5f});
-    contentRect->SetLocalPosition({-540.0f, 0.0f, 0.0f});
-    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    scroll->SetContent(contentRect);
-    scroll->SetViewport(view->GetComponent<engine::RectTransform>());
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    auto* scroll = ui::ForwardedRow(*view, {1080, 320});
     auto* cards = view->AddComponent<Quorvale::DailyReward::DailyRewardsScroll>();
     cards->ElementSize = kCardStep;
     cards->CardTemplate = engine::Templates::Find(kCard);

@@ -7,6 +7,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/PlayerStats.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
@@ -390,6 +391,7 @@ void BuildHubEssentials(engine::Scene) {
     DailyRewards::Place(*menus, canvas->transform());
     DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
     ChestMenus::PlaceInventory(*menus, canvas->transform(), main->transform(), {-820, 90});
+    Equipment::PlacePowerUpPopup(*menus, canvas->transform());
 
     canvas->SetActive(true);
 

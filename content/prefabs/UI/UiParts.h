@@ -5,11 +5,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/text/ExternalInputScrollRect.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace content::ui {
@@ -70,6 +72,26 @@ inline std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager
     record->MenuRect = root;
     menus.Menus.push_back(record);
     return record;
+}
+
+// A horizontal row on `view` (a box of `size`) that only drags forwarded by its elements scroll:
+// its content "Content" starts at the view's left edge and lays its elements out in a row.
+inline Quorvale::UI::ExternalInputScrollRect* ForwardedRow(engine::GameObject& view,
+                                                           engine::Vector2 size) {
+    auto* scroll = view.AddComponent<Quorvale::UI::ExternalInputScrollRect>();
+    engine::GameObject* content = Box("Content", view.transform(), {0, 0}, size);
+    auto* contentRect = content->GetComponent<engine::RectTransform>();
+    contentRect->SetPivot({0.0f, 0.5f});
+    contentRect->SetLocalPosition({-size.x * 0.5f, 0.0f, 0.0f});
+    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    scroll->SetContent(contentRect);
+    scroll->SetViewport(view.GetComponent<engine::RectTransform>());
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    return scroll;
 }
 
 }  // namespace content::ui
