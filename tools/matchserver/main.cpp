@@ -73,14 +73,14 @@ int main(int argc, char** argv) {
     std::string portFile;
     bool relay = false;
     bool portGiven = false;
-    // Options come in pairs: a name and its value; --relay stands alone, first.
-    int first = 1;
-    if (argc > 1 && std::string(argv[1]) == "--relay") {
-        relay = true;
-        first = 2;
-    }
-    for (int i = first; i < argc; i += 2) {
+    // Options come in pairs, a name and its value; --relay stands alone.
+    for (int i = 1; i < argc; i += 2) {
         const std::string arg = argv[i];
+        if (arg == "--relay") {
+            relay = true;
+            --i;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long n = 0;
         bool ok = value != nullptr;
