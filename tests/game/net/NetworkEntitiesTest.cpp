@@ -241,6 +241,33 @@ TEST_F(NetworkEntitiesTest, ReceivedSpawnsMakeCopiesOnlyOfTheirSendersOwnIds) {
     EXPECT_NEAR(copy->transform()->position().z, 2.0f, 1e-5f);
 }
 
+TEST_F(NetworkEntitiesTest, ASceneObjectTakesItsPredefinedIdOneFrameLaterAndAnswersCalls) {
+    JoinMatch();
+    auto place = [](const std::string& id) {
+        auto* placed = engine::GameObject::Create("Beacon");
+        placed->AddComponent<Lantern>();
+        auto* entity = placed->AddComponent<NetworkEntity>();
+        entity->predefinedId = id;
+        return entity;
+    };
+    NetworkEntity* beacon = place("500");
+    engine_.Step();
+    EXPECT_FALSE(registry_->CurrentlySpawnedObejcts().contains("500"));
+    engine_.Step();
+    ASSERT_TRUE(registry_->CurrentlySpawnedObejcts().contains("500"));
+    EXPECT_EQ(registry_->CurrentlySpawnedObejcts().at("500"), beacon);
+    Receive("2", Rpc("500", "Light"));
+    EXPECT_EQ(beacon->GetComponent<Lantern>()->lit, std::vector<int>{7});
+
+    // A second object with that id stays out of the registry.
+    engine::LogCapture log;
+    NetworkEntity* twin = place("500");
+    engine_.Step(2);
+    EXPECT_EQ(registry_->CurrentlySpawnedObejcts().at("500"), beacon);
+    EXPECT_NE(twin->ID, "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Object with id: 500 already registered"));
+}
+
 TEST_F(NetworkEntitiesTest, OnlyTheOwnerDestroysACopyAndOnlyRegisteredCallsAreDelivered) {
     JoinMatch();
     Receive("2", Spawn(0, "21"));
