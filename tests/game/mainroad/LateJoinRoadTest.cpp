@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "NetBoat.h"
 #include "RoadRun.h"
 #include "TwoGames.h"
 #include "engine/core/Object.h"
@@ -45,22 +46,8 @@ using Tindrel::Networking::NetworkEvents;
 using Tindrel::Networking::NetworkGameHandler;
 using Tindrel::Networking::RelayNetworkTransport;
 
-class LateHailer : public engine::Behaviour {
-public:
-    void Hail(const NetworkArguments& args) {
-        hails.push_back(args.size() == 1 ? std::get<std::int32_t>(args[0]) : -1);
-    }
-    std::vector<int> hails;
-};
-
-const engine::RegisterTemplate kLateBoat("Test/LateJoinBoat", [](engine::GameObject& root) {
-    root.AddComponent<Tindrel::Networking::SyncTransform>();
-    root.AddComponent<LateHailer>();
-});
-
-nlohmann::json Where(engine::Transform* t) {
-    return {t->position().x, t->position().y, t->position().z};
-}
+using road::Hailer;
+using road::Where;
 
 // One game process: its engine, match handler and registry, the shared folder of marks the
 // sides leave for each other, and what it saw.
@@ -69,9 +56,9 @@ struct Side {
         mainroad::PrepareRun(data, 11 + side);
         auto* holder = engine::GameObject::Create("NetworkGameHandler");
         handler = holder->AddComponent<NetworkGameHandler>();
-        NetworkEntities::RegisterRemoteCall<LateHailer>("Hail", &LateHailer::Hail);
+        NetworkEntities::RegisterRemoteCall<Hailer>("Hail", &Hailer::Hail);
         registry = engine::GameObject::Create("NetworkEntities")->AddComponent<NetworkEntities>();
-        registry->networkPrefabs = {engine::Templates::Find("Test/LateJoinBoat")};
+        registry->networkPrefabs = {engine::Templates::Find("Test/RoadNetBoat")};
     }
     ~Side() { mainroad::TearDownRun(); }
 
@@ -160,11 +147,11 @@ struct Side {
         if (!Play([&] {
                 if (NetworkEntity* e = copy.Get()) {
                     last = Where(e->transform());
-                    if (!hailed && !e->GetComponent<LateHailer>()->hails.empty()) {
+                    if (!hailed && !e->GetComponent<Hailer>()->hails.empty()) {
                         hailed = true;
                         Record();  // everyone is in the match, nobody has left yet
                     }
-                    if (hailed) view["hails"] = e->GetComponent<LateHailer>()->hails;
+                    if (hailed) view["hails"] = e->GetComponent<Hailer>()->hails;
                 }
                 return hailed && copy.Get() == nullptr;
             })) {
@@ -262,7 +249,7 @@ void ExpectOneBoat(const nlohmann::json& maker, const nlohmann::json& early,
         SCOPED_TRACE(watcher->dump());
         EXPECT_EQ((*watcher)["boat"], maker["boat"]);
         EXPECT_EQ((*watcher)["name"],
-                  "LateJoinBoat_networkClone_" + maker["boat"].get<std::string>());
+                  "RoadNetBoat_networkClone_" + maker["boat"].get<std::string>());
         EXPECT_EQ((*watcher)["hails"], nlohmann::json::array({7}));
         EXPECT_EQ((*watcher)["gone"], true);
         for (int i = 0; i < 3; ++i) {
