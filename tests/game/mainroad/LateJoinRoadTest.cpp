@@ -100,6 +100,8 @@ struct Side {
     // copies, a hail and the destroy; then it waits for the watchers to leave.
     nlohmann::json MakeBoat() {
         if (!Play([&] { return Players() >= 2; })) return Stopped("second");
+        // The early watcher hears the match once its own side of it is up.
+        if (!Await("joined-early")) return Stopped("joined-early");
         engine::GameObject* boat = NetworkEntities::NetworkInstantiate(
             registry->networkPrefabs[0], {1, 0, 2}, engine::Quaternion::Euler(0, 45, 0));
         if (!boat) return Stopped("boat");
@@ -131,6 +133,7 @@ struct Side {
 
     // A watcher: finds the copy, follows it until it is hailed and gone.
     nlohmann::json Watch(const std::string& role) {
+        Mark("joined-" + role);
         engine::Ref<NetworkEntity> copy;
         nlohmann::json last;
         auto find = [&] {
@@ -200,12 +203,13 @@ nlohmann::json PlayOverRelay(const std::filesystem::path& data, std::uint16_t po
     return view;
 }
 
-// Sides 0 and 1 ask matchmaking first (the one numbered peer 1 makes the boat), side 2 last; it
-// is held back (no frames) until the boat sails, then joins the session.
+// Sides 0 and 1 ask matchmaking first (the one numbered peer 1 makes the boat), side 2 once
+// their requests are on their way; it is held back (no frames) until the boat sails, then joins
+// the session.
 nlohmann::json PlayOverBackend(const std::filesystem::path& data, std::uint16_t port, int side) {
     road::WriteMatchServerPort(data, port);
     Side game(data, side);
-    road::UseMatchBackend();
+    auto backend = road::UseMatchBackend();
     bool signedIn = false;
     NetworkEvents::OnAuthenticated.Add(&game, [&](auto, bool ok) { signedIn = ok; });
     auto* login = game.handler->gameObject()->AddComponent<LoginHandler>();
@@ -220,7 +224,9 @@ nlohmann::json PlayOverBackend(const std::filesystem::path& data, std::uint16_t 
         }
     }
     game.handler->CreateQuickGame(1, 100, 9);
-    game.Idle(1);  // the request reaches the match server
+    // The request reaches the match server once the line to it is up.
+    if (!game.Play([&] { return backend->MatchServerConnected(); })) return game.Stopped("line");
+    game.Idle(1);
     game.Mark("asked" + std::to_string(side));
     std::string role = "late";
     if (side == 2) {
