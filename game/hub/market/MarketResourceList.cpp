@@ -1,6 +1,7 @@
 #include "game/hub/market/MarketResourceList.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
@@ -68,6 +69,8 @@ void MarketResourceList::CreateList() {
         auto* row = go->GetComponent<MarketResourceItem>();
         if (!row) continue;
         go->SetActive(false);
+        const auto kind = engine::EnumName(stats[i].ItemType);
+        go->SetName(MarketProductTemplate.name() + "_" + std::string(kind ? *kind : ""));
         row->SetProduct(stats[i]);
         if (auto* button = row->Button.Get()) {
             const int index = static_cast<int>(i);
