@@ -141,7 +141,7 @@ void MarketBuyPage::ReadMenu(std::shared_ptr<MarketBuyTab> tab) {
     if (auto* group = ToggleGroup.Get())
         _inventoryType = group->SelectedIndex() == 1 ? InventoryType::ShipInventory
                                                      : InventoryType::HubInventory;
-    _capacity = MarketCapacity::FromProfile();
+    _capacity = ReadCapacity();
     _maxShipCargo = _capacity.ShipCargo();
     _maxShipInventory = _capacity.ShipInventorySpace;
     _maxStackSize = _maxShipCargo * _maxShipInventory;
@@ -273,10 +273,10 @@ void MarketBuyPage::UpdateBuyButton() {
     auto* button = BuyButton.Get();
     if (!button) return;
     if (_inventoryType == InventoryType::ShipInventory) {
-        button->SetInteractable(_totalCost >= 1 && _totalItems <= _maxStackSize &&
+        button->SetInteractableValue(_totalCost >= 1 && _totalItems <= _maxStackSize &&
                                 _totalSlots <= _maxShipInventory);
     } else {
-        button->SetInteractable(_totalCost > 0);
+        button->SetInteractableValue(_totalCost > 0);
     }
     button->SetText(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(_totalCost));
 }

@@ -84,6 +84,8 @@ protected:
 
     // The menu's common start: the tab, the settlement and the capacities.
     void ReadMenu(std::shared_ptr<MarketBuyTab> tab);
+    // What the player can hold now (the profile's values).
+    virtual MarketCapacity ReadCapacity() const { return MarketCapacity::FromProfile(); }
     InventoryItemList& CurrentInventoryItems();
     InventoryItem* CartEntry(::ItemType type);
     int Owned(::ItemType type);

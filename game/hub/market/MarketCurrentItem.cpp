@@ -137,10 +137,10 @@ std::string MarketCurrentItem::SetTextColor(const std::string& text, int value, 
 
 void MarketCurrentItem::UpdateButtonState() {
     if (!_active) return;
-    if (auto* b = SubtractButton.Get()) b->SetInteractable(_amount > 0);
-    if (auto* b = RemoveAll.Get()) b->SetInteractable(_amount > 0);
-    if (auto* b = AddButton.Get()) b->SetInteractable(maxFillAmount() > 0);
-    if (auto* b = AddAll.Get()) b->SetInteractable(maxFillAmount() > 0);
+    if (auto* b = SubtractButton.Get()) b->SetInteractableValue(_amount > 0);
+    if (auto* b = RemoveAll.Get()) b->SetInteractableValue(_amount > 0);
+    if (auto* b = AddButton.Get()) b->SetInteractableValue(maxFillAmount() > 0);
+    if (auto* b = AddAll.Get()) b->SetInteractableValue(maxFillAmount() > 0);
 }
 
 void MarketCurrentItem::SetIcon(std::shared_ptr<engine::Sprite> sprite) {
@@ -166,7 +166,7 @@ void MarketCurrentItem::SetActive(bool value) {
         return;
     }
     for (auto* b : {SubtractButton.Get(), RemoveAll.Get(), AddButton.Get(), AddAll.Get()}) {
-        if (b) b->SetInteractable(false);
+        if (b) b->SetInteractableValue(false);
     }
 }
 

@@ -135,7 +135,7 @@ void MarketResourceItem::SetState(StateType state) {
     const bool locked = state == StateType::Locked;
     if (auto* button = Button.Get()) {
         button->SetSelected(selected);
-        button->SetInteractable(!locked);
+        button->SetInteractableValue(!locked);
     }
     if (Locked) Locked->SetActive(locked);
     if (UnLocked) UnLocked->SetActive(!locked);

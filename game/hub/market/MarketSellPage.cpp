@@ -113,7 +113,7 @@ void MarketSellPage::OnItemChange(int amount, ::ItemType type) {
 void MarketSellPage::UpdateBuyButton() {
     auto* button = BuyButton.Get();
     if (!button) return;
-    button->SetInteractable(_totalCost > 0);
+    button->SetInteractableValue(_totalCost > 0);
     button->SetText(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(_totalCost));
 }
 
