@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/market/MarketBuyPage.h"
+#include "game/hub/market/MarketBuySound.h"
 #include "game/hub/market/MarketCurrentItem.h"
 #include "game/hub/market/MarketResourceItem.h"
 #include "game/hub/market/MarketSellPage.h"
@@ -212,8 +214,14 @@ void MarketSide(GameObject& page, const char* row, const char* trade) {
     side->Content = content->transform();
     side->MarketCurrentItem = panel;
     side->Scroll = scroll;
-    side->BuyButton =
+    UIButton* tradeButton =
         Press("MarketTrade", page.transform(), {330, -130}, {300, 70}, trade, {0.6f, 0.45f, 0.1f, 1});
+    side->BuyButton = tradeButton;
+    if constexpr (std::is_same_v<Page, Quorvale::Hub::MarketBuyPage>) {
+        auto* sound = tradeButton->gameObject()->AddComponent<Quorvale::UI::MarketBuySound>();
+        sound->market = side;
+        tradeButton->buttonBehaviours.emplace_back(sound);
+    }
     auto* toggle = page.AddComponent<Quorvale::UI::UIToggleGroup>();
     toggle->UIButtons.emplace_back(
         Press("ToWarehouse", page.transform(), {230, -200}, {190, 56}, "WAREHOUSE", step, 26));
