@@ -110,22 +110,24 @@ void RowTemplate(GameObject& root) {
     auto* group = root.AddComponent<engine::CanvasGroup>();
     auto* button = root.AddComponent<UIButton>();
     button->rect = root.GetComponent<engine::RectTransform>();
-    engine::Image* timer = Bar("Timer", root.transform(), {0, 0}, {112, 104}, {0.3f, 0.26f, 0.15f, 1});
-    engine::Image* frame = ui::Panel("Frame", root.transform(), {0, 48}, {112, 8},
-                                     {0.9f, 0.75f, 0.3f, 1.0f});
+    engine::Image* timer =
+        Bar("Timer", root.transform(), {0, 0}, {112, 104}, {0.3f, 0.26f, 0.15f, 1});
+    engine::Image* frame =
+        ui::Panel("Frame", root.transform(), {0, 48}, {112, 8}, {0.9f, 0.75f, 0.3f, 1.0f});
     frame->SetRaycastTarget(false);
     engine::Image* icon =
         ui::Panel("Icon", root.transform(), {0, 14}, {56, 56}, {0.85f, 0.8f, 0.65f, 1.0f});
     icon->SetRaycastTarget(false);
     ui::Panel("BarTrack", root.transform(), {0, -26}, {100, 8}, {0.1f, 0.1f, 0.1f, 1})
         ->SetRaycastTarget(false);
-    engine::Image* cart = Bar("CartBar", root.transform(), {0, -26}, {100, 8}, {0.3f, 0.7f, 0.9f, 1});
+    engine::Image* cart =
+        Bar("CartBar", root.transform(), {0, -26}, {100, 8}, {0.3f, 0.7f, 0.9f, 1});
     engine::Image* owned =
         Bar("OwnedBar", root.transform(), {0, -26}, {100, 8}, {0.3f, 0.8f, 0.3f, 1});
     engine::Text* amount = Label("CartAmount", root.transform(), {32, 34}, {50, 30}, 24);
     engine::Text* price = Label("Price", root.transform(), {0, -42}, {108, 24}, 20);
-    engine::Image* gray = ui::Panel("GrayPlane", root.transform(), {0, 0}, {112, 104},
-                                    {0.05f, 0.05f, 0.05f, 0.6f});
+    engine::Image* gray =
+        ui::Panel("GrayPlane", root.transform(), {0, 0}, {112, 104}, {0.05f, 0.05f, 0.05f, 0.6f});
     gray->SetRaycastTarget(false);
     GameObject* locked = ui::Box("Locked", root.transform(), {0, 14}, {112, 40});
     Label("LockedLabel", locked->transform(), {0, 0}, {112, 40}, 22, "LOCKED");
@@ -199,10 +201,13 @@ void MarketSide(GameObject& page, const char* row, const char* trade) {
     panel->NameText = Label("PanelName", panelRoot->transform(), {50, 112}, {270, 50}, 32);
     panel->OwendText = Label("PanelOwned", panelRoot->transform(), {0, 60}, {380, 36}, 24);
     panel->CapacityText = Label("PanelCapacity", panelRoot->transform(), {0, 24}, {380, 36}, 24);
-    panel->SubtractButton = Press("AmountDown", panelRoot->transform(), {-140, -30}, {90, 70}, "-", step, 40);
+    panel->SubtractButton =
+        Press("AmountDown", panelRoot->transform(), {-140, -30}, {90, 70}, "-", step, 40);
     panel->AmountText = Label("PanelAmount", panelRoot->transform(), {0, -30}, {150, 60}, 36);
-    panel->AddButton = Press("AmountUp", panelRoot->transform(), {140, -30}, {90, 70}, "+", step, 40);
-    panel->RemoveAll = Press("RemoveAll", panelRoot->transform(), {-100, -105}, {170, 56}, "-100", step);
+    panel->AddButton =
+        Press("AmountUp", panelRoot->transform(), {140, -30}, {90, 70}, "+", step, 40);
+    panel->RemoveAll =
+        Press("RemoveAll", panelRoot->transform(), {-100, -105}, {170, 56}, "-100", step);
     panel->AddAll = Press("AddAll", panelRoot->transform(), {100, -105}, {170, 56}, "+100", step);
     panel->TotalText = Label("PanelTotal", panelRoot->transform(), {0, -144}, {300, 30}, 24);
     panel->IconImage = icon;
@@ -214,8 +219,8 @@ void MarketSide(GameObject& page, const char* row, const char* trade) {
     side->Content = content->transform();
     side->MarketCurrentItem = panel;
     side->Scroll = scroll;
-    UIButton* tradeButton =
-        Press("MarketTrade", page.transform(), {330, -130}, {300, 70}, trade, {0.6f, 0.45f, 0.1f, 1});
+    UIButton* tradeButton = Press("MarketTrade", page.transform(), {330, -130}, {300, 70}, trade,
+                                  {0.6f, 0.45f, 0.1f, 1});
     side->BuyButton = tradeButton;
     if constexpr (std::is_same_v<Page, Quorvale::Hub::MarketBuyPage>) {
         auto* sound = tradeButton->gameObject()->AddComponent<Quorvale::UI::MarketBuySound>();
@@ -230,8 +235,10 @@ void MarketSide(GameObject& page, const char* row, const char* trade) {
     side->ToggleGroup = toggle;
     side->ShipHold = Label("ShipHold", page.transform(), {230, -248}, {190, 32}, 22);
     side->ShipSlots = Label("ShipSlots", page.transform(), {430, -248}, {190, 32}, 22);
-    side->ShipHoldImage = Bar("ShipHoldBar", page.transform(), {230, -272}, {190, 10}, {1, 1, 1, 1});
-    side->ShipSlotsImage = Bar("ShipSlotsBar", page.transform(), {430, -272}, {190, 10}, {1, 1, 1, 1});
+    side->ShipHoldImage =
+        Bar("ShipHoldBar", page.transform(), {230, -272}, {190, 10}, {1, 1, 1, 1});
+    side->ShipSlotsImage =
+        Bar("ShipSlotsBar", page.transform(), {430, -272}, {190, 10}, {1, 1, 1, 1});
 }
 
 const engine::RegisterTemplate kPage(MarketScenes::kPage, [](GameObject& root) {
@@ -240,7 +247,8 @@ const engine::RegisterTemplate kPage(MarketScenes::kPage, [](GameObject& root) {
     root.SetActive(false);
     const engine::Color tab{0.35f, 0.28f, 0.18f, 1.0f};
     UIButton* buyTab = Press("MarketBuyTab", root.transform(), {-440, 270}, {180, 56}, "BUY", tab);
-    UIButton* sellTab = Press("MarketSellTab", root.transform(), {-250, 270}, {180, 56}, "SELL", tab);
+    UIButton* sellTab =
+        Press("MarketSellTab", root.transform(), {-250, 270}, {180, 56}, "SELL", tab);
     GameObject* buy = ui::Box("MarketBuyPage", root.transform(), {0, -30}, {1100, 560});
     MarketSide<Quorvale::Hub::MarketBuyPage>(*buy, MarketScenes::kRow, "BUY");
     GameObject* sell = ui::Box("MarketSellPage", root.transform(), {0, -30}, {1100, 560});

@@ -37,14 +37,17 @@ void MarketBuyPage::RemapReferences(const engine::CloneMap& map) {
 
 void MarketBuyPage::Awake() {
     MarketResourceList::Awake();
-    if (auto* button = BuyButton.Get()) button->onClick.AddListener(this, &MarketBuyPage::OnClickBuy);
+    if (auto* button = BuyButton.Get())
+        button->onClick.AddListener(this, &MarketBuyPage::OnClickBuy);
     if (auto* menus = Quorvale::UI::MenuManager::Instance()) {
         menus->OnMenuChanged.Add(this, &MarketBuyPage::OnMenuChanged);
         _menuHooked = true;
     }
 }
 
-void MarketBuyPage::OnDestroy() { Destroyed(); }
+void MarketBuyPage::OnDestroy() {
+    Destroyed();
+}
 
 void MarketBuyPage::Destroyed() {
     if (!_menuHooked) return;
@@ -57,8 +60,8 @@ void MarketBuyPage::OnEnable() {
     MarketResourceList::OnEnable();
     HubEvents::OnMarketScrollLockActive.Add(this,
                                             &MarketBuyPage::HubEvents_OnMarketScrollLockActive);
-    HubEvents::OnMarketScrollLockUnactive.Add(
-        this, &MarketBuyPage::HubEvents_OnMarketScrollLockUnactive);
+    HubEvents::OnMarketScrollLockUnactive.Add(this,
+                                              &MarketBuyPage::HubEvents_OnMarketScrollLockUnactive);
     if (auto* group = ToggleGroup.Get())
         group->OnSelected = [this](int value) { OnSelectedToggleGroup(value); };
 }
@@ -89,7 +92,8 @@ void MarketBuyPage::OnMenuChanged(Quorvale::UI::MenuInfo* menuInfo) {
 void MarketBuyPage::Init() {
     _inventoryItems = InventoryBehaviour::EmptyHubInventory();
     _resetAmount = true;
-    if (auto* panel = MarketCurrentItem.Get()) panel->OnChange.Add(this, &MarketBuyPage::OnItemChange);
+    if (auto* panel = MarketCurrentItem.Get())
+        panel->OnChange.Add(this, &MarketBuyPage::OnItemChange);
 }
 
 InventoryItemList& MarketBuyPage::CurrentInventoryItems() {
@@ -236,7 +240,8 @@ void MarketBuyPage::CalcAllAmounts() {
         const int price = CalcItemPrice(row->Stats, _marketTab->GetMarketItem(type));
         InventoryItem* cart = CartEntry(type);
         if (!cart) continue;
-        cart->Amount = std::clamp(cart->Amount, 0.0f, static_cast<float>(std::max(capacity - owned, 0)));
+        cart->Amount =
+            std::clamp(cart->Amount, 0.0f, static_cast<float>(std::max(capacity - owned, 0)));
         const int load = MarketMath::Round(cart->Amount + static_cast<float>(owned));
         _totalItems += load;
         _totalSlots += CalcTotalSlots(load);
@@ -274,7 +279,7 @@ void MarketBuyPage::UpdateBuyButton() {
     if (!button) return;
     if (_inventoryType == InventoryType::ShipInventory) {
         button->SetInteractableValue(_totalCost >= 1 && _totalItems <= _maxStackSize &&
-                                _totalSlots <= _maxShipInventory);
+                                     _totalSlots <= _maxShipInventory);
     } else {
         button->SetInteractableValue(_totalCost > 0);
     }
@@ -303,8 +308,7 @@ void MarketBuyPage::UpdateShipTxt() {
 }
 
 void MarketBuyPage::Update() {
-    if (!_marketTab || !_menuData || _marketTab->MarketType != MarketType::LimitedStackSize)
-        return;
+    if (!_marketTab || !_menuData || _marketTab->MarketType != MarketType::LimitedStackSize) return;
     MarketStock stock = Stock();
     auto* panel = MarketCurrentItem.Get();
     for (const auto& ref : _marketResourceItems) {

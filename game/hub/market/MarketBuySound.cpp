@@ -15,13 +15,17 @@ engine::Component* MarketBuySound::CloneInto(engine::GameObject& target) const {
     return CloneComponent(*this, target);
 }
 
-void MarketBuySound::RemapReferences(const engine::CloneMap& map) { market = map.Remap(market); }
+void MarketBuySound::RemapReferences(const engine::CloneMap& map) {
+    market = map.Remap(market);
+}
 
 void MarketBuySound::Start() {
     if (auto* plain = gameObject()->GetComponent<Sound>()) engine::Object::Destroy(plain);
 }
 
-bool MarketBuySound::Live() const { return UIButton && UIButton->Interactable(); }
+bool MarketBuySound::Live() const {
+    return UIButton && UIButton->Interactable();
+}
 
 bool MarketBuySound::CanPay() const {
     Account* account = Account::UnSafeInstance();

@@ -29,8 +29,8 @@ public:
                          MaxStackSize)
     };
 
-    float OverallMultiplier = 1.0f;          // price factor of the whole market
-    bool CustomAffinity = false;             // use AffinityMultiplier instead of the global curve
+    float OverallMultiplier = 1.0f;  // price factor of the whole market
+    bool CustomAffinity = false;     // use AffinityMultiplier instead of the global curve
     engine::AnimationCurve AffinityMultiplier;  // price factor by faction affinity 0..1
     ::Quorvale::Hub::MarketType MarketType = ::Quorvale::Hub::MarketType::DefaultMarket;
     std::vector<MarketItem> ItemMultipliere;  // lookups take a kind's first entry

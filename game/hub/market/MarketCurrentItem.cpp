@@ -51,7 +51,9 @@ void MarketCurrentItem::Awake() {
         none->onClick.AddListener(this, &MarketCurrentItem::OnRemoveAll);
 }
 
-int MarketCurrentItem::maxAmount() const { return std::min(_maxShopAmount, _maxPlayerAmount); }
+int MarketCurrentItem::maxAmount() const {
+    return std::min(_maxShopAmount, _maxPlayerAmount);
+}
 
 int MarketCurrentItem::maxFillAmount() const {
     return std::min(_maxShopAmount - _amount, _maxPlayerAmount - _amount - _ownedAmount);
@@ -63,7 +65,9 @@ void MarketCurrentItem::AddAmount(int step) {
     OnChange.Invoke(step, _itemType);
 }
 
-void MarketCurrentItem::OnAddAll() { AddAmount(std::min(100, maxFillAmount())); }
+void MarketCurrentItem::OnAddAll() {
+    AddAmount(std::min(100, maxFillAmount()));
+}
 
 void MarketCurrentItem::OnRemoveAll() {
     AddAmount(std::min(-std::min(_amount, 100), maxFillAmount()));
@@ -109,8 +113,8 @@ void MarketCurrentItem::SetCurrentAmount() {
     UpdateOwnedText();
     UpdateButtonState();
     if (TotalText) {
-        TotalText->SetText(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(static_cast<long long>(_amount) *
-                                                             _itemPrice));
+        TotalText->SetText(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(
+            static_cast<long long>(_amount) * _itemPrice));
     }
     if (CapacityText) {
         CapacityText->SetText(SetTextColor(HubTexts::Localised("Market/Capacity") + ": " +

@@ -22,7 +22,8 @@ void MarketInventoryItem::UpdateTime(int maxAmount, int periodSeconds, int offse
     if (periodTicks > 0) units = std::max<std::int64_t>((now - Time) / periodTicks, 0);
     Time += units * periodTicks;
     const double amount = static_cast<double>(Amount) + static_cast<double>(units);
-    Amount = static_cast<float>(std::clamp(amount, 0.0, static_cast<double>(std::max(maxAmount, 0))));
+    Amount =
+        static_cast<float>(std::clamp(amount, 0.0, static_cast<double>(std::max(maxAmount, 0))));
     if (MarketMath::Round(Amount) != before && OnUpdateAmount) OnUpdateAmount();
     if (Amount == static_cast<float>(maxAmount) || periodTicks <= 0) {
         _normalizedTime = 0.0f;

@@ -42,8 +42,7 @@ void MarketResourceItem::Awake() {
     engine::Image* icon = Icon.Get();
     if (!icon || _iconFx) return;
     // The effect's copy of the icon, beside it, drawn last and hidden.
-    engine::GameObject* copy =
-        engine::GameObject::Create("IconFx", icon->transform()->parent());
+    engine::GameObject* copy = engine::GameObject::Create("IconFx", icon->transform()->parent());
     auto* rect = copy->AddComponent<engine::RectTransform>();
     if (auto* source = icon->gameObject()->GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(source->anchoredPosition());
@@ -111,8 +110,7 @@ void MarketResourceItem::SetCurrentPlayerAmount(int value, bool animate) {
 void MarketResourceItem::ShowAmountText(int value) {
     if (!CurrentAmountText) return;
     CurrentAmountText->SetText(std::to_string(value));
-    CurrentAmountText->gameObject()->SetActive(value != 0 ||
-                                               CurrentState == StateType::Selected);
+    CurrentAmountText->gameObject()->SetActive(value != 0 || CurrentState == StateType::Selected);
 }
 
 void MarketResourceItem::SetAddAmount(int value, bool animate) {

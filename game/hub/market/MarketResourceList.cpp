@@ -13,7 +13,9 @@
 
 namespace Quorvale::Hub {
 
-void MarketResourceList::ResetForTests() { OnItemTrade = {}; }
+void MarketResourceList::ResetForTests() {
+    OnItemTrade = {};
+}
 
 int MarketResourceList::UnitPrice(const MarketStock& stock, const ::ItemStats& stats,
                                   const MarketBuyTab::MarketItem& item,
@@ -31,7 +33,7 @@ int MarketResourceList::UnitPrice(const MarketStock& stock, const ::ItemStats& s
 
 std::string MarketResourceList::GetNumberCategory(float amount) {
     static const std::pair<float, const char*> bounds[] = {
-        {10.0f, " <10"},  {25.0f, " <25"},   {50.0f, " <50"},  {75.0f, " <75"},
+        {10.0f, " <10"},   {25.0f, " <25"},   {50.0f, " <50"},   {75.0f, " <75"},
         {100.0f, " <100"}, {150.0f, " <150"}, {200.0f, " <200"},
     };
     for (const auto& [bound, text] : bounds) {
@@ -63,8 +65,7 @@ void MarketResourceList::CreateList() {
     if (!db || !db->GlobalStats || !MarketProductTemplate) return;
     const auto& stats = db->GlobalStats->ItemStats;
     for (std::size_t i = 0; i < stats.size(); ++i) {
-        engine::GameObject* go =
-            engine::Object::Instantiate(MarketProductTemplate, Content.Get());
+        engine::GameObject* go = engine::Object::Instantiate(MarketProductTemplate, Content.Get());
         if (!go) continue;
         auto* row = go->GetComponent<MarketResourceItem>();
         if (!row) continue;

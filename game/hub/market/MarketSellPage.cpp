@@ -31,8 +31,8 @@ void MarketSellPage::MenuUpdate() {
 
 void MarketSellPage::SetListdata(MarketResourceItem* row, int) {
     const auto item = _marketTab->GetMarketItem(row->Stats.ItemType);
-    const bool locked = BuildingLevel() < item.LockedLvl &&
-                        _marketTab->MarketType == MarketType::LimitedStackSize;
+    const bool locked =
+        BuildingLevel() < item.LockedLvl && _marketTab->MarketType == MarketType::LimitedStackSize;
     row->SetState(locked ? MarketResourceItem::StateType::Locked
                          : MarketResourceItem::StateType::UnLocked);
     const int max = Stock().GetMaxStackSize(_inventoryType, _capacity);
@@ -138,8 +138,8 @@ void MarketSellPage::OnClickBuy() {
                 std::string(name ? *name : "") + GetNumberCategory(static_cast<float>(units)));
         }
         if (units > 0) {
-            InventoryBehaviour::DeductInventoryItem(
-                inventory, entry->Type, units, _inventoryType == InventoryType::ShipInventory);
+            InventoryBehaviour::DeductInventoryItem(inventory, entry->Type, units,
+                                                    _inventoryType == InventoryType::ShipInventory);
         }
         if (_marketTab)
             stock.SetItemStackAmount(_marketTab->GetMarketItem(entry->Type),

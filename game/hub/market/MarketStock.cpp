@@ -46,7 +46,9 @@ MarketCapacity MarketCapacity::FromProfile() {
     return capacity;
 }
 
-int MarketCapacity::ShipCargo() const { return MarketMath::Ceil(CargoUpgrade); }
+int MarketCapacity::ShipCargo() const {
+    return MarketMath::Ceil(CargoUpgrade);
+}
 
 int MarketCapacity::WarehouseCapacity() const {
     return WarehouseStackSize + Level * WarehouseInventory::StackBonusPerLevel;
@@ -55,7 +57,9 @@ int MarketCapacity::WarehouseCapacity() const {
 MarketStock::MarketStock(std::shared_ptr<const MarketBuyTab> tab, std::string buildingSaveId)
     : _tab(std::move(tab)), _key(_tab ? _tab->SaveId(buildingSaveId) : std::string()) {}
 
-void MarketStock::ResetForTests() { Lists().clear(); }
+void MarketStock::ResetForTests() {
+    Lists().clear();
+}
 
 int MarketStock::GlobalStackSize() const {
     const GlobalStats* balance = Balance();

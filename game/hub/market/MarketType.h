@@ -12,5 +12,5 @@ enum class MarketType : int {
 
 }  // namespace Quorvale::Hub
 
-SALTREIGN_ENUM(Quorvale::Hub::MarketType, "Quorvale.Hub.MarketType", {DefaultMarket, "DefaultMarket"},
-               {LimitedStackSize, "LimitedStackSize"})
+SALTREIGN_ENUM(Quorvale::Hub::MarketType, "Quorvale.Hub.MarketType",
+               {DefaultMarket, "DefaultMarket"}, {LimitedStackSize, "LimitedStackSize"})

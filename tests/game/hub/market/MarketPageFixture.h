@@ -45,7 +45,8 @@ inline UIButton* MakeButton(const char* name, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->AddComponent<engine::RectTransform>();
     auto* button = go->AddComponent<UIButton>();
-    auto* label = engine::GameObject::Create("Label", go->transform())->AddComponent<engine::Text>();
+    auto* label =
+        engine::GameObject::Create("Label", go->transform())->AddComponent<engine::Text>();
     button->SetTextComponent(label);
     return button;
 }
@@ -100,12 +101,12 @@ protected:
     std::shared_ptr<Quorvale::Hub::ShopData> MakeBuilding(const std::string& saveId) {
         auto data = std::make_shared<Quorvale::Hub::ShopData>();
         data->_SaveId = saveId;
-        auto buyTab = MakeTab(MarketType::DefaultMarket, {Goods(ItemType::Lumber, 0),
-                                                          Goods(ItemType::Cloth, 0),
-                                                          Goods(ItemType::Iron, 0)});
-        auto sellTab = MakeTab<MarketSellTab>(MarketType::DefaultMarket,
-                                              {Goods(ItemType::Lumber, 0), Goods(ItemType::Cloth, 0),
-                                               Goods(ItemType::Iron, 0)});
+        auto buyTab = MakeTab(
+            MarketType::DefaultMarket,
+            {Goods(ItemType::Lumber, 0), Goods(ItemType::Cloth, 0), Goods(ItemType::Iron, 0)});
+        auto sellTab = MakeTab<MarketSellTab>(
+            MarketType::DefaultMarket,
+            {Goods(ItemType::Lumber, 0), Goods(ItemType::Cloth, 0), Goods(ItemType::Iron, 0)});
         sellTab->OverallMultiplier = 0.5f;
         for (int i = 0; i < 3; ++i) {
             auto level = std::make_shared<Quorvale::Hub::ShopUpgrade>();

@@ -89,24 +89,63 @@ TEST_F(MarketPageTest, TotalsAndTheTradeButton) {
     struct Case {
         const char* name;
         InventoryType inventory;
-        int level;                  // the player's level
+        int level;  // the player's level
         std::vector<std::pair<ItemType, int>> owned, cart;
-        bool refresh;               // a list refresh re-clamps the cart
+        bool refresh;  // a list refresh re-clamps the cart
         int cost, items, slots;
         bool button;
     };
     const Case cases[] = {
-        {"the warehouse cart is clamped to the room left", InventoryType::HubInventory, 2,
-         {{ItemType::Cloth, 90}}, {{ItemType::Cloth, 50}}, true, 20 * 8, 110, 9, true},
-        {"27 units in 3 slots", InventoryType::ShipInventory, 0, {}, {{ItemType::Lumber, 27}},
-         false, 27 * 4, 27, 3, true},
-        {"the whole hold", InventoryType::ShipInventory, 0, {}, {{ItemType::Lumber, 65}}, false,
-         65 * 4, 65, 5, true},
-        {"past 65 units", InventoryType::ShipInventory, 0, {{ItemType::Lumber, 60}},
-         {{ItemType::Cloth, 6}}, false, 6 * 8, 66, 6, false},
-        {"past 5 slots", InventoryType::ShipInventory, 0, {},
-         {{ItemType::Lumber, 14}, {ItemType::Cloth, 14}, {ItemType::Iron, 14}}, false,
-         14 * (4 + 8 + 12), 42, 6, false},
+        {"the warehouse cart is clamped to the room left",
+         InventoryType::HubInventory,
+         2,
+         {{ItemType::Cloth, 90}},
+         {{ItemType::Cloth, 50}},
+         true,
+         20 * 8,
+         110,
+         9,
+         true},
+        {"27 units in 3 slots",
+         InventoryType::ShipInventory,
+         0,
+         {},
+         {{ItemType::Lumber, 27}},
+         false,
+         27 * 4,
+         27,
+         3,
+         true},
+        {"the whole hold",
+         InventoryType::ShipInventory,
+         0,
+         {},
+         {{ItemType::Lumber, 65}},
+         false,
+         65 * 4,
+         65,
+         5,
+         true},
+        {"past 65 units",
+         InventoryType::ShipInventory,
+         0,
+         {{ItemType::Lumber, 60}},
+         {{ItemType::Cloth, 6}},
+         false,
+         6 * 8,
+         66,
+         6,
+         false},
+        {"past 5 slots",
+         InventoryType::ShipInventory,
+         0,
+         {},
+         {{ItemType::Lumber, 14}, {ItemType::Cloth, 14}, {ItemType::Iron, 14}},
+         false,
+         14 * (4 + 8 + 12),
+         42,
+         6,
+         false},
         {"an empty cart", InventoryType::HubInventory, 0, {}, {}, false, 0, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -114,8 +153,8 @@ TEST_F(MarketPageTest, TotalsAndTheTradeButton) {
         account->GetInventoryItem(InventoryType::HubInventory).clear();
         account->GetInventoryItem(InventoryType::ShipInventory).clear();
         for (auto [type, amount] : c.owned)
-            account->GetInventoryItem(c.inventory).push_back(
-                std::make_shared<InventoryItem>(type, amount));
+            account->GetInventoryItem(c.inventory)
+                .push_back(std::make_shared<InventoryItem>(type, amount));
         capacity.Level = c.level;
         BuyPage* buy = MakeBuyPage();
         buy->ToggleGroup->ButtonOnClick(c.inventory == InventoryType::ShipInventory ? 1 : 0);

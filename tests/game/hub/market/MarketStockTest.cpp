@@ -232,12 +232,12 @@ TEST_F(MarketTest, PricesFollowTheSettlementFactionsAffinity) {
         Quorvale::Quests::NationsManager::ResetForTests();
         if (c.affinity >= 0.0f)
             Quorvale::Quests::NationsManager::SetAffinity(Factions::Spanish, c.affinity);
-        EXPECT_EQ(MarketResourceList::UnitPrice(MarketStock(buy, "M"), cloth, item, c.settlement,
-                                                false),
-                  c.buyPrice);
-        EXPECT_EQ(MarketResourceList::UnitPrice(MarketStock(sell, "M"), cloth, item, c.settlement,
-                                                true),
-                  c.sellPrice);
+        EXPECT_EQ(
+            MarketResourceList::UnitPrice(MarketStock(buy, "M"), cloth, item, c.settlement, false),
+            c.buyPrice);
+        EXPECT_EQ(
+            MarketResourceList::UnitPrice(MarketStock(sell, "M"), cloth, item, c.settlement, true),
+            c.sellPrice);
     }
     // Without its own curve a market reads the balance asset's (1.5 down to 0.5): at 0.5, 1.
     buy->CustomAffinity = false;
@@ -259,8 +259,8 @@ TEST_F(MarketTest, RoundingsGiveAnIntForEveryFloat) {
 
 TEST_F(MarketTest, AnalyticsSizeTexts) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, " <10"},   {9.9f, " <10"},   {12.0f, " <25"},   {25.0f, " <50"},
-        {74.0f, " <75"},  {99.0f, " <100"}, {149.0f, " <150"}, {199.5f, " <200"},
+        {0.0f, " <10"},    {9.9f, " <10"},     {12.0f, " <25"},   {25.0f, " <50"},
+        {74.0f, " <75"},   {99.0f, " <100"},   {149.0f, " <150"}, {199.5f, " <200"},
         {200.0f, "> 200"}, {5000.0f, "> 200"},
     };
     for (const auto& [amount, text] : cases)
