@@ -266,7 +266,7 @@ void MarketBuyPage::OnItemChange(int amount, ::ItemType type) {
     cart->Amount = std::clamp(cart->Amount + static_cast<float>(amount), 0.0f,
                               static_cast<float>(kTotalLimit));
     _totalCost = std::clamp(_totalCost + amount * price, 0, kTotalLimit);
-    _totalItems = std::clamp(_totalItems + amount, 0, kTotalLimit);
+    _totalItems = std::clamp(_totalItems + LoadStep(amount), 0, kTotalLimit);
     _totalSlots = GetAvailableSlots();
     if (MarketResourceItem* row = Row(_currentSelected))
         row->SetAddAmount(MarketMath::Round(cart->Amount), false);

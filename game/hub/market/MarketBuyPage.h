@@ -73,6 +73,8 @@ protected:
     virtual void OnSelectedToggleGroup(int value);
     virtual void SetAllInventoryItems(int amount);
     virtual void OnItemChange(int amount, ::ItemType type);
+    // How a cart step of `amount` changes the load after the trade.
+    virtual int LoadStep(int amount) const { return amount; }
     virtual int CalcItemPrice(const ::ItemStats& stats, const MarketBuyTab::MarketItem& item);
     virtual void CalcAllAmounts();
     virtual int CalcTotalSlots(int value);

@@ -95,21 +95,6 @@ int MarketSellPage::GetAvailableSlots() {
     return slots;
 }
 
-void MarketSellPage::OnItemChange(int amount, ::ItemType type) {
-    InventoryItem* cart = CartEntry(type);
-    if (!cart || !_marketTab) return;
-    const int price = CalcItemPrice(StatsOf(type), _marketTab->GetMarketItem(type));
-    cart->Amount = std::clamp(cart->Amount + static_cast<float>(amount), 0.0f,
-                              static_cast<float>(kTotalLimit));
-    _totalCost = std::clamp(_totalCost + amount * price, 0, kTotalLimit);
-    _totalItems = std::clamp(_totalItems - amount, 0, kTotalLimit);
-    _totalSlots = GetAvailableSlots();
-    if (MarketResourceItem* row = Row(_currentSelected))
-        row->SetAddAmount(MarketMath::Round(cart->Amount), false);
-    UpdateBuyButton();
-    UpdateShipTxt();
-}
-
 void MarketSellPage::UpdateBuyButton() {
     auto* button = BuyButton.Get();
     if (!button) return;

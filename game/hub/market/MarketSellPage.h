@@ -21,7 +21,8 @@ protected:
     void MenuUpdate() override;
     bool OnSelect(int index, bool forceUpdate) override;
     void SetListdata(MarketResourceItem* row, int index) override;
-    void OnItemChange(int amount, ::ItemType type) override;
+    // Goods into the sell cart leave the inventory.
+    int LoadStep(int amount) const override { return -amount; }
     int CalcItemPrice(const ::ItemStats& stats, const MarketBuyTab::MarketItem& item) override;
     void CalcAllAmounts() override;
     void UpdateBuyButton() override;
