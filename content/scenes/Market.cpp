@@ -116,8 +116,9 @@ void RowTemplate(GameObject& root) {
         ui::Panel("Frame", root.transform(), {0, 48}, {112, 8}, {0.9f, 0.75f, 0.3f, 1.0f});
     frame->SetRaycastTarget(false);
     engine::Image* icon =
-        ui::Panel("Icon", root.transform(), {0, 14}, {56, 56}, {0.85f, 0.8f, 0.65f, 1.0f});
+        ui::Panel("Icon", root.transform(), {0, 18}, {40, 40}, {0.85f, 0.8f, 0.65f, 1.0f});
     icon->SetRaycastTarget(false);
+    engine::Text* name = Label("Name", root.transform(), {0, -6}, {108, 24}, 18);
     ui::Panel("BarTrack", root.transform(), {0, -26}, {100, 8}, {0.1f, 0.1f, 0.1f, 1})
         ->SetRaycastTarget(false);
     engine::Image* cart =
@@ -147,6 +148,7 @@ void RowTemplate(GameObject& root) {
     row->UnLocked = open;
     row->Frame = frame->gameObject();
     row->CanvasGroup = group;
+    row->NameText = name;
 }
 
 const engine::RegisterTemplate kRow(MarketScenes::kRow,

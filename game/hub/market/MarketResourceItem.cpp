@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
+#include "game/hub/menus/HubTexts.h"
 
 namespace Quorvale::Hub {
 
@@ -36,6 +37,7 @@ void MarketResourceItem::RemapReferences(const engine::CloneMap& map) {
     UnLocked = map.Remap(UnLocked);
     Frame = map.Remap(Frame);
     CanvasGroup = map.Remap(CanvasGroup);
+    NameText = map.Remap(NameText);
 }
 
 void MarketResourceItem::Awake() {
@@ -67,6 +69,10 @@ void MarketResourceItem::OnDestroy() {
 
 void MarketResourceItem::SetProduct(const ::ItemStats& stats) {
     Stats = stats;
+    if (auto* name = NameText.Get()) {
+        const auto kind = engine::EnumName(stats.ItemType);
+        name->SetText(HubTexts::Localised("Resources/" + std::string(kind ? *kind : "")));
+    }
     Database* db = Database::UnSafeInstance();
     const auto* item = db ? db->GetItem(stats.ItemType) : nullptr;
     if (!item || !item->Icon || !item->Icon->Sprite()) return;

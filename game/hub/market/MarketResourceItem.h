@@ -40,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> Frame;
     engine::Ref<engine::CanvasGroup> CanvasGroup;
     float MaxAlpha = 0.6f;  // the group's opacity when nothing draws attention to the row
+    // The kind's localised name, where a row has a label (the goods have no icon art yet).
+    engine::Ref<engine::Text> NameText;
 
     engine::Component* CloneInto(engine::GameObject& target) const override;
     void RemapReferences(const engine::CloneMap& map) override;

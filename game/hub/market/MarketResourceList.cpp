@@ -5,6 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/content/Database.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/market/MarketMath.h"
@@ -45,6 +47,14 @@ std::string MarketResourceList::GetNumberCategory(float amount) {
 void MarketResourceList::Awake() {
     PageBase::Awake();
     CreateList();
+}
+
+void MarketResourceList::LateUpdate() {
+    if (!_relayout) return;
+    _relayout = false;
+    if (!Content) return;
+    if (auto* rect = Content->gameObject()->GetComponent<engine::RectTransform>())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 int MarketResourceList::BuildingLevel() const {
@@ -138,6 +148,7 @@ void MarketResourceList::UpdateList(bool forceUnlock) {
     }
     if (!chosen) _currentSelected = 0;
     OnSelect(_currentSelected, true);
+    _relayout = true;
 }
 
 bool MarketResourceList::OnSelect(int index, bool forceUpdate) {

@@ -58,6 +58,8 @@ public:
 
 protected:
     void Awake() override;
+    // Lays the list out again after a refresh, once everything it shows is active.
+    void LateUpdate() override;
 
     virtual void CreateList();
     virtual MarketTier* GetMarketTier(int index);
@@ -79,6 +81,7 @@ protected:
     std::shared_ptr<MarketBuyTab> _marketTab;
     std::shared_ptr<SettlementAddon> _settlementAddon;
     const MenuBaseData* _oldMenudata = nullptr;  // identity only
+    bool _relayout = false;
 };
 
 }  // namespace Quorvale::Hub

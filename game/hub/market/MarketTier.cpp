@@ -5,8 +5,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
 #include "game/hub/market/MarketResourceItem.h"
 #include "game/hub/menus/HubTexts.h"
 
@@ -28,9 +26,6 @@ void MarketTier::SetMarketResourceItem(MarketResourceItem* row) {
     t->SetAsLastSibling();
     t->SetLocalScale({1.0f, 1.0f, 1.0f});
     t->SetLocalRotation(engine::Quaternion::Identity());
-    // Laid out again before the next frame is drawn, shown rows and all.
-    if (auto* rect = row->gameObject()->GetComponent<engine::RectTransform>())
-        engine::LayoutRebuilder::MarkLayoutForRebuild(rect);
 }
 
 void MarketTier::SetLocked(bool open) {
