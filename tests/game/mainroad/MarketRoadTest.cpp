@@ -157,6 +157,16 @@ TEST_F(MarketRoadTest, GoodsBoughtIntoTheHoldAreSoldBackAndTheStockRefillsAcross
     EXPECT_EQ(Aboard(ItemType::Cloth), 0);
     EXPECT_EQ(Stock(true, ItemType::Cloth), 50) << "the market takes 50 more";
 
+    // Back in the harbour both pages forget the hold: the next visit trades with the warehouse.
+    Press("Close");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 2)) << Menu();
+    EXPECT_EQ(sell->ToggleGroup->SelectedIndex(), 0);
+    Press("MarketButton");
+    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "ShopMenu"; }, 30 * 2)) << Menu();
+    Press("MarketBuyTab");
+    EXPECT_EQ(buy->CurrentInventory(), InventoryType::HubInventory);
+    EXPECT_EQ(buy->ToggleGroup->SelectedIndex(), 0);
+
     // The harbour is left for a while (the profile saves); a new run reads it all back.
     EventManager::ApplicationPause();
     // What this run still changes in memory is not read back.
