@@ -16,7 +16,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/market/MarketResourceList.h"
+#include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketStock.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/liveops/ads/AAdsHandler.h"
@@ -70,7 +70,7 @@ void GameStaticState::Reset() {
     LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
     Quorvale::Hub::MarketStock::ResetForTests();
-    Quorvale::Hub::MarketResourceList::ResetForTests();
+    Quorvale::Hub::MarketBuyPage::ResetForTests();
     QuestManager::ResetForTests();
     Quorvale::Quests::NationsManager::ResetForTests();
     TutorialManager::ResetForTests();
