@@ -15,6 +15,7 @@
 #include "content/scenes/DailyRewards.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
+#include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
@@ -157,6 +158,7 @@ void BuildHub(engine::Scene) {
         building->buildings.push_back(engine::Templates::Find(path));
     place->SetActive(true);
     ShipyardScenes::PlaceBuilding();
+    MarketScenes::PlaceBuilding();
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");
@@ -388,6 +390,7 @@ void BuildHubEssentials(engine::Scene) {
         });
     AddMenu(*menus, shopMenu, "ShopMenu");
     ShipyardScenes::PlaceMenu(*root, canvas->transform(), buttons->transform(), *menus);
+    MarketScenes::PlaceButton(buttons->transform());
     DailyRewards::Place(*menus, canvas->transform());
     DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
     ChestMenus::PlaceInventory(*menus, canvas->transform(), main->transform(), {-820, 90});

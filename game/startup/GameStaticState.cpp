@@ -16,6 +16,8 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/market/MarketBuyPage.h"
+#include "game/hub/market/MarketStock.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
@@ -67,6 +69,8 @@ void GameStaticState::Reset() {
     PlayerData::ResetForTests();
     LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
+    Quorvale::Hub::MarketStock::ResetForTests();
+    Quorvale::Hub::MarketBuyPage::ResetForTests();
     QuestManager::ResetForTests();
     Quorvale::Quests::NationsManager::ResetForTests();
     TutorialManager::ResetForTests();
