@@ -15,6 +15,7 @@
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -91,6 +92,11 @@ void BuildFortDefence(engine::Scene) {
     engine::GameObject* canvas = engine::GameObject::Create("FortDefenceCanvas");
     canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    // Laid out on 1280 x 720 and scaled to the screen.
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1280, 720});
+    scaler->SetMatchWidthOrHeight(0.5f);
     engine::Text* waveNumber =
         ui::TextBox("WaveNumber", canvas->transform(), {0, 320}, {200, 50}, 32);
     engine::Image* dialogue = ui::Panel("Dialogue", canvas->transform(), {0, -220}, {900, 200},

@@ -1,7 +1,5 @@
 #include "content/scenes/MapQuests.h"
 
-#include <memory>
-
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubQuests.h"
@@ -25,12 +23,9 @@ void MapQuests::Place(engine::Transform* root) {
     engine::GameObject* popup = engine::Object::Instantiate(
         engine::Templates::Find("UI/CustomQuestPopup"), canvas->transform(), false);
     if (popup) {
-        popup->SetName(kQuestMenu);
-        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-        record->Id = kQuestMenu;
-        record->Name = kQuestMenu;
-        record->MenuRect = popup;
-        menus->Menus.push_back(record);
+        // Hidden until a spot opens it.
+        popup->SetActive(false);
+        ui::AddMenu(*menus, popup, kQuestMenu);
     }
     HubQuests::PlaceLog(canvas->transform());
     canvas->SetActive(true);

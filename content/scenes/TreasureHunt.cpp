@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -57,8 +58,8 @@ void TreasureTemplate(engine::GameObject& root) {
 void BuildMissionScene(engine::Scene) {
     engine::GameObject* root = engine::GameObject::Create(TreasureHunt::kMissionScene);
     root->SetActive(false);
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    // Laid out on the battle's 1920 x 1080 and scaled to the screen.
+    BattleCanvas::Make(*root);
     auto* mission = root->AddComponent<HiddenTreasureMission>();
     mission->CloseSound = engine::AudioClip::Create("TreasureClose", 0.5f);
     mission->MediumFarSound = engine::AudioClip::Create("TreasureMediumFar", 0.5f);

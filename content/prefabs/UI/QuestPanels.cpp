@@ -71,9 +71,8 @@ const engine::RegisterTemplate kPopup("UI/QuestPopup", [](engine::GameObject& ro
     root.SetActive(true);
 });
 
-// The popup of the map locations that lead into a custom battle or another map; the
-// locations that open it (by their menu name, "SettlementQuestMenu" by default) come with the
-// map scene: world-map controller, ship pool and registry, convoys, map locations and the port.
+// The popup of the map locations that lead into a custom battle or another map; the map's
+// menus hold it as "SettlementQuestMenu" (content/scenes/MapQuests), which the spots open.
 const engine::RegisterTemplate kCustomPopup("UI/CustomQuestPopup", [](engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({900, 500});
     root.SetActive(false);

@@ -598,6 +598,12 @@ void PlayerMapShip::SetDestination(MapIcon* place) {
             return;
         }
     }
+    // A place made after the ship started (and never registered as an icon) is listed now.
+    if (place) {
+        mapLocationsList.emplace_back(place);
+        SetLocationTarget(static_cast<int>(mapLocationsList.size()) - 1);
+        return;
+    }
     SetLocationTarget(-1);
 }
 

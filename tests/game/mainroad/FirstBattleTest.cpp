@@ -140,12 +140,19 @@ TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattl
         return true;
     };
     auto nearest = [&]() -> MissionMap::MapShip* {
+        // The ship already chased stays the one to reach.
+        if (engine::Transform* chased = player->lockedTransform.Get()) {
+            auto* roaming = chased->root()->GetComponent<MissionMap::MapShip>();
+            if (roaming && roaming->gameObject()->activeInHierarchy()) return roaming;
+        }
         MissionMap::MapShip* best = nullptr;
         float bestDistance = 0.0f;
         for (const auto& roaming : MissionMap::MissionMap::Instance()->NpcSpawnedShips()) {
             if (!roaming || !roaming->activeInHierarchy()) continue;
             const float d =
                 (roaming->transform()->position() - ship->transform()->position()).SqrMagnitude();
+            // A tap within 60 units of the player's ship is a tap on the player's ship.
+            if (d < 65.0f * 65.0f) continue;
             if (!best || d < bestDistance) {
                 best = roaming->GetComponent<MissionMap::MapShip>();
                 bestDistance = d;
@@ -156,6 +163,11 @@ TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattl
     bool asked = false;
     int tapsOnShips = 0;
     for (int round = 0; round < 120 && !asked; ++round) {
+        // Sailing past a quest spot opens its popup: the player declines it and sails on.
+        if (road::Finger::Shown("Escape") && road::Finger::Blocked("Escape").empty()) {
+            finger.Tap("Escape");
+            continue;
+        }
         engine::Camera* camera = engine::Camera::main();
         ASSERT_NE(camera, nullptr) << "the map has its camera";
         if (MissionMap::MapShip* target = nearest()) {

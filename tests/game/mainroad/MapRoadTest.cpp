@@ -242,6 +242,7 @@ TEST_F(MapRoadTest, TheQuestPopupEscapesWithoutABattleAndTheGateSailsToTheOtherM
         30 * 20));
     engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
     ASSERT_NE(player, nullptr);
+    engine.Step(2);  // the ship takes its saved place when it starts
     EXPECT_LT((player->transform()->position() - spawn).Magnitude(), 1.0f);
 }
 
