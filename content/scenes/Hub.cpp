@@ -13,6 +13,7 @@
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/DailyRewards.h"
+#include "content/scenes/GemMine.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/Market.h"
@@ -159,6 +160,7 @@ void BuildHub(engine::Scene) {
     place->SetActive(true);
     ShipyardScenes::PlaceBuilding();
     MarketScenes::PlaceBuilding();
+    GemMineScenes::PlaceBuilding();
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");
@@ -376,6 +378,7 @@ void BuildHubEssentials(engine::Scene) {
     button->LevelSlider = fill;
     holder->SetActive(true);
     HubQuests::Place(canvas->transform(), buttons->transform());
+    GemMineScenes::PlaceButton(buttons->transform());
 
     // The shared building menu: the building's page, and the way back.
     GameObject* shopMenu = ui::Box("ShopMenu", canvas->transform(), {0, 0}, {1200, 760});
