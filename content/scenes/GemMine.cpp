@@ -126,18 +126,26 @@ const engine::RegisterTemplate kMilestoneArrow(GemMineScenes::kArrow, [](GameObj
 });
 
 // A gem kind's widget: a coloured stone worth `value` gems.
-Quorvale::Hub::GemItemUI* GemKind(GameObject& page, const char* name, int value,
-                                  engine::Color colour) {
-    GameObject* root = ui::Box(name, page.transform(), {0, 0}, {0, 0});
-    engine::Image* stone = ui::Panel("GemImage", root->transform(), {0, 0}, {50, 50}, colour);
+void GemKind(GameObject& root, int value, engine::Color colour) {
+    root.AddComponent<engine::RectTransform>();
+    engine::Image* stone = ui::Panel("GemImage", root.transform(), {0, 0}, {50, 50}, colour);
     stone->SetRaycastTarget(false);
-    auto* gem = root->AddComponent<Quorvale::Hub::GemItemUI>();
+    auto* gem = root.AddComponent<Quorvale::Hub::GemItemUI>();
     gem->GemImage = stone;
     gem->Value = value;
     gem->BlinkSound = engine::Resources::Load<engine::AudioClip>("audio/UIClick");
-    root->SetActive(false);
-    return gem;
 }
+
+const char* const kGemKinds[] = {"UI/GemMine/Emerald", "UI/GemMine/Sapphire", "UI/GemMine/Ruby"};
+const engine::RegisterTemplate kEmerald(kGemKinds[0], [](GameObject& r) {
+    GemKind(r, 1, {0.2f, 0.75f, 0.4f, 1.0f});
+});
+const engine::RegisterTemplate kSapphire(kGemKinds[1], [](GameObject& r) {
+    GemKind(r, 2, {0.25f, 0.45f, 0.9f, 1.0f});
+});
+const engine::RegisterTemplate kRuby(kGemKinds[2], [](GameObject& r) {
+    GemKind(r, 3, {0.85f, 0.2f, 0.3f, 1.0f});
+});
 
 // The mine's own page: the cycle's gems, the cart on its track, the texts and the collect
 // button.
@@ -152,9 +160,7 @@ void MinePage(GameObject& page) {
     row->SetSpacing(70.0f);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     mine->GemImageSpawn = spawn->transform();
-    mine->GemItems = {GemKind(page, "GemKind0", 1, {0.2f, 0.75f, 0.4f, 1.0f}),
-                      GemKind(page, "GemKind1", 2, {0.25f, 0.45f, 0.9f, 1.0f}),
-                      GemKind(page, "GemKind2", 3, {0.85f, 0.2f, 0.3f, 1.0f})};
+    for (const char* kind : kGemKinds) mine->GemItems.push_back(engine::Templates::Find(kind));
 
     ui::Panel("Track", page.transform(), {0, 50}, {760, 14}, {0.35f, 0.3f, 0.25f, 1.0f})
         ->SetRaycastTarget(false);

@@ -34,6 +34,7 @@ void Write(const engine::Ref<engine::Text>& field, const std::string& text) {
 engine::Component* GemMineUI::CloneInto(engine::GameObject& target) const {
     auto* copy = CloneComponent(*this, target);
     copy->_saveData = nullptr;
+    copy->_kinds.clear();
     copy->_spawnedGems.clear();
     copy->_cartAnimation = {};
     copy->_listening = false;
@@ -45,7 +46,6 @@ void GemMineUI::RemapReferences(const engine::CloneMap& map) {
     StartPoint = map.Remap(StartPoint);
     EndPoint = map.Remap(EndPoint);
     for (auto& image : CartGems) image = map.Remap(image);
-    for (auto& gem : GemItems) gem = map.Remap(gem);
     GemImageSpawn = map.Remap(GemImageSpawn);
     CollectGemsButton = map.Remap(CollectGemsButton);
     InCardText = map.Remap(InCardText);
@@ -56,7 +56,19 @@ void GemMineUI::RemapReferences(const engine::CloneMap& map) {
 
 void GemMineUI::Awake() {
     PageBase::Awake();
-    if (GemItems.empty())
+    for (const engine::Template& kind : GemItems) {
+        engine::GameObject* made = kind ? engine::Object::Instantiate(kind, transform()) : nullptr;
+        auto* gem = made ? made->GetComponent<Quorvale::Hub::GemItemUI>() : nullptr;
+        if (!gem) {
+            engine::Log::Error("GemMineUI: a gem kind without its widget is left out: " +
+                               kind.path());
+            if (made) engine::Object::Destroy(made);
+            continue;
+        }
+        made->SetActive(false);
+        _kinds.emplace_back(gem);
+    }
+    if (_kinds.empty())
         engine::Log::Error("GemMineUI: the page has no gem kinds; the mine stays inactive");
     _saveData = Quorvale::Hub::GemMineSaveData::Load();
     _timeInfo = Quorvale::Hub::TimeInfo(_saveData->Time, static_cast<double>(MaxHours));
@@ -138,6 +150,11 @@ void GemMineUI::MenuUpdate() {
                          .SetUpdate(true);
 }
 
+const Quorvale::Hub::GemItemUI* GemMineUI::Kind(int kind) const {
+    if (kind < 0 || kind >= GemKinds()) return nullptr;
+    return _kinds[static_cast<std::size_t>(kind)].Get();
+}
+
 int GemMineUI::CalcGemAmount(float value) const {
     if (!_saveData) return 0;
     const auto& gems = _saveData->Gems;
@@ -148,8 +165,7 @@ int GemMineUI::CalcGemAmount(float value) const {
     for (int i = 0; i < count; ++i) {
         const int kind = gems[static_cast<std::size_t>(i)];
         // A saved kind the page no longer has pays nothing.
-        if (kind < 0 || kind >= GemKinds()) continue;
-        if (const auto* gem = GemItems[static_cast<std::size_t>(kind)].Get()) amount += gem->Value;
+        if (const auto* gem = Kind(kind)) amount += gem->Value;
     }
     return amount;
 }
@@ -172,10 +188,9 @@ void GemMineUI::SpawnGems(const std::vector<int>& gemIndex) {
     const int shown = std::min(static_cast<int>(gemIndex.size()), kMaxGemIcons);
     for (int i = 0; i < shown; ++i) {
         const int kind = gemIndex[static_cast<std::size_t>(i)];
-        if (kind < 0 || kind >= GemKinds()) continue;
-        const auto* original = GemItems[static_cast<std::size_t>(kind)].Get();
-        if (!original) continue;
-        engine::GameObject* copy = engine::Object::Instantiate(original->gameObject(), parent);
+        if (!Kind(kind)) continue;
+        engine::GameObject* copy =
+            engine::Object::Instantiate(GemItems[static_cast<std::size_t>(kind)], parent);
         if (auto* rect = copy->GetComponent<engine::RectTransform>())
             Utility::UtilityFunctions::ResetLocalRectTransform(rect);
         copy->SetActive(true);

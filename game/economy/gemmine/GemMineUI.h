@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -36,8 +37,9 @@ public:
     engine::Ref<engine::RectTransform> StartPoint;
     engine::Ref<engine::RectTransform> EndPoint;
     std::vector<engine::Ref<engine::Image>> CartGems;
-    // One widget per gem kind (hidden originals), and where the cycle's gem icons go.
-    std::vector<engine::Ref<Quorvale::Hub::GemItemUI>> GemItems;
+    // One widget template per gem kind (a GemItemUI on its root), and where the cycle's gem
+    // icons go.
+    std::vector<engine::Template> GemItems;
     engine::Ref<engine::Transform> GemImageSpawn;
     engine::Ref<Quorvale::UI::UIButton> CollectGemsButton;
     engine::Ref<engine::Text> InCardText;           // ready gems
@@ -65,6 +67,8 @@ public:
         return _spawnedGems;
     }
     bool CartAnimating() const { return _cartAnimation.IsPlaying(); }
+    // The widget of gem kind `kind`; none for a kind the page does not have.
+    const Quorvale::Hub::GemItemUI* Kind(int kind) const;
 
     // The values of the gems ready at fill progress `value` (0 to 1).
     int CalcGemAmount(float value) const;
@@ -88,8 +92,11 @@ protected:
     void MenuUpdate() override;
 
 private:
-    int GemKinds() const { return static_cast<int>(GemItems.size()); }
+    int GemKinds() const { return static_cast<int>(_kinds.size()); }
 
+    // One hidden widget per kind, made from GemItems when the page is created: the kinds'
+    // values are read from them.
+    std::vector<engine::Ref<Quorvale::Hub::GemItemUI>> _kinds;
     std::shared_ptr<Quorvale::Hub::GemMineSaveData> _saveData;
     Quorvale::Hub::TimeInfo _timeInfo{0, 24.0};
     float _cartPosition = 0.0f;
