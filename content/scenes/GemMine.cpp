@@ -92,28 +92,28 @@ const engine::RegisterTemplate kLevel2("Hub/GemMine_2", [](GameObject& r) { Mine
 // and the glow of a new batch.
 const engine::RegisterTemplate kMilestoneButton(GemMineScenes::kButton, [](GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({200, 240});
+    rect->SetSizeDelta({180, 240});
     root.AddComponent<engine::Image>()->SetColor({0.25f, 0.2f, 0.3f, 1.0f});
     auto* press = root.AddComponent<UIButton>();
     press->rect = rect;
     auto* button = root.AddComponent<Quorvale::GemMine::GemMineCollectButton>();
     button->Button = press;
-    engine::Image* glow = ui::Panel("Glow", root.transform(), {0, 0}, {220, 260}, {1, 1, 1, 0});
+    engine::Image* glow = ui::Panel("Glow", root.transform(), {0, 0}, {180, 240}, {1, 1, 1, 0});
     glow->SetRaycastTarget(false);
     glow->gameObject()->SetActive(false);
     button->Glow = glow;
-    button->GemAmountText = Centred(ui::TextBox("GemAmountText", root.transform(), {0, 90},
-                                                {190, 44}, 34));
-    engine::Image* icon = ui::Panel("Icon", root.transform(), {0, 30}, {80, 60},
-                                    {0.85f, 0.75f, 0.4f, 1.0f});
+    button->GemAmountText =
+        Centred(ui::TextBox("GemAmountText", root.transform(), {0, 90}, {170, 44}, 34));
+    engine::Image* icon =
+        ui::Panel("Icon", root.transform(), {0, 30}, {80, 60}, {0.85f, 0.75f, 0.4f, 1.0f});
     icon->SetRaycastTarget(false);
     button->Icon = icon;
     button->ItemNameText =
-        Centred(ui::TextBox("ItemNameText", root.transform(), {0, -22}, {190, 36}, 24));
+        Centred(ui::TextBox("ItemNameText", root.transform(), {0, -22}, {170, 36}, 24));
     button->ItemAmountText =
-        Centred(ui::TextBox("ItemAmountText", root.transform(), {0, -56}, {190, 36}, 28));
+        Centred(ui::TextBox("ItemAmountText", root.transform(), {0, -56}, {170, 36}, 28));
     button->GoldAmountText =
-        Centred(ui::TextBox("GoldAmountText", root.transform(), {0, -94}, {190, 36}, 28));
+        Centred(ui::TextBox("GoldAmountText", root.transform(), {0, -94}, {170, 36}, 28));
     auto* animator = root.AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(
         engine::Resources::Load<engine::AnimatorController>("anim/GemMineCollectButton"));
@@ -182,14 +182,16 @@ void MinePage(GameObject& page) {
         mine->CartGems.emplace_back(gem);
     }
 
-    mine->InCardText = Centred(ui::TextBox("InCardText", page.transform(), {-300, -10}, {400, 50}, 36));
+    mine->InCardText =
+        Centred(ui::TextBox("InCardText", page.transform(), {-300, -10}, {400, 50}, 36));
     mine->GemMineCurrentState =
         Centred(ui::TextBox("GemMineCurrentState", page.transform(), {300, -10}, {400, 50}, 36));
     mine->RemainingTimeText =
         Centred(ui::TextBox("RemainingTimeText", page.transform(), {-300, -70}, {400, 50}, 32));
     mine->NextGemTimeText =
         Centred(ui::TextBox("NextGemTimeText", page.transform(), {300, -70}, {400, 50}, 32));
-    mine->CollectGemsButton = MakeButton("CollectGems", page.transform(), {0, -170}, {360, 90},
+    // Beside the middle of the bottom, which the harbour's advert slot covers.
+    mine->CollectGemsButton = MakeButton("CollectGems", page.transform(), {400, -170}, {360, 90},
                                          "COLLECT", {0.3f, 0.55f, 0.3f, 1.0f});
 }
 
@@ -203,22 +205,23 @@ void MilestonePage(GameObject& page) {
                            GemMineScenes::kRewards);
     rewards->Button = engine::Templates::Find(GemMineScenes::kButton);
     rewards->CollectArrows = engine::Templates::Find(GemMineScenes::kArrow);
-    GameObject* row = ui::Box("Milestones", page.transform(), {0, 40}, {1040, 260});
+    GameObject* row = ui::Box("Milestones", page.transform(), {0, 80}, {960, 260});
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
     layout->SetChildForceExpandWidth(false);
     layout->SetChildForceExpandHeight(false);
     layout->SetChildControlWidth(false);
     layout->SetChildControlHeight(false);
-    layout->SetSpacing(16.0f);
+    layout->SetSpacing(10.0f);
     layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     rewards->SpawnParent = row->transform();
 
-    GameObject* next = ui::Box("NextReward", page.transform(), {0, -160}, {700, 60});
+    // Beside the middle of the bottom, which the harbour's advert slot covers.
+    GameObject* next = ui::Box("NextReward", page.transform(), {380, -170}, {340, 60});
     auto* line = next->AddComponent<Quorvale::GemMine::GemMineNextRewardUI>();
     line->NextRewardText =
-        Centred(ui::TextBox("NextRewardText", next->transform(), {40, 0}, {600, 60}, 34));
+        Centred(ui::TextBox("NextRewardText", next->transform(), {-30, 0}, {260, 60}, 30));
     engine::Image* icon =
-        ui::Panel("Icon", next->transform(), {-300, 0}, {50, 50}, {0.6f, 0.9f, 0.95f, 1.0f});
+        ui::Panel("Icon", next->transform(), {135, 0}, {50, 50}, {0.6f, 0.9f, 0.95f, 1.0f});
     icon->SetRaycastTarget(false);
     line->Icon = icon;
 }
@@ -229,7 +232,8 @@ const engine::RegisterTemplate kPage(GemMineScenes::kPage, [](GameObject& root) 
     root.SetActive(false);
     auto* menu = root.AddComponent<Quorvale::Hub::HubMenuBase>();
     menu->MenuName = Centred(ui::TextBox("MenuName", root.transform(), {-300, 270}, {460, 60}, 40));
-    menu->MenuLevel = Centred(ui::TextBox("MenuLevel", root.transform(), {160, 270}, {160, 50}, 28));
+    menu->MenuLevel =
+        Centred(ui::TextBox("MenuLevel", root.transform(), {160, 270}, {160, 50}, 28));
     menu->MenuLevelNumber =
         Centred(ui::TextBox("MenuLevelNumber", root.transform(), {260, 270}, {60, 50}, 28));
     auto* pages = root.AddComponent<Quorvale::UI::UISwitchMenu>();
@@ -262,8 +266,9 @@ void GemMineScenes::PlaceBuilding() {
     place->SetActive(true);
 }
 
+// Left of the harbour's advert slot in the upper right.
 void GemMineScenes::PlaceButton(engine::Transform* buttons) {
-    GameObject* holder = ui::Box("GemMineButton", buttons, {420, 190}, {320, 110});
+    GameObject* holder = ui::Box("GemMineButton", buttons, {300, 190}, {320, 110});
     holder->SetActive(false);
     holder->AddComponent<engine::Image>()->SetColor({0.4f, 0.25f, 0.45f, 1.0f});
     auto* press = holder->AddComponent<UIButton>();
@@ -277,8 +282,7 @@ void GemMineScenes::PlaceButton(engine::Transform* buttons) {
     button->CameraSetting.RotationOffset = {25.0f, 20.0f, 0.0f};
     button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
     button->CameraSetting.UseTouchInput = false;
-    button->NameText =
-        Centred(ui::TextBox("NameText", holder->transform(), {0, 0}, {300, 60}, 34));
+    button->NameText = Centred(ui::TextBox("NameText", holder->transform(), {0, 0}, {300, 60}, 34));
     holder->SetActive(true);
 }
 

@@ -59,20 +59,20 @@ engine::tween::Tween GemItemUI::DoJumpFx(engine::Transform* endPos, float durati
         audio->PlayOneShot(BlinkSound, 1.0f, Quorvale::Audio::SoundType::UI, 1.0f);
     const engine::Ref<engine::Image> gem(image);
     const engine::Ref<engine::Transform> target(endPos);
-    _jump = Tweens::Float(0.0f, 1.0f, duration,
-                          [gem, target, start](float t) {
-                              engine::Image* shown = gem.Get();
-                              if (!shown) return;
-                              const engine::Vector3 end =
-                                  target ? target->position() : shown->transform()->position();
-                              shown->transform()->SetPosition(
-                                  {engine::Mathf::LerpUnclamped(start.x, end.x, t),
-                                   Math3D::CubicInterpolate(start.y, start.y + 130.0f, end.y,
-                                                            end.y, t),
-                                   engine::Mathf::LerpUnclamped(start.z, end.z, t)});
-                          })
-                .SetEase(engine::tween::Ease::Linear)
-                .SetUpdate(true);
+    _jump =
+        Tweens::Float(0.0f, 1.0f, duration,
+                      [gem, target, start](float t) {
+                          engine::Image* shown = gem.Get();
+                          if (!shown) return;
+                          const engine::Vector3 end =
+                              target ? target->position() : shown->transform()->position();
+                          shown->transform()->SetPosition(
+                              {engine::Mathf::LerpUnclamped(start.x, end.x, t),
+                               Math3D::CubicInterpolate(start.y, start.y + 130.0f, end.y, end.y, t),
+                               engine::Mathf::LerpUnclamped(start.z, end.z, t)});
+                      })
+            .SetEase(engine::tween::Ease::Linear)
+            .SetUpdate(true);
     const engine::Ref<GemItemUI> self(this);
     _jump.OnComplete([self] {
         if (auto* gemItem = self.Get()) gemItem->SetActive(false, 0.0f);

@@ -8,6 +8,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/foundation/events/EventManager.h"
 
@@ -30,11 +31,19 @@ void GemMineNextRewardUI::RemapReferences(const engine::CloneMap& map) {
 void GemMineNextRewardUI::Awake() {
     engine::Image* icon = Icon.Get();
     if (!icon) return;
-    engine::GameObject* copy = engine::Object::Instantiate(icon->gameObject(), icon->transform());
+    // The pulse icon: the icon's picture again, as its hidden child.
+    engine::GameObject* copy = engine::GameObject::Create("PulseIcon", icon->transform());
+    auto* rect = copy->AddComponent<engine::RectTransform>();
+    if (auto* from = icon->GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta(from->sizeDelta());
+    auto* image = copy->AddComponent<engine::Image>();
+    image->SetSprite(icon->sprite());
+    image->SetColor(icon->color());
+    image->SetRaycastTarget(false);
     copy->SetActive(false);
     copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     copy->transform()->SetLocalPosition({});
-    _pulseIcon = copy->GetComponent<engine::Image>();
+    _pulseIcon = image;
 }
 
 void GemMineNextRewardUI::OnEnable() {

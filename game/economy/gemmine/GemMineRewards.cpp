@@ -73,10 +73,10 @@ void GemMineRewards::MenuUpdate() {
 }
 
 void GemMineRewards::Generate() {
-    _saveData->GenerateRewards =
-        GemMineRewardsData ? GemMineRewardsData->GenerateRewards(
-                                 GemMineCollectedGems::CollectedRewards(), MaxSpawn)
-                           : std::vector<GeneratedRewardSaveData>();
+    _saveData->GenerateRewards = GemMineRewardsData
+                                     ? GemMineRewardsData->GenerateRewards(
+                                           GemMineCollectedGems::CollectedRewards(), MaxSpawn)
+                                     : std::vector<GeneratedRewardSaveData>();
 }
 
 void GemMineRewards::CheckRewardsState() {

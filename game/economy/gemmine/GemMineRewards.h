@@ -24,13 +24,12 @@ public:
     // The saved batch, in milestone order.
     struct GemMineRewardsSaveData {
         std::vector<GeneratedRewardSaveData> GenerateRewards;
-        SALTREIGN_RECORD("Quorvale.GemMine.GemMineRewards+GemMineRewardsSaveData",
-                         GenerateRewards)
+        SALTREIGN_RECORD("Quorvale.GemMine.GemMineRewards+GemMineRewardsSaveData", GenerateRewards)
     };
 
     std::shared_ptr<Quorvale::GemMine::GemMineRewardsData> GemMineRewardsData;
-    int MaxSpawn = 4;               // milestones per batch
-    engine::Template Button;        // a GemMineCollectButton
+    int MaxSpawn = 4;                // milestones per batch
+    engine::Template Button;         // a GemMineCollectButton
     engine::Template CollectArrows;  // the arrow between two buttons
     engine::Ref<engine::Transform> SpawnParent;
     engine::Ref<Quorvale::UI::UIButton> VideoAdButton;  // has no effect

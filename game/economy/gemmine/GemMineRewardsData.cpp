@@ -63,11 +63,11 @@ void GemMineGemReward::ClaimReward(const GeneratedRewardSaveData& data, engine::
     if (Account* account = Account::UnSafeInstance())
         account->IapCurrencyProperty.AddCurrency(data.ItemAmount, UIWorldPos);
     // The delayed steps outlive no asset: they keep the amounts, not the reward.
-    RewardClaims::CompleteLater(1.5f, [gold = data.GoldAmount, UIWorldPos,
-                                       callback = std::move(callback)] {
-        PayGold(gold, UIWorldPos);
-        RewardClaims::CompleteLater(1.0f, callback);
-    });
+    RewardClaims::CompleteLater(
+        1.5f, [gold = data.GoldAmount, UIWorldPos, callback = std::move(callback)] {
+            PayGold(gold, UIWorldPos);
+            RewardClaims::CompleteLater(1.0f, callback);
+        });
 }
 
 std::shared_ptr<SpriteAsset> GemMineTreasureChestReward::Icon() const {

@@ -26,9 +26,9 @@ namespace Quorvale::GemMine {
 
 // One drawn milestone reward.
 struct GeneratedRewardSaveData {
-    std::string id;              // the reward it was drawn from
-    int ItemAmount = 0;          // gems, chests, or a shop-product reward's product index
-    int GoldAmount = 0;          // gold paid with the reward
+    std::string id;               // the reward it was drawn from
+    int ItemAmount = 0;           // gems, chests, or a shop-product reward's product index
+    int GoldAmount = 0;           // gold paid with the reward
     float RewardPriority = 0.0f;  // sort key of pool rewards
     RewardState State = RewardState::Locked;
 

@@ -31,7 +31,8 @@ void GemMineSaveData::Save(const GemMineSaveData* gemMineSaveData) {
     }
     const std::string text = SerializeToString::XmlSerializeToString(*gemMineSaveData);
     if (text.empty()) {
-        engine::Log::Error("GemMineSaveData: the record could not be written; the stored one stays");
+        engine::Log::Error(
+            "GemMineSaveData: the record could not be written; the stored one stays");
         return;
     }
     SecurePlayerPrefs::SetString(kSaveKey, text);
@@ -40,7 +41,8 @@ void GemMineSaveData::Save(const GemMineSaveData* gemMineSaveData) {
 void GemMineSaveData::GenerateGems(int maxGemsTypes, int amount, bool reset) {
     amount = std::max(amount, 0);
     if (maxGemsTypes <= 0) {
-        engine::Log::Error("GemMineSaveData: no gem kinds to draw from; the mine lays down no gems");
+        engine::Log::Error(
+            "GemMineSaveData: no gem kinds to draw from; the mine lays down no gems");
         Gems.clear();
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/economy/gemmine/GemMineTab.h"
 #include "game/foundation/core/UtilityFunctions.h"
@@ -158,9 +159,9 @@ const Quorvale::Hub::GemItemUI* GemMineUI::Kind(int kind) const {
 int GemMineUI::CalcGemAmount(float value) const {
     if (!_saveData) return 0;
     const auto& gems = _saveData->Gems;
-    const int count = std::clamp(
-        static_cast<int>(std::floor(static_cast<float>(gems.size()) * value)), 0,
-        static_cast<int>(gems.size()));
+    const int count =
+        std::clamp(static_cast<int>(std::floor(static_cast<float>(gems.size()) * value)), 0,
+                   static_cast<int>(gems.size()));
     int amount = 0;
     for (int i = 0; i < count; ++i) {
         const int kind = gems[static_cast<std::size_t>(i)];
@@ -199,6 +200,9 @@ void GemMineUI::SpawnGems(const std::vector<int>& gemIndex) {
         gem->SetActive(true, static_cast<float>(i) * 0.15f);
         _spawnedGems.emplace_back(gem);
     }
+    // A layout of the spawn point places the new icons before the cart reads where they are.
+    if (auto* rect = parent->gameObject()->GetComponent<engine::RectTransform>())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void GemMineUI::SetCartPosition(float value) {
@@ -213,8 +217,7 @@ void GemMineUI::SetCartPosition(float value) {
         if (engine::Image* image = CartGems[static_cast<std::size_t>(i)].Get())
             image->gameObject()->SetActive(a >= i + 1);
     }
-    const int shown =
-        static_cast<int>(std::floor(static_cast<float>(_spawnedGems.size()) * value));
+    const int shown = static_cast<int>(std::floor(static_cast<float>(_spawnedGems.size()) * value));
     engine::Transform* into =
         !CartGems.empty() && CartGems[0] ? CartGems[0]->transform() : cart->transform();
     for (int i = 0; i < shown && i < static_cast<int>(_spawnedGems.size()); ++i) {
@@ -228,7 +231,11 @@ void GemMineUI::SetCartPosition(float value) {
 void GemMineUI::ResetGemMine() {
     _cartAnimation.Kill();
     for (const auto& gem : _spawnedGems) {
-        if (auto* shown = gem.Get()) engine::Object::Destroy(shown->gameObject());
+        if (auto* shown = gem.Get()) {
+            // Out of the spawn point's layout at once; gone at the end of the frame.
+            shown->gameObject()->SetActive(false);
+            engine::Object::Destroy(shown->gameObject());
+        }
     }
     _spawnedGems.clear();
 }
@@ -261,13 +268,11 @@ void GemMineUI::SetUIInformation() {
         Write(NextGemTimeText, DrawTime(engine::TimeSpan(static_cast<std::int64_t>(ticks))));
     }
     if (auto* button = CollectGemsButton.Get()) button->SetInteractableValue(ready > 0);
-    Write(GemMineCurrentState,
-          full ? kRed + _inActiveText + kEnd : kGreen + _activeText + kEnd);
+    Write(GemMineCurrentState, full ? kRed + _inActiveText + kEnd : kGreen + _activeText + kEnd);
 }
 
 std::string GemMineUI::DrawTime(engine::TimeSpan time) const {
-    if (time.Days() >= 2)
-        return kGreen + std::to_string(time.Days()) + " " + _daysText + kEnd;
+    if (time.Days() >= 2) return kGreen + std::to_string(time.Days()) + " " + _daysText + kEnd;
     if (time.Days() >= 1) return kGreen + std::to_string(time.Days()) + " " + _dayText + kEnd;
     if (time.Ticks() < 1) return std::string(kRed) + "00:00:00" + kEnd;
     char clock[32];

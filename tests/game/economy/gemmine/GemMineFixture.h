@@ -66,7 +66,8 @@ protected:
         if (!engine::Templates::Has(path)) {
             engine::Templates::Register(path, [value](engine::GameObject& root) {
                 root.AddComponent<engine::RectTransform>();
-                engine::GameObject* image = engine::GameObject::Create("GemImage", root.transform());
+                engine::GameObject* image =
+                    engine::GameObject::Create("GemImage", root.transform());
                 image->AddComponent<engine::RectTransform>();
                 auto* gem = root.AddComponent<Quorvale::Hub::GemItemUI>();
                 gem->GemImage = image->AddComponent<engine::Image>();

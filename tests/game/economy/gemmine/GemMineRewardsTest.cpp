@@ -168,7 +168,9 @@ TEST_F(GemMineRewardsTest, PoolRewardsAreSortedByPriority) {
     for (std::size_t i = 1; i < batch.size(); ++i)
         EXPECT_LE(batch[i - 1].RewardPriority, batch[i].RewardPriority);
     for (const auto& entry : batch) {
-        const float expected = entry.id == "gems" ? 350.0f : entry.id == "chest" ? 201.0f : 100000.0f;
+        const float expected = entry.id == "gems"    ? 350.0f
+                               : entry.id == "chest" ? 201.0f
+                                                     : 100000.0f;
         EXPECT_EQ(entry.RewardPriority, expected) << entry.id;
         EXPECT_EQ(entry.State, S::Locked);
     }
