@@ -142,8 +142,9 @@ TEST_F(GemMineRoadTest, TheMinesGemsAreCollectedADayLaterAcrossARestart) {
     auto* rewards = engine::Object::FindObjectOfType<Quorvale::GemMine::GemMineRewards>();
     ASSERT_NE(rewards, nullptr);
     ASSERT_EQ(rewards->Buttons().size(), 4u);
-    EXPECT_EQ(road::Finger::Shown("NextRewardText")->gameObject()->GetComponent<engine::Text>()->text(),
-              "Next reward " + std::to_string(day) + "/40");
+    EXPECT_EQ(
+        road::Finger::Shown("NextRewardText")->gameObject()->GetComponent<engine::Text>()->text(),
+        "Next reward " + std::to_string(day) + "/40");
     // The mine's content is whole: no missing kind, colour, text or animator parameter.
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
     for (const char* fault : {"GemMine", "Palette", "localisation", "Animator", "clone"})

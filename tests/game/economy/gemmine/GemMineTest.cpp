@@ -9,12 +9,18 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/economy/gemmine/GemMineSaveData.h"
+#include "game/economy/gemmine/GemMineTreasureButton.h"
 #include "game/economy/gemmine/GemMineTreasureSaveData.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/liveops/store/StoreServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/startup/GemMineWiring.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
+
+#if defined(SALTREIGN_CHEATS)
+#include "content/scenes/DevToolsWiring.h"
+#include "game/foundation/devtools/cheats/CheatServices.h"
+#endif
 
 namespace {
 
@@ -186,6 +192,17 @@ TEST_F(GemMineCycleTest, TheShopsGemMineStartsAFreshDay) {
     ResetGemMine();
 }
 
+#if defined(SALTREIGN_CHEATS)
+TEST_F(GemMineCycleTest, TheDeveloperToolAddsCollectedGems) {
+    content::WireDevTools();
+    ASSERT_TRUE(CheatServices::Current().AddCollectedGems);
+    GemMineCollectedGems::SetCollectedGems(5);
+    CheatServices::Current().AddCollectedGems(10);
+    EXPECT_EQ(GemMineCollectedGems::CollectedGems(), 15);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(GemMineCollectedGems::kGemsKey, -1), 15);
+}
+#endif
+
 TEST_F(GemMineCycleTest, TheSavedFormsAreTheXmlRecords) {
     GemMineSaveData mine;
     mine.Time = 638'000'000'000'000'000;
@@ -302,6 +319,44 @@ TEST_F(GemMinePageTest, TheTextsShowTheReadyGemsAndTheNextGem) {
     page->SetUIInformation();
     EXPECT_EQ(page->InCardText->text(), "<Color=Green>5/5</Color>");
     EXPECT_EQ(page->NextGemTimeText->text(), "<Color=#B40000FF>00:00:00</Color>");
+}
+
+TEST_F(GemMinePageTest, TheChestButtonAnswersOnlyWhileActiveAndPulsesOnce) {
+    engine::GameObject* root = engine::GameObject::Create("TreasureButton");
+    root->SetActive(false);
+    root->AddComponent<engine::RectTransform>();
+    auto* press = root->AddComponent<Quorvale::UI::UIButton>();
+    auto* chest = root->AddComponent<Quorvale::Hub::GemMineTreasureButton>();
+    chest->UIButton = press;
+    for (auto field : {&Quorvale::Hub::GemMineTreasureButton::TimeImage,
+                       &Quorvale::Hub::GemMineTreasureButton::PulseImage}) {
+        engine::GameObject* image = engine::GameObject::Create("Image", root->transform());
+        image->AddComponent<engine::RectTransform>();
+        chest->*field = image->AddComponent<engine::Image>();
+    }
+    int taps = 0;
+    chest->OnClick = [&taps] { ++taps; };
+    root->SetActive(true);
+    EXPECT_FALSE(chest->PulseImage->gameObject()->activeSelf());
+
+    chest->SetTime(0.6f);
+    chest->SetActive(false);
+    EXPECT_FLOAT_EQ(chest->TimeImage->fillAmount(), 0.0f);
+    press->onClick.Invoke();
+    EXPECT_EQ(taps, 0);
+    chest->SetActive(true);
+    press->onClick.Invoke();
+    EXPECT_EQ(taps, 1);
+
+    chest->DoPulse(0.0f);
+    EXPECT_TRUE(chest->Pulsed);
+    EXPECT_TRUE(chest->PulseImage->gameObject()->activeSelf());
+    Frames(1.2f);
+    EXPECT_FLOAT_EQ(chest->PulseImage->transform()->localScale().x, 2.0f);
+    chest->PulseImage->transform()->SetLocalScale({1, 1, 1});
+    chest->DoPulse(0.0f);
+    Frames(1.2f);
+    EXPECT_FLOAT_EQ(chest->PulseImage->transform()->localScale().x, 1.0f) << "it pulses once";
 }
 
 }  // namespace
