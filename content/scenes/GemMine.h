@@ -16,8 +16,8 @@ namespace content {
 //                       "InCardText", "GemMineCurrentState", "RemainingTimeText",
 //                       "NextGemTimeText" and the button "CollectGems"); "MilestonesTab" shows
 //                       "MilestonePage" (GemMineRewards: the row "Milestones" of
-//                       "MilestoneButton"s with "MilestoneArrow"s between them, and the line
-//                       "NextReward")
+//                       "MilestoneButton0" .. "MilestoneButton3" with "MilestoneArrow"s
+//                       between them, and the line "NextReward")
 struct GemMineScenes {
     static constexpr const char* kGemMine = "hub/GemMine";  // the building record
     static constexpr const char* kPage = "Hub/GemMinePage";

@@ -1,5 +1,7 @@
 #include "game/economy/gemmine/GemMineRewards.h"
 
+#include <string>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -142,7 +144,8 @@ void GemMineRewards::CreateButtons() {
     engine::Transform* parent = SpawnParent ? SpawnParent.Get() : transform();
     for (int j = 0; j <= 2 * MaxSpawn - 2; ++j) {
         if (j % 2 == 1) {
-            if (CollectArrows) engine::Object::Instantiate(CollectArrows, parent);
+            if (CollectArrows)
+                engine::Object::Instantiate(CollectArrows, parent)->SetName(CollectArrows.name());
             continue;
         }
         if (!Button) continue;
@@ -150,6 +153,7 @@ void GemMineRewards::CreateButtons() {
         auto* button = made->GetComponent<GemMineCollectButton>();
         if (!button) continue;
         button->ButtonIndex = j / 2;
+        made->SetName(Button.name() + std::to_string(button->ButtonIndex));
         const engine::Ref<GemMineRewards> self(this);
         const int index = button->ButtonIndex;
         button->OnClick = [self, index] {

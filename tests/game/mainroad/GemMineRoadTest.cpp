@@ -1,6 +1,7 @@
 // The gem mine on the road: on the test clock the harbour's mine starts a cycle when its page
 // first opens, the cycle survives a restart of the game, and a day later the collect button
-// pays the day's gems, counts them towards the milestones and starts the next cycle.
+// pays the day's gems, counts them towards the milestones and starts the next cycle; the first
+// milestone's button pays its reward, and the shop's product starts a fresh day.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,12 +18,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/economy/gemmine/GemMineBuilding.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/economy/gemmine/GemMineRewards.h"
 #include "game/economy/gemmine/GemMineSaveData.h"
 #include "game/economy/gemmine/GemMineUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/mainroad/RoadHarbour.h"
@@ -145,6 +148,37 @@ TEST_F(GemMineRoadTest, TheMinesGemsAreCollectedADayLaterAcrossARestart) {
     EXPECT_EQ(
         road::Finger::Shown("NextRewardText")->gameObject()->GetComponent<engine::Text>()->text(),
         "Next reward " + std::to_string(day) + "/40");
+    // At 40 collected gems (the developer tool's way) the first milestone opens; its tap pays
+    // the scripted first reward, gems and then gold, and is saved collected.
+    GemMineCollectedGems::AddCollectedGem(40 - day);
+    auto* first = rewards->Buttons()[0].Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->CurrentState, Quorvale::GemMine::RewardState::UnLocked);
+    const int gemsBefore = Account::Instance()->IAPCurrency();
+    const int goldBefore = Account::Instance()->HardCurrency();
+    Press("MilestoneButton0");
+    EXPECT_EQ(rewards->EffectWaitButton(), 0);
+    engine.StepSeconds(4.0f);
+    EXPECT_GT(Account::Instance()->IAPCurrency(), gemsBefore);
+    EXPECT_GT(Account::Instance()->HardCurrency(), goldBefore);
+    EXPECT_EQ(rewards->EffectWaitButton(), -1);
+    EXPECT_EQ(rewards->SaveData()->GenerateRewards[0].State,
+              Quorvale::GemMine::RewardState::Collected);
+    EXPECT_EQ(GemMineCollectedGems::CollectedRewards(), 1);
+
+    // The shop's gem-mine product starts a fresh day at once, with the building at work.
+    now += 3 * kHour;
+    IAPProduct* product = IAPManager::GetProduct("GemMine");
+    ASSERT_NE(product, nullptr);
+    product->OnProductPurchase();
+    const auto granted = GemMineSaveData::Load();
+    EXPECT_TRUE(granted->Active);
+    EXPECT_EQ(granted->Time, now + 24 * kHour);
+    EXPECT_EQ(granted->Gems.size(), 5u);
+    auto* building = engine::Object::FindObjectOfType<Quorvale::Hub::GemMineBuilding>();
+    ASSERT_NE(building, nullptr);
+    EXPECT_GE(building->curLevel, 1);
+
     // The mine's content is whole: no missing kind, colour, text or animator parameter.
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
     for (const char* fault : {"GemMine", "Palette", "localisation", "Animator", "clone"})
