@@ -86,7 +86,6 @@ void MineLevel(GameObject& root, int level) {
 
 const engine::RegisterTemplate kLevel0("Hub/GemMine_0", [](GameObject& r) { MineLevel(r, 0); });
 const engine::RegisterTemplate kLevel1("Hub/GemMine_1", [](GameObject& r) { MineLevel(r, 1); });
-const engine::RegisterTemplate kLevel2("Hub/GemMine_2", [](GameObject& r) { MineLevel(r, 2); });
 
 // One milestone button: the gems it asks for, the reward's icon, name and amount, the gold,
 // and the glow of a new batch.
@@ -261,7 +260,7 @@ void GemMineScenes::PlaceBuilding() {
     place->transform()->SetPosition(kMineAt);
     auto* building = place->AddComponent<Quorvale::Hub::GemMineBuilding>();
     building->menuData = Record();
-    for (const char* path : {"Hub/GemMine_0", "Hub/GemMine_1", "Hub/GemMine_2"})
+    for (const char* path : {"Hub/GemMine_0", "Hub/GemMine_1"})
         building->buildings.push_back(engine::Templates::Find(path));
     place->SetActive(true);
 }

@@ -9,7 +9,7 @@ namespace content {
 // The harbour's gem mine (content/scenes/GemMine.cpp), placed by the hub's scenes.
 //
 //   in "Hub":           the building "GemMine" (a GemMineBuilding over the record's level models
-//                       "Hub/GemMine_0" .. "Hub/GemMine_2")
+//                       "Hub/GemMine_0" and "Hub/GemMine_1")
 //   in "HubEssentials": the building button "GemMineButton" (opens "ShopMenu" on the mine)
 //   "Hub/GemMinePage":  the mine's menu page, two tabs: "MineTab" shows "MinePage" (GemMineUI:
 //                       the gem icons "GemImageSpawn", the cart "Cart" on its track, the texts

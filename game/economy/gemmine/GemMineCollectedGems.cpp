@@ -7,9 +7,17 @@
 
 namespace Quorvale::GemMine {
 
+namespace {
+const int kStoreListener = 0;
+}  // namespace
+
 void GemMineCollectedGems::EnsureLoaded() {
     if (_loaded) return;
     _loaded = true;
+    // A save store read anew (another saved game, or all deleted) is read again at the next
+    // use, so that the values kept here never write an old game's totals over it.
+    SecurePlayerPrefs::OnDataLoaded.RemoveAll(&kStoreListener);
+    SecurePlayerPrefs::OnDataLoaded.Add(&kStoreListener, [] { _loaded = false; });
     _collectedGems = std::max(SecurePlayerPrefs::GetInt(kGemsKey, 0), 0);
     _collectedRewards = SecurePlayerPrefs::GetInt(kRewardsKey, 0);
 }
@@ -64,6 +72,7 @@ int GemMineCollectedGems::GetNextRequiredGems(int gemValue) {
 
 void GemMineCollectedGems::ResetForTests() {
     _loaded = false;
+    SecurePlayerPrefs::OnDataLoaded.RemoveAll(&kStoreListener);
     _collectedGems = 0;
     _collectedRewards = 0;
     OnCollectedGemsUpdate.Clear();

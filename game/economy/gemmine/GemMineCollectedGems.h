@@ -6,7 +6,8 @@ namespace Quorvale::GemMine {
 
 // The gems collected from the mine towards the milestone rewards, and the milestone rewards
 // claimed. Both are read from the save store ("CollectedGems", "CollectedRewards") on the first
-// use of either, kept in memory, and written back on every change. Events are raised
+// use of either (and again after the store is read anew), kept in memory, and written back on
+// every change. Events are raised
 // synchronously by the change; main loop only.
 class GemMineCollectedGems {
 public:
@@ -31,7 +32,7 @@ public:
     // The milestone the collected `gemValue` works towards, capped at the fourth's 145.
     static int GetNextRequiredGems(int gemValue);
 
-    // Forgets the values read and the listeners (tests, and a store read anew).
+    // Forgets the values read and the listeners (tests).
     static void ResetForTests();
 
 private:

@@ -161,6 +161,47 @@ TEST_F(GemMineRewardsTest, AClaimIsSavedCollectedBeforeItPays) {
     EXPECT_EQ(account->IAPCurrency(), gems + 5) << "paid once";
 }
 
+TEST_F(GemMineRewardsTest, TheBatchIsSavedAsItsXmlRecord) {
+    data->RandomRewards = {Gems("gems", 3, 50)};
+    MakeRewards();
+    auto& batch = rewards->SaveData()->GenerateRewards;
+    batch.resize(2);
+    batch[1] = {"chest", 1, 200, 201.5f, S::Collected};
+    rewards->Save();
+    EXPECT_EQ(SecurePlayerPrefs::GetString("GemMineRewards", ""),
+              "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n"
+              "<GemMineRewardsSaveData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+              "  <GenerateRewards>\n"
+              "    <GeneratedRewardSaveData>\n"
+              "      <id>gems</id>\n"
+              "      <ItemAmount>3</ItemAmount>\n"
+              "      <GoldAmount>50</GoldAmount>\n"
+              "      <RewardPriority>350</RewardPriority>\n"
+              "      <State>Locked</State>\n"
+              "    </GeneratedRewardSaveData>\n"
+              "    <GeneratedRewardSaveData>\n"
+              "      <id>chest</id>\n"
+              "      <ItemAmount>1</ItemAmount>\n"
+              "      <GoldAmount>200</GoldAmount>\n"
+              "      <RewardPriority>201.5</RewardPriority>\n"
+              "      <State>Collected</State>\n"
+              "    </GeneratedRewardSaveData>\n"
+              "  </GenerateRewards>\n"
+              "</GemMineRewardsSaveData>");
+    // Read back by a new page; unreadable text gives an empty batch, drawn at the next check.
+    rewards->Load();
+    ASSERT_EQ(rewards->SaveData()->GenerateRewards.size(), 2u);
+    EXPECT_EQ(rewards->SaveData()->GenerateRewards[1].State, S::Collected);
+    EXPECT_EQ(rewards->SaveData()->GenerateRewards[1].RewardPriority, 201.5f);
+    SecurePlayerPrefs::SetString("GemMineRewards", "<GemMineRewardsSaveData><Gener");
+    engine::LogCapture log;
+    rewards->Load();
+    EXPECT_TRUE(rewards->SaveData()->GenerateRewards.empty());
+    rewards->CheckRewardsState();
+    EXPECT_EQ(rewards->SaveData()->GenerateRewards.size(), 4u);
+}
+
 TEST_F(GemMineRewardsTest, PoolRewardsAreSortedByPriority) {
     data->RandomRewards = {Gems("gems", 3, 50), Chests("chest", 1, 200), Product("product", 0)};
     const auto batch = data->GenerateRewards(0, 12);

@@ -135,6 +135,13 @@ TEST_F(GemMineCycleTest, TheCollectedGemCountersNeverGoBelowZero) {
         EXPECT_EQ(GemMineCollectedGems::CollectedGems(), c.left) << c.start << " " << c.change;
         EXPECT_EQ(SecurePlayerPrefs::GetInt(GemMineCollectedGems::kGemsKey, -1), c.left);
     }
+    // A saved game read anew (here: a new game) is read again, not overwritten.
+    GemMineCollectedGems::SetCollectedGems(30);
+    SecurePlayerPrefs::DeleteAll(true);
+    EXPECT_EQ(GemMineCollectedGems::CollectedGems(), 0);
+    GemMineCollectedGems::AddCollectedGem(4);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(GemMineCollectedGems::kGemsKey, -1), 4);
+
     int rewards = 0;
     GemMineCollectedGems::OnCollectedRewardsUpdate.Add(this, [&rewards] { ++rewards; });
     GemMineCollectedGems::AddCollectedReward(1);
