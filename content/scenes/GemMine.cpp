@@ -267,20 +267,9 @@ void GemMineScenes::PlaceBuilding() {
 
 // Left of the harbour's advert slot in the upper right.
 void GemMineScenes::PlaceButton(engine::Transform* buttons) {
-    GameObject* holder = ui::Box("GemMineButton", buttons, {300, 190}, {320, 110});
-    holder->SetActive(false);
-    holder->AddComponent<engine::Image>()->SetColor({0.4f, 0.25f, 0.45f, 1.0f});
-    auto* press = holder->AddComponent<UIButton>();
-    press->rect = holder->GetComponent<engine::RectTransform>();
-    auto* button = holder->AddComponent<Quorvale::Hub::HubMenuButton>();
-    button->Button = press;
-    button->MenuId = "ShopMenu";
-    button->HubMenu = "Hub";
-    button->MenuData = Record();
-    button->CameraSetting.Distance = 30.0f;
-    button->CameraSetting.RotationOffset = {25.0f, 20.0f, 0.0f};
-    button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
-    button->CameraSetting.UseTouchInput = false;
+    auto* button = hub::BuildingButton("GemMineButton", buttons, {300, 190},
+                                       {0.4f, 0.25f, 0.45f, 1.0f}, "ShopMenu", Record(), 30.0f);
+    GameObject* holder = button->gameObject();
     button->NameText = Centred(ui::TextBox("NameText", holder->transform(), {0, 0}, {300, 60}, 34));
     holder->SetActive(true);
 }

@@ -349,20 +349,9 @@ void BuildHubEssentials(engine::Scene) {
     // visit's explanation covers them).
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
     buttons->transform()->SetSiblingIndex(main->transform()->GetSiblingIndex());
-    GameObject* holder = ui::Box("WarehouseButton", buttons->transform(), {0, 330}, {320, 110});
-    holder->SetActive(false);
-    holder->AddComponent<engine::Image>()->SetColor({0.45f, 0.32f, 0.15f, 1.0f});
-    auto* press = holder->AddComponent<UIButton>();
-    press->rect = holder->GetComponent<engine::RectTransform>();
-    auto* button = holder->AddComponent<Quorvale::Hub::HubMenuButton>();
-    button->Button = press;
-    button->MenuId = "ShopMenu";
-    button->HubMenu = "Hub";
-    button->MenuData = Warehouse();
-    button->CameraSetting.Distance = 28.0f;
-    button->CameraSetting.RotationOffset = {25.0f, 20.0f, 0.0f};
-    button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
-    button->CameraSetting.UseTouchInput = false;
+    auto* button = hub::BuildingButton("WarehouseButton", buttons->transform(), {0, 330},
+                                       {0.45f, 0.32f, 0.15f, 1.0f}, "ShopMenu", Warehouse(), 28.0f);
+    GameObject* holder = button->gameObject();
     engine::Text* name = ui::TextBox("NameText", holder->transform(), {0, 14}, {300, 60}, 34);
     name->SetAlignment(engine::TextAnchor::MiddleCenter);
     name->SetRaycastTarget(false);
