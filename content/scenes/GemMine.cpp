@@ -265,9 +265,9 @@ void GemMineScenes::PlaceBuilding() {
     place->SetActive(true);
 }
 
-// Left of the harbour's advert slot in the upper right.
+// Between the market's button and the harbour's advert slot in the upper right.
 void GemMineScenes::PlaceButton(engine::Transform* buttons) {
-    auto* button = hub::BuildingButton("GemMineButton", buttons, {300, 190},
+    auto* button = hub::BuildingButton("GemMineButton", buttons, {325, 190},
                                        {0.4f, 0.25f, 0.45f, 1.0f}, "ShopMenu", Record(), 30.0f);
     GameObject* holder = button->gameObject();
     button->NameText = Centred(ui::TextBox("NameText", holder->transform(), {0, 0}, {300, 60}, 34));
