@@ -6,6 +6,7 @@
 #include "game/profile/account/Account.h"
 
 #if defined(SALTREIGN_CHEATS)
+#include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/foundation/devtools/cheats/CheatServices.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/RemoteConfig.h"
@@ -73,6 +74,9 @@ void WireCheats() {
         if (auto& f = AccountServices::Current().CheckStoryQuest) f();
     };
     s.SaveStore = [] { SecurePlayerPrefs::Save(); };
+    s.AddCollectedGems = [](int gems) {
+        Quorvale::GemMine::GemMineCollectedGems::AddCollectedGem(gems);
+    };
     s.RemoteConfigKeys = [] {
         std::vector<std::string> keys;
         for (const auto& entry : RemoteConfig::Keys()) keys.emplace_back(entry.key);

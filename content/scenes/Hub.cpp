@@ -13,6 +13,7 @@
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/DailyRewards.h"
+#include "content/scenes/GemMine.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/Market.h"
@@ -159,6 +160,7 @@ void BuildHub(engine::Scene) {
     place->SetActive(true);
     ShipyardScenes::PlaceBuilding();
     MarketScenes::PlaceBuilding();
+    GemMineScenes::PlaceBuilding();
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");
@@ -347,20 +349,9 @@ void BuildHubEssentials(engine::Scene) {
     // visit's explanation covers them).
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
     buttons->transform()->SetSiblingIndex(main->transform()->GetSiblingIndex());
-    GameObject* holder = ui::Box("WarehouseButton", buttons->transform(), {0, 330}, {320, 110});
-    holder->SetActive(false);
-    holder->AddComponent<engine::Image>()->SetColor({0.45f, 0.32f, 0.15f, 1.0f});
-    auto* press = holder->AddComponent<UIButton>();
-    press->rect = holder->GetComponent<engine::RectTransform>();
-    auto* button = holder->AddComponent<Quorvale::Hub::HubMenuButton>();
-    button->Button = press;
-    button->MenuId = "ShopMenu";
-    button->HubMenu = "Hub";
-    button->MenuData = Warehouse();
-    button->CameraSetting.Distance = 28.0f;
-    button->CameraSetting.RotationOffset = {25.0f, 20.0f, 0.0f};
-    button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
-    button->CameraSetting.UseTouchInput = false;
+    auto* button = hub::BuildingButton("WarehouseButton", buttons->transform(), {0, 330},
+                                       {0.45f, 0.32f, 0.15f, 1.0f}, "ShopMenu", Warehouse(), 28.0f);
+    GameObject* holder = button->gameObject();
     engine::Text* name = ui::TextBox("NameText", holder->transform(), {0, 14}, {300, 60}, 34);
     name->SetAlignment(engine::TextAnchor::MiddleCenter);
     name->SetRaycastTarget(false);
@@ -376,6 +367,7 @@ void BuildHubEssentials(engine::Scene) {
     button->LevelSlider = fill;
     holder->SetActive(true);
     HubQuests::Place(canvas->transform(), buttons->transform());
+    GemMineScenes::PlaceButton(buttons->transform());
 
     // The shared building menu: the building's page, and the way back.
     GameObject* shopMenu = ui::Box("ShopMenu", canvas->transform(), {0, 0}, {1200, 760});

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hub/MenuBaseData.h"
+#include "game/hub/menus/HubMenuButton.h"
 #include "game/presentation/widgets/UIButton.h"
 
 // The pieces the harbour's scenes are built from (content/scenes/Hub.cpp, Shipyard.cpp).
@@ -32,6 +34,29 @@ inline Quorvale::UI::UIButton* MakeButton(const char* name, engine::Transform* p
                                           const char* label, engine::Color colour,
                                           int fontSize = 40) {
     return ui::LabelledButton(name, parent, at, size, label, colour, fontSize);
+}
+
+// A building's button in the harbour, `at` under `parent`: it opens `menuId` on `record` from
+// the main menu "Hub" and frames the building from `distance` away. Left inactive (the caller
+// adds its parts and activates it).
+inline Quorvale::Hub::HubMenuButton* BuildingButton(
+    const char* name, engine::Transform* parent, engine::Vector2 at, engine::Color colour,
+    const char* menuId, std::shared_ptr<Quorvale::Hub::MenuBaseData> record, float distance) {
+    engine::GameObject* holder = ui::Box(name, parent, at, {320, 110});
+    holder->SetActive(false);
+    holder->AddComponent<engine::Image>()->SetColor(colour);
+    auto* press = holder->AddComponent<Quorvale::UI::UIButton>();
+    press->rect = holder->GetComponent<engine::RectTransform>();
+    auto* button = holder->AddComponent<Quorvale::Hub::HubMenuButton>();
+    button->Button = press;
+    button->MenuId = menuId;
+    button->HubMenu = "Hub";
+    button->MenuData = std::move(record);
+    button->CameraSetting.Distance = distance;
+    button->CameraSetting.RotationOffset = {25.0f, 20.0f, 0.0f};
+    button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
+    button->CameraSetting.UseTouchInput = false;
+    return button;
 }
 
 }  // namespace content::hub

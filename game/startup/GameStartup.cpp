@@ -54,6 +54,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/startup/GemMineWiring.h"
 #include "game/startup/ShipyardWiring.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -461,6 +462,7 @@ void GameStartup::SetUp() {
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
     InstallShipyard(scenes);
+    InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 
     account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
@@ -527,4 +529,5 @@ void GameStartup::ResetForTests() {
     QuestManager::ResetForTests();
     LoadInScenes::OnSceneLoaded.RemoveAll(&W());
     ResetShipyard();
+    ResetGemMine();
 }

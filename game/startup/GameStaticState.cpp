@@ -9,6 +9,7 @@
 #include "game/economy/core/TimedRewardClock.h"
 #include "game/economy/daily/DailyRewardInitialize.h"
 #include "game/economy/daily/DailyRewardService.h"
+#include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/economy/wheel/SpinTheWheelBase.h"
 
 #include "game/foundation/events/EconomyEvents.h"
@@ -85,6 +86,7 @@ void GameStaticState::Reset() {
     TimedRewardClock::Reset();
     ChristmasTreePage::OnClaimChristmasReward.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
+    Quorvale::GemMine::GemMineCollectedGems::ResetForTests();
     Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = {};
     Quorvale::GamerServices::DailyReward::DailyRewardMediator::Clock = {};
     CurrencyUI::ResetForTests();

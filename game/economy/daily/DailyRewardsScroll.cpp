@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/core/GlowFlash.h"
 #include "game/economy/daily/DailyRewardsUI.h"
 
 namespace Quorvale::DailyReward {
@@ -64,24 +65,7 @@ void DailyRewardCardLook::PlayGlowEffect() {
     engine::Image* glow = Glow.Get();
     if (!glow) return;
     _glowTween.Kill();
-    glow->SetColor({1, 1, 1, 0});
-    glow->gameObject()->SetActive(true);
-    const engine::Ref<engine::Image> target(glow);
-    _glowTween = engine::tween::Tweens::Custom(
-                     0.85f,
-                     [target](float t, int) {
-                         auto* image = target.Get();
-                         if (!image) return;
-                         const float seconds = t * 0.85f;
-                         const float alpha = seconds < 0.1f
-                                                 ? 0.7f * seconds / 0.1f
-                                                 : 0.7f * (1.0f - (seconds - 0.1f) / 0.75f);
-                         image->SetColor({1, 1, 1, alpha});
-                     })
-                     .SetUpdate(true)
-                     .OnComplete([target] {
-                         if (auto* image = target.Get()) image->gameObject()->SetActive(false);
-                     });
+    _glowTween = GlowFlash(glow);
 }
 
 void DailyRewardCardLook::SetDay(int value) {

@@ -19,7 +19,7 @@ struct StoreServices {
     // The shipyard carousel marks the ship bought and shows it, when it is open.
     std::function<void(const std::string& shipName)> RefreshShipyard;
     // Fresh gems for the gem mine, active for 24 hours from the trusted clock's now, saved; and
-    // its treasure timer reset. Comes with the gem mine of the economy.
+    // its treasure timer reset.
     std::function<void()> ActivateGemMine;
 
     static StoreServices& Current();

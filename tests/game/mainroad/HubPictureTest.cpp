@@ -98,7 +98,7 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
                                     "MarketButton",    "SetSail",        "PlayEndless",
                                     "Multiplayer",     "SettingsButton", "SpinTheWheelButton",
                                     "GiftTreeButton",  "CargoHold",      "QuestLogButton",
-                                    "ShowTutorial"};
+                                    "ShowTutorial",    "GemMineButton"};
     std::vector<engine::Rect> placed;
     for (const char* name : controls) {
         engine::RectTransform* rect = road::Finger::Shown(name);
