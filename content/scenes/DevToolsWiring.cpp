@@ -14,6 +14,7 @@
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/factions/NationsManager.h"
 #endif
 
 namespace content {
@@ -73,6 +74,10 @@ void WireCheats() {
         if (auto& f = AccountServices::Current().CheckStoryQuest) f();
     };
     s.SaveStore = [] { SecurePlayerPrefs::Save(); };
+    s.AddAffinity = [](Factions faction, float amount) {
+        Quorvale::Quests::NationsManager::AddAffinity(faction, amount);
+    };
+    s.SaveAffinities = [] { Quorvale::Quests::NationsManager::Save(); };
     s.RemoteConfigKeys = [] {
         std::vector<std::string> keys;
         for (const auto& entry : RemoteConfig::Keys()) keys.emplace_back(entry.key);

@@ -8,6 +8,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestGenerator.h"
@@ -110,7 +111,8 @@ void QuestGiver::SetLocation() {
     if (harbour) {
         number = level + 2;
     } else {
-        number = OffersFor(Affinity ? Affinity(_settlementAddon->Faction) : 0.5f);
+        number = OffersFor(Quorvale::Quests::NationsManager::GetAffinity(
+            _settlementAddon->Faction, Quorvale::Quests::NationsManager::DEFAULTAFFINITY));
     }
     const auto offers =
         QuestGenerator::GetQuests(number, true, isDaily(), _settlementAddon->Faction, LocationID);
