@@ -1,7 +1,6 @@
 #include "content/scenes/FactionsWiring.h"
 
 #include "game/ai/ships/Enemy.h"
-#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/factions/NationsManager.h"
 
 namespace content {
@@ -23,9 +22,6 @@ void WireFactions() {
         NationsManager::AddAffinity(NationsManager::GetRelationRewards(faction, false));
         NationsManager::Save();
     };
-    // After a profile reset the affinities are read again from the emptied store.
-    SecurePlayerPrefs::OnDeleteAllSaveData.Remove(&NationsManager::Unload);
-    SecurePlayerPrefs::OnDeleteAllSaveData.Add(&NationsManager::Unload);
 }
 
 }  // namespace content

@@ -3,8 +3,7 @@
 namespace content {
 
 // Connects faction affinity to what moves it: a sunk ship of a nation lowers the standing with
-// it (and its allies), and a profile reset reads the affinities again. Runs when the program
-// starts; tests that reset the game's static state call it again.
+// it (and its allies). Runs when the program starts.
 void WireFactions();
 
 }  // namespace content

@@ -52,7 +52,7 @@ void RescueMission::Start() {
     PlayerSpawner = transform();
     auto data = std::dynamic_pointer_cast<SettlementRescueQuestData>(
         QuestManager::GetCurrentSettlementQuestData());
-    auto quest = data ? std::dynamic_pointer_cast<SettlementRescueQuest>(data->SettlementQuestData)
+    auto quest = data ? std::dynamic_pointer_cast<SettlementRescueQuest>(data->SettlementQuestData())
                       : nullptr;
     if (!quest) {
         engine::Log::Error("The rescue mission has no current rescue quest; nothing is placed");

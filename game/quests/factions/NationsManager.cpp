@@ -14,6 +14,9 @@ namespace Quorvale::Quests {
 
 void NationsManager::Load() {
     _loaded = true;
+    // After a profile reset the list is read again from the emptied store.
+    SecurePlayerPrefs::OnDeleteAllSaveData.Remove(&NationsManager::Unload);
+    SecurePlayerPrefs::OnDeleteAllSaveData.Add(&NationsManager::Unload);
     _nationsSaveData.clear();
     const std::string text = SecurePlayerPrefs::GetString(kSaveKey, "");
     if (text.empty()) return;

@@ -24,6 +24,7 @@
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
 #include "game/quests/ui/QuestCategoryData.h"
+#include "game/quests/SettlementQuestData.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/quests/ui/QuestObjectiveUIZarn.h"
@@ -213,12 +214,17 @@ TEST_F(QuestScreensTest, TheTurnInWaitsForCompletionAndTheCameraButtonForAPlace)
 // Claims through a row count the period's contracts, except daily quests and the governor's.
 TEST_F(QuestScreensTest, OnlyPlainContractsCountAgainstTheCap) {
     const auto claim = [&](bool daily, bool governor) {
-        auto quest =
-            QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 1, 50, ItemType::None, 5);
+        std::shared_ptr<Quest> quest;
+        if (governor) {
+            QuestManager::SetCurrentSettlementQuest(std::make_shared<SettlementKillQuestData>());
+            quest = QuestManager::Quests.back();
+        } else {
+            quest = QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 1, 50,
+                                              ItemType::None, 5);
+        }
         EXPECT_TRUE(quest);
         quest->QuestData->Daily = daily;
         quest->QuestData->SetCurrentAmount(1);
-        QuestManager::SetCurrentSettlementQuest(governor ? quest->QuestData : nullptr);
         QuestObjectiveUI* row = Row();
         row->SetQuest(quest, true, false, false, false, LocationID::None);
         row->Claim();
