@@ -50,7 +50,8 @@ public:
     static std::shared_ptr<SettlementQuestMissionData> GetCurrentSettlementQuestData();
     // Makes `record` the one active governor quest in place of any other, without saving: the
     // developer scenes' and tests' stand-in for an accepted quest. None removes it.
-    static void SetCurrentSettlementQuest(const std::shared_ptr<SettlementQuestMissionData>& record);
+    static void SetCurrentSettlementQuest(
+        const std::shared_ptr<SettlementQuestMissionData>& record);
     static std::vector<std::shared_ptr<Quest>> GetQuestsByLocationID(LocationID location);
 
     static bool IsItemRequiredByQuest(ItemType item);

@@ -54,8 +54,8 @@ struct NationsInfoV2 {
     std::string Name;
     std::vector<RelationInfo> Relations;
 
-    SALTREIGN_RECORD("NationsInfoV2", Faction, CanShowInHeader, UseAffinity, CanQuestGenerate,
-                     Name, Relations)
+    SALTREIGN_RECORD("NationsInfoV2", Faction, CanShowInHeader, UseAffinity, CanQuestGenerate, Name,
+                     Relations)
 };
 
 // The share of an affinity step that a relation of this type passes on.

@@ -61,9 +61,9 @@ public:
     // The affinity at which the required rank begins (Neutral 0.4, Privateer 0.8).
     float GetRankAffinity() const { return static_cast<float>(static_cast<int>(RankType)) / 5.0f; }
 
-    SALTREIGN_RECORD("Quorvale.Quests.SettlementQuestData", _title, _objectiveDescription, _questNumber, RankType,
-                     RewardItems, DialogueTypeStart, StartDialogue, StartChapter,
-                     DialogueTypeClaim, ClaimDialogue, ClaimChapter)
+    SALTREIGN_RECORD("Quorvale.Quests.SettlementQuestData", _title, _objectiveDescription,
+                     _questNumber, RankType, RewardItems, DialogueTypeStart, StartDialogue,
+                     StartChapter, DialogueTypeClaim, ClaimDialogue, ClaimChapter)
 };
 
 // The runtime record of an accepted governor quest, one of the active quests: the settlement
@@ -109,8 +109,9 @@ public:
     // Pays the definition's rewards, then the experience; answers true at once.
     bool ClaimQuest(float x, float y, float z, ::LocationID location) override;
 
-    SALTREIGN_RECORD_DERIVED("Quorvale.Quests.SettlementQuestMissionData", QuestData, SettlementQuestDataPath,
-                             FactionOwner, QuestOwner, QuestIsComplete, TierLevel, TierIndex)
+    SALTREIGN_RECORD_DERIVED("Quorvale.Quests.SettlementQuestMissionData", QuestData,
+                             SettlementQuestDataPath, FactionOwner, QuestOwner, QuestIsComplete,
+                             TierLevel, TierIndex)
 
 private:
     mutable std::shared_ptr<::SettlementQuestData> loaded_;

@@ -13,7 +13,6 @@
 #include "game/hub/SettlementAddon.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/shipyard/ShipyardTab.h"
-#include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/damage/HealthModifier.h"
 #include "game/ships/damage/SpeedModifier.h"
@@ -52,7 +51,6 @@ void RegisterContentTypes() {
     Resources::RegisterType<Quorvale::Hub::SoundFadeAddon>();
     Resources::RegisterType<Quorvale::Hub::ShopUpgrade>();
     Resources::RegisterType<Quorvale::Hub::ShipyardTab>();
-    Resources::RegisterType<Quorvale::Quests::SettlementQuestsTab>();
     Resources::RegisterType<BaseUpgradeItemData>();
     Resources::RegisterType<SkillUpgradeItemData>();
     Resources::RegisterType<LegendaryShipDataBase>();

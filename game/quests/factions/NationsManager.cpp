@@ -109,14 +109,12 @@ std::string NationsManager::GetAffinityRankName(float affinity) {
     }
     if (_ranks.empty()) return {};
     const int count = static_cast<int>(_ranks.size());
-    const int index =
-        std::clamp(static_cast<int>(std::floor(static_cast<float>(count) * affinity)), 0,
-                   count - 1);
+    const int index = std::clamp(static_cast<int>(std::floor(static_cast<float>(count) * affinity)),
+                                 0, count - 1);
     return _ranks[static_cast<std::size_t>(index)];
 }
 
-std::vector<FactionReward> NationsManager::GetRelationRewards(::Factions faction,
-                                                              bool isPositive) {
+std::vector<FactionReward> NationsManager::GetRelationRewards(::Factions faction, bool isPositive) {
     const SettlementGlobalData* settings = Settings();
     return settings ? settings->GetRelationRewards(faction, isPositive)
                     : std::vector<FactionReward>{};

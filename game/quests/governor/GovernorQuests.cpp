@@ -7,9 +7,9 @@
 
 namespace Quorvale::Quests {
 
-std::shared_ptr<::Quest> CreateGovernorQuest(const std::shared_ptr<::SettlementQuestData>& definition,
-                                             const std::string& path, ::Factions faction,
-                                             ::LocationID location, int tier, int place) {
+std::shared_ptr<::Quest> CreateGovernorQuest(
+    const std::shared_ptr<::SettlementQuestData>& definition, const std::string& path,
+    ::Factions faction, ::LocationID location, int tier, int place) {
     if (!definition) return nullptr;
     auto record = definition->CreateNewMissionSaveData();
     if (!record) return nullptr;
@@ -22,7 +22,8 @@ std::shared_ptr<::Quest> CreateGovernorQuest(const std::shared_ptr<::SettlementQ
     record->FactionRewards = NationsManager::GetRelationRewards(faction, true);
     Account* account = Account::Instance();
     const int level = account ? account->Level() : 1;
-    record->Experience = static_cast<std::uint32_t>(RewardManager::GetExperienceFromQuestLevel(level));
+    record->Experience =
+        static_cast<std::uint32_t>(RewardManager::GetExperienceFromQuestLevel(level));
     record->SettlementQuestDataPath = path;
     record->TierLevel = tier;
     record->TierIndex = place;

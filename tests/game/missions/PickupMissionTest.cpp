@@ -401,8 +401,8 @@ TEST_F(PickupMissionTest, EventMissionShowsTheQuestsItemBeforeTheVictory) {
         MakeHud();
         data = Quest(1, 0, 0);
         if (picture) {
-            std::static_pointer_cast<SettlementCollectQuest>(data->SettlementQuestData())->itemImage =
-                std::make_shared<engine::Sprite>();
+            std::static_pointer_cast<SettlementCollectQuest>(data->SettlementQuestData())
+                ->itemImage = std::make_shared<engine::Sprite>();
         }
         auto* mission = Make<EventPickupMission>();
         engine.Step();

@@ -25,8 +25,8 @@
 #include "game/quests/governor/GovernorQuests.h"
 #include "game/quests/governor/page/GovernorNotificationUI.h"
 #include "game/quests/governor/page/GovernorQuestItem.h"
-#include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {
@@ -151,10 +151,10 @@ TEST_F(GovernorPageTest, TheCardsShowTheirTiersStates) {
         const char* name;
         std::function<void(GovernorPageTest&)> arrange;
         std::vector<State> states;
-        int card;            // the card whose texts are checked
-        std::string text;    // its state text
+        int card;          // the card whose texts are checked
+        std::string text;  // its state text
         bool red;
-        bool locked;         // whether it shows the locked icon
+        bool locked;  // whether it shows the locked icon
     };
     const auto accept = [](GovernorPageTest& t, int tier, int place) {
         auto& tab = Tab(t.here, tier);
@@ -162,23 +162,36 @@ TEST_F(GovernorPageTest, TheCardsShowTheirTiersStates) {
                                               Factions::Spanish, kHere, tier, place);
     };
     const Case cases[] = {
-        {"fresh", [](GovernorPageTest&) {},
-         {State::Available, State::InActive, State::InActive, State::Available}, 1,
-         "Complete mission 1.Harbour Watch", true, true},
+        {"fresh",
+         [](GovernorPageTest&) {},
+         {State::Available, State::InActive, State::InActive, State::Available},
+         1,
+         "Complete mission 1.Harbour Watch",
+         true,
+         true},
         {"one claimed: the next asks a higher rank",
          [](GovernorPageTest& t) { Tab(t.here, 0).UnlockQuest(0); },
-         {State::Finished, State::Available, State::InActive, State::Available}, 1, "Available",
-         false, true},
+         {State::Finished, State::Available, State::InActive, State::Available},
+         1,
+         "Available",
+         false,
+         true},
         {"running here, from tier 1: only its own card",
          [&](GovernorPageTest& t) { accept(t, 1, 0); },
-         {State::Available, State::InActive, State::InActive, State::Active}, 3, "In progress",
-         false, false},
+         {State::Available, State::InActive, State::InActive, State::Active},
+         3,
+         "In progress",
+         false,
+         false},
         {"done here: its card claims",
          [&](GovernorPageTest& t) {
              accept(t, 1, 0);
              QuestManager::GetCurrentSettlementQuestData()->OnQuestTasksComplete();
          },
-         {State::Available, State::InActive, State::InActive, State::Claim}, 3, "Claim", false,
+         {State::Available, State::InActive, State::InActive, State::Claim},
+         3,
+         "Claim",
+         false,
          false},
         {"running elsewhere",
          [](GovernorPageTest& t) {
@@ -186,11 +199,18 @@ TEST_F(GovernorPageTest, TheCardsShowTheirTiersStates) {
              Quorvale::Quests::CreateGovernorQuest(tab.GetQuest(0), kWatch, Factions::Spanish,
                                                    kThere);
          },
-         {State::Available, State::InActive, State::InActive, State::Available}, 0, "Available",
-         false, true},
-        {"log full", [](GovernorPageTest& t) { t.FillLog(); },
-         {State::Available, State::InActive, State::InActive, State::Available}, 0,
-         "Your quest log is full", true, true},
+         {State::Available, State::InActive, State::InActive, State::Available},
+         0,
+         "Available",
+         false,
+         true},
+        {"log full",
+         [](GovernorPageTest& t) { t.FillLog(); },
+         {State::Available, State::InActive, State::InActive, State::Available},
+         0,
+         "Your quest log is full",
+         true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +219,8 @@ TEST_F(GovernorPageTest, TheCardsShowTheirTiersStates) {
         c.arrange(*this);
         RecordingPage* page = Page(here);
         EXPECT_EQ(States(*page), c.states);
-        const GovernorQuestItem* shown = page->_governorQuestItems[static_cast<std::size_t>(c.card)];
+        const GovernorQuestItem* shown =
+            page->_governorQuestItems[static_cast<std::size_t>(c.card)];
         EXPECT_EQ(shown->StateTextData().Value, c.text);
         EXPECT_EQ(shown->StateTextData().IsRed, c.red);
         EXPECT_EQ(shown->MissionIconImage, nullptr);

@@ -96,7 +96,9 @@ void GovernorQuestItem::PlayClaimFx(bool finishedState) {
     flash->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
     flash->SetColor(engine::Color::White());
     engine::tween::Tweens::Float(0.0f, 1.0f, 0.4f,
-                                 [flash](float s) { flash->transform()->SetLocalScale({s, s, s}); })
+                                 [flash](float s) {
+                                     flash->transform()->SetLocalScale({s, s, s});
+                                 })
         .SetTarget(flash)
         .SetUpdate(true)
         .OnComplete([this, finishedState] {

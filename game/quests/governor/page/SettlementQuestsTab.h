@@ -6,11 +6,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/JsonRecord.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/hub/MenuTab.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/serial/Xml.h"
+#include "game/hub/MenuBaseData.h"
+#include "game/hub/MenuTab.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/SettlementQuestData.h"
 
@@ -63,7 +63,6 @@ private:
 
 // ---- inline definitions (header only: the catalogue names the tab for the menu files) ----
 
-
 namespace detail {
 
 inline std::string SettlementQuestsKey(const std::string& saveId) {
@@ -87,7 +86,8 @@ inline std::vector<SettlementQuestsProgress> SettlementQuestsTab::Progress() con
     if (text.empty()) return {};
     auto read = engine::serial::FromXmlText<std::vector<SettlementQuestsProgress>>(text);
     if (!read) {
-        engine::Log::Error("The stored " + detail::SettlementQuestsKey(SaveId) + " does not read; no quest claimed");
+        engine::Log::Error("The stored " + detail::SettlementQuestsKey(SaveId) +
+                           " does not read; no quest claimed");
         return {};
     }
     return *read;
@@ -110,7 +110,8 @@ inline void SettlementQuestsTab::UnlockQuest(int level) {
         break;
     }
     if (!found) progress.push_back({level, 1});
-    SecurePlayerPrefs::SetString(detail::SettlementQuestsKey(SaveId), engine::serial::ToXmlText(progress));
+    SecurePlayerPrefs::SetString(detail::SettlementQuestsKey(SaveId),
+                                 engine::serial::ToXmlText(progress));
     OnQuestUnlocked.Invoke(level);
 }
 

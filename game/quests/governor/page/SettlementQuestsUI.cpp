@@ -63,9 +63,10 @@ GovernorQuestItem* SettlementQuestsUI::GetGovernorQuestItem(int index) {
         if (card) card->gameObject()->SetActive(true);
         return card;
     }
-    engine::GameObject* copy = engine::Object::Instantiate(
-        GovernorQuestPrefab, Content ? Content.Get() : transform());
-    GovernorQuestItem* card = copy ? copy->GetComponentInChildren<GovernorQuestItem>(true) : nullptr;
+    engine::GameObject* copy =
+        engine::Object::Instantiate(GovernorQuestPrefab, Content ? Content.Get() : transform());
+    GovernorQuestItem* card =
+        copy ? copy->GetComponentInChildren<GovernorQuestItem>(true) : nullptr;
     if (copy) {
         copy->SetActive(true);
         copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -84,8 +85,7 @@ void SettlementQuestsUI::ResetQuestItems() {
 
 void SettlementQuestsUI::MenuUpdate() {
     PageBase::MenuUpdate();
-    _settlementAddon =
-        _menuData ? _menuData->GetAddon<Quorvale::Hub::SettlementAddon>() : nullptr;
+    _settlementAddon = _menuData ? _menuData->GetAddon<Quorvale::Hub::SettlementAddon>() : nullptr;
     if (!_settlementAddon) {
         engine::Log::Error("Settlement Addon is missing in the Menu Data");
         return;
@@ -241,7 +241,8 @@ void SettlementQuestsUI::OnQuestButtonClick(int index) {
 
 void SettlementQuestsUI::ShowTutorialChapter(const std::string& chapter,
                                              std::function<void()> callback) {
-    engine::Template found = chapter.empty() ? engine::Template() : engine::Templates::Find(chapter);
+    engine::Template found =
+        chapter.empty() ? engine::Template() : engine::Templates::Find(chapter);
     engine::GameObject* copy = found ? engine::Object::Instantiate(found) : nullptr;
     TutorialChapter* played = copy ? copy->GetComponentInChildren<TutorialChapter>(true) : nullptr;
     if (!played) {
@@ -282,8 +283,8 @@ void SettlementQuestsUI::ClaimQuest(int index) {
     _claimPending = true;
     const auto owner = engine::EnumName(record->FactionOwner);
     Quorvale::Analytics::AnalyticsManager::CreateEvent(
-        "SettlementQuests", "Completed " + std::string(owner ? *owner : "None") + " level + " +
-                                std::to_string(tier));
+        "SettlementQuests",
+        "Completed " + std::string(owner ? *owner : "None") + " level + " + std::to_string(tier));
     const engine::Vector3 from = card->TreasureFxLocation();
     const ::LocationID location = _settlementAddon->Location;
     // The payment and the tier's advance go together, so that quitting in between leaves both

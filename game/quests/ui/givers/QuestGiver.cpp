@@ -8,11 +8,11 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/quests/factions/NationsManager.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/quests/ui/givers/ContractStamps.h"
 
 namespace Quorvale::Quests {
