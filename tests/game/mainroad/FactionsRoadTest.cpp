@@ -6,15 +6,10 @@
 #include <string>
 
 #include "content/scenes/Battle.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/Database.h"
-#include "game/foundation/scenes/LoadInScenes.h"
-#include "game/missions/battle/GameManager.h"
-#include "game/missions/kinds/DynamicMission.h"
-#include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/ships/damage/Health.h"
@@ -29,21 +24,6 @@ class FactionsRoadTest : public ::testing::Test {
 protected:
     FactionsRoadTest() { mainroad::PrepareRun(dataDir.path(), 4321); }
     ~FactionsRoadTest() override { mainroad::TearDownRun(); }
-
-    bool Fight(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
-        PlayerData::ResetHealth();
-        PlayerData::CurrentEnemy = record;
-        const int previous = GameManager::BattleNumber();
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
-        return engine.StepUntil(
-            [previous] {
-                return GameManager::BattleNumber() != previous &&
-                       engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                       engine::Object::FindObjectOfType<DynamicMission>() &&
-                       !mainroad::Afloat().empty();
-            },
-            30 * 30);
-    }
 
     engine::TempFolder dataDir{"factionsroad"};
     engine::EngineTestHarness engine{1.0f / 30.0f};
@@ -61,7 +41,7 @@ TEST_F(FactionsRoadTest, TheCatalogueCarriesEveryNation) {
 
 TEST_F(FactionsRoadTest, SunkShipsCostTheirNationsStanding) {
     const auto record = content::Battle::RoadEncounter();
-    ASSERT_TRUE(Fight(record));
+    ASSERT_TRUE(mainroad::FightRecord(engine, record));
     const Factions faction = record->Faction;
     ASSERT_NE(faction, Factions::None);
     const auto ships = mainroad::Afloat();
