@@ -2,14 +2,19 @@
 // settlement data's spread of an affinity step over a nation's relations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/ui/RectTransform.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/SettlementGlobalData.h"
+#include "game/quests/factions/HeaderFactionBar.h"
 #include "game/quests/factions/NationsManager.h"
 #include "tests/game/quests/QuestsFixture.h"
 
@@ -170,6 +175,43 @@ TEST_F(FactionAffinityTest, NamesFollowTheLanguage) {
     engine::LocalizationManager::SetCurrentLanguage("French");
     EXPECT_EQ(NationsManager::GetAffinityRankName(0.5f), "") << "no names";
     engine::LocalizationManager::SetCurrentLanguage(before);
+}
+
+// Icons stack by the tenth their affinities round to; all seven nations take part.
+TEST_F(FactionAffinityTest, TheHeaderStacksEveryNationItShows) {
+    using Quorvale::Quests::HeaderFactionBar;
+    struct Case {
+        std::vector<float> lowestFirst;
+        std::vector<float> offsets;
+    };
+    const Case cases[] = {
+        {{0.51f, 0.54f}, {15.0f, 0.0f}},
+        {{0.2f, 0.5f, 0.9f}, {0.0f, 0.0f, 0.0f}},
+        {{0.45f, 0.46f}, {0.0f, 0.0f}},  // 4.5 rounds to 4, 4.6 to 5
+        {std::vector<float>(7, 0.5f), {90.0f, 75.0f, 60.0f, 45.0f, 30.0f, 15.0f, 0.0f}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HeaderFactionBar::StackOffsets(c.lowestFirst), c.offsets);
+
+    static const engine::RegisterTemplate icon(
+        "Tests/HeaderNationIcon",
+        [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+    db->SettlementData->Nations.clear();
+    for (int f = 1; f <= 7; ++f) {
+        NationsInfoV2 nation;
+        nation.Faction = static_cast<Factions>(f);
+        db->SettlementData->Nations.push_back(nation);
+    }
+    engine::GameObject* go = engine::GameObject::Create("Header");
+    go->SetActive(false);
+    auto* bar = go->AddComponent<HeaderFactionBar>();
+    bar->IconTemplate = engine::Templates::Find("Tests/HeaderNationIcon");
+    go->SetActive(true);
+    ASSERT_EQ(bar->_nationIcons.size(), 7u);
+    std::vector<float> heights;
+    for (const auto& info : bar->_nationIcons)
+        heights.push_back(info.Icon->GetComponent<engine::RectTransform>()->anchoredPosition().y);
+    std::sort(heights.begin(), heights.end());
+    EXPECT_EQ(heights, (std::vector<float>{0, 15, 30, 45, 60, 75, 90})) << "seven stacked";
 }
 
 }  // namespace
