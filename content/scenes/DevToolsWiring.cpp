@@ -15,6 +15,7 @@
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/factions/NationsManager.h"
 #endif
 
 namespace content {
@@ -77,6 +78,10 @@ void WireCheats() {
     s.AddCollectedGems = [](int gems) {
         Quorvale::GemMine::GemMineCollectedGems::AddCollectedGem(gems);
     };
+    s.AddAffinity = [](Factions faction, float amount) {
+        Quorvale::Quests::NationsManager::AddAffinity(faction, amount);
+    };
+    s.SaveAffinities = [] { Quorvale::Quests::NationsManager::Save(); };
     s.RemoteConfigKeys = [] {
         std::vector<std::string> keys;
         for (const auto& entry : RemoteConfig::Keys()) keys.emplace_back(entry.key);

@@ -71,7 +71,7 @@ std::function<void()> QuestRecord(const std::string& scene) {
     return [scene] {
         PlayerData::ResetHealth();
         PlayerData::CurrentEnemy = Battle::RoadEncounter();
-        std::shared_ptr<::QuestData> quest;
+        std::shared_ptr<SettlementQuestMissionData> quest;
         if (scene == "SettlementCanyon") {
             auto canyon = std::make_shared<SettlementCanyonQuestData>();
             canyon->EnemyFaction = ::Factions::Pirate;
@@ -96,7 +96,7 @@ std::function<void()> QuestRecord(const std::string& scene) {
         } else {
             quest = std::make_shared<SettlementKillQuestData>();
         }
-        QuestManager::CurrentSettlementQuest = quest;
+        QuestManager::SetCurrentSettlementQuest(quest);
     };
 }
 

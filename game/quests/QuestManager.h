@@ -14,6 +14,8 @@
 #include "game/quests/QuestData.h"
 #include "game/worldmap/LocationID.h"
 
+class SettlementQuestMissionData;
+
 // The registry of the player's active quests: at most four ordinary quests, kept in acceptance
 // order and shared with the profile's stored list, plus the main questline's slot and the story
 // slot. It creates, claims and abandons quests, turns game events into progress, keeps the
@@ -43,12 +45,13 @@ public:
     template <class T>
     static std::shared_ptr<T> GetQuest();
 
-    // The settlement quest whose battle is being fought, none outside one. The world map sets
-    // it when the player accepts the quest's location.
-    static inline std::shared_ptr<::QuestData> CurrentSettlementQuest;
-    static std::shared_ptr<::QuestData> GetCurrentSettlementQuestData() {
-        return CurrentSettlementQuest;
-    }
+    // The governor quest: the first active quest whose record is a governor record (there is
+    // never more than one), or none.
+    static std::shared_ptr<SettlementQuestMissionData> GetCurrentSettlementQuestData();
+    // Makes `record` the one active governor quest in place of any other, without saving: the
+    // developer scenes' and tests' stand-in for an accepted quest. None removes it.
+    static void SetCurrentSettlementQuest(
+        const std::shared_ptr<SettlementQuestMissionData>& record);
     static std::vector<std::shared_ptr<Quest>> GetQuestsByLocationID(LocationID location);
 
     static bool IsItemRequiredByQuest(ItemType item);

@@ -20,11 +20,18 @@ public:
 // The running data of a fort-defence quest: one won battle (the amount is 1) completes it at
 // its owner's settlement. What a completed quest changes on the map comes with the settlement
 // quests.
-class SettlementFortDefenceQuestData : public SettlementQuestData {
+class SettlementFortDefenceQuestData : public SettlementQuestMissionData {
 public:
+    SettlementFortDefenceQuestData() { _amount = 1; }
+
     ::LocationID LocationID = ::LocationID::None;  // where the quest's battle is
     ::Factions EnemyFaction = ::Factions::None;
     std::shared_ptr<SettlementFortDefenceQuest> Definition;  // none: the default of 5 waves
 
     void UpdateQuest(::LocationID location) override {}
+    bool IsQuestComplete(::LocationID location) const override {
+        return location == QuestOwner && (QuestIsComplete || CurrentAmount() >= Amount());
+    }
+
+    SALTREIGN_RECORD_DERIVED("SettlementFortDefenceQuestData", SettlementQuestMissionData)
 };

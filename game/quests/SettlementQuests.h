@@ -12,22 +12,16 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/worldmap/LocationID.h"
 
-// The definitions and runtime data of the settlement quests that are fought out in a battle:
-// gathering drifting crew or cargo (collect) and saving a merchant (rescue). So far the least
-// the battle missions read; the map locations, rewards and quest log entries come with the
-// quest lines.
-
-// A settlement quest's definition (shared by every runtime copy of the quest).
-class SettlementQuest {
-public:
-    virtual ~SettlementQuest() = default;
-    std::shared_ptr<DialogueData> beginDialogue;
-    std::shared_ptr<DialogueData> endDialogue;
-};
+// The definitions and runtime data of the governor quests that are fought out in a battle:
+// gathering drifting crew or cargo (collect), escorting a convoy and saving a merchant (rescue).
+// So far the least the battle missions read; their map locations and hand-ins come with
+// Governor quests: kill, collect and deliver, convoy.
 
 // Gather `pickupAmount` drifting objects, guarded by `enemyAmount` ships.
-class SettlementCollectQuest : public SettlementQuest {
+class SettlementCollectQuest : public ::SettlementQuestData {
 public:
+    std::shared_ptr<DialogueData> beginDialogue;
+    std::shared_ptr<DialogueData> endDialogue;
     std::vector<engine::Template> pickupTemplates;
     int pickupAmount = 1;
     int iconIndex = 0;               // 0 crew, 1 cargo
@@ -42,15 +36,17 @@ public:
 
 // Escort an allied convoy ship from battle to battle: attackers of `EnemyFaction` set out from
 // the settlement `DeliveryLocation` on the map until the convoy arrives there.
-class SettlementConvoyQuest : public SettlementQuest {
+class SettlementConvoyQuest : public ::SettlementQuestData {
 public:
     ::Factions EnemyFaction = ::Factions::None;
     ::LocationID DeliveryLocation = ::LocationID::None;
 };
 
 // Save a merchant from `enemyAmount` ships lying in wait around it.
-class SettlementRescueQuest : public SettlementQuest {
+class SettlementRescueQuest : public ::SettlementQuestData {
 public:
+    std::shared_ptr<DialogueData> beginDialogue;
+    std::shared_ptr<DialogueData> endDialogue;
     std::shared_ptr<DialogueData> conflictDialogue;
     engine::Template merchantTemplate;
     float maxRange = 500.0f;  // half-width of the merchant's placement square, units
@@ -59,19 +55,11 @@ public:
     int enemyAmount = 3;
 };
 
-// The runtime data of a settlement quest played in a battle: its goal and progress (kept by
-// the settlement quest base), and the definition behind it. Progress stays with the quest
-// across battles.
-class SettlementQuestMissionData : public ::SettlementQuestData {
-public:
-    SettlementQuestMissionData() { _amount = 0; }
-
-    std::shared_ptr<SettlementQuest> SettlementQuestData;
-    bool QuestIsComplete = false;  // set by the map's dialogue spot that completes the quest
-};
-
+// The runtime data of the battle quests: the goal and progress, complete at the owner once the
+// progress reaches the goal; progress stays with the quest across battles.
 class SettlementCollectQuestData : public SettlementQuestMissionData {
 public:
+    SettlementCollectQuestData() { QuestType = ::QuestType::Collect; }
     explicit SettlementCollectQuestData(std::shared_ptr<SettlementCollectQuest> quest) {
         QuestType = ::QuestType::Collect;
         if (quest) {
@@ -79,18 +67,30 @@ public:
                 static_cast<std::uint32_t>(quest->pickupAmount < 0 ? 0 : quest->pickupAmount));
             CurrentEnemyAmount = quest->enemyAmount;
         }
-        SettlementQuestData = std::move(quest);
+        _settlementQuestData = std::move(quest);
     }
     int CurrentEnemyAmount = 0;  // guards still afloat for the next attempt
+
+    bool IsQuestComplete(::LocationID location) const override {
+        return location == QuestOwner && (QuestIsComplete || CurrentAmount() >= Amount());
+    }
+
+    SALTREIGN_RECORD_DERIVED("SettlementCollectQuestData", SettlementQuestMissionData,
+                             CurrentEnemyAmount)
 };
 
 class SettlementRescueQuestData : public SettlementQuestMissionData {
 public:
+    SettlementRescueQuestData() { SetAmount(1); }
     explicit SettlementRescueQuestData(std::shared_ptr<SettlementRescueQuest> quest) {
-        QuestType = ::QuestType::Custom;
         SetAmount(1);
-        SettlementQuestData = std::move(quest);
+        _settlementQuestData = std::move(quest);
     }
     // Every battle of the quest starts the rescue afresh.
     void EnterBattleMap() override { SetCurrentAmount(0); }
+    bool IsQuestComplete(::LocationID location) const override {
+        return location == QuestOwner && (QuestIsComplete || CurrentAmount() >= Amount());
+    }
+
+    SALTREIGN_RECORD_DERIVED("SettlementRescueQuestData", SettlementQuestMissionData)
 };

@@ -2,11 +2,13 @@
 // "database/" (one file per list), with the chest catalogue checked for what the chests need.
 #include "game/foundation/content/Database.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/quests/governor/page/SettlementQuestsTab.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameOb
     RegisterContentTypes();
     RegisterTreasureKinds();
     RegisterRewardKinds();  // the legendary and boss ships' rewards
+    engine::Resources::RegisterType<Quorvale::Quests::SettlementQuestsTab>();  // settlement menus
     auto* db = root.AddComponent<Database>();
     db->LoadContent("database");
     if (db->GlobalTreasuryItems) TreasureCatalogue(*db->GlobalTreasuryItems).CheckContent(*db);

@@ -31,7 +31,7 @@ SettlementKind CurrentSettlementKind() {
     const std::shared_ptr<QuestData> quest = QuestManager::GetCurrentSettlementQuestData();
     if (!quest) return SettlementKind::None;
     const auto data = std::dynamic_pointer_cast<SettlementQuestMissionData>(quest);
-    const SettlementQuest* definition = data ? data->SettlementQuestData.get() : nullptr;
+    const auto definition = data ? data->SettlementQuestData() : nullptr;
     if (definition && typeid(*definition) == typeid(SettlementConvoyQuest)) {
         return SettlementKind::Convoy;
     }

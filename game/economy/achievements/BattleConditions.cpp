@@ -6,6 +6,7 @@
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -13,11 +14,12 @@ namespace Quorvale::Achievements {
 
 namespace {
 
-// A display name of a faction for the kill text; empty for none. The nations' own display
-// names come with faction affinity and governor quests: the framework, the governor page,
-// cards and marker; until then the faction's own name stands.
+// A display name of a faction for the kill text: the nation's localised name, else the
+// faction's own name; empty for none.
 std::string FactionName(Factions faction) {
     if (faction == Factions::None) return {};
+    std::string shown = Quorvale::Quests::NationsManager::GetFactionName(faction, false);
+    if (!shown.empty()) return shown;
     auto name = engine::EnumName(faction);
     return name ? std::string(*name) : std::string();
 }

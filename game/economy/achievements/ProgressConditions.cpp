@@ -9,6 +9,7 @@
 #include "game/hub/MenuBaseData.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/governor/page/SettlementQuestsTab.h"
 
 namespace Quorvale::Achievements {
 
@@ -51,21 +52,27 @@ std::shared_ptr<AchievementCondition> CompleteSettlementQuestsData::GetNewAchiev
 void CompleteSettlementQuestsCondition::Recount() {
     auto data = LevelData();
     if (!data || !data->MenuData) return;
-    // The quests completed at each level of the building's settlement-quest tabs come with
-    // faction affinity and governor quests: the framework, the governor page, cards and
-    // marker. Until then the building has no such tabs, and no settlement quest is counted.
-    currentAmount = 0;
+    // The quests claimed at each level of the building's governor quest tabs.
+    const auto tabs = data->MenuData->GetMenuTabs<Quorvale::Quests::SettlementQuestsTab>();
+    int claimed = 0;
+    for (std::size_t level = 0; level < tabs.size(); ++level)
+        claimed += tabs[level]->GetClaimed(static_cast<int>(level));
+    currentAmount = claimed;
 }
 void CompleteSettlementQuestsCondition::OnEnable() {
     AchievementCondition::OnEnable();
     QuestManager::OnQuestClaimed.Add(
         this, &CompleteSettlementQuestsCondition::EventManager_OnQuestClaimed);
+    Quorvale::Quests::SettlementQuestsTab::OnQuestUnlocked.Add(
+        this, &CompleteSettlementQuestsCondition::OnTierAdvanced);
     Recount();
 }
 void CompleteSettlementQuestsCondition::OnDisable() {
     AchievementCondition::OnDisable();
     QuestManager::OnQuestClaimed.Remove(
         this, &CompleteSettlementQuestsCondition::EventManager_OnQuestClaimed);
+    Quorvale::Quests::SettlementQuestsTab::OnQuestUnlocked.Remove(
+        this, &CompleteSettlementQuestsCondition::OnTierAdvanced);
 }
 void CompleteSettlementQuestsCondition::EventManager_OnQuestClaimed(
     const std::shared_ptr<QuestData>& questData) {

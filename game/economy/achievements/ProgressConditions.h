@@ -54,6 +54,11 @@ public:
 
 private:
     void Recount();
+    // A governor claim advances its tier right after the claim itself.
+    void OnTierAdvanced(int) {
+        Recount();
+        UpdateCondition();
+    }
 };
 
 // ---- buildings upgraded ----

@@ -33,7 +33,7 @@ void EventPickupMission::Start() {
     }
     if (!SettlementCollectQuest && QuestData) {
         SettlementCollectQuest =
-            std::dynamic_pointer_cast<::SettlementCollectQuest>(QuestData->SettlementQuestData);
+            std::dynamic_pointer_cast<::SettlementCollectQuest>(QuestData->SettlementQuestData());
     }
     if (!QuestData || !SettlementCollectQuest) {
         engine::Log::Error("The pickup mission has no current collect quest; nothing is placed");

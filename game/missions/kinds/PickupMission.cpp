@@ -60,7 +60,7 @@ void PickupMission::Start() {
     auto data = std::dynamic_pointer_cast<SettlementCollectQuestData>(
         QuestManager::GetCurrentSettlementQuestData());
     auto quest =
-        data ? std::dynamic_pointer_cast<::SettlementCollectQuest>(data->SettlementQuestData)
+        data ? std::dynamic_pointer_cast<::SettlementCollectQuest>(data->SettlementQuestData())
              : nullptr;
     if (!quest) {
         engine::Log::Error("The pickup mission has no current collect quest; nothing is placed");

@@ -52,8 +52,9 @@ void RescueMission::Start() {
     PlayerSpawner = transform();
     auto data = std::dynamic_pointer_cast<SettlementRescueQuestData>(
         QuestManager::GetCurrentSettlementQuestData());
-    auto quest = data ? std::dynamic_pointer_cast<SettlementRescueQuest>(data->SettlementQuestData)
-                      : nullptr;
+    auto quest = data
+                     ? std::dynamic_pointer_cast<SettlementRescueQuest>(data->SettlementQuestData())
+                     : nullptr;
     if (!quest) {
         engine::Log::Error("The rescue mission has no current rescue quest; nothing is placed");
         return;

@@ -55,7 +55,7 @@ void SettlementMission::Awake() {
     Database* db = Database::Instance();
     Database::Enemy* entry = db ? db->GetEnemy("Wanderer") : nullptr;
     spawnTemplate = entry ? entry->Prefab : engine::Template();
-    auto quest = std::dynamic_pointer_cast<SettlementQuestData>(
+    auto quest = std::dynamic_pointer_cast<SettlementQuestMissionData>(
         QuestManager::GetCurrentSettlementQuestData());
     if (quest && quest->QuestOwner != LocationID::None)
         PlayerData::SettlementID = quest->QuestOwner;

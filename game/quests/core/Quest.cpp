@@ -9,6 +9,7 @@
 #include "game/profile/account/Account.h"
 #include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/SettlementQuestData.h"
 #include "game/quests/StoryQuestline.h"
 
 namespace {
@@ -160,4 +161,5 @@ void RegisterQuestTypes() {
     done = true;
     engine::serial::RegisterType<MainStoryQuestData, QuestData>();
     engine::serial::RegisterType<StoryQuestData, QuestData>();
+    RegisterSettlementQuestTypes();
 }

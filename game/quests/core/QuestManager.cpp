@@ -15,6 +15,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/quests/MainQuestline.h"
+#include "game/quests/SettlementQuestData.h"
 #include "game/quests/StoryQuestline.h"
 
 namespace {
@@ -159,6 +160,27 @@ void QuestManager::LazyInitialise(const char* caller) {
     if (init) return;
     engine::Log::Warning(std::string(kNotInitialised) + caller);
     Initialise();
+}
+
+std::shared_ptr<SettlementQuestMissionData> QuestManager::GetCurrentSettlementQuestData() {
+    for (const auto& quest : Quests) {
+        if (!quest) continue;
+        if (auto record = std::dynamic_pointer_cast<SettlementQuestMissionData>(quest->QuestData))
+            return record;
+    }
+    return nullptr;
+}
+
+void QuestManager::SetCurrentSettlementQuest(
+    const std::shared_ptr<SettlementQuestMissionData>& record) {
+    const auto removed = std::erase_if(Quests, [](const std::shared_ptr<Quest>& quest) {
+        return quest &&
+               std::dynamic_pointer_cast<SettlementQuestMissionData>(quest->QuestData) != nullptr;
+    });
+    TotalQuestsCount = std::max(0, TotalQuestsCount - static_cast<int>(removed));
+    if (!record) return;
+    Quests.push_back(std::make_shared<Quest>(record));
+    ++TotalQuestsCount;
 }
 
 std::vector<std::shared_ptr<Quest>> QuestManager::GetQuestsByLocationID(LocationID location) {
@@ -550,7 +572,6 @@ void QuestManager::ResetForTests() {
     init = false;
     MainQuest = nullptr;
     StoryQuest = nullptr;
-    CurrentSettlementQuest = nullptr;
     OnQuestClaimed.Clear();
     OnAbandonQuest = nullptr;
     OnCreateQuest = nullptr;

@@ -1,69 +1,83 @@
 #pragma once
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/serial/Fields.h"
 #include "game/quests/Factions.h"
+#include "game/quests/QuestData.h"
+#include "game/quests/SettlementGlobalData.h"
 
 namespace Quorvale::Quests {
 
-// How a nation stands towards the player, from its affinity.
-enum class RelationType : int {
-    AtWarWith = 0,
-    HostileTo = 1,
-    NeutralWith = 2,
-    CollaberatingWith = 3,
-    FriendsWith = 4,
+// One nation's stored affinity.
+struct NationsSaveData {
+    ::Factions FactionType = ::Factions::None;
+    float Affinity = 0.5f;
+
+    SALTREIGN_RECORD("NationsSaveData", FactionType, Affinity)
 };
 
 // Every nation's affinity towards the player, from 0 (at war) to 1 (friends), 0.5 until
-// something has moved it. This is its least form, the part the world map's ships read and the
-// tests set: the affinities live in memory for the run. Storing them, the nations' records, the
-// ranks and the kills that move them come with Faction affinity and governor quests: the
-// framework, the governor page, cards and marker.
+// something has moved it, and what follows from it: the relation, the rank and its name. The
+// nations themselves are the catalogue's settlement data. The list loads from the save store
+// ("NationsSaveData") on first use and lives for the process; changes stay in memory until
+// Save().
 class NationsManager {
 public:
     static constexpr float DEFAULTAFFINITY = 0.5f;
+    static constexpr const char* kSaveKey = "NationsSaveData";
 
     NationsManager() = delete;
 
-    // The faction's affinity, else `defaultValue`, clamped to 0..1.
-    static float GetAffinity(::Factions faction, float defaultValue) {
-        for (const Entry& entry : Entries()) {
-            if (entry.FactionType == faction) return std::clamp(entry.Affinity, 0.0f, 1.0f);
-        }
-        return std::clamp(defaultValue, 0.0f, 1.0f);
-    }
-    // Stores the affinity clamped to 0..1; None is ignored. Not saved.
-    static void SetAffinity(::Factions faction, float value) {
-        if (faction == ::Factions::None) return;
-        const float clamped = std::clamp(value, 0.0f, 1.0f);
-        for (Entry& entry : Entries()) {
-            if (entry.FactionType == faction) {
-                entry.Affinity = clamped;
-                return;
-            }
-        }
-        Entries().push_back({faction, clamped});
-    }
-    // The whole part of 5 x affinity (5 relation kinds), clamped to 0..4.
-    static RelationType GetRelationshipType(float affinity) {
-        const int kind = static_cast<int>(5.0f * affinity);
-        return static_cast<RelationType>(std::clamp(kind, 0, 4));
-    }
+    // Raised by every Save().
+    static inline engine::Event<> OnDataChanged;
 
-    // Every nation back to the default (tests).
-    static void ResetForTests() { Entries().clear(); }
+    // Reads the stored list; a missing or unreadable text gives an empty list.
+    static void Load();
+    // Writes the list, raises OnDataChanged and tells the profile that a stored value changed.
+    static void Save();
+    // Forgets the loaded list, so that the next use reads the store again (a profile reset).
+    static void Unload();
+
+    static std::vector<NationsSaveData>& GetNations();
+    // The faction's entry, or none.
+    static NationsSaveData* GetNationsSaveData(::Factions faction);
+
+    // The faction's affinity, else `defaultValue`, clamped to 0..1.
+    static float GetAffinity(::Factions faction, float defaultValue);
+    // Stores the affinity clamped to 0..1; None is ignored. Not saved.
+    static void SetAffinity(::Factions faction, float value);
+    // Moves the affinity by `value` (from 0.5 without an entry), clamped to 0..1. Ignored for
+    // None and for a faction whose nation record is missing or does not use affinity. Not saved.
+    static void AddAffinity(::Factions faction, float value);
+    static void AddAffinity(const std::vector<FactionReward>& rewards);
+
+    // The whole part of 5 x affinity (5 relation kinds), clamped to 0..4.
+    static RelationType GetRelationshipType(float affinity);
+    // floor(5 x affinity) (5 rank names), not clamped: affinity 1 gives 5.
+    static int GetRank(float affinity);
+    // The localised name of the rank at `affinity` among the settlement data's rank names;
+    // empty without names. The names follow the language.
+    static std::string GetAffinityRankName(float affinity);
+
+    // Forwarded to the catalogue's settlement data; neutral answers without one.
+    static std::vector<FactionReward> GetRelationRewards(::Factions faction, bool isPositive);
+    static float GetAffinityReward();
+    static std::string GetFactionName(::Factions faction, bool addSpace);
+
+    // The catalogue's settlement data, or none.
+    static const SettlementGlobalData* Settings();
+
+    // Every nation back to the default, the store unread (tests).
+    static void ResetForTests();
 
 private:
-    struct Entry {
-        ::Factions FactionType = ::Factions::None;
-        float Affinity = DEFAULTAFFINITY;
-    };
-    static std::vector<Entry>& Entries() {
-        static std::vector<Entry> entries;
-        return entries;
-    }
+    static inline std::vector<NationsSaveData> _nationsSaveData;
+    static inline bool _loaded = false;
+    static inline std::vector<std::string> _ranks;
+    static inline std::string _currentNamesLanguage;
 };
 
 }  // namespace Quorvale::Quests

@@ -15,6 +15,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/SettlementQuestData.h"
 #include "game/worldmap/MissionMapEvents.h"
 
 namespace {
@@ -351,7 +352,8 @@ void QuestObjectiveUI::Claim() {
     where.y = at.y;
     EventManager::PlayQuestCompleteEffect(where);
     const QuestData* data = quest->QuestData.get();
-    const bool governor = data && QuestManager::GetCurrentSettlementQuestData().get() == data;
+    const QuestData* current = QuestManager::GetCurrentSettlementQuestData().get();
+    const bool governor = data && current == data;
     std::shared_ptr<::Quest> claimed = quest;
     if (data && !data->Daily && !governor && QuestManager::ClaimQuest(claimed, at.x, at.y, at.z)) {
         SecurePlayerPrefs::SetInt(kDailyContractsKey,

@@ -19,7 +19,7 @@ namespace {
 
 class SettlementScenesTest : public aitest::SeaTest {
 protected:
-    ~SettlementScenesTest() override { QuestManager::CurrentSettlementQuest.reset(); }
+    ~SettlementScenesTest() override { QuestManager::SetCurrentSettlementQuest(nullptr); }
 
     static std::vector<Enemy*> Ships() { return engine::Object::FindObjectsOfType<Enemy>(); }
 };
@@ -52,7 +52,7 @@ TEST_F(SettlementScenesTest, SettlementSceneHasItsDefencesAndItsEnemyAtAnEnemyNo
 TEST_F(SettlementScenesTest, CanyonSceneSpawnsTheQuestsShips) {
     auto quest = std::make_shared<SettlementCanyonQuestData>();
     quest->SetAmount(3);
-    QuestManager::CurrentSettlementQuest = quest;
+    QuestManager::SetCurrentSettlementQuest(quest);
     Wanderer({0, 0, 200});  // one placed in the scene already
     engine::SceneManager::LoadScene("SettlementCanyon", engine::LoadSceneMode::Additive);
     engine.Step(2);

@@ -37,10 +37,10 @@ protected:
         EventManager::ClearAll();
         engine::bt::GlobalVariables::Instance().Reset();
         SecurePlayerPrefs::ResetForTests();
-        QuestManager::CurrentSettlementQuest = nullptr;
+        QuestManager::SetCurrentSettlementQuest(nullptr);
     }
     ~StoryAllyTest() override {
-        QuestManager::CurrentSettlementQuest = nullptr;
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         PlayerData::ConvoyHealthModifier = 0.0f;
         SecurePlayerPrefs::ResetForTests();
         EventManager::ClearAll();
@@ -66,11 +66,11 @@ protected:
     static void ConvoyQuest(bool convoy) {
         auto data = std::make_shared<SettlementQuestMissionData>();
         if (convoy) {
-            data->SettlementQuestData = std::make_shared<SettlementConvoyQuest>();
+            data->_settlementQuestData = std::make_shared<SettlementConvoyQuest>();
         } else {
-            data->SettlementQuestData = std::make_shared<SettlementQuest>();
+            data->_settlementQuestData = std::make_shared<SettlementRescueQuest>();
         }
-        QuestManager::CurrentSettlementQuest = data;
+        QuestManager::SetCurrentSettlementQuest(data);
     }
 
     engine::EngineTestHarness engine;
@@ -148,7 +148,7 @@ TEST_F(StoryAllyTest, HealthSetUpBySettlementQuest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EventManager::ClearAll();
-        QuestManager::CurrentSettlementQuest = nullptr;
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         if (c.quest) ConvoyQuest(c.convoy);
         PlayerData::ConvoyHealthModifier = 0.4f;
         StoryAlly* ally = Ally(120.0f);

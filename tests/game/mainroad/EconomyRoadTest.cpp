@@ -48,7 +48,7 @@ class EconomyRoadTest : public ::testing::Test {
 protected:
     EconomyRoadTest() { mainroad::PrepareRun(dataDir.path(), 2468); }
     ~EconomyRoadTest() override {
-        QuestManager::CurrentSettlementQuest = nullptr;
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         mainroad::TearDownRun();
     }
 
@@ -121,7 +121,7 @@ TEST_F(EconomyRoadTest, AVictoryPaysTheRolledGoldWithFlyingCoins) {
 TEST_F(EconomyRoadTest, ACanyonVictoryPaysItsExperience) {
     Account* account = Account::Instance();
     auto quest = std::make_shared<SettlementCanyonQuestData>();
-    QuestManager::CurrentSettlementQuest = quest;
+    QuestManager::SetCurrentSettlementQuest(quest);
     PlayerData::ResetHealth();
     PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(1, false, false);
     LoadInScenes::Instance()->LoadCustomScenes({"Battlemap_Islands", content::Battle::kEssentials,

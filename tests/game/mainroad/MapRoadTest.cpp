@@ -59,7 +59,7 @@ class MapRoadTest : public ::testing::Test {
 protected:
     MapRoadTest() { mainroad::PrepareRun(dataDir.path(), 4242); }
     ~MapRoadTest() override {
-        QuestManager::CurrentSettlementQuest = nullptr;
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         mainroad::TearDownRun();
     }
 
@@ -163,7 +163,7 @@ TEST_F(MapRoadTest, AKillQuestsMissionSpotStartsItsEncounterAndItsEndLeadsBack) 
     ASSERT_TRUE(LoadMap());
     auto quest = std::make_shared<SettlementKillQuestData>();
     quest->Enemies = {content::Battle::RoadEncounter(), content::Battle::RoadEncounter()};
-    QuestManager::CurrentSettlementQuest = quest;
+    QuestManager::SetCurrentSettlementQuest(quest);
     engine::GameObject* spot = engine::GameObject::Find("KillSpot1");
     ASSERT_NE(spot, nullptr);
     auto* location = spot->GetComponent<SettlementMissionMapLocation>();

@@ -432,8 +432,6 @@ TEST_F(RoadPaysTest, TheEndOfTheBattleLeavesOnlyTheUnbuiltSeamsOpen) {
         bool installed;
     };
     const Seam notBuiltYet[] = {
-        // The faction affinity comes with the quest log.
-        {"Enemy::OnFactionShipKilled", static_cast<bool>(Enemy::OnFactionShipKilled)},
         {"EndScreenServices::ConvoySettlementQuestActive",
          static_cast<bool>(end.ConvoySettlementQuestActive)},
         // The premium status comes with the subscriptions of the shop.

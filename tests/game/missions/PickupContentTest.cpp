@@ -42,7 +42,7 @@ protected:
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         PlayerData::ResetForTests();
-        QuestManager::CurrentSettlementQuest.reset();
+        QuestManager::SetCurrentSettlementQuest(nullptr);
     }
 
     engine::EngineTestHarness engine{0.05f};
@@ -73,7 +73,7 @@ TEST_F(PickupContentTest, AShippedCollectBattlePlacesItsPickupsWithGuardsProtect
     quest->radius = 20.0f;
     quest->enemyTemplate = engine::Templates::Find(content::Enemies::kGuard);
     quest->enemyAmount = 3;
-    QuestManager::CurrentSettlementQuest = std::make_shared<SettlementCollectQuestData>(quest);
+    QuestManager::SetCurrentSettlementQuest(std::make_shared<SettlementCollectQuestData>(quest));
     engine::SceneManager::LoadScene(content::Battle::kEssentials);
     engine.Step();
     engine::SceneManager::LoadScene(content::PickupMissionScenes::kPickup,

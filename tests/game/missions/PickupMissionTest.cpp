@@ -82,7 +82,7 @@ protected:
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
-        QuestManager::CurrentSettlementQuest.reset();
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         DynamicMission::Setup() = {};
         ShipProfile::Set(nullptr);
         engine::DateTime::SetClock({});
@@ -115,7 +115,7 @@ protected:
         quest->enemyAmount = guards;
         auto data = std::make_shared<SettlementCollectQuestData>(quest);
         data->SetCurrentAmount(static_cast<std::uint32_t>(collected));
-        QuestManager::CurrentSettlementQuest = data;
+        QuestManager::SetCurrentSettlementQuest(data);
         return data;
     }
 
@@ -401,8 +401,8 @@ TEST_F(PickupMissionTest, EventMissionShowsTheQuestsItemBeforeTheVictory) {
         MakeHud();
         data = Quest(1, 0, 0);
         if (picture) {
-            std::static_pointer_cast<SettlementCollectQuest>(data->SettlementQuestData)->itemImage =
-                std::make_shared<engine::Sprite>();
+            std::static_pointer_cast<SettlementCollectQuest>(data->SettlementQuestData())
+                ->itemImage = std::make_shared<engine::Sprite>();
         }
         auto* mission = Make<EventPickupMission>();
         engine.Step();

@@ -90,7 +90,7 @@ protected:
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
-        QuestManager::CurrentSettlementQuest.reset();
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         DynamicMission::Setup() = {};
         ShipProfile::Set(nullptr);
     }
@@ -103,7 +103,7 @@ protected:
         quest->radius = radius;
         quest->enemyAmount = enemies;
         auto data = std::make_shared<SettlementRescueQuestData>(quest);
-        QuestManager::CurrentSettlementQuest = data;
+        QuestManager::SetCurrentSettlementQuest(data);
         return data;
     }
 
@@ -321,7 +321,7 @@ TEST_F(RescueMissionTest, ACollectObjectiveWithEverythingCollectedBeforeSucceeds
     quest->pickupAmount = 3;
     auto data = std::make_shared<SettlementCollectQuestData>(quest);
     data->SetCurrentAmount(3);
-    QuestManager::CurrentSettlementQuest = data;
+    QuestManager::SetCurrentSettlementQuest(data);
     engine::GameObject* go = engine::GameObject::Create("Mission");
     go->SetActive(false);
     auto* mission = go->AddComponent<PickupMission>();

@@ -83,7 +83,7 @@ protected:
         DynamicMission::Setup() = {};
         SettlementCanyon::IsEnemyShip = contentKinds;
         MissionMap::EnemyShipData::CombatExperience = nullptr;
-        QuestManager::CurrentSettlementQuest.reset();
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
@@ -123,7 +123,7 @@ protected:
         quest->QuestOwner = kSettlement;
         quest->EnemyFaction = Factions::Dutch;
         quest->SetCurrentAmount(progress);
-        QuestManager::CurrentSettlementQuest = quest;
+        QuestManager::SetCurrentSettlementQuest(quest);
         PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(3, false, false);
         Graph("", 3);
         for (int i = 0; i < 4; ++i) placed.push_back(Placed("Enemy", true));
@@ -236,7 +236,7 @@ TEST_F(SettlementBattleTest, SettlementSetUpSpawnsShipsByDifficulty) {
             db->Settlements.push_back(settlement);
             auto running = std::make_shared<SettlementCanyonQuestData>();
             running->QuestOwner = kSettlement;
-            QuestManager::CurrentSettlementQuest = running;
+            QuestManager::SetCurrentSettlementQuest(running);
         }
         NodeNetwork* players = Graph(SettlementMission::PLAYER_NETWORK_TAG, 1);
         Graph(SettlementMission::ENEMY_NETWORK_TAG, c.enemyNodes);
@@ -266,7 +266,7 @@ TEST_F(SettlementBattleTest, SettlementSetUpSpawnsShipsByDifficulty) {
         }
         std::erase(db->Settlements, settlement);
         spawned.clear();
-        QuestManager::CurrentSettlementQuest.reset();
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         PlayerData::SettlementID = LocationID::None;
         engine.Reset();
     }
@@ -309,7 +309,7 @@ TEST_F(SettlementBattleTest, KillQuestBridgeStartsTheChosenEncounterOnly) {
     EXPECT_EQ(victories, 0) << "no victory raise on the world map";
 
     auto other = std::make_shared<SettlementCanyonQuestData>();
-    QuestManager::CurrentSettlementQuest = other;
+    QuestManager::SetCurrentSettlementQuest(other);
     {
         engine::LogCapture log;
         MissionMapEvents::EnterSettlementMissionLocation(0);
@@ -322,7 +322,7 @@ TEST_F(SettlementBattleTest, KillQuestBridgeStartsTheChosenEncounterOnly) {
     auto kill = std::make_shared<SettlementKillQuestData>();
     kill->Enemies = {MissionMap::EnemyShipData::ForLevel(2, false, false),
                      MissionMap::EnemyShipData::ForLevel(6, false, false)};
-    QuestManager::CurrentSettlementQuest = kill;
+    QuestManager::SetCurrentSettlementQuest(kill);
     MissionMapEvents::EnterSettlementMissionLocation(1);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], kill->Enemies[1]);

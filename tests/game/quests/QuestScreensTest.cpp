@@ -22,6 +22,8 @@
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestLogUI.h"
+#include "game/quests/SettlementQuestData.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
 #include "game/quests/ui/QuestCategoryData.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
@@ -60,7 +62,6 @@ protected:
     void TearDown() override {
         BuildingProgress::SetClock(nullptr);
         QuestObjectiveUIZarn::Clock = nullptr;
-        QuestGiver::Affinity = nullptr;
         engine::DateTime::SetFixedLocalOffset(std::nullopt);
         EscapeHandler::SetUnSafeInstance(nullptr);
         BuildingProgress::ResetForTests();
@@ -213,16 +214,21 @@ TEST_F(QuestScreensTest, TheTurnInWaitsForCompletionAndTheCameraButtonForAPlace)
 // Claims through a row count the period's contracts, except daily quests and the governor's.
 TEST_F(QuestScreensTest, OnlyPlainContractsCountAgainstTheCap) {
     const auto claim = [&](bool daily, bool governor) {
-        auto quest =
-            QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 1, 50, ItemType::None, 5);
+        std::shared_ptr<Quest> quest;
+        if (governor) {
+            QuestManager::SetCurrentSettlementQuest(std::make_shared<SettlementKillQuestData>());
+            quest = QuestManager::Quests.back();
+        } else {
+            quest = QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 1, 50,
+                                              ItemType::None, 5);
+        }
         EXPECT_TRUE(quest);
         quest->QuestData->Daily = daily;
         quest->QuestData->SetCurrentAmount(1);
-        QuestManager::CurrentSettlementQuest = governor ? quest->QuestData : nullptr;
         QuestObjectiveUI* row = Row();
         row->SetQuest(quest, true, false, false, false, LocationID::None);
         row->Claim();
-        QuestManager::CurrentSettlementQuest = nullptr;
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         EXPECT_FALSE(row->gameObject()->activeSelf());
         return SecurePlayerPrefs::GetInt("DailyContractQuestsFinished", 0);
     };
@@ -364,9 +370,8 @@ TEST_F(QuestScreensTest, ASettlementOffersByAffinity) {
     addon->Location = static_cast<LocationID>(5);
     addon->Faction = Factions::Spanish;
     settlement->Addons = {addon};
-    QuestGiver::Affinity = [](Factions faction) {
-        return faction == Factions::Spanish ? 0.75f : 0.0f;
-    };
+    Quorvale::Quests::NationsManager::SetAffinity(Factions::Spanish, 0.75f);
+    Quorvale::Quests::NationsManager::SetAffinity(Factions::British, 0.0f);
     QuestGiver* giver = Giver(settlement);
     EXPECT_EQ(Shown(*giver), 4);
     for (const auto& lock : giver->LockedQuests) EXPECT_FALSE(lock) << "no tiers away from home";

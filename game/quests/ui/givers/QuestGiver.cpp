@@ -12,6 +12,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/quests/ui/givers/ContractStamps.h"
 
 namespace Quorvale::Quests {
@@ -110,7 +111,8 @@ void QuestGiver::SetLocation() {
     if (harbour) {
         number = level + 2;
     } else {
-        number = OffersFor(Affinity ? Affinity(_settlementAddon->Faction) : 0.5f);
+        number = OffersFor(Quorvale::Quests::NationsManager::GetAffinity(
+            _settlementAddon->Faction, Quorvale::Quests::NationsManager::DEFAULTAFFINITY));
     }
     const auto offers =
         QuestGenerator::GetQuests(number, true, isDaily(), _settlementAddon->Faction, LocationID);

@@ -33,11 +33,6 @@ public:
     int dailyQuestsFinished = 0;
     int virtualQuestAmount = 0;  // finished plus accepted contracts
 
-    // The player's affinity with a faction, 0 to 1. Faction affinity comes with Faction
-    // affinity and governor quests: the framework, the governor page, cards and marker; until
-    // then every faction answers 0.5.
-    static inline std::function<float(Factions)> Affinity;
-
     virtual bool isDaily() const { return false; }
     virtual void AcceptQuest(QuestObjectiveUI* row);
     virtual void CheckQuestLimit();

@@ -41,7 +41,7 @@ protected:
             if (go) engine::Object::DestroyImmediate(go);
         }
         engine::tween::Tweens::Clear();
-        QuestManager::CurrentSettlementQuest = nullptr;
+        QuestManager::SetCurrentSettlementQuest(nullptr);
         MissionMap::EnemyShipData::CombatExperience = nullptr;
         LoadInScenes::ResetForTests();
         account_test::AccountTest::TearDown();
@@ -198,7 +198,7 @@ TEST_F(FortDefenceTest, ThePlayersLevelSetsTheEnemyLevelAndTheUnlockedTypes) {
     // Nothing unlocked at level 0, and a running settlement quest of another kind: the lowest
     // type, and the default five waves.
     Profile()->SetLevel(0);
-    QuestManager::CurrentSettlementQuest = std::make_shared<SettlementCanyonQuestData>();
+    QuestManager::SetCurrentSettlementQuest(std::make_shared<SettlementCanyonQuestData>());
     SettlementFortDefence* fort = Battle(nullptr);
     EXPECT_EQ(fort->fortMaxWaves, 5);
     fort->Enemies = {{T(3), 2, 1, 6}, {T(4), 1, 1, 2}};
@@ -210,7 +210,7 @@ TEST_F(FortDefenceTest, ThePlayersLevelSetsTheEnemyLevelAndTheUnlockedTypes) {
 
 TEST_F(FortDefenceTest, TheRunningQuestGivesTheNumberOfWaves) {
     auto running = Quest(3);
-    QuestManager::CurrentSettlementQuest = running;
+    QuestManager::SetCurrentSettlementQuest(running);
     SettlementFortDefence* fort = Battle(Quest(7));
     EXPECT_EQ(fort->questData, running);
     EXPECT_EQ(fort->WaveNumber->text(), "1/3");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "game/hub/MenuBaseData.h"
+#include "game/presentation/widgets/UIButton.h"
+
+namespace Quorvale::Quests {
+
+// The small marker on a settlement's button that lights while the active governor quest of that
+// settlement can be claimed there; a tap on the button hides it.
+class GovernorNotificationUI : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> Icon;
+    std::shared_ptr<Quorvale::Hub::MenuBaseData> _MenuBaseData;
+    engine::Ref<Quorvale::UI::UIButton> Button;
+
+    virtual std::shared_ptr<Quorvale::Hub::MenuBaseData> MenuData() const { return _MenuBaseData; }
+    virtual void SetMenuData(std::shared_ptr<Quorvale::Hub::MenuBaseData> data) {
+        _MenuBaseData = std::move(data);
+        OnUIUpdate();
+    }
+    virtual void OnUIUpdate();
+    virtual void OnClick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    engine::Component* CloneInto(engine::GameObject& target) const override;
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace Quorvale::Quests
