@@ -421,7 +421,7 @@ TEST_F(MissionMapTest, TheDialogueSpotPlaysItsChapterThenFinishesItsQuestAndGoes
     auto handed = std::make_shared<SettlementQuestMissionData>();
     spot->SetQuestMissionData(handed);
     auto current = std::make_shared<CountingQuest>();
-    QuestManager::CurrentSettlementQuest = current;
+    QuestManager::SetCurrentSettlementQuest(current);
     engine.Step(2);
     ASSERT_TRUE(Registered(go->transform()));
 
@@ -443,7 +443,7 @@ TEST_F(MissionMapTest, TheDialogueSpotPlaysItsChapterThenFinishesItsQuestAndGoes
     engine.Step();
     EXPECT_FALSE(chapterObject) << "the chapter is gone";
     EXPECT_FALSE(spotObject) << "and the spot";
-    QuestManager::CurrentSettlementQuest = nullptr;
+    QuestManager::SetCurrentSettlementQuest(nullptr);
 }
 
 TEST_F(MissionMapTest, AKillQuestsSpotCarriesTheCataloguesQuestIconWhenItHasOne) {
