@@ -149,6 +149,8 @@ void Player::InitializeShip(::ShipObject* obj) {
             if (sail) sail->SetBool("CanPlayWind", true);
         }
         EventManager::SetZoom(static_cast<float>(ShipInfo->zoomDistance));
+        // The saved skin, when the catalogue has it, dresses the hull.
+        if (ShipSaveStats) ShipInfo->SetSkin(ShipSaveStats->SkinId);
     }
     SetShipStats();
 }

@@ -2,6 +2,8 @@
 // the side the camera looks to, sinks a target with pooled shells.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "content/prefabs/Battle/Essentials.h"
@@ -20,10 +22,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
@@ -191,6 +199,31 @@ TEST_F(BattleTest, BroadsideOnTheCameraSideSinksTheTarget) {
         EXPECT_NEAR(p.z, -100.0f, 7.0f);
     }
     EXPECT_FLOAT_EQ(own->CurrentHealth(), ownHull) << "no shell hit its own ship";
+}
+
+// The ship's saved skin dresses the hull when the catalogue has it; "Default" leaves the hull.
+TEST_F(BattleTest, TheSavedSkinDressesTheHull) {
+    Database* db = Database::Instance();
+    ASSERT_NE(db, nullptr);
+    Database::Skin* skin = db->GetSkin("SeaStorm");
+    ASSERT_NE(skin, nullptr);
+    auto storm = std::make_shared<engine::Material>("Hull/SeaStorm");
+    skin->Material.SetValue(storm);
+    for (const char* id : {"Default", "SeaStorm"}) {
+        SCOPED_TRACE(id);
+        PlayerShipData* data = ShipProfile::Get().CurrentPlayerShipData();
+        ASSERT_NE(data, nullptr);
+        ASSERT_TRUE(data->GetShipStats());
+        data->GetShipStats()->SkinId = id;
+        Player* player = SetUpBattle({0.0f, 0.0f, 0.0f});
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(player->ShipInfo && player->ShipInfo->ShipRenderer);
+        EXPECT_EQ(player->ShipInfo->ShipRenderer->sharedMaterial() == storm,
+                  std::string(id) == "SeaStorm");
+        engine::Object::DestroyImmediate(player->gameObject());
+        data->GetShipStats()->SkinId = "Default";
+    }
+    skin->Material.SetValue(nullptr);
 }
 
 }  // namespace
