@@ -90,8 +90,8 @@ protected:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    // A roaming ship of `faction` spawned at `at` facing +z and sailing to `to`, as the
-    // controller sends one out (the controller comes with the map scene).
+    // A roaming ship of `faction` spawned at `at` facing +z and sailing to `to`, as the map's
+    // controller sends one out.
     MapShip* Spawn(Vector3 at, Vector3 to, ::Factions faction = ::Factions::Pirate,
                    bool always = false) {
         engine::GameObject* go =
