@@ -65,9 +65,8 @@ protected:
         engine::SceneManager::LoadScene(content::MapTestSea::kSceneName);
         engine.Step();
         player = engine::GameObject::Find("Player");
-        // Standing in for the player's map ship, which answers who the player is, and for the
-        // map controller's pursuit budget of four slots: both come with the map scene and the
-        // player's map ship.
+        // The ships alone: the test answers who the player is and keeps the pursuit budget of
+        // four slots, which the player's map ship and the map controller do in the game.
         MissionMapEvents::OnRequestPlayer.Add(this, [this] { return player->transform(); });
         MissionMapEvents::OnRequestPersuingEnemy.Add(this, [this] {
             ++slotRequests;
