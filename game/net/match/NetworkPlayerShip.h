@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/ships/core/ServerMessageData.h"
 
@@ -15,6 +16,13 @@ namespace Tindrel::Networking {
 class NetworkPlayerShip : public engine::Behaviour {
 public:
     bool alive = false;  // false until its first spawn place
+    // The broadside: its total damage, the damage modifier (2 while flaming shots burn) and the
+    // firing cone's length. Their values from the ship's stats come with the networked player
+    // ship and its state synchronisation.
+    float TotalDamage = 100.0f;
+    float DamageModifier = 1.0f;
+    float ConeSize = 40.0f;
+    int victoryPosition = -1;  // the podium place once in its victory state; -1 before
 
     // The owner's backend user id; "" without an owner.
     std::string GetPlayerID() const;
@@ -28,6 +36,11 @@ public:
     void OnSpawn(engine::Vector3 data);
     // The registry has registered the ship's networked object.
     void NetworkAwake();
+    // Makes this the ship the device controls and tells the match (the controls and the
+    // synchronised state come with the networked player ship and its state synchronisation).
+    void SetAsMaster();
+    // The ship stands on the podium at `position` (0 to 2).
+    void SetVictoryState(int position, engine::Transform* place);
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -35,6 +48,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    bool master_ = false;
     void OnDestroy() override;
 };
 
