@@ -294,8 +294,8 @@ bool Check(int opCode, const ServerMessageData& data, const Context& context) {
         case MC::ENDTIMER:
             return ReadEndTimer(data, context).has_value();
         case MC::RECEIVEDPAWNPOSITION: {
-            Reader r(opCode, data, context);
-            r.Player(1);
+            Reader r(opCode, data, context);  // its player is checked by the spawn itself
+            r.Text(1);
             r.Coordinate(2);
             r.Coordinate(3);
             r.Float(4);
