@@ -9,8 +9,9 @@ namespace Tindrel::Networking {
 using PickupType = ::PickupType;
 
 // A pickup the match server dropped, placed by the match controller under the server's id. Its
-// touch, effects and the message to the server come with the arena pickups; taking it away
-// hands it back to the scene's pool.
+// touch, effects and the message to the server come with match controls and HUD, powers and
+// status effects, the mortar, pickups, king of the hill; taking it away hands it back to the
+// scene's pool.
 class NetworkPickup : public engine::Behaviour {
 public:
     struct PickupData {

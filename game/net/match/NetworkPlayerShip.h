@@ -9,9 +9,10 @@
 
 namespace Tindrel::Networking {
 
-// One ship of a match, in the least form the match handlers need (its sailing, firing and
-// status effects come with the match spine: the match event hub, the match messages, the match
-// controller). It sits beside the ship's networked object, whose owner and id it reports, and
+// One ship of a match, in the least form the match handlers and the match controller need (its
+// sailing and firing come with the networked player ship and its state synchronisation; its
+// status effects with match controls and HUD, powers and status effects, the mortar, pickups,
+// king of the hill). It sits beside the ship's networked object, whose owner and id it reports, and
 // announces itself to the match's event hub when the registry registers it.
 class NetworkPlayerShip : public engine::Behaviour {
 public:

@@ -443,8 +443,8 @@ void SaltreignNetworkGameHandler::OnGameStateChanged(GameState newGameState) {
 }
 
 void SaltreignNetworkGameHandler::OpenScoreScreen(int) {
-    // The score screen has one page; the page switcher comes with the match spine: the match
-    // event hub, the match messages, the match controller.
+    // The score screen has one page; the page switcher comes with the end of a match: scores
+    // and the score screen, the victory screen, rewards and treasure.
     if (auto* menus = Quorvale::UI::MenuManager::Instance())
         menus->OpenMenu("ScoreScreen", false, true);
 }
