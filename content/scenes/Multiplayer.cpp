@@ -151,9 +151,8 @@ void BuildArena(engine::Scene scene) {
     GameObject* sea = GameObject::Create("Water", root->transform());
     sea->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Plane(400.0f));
     sea->AddComponent<engine::MeshRenderer>();
-    GameObject* eye =
-        engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kGameCamera),
-                                    root->transform());
+    GameObject* eye = engine::Object::Instantiate(
+        engine::Templates::Find(content::Essentials::kGameCamera), root->transform());
     eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});
     eye->transform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
     auto* arena =
@@ -182,9 +181,9 @@ void BuildArena(engine::Scene scene) {
         manager->Pickups.emplace_back(pickup->transform());
     }
     // The specials' sounds in type order from Handbrake; a gap plays nothing.
-    for (const char* clip : {"", "audio/RamHit", "audio/CannonFire", "audio/CrewYell",
-                             "audio/ShellSplash", "audio/CrewYell", "audio/CannonFire", "",
-                             "audio/CannonFire", "audio/ShellSplash"}) {
+    for (const char* clip :
+         {"", "audio/RamHit", "audio/CannonFire", "audio/CrewYell", "audio/ShellSplash",
+          "audio/CrewYell", "audio/CannonFire", "", "audio/CannonFire", "audio/ShellSplash"}) {
         manager->SpecialAbilitySounds.push_back(
             *clip ? engine::Resources::Load<engine::AudioClip>(clip) : nullptr);
     }

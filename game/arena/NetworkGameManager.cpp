@@ -33,11 +33,15 @@ void Erase(std::vector<NetworkPlayerShip*>& list, NetworkPlayerShip* ship) {
 }
 
 // Whole numbers, halves to even.
-int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundEven(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace
 
-NetworkGameManager::NetworkGameManager() { specialsCooldowns.fill(-1.0f); }
+NetworkGameManager::NetworkGameManager() {
+    specialsCooldowns.fill(-1.0f);
+}
 
 int NetworkGameManager::Cooldown(SpecialAbility type) {
     const int t = static_cast<int>(type);
@@ -45,7 +49,8 @@ int NetworkGameManager::Cooldown(SpecialAbility type) {
         type != SpecialAbility::FireBarrel && type != SpecialAbility::Reload)
         return DefaultCooldown;
     const Account* account = Account::UnSafeInstance();
-    const auto skill = account ? account->GetSkillModifier(static_cast<SkillNames>(t - 2)) : nullptr;
+    const auto skill =
+        account ? account->GetSkillModifier(static_cast<SkillNames>(t - 2)) : nullptr;
     if (!skill || !skill->SkillData()) return DefaultCooldown;
     return RoundEven(skill->SkillData()->Cooldown.Lerp(skill->NormalizedMultiplier()));
 }
@@ -113,8 +118,8 @@ void NetworkGameManager::Predict(NetworkPlayerShip* shooter, int dir, std::int64
         hit.Distance = area.Player ? (area.Player->localPosition() - from).Magnitude() : 0.0f;
         engine::Log::Info(std::string(remote ? "Remote Fire event update for timestamp: "
                                              : "Fire event update for timestamp: ") +
-                          std::to_string(timestamp) + ", Damage is: " +
-                          std::to_string(remote ? broadside : hit.Damage) +
+                          std::to_string(timestamp) +
+                          ", Damage is: " + std::to_string(remote ? broadside : hit.Damage) +
                           " and approximate hits is: " + std::to_string(hit.ApproximateHits));
         if (remote) {
             NEM::PlayerDamagedRemotely(area.ID, hit);
@@ -193,7 +198,9 @@ void NetworkGameManager::OnSpecialClicked(SpecialAbility type) {
     }
 }
 
-void NetworkGameManager::OnPlayerDied() { specialsCooldowns.fill(-1.0f); }
+void NetworkGameManager::OnPlayerDied() {
+    specialsCooldowns.fill(-1.0f);
+}
 
 // ---- the end of a round ----
 
@@ -223,9 +230,9 @@ void NetworkGameManager::OnSetFinishPositions() {
             engine::Log::Info("Finishing player could not be found");
             continue;
         }
-        (*it)->SetVictoryState(
-            i, static_cast<std::size_t>(i) < places.size() ? places[static_cast<std::size_t>(i)]
-                                                           : nullptr);
+        (*it)->SetVictoryState(i, static_cast<std::size_t>(i) < places.size()
+                                      ? places[static_cast<std::size_t>(i)]
+                                      : nullptr);
         players.erase(it);
     }
     for (NetworkPlayerShip* ship : players)
@@ -234,7 +241,9 @@ void NetworkGameManager::OnSetFinishPositions() {
 
 // ---- bindings ----
 
-void NetworkGameManager::Start() { areaManager = FindObjectOfType<AreaManager>(); }
+void NetworkGameManager::Start() {
+    areaManager = FindObjectOfType<AreaManager>();
+}
 
 void NetworkGameManager::OnEnable() {
     NEM::OnNetworkPlayerSpawned.Add(this, &NetworkGameManager::OnNetworkPlayerSpawned);

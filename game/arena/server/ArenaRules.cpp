@@ -62,8 +62,8 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
     const auto side = data.GetInt(2);
     const auto stamp = data.GetLong(3);
     if (!ship || !OwnShip(*ship, sender) || !side || (*side != 1 && *side != 3) || !stamp) {
-        engine::Log::Warning("Match server: dropped a broadside of peer " +
-                             std::to_string(sender) + " in match " + room.Id() +
+        engine::Log::Warning("Match server: dropped a broadside of peer " + std::to_string(sender) +
+                             " in match " + room.Id() +
                              " without its own ship, a side or its stamp");
         return;
     }

@@ -138,17 +138,23 @@ constexpr int kPickupTypes = 3;
 constexpr int kAbilities = static_cast<int>(SpecialAbility::NumberOfTypes) - 1;
 constexpr int kLastStatus = static_cast<int>(StatusEffectType::Mortar_Updated);
 
+// The entries of a list: `read` takes each entry's first key, while the message reads well.
+template <class F>
+auto Entries(Reader& r, int count, unsigned first, unsigned width, F read) {
+    std::vector<decltype(read(first))> entries;
+    for (int i = 0; i < count && r.ok(); ++i)
+        entries.push_back(read(first + width * static_cast<unsigned>(i)));
+    return entries;
+}
+
 std::vector<Hit> Hits(Reader& r, int count, unsigned first) {
-    std::vector<Hit> hits;
-    for (int i = 0; i < count && r.ok(); ++i) {
-        const unsigned k = first + 3 * static_cast<unsigned>(i);
+    return Entries(r, count, first, 3, [&r](unsigned k) {
         Hit hit;
         hit.playerId = r.Player(k);
         hit.died = r.Flag(k + 1) == 1;
         hit.health = r.Int(k + 2);
-        hits.push_back(std::move(hit));
-    }
-    return hits;
+        return hit;
+    });
 }
 
 }  // namespace
@@ -181,35 +187,29 @@ std::optional<Fire> ReadFire(const ServerMessageData& data, const Context& conte
 std::optional<std::vector<Score>> ReadScores(const ServerMessageData& data,
                                              const Context& context) {
     Reader r(MC::SCORESUPDATE, data, context);
-    std::vector<Score> scores;
-    const int n = r.Count(1, 2, 5);
-    for (int i = 0; i < n && r.ok(); ++i) {
-        const unsigned k = 2 + 5 * static_cast<unsigned>(i);
+    const auto scores = Entries(r, r.Count(1, 2, 5), 2, 5, [&r](unsigned k) {
         Score s;
         s.playerId = r.Player(k);
         s.kills = r.Int(k + 1);
         s.deaths = r.Int(k + 2);
         s.steals = r.Int(k + 3);
         s.assists = r.Int(k + 4);
-        scores.push_back(std::move(s));
-    }
+        return s;
+    });
     return r.Result(scores);
 }
 
 std::optional<std::vector<Pickup>> ReadPickups(const ServerMessageData& data,
                                                const Context& context) {
     Reader r(MC::PICKUP, data, context);
-    std::vector<Pickup> pickups;
-    const int n = r.Count(1, 2, 4, MaxPickups);
-    for (int i = 0; i < n && r.ok(); ++i) {
-        const unsigned k = 2 + 4 * static_cast<unsigned>(i);
+    const auto pickups = Entries(r, r.Count(1, 2, 4, MaxPickups), 2, 4, [&r](unsigned k) {
         Pickup p;
         p.id = r.Int(k);
         p.type = r.Ranged(k + 1, 1, kPickupTypes, "is not a pickup type");
         p.x = r.WholeCoordinate(k + 2);
         p.z = r.WholeCoordinate(k + 3);
-        pickups.push_back(p);
-    }
+        return p;
+    });
     return r.Result(pickups);
 }
 
@@ -259,16 +259,13 @@ std::optional<King> ReadKing(const ServerMessageData& data, const Context& conte
 std::optional<std::vector<Finisher>> ReadEndTimer(const ServerMessageData& data,
                                                   const Context& context) {
     Reader r(MC::ENDTIMER, data, context);
-    std::vector<Finisher> ranked;
-    const int n = r.Count(1, 2, 3);
-    for (int i = 0; i < n && r.ok(); ++i) {
-        const unsigned k = 2 + 3 * static_cast<unsigned>(i);
+    const auto ranked = Entries(r, r.Count(1, 2, 3), 2, 3, [&r](unsigned k) {
         Finisher f;
         f.playerId = r.Player(k);
         f.eloChange = r.Int(k + 1);
         f.placement = r.Int(k + 2);
-        ranked.push_back(std::move(f));
-    }
+        return f;
+    });
     return r.Result(ranked);
 }
 

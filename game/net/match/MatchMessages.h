@@ -82,8 +82,7 @@ struct Finisher {
 
 std::optional<Sync> ReadSync(const ServerMessageData& data, const Context& context);
 std::optional<Fire> ReadFire(const ServerMessageData& data, const Context& context);
-std::optional<std::vector<Score>> ReadScores(const ServerMessageData& data,
-                                             const Context& context);
+std::optional<std::vector<Score>> ReadScores(const ServerMessageData& data, const Context& context);
 std::optional<std::vector<Pickup>> ReadPickups(const ServerMessageData& data,
                                                const Context& context);
 std::optional<Health> ReadHealth(const ServerMessageData& data, const Context& context);

@@ -37,7 +37,9 @@ void NetworkArena::OnMatchStarted() {
     NetworkGameHandler::SendMessageToAll(true, connected);
 }
 
-void NetworkArena::Initialize() { Reload(); }
+void NetworkArena::Initialize() {
+    Reload();
+}
 
 void NetworkArena::Reload() {
     auto* handler = NetworkGameHandler::UnSafeInstance();

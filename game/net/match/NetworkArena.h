@@ -16,7 +16,7 @@ namespace Tindrel::Networking {
 // arena lives at a time: a second one destroys its own object when it is made.
 class NetworkArena : public engine::Behaviour {
 public:
-    engine::Template playerPrefab;  // the match ship; one of the registry's templates
+    engine::Template playerPrefab;           // the match ship; one of the registry's templates
     engine::Ref<engine::GameObject> player;  // the local player's ship once made
     bool TestMode = false;  // make the ship when the scene starts, without the match handler
 

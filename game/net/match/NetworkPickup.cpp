@@ -4,6 +4,8 @@
 
 namespace Tindrel::Networking {
 
-void NetworkPickup::OnPickup() { NetworkEventManager::DespawnPickup(transform()); }
+void NetworkPickup::OnPickup() {
+    NetworkEventManager::DespawnPickup(transform());
+}
 
 }  // namespace Tindrel::Networking

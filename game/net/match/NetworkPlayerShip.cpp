@@ -30,7 +30,9 @@ bool NetworkPlayerShip::IsMaster() const {
     return entity && entity->owner && entity->owner->IsOurself();
 }
 
-void NetworkPlayerShip::SetAsMaster() { master_ = true; }
+void NetworkPlayerShip::SetAsMaster() {
+    master_ = true;
+}
 
 void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) {
     victoryPosition = position;

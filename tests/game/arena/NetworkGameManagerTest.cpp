@@ -20,12 +20,19 @@
 #include "game/net/match/NetworkArena.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/NetworkPlayerShip.h"
+#include "game/ships/control/GameCamera.h"
 #include "game/ships/weapons/SpawnPool.h"
+#include "tests/game/net/match/MatchShips.h"
 
 namespace {
 
 using namespace Tindrel::Networking;
 using NEM = NetworkEventManager;
+
+const engine::RegisterTemplate kArenaShip("Test/ArenaShip", [](engine::GameObject& root) {
+    root.AddComponent<NetworkEntity>();
+    root.AddComponent<NetworkPlayerShip>();
+});
 
 // A cone that covers the ships the test names, with their shares.
 class FixedAreas : public AreaManager {
@@ -61,21 +68,9 @@ protected:
         engine_.Step();
     }
 
-    // A match ship owned by `user`, announced to the match.
     NetworkPlayerShip* Ship(const std::string& user, const std::string& id, bool mine = false,
                             engine::Vector3 at = {}) {
-        auto* go = engine::GameObject::Create("Ship" + id);
-        go->transform()->SetLocalPosition(at);
-        auto* entity = go->AddComponent<NetworkEntity>();
-        auto owner = std::make_shared<NetworkPlayer>();
-        owner->SetGlobalUserId(user);
-        owner->SetPeerId(id.substr(0, 1));
-        owner->SetIsOurself(mine);
-        entity->owner = owner;
-        entity->ID = id;
-        auto* ship = go->AddComponent<NetworkPlayerShip>();
-        ship->NetworkAwake();
-        return ship;
+        return matchtest::MakeShip(user, id, mine, at);
     }
 
     std::vector<std::string> Listen(LocalPlayerMessage<NetworkFireEvent>& channel,
@@ -206,7 +201,8 @@ TEST_F(NetworkGameManagerTest, EachRoundsEndNamesItsFinishersAndThePodiumTakesTh
     ServerMessageData end;
     end.SetInt(1, 4);
     const char* order[] = {"c", "a", "x", "b"};
-    for (unsigned i = 0; i < 4; ++i) end.SetString(2 + 3 * i, order[i]).SetInt(3 + 3 * i, 5).SetInt(4 + 3 * i, int(i) + 1);
+    for (unsigned i = 0; i < 4; ++i)
+        end.SetString(2 + 3 * i, order[i]).SetInt(3 + 3 * i, 5).SetInt(4 + 3 * i, int(i) + 1);
     MessageHandler::BroadcastServerMessage(205, end);
     EXPECT_EQ(finishers(), (std::vector<std::string>{"c", "a", "x"})) << "the first three";
 
@@ -285,6 +281,36 @@ TEST_F(NetworkGameManagerTest, ASecondArenaDestroysItselfAndTheFirstStaysLive) {
     EXPECT_TRUE(second->IsDestroyed());
     engine::Object::DestroyImmediate(first->gameObject());
     EXPECT_EQ(NetworkArena::Instance(), nullptr);
+}
+
+TEST_F(NetworkGameManagerTest, TheArenaMakesTheControlledShipAndBindsItToTheBattleCamera) {
+    const struct { bool camera; } cases[] = {{true}, {false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.camera);
+        GameCamera* rig = nullptr;
+        if (c.camera) {
+            auto* eye = engine::GameObject::Create("Rig");
+            eye->SetTag("GameCamera");
+            rig = eye->AddComponent<GameCamera>();
+        }
+        engine::LogCapture log;
+        auto* arena = engine::GameObject::Create("Arena")->AddComponent<NetworkArena>();
+        arena->playerPrefab = engine::Templates::Find("Test/ArenaShip");
+        arena->TestMode = true;  // the ship at once, without the match handler
+        engine_.Step();
+        engine::GameObject* ship = arena->player.Get();
+        ASSERT_NE(ship, nullptr);
+        EXPECT_EQ(ship->tag(), "Player");
+        EXPECT_TRUE(ship->GetComponent<NetworkPlayerShip>()->IsMaster());
+        if (rig) {
+            EXPECT_EQ(rig->playerCar.Get(), ship->transform());
+        } else {
+            EXPECT_TRUE(log.Contains("NetworkArena: No GameCamera found !"));
+        }
+        engine::Object::DestroyImmediate(arena->gameObject());
+        engine::Object::DestroyImmediate(ship);
+        if (rig) engine::Object::DestroyImmediate(rig->gameObject());
+    }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -63,8 +63,7 @@ struct Game {
         return false;
     }
     bool Press(const char* name) {
-        return Play([name] { return road::Finger::Blocked(name).empty(); }, 10) &&
-               finger.Tap(name);
+        return Play([name] { return road::Finger::Blocked(name).empty(); }, 10) && finger.Tap(name);
     }
 };
 
@@ -83,8 +82,8 @@ nlohmann::json PlayInTheArena(const std::filesystem::path& data, std::uint16_t p
         if (!mainroad::EnterHarbour(game.engine, game.finger)) return {{"stopped", "harbour"}};
         if (!game.Press("Multiplayer")) return {{"stopped", "press multiplayer"}};
         if (!game.Press("FindMatch")) return {{"stopped", "press find a match"}};
-        auto* handler =
-            dynamic_cast<net::SaltreignNetworkGameHandler*>(net::NetworkGameHandler::UnSafeInstance());
+        auto* handler = dynamic_cast<net::SaltreignNetworkGameHandler*>(
+            net::NetworkGameHandler::UnSafeInstance());
         if (!handler) return {{"stopped", "no game handler"}};
         net::NetworkGameManager* manager = nullptr;
         if (!game.Play(
@@ -100,14 +99,16 @@ nlohmann::json PlayInTheArena(const std::filesystem::path& data, std::uint16_t p
         net::NetworkArena* arena = net::NetworkArena::Instance();
         engine::GameObject* own = arena ? arena->player.Get() : nullptr;
         if (!own) return {{"stopped", "no arena ship"}};
-        view["ownIsLocal"] = manager->localPlayer.Get() == own->GetComponent<net::NetworkPlayerShip>() &&
-                             handler->localPlayer.Get() == manager->localPlayer.Get();
+        view["ownIsLocal"] =
+            manager->localPlayer.Get() == own->GetComponent<net::NetworkPlayerShip>() &&
+            handler->localPlayer.Get() == manager->localPlayer.Get();
         view["ownTag"] = own->tag();
         engine::GameObject* eye = engine::GameObject::FindWithTag("GameCamera");
         auto* camera = eye ? eye->GetComponent<GameCamera>() : nullptr;
         view["cameraFollows"] = camera && camera->playerCar.Get() == own->transform();
         std::vector<std::string> pickups;
-        for (const auto& p : manager->Pickups) pickups.push_back(p.Get() ? p.Get()->gameObject()->name() : "");
+        for (const auto& p : manager->Pickups)
+            pickups.push_back(p.Get() ? p.Get()->gameObject()->name() : "");
         view["pickups"] = pickups;
 
         // Both ships by player id, in the manager's registry and the handler's.
@@ -136,19 +137,19 @@ nlohmann::json PlayInTheArena(const std::filesystem::path& data, std::uint16_t p
         if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
         if (!game.Play(
                 [&] {
-                    return std::all_of(manager->players.begin(), manager->players.end(),
-                                       [](auto* s) {
-                                           const auto at = s->transform()->position();
-                                           return s->alive &&
-                                                  std::abs(std::hypot(at.x, at.z) - 30.0f) < 0.05f;
-                                       });
+                    return std::all_of(
+                        manager->players.begin(), manager->players.end(), [](auto* s) {
+                            const auto at = s->transform()->position();
+                            return s->alive && std::abs(std::hypot(at.x, at.z) - 30.0f) < 0.05f;
+                        });
                 },
                 20))
             return {{"stopped", "both spawned"}};
         nlohmann::json places;
         for (auto* ship : manager->players) {
             const auto at = ship->transform()->position();
-            places[ship->GetPlayerID()] = {std::round(at.x * 100) / 100, std::round(at.z * 100) / 100};
+            places[ship->GetPlayerID()] = {std::round(at.x * 100) / 100,
+                                           std::round(at.z * 100) / 100};
         }
         view["places"] = places;
 
@@ -179,8 +180,8 @@ TEST(ArenaRoadTest, BothArenasMakeTheirShipsHearTheSpawnPlacesAndAgreeOnShipsAnd
         EXPECT_EQ(view["ownIsLocal"], true);
         EXPECT_EQ(view["ownTag"], "Player");
         EXPECT_EQ(view["cameraFollows"], true);
-        EXPECT_EQ(view["pickups"], (std::vector<std::string>{"HealthPickup", "FirebarrelPickup",
-                                                             "FireWallPickup"}));
+        EXPECT_EQ(view["pickups"],
+                  (std::vector<std::string>{"HealthPickup", "FirebarrelPickup", "FireWallPickup"}));
         EXPECT_EQ(view["players"], view["registered"]);
         ASSERT_EQ(view["players"].size(), 2u);
     }

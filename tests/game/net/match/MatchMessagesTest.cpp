@@ -58,9 +58,9 @@ TEST(MatchMessagesTest, EachLayoutReadsItsKeysAsTheirKinds) {
     scores.SetInt(1, 1).SetString(2, "a").SetInt(3, 4).SetInt(4, 1).SetInt(5, 2).SetInt(6, 3);
     const auto sc = MM::ReadScores(scores, context);
     ASSERT_TRUE(sc && sc->size() == 1);
-    EXPECT_EQ((std::vector<int>{(*sc)[0].kills, (*sc)[0].deaths, (*sc)[0].steals,
-                                (*sc)[0].assists}),
-              (std::vector<int>{4, 1, 2, 3}));
+    EXPECT_EQ(
+        (std::vector<int>{(*sc)[0].kills, (*sc)[0].deaths, (*sc)[0].steals, (*sc)[0].assists}),
+        (std::vector<int>{4, 1, 2, 3}));
 
     ServerMessageData drop;
     drop.SetInt(1, 1).SetInt(2, 9).SetInt(3, 2).SetInt(4, -30).SetInt(5, 45);
@@ -114,25 +114,28 @@ TEST(MatchMessagesTest, AMessageWithOneBadFieldFailsWhole) {
         int op;
         ServerMessageData data;
     } cases[] = {
-        {"count past the keys", 26, ServerMessageData().SetString(1, "11").SetInt(4, 2)
-                                        .SetString(5, "a").SetInt(6, 0).SetInt(7, 5)},
+        {"count past the keys", 26,
+         ServerMessageData().SetString(1, "11").SetInt(4, 2).SetString(5, "a").SetInt(6, 0).SetInt(
+             7, 5)},
         {"count past the cap", 29, ServerMessageData().SetInt(1, 1000)},
         {"side 2", 26, ServerMessageData().SetString(1, "11").SetInt(2, 2)},
-        {"a stranger hit", 26, ServerMessageData().SetString(1, "11").SetInt(4, 1)
-                                   .SetString(5, "z").SetInt(6, 0).SetInt(7, 5)},
-        {"died flag 2", 32, ServerMessageData().SetInt(1, 1).SetString(2, "a")
-                                .SetString(3, "b").SetInt(4, 2).SetInt(5, 5)},
+        {"a stranger hit", 26,
+         ServerMessageData().SetString(1, "11").SetInt(4, 1).SetString(5, "z").SetInt(6, 0).SetInt(
+             7, 5)},
+        {"died flag 2", 32,
+         ServerMessageData().SetInt(1, 1).SetString(2, "a").SetString(3, "b").SetInt(4, 2).SetInt(
+             5, 5)},
         {"NaN position", 25, ServerMessageData().SetString(1, "11").SetFloat(5, nan)},
         {"infinite heading", 25, ServerMessageData().SetString(1, "11").SetFloat(7, inf)},
         {"outside the arena", 25, ServerMessageData().SetString(1, "11").SetFloat(6, 1e6f)},
         {"text for a float", 25, ServerMessageData().SetString(1, "11").SetString(5, "x")},
-        {"unknown pickup type", 30, ServerMessageData().SetInt(1, 1).SetInt(2, 1).SetInt(3, 4)
-                                        .SetInt(4, 0).SetInt(5, 0)},
+        {"unknown pickup type", 30,
+         ServerMessageData().SetInt(1, 1).SetInt(2, 1).SetInt(3, 4).SetInt(4, 0).SetInt(5, 0)},
         {"unknown special", 34, ServerMessageData().SetString(1, "a").SetInt(2, 11)},
         {"unknown status effect", 35, ServerMessageData().SetString(1, "a").SetInt(2, 8)},
         {"status of a stranger", 36, ServerMessageData().SetString(1, "z").SetInt(2, 1)},
-        {"a long for an int", 205, ServerMessageData().SetInt(1, 1).SetString(2, "a")
-                                       .SetLong(3, 1LL << 40).SetInt(4, 1)},
+        {"a long for an int", 205,
+         ServerMessageData().SetInt(1, 1).SetString(2, "a").SetLong(3, 1LL << 40).SetInt(4, 1)},
         {"spawn off the arena", 28, ServerMessageData().SetString(1, "a").SetFloat(3, -5000)},
         {"king count", 150, ServerMessageData().SetInt(1, -1)},
     };
@@ -154,8 +157,8 @@ TEST_F(MatchTest, TheHandlerDropsAMessageThatFailsItsReaderAndPassesTheRest) {
     for (int op : {29, 150, 205})
         MessageHandler::SubscribeToServerMessages(
             op, &heard, [&heard, op](const ServerMessageData&) { heard.push_back(op); });
-    MessageHandler::SubscribeToPlayerMessages(35, "a", &heard,
-                                              [&](const ServerMessageData&) { heard.push_back(35); });
+    MessageHandler::SubscribeToPlayerMessages(
+        35, "a", &heard, [&](const ServerMessageData&) { heard.push_back(35); });
     engine::LogCapture log;
     gs::RTData bad;
     bad.SetInt(1, 1).SetString(2, "a").SetFloat(3, 1.0f);  // a float where kills are an int
