@@ -154,7 +154,10 @@ TEST_F(NetworkGameManagerTest, AnEmptyConeTellsNobodyAndTheConeListsFollowTheirS
     NEM::RequestDamageData([](auto) {}, 1);
     EXPECT_TRUE(areas_->lastTargets.empty());
 
-    // A destroyed ship leaves the registry.
+    // A player who leaves has the ship put away but kept; a destroyed ship leaves the registry.
+    NEM::NetworkPlayerLeft("a", a);
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_EQ(manager_->players.size(), 2u);
     engine::Object::DestroyImmediate(a->gameObject());
     EXPECT_EQ(manager_->players.size(), 1u);
 }

@@ -172,6 +172,7 @@ TEST_F(MatchTest, TheHandlerDropsAMessageThatFailsItsReaderAndPassesTheRest) {
 
     Receive(150, gs::RTData().SetInt(1, 1).SetInt(2, 0).SetInt(3, 5).SetInt(4, 0));
     Receive(35, gs::RTData().SetString(1, "a").SetInt(2, 6));
+    Receive(35, gs::RTData().SetString(1, "a").SetInt(2, 6), "2");  // not the match server
     EXPECT_EQ(heard, (std::vector<int>{150, 35}));
 }
 
