@@ -44,15 +44,23 @@ NetworkGameManager::NetworkGameManager() {
 }
 
 int NetworkGameManager::Cooldown(SpecialAbility type) {
-    const int t = static_cast<int>(type);
+    const Account* account = Account::UnSafeInstance();
+    return account ? Cooldown(type, account->Skills) : DefaultCooldown;
+}
+
+int NetworkGameManager::Cooldown(SpecialAbility type,
+                                 const std::vector<std::shared_ptr<SkillUpgradeItem>>& skills) {
     if (type != SpecialAbility::Mortar && type != SpecialAbility::FlamingShots &&
         type != SpecialAbility::FireBarrel && type != SpecialAbility::Reload)
         return DefaultCooldown;
-    const Account* account = Account::UnSafeInstance();
-    const auto skill =
-        account ? account->GetSkillModifier(static_cast<SkillNames>(t - 2)) : nullptr;
-    if (!skill || !skill->SkillData()) return DefaultCooldown;
-    return RoundEven(skill->SkillData()->Cooldown.Lerp(skill->NormalizedMultiplier()));
+    // Mortar, FlamingShots, FireBarrel and Reload are timed by the skills Mortar, Beserk,
+    // Barrel and Reload.
+    const auto kind = static_cast<SkillNames>(static_cast<int>(type) - 2);
+    for (const auto& skill : skills) {
+        if (skill && skill->SkillData() && skill->SkillData()->Type == kind)
+            return RoundEven(skill->SkillData()->Cooldown.Lerp(skill->NormalizedMultiplier()));
+    }
+    return DefaultCooldown;
 }
 
 // ---- the ships ----

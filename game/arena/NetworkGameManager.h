@@ -16,6 +16,7 @@
 namespace engine {
 class AudioClip;
 }
+class SkillUpgradeItem;
 
 namespace Tindrel::Networking {
 
@@ -52,6 +53,9 @@ public:
     // The cooldown of a special in whole seconds: the player's skill for Mortar, FlamingShots,
     // FireBarrel and Reload, 30 s for every other special and for a skill the player lacks.
     static int Cooldown(SpecialAbility type);
+    // The same from the skills given (the profile's `Skills`).
+    static int Cooldown(SpecialAbility type,
+                        const std::vector<std::shared_ptr<SkillUpgradeItem>>& skills);
 
     // ---- what the manager answers ----
     void OnNetworkPlayerSpawned(engine::Transform* player);

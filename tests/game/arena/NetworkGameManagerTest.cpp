@@ -14,6 +14,8 @@
 #include "game/arena/AreaManager.h"
 #include "game/arena/PickupPool.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/items/upgrades/BaseUpgradeItem.h"
+#include "game/items/upgrades/SkillUpgradeItemData.h"
 #include "game/net/library/NetworkEntity.h"
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/match/MessageHandler.h"
@@ -189,6 +191,31 @@ TEST_F(NetworkGameManagerTest, ASpecialIsAcceptedOncePerCooldownAndAgainAfterADe
     engine_.StepSeconds(31.0f);
     NEM::SpecialClicked(SpecialAbility::Surge);
     EXPECT_EQ(activated.size(), 4u) << "after its cooldown";
+}
+
+TEST_F(NetworkGameManagerTest, FourSpecialsAreTimedByTheirSkillsRoundedToEvenTheRestTake30) {
+    // At total tier 20 a skill's multiplier is 1: the cooldown is the range's far end.
+    auto skill = [](SkillNames type, float shortest) {
+        auto data = std::make_shared<SkillUpgradeItemData>();
+        data->Type = type;
+        data->Cooldown = {40.0f, shortest};
+        return std::make_shared<SkillUpgradeItem>(data, 1, BaseUpgradeItem::SoftCapTotalTier);
+    };
+    const std::vector<std::shared_ptr<SkillUpgradeItem>> skills = {
+        skill(SkillNames::Mortar, 7.5f), skill(SkillNames::Beserk, 6.5f),
+        skill(SkillNames::Barrel, 12.0f), skill(SkillNames::Reload, 9.4f)};
+    const struct {
+        SpecialAbility type;
+        int cooldown;
+    } cases[] = {{SpecialAbility::Mortar, 8},      {SpecialAbility::FlamingShots, 6},
+                 {SpecialAbility::FireBarrel, 12}, {SpecialAbility::Reload, 9},
+                 {SpecialAbility::Surge, 30},      {SpecialAbility::Firewall, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(NetworkGameManager::Cooldown(c.type, skills), c.cooldown);
+    }
+    // A skill the profile lacks: 30 s.
+    EXPECT_EQ(NetworkGameManager::Cooldown(SpecialAbility::Reload, {skills[0]}), 30);
 }
 
 TEST_F(NetworkGameManagerTest, EachRoundsEndNamesItsFinishersAndThePodiumTakesThem) {
