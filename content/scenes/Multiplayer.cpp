@@ -2,8 +2,10 @@
 //
 //   MultiplayerStartScene  the lobby: the matchmaking screen with one menu per match state
 //                          ("Lobby", "Searching", "LoadingMatch", "SearchFailed")
-//   Multiplayer_Islands,   the arenas: the sea, a camera over it and the arena component that
-//   Multiplayer_Tropical   makes the local player's ship
+//   Multiplayer_Islands,   the arenas: the sea, the battle camera (tagged "GameCamera"), the
+//   Multiplayer_Tropical   arena component that makes the local player's ship, the match
+//                          manager with the pickup templates in type order and the specials'
+//                          sounds, the damage-area calculator and the pool of pickups
 //   NetworkEssentials      beside every arena: the registry of networked objects and the match's
 //                          menus "ScoreScreen" (with the respawn control) and "VictoryScreen"
 //                          (with the way back to the lobby)
@@ -13,11 +15,15 @@
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeMeshes.h"
@@ -25,6 +31,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/arena/AreaManager.h"
+#include "game/arena/NetworkGameManager.h"
+#include "game/arena/PickupPool.h"
 #include "game/net/library/NetworkEntities.h"
 #include "game/net/library/NetworkEntity.h"
 #include "game/net/library/NetworkGameHandler.h"
@@ -36,6 +45,7 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/ships/weapons/SpawnPool.h"
 
 namespace {
 
@@ -141,14 +151,45 @@ void BuildArena(engine::Scene scene) {
     GameObject* sea = GameObject::Create("Water", root->transform());
     sea->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Plane(400.0f));
     sea->AddComponent<engine::MeshRenderer>();
-    GameObject* eye = GameObject::Create("ArenaCamera", root->transform());
-    eye->SetTag("MainCamera");
+    GameObject* eye = engine::Object::Instantiate(
+        engine::Templates::Find(content::Essentials::kGameCamera), root->transform());
     eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});
     eye->transform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
-    eye->AddComponent<engine::Camera>();
     auto* arena =
         GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
     arena->playerPrefab = engine::Templates::Find(kShip);
+
+    GameObject* match = GameObject::Create("NetworkGameManager", root->transform());
+    match->AddComponent<net::AreaManager>();
+    auto* manager = match->AddComponent<net::NetworkGameManager>();
+    // The pickup templates in type order (Health, Firebarrel, FireWall), kept hidden.
+    const struct {
+        const char* name;
+        engine::Color color;
+    } kinds[] = {{"HealthPickup", {0.2f, 0.8f, 0.3f, 1.0f}},
+                 {"FirebarrelPickup", {0.9f, 0.4f, 0.1f, 1.0f}},
+                 {"FireWallPickup", {0.9f, 0.1f, 0.1f, 1.0f}}};
+    for (const auto& kind : kinds) {
+        GameObject* pickup = GameObject::Create(kind.name, match->transform());
+        pickup->SetActive(false);
+        pickup->AddComponent<net::NetworkPickup>();
+        GameObject* look = GameObject::Create("Crate", pickup->transform());
+        look->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+        look->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
+            {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 1.0f));
+        look->AddComponent<engine::MeshRenderer>()->material()->SetColor(kind.color);
+        manager->Pickups.emplace_back(pickup->transform());
+    }
+    // The specials' sounds in type order from Handbrake; a gap plays nothing.
+    for (const char* clip :
+         {"", "audio/RamHit", "audio/CannonFire", "audio/CrewYell", "audio/ShellSplash",
+          "audio/CrewYell", "audio/CannonFire", "", "audio/CannonFire", "audio/ShellSplash"}) {
+        manager->SpecialAbilitySounds.push_back(
+            *clip ? engine::Resources::Load<engine::AudioClip>(clip) : nullptr);
+    }
+    GameObject* pool = GameObject::Create("Pickups", root->transform());
+    pool->AddComponent<SpawnPool>()->poolName = "Pickups";
+    pool->AddComponent<net::PickupPool>();
     root->SetActive(true);
 }
 

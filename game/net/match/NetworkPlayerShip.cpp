@@ -25,8 +25,21 @@ std::string NetworkPlayerShip::GetNetworkID() const {
 }
 
 bool NetworkPlayerShip::IsMaster() const {
+    if (master_) return true;
     const auto* entity = GetComponent<NetworkEntity>();
     return entity && entity->owner && entity->owner->IsOurself();
+}
+
+void NetworkPlayerShip::SetAsMaster() {
+    master_ = true;
+}
+
+void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) {
+    victoryPosition = position;
+    if (place) {
+        transform()->SetPosition(place->position());
+        transform()->SetRotation(place->rotation());
+    }
 }
 
 void NetworkPlayerShip::OnSync(const ServerMessageData& data) {

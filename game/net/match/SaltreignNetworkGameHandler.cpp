@@ -12,6 +12,7 @@
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkPlayer.h"
+#include "game/net/match/MatchMessages.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkArena.h"
 #include "game/net/match/NetworkPlayerShip.h"
@@ -204,6 +205,11 @@ void SaltreignNetworkGameHandler::OnRealTimeMessageReceived(bool, const std::str
 }
 
 void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
+    // Every field is checked first; a message that fails its reader is dropped whole.
+    MatchMessages::Context context;
+    context.maxPlayers = MatchSize();
+    context.isMatchPlayer = [this](const std::string& id) { return InMatch(id); };
+    if (!MatchMessages::Check(opCode, data, context)) return;
     // A list of players: a count no longer than the match and no more keys than are present.
     auto listFits = [&](int count, unsigned width) {
         if (count <= 0) return true;
@@ -437,8 +443,8 @@ void SaltreignNetworkGameHandler::OnGameStateChanged(GameState newGameState) {
 }
 
 void SaltreignNetworkGameHandler::OpenScoreScreen(int) {
-    // The score screen has one page; the page switcher comes with the match spine: the match
-    // event hub, the match messages, the match controller.
+    // The score screen has one page; the page switcher comes with the end of a match: scores
+    // and the score screen, the victory screen, rewards and treasure.
     if (auto* menus = Quorvale::UI::MenuManager::Instance())
         menus->OpenMenu("ScoreScreen", false, true);
 }

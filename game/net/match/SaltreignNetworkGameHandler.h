@@ -23,8 +23,9 @@ namespace Tindrel::Networking {
 // left. It writes every server message and reads every one the server sends.
 //
 // Server messages are outside input: they are taken only from peer 0 (the match server), each
-// key is read as the kind its layout names, a list longer than the keys present or the match
-// size is dropped whole, and a timing message without its long keys changes no clock.
+// passes its checked reader (MatchMessages) before anything hears it, a list longer than the
+// keys present or the match size is dropped whole, and a timing message without its long keys
+// changes no clock.
 class SaltreignNetworkGameHandler : public LobbyMatchHandler {
 public:
     // Server time in ms at which the round started, the round's length in ms, the pause before

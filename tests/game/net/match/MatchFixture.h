@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../BackendFakes.h"
+#include "MatchShips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -46,17 +47,7 @@ protected:
 
     // A match ship owned by `user` (peer `peer`; ours when `mine`), registered as spawned.
     NetworkPlayerShip* Ship(const std::string& user, const std::string& id, bool mine = false) {
-        auto* go = engine::GameObject::Create("Ship" + id);
-        auto* entity = go->AddComponent<Tindrel::Networking::NetworkEntity>();
-        auto owner = std::make_shared<Tindrel::Networking::NetworkPlayer>();
-        owner->SetGlobalUserId(user);
-        owner->SetPeerId(id.substr(0, 1));
-        owner->SetIsOurself(mine);
-        entity->owner = owner;
-        entity->ID = id;
-        auto* ship = go->AddComponent<NetworkPlayerShip>();
-        ship->NetworkAwake();
-        return ship;
+        return MakeShip(user, id, mine);
     }
 
     // The menus "ScoreScreen" and "VictoryScreen" under a menu manager.

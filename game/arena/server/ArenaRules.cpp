@@ -1,0 +1,134 @@
+#include "game/arena/server/ArenaRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Log.h"
+
+namespace Tindrel::ArenaServer {
+namespace {
+
+using platform::gamesparks::RTData;
+constexpr int kFire = 26, kSpawn = 28, kClock = 203, kTimer = 204, kEnd = 205, kRestart = 207;
+
+// A ship's sync id: its owner's peer id followed by digits.
+bool OwnShip(const std::string& id, int sender) {
+    const std::string peer = std::to_string(sender);
+    return id.size() > peer.size() && id.compare(0, peer.size(), peer) == 0 &&
+           std::all_of(id.begin() + static_cast<std::ptrdiff_t>(peer.size()), id.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+ArenaRules::ArenaRules(ArenaConfig config, Clock clock)
+    : config_(config), clock_(std::move(clock)) {}
+
+const std::vector<int>& ArenaRules::OpCodes() {
+    static const std::vector<int> ops = {kFire, kSpawn};
+    return ops;
+}
+
+std::array<float, 3> ArenaRules::SpawnPlace(int peer, int count, float radius) {
+    const double angle = 2.0 * std::numbers::pi * (peer - 1) / std::max(count, 1);
+    const float x = static_cast<float>(radius * std::sin(angle));
+    const float z = static_cast<float>(-radius * std::cos(angle));
+    // Heading in degrees, clockwise from +z: towards the centre.
+    float heading = static_cast<float>(std::atan2(-x, -z) * 180.0 / std::numbers::pi);
+    if (heading < 0) heading += 360.0f;
+    return {x, z, heading};
+}
+
+void ArenaRules::OnMessage(ArenaRoom& room, int opCode, int sender, const RTData& data) {
+    if (room.UserIdOf(sender).empty()) return;
+    if (opCode == kSpawn) Respawn(room, sender);
+    if (opCode == kFire) Fire(room, sender, data);
+}
+
+void ArenaRules::Respawn(ArenaRoom& room, int sender) {
+    const auto peers = room.Peers();
+    const auto place = SpawnPlace(sender, static_cast<int>(peers.size()), config_.spawnRadius);
+    RTData answer;
+    answer.SetString(1, room.UserIdOf(sender))
+        .SetFloat(2, place[0])
+        .SetFloat(3, place[1])
+        .SetFloat(4, place[2]);
+    room.Send(kSpawn, answer, {});
+}
+
+void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
+    const auto ship = data.GetString(1);
+    const auto side = data.GetInt(2);
+    const auto stamp = data.GetLong(3);
+    if (!ship || !OwnShip(*ship, sender) || !side || (*side != 1 && *side != 3) || !stamp) {
+        engine::Log::Warning("Match server: dropped a broadside of peer " + std::to_string(sender) +
+                             " in match " + room.Id() +
+                             " without its own ship, a side or its stamp");
+        return;
+    }
+    RTData answer;
+    answer.SetString(1, *ship).SetInt(2, *side).SetLong(3, *stamp).SetInt(4, 0);
+    room.Send(kFire, answer, {});
+}
+
+void ArenaRules::SendClock(ArenaRoom& room, std::int64_t now) {
+    RTData clock;
+    clock.SetLong(1, now);
+    room.Send(kClock, clock, {});
+}
+
+void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
+    round.start = now;
+    round.lastClock = now;
+    round.ended = false;
+    RTData timer;
+    timer.SetLong(1, now).SetLong(2, config_.round.count()).SetLong(3, config_.restart.count());
+    room.Send(kTimer, timer, {});
+    SendClock(room, now);
+    engine::Log::Info("Match server: match " + room.Id() + " starts a round");
+}
+
+void ArenaRules::Tick(ArenaRoom& room) {
+    const std::int64_t now = clock_();
+    auto [it, fresh] = rounds_.try_emplace(room.Id());
+    Round& round = it->second;
+    if (fresh) {
+        StartRound(room, round, now);
+        return;
+    }
+    const std::int64_t end = round.start + config_.round.count();
+    if (!round.ended) {
+        if (now >= end) {
+            round.ended = true;
+            round.lastClock = end;
+            SendClock(room, end);
+            RTData result;
+            const auto peers = room.Peers();
+            result.SetInt(1, static_cast<std::int32_t>(peers.size()));
+            std::uint16_t key = 2;
+            int placement = 0;
+            for (int peer : peers) {
+                result.SetString(key, room.UserIdOf(peer))
+                    .SetInt(key + 1, 0)
+                    .SetInt(key + 2, ++placement);
+                key += 3;
+            }
+            room.Send(kEnd, result, {});
+            engine::Log::Info("Match server: match " + room.Id() + " ends a round");
+        } else if (now - round.lastClock >= config_.clockEvery.count()) {
+            round.lastClock = now;
+            SendClock(room, now);
+        }
+        return;
+    }
+    if (now >= end + config_.restart.count()) {
+        room.Send(kRestart, RTData(), {});
+        StartRound(room, round, now);
+    } else if (now - round.lastClock >= config_.clockEvery.count()) {
+        round.lastClock = now;  // the restart pause counts down on the same clock
+        SendClock(room, now);
+    }
+}
+
+}  // namespace Tindrel::ArenaServer

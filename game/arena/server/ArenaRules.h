@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gamesparks/RTPacket.h"
+
+namespace Tindrel::ArenaServer {
+
+// One match as the arena's rules see it: its id, its peers in seat order with their backend user
+// ids, and the keyed values sent from the server (peer 0).
+class ArenaRoom {
+public:
+    virtual ~ArenaRoom() = default;
+    virtual const std::string& Id() const = 0;
+    virtual std::vector<int> Peers() const = 0;
+    // "" for a peer not in the match.
+    virtual std::string UserIdOf(int peer) const = 0;
+    // To the target peers; empty: every joined peer.
+    virtual void Send(int opCode, const platform::gamesparks::RTData& data,
+                      const std::vector<int>& targets) = 0;
+};
+
+struct ArenaConfig {
+    std::chrono::milliseconds round{180'000};   // the length of a round
+    std::chrono::milliseconds restart{10'000};  // the pause before the next round
+    std::chrono::milliseconds clockEvery{1'000};
+    float spawnRadius = 30.0f;  // spawn places stand on a ring round the arena's centre
+};
+
+// The arena's rules on the match server: the match clock, the spawn places and the answer to a
+// broadside.
+//
+// Once every player of a match has joined, the round starts: STARTTIMER (204: 1 the server
+// time of the start in ms, 2 the round's length in ms, 3 the restart pause in ms), then
+// SYNCCLOCK (203: 1 the server time in ms) every `clockEvery`. When the round is over the
+// server sends a last 203 with the end time, then ENDTIMER (205: 1 the player count, then per
+// player from key 2 the user id, the rating change 0 and the placement in seat order); the clock
+// goes on through the restart pause; after it RESTARTGAME (207, no keys) and the next round
+// begins with its own 204.
+// A respawn request (RECEIVEDPAWNPOSITION 28, no keys) is answered to every peer with 28: 1 the
+// asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre).
+// A broadside (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1 or 3, 3 the shooter's stamp
+// as a long) is answered to every peer with 26: the same three keys, the stamp still a long,
+// and 4 the number of ships hit (which ships the broadside hits comes with broadsides,
+// server-reconciled health and the match nameplates; none until then). A broadside without
+// its sender's own sync id (the peer id followed by digits), with another side or without its
+// stamp is dropped and logged.
+class ArenaRules {
+public:
+    using Clock = std::function<std::int64_t()>;  // server time in ms
+
+    ArenaRules(ArenaConfig config, Clock clock);
+
+    // The op codes the rules answer, and the answer to one message of a peer.
+    static const std::vector<int>& OpCodes();
+    void OnMessage(ArenaRoom& room, int opCode, int sender,
+                   const platform::gamesparks::RTData& data);
+    // Called on every poll for each match whose players have all joined.
+    void Tick(ArenaRoom& room);
+
+    // The spawn place of a peer among `count`: x, z and heading.
+    static std::array<float, 3> SpawnPlace(int peer, int count, float radius);
+
+private:
+    struct Round {
+        std::int64_t start = 0;
+        std::int64_t lastClock = 0;
+        bool ended = false;
+    };
+    void StartRound(ArenaRoom& room, Round& round, std::int64_t now);
+    void Respawn(ArenaRoom& room, int sender);
+    void Fire(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
+    void SendClock(ArenaRoom& room, std::int64_t now);
+
+    ArenaConfig config_;
+    Clock clock_;
+    std::map<std::string, Round> rounds_;  // by match id
+};
+
+}  // namespace Tindrel::ArenaServer
