@@ -39,7 +39,7 @@ void SkillListItem::RefreshUI() {
     if (auto* level = LevelText.Get())
         level->SetText(std::to_string(data ? data->TotalTier : 0) + "/20");
     if (auto* group = Canvasgroup.Get()) group->SetAlpha(isUnlocked ? 1.0f : 0.4f);
-    if (auto* button = UpgradeButton.Get()) button->SetInteractable(isUnlocked);
+    if (auto* button = UpgradeButton.Get()) button->SetInteractableValue(isUnlocked);
 }
 
 void SkillListItem::SelectUpgrade() {

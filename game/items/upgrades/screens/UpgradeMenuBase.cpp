@@ -13,7 +13,7 @@ namespace Quorvale::Prototyping {
 namespace {
 
 void SetInteractable(const engine::Ref<Quorvale::UI::UIButton>& button, bool value) {
-    if (auto* b = button.Get()) b->SetInteractable(value);
+    if (auto* b = button.Get()) b->SetInteractableValue(value);
 }
 
 int OwnedOf(int tier) {
