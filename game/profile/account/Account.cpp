@@ -254,8 +254,8 @@ void Account::LoadSkills(const Database& db) {
                 engine::Log::Warning("Skills: no skill \"" + record->ID + "\" in the catalogue");
                 continue;
             }
-            Skills.push_back(std::make_shared<SkillUpgradeItem>(*found, record->Player,
-                                                                record->TotalTier));
+            Skills.push_back(
+                std::make_shared<SkillUpgradeItem>(*found, record->Player, record->TotalTier));
         }
         return;
     }

@@ -58,7 +58,8 @@ protected:
         menu.LevelProgressBar = Node("Bar", root)->AddComponent<engine::Image>();
         menu.UpgradeCostText = Label("Cost", root);
         for (int i = 0; i < stars; ++i)
-            menu.Stars.emplace_back(Node("Star" + std::to_string(i), root)->AddComponent<engine::Image>());
+            menu.Stars.emplace_back(
+                Node("Star" + std::to_string(i), root)->AddComponent<engine::Image>());
         menu.CurrentTierText = Label("TierText", root);
         menu.CurrentTierObject = Node("Ascension", root);
         menu.ForgeButton = Button("Forge", root);

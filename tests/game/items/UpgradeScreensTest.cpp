@@ -47,11 +47,12 @@ TEST_F(UpgradeMenuTest, HoldingAButtonPutsInCardsFasterAndFaster) {
         }
     }
     ASSERT_EQ(cards.size(), 19u);
-    const std::vector<float> pauses = {0.4f,  0.32f, 0.255f, 0.2f,  0.16f,  0.125f,
-                                       0.1f,  0.08f, 0.06f,  0.045f, 0.035f, 0.025f,
-                                       0.02f, 0.015f, 0.01f, 0.005f, 0.005f, 0.005f};
+    const std::vector<float> pauses = {0.4f,  0.32f,  0.255f, 0.2f,   0.16f,  0.125f,
+                                       0.1f,  0.08f,  0.06f,  0.045f, 0.035f, 0.025f,
+                                       0.02f, 0.015f, 0.01f,  0.005f, 0.005f, 0.005f};
     for (std::size_t i = 0; i < pauses.size(); ++i) {
-        EXPECT_NEAR(times[i + 1] - times[i], pauses[i] + frame / 2, frame * 0.75f) << "step " << i + 1;
+        EXPECT_NEAR(times[i + 1] - times[i], pauses[i] + frame / 2, frame * 0.75f)
+            << "step " << i + 1;
     }
     const std::vector<int> perStep = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5};
     EXPECT_EQ(cards, perStep);
@@ -154,8 +155,8 @@ TEST_F(UpgradeMenuTest, TheStarsFollowTheTierAndTwentyShowsTheAscension) {
         int stars;
         const char* ascension;  // nullptr: hidden
     };
-    for (const Row& row : std::vector<Row>{{0, 1, nullptr}, {3, 4, nullptr}, {19, 5, nullptr},
-                                           {20, 0, "1"}, {24, 0, "5"}}) {
+    for (const Row& row : std::vector<Row>{
+             {0, 1, nullptr}, {3, 4, nullptr}, {19, 5, nullptr}, {20, 0, "1"}, {24, 0, "5"}}) {
         UpgradeMenuBase* menu = CannonScreen(row.tier);
         int shown = 0;
         for (const auto& star : menu->Stars) shown += star->gameObject()->activeSelf() ? 1 : 0;
@@ -248,7 +249,9 @@ TEST_F(EquipmentScreenTest, NextAndPreviousTurnTheThreeSlotsAndGiveBackAPreview)
 TEST_F(EquipmentScreenTest, TheCaptionShowsTheStatsOfTheTierThePreviewReaches) {
     Own({0, 0, 0, 10});
     EquipmentUpgradeMenu* menu = Open();
-    const auto tr = [](const char* key) { return engine::LocalizationManager::GetTranslation(key); };
+    const auto tr = [](const char* key) {
+        return engine::LocalizationManager::GetTranslation(key);
+    };
     EXPECT_EQ(menu->CurrentItemSlot->Text()->text(), "+0% " + tr("Equipment/Damage"));
     menu->PreviewUpgrade(3, 1);  // reaches total tier 1: 15 levels x 1 band
     EXPECT_EQ(menu->CurrentItemSlot->Text()->text(), "+15% " + tr("Equipment/Damage"));

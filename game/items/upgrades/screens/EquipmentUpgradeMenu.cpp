@@ -33,7 +33,9 @@ std::string Tr(const char* key) {
 
 // "+" and the whole part of the value, abbreviated, then "% " and the stat's name.
 std::string Percent(float value, const char* stat) {
-    return "+" + Quorvale::Utility::UtilityFunctions::AbbreviateMoney(static_cast<long long>(std::trunc(value))) +
+    return "+" +
+           Quorvale::Utility::UtilityFunctions::AbbreviateMoney(
+               static_cast<long long>(std::trunc(value))) +
            "% " + Tr(stat);
 }
 
@@ -54,8 +56,10 @@ void EquipmentUpgradeMenu::OnEnable() {
 }
 
 void EquipmentUpgradeMenu::OnDisable() {
-    if (auto* next = NextSlot.Get()) next->onClick.RemoveListener(static_cast<const engine::Object*>(this));
-    if (auto* previous = PreviousSlot.Get()) previous->onClick.RemoveListener(static_cast<const engine::Object*>(this));
+    if (auto* next = NextSlot.Get())
+        next->onClick.RemoveListener(static_cast<const engine::Object*>(this));
+    if (auto* previous = PreviousSlot.Get())
+        previous->onClick.RemoveListener(static_cast<const engine::Object*>(this));
 }
 
 void EquipmentUpgradeMenu::SetNextItem() {
@@ -110,13 +114,12 @@ void EquipmentUpgradeMenu::ShowStats() {
                                   "Equipment/Health"));
             break;
         case UpgradeSlot::Sail:
-            slot->SetText(
-                "+" +
-                engine::TextFormat::ToString(BaseUpgradeItem::CalculateTotalItemMultiplier(tier, 40),
-                                             "F0") +
-                "% " + Tr("Equipment/Speed") + "\n" +
-                Percent(BaseUpgradeItem::CalculateTotalItemMultiplier(tier, -1) / 2.0f,
-                        "Equipment/Health"));
+            slot->SetText("+" +
+                          engine::TextFormat::ToString(
+                              BaseUpgradeItem::CalculateTotalItemMultiplier(tier, 40), "F0") +
+                          "% " + Tr("Equipment/Speed") + "\n" +
+                          Percent(BaseUpgradeItem::CalculateTotalItemMultiplier(tier, -1) / 2.0f,
+                                  "Equipment/Health"));
             break;
         default:
             break;

@@ -6,8 +6,8 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/content/Database.h"
 #include "game/foundation/content/DamageModifier.h"
+#include "game/foundation/content/Database.h"
 #include "game/items/upgrades/screens/FirstMateUpgradeMenu.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -88,7 +88,8 @@ void FirstMateListItem::SetData(std::shared_ptr<FirstMateUpgradeItem> firstmate)
     isUnlocked = false;
     if (Account* account = Account::UnSafeInstance(); account && data && data->UpgradeItemData()) {
         const auto& owned = account->OwnedFirstMates;
-        isUnlocked = std::find(owned.begin(), owned.end(), data->UpgradeItemData()->ID) != owned.end();
+        isUnlocked =
+            std::find(owned.begin(), owned.end(), data->UpgradeItemData()->ID) != owned.end();
     }
     if (isUnlocked) transform()->SetAsFirstSibling();
     auto* group = GetComponent<engine::CanvasGroup>();
@@ -159,7 +160,8 @@ void FirstMateListItem::ShowFirstMateInfo() {
 }
 
 void FirstMateList::OnEnable() {
-    if (auto* content = ContentContainer.Get()) group_ = content->GetComponent<engine::ToggleGroup>();
+    if (auto* content = ContentContainer.Get())
+        group_ = content->GetComponent<engine::ToggleGroup>();
     SetList();
 }
 

@@ -11,7 +11,8 @@ namespace Quorvale::Saltreign::FirstMate {
 namespace {
 
 std::string Whole(float value) {
-    return Quorvale::Utility::UtilityFunctions::AbbreviateMoney(static_cast<long long>(std::trunc(value)));
+    return Quorvale::Utility::UtilityFunctions::AbbreviateMoney(
+        static_cast<long long>(std::trunc(value)));
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void SkillListItem::RefreshUI() {
     }
     if (auto* title = Title.Get()) title->SetText(asset ? asset->Name : "");
     if (auto* description = Description.Get())
-        description->SetText(
-            asset ? engine::LocalizationManager::GetTranslation(asset->Description) : "");
+        description->SetText(asset ? engine::LocalizationManager::GetTranslation(asset->Description)
+                                   : "");
     if (auto* level = LevelText.Get())
         level->SetText(std::to_string(data ? data->TotalTier : 0) + "/20");
     if (auto* group = Canvasgroup.Get()) group->SetAlpha(isUnlocked ? 1.0f : 0.4f);
@@ -63,13 +63,14 @@ void SkillList::RefreshList() {
     }
     for (int i = 0; i < skillCount && i < static_cast<int>(ListItems.size()); ++i) {
         if (auto* row = ListItems[static_cast<std::size_t>(i)].Get())
-            row->SetData(std::make_shared<SkillUpgradeItem>(
-                db->Skills[static_cast<std::size_t>(i)], 1, 0));
+            row->SetData(
+                std::make_shared<SkillUpgradeItem>(db->Skills[static_cast<std::size_t>(i)], 1, 0));
     }
 }
 
 void SkillList::OnUpgradeSelected(std::shared_ptr<SkillUpgradeItem> skill) {
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->OpenMenu(UpgradeMenu, true, true);
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->OpenMenu(UpgradeMenu, true, true);
     if (auto* screen = SkillsUpgradeMenu::Instance()) screen->SetSkill(std::move(skill));
 }
 

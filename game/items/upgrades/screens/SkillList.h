@@ -39,9 +39,7 @@ public:
     virtual void ToggleActiveSkill() {}
     virtual void Register(std::function<void(std::shared_ptr<SkillUpgradeItem>)> /*callback*/) {}
     virtual bool CheckUnlocked(const std::shared_ptr<SkillUpgradeItem>& /*skill*/) { return true; }
-    virtual bool CheckEquipped(const std::shared_ptr<SkillUpgradeItem>& /*skill*/) {
-        return false;
-    }
+    virtual bool CheckEquipped(const std::shared_ptr<SkillUpgradeItem>& /*skill*/) { return false; }
     // The upgrade action.
     void SelectUpgrade();
 

@@ -15,7 +15,8 @@ void ShowBar(const MissionFinishUI::StatsBar& bar, bool shown) {
 }
 
 void Write(const MissionFinishUI::StatsBar& bar, float value, const char* unit) {
-    if (auto* text = bar.AmountText.Get()) text->SetText(engine::TextFormat::ToString(value) + unit);
+    if (auto* text = bar.AmountText.Get())
+        text->SetText(engine::TextFormat::ToString(value) + unit);
 }
 
 }  // namespace

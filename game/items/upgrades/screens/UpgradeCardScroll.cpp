@@ -48,34 +48,35 @@ void UpgradeCardScrollItem::Select() {
 void UpgradeCardScrollItem::OnPointerDown(engine::PointerEventData& data) {
     UIButton::OnPointerDown(data);
     pointerDown = true;
-    pointer_ = &data;
+    pointer_ = data.weak_from_this();
     last_ = data.position;
     EscapeHandler::Instance()->Register(
         BackKeyPriority,
         [this] {
             escapeCanceled = true;
-            if (pointer_) Release(*pointer_);
+            if (auto pointer = pointer_.lock()) Release(*pointer);
         },
         this);
 }
 
 void UpgradeCardScrollItem::LateUpdate() {
-    if (!pointerDown || !pointer_) {
+    const auto pointer = pointer_.lock();
+    if (!pointerDown || !pointer) {
         dragging = false;
         dragValue = 0.0f;
         return;
     }
-    const engine::Vector2 moved = pointer_->position - last_;
-    last_ = pointer_->position;
+    const engine::Vector2 moved = pointer->position - last_;
+    last_ = pointer->position;
     if (!dragging) {
         dragValue += moved.x * moved.x + moved.y * moved.y;
         if (dragValue > 20.0f) {
             dragging = true;
             SetInteractableValue(false);
-            if (OnBeginDrag) OnBeginDrag(this, *pointer_);
+            if (OnBeginDrag) OnBeginDrag(this, *pointer);
         }
     } else if (OnDrag) {
-        OnDrag(this, *pointer_);
+        OnDrag(this, *pointer);
     }
 }
 
@@ -97,7 +98,7 @@ void UpgradeCardScrollItem::Release(engine::PointerEventData& data) {
     }
     SetInteractableValue(true);
     pointerDown = false;
-    pointer_ = nullptr;
+    pointer_.reset();
     dragging = false;
     dragValue = 0.0f;
     EscapeHandler::Instance()->UnRegister(BackKeyPriority, this, true);
@@ -106,7 +107,7 @@ void UpgradeCardScrollItem::Release(engine::PointerEventData& data) {
 void UpgradeCardScrollItem::OnDisable() {
     if (pointerDown) EscapeHandler::Instance()->UnRegister(BackKeyPriority, this, true);
     pointerDown = false;
-    pointer_ = nullptr;
+    pointer_.reset();
     dragging = false;
     dragValue = 0.0f;
 }
@@ -131,11 +132,14 @@ void UpgradeCardScroll::OnNewElement(UpgradeCardScrollItem* element) {
     element->OnBeginDrag = [this](UpgradeCardScrollItem* e, engine::PointerEventData& p) {
         BeginDrag(e, p);
     };
-    element->OnEndDrag = [this](UpgradeCardScrollItem*, engine::PointerEventData& p) { EndDrag(p); };
+    element->OnEndDrag = [this](UpgradeCardScrollItem*, engine::PointerEventData& p) {
+        EndDrag(p);
+    };
     element->OnDrag = [this](UpgradeCardScrollItem*, engine::PointerEventData& p) { Drag(p); };
 }
 
-void UpgradeCardScroll::BeginDrag(UpgradeCardScrollItem* element, engine::PointerEventData& pointer) {
+void UpgradeCardScroll::BeginDrag(UpgradeCardScrollItem* element,
+                                  engine::PointerEventData& pointer) {
     itemDrag = 0.0f;
     scrollDrag = 0.0f;
     curItem = element ? element->CurPart() : UpgradeMaterial{};

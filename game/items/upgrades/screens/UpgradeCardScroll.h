@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -65,7 +66,7 @@ private:
     bool hasCard_ = false;
     int index_ = -1;
     bool selected_ = false;
-    engine::PointerEventData* pointer_ = nullptr;  // the pressing pointer, while down
+    std::weak_ptr<engine::PointerEventData> pointer_;  // the pressing pointer, while down
     engine::Vector2 last_;
     Callback onSelected_, onDeselected_;
 };

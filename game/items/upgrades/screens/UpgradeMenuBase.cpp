@@ -32,14 +32,16 @@ bool UpgradeMenuBase::AddCard(const UpgradeMaterial* card) {
 void UpgradeMenuBase::Awake() {
     starObjects_.clear();
     for (const auto& star : Stars) starObjects_.emplace_back(star ? star->gameObject() : nullptr);
-    if (auto* forge = ForgeButton.Get()) forge->onClick.AddListener(this, [this] { ConfirmUpgrade(); });
+    if (auto* forge = ForgeButton.Get())
+        forge->onClick.AddListener(this, [this] { ConfirmUpgrade(); });
     if (auto* cancel = CancelButton.Get())
         cancel->onClick.AddListener(this, [this] { CancelUpgrade(); });
 }
 
 void UpgradeMenuBase::OnEnable() {
     std::vector<int>& owned = UpgradeMaterials::OwnedUpgradeMaterials();
-    if (owned.size() < UpgradeMaterialButtons.size()) owned.resize(UpgradeMaterialButtons.size(), 0);
+    if (owned.size() < UpgradeMaterialButtons.size())
+        owned.resize(UpgradeMaterialButtons.size(), 0);
     for (std::size_t tier = 0; tier < UpgradeMaterialButtons.size(); ++tier) {
         UsedUpgradeMaterials[tier] = 0;
         UpgradeMaterialDisplay& display = UpgradeMaterialButtons[tier];
@@ -60,7 +62,8 @@ void UpgradeMenuBase::OnEnable() {
             ResetHold();
         };
         button->onUp.AddListener(this, release);
-        button->onExit.AddListener(this, [this, tier] { UpgradeMaterialButtons[tier].isHeldDown = false; });
+        button->onExit.AddListener(
+            this, [this, tier] { UpgradeMaterialButtons[tier].isHeldDown = false; });
     }
 }
 
