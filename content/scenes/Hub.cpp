@@ -14,6 +14,7 @@
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
+#include "content/scenes/Upgrades.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -394,6 +395,7 @@ void BuildHubEssentials(engine::Scene) {
     ShipyardScenes::PlaceMenu(*root, canvas->transform(), buttons->transform(), *menus);
     DailyRewards::Place(*menus, canvas->transform());
     DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
+    UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
 
     canvas->SetActive(true);
 

@@ -182,14 +182,13 @@ TEST_F(FirstMateTest, TheScreenShowsTheNextTiersNumbersInGreenAndForgingEquipsTh
     menu->SetItem(std::make_shared<FirstMateUpgradeItem>(db->FirstMates[0], 1, 1));
     const auto& rows = menu->StatsUI.StatUI;
     EXPECT_EQ(rows[0].StatAmount->text(), "+3 \n+7% ");  // base 3; 15 levels x 0.5
-    EXPECT_EQ(rows[1].StatAmount->text(), "+10% ");       // 15 levels x 0.7
+    EXPECT_EQ(rows[1].StatAmount->text(), "+10% ");      // 15 levels x 0.7
     EXPECT_FALSE(rows[2].StatAmount->transform()->parent()->gameObject()->activeSelf());
     EXPECT_EQ(menu->CurrentItemSlot->Text()->text(), "1");
 
     Own({0, 0, 0, 1});
     menu->PreviewUpgrade(3, 1);  // reaches total tier 2: 75 levels x 1 band
-    EXPECT_EQ(rows[0].StatAmount->text(),
-              "+<color=green>3</color> \n+<color=green>37</color>% ");
+    EXPECT_EQ(rows[0].StatAmount->text(), "+<color=green>3</color> \n+<color=green>37</color>% ");
     account->SetHardCurrency(100000);
     menu->ConfirmUpgrade();
     EXPECT_EQ(Equipped(), "MateAnna") << "the forged mate is equipped";
@@ -331,7 +330,8 @@ protected:
         card->SetPart(UpgradeMaterial{tier});
         return card;
     }
-    std::shared_ptr<engine::PointerEventData> pointer = std::make_shared<engine::PointerEventData>();
+    std::shared_ptr<engine::PointerEventData> pointer =
+        std::make_shared<engine::PointerEventData>();
 };
 
 TEST_F(CardStripTest, OnlyAnUpwardPullOfMoreThan35TakesACardOut) {

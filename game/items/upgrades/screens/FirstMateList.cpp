@@ -6,6 +6,8 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/content/DamageModifier.h"
 #include "game/foundation/content/Database.h"
 #include "game/items/upgrades/screens/FirstMateUpgradeMenu.h"
@@ -186,6 +188,9 @@ void FirstMateList::SetList() {
         row->SetData(std::make_shared<FirstMateUpgradeItem>(
             db->FirstMates[static_cast<std::size_t>(n - 1 - k)], 1, 0));
     }
+    // The rows' new order is laid out again.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+        content->GetComponent<engine::RectTransform>());
 }
 
 void FirstMateList::RefreshList() {

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/content/Database.h"
 #include "game/items/upgrades/screens/SkillsUpgradeMenu.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -66,6 +68,8 @@ void SkillList::RefreshList() {
             row->SetData(
                 std::make_shared<SkillUpgradeItem>(db->Skills[static_cast<std::size_t>(i)], 1, 0));
     }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+        content->GetComponent<engine::RectTransform>());
 }
 
 void SkillList::OnUpgradeSelected(std::shared_ptr<SkillUpgradeItem> skill) {

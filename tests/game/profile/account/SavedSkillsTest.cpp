@@ -25,16 +25,19 @@ TEST_F(AccountTest, TheSavedSkillListIsReadByTheProfile) {
         std::vector<std::pair<std::string, int>> skills;
     };
     const std::vector<Row> rows = {
-        {"no list: the first four", "",
+        {"no list: the first four",
+         "",
          {{"Skill0", 0}, {"Skill1", 0}, {"Skill2", 3}, {"Skill3", 0}}},
         {"a list with type names",
          R"([{"$type":"SkillUpgradeItem","ID":"Skill4","Player":1,"TotalTier":7},)"
          R"({"$type":"SkillUpgradeItem","ID":"Skill2","Player":1,"TotalTier":1}])",
          {{"Skill4", 7}, {"Skill2", 3}}},
-        {"an unknown skill is left out", R"([{"ID":"Gone","TotalTier":2},{"ID":"Skill1"}])",
+        {"an unknown skill is left out",
+         R"([{"ID":"Gone","TotalTier":2},{"ID":"Skill1"}])",
          {{"Skill1", 0}}},
         {"an empty list", "[]", {}},
-        {"unreadable text: the first four", "{not json",
+        {"unreadable text: the first four",
+         "{not json",
          {{"Skill0", 0}, {"Skill1", 0}, {"Skill2", 3}, {"Skill3", 0}}},
     };
     Profile();  // a running game, whose quit writes the store
