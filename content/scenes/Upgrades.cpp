@@ -38,25 +38,14 @@ const engine::Color kAction{0.3f, 0.5f, 0.25f, 1.0f};
 const engine::Color kBack{0.35f, 0.3f, 0.25f, 1.0f};
 const engine::Color kGold{0.9f, 0.75f, 0.3f, 1.0f};
 
-engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
-                    engine::Vector2 size, int fontSize, const char* text = "") {
-    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using hub::CloseOnClick;
+using hub::Label;
 
 engine::Image* Picture(const char* name, engine::Transform* parent, engine::Vector2 at,
                        engine::Vector2 size, engine::Color colour) {
     engine::Image* image = ui::Panel(name, parent, at, size, colour);
     image->SetRaycastTarget(false);
     return image;
-}
-
-void CloseOnClick(UIButton* button) {
-    button->onClick.AddListener(button, [] {
-        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
-    });
 }
 
 // A menu's page: a panel over the harbour, inactive until opened, with its title and way back.
@@ -67,12 +56,18 @@ GameObject* Page(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, co
     page->AddComponent<engine::Image>()->SetColor(kPanel);
     Label("Title", page->transform(), {0, 420}, {1200, 80}, 52, title);
     CloseOnClick(hub::MakeButton(close, page->transform(), {700, -410}, {240, 90}, "BACK", kBack));
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = page;
-    menus.Menus.push_back(record);
+    hub::AddMenu(menus, page, id);
     return page;
+}
+
+// A list's column of rows on its page.
+GameObject* Rows(GameObject* page, const char* name) {
+    GameObject* content = ui::Box(name, page->transform(), {0, 20}, {960, 700});
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetSpacing(16.0f);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandHeight(false);
+    return content;
 }
 
 // The forge parts every upgrade screen shares: the item slot and its caption, the stars and the
@@ -153,32 +148,28 @@ const engine::RegisterTemplate kFirstMateRow(UpgradeScreens::kFirstMateRow, [](G
     auto* toggle = selected->AddComponent<engine::Toggle>();
     toggle->SetInteractable(false);
     row->ToggleButton = toggle;
-    row->FistMateAvatar = Picture("Avatar", root.transform(), {-360, 0}, {110, 110},
-                                  {0.5f, 0.4f, 0.3f, 1.0f});
+    row->FistMateAvatar =
+        Picture("Avatar", root.transform(), {-360, 0}, {110, 110}, {0.5f, 0.4f, 0.3f, 1.0f});
     row->Name = Label("Name", root.transform(), {-180, 30}, {240, 50}, 38);
     row->LevelText = Label("Level", root.transform(), {-180, -30}, {240, 40}, 30);
     row->Stats.push_back(StarRow(root.transform(), "DAMAGE", 40));
     row->Stats.push_back(StarRow(root.transform(), "HEALTH", 0));
     row->Stats.push_back(StarRow(root.transform(), "SPEED", -40));
-    row->UpgradeButton = hub::MakeButton("FirstMateUpgrade", root.transform(), {260, 0},
-                                         {170, 90}, "UPGRADE", {0.3f, 0.35f, 0.5f, 1.0f}, 34)
+    row->UpgradeButton = hub::MakeButton("FirstMateUpgrade", root.transform(), {260, 0}, {170, 90},
+                                         "UPGRADE", {0.3f, 0.35f, 0.5f, 1.0f}, 34)
                              ->gameObject();
     row->SelectButton = hub::MakeButton("FirstMateSelect", root.transform(), {410, 0}, {120, 90},
                                         "SELECT", kAction, 30)
                             ->gameObject();
-    row->NotFound = Label("NotFound", root.transform(), {330, 0}, {280, 60}, 32, "NOT FOUND")
-                        ->gameObject();
+    row->NotFound =
+        Label("NotFound", root.transform(), {330, 0}, {280, 60}, 32, "NOT FOUND")->gameObject();
 });
 
 void FirstMateScreens(Quorvale::UI::MenuManager& menus, engine::Transform* canvas) {
     GameObject* page =
         Page(menus, canvas, UpgradeScreens::kFirstMatesMenu, "FIRST MATES", "FirstMatesClose");
-    GameObject* content = ui::Box("FirstMateRows", page->transform(), {0, 20}, {960, 700});
+    GameObject* content = Rows(page, "FirstMateRows");
     content->AddComponent<engine::ToggleGroup>()->SetAllowSwitchOff(true);
-    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetSpacing(16.0f);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandHeight(false);
     auto* list = page->AddComponent<Quorvale::Saltreign::FirstMate::FirstMateList>();
     list->ContentContainer = content->transform();
     list->ListItem = engine::Templates::Find(UpgradeScreens::kFirstMateRow);
@@ -219,11 +210,7 @@ const engine::RegisterTemplate kSkillRow(UpgradeScreens::kSkillRow, [](GameObjec
 
 void SkillScreens(Quorvale::UI::MenuManager& menus, engine::Transform* canvas) {
     GameObject* page = Page(menus, canvas, UpgradeScreens::kSkillsMenu, "SKILLS", "SkillsClose");
-    GameObject* content = ui::Box("SkillRows", page->transform(), {0, 20}, {960, 700});
-    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetSpacing(16.0f);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandHeight(false);
+    GameObject* content = Rows(page, "SkillRows");
     auto* list = page->AddComponent<Quorvale::Saltreign::Skills::SkillList>();
     list->ContentContainer = content->transform();
     list->ListItem = engine::Templates::Find(UpgradeScreens::kSkillRow);

@@ -17,6 +17,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/items/goods/WarehouseEvents.h"
+#include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -62,6 +63,8 @@ void GameStaticState::Reset() {
 
     Quorvale::Cloud::CloudDatabase::ResetForTests();
     SecurePlayerPrefs::ResetForTests();
+    // The owned material cards are read again from the next save store.
+    UpgradeMaterials::ResetForTests();
     // The plain preferences are read again from the next data folder.
     engine::PlayerPrefs::ResetCache();
     PlayerData::ResetForTests();

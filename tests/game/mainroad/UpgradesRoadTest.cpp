@@ -137,8 +137,8 @@ TEST_F(UpgradesRoadTest, ForgedTiersAndTheFirstMateSurviveARestartAndSailIntoBat
     EXPECT_EQ(Tier(UpgradeSlot::FirstMate), 1);
     Press("FirstMateMenuClose");
     if (engine.StepUntil([] { return Menu() == UpgradeScreens::kFirstMatesMenu; }, 30 * 2)) {
-        for (auto* row :
-             engine::Object::FindObjectsOfType<Quorvale::Saltreign::FirstMate::FirstMateListItem>()) {
+        for (auto* row : engine::Object::FindObjectsOfType<
+                 Quorvale::Saltreign::FirstMate::FirstMateListItem>()) {
             if (row->data && row->data->UpgradeItemData()->ID == "FirstMateMarlow") {
                 EXPECT_EQ(row->LevelText->text(), "1") << "the list row shows the forged tier";
             }
