@@ -5,7 +5,6 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
-#include "content/scenes/HubParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -39,8 +38,13 @@ using Quorvale::DailyReward::DailyRewardsScrollItem;
 
 constexpr float kCardStep = 180.0f;  // the row's element size
 
-using hub::CloseOnClick;
-using hub::Label;
+engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
+                    engine::Vector2 size, int fontSize, const char* text = "") {
+    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
 
 // A day card: day, icon, amount and name, the claim mark while collectable, the cross once
 // collected, and the glows.
@@ -105,8 +109,18 @@ GameObject* Menu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, co
     GameObject* menu = ui::Box(id, canvas, {0, 0}, size);
     menu->SetActive(false);
     menu->AddComponent<engine::Image>()->SetColor({0.06f, 0.1f, 0.16f, 0.95f});
-    hub::AddMenu(menus, menu, id);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->MenuRect = menu;
+    menus.Menus.push_back(record);
     return menu;
+}
+
+void CloseOnClick(Quorvale::UI::UIButton* button) {
+    button->onClick.AddListener(button, [] {
+        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
+    });
 }
 
 const engine::RegisterTemplate kCardTemplate(DailyRewards::kCard,

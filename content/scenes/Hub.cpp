@@ -65,7 +65,6 @@ using Quorvale::UI::UIButton;
 const Vector3 kWarehouseAt{0.0f, 0.0f, 12.0f};
 const Vector3 kOverview{0.0f, 45.0f, -55.0f};
 
-using hub::AddMenu;
 using hub::Block;
 using hub::MakeButton;
 
@@ -181,6 +180,17 @@ void BuildHub(engine::Scene) {
     points.DrunkDestinations = Points(*town, "DrunkGoal", 4, 24.0f, 18.0f);
     points.HouseSpawnPoints = Points(*town, "House", 4, 27.0f, 20.0f);
     town->SetActive(true);
+}
+
+std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager& menus, GameObject* root,
+                                                const char* id) {
+    root->SetName(id);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->MenuRect = root;
+    menus.Menus.push_back(record);
+    return record;
 }
 
 const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](GameObject& root) {

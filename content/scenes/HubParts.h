@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "content/prefabs/UI/UiParts.h"
@@ -12,8 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/menus/MenuInfo.h"
-#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 
 // The pieces the harbour's scenes are built from (content/scenes/Hub.cpp, Shipyard.cpp).
@@ -43,34 +40,6 @@ inline Quorvale::UI::UIButton* MakeButton(const char* name, engine::Transform* p
     text->SetRaycastTarget(false);
     button->SetTextComponent(text);
     return button;
-}
-
-// A centred label that lets presses through.
-inline engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
-                           engine::Vector2 size, int fontSize, const char* text = "") {
-    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// The button closes the current menu.
-inline void CloseOnClick(Quorvale::UI::UIButton* button) {
-    button->onClick.AddListener(button, [] {
-        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
-    });
-}
-
-// `root` becomes the menu `id` of `menus`.
-inline std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager& menus,
-                                                       engine::GameObject* root, const char* id) {
-    root->SetName(id);
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = root;
-    menus.Menus.push_back(record);
-    return record;
 }
 
 }  // namespace content::hub

@@ -27,7 +27,9 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
 
-const void* Key(const engine::Object* owner) {
+// The row's key in the upgrade menu's closed notification (a tracked owner: a destroyed row's
+// handler is dropped).
+const engine::Object* Key(const engine::Object* owner) {
     return owner;
 }
 
@@ -106,7 +108,8 @@ void FirstMateListItem::SetData(std::shared_ptr<FirstMateUpgradeItem> firstmate)
 }
 
 void FirstMateListItem::StopWaitingForClose() {
-    if (waitingForClose_ && menu_) menu_->MenuClosed.RemoveListener(Key(this));
+    if (waitingForClose_ && menu_)
+        menu_->MenuClosed.RemoveListener(static_cast<const void*>(Key(this)));
     waitingForClose_ = false;
 }
 
