@@ -33,5 +33,7 @@ target_link_libraries(saltreign_content PUBLIC game_liveops_houseads_screens)
 target_link_libraries(saltreign_content PUBLIC game_liveops_push_screens)
 # The harbour's quest board carries the quest givers.
 target_link_libraries(saltreign_content PUBLIC game_quests_givers)
+# The equipment screens' slots, grids, part scroll and inspector.
+target_link_libraries(saltreign_content PUBLIC game_items_equipment_screens)
 # The harbour's upgrade screens: forging, first mates and captain skills.
 target_link_libraries(saltreign_content PUBLIC game_items_upgrades)

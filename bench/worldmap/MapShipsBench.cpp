@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/worldmap/RoamingFleet.h"
 #include "content/prefabs/MissionMap/MapShips.h"
 #include "content/scenes/MapTestSea.h"
 #include "engine/core/Engine.h"
@@ -35,19 +36,6 @@ constexpr int kBaseShips = 15;
 constexpr int kBaseHunters = 4;
 int key = 0;  // the stand-ins' owner key
 
-// Sends `ship` out again from a random corner of the sea to another one, as the map's
-// controller does with every ship that arrives.
-void SendOut(MissionMap::MapShip* ship) {
-    const int from = engine::Random::Range(0, 4);
-    const int to = (from + engine::Random::Range(1, 4)) % 4;
-    ship->gameObject()->SetActive(true);
-    ship->transform()->SetPosition(content::MapTestSea::Spot(from));
-    ship->SpawnShip();
-    ship->SkipSpawnAnimation();
-    ship->SetShipActive(true);
-    ship->SetTarget(content::MapTestSea::Spot(to));
-}
-
 std::vector<MissionMap::MapShip*> SetUpSea(int ships, int hunters, engine::GameObject*& player) {
     engine::Engine::Reset();
     MissionMapEvents::ClearAll();
@@ -60,23 +48,8 @@ std::vector<MissionMap::MapShip*> SetUpSea(int ships, int hunters, engine::GameO
     player = engine::GameObject::Find("Player");
     // Standing in for the player's map ship and the controller's return to the pool.
     MissionMapEvents::OnRequestPlayer.Add(&key, [&player] { return player->transform(); });
-    MissionMapEvents::OnShipPathComplete.Add(&key, [](engine::Transform* t) {
-        if (auto* ship = t->GetComponent<MissionMap::MapShip>()) SendOut(ship);
-    });
-    std::vector<MissionMap::MapShip*> fleet;
-    for (int i = 0; i < ships; ++i) {
-        engine::GameObject* go =
-            engine::Object::Instantiate(engine::Templates::Find(content::MapShips::kMapShip),
-                                        Vector3(), engine::Quaternion::Identity());
-        auto* ship = go->GetComponent<MissionMap::MapShip>();
-        ship->ShipData = std::make_shared<MissionMap::EnemyShipData>();
-        ship->ShipData->Faction = ::Factions::Pirate;
-        ship->ShipData->MainShipTypeLevel =
-            std::make_shared<MissionMap::ShipTypeLevel>("El_Gigante", 1);
-        ship->AlwaysPersue = i < hunters;
-        SendOut(ship);
-        fleet.push_back(ship);
-    }
+    std::vector<MissionMap::MapShip*> fleet =
+        bench::SendOutFleet(ships, hunters, ::Factions::Pirate, &key);
     for (int f = 0; f < 30; ++f) engine::Engine::Frame(kFrame);  // under way
     return fleet;
 }

@@ -16,7 +16,9 @@
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/MapQuests.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/MissionMapView.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -198,7 +200,8 @@ void BuildEssentials(engine::Scene) {
 }
 
 // The stand-in of the map's encounter dialog: it starts the battle against the encounter that
-// the map hands over (a kill quest's target, a ship engaging the player), or on its button
+// the map hands over (a kill quest's target; a ship engaging the player asks through the
+// engagement panel, MissionMapCombat), or on its button
 // "StartBattle" against the one chosen in the place, else a fresh RoadEncounter: the record the
 // player came back with has been fought. The dialog itself comes with The encounter dialog
 // and the map overlay: encounter dialog, icon layer, ship info cards, maze compass.
@@ -227,17 +230,8 @@ protected:
                 arrivedWith_ = nullptr;
                 StartBattle();
             });
-        MissionMapEvents::OnStartCombat.Add(this, [this](engine::Transform* ship) {
-            auto* mapShip = ship ? ship->GetComponent<MissionMap::MapShip>() : nullptr;
-            if (mapShip && mapShip->ShipData) PlayerData::CurrentEnemy = mapShip->ShipData;
-            arrivedWith_ = nullptr;
-            StartBattle();
-        });
     }
-    void OnDisable() override {
-        MissionMapEvents::OnStartCombatData.RemoveAll(this);
-        MissionMapEvents::OnStartCombat.RemoveAll(this);
-    }
+    void OnDisable() override { MissionMapEvents::OnStartCombatData.RemoveAll(this); }
 
 private:
     std::shared_ptr<MissionMap::EnemyShipData> arrivedWith_;
@@ -251,6 +245,7 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     root->AddComponent<engine::EventSystem>();
     engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
     BattleCanvas::Make(*canvas);
+    MissionMapView::PlaceControls(canvas->transform());
     engine::Image* button = ui::Panel("StartBattle", canvas->transform(), {0, -300}, {420, 120},
                                       {0.55f, 0.2f, 0.1f, 1.0f});
     engine::Text* label =
@@ -263,6 +258,7 @@ void BuildPlaceholderPlace(engine::Scene scene) {
         if (auto* s = ref.Get()) s->StartBattle();
     });
     MissionMapScenes::PlacePortPanel(canvas->transform());
+    MapQuests::Place(root->transform());
     TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"},
                          TutorialPageExtras::Highlight("Sail1"));
     // The map's own house advert.

@@ -30,9 +30,10 @@ namespace content {
 //                   ships to sea and its one objective is to sink them all (a sunk player
 //                   fails it: the defeat)
 //   "MissionMapEssentials"
-//                   the world map's screen: the object named after the scene with the
-//                   stand-in of the encounter dialog (BattleStarter), which starts the battle
-//                   of an encounter the map hands over, or on its button "StartBattle" the
+//                   the world map's screen: the touch panel and the map's controls
+//                   (content/scenes/MissionMapView.h), the object named after the scene with
+//                   the stand-in of the encounter dialog (BattleStarter), which starts the
+//                   battle of a quest's encounter, or on its button "StartBattle" the
 //                   next one (a fresh RoadEncounter unless one was chosen since arriving); the
 //                   port panel (content/scenes/MissionMapScenes.h), the map's explanation
 //                   pages and house adverts

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/ChristmasTreePage.h"
+#include "game/economy/daily/DailyCard.h"
 #include "game/economy/daily/DailyRewardInitialize.h"
+#include "game/economy/daily/DailyRewardService.h"
 #include "game/economy/daily/DailyRewardsData.h"
 #include "game/economy/daily/DailyRewardsScroll.h"
 #include "game/economy/daily/DailyRewardsUI.h"
@@ -38,13 +41,7 @@ using Quorvale::DailyReward::DailyRewardsScrollItem;
 
 constexpr float kCardStep = 180.0f;  // the row's element size
 
-engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
-                    engine::Vector2 size, int fontSize, const char* text = "") {
-    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using ui::Label;
 
 // A day card: day, icon, amount and name, the claim mark while collectable, the cross once
 // collected, and the glows.
@@ -96,12 +93,7 @@ void Card(GameObject& root, bool milestone) {
 
 Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
                                engine::Vector2 size, const char* label, engine::Color colour) {
-    GameObject* go = ui::Box(name, parent, at, size);
-    go->AddComponent<engine::Image>()->SetColor(colour);
-    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
-    button->rect = go->GetComponent<engine::RectTransform>();
-    Label("Label", go->transform(), {0, 0}, size, 36, label);
-    return button;
+    return ui::LabelledButton(name, parent, at, size, label, colour, 36);
 }
 
 GameObject* Menu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, const char* id,
@@ -109,11 +101,7 @@ GameObject* Menu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, co
     GameObject* menu = ui::Box(id, canvas, {0, 0}, size);
     menu->SetActive(false);
     menu->AddComponent<engine::Image>()->SetColor({0.06f, 0.1f, 0.16f, 0.95f});
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = menu;
-    menus.Menus.push_back(record);
+    ui::AddMenu(menus, menu, id);
     return menu;
 }
 
@@ -125,6 +113,71 @@ void CloseOnClick(Quorvale::UI::UIButton* button) {
 
 const engine::RegisterTemplate kCardTemplate(DailyRewards::kCard,
                                              [](GameObject& root) { Card(root, false); });
+
+using Quorvale::GamerServices::DailyReward::RewardModel;
+using Quorvale::GamerServices::DailyReward::RewardType;
+
+// The older design's seven days: gold and gems, and a ship on the last day.
+std::vector<RewardModel> OlderRewards() {
+    return {
+        {"Gold", 100, "", RewardType::Gold},
+        {"Gold", 200, "", RewardType::Gold},
+        {"Gems", 5, "", RewardType::Gems},
+        {"Gold", 400, "", RewardType::Gold},
+        {"Gems", 10, "", RewardType::Gems},
+        {"Gold", 800, "", RewardType::Gold},
+        {"Grimjaw", 1, "Grimjaw", RewardType::Ship1},
+    };
+}
+
+void OlderCard(GameObject& root, Quorvale::UI::DailyCard& card, int day) {
+    auto look = [&](const char* name, engine::Color colour) {
+        engine::Image* face = ui::Panel(name, root.transform(), {0, 0}, {170, 260}, colour);
+        face->SetRaycastTarget(false);
+        return face->gameObject();
+    };
+    card.LockedCard = look("Locked", {0.2f, 0.2f, 0.22f, 1});
+    card.UnlockedCard = look("Unlocked", {0.18f, 0.3f, 0.18f, 1});
+    GameObject* current = look("Current", {0.5f, 0.38f, 0.12f, 1});
+    card.CurrentCard = current;
+    card.CurrentButton = Button("Collect", current->transform(), {0, -95}, {150, 50}, "COLLECT",
+                                {0.3f, 0.6f, 0.25f, 1});
+    card.CardExpression = {
+        {"{Localise} {CardNumber}", Label("DayText", root.transform(), {0, 100}, {170, 40}, 28)},
+        {"{Titel}", Label("TitleText", root.transform(), {0, 20}, {170, 40}, 28)},
+        {"{Ammount}", Label("AmountText", root.transform(), {0, -30}, {170, 40}, 30)},
+    };
+    card.CloseMenu = DailyRewards::kOlderMenu;
+    card.CardNumber = day;
+}
+
+// The set on its root: the view first, so that the mediator finds it when it is created.
+void OlderSet(GameObject& root, bool cards) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({1400, 320});
+    if (cards) {
+        auto* view = root.AddComponent<Quorvale::GamerServices::DailyReward::DailyRewardUI>();
+        for (int i = 0; i < 7; ++i) {
+            const std::string name = "OlderDay" + std::to_string(i + 1);
+            GameObject* go = ui::Box(name.c_str(), root.transform(),
+                                     {-570.0f + 190.0f * static_cast<float>(i), 0}, {170, 260});
+            auto* card = go->AddComponent<Quorvale::UI::DailyCard>();
+            OlderCard(*go, *card, i + 1);
+            view->dailyCards.emplace_back(card);
+        }
+    } else {
+        root.AddComponent<Quorvale::GamerServices::DailyReward::DailyRewardMessage>()->RewardMenu =
+            DailyRewards::kOlderMenu;
+    }
+    auto* mediator = root.AddComponent<Quorvale::GamerServices::DailyReward::DailyRewardMediator>();
+    mediator->Rewards = OlderRewards();
+    mediator->ResetAfterAbscence = true;
+    mediator->ResetAfterMaxDays = true;
+}
+
+const engine::RegisterTemplate kOlderCards(DailyRewards::kOlderCards,
+                                           [](GameObject& root) { OlderSet(root, true); });
+const engine::RegisterTemplate kOlderMessage(DailyRewards::kOlderMessage,
+                                             [](GameObject& root) { OlderSet(root, false); });
 
 }  // namespace
 
@@ -148,19 +201,7 @@ void DailyRewards::Place(Quorvale::UI::MenuManager& menus, engine::Transform* ca
 
     // The row of day cards, scrolled by drags forwarded from the cards.
     GameObject* view = ui::Box("DailyRewardsScroll", menu->transform(), {-180, 40}, {1080, 320});
-    auto* scroll = view->AddComponent<Quorvale::UI::ExternalInputScrollRect>();
-    GameObject* content = ui::Box("Content", view->transform(), {0, 0}, {1080, 320});
-    auto* contentRect = content->GetComponent<engine::RectTransform>();
-    contentRect->SetPivot({0.0f, 0.5f});
-    contentRect->SetLocalPosition({-540.0f, 0.0f, 0.0f});
-    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    scroll->SetContent(contentRect);
-    scroll->SetViewport(view->GetComponent<engine::RectTransform>());
-    scroll->SetHorizontal(true);
-    scroll->SetVertical(false);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    auto* scroll = ui::ForwardedRow(*view, {1080, 320});
     auto* cards = view->AddComponent<Quorvale::DailyReward::DailyRewardsScroll>();
     cards->ElementSize = kCardStep;
     cards->CardTemplate = engine::Templates::Find(kCard);

@@ -21,6 +21,13 @@ struct DailyRewards {
     static constexpr const char* kGiftMenu = "ChristmasTree";
     static constexpr const char* kSpecialMenu = "SpecialRewards";
 
+    // The older daily reward: its row of seven day cards (each "OlderDay<n>" with the looks
+    // "Locked", "Current" with the button "Collect", and "Unlocked") that closes the menu
+    // "OlderDailyRewards" once every reached day is collected, and the opener of that menu.
+    static constexpr const char* kOlderCards = "UI/DailyRewards/OlderCards";
+    static constexpr const char* kOlderMessage = "UI/DailyRewards/OlderMessage";
+    static constexpr const char* kOlderMenu = "OlderDailyRewards";
+
     static void Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas);
     // The gift tree's menu "ChristmasTree" (opened by "GiftTreeButton" on the `main` menu; its
     // claim "GiftClaim", the video "GiftVideo", the way back "GiftClose") and the one-time gem

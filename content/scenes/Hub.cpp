@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Goods.h"
+#include "content/prefabs/UI/PlayerStats.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/DailyRewards.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
+#include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
 #include "content/scenes/Upgrades.h"
@@ -155,6 +159,7 @@ void BuildHub(engine::Scene) {
         building->buildings.push_back(engine::Templates::Find(path));
     place->SetActive(true);
     ShipyardScenes::PlaceBuilding();
+    MarketScenes::PlaceBuilding();
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");
@@ -182,16 +187,7 @@ void BuildHub(engine::Scene) {
     town->SetActive(true);
 }
 
-std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager& menus, GameObject* root,
-                                                const char* id) {
-    root->SetName(id);
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = root;
-    menus.Menus.push_back(record);
-    return record;
-}
+using ui::AddMenu;
 
 const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({1100, 620});
@@ -298,6 +294,8 @@ void BuildHubEssentials(engine::Scene) {
         ->AddComponent<PlayEndless>();
     // The cargo aboard, between the two ways out.
     Goods::AddCargoHold(*main, {0, -420});
+    // The ship's hull, crew and cargo, along the top.
+    PlayerStats::Place(main->transform(), {0, 470});
     // The settings (steering layout, camera control), over the harbour.
     auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},
                                 "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})
@@ -393,8 +391,11 @@ void BuildHubEssentials(engine::Scene) {
         });
     AddMenu(*menus, shopMenu, "ShopMenu");
     ShipyardScenes::PlaceMenu(*root, canvas->transform(), buttons->transform(), *menus);
+    MarketScenes::PlaceButton(buttons->transform());
     DailyRewards::Place(*menus, canvas->transform());
     DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
+    ChestMenus::PlaceInventory(*menus, canvas->transform(), main->transform(), {-820, 90});
+    Equipment::PlacePowerUpPopup(*menus, canvas->transform());
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
 
     canvas->SetActive(true);

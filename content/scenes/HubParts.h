@@ -26,20 +26,12 @@ inline void Block(engine::GameObject& parent, const char* name, engine::Vector3 
     go->AddComponent<engine::MeshRenderer>();
 }
 
-// A coloured button with a centred label.
+// A coloured button of the harbour with a centred label.
 inline Quorvale::UI::UIButton* MakeButton(const char* name, engine::Transform* parent,
                                           engine::Vector2 at, engine::Vector2 size,
                                           const char* label, engine::Color colour,
                                           int fontSize = 40) {
-    engine::GameObject* go = ui::Box(name, parent, at, size);
-    go->AddComponent<engine::Image>()->SetColor(colour);
-    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
-    button->rect = go->GetComponent<engine::RectTransform>();
-    engine::Text* text = ui::TextBox("Label", go->transform(), {0, 0}, size, fontSize, label);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    button->SetTextComponent(text);
-    return button;
+    return ui::LabelledButton(name, parent, at, size, label, colour, fontSize);
 }
 
 }  // namespace content::hub

@@ -44,7 +44,11 @@ void HubQuests::Place(engine::Transform* canvas, engine::Transform* buttons) {
     button->NameText = name;
     holder->SetActive(true);
 
-    // The logs, in front of the harbour's menus, and the button that opens them.
+    PlaceLog(canvas);
+}
+
+void HubQuests::PlaceLog(engine::Transform* canvas) {
+    // The logs, in front of the canvas's menus, and the button that opens them.
     engine::GameObject* logs =
         engine::Object::Instantiate(engine::Templates::Find("UI/NotificationLog"), canvas, false);
     engine::GameObject* open = engine::Object::Instantiate(

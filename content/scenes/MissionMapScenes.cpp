@@ -7,13 +7,18 @@
 #include "content/prefabs/Battle/PickupMissions.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/MissionMap/MapShips.h"
+#include "content/prefabs/MissionMap/MapTreasures.h"
+#include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/HubParts.h"
 #include "content/scenes/MapParts.h"
+#include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -24,6 +29,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/ShopData.h"
+#include "game/items/goods/ShipInventory.h"
+#include "game/items/goods/WarehouseInventory.h"
 #include "game/missions/kinds/SettlementKillQuestBehaviour.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
@@ -33,12 +41,12 @@
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/locations/MapLocationTitle.h"
 #include "game/worldmap/locations/MissionMapPort.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
-#include "game/worldmap/ships/DummyMapPlayer.h"
+#include "game/worldmap/locations/StoryQuestLocations.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
 
 namespace content {
 
@@ -47,6 +55,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kIslandRadius = 80.0f;
+constexpr const char* kHavannaData = "hub/Havanna";  // the settlement's building data
 const Vector3 kIslands[] = {{-300.0f, 0.0f, 100.0f}, {300.0f, 0.0f, 150.0f}, {0.0f, 0.0f, -600.0f}};
 
 template <class T>
@@ -91,10 +100,42 @@ std::function<void()> QuestRecord(const std::string& scene) {
     };
 }
 
+// The quest popup's text of a spot: "Quests/<name> Title" and "Quests/<name> Description".
+std::shared_ptr<CustomQuestUIInfo> QuestText(const std::string& name) {
+    const std::string key = "Quests/" + name;
+    return std::make_shared<CustomQuestUIInfo>(key + " Description", key + " Title");
+}
+
 std::vector<std::string> BattleSet(const std::string& scene) {
     const std::string sea = scene == "SettlementFortDefence" ? "Fort_Easy_A" : "Battlemap_Islands";
     return {sea, Battle::kEssentials, EndAnimations::kVictoryScene, EndAnimations::kDefeatScene,
             scene};
+}
+
+// The story quest's place, moved to the active story quest's spot (hidden without one), and
+// the sea's name.
+void PlaceStoryAndTreasureSpots() {
+    auto* story = PlaceAt<MapLocation>("StoryQuest", MissionMapScenes::kStorySpots[0]);
+    story->LocationType = ::LocationType::StoryQuest;
+    story->LocationID = ::LocationID::Story_Quest;
+    auto* places =
+        engine::GameObject::Create("StoryQuestLocations")->AddComponent<StoryQuestLocations>();
+    places->StoryQuestMapLocation = story;
+    for (int quest = static_cast<int>(::StoryQuestID::StoryQuest1);
+         quest <= static_cast<int>(::StoryQuestID::StoryQuest10); ++quest) {
+        engine::GameObject* spot = engine::GameObject::Create(
+            "StoryQuestSpot" + std::to_string(quest), places->transform());
+        spot->transform()->SetPosition(
+            MissionMapScenes::kStorySpots[static_cast<std::size_t>(quest) %
+                                          MissionMapScenes::kStorySpots.size()]);
+        places->StoryQuests.push_back({static_cast<::StoryQuestID>(quest),
+                                       engine::Ref<engine::Transform>(spot->transform())});
+    }
+    places->PlaceStoryQuest();
+
+    auto* title = PlaceAt<MapLocationTitle>("SeaTitle", {0.0f, 0.0f, 150.0f});
+    title->LocationID = ::LocationID::None;
+    title->Title = "General/Zeriv Bay";
 }
 
 void BuildMap(::MissionMapState state) {
@@ -116,6 +157,7 @@ void BuildMap(::MissionMapState state) {
     auto* settlement = PlaceAt<MapLocation>("Havanna", MissionMapScenes::kSettlement);
     settlement->LocationType = ::LocationType::Settlement;
     settlement->LocationID = ::LocationID::Settlement_Havanna;
+    settlement->ShopData = engine::Resources::Load<Quorvale::Hub::ShopData>(kHavannaData);
 
     for (const MissionMapScenes::QuestSpot& spot : MissionMapScenes::kQuestSpots) {
         auto* place = PlaceAt<MapLocationCustomScenes>(spot.scene, spot.at);
@@ -123,9 +165,7 @@ void BuildMap(::MissionMapState state) {
         place->MenuName = "SettlementQuestMenu";
         place->Scenes = BattleSet(spot.scene);
         place->OnAccept = QuestRecord(spot.scene);
-        auto info = std::make_shared<CustomQuestUIInfo>();
-        info->TitleKey = std::string("Quests/") + spot.scene;
-        place->SetUIInfo(info);
+        place->SetUIInfo(QuestText(spot.scene));
     }
 
     engine::GameObject* kill = engine::GameObject::Create("KillSpots");
@@ -145,12 +185,14 @@ void BuildMap(::MissionMapState state) {
     gate->MissionMapScene =
         winter ? ::MissionMapState::MissionMap : ::MissionMapState::MissionMap_Christmas;
     gate->MenuName = "SettlementQuestMenu";
-    gate->SetUIInfo(std::make_shared<CustomQuestUIInfo>());
+    gate->SetUIInfo(QuestText("Gate"));
     // Where a ship coming from the other map's gate appears on this one.
     engine::GameObject* spawn = engine::GameObject::Create("GateSpawn", gate->transform());
     spawn->transform()->SetPosition(MissionMapScenes::kGate + Vector3(-80.0f, 0.0f, -80.0f));
     spawn->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 225.0f, 0.0f));
     gate->ShipSpawnPoint = spawn->transform();
+
+    PlaceStoryAndTreasureSpots();
 
     // The controller after the places: they have registered before its start.
     engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();
@@ -159,21 +201,21 @@ void BuildMap(::MissionMapState state) {
     auto* map = holder->AddComponent<MissionMap::MissionMap>();
     map->NpcShipTemplate = engine::Templates::Find(MapShips::kMapShip);
     map->DeathPileTemplate = engine::Templates::Find(MapShips::kDeathPile);
+    map->TreasureTemplate = engine::Templates::Find(MapTreasures::kTreasure);
+    for (const auto& [id, at] : MissionMapScenes::kTreasureSpots) {
+        engine::GameObject* spot = engine::GameObject::Create("TreasureSpot", holder->transform());
+        spot->transform()->SetPosition(at);
+        map->TreasureLocations.push_back({id, engine::Ref<engine::Transform>(spot->transform())});
+    }
     map->maxShips = MissionMapScenes::kMaxShips;
     map->initialShipSpawns = MissionMapScenes::kInitialShips;
     map->CampaignMap = state == ::MissionMapState::MissionMap_Christmas ? ::CampaignMap::Snow
                                                                         : ::CampaignMap::Default;
     holder->SetActive(true);
 
-    engine::GameObject* player = mapparts::PlayerShip(MissionMapScenes::kPlayer);
-    player->AddComponent<MissionMap::PlayerMapShip>();
-    const MapLocationSaveData& saved = PlayerData::MapLocationSaveData;
-    if (saved.MissionMapState == state) {
-        player->transform()->SetPositionAndRotation(saved.Position,
-                                                    engine::Quaternion::Euler(saved.Rotation));
-    } else {
-        player->transform()->SetPosition(MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));
-    }
+    MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,
+                                MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));
+    MissionMapView::PlaceCamera(MissionMapScenes::kHalfSize);
 }
 
 const engine::RegisterScene mainMap(MissionMapScenes::kMap,
@@ -195,8 +237,8 @@ engine::NavMeshSource MissionMapScenes::NavSource() {
 
 void MissionMapScenes::PlacePortPanel(engine::Transform* canvas) {
     engine::Image* panel =
-        ui::Panel("PortPanel", canvas, {0, 0}, {640, 320}, {0.08f, 0.12f, 0.2f, 0.92f});
-    ui::TextBox("PortQuestion", panel->transform(), {0, 70}, {600, 80}, 36, "SAIL TO PORT?")
+        ui::Panel("PortPanel", canvas, {0, 0}, {1200, 760}, {0.08f, 0.12f, 0.2f, 0.92f});
+    ui::TextBox("PortQuestion", panel->transform(), {0, 300}, {600, 80}, 36, "SAIL TO PORT?")
         ->SetRaycastTarget(false);
     auto* port = canvas->gameObject()->AddComponent<MissionMapPort>();
     port->MenuRoot = panel->gameObject();
@@ -212,10 +254,18 @@ void MissionMapScenes::PlacePortPanel(engine::Transform* canvas) {
             if (MissionMapPort* p = ref.Get()) yes ? p->OnMenuYes() : p->OnMenuNo();
         });
     };
-    button("PortYes", {-140, -70, 0}, "YES", true);
-    button("PortNo", {140, -70, 0}, "NO", false);
+    button("PortYes", {-380, -300, 0}, "YES", true);
+    button("PortNo", {380, -300, 0}, "NO", false);
     panel->gameObject()->SetActive(false);
-    canvas->gameObject()->AddComponent<PortUI>();
+
+    // The cargo and the warehouse, and the button that moves the whole cargo ashore.
+    const Goods::GoodsGrids grids = Goods::AddGoodsGrids(*panel->gameObject());
+    auto* goods = panel->gameObject()->AddComponent<PortUI>();
+    goods->ShipInventory = grids.ship;
+    goods->WarehouseInventory = grids.warehouse;
+    goods->ButtonTransferAll =
+        hub::MakeButton("PortTransferAll", panel->transform(), {0, -300}, {320, 90}, "TRANSFER ALL",
+                        {0.2f, 0.35f, 0.3f, 1.0f}, 30);
 }
 
 }  // namespace content

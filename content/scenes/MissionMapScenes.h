@@ -4,6 +4,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "game/worldmap/TreasureID.h"
 
 namespace engine {
 class Transform;
@@ -19,21 +20,27 @@ namespace content {
 //   Islands    round islands (kIslands), each an Island location
 //   Port       the harbour location "Port" (Hub, tagged "MissionMapPort") at kPort: the
 //              player's ship entering it opens the port panel
-//   Settlement the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement
+//   Settlement the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement, with
+//              its building data "hub/Havanna"
 //   QuestSpots one MapLocationCustomScenes per quest battle (kQuestSpots, named after the
 //              battle's scene): accepting its quest sets the least quest record and loads
 //              the battle with a sea, "Essentials" and the end animations
 //   KillSpots  the spots of a settlement kill quest (SettlementMissionLocationGroup with its
 //              first two spots in play) and the SettlementKillQuestBehaviour
 //   Gate       the gate to the other map with its spawn point "GateSpawn"
+//   StoryQuest the story quest's place (StoryQuest), moved by "StoryQuestLocations" to the
+//              active story quest's spot (kStorySpots), hidden without one; the sea's name
+//              "SeaTitle" (MapLocationTitle)
 //   MissionMap the controller (the roaming ships from "MissionMap/MapShip", the piles from
-//              "MissionMap/DeathPile", kMaxShips ships, kInitialShips at once), the ShipPool
-//   Player     the player's ship "PlayerMapShip" (the profile's current ship on layer
-//              "MapShip", a kinematic body and box hull, PlayerMapShip) at the saved map
-//              position of this map, else beside the port
+//              "MissionMap/DeathPile", the treasures of the active treasure maps from
+//              "MissionMap/Treasure" at kTreasureSpots, kMaxShips ships, kInitialShips at
+//              once), the ShipPool
+//   Player     the player's ship "PlayerMapShip" and the map's camera
+//              (content/scenes/MissionMapView.h): at the saved map position, else beside the
+//              port
 //
-// "MissionMapEssentials" (content/scenes/Battle.cpp) holds the map's screen: the port panel
-// and the stand-in of the encounter dialog.
+// "MissionMapEssentials" (content/scenes/Battle.cpp) holds the map's screen: the touch panel and
+// the map's controls (MissionMapView), the port panel and the stand-in of the encounter dialog.
 struct MissionMapScenes {
     static constexpr const char* kMap = "MissionMap";
     static constexpr const char* kWinterMap = "MissionMap_Christmas";
@@ -62,10 +69,23 @@ struct MissionMapScenes {
     static constexpr engine::Vector3 kGate{700.0f, 0.0f, 700.0f};
     static constexpr std::array<engine::Vector3, 2> kKillSpots = {
         {{-700.0f, 0.0f, 300.0f}, {700.0f, 0.0f, 100.0f}}};
+    // Where the story quests lie (story quest n at entry n modulo the count).
+    static constexpr std::array<engine::Vector3, 3> kStorySpots = {
+        {{0.0f, 0.0f, 800.0f}, {-800.0f, 0.0f, -100.0f}, {800.0f, 0.0f, 400.0f}}};
+    struct TreasureSpot {
+        ::TreasureID id;
+        engine::Vector3 at;
+    };
+    static constexpr std::array<TreasureSpot, 3> kTreasureSpots = {{
+        {::TreasureID::Treasure_1, {-700.0f, 0.0f, 700.0f}},
+        {::TreasureID::Treasure_2, {0.0f, 0.0f, -850.0f}},
+        {::TreasureID::Treasure_3, {400.0f, 0.0f, -550.0f}},
+    }};
 
     static engine::NavMeshSource NavSource();
-    // The port panel "PortPanel" (MissionMapPort with "PortYes" and "PortNo") and PortUI, on
-    // `canvas`.
+    // The port panel "PortPanel" (MissionMapPort with "PortYes" and "PortNo") on `canvas`, with
+    // its PortUI: the cargo and warehouse grids and "PortTransferAll", which moves the cargo
+    // into the warehouse.
     static void PlacePortPanel(engine::Transform* canvas);
 };
 

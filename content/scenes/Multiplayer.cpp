@@ -69,11 +69,7 @@ GameObject* Page(Quorvale::UI::MenuManager& menus, GameObject& canvas, const cha
         ui::TextBox("Title", page->transform(), {0, 380}, {1400, 120}, 72, title);
     heading->SetAlignment(engine::TextAnchor::MiddleCenter);
     page->SetActive(false);
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = page;
-    menus.Menus.push_back(record);
+    ui::AddMenu(menus, page, id);
     return page;
 }
 

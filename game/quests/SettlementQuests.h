@@ -67,6 +67,7 @@ public:
     SettlementQuestMissionData() { _amount = 0; }
 
     std::shared_ptr<SettlementQuest> SettlementQuestData;
+    bool QuestIsComplete = false;  // set by the map's dialogue spot that completes the quest
 };
 
 class SettlementCollectQuestData : public SettlementQuestMissionData {

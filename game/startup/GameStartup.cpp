@@ -300,10 +300,8 @@ void InstallEconomy(AccountServices& account) {
         if (auto* menus = Quorvale::UI::MenuManager::Instance())
             menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
     };
-    goods.RequestShipInventory = [] { return MissionMapEvents::RequestShipInventory().get(); };
-    goods.RequestWarehouseInventory = [] {
-        return MissionMapEvents::RequestWarehouseInventory().get();
-    };
+    goods.RequestShipInventory = [] { return MissionMapEvents::RequestShipInventory(); };
+    goods.RequestWarehouseInventory = [] { return MissionMapEvents::RequestWarehouseInventory(); };
     CurrencyProperty::Analytics = CurrencyReports();
     InstallStorePayments();
     InstallTreasureRoom();

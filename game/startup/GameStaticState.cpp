@@ -16,6 +16,8 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/market/MarketBuyPage.h"
+#include "game/hub/market/MarketStock.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/ads/AAdsHandler.h"
@@ -70,6 +72,8 @@ void GameStaticState::Reset() {
     PlayerData::ResetForTests();
     LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
+    Quorvale::Hub::MarketStock::ResetForTests();
+    Quorvale::Hub::MarketBuyPage::ResetForTests();
     QuestManager::ResetForTests();
     Quorvale::Quests::NationsManager::ResetForTests();
     TutorialManager::ResetForTests();
@@ -85,6 +89,7 @@ void GameStaticState::Reset() {
     ChristmasTreePage::OnClaimChristmasReward.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
     Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = {};
+    Quorvale::GamerServices::DailyReward::DailyRewardMediator::Clock = {};
     CurrencyUI::ResetForTests();
     Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
     PaymentInfo::StoreService = {};

@@ -21,7 +21,9 @@
 class Inventory;
 class Quest;
 class SettlementConvoyQuest;
+namespace Quorvale::Hub {
 class ShopData;
+}
 struct CameraTargetSettings;
 namespace MissionMap {
 class EnemyShipData;
@@ -75,7 +77,7 @@ class EnemyShipData;
     EVENT(OnSendToShipPool, SendToShipPool, (GenericDoubleDelegate<engine::GameObject*, std::string>), (engine::GameObject* ship, const std::string& shipType), (ship, shipType)) \
     EVENT(OnDespawnConvoyAttacker, DespawnConvoyAttacker, (GenericDelegate<engine::Transform*>), (engine::Transform* ship), (ship)) \
     /* places, quests and seasons */ \
-    EVENT(OnEnterSettlement, EnterSettlement, (GenericDoubleDelegate<LocationID, std::shared_ptr<ShopData>>), (LocationID location, std::shared_ptr<ShopData> shop), (location, shop)) \
+    EVENT(OnEnterSettlement, EnterSettlement, (GenericDoubleDelegate<LocationID, std::shared_ptr<Quorvale::Hub::ShopData>>), (LocationID location, std::shared_ptr<Quorvale::Hub::ShopData> shop), (location, shop)) \
     EVENT(OnEnterSettlementMissionLocation, EnterSettlementMissionLocation, (GenericDelegate<int>), (int index), (index)) \
     EVENT(OnEnterHub, EnterHub, (Event), (), ()) \
     EVENT(OnEnterTreasureLocation, EnterTreasureLocation, (Event), (), ()) \
@@ -103,8 +105,8 @@ class EnemyShipData;
     REQUEST(OnRequestCameraTargetType, RequestCameraTargetType, (GenericReturn<CameraTarget>), (CameraTarget), CameraTarget::Player, "No listeners found for OnRequestCameraTargetType, defaulting to player camera target", (), ()) \
     REQUEST(OnRequestPersuingEnemy, RequestPersuingEnemy, (GenericReturn<bool>), (bool), false, "No listeners for OnRequestPersuingEnemy found, returning false", (), ()) \
     REQUEST(OnRequestFromShipPool, RequestFromShipPool, (ReturnDelegate<engine::GameObject*, std::string>), (engine::GameObject*), nullptr, nullptr, (const std::string& shipType), (shipType)) \
-    REQUEST(OnRequestShipInventory, RequestShipInventory, (GenericReturn<std::shared_ptr<Inventory>>), (std::shared_ptr<Inventory>), nullptr, "No listeners found for OnRequestShipInventory, returning null", (), ()) \
-    REQUEST(OnRequestWarehouseInventory, RequestWarehouseInventory, (GenericReturn<std::shared_ptr<Inventory>>), (std::shared_ptr<Inventory>), nullptr, "No listeners found for OnRequestWarehouseInventory, returning null", (), ()) \
+    REQUEST(OnRequestShipInventory, RequestShipInventory, (GenericReturn<Inventory*>), (Inventory*), nullptr, "No listeners found for OnRequestShipInventory, returning null", (), ()) \
+    REQUEST(OnRequestWarehouseInventory, RequestWarehouseInventory, (GenericReturn<Inventory*>), (Inventory*), nullptr, "No listeners found for OnRequestWarehouseInventory, returning null", (), ()) \
     REQUEST(OnRequestSettlementQuests, RequestSettlementQuests, (ReturnDelegate<std::shared_ptr<std::vector<std::shared_ptr<Quest>>>, LocationID>), (std::shared_ptr<std::vector<std::shared_ptr<Quest>>>), nullptr, "No listeners found for OnRequestSettlementQuests, returning null", (LocationID location), (location))
 // clang-format on
 

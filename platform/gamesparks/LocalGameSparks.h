@@ -54,6 +54,8 @@ public:
     // For the desktop and tests: switch availability (listeners are told) and push a message.
     void SetAvailable(bool available);
     void Push(const std::string& kind, const nlohmann::json& message);
+    // Whether the line to the match server is up (the requests sent on it are on their way).
+    bool MatchServerConnected() const { return link_ && link_->Connected(); }
 
 private:
     nlohmann::json Handle(const GSRequest& request);

@@ -1,6 +1,6 @@
 #include "platform/gamesparks/MatchProtocol.h"
 
-#include <cstring>
+#include "platform/common/PacketCodec.h"
 
 namespace platform::gamesparks::match {
 namespace {
@@ -21,27 +21,9 @@ enum Kind : std::uint8_t {
 
 enum ValueType : std::uint8_t { kLong = 1, kFloat = 2, kText = 3 };
 
-class Writer {
+class Writer : public PacketWriter {
 public:
-    void U8(std::uint8_t v) { out.push_back(v); }
-    void U16(std::uint16_t v) { Le(v, 2); }
-    void U32(std::uint32_t v) { Le(v, 4); }
-    void I32(std::int32_t v) { Le(static_cast<std::uint32_t>(v), 4); }
-    void I64(std::int64_t v) { Le(static_cast<std::uint64_t>(v), 8); }
-    void F32(float v) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &v, 4);
-        Le(bits, 4);
-    }
-    void Text(const std::string& s) {
-        if (s.size() > kMaxText) ok = false;
-        U16(static_cast<std::uint16_t>(s.size()));
-        out.insert(out.end(), s.begin(), s.end());
-    }
-    void Count8(std::size_t n, std::size_t max) {
-        if (n > max) ok = false;
-        U8(static_cast<std::uint8_t>(n));
-    }
+    Writer() : PacketWriter(kMaxText) {}
     void Peers(const std::vector<std::int32_t>& peers, std::size_t max) {
         Count8(peers.size(), max);
         for (auto p : peers) I32(p);
@@ -51,7 +33,7 @@ public:
             U8(0);
             if (body.stream->size() > kMaxPayload) ok = false;
             U32(static_cast<std::uint32_t>(body.stream->size()));
-            out.insert(out.end(), body.stream->begin(), body.stream->end());
+            Raw(*body.stream);
             return;
         }
         U8(1);
@@ -72,63 +54,11 @@ public:
             }
         }
     }
-
-    std::vector<std::uint8_t> out;
-    bool ok = true;
-
-private:
-    void Le(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
 };
 
-class Reader {
+class Reader : public PacketReader {
 public:
-    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
-    bool ok = true;
-    bool AtEnd() const { return pos_ == in_.size(); }
-
-    std::uint64_t Le(int n) {
-        if (!ok || in_.size() - pos_ < static_cast<std::size_t>(n)) {
-            ok = false;
-            return 0;
-        }
-        std::uint64_t v = 0;
-        for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(in_[pos_ + i]) << (8 * i);
-        pos_ += n;
-        return v;
-    }
-    std::uint8_t U8() { return static_cast<std::uint8_t>(Le(1)); }
-    std::uint16_t U16() { return static_cast<std::uint16_t>(Le(2)); }
-    std::uint32_t U32() { return static_cast<std::uint32_t>(Le(4)); }
-    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-    std::int64_t I64() { return static_cast<std::int64_t>(Le(8)); }
-    float F32() {
-        std::uint32_t bits = U32();
-        float v = 0;
-        std::memcpy(&v, &bits, 4);
-        return v;
-    }
-    std::string Text() {
-        std::size_t n = U16();
-        if (n > kMaxText) ok = false;
-        auto bytes = Bytes(n);
-        return std::string(bytes.begin(), bytes.end());
-    }
-    std::vector<std::uint8_t> Bytes(std::size_t n) {
-        if (!ok || in_.size() - pos_ < n) {
-            ok = false;
-            return {};
-        }
-        std::vector<std::uint8_t> out(in_.begin() + pos_, in_.begin() + pos_ + n);
-        pos_ += n;
-        return out;
-    }
-    std::size_t Count8(std::size_t max) {
-        std::size_t n = U8();
-        if (n > max) ok = false;
-        return ok ? n : 0;
-    }
+    explicit Reader(std::span<const std::uint8_t> in) : PacketReader(in, kMaxText) {}
     std::vector<std::int32_t> Peers(std::size_t max) {
         std::vector<std::int32_t> out;
         std::size_t n = Count8(max);
@@ -168,10 +98,6 @@ public:
         }
         return body;
     }
-
-private:
-    std::span<const std::uint8_t> in_;
-    std::size_t pos_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PeerChecks.h"
+
 #include "engine/core/Log.h"
 #include "platform/common/ServiceContext.h"
 
@@ -14,20 +16,6 @@ namespace {
 bool ValidShortCode(const std::string& code) {
     return !code.empty() && code.size() <= 64 &&
            code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
-}
-
-bool Printable(const std::string& text, std::size_t max) {
-    return text.size() <= max && std::none_of(text.begin(), text.end(), [](char c) {
-               return static_cast<unsigned char>(c) < 0x20;
-           });
-}
-
-// Compares two tokens in a time that does not depend on where they differ.
-bool SameToken(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 //   saltreign_matchserver [--bind ADDR] [--port N] [--port-file FILE] [--players N]
 //                         [--wait-seconds N] [--max-connections N] [--rooms N]
 //                         [--round-seconds N] [--restart-seconds N]
+//   saltreign_matchserver --relay [--bind ADDR] [--port N] [--port-file FILE]
+//                         [--max-connections N]
 //
 // Listens on 127.0.0.1:25020 unless told otherwise (port 0: the system chooses; --port-file
-// then receives the port, written whole). Runs until SIGTERM or SIGINT.
+// then receives the port, written whole). Runs until SIGTERM or SIGINT. With --relay it is the
+// relay stand-in instead (matchmaking and relay of the relay transport), on 127.0.0.1:25012.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +18,7 @@
 
 #include "ArenaScripts.h"
 #include "MatchServer.h"
+#include "RelayServer.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
@@ -34,15 +38,49 @@ bool Number(const char* text, long min, long max, long& out) {
     return true;
 }
 
+bool WritePortFile(const std::string& portFile, std::uint16_t port) {
+    if (portFile.empty() || engine::WriteFileAtomically(portFile, std::to_string(port))) {
+        return true;
+    }
+    std::cerr << "saltreign_matchserver: cannot write " << portFile << "\n";
+    return false;
+}
+
+int RunRelay(const matchserver::MatchServerConfig& config, bool portGiven,
+             const std::string& portFile) {
+    matchserver::RelayServerConfig relay;
+    relay.bindAddress = config.bindAddress;
+    if (portGiven) relay.port = config.port;
+    relay.maxConnections = config.maxConnections;
+    matchserver::RelayServer server(relay);
+    if (!server.Ok()) {
+        std::cerr << "saltreign_matchserver: cannot listen on " << relay.bindAddress << ":"
+                  << relay.port << "\n";
+        return 1;
+    }
+    if (!WritePortFile(portFile, server.Port())) return 1;
+    engine::Log::Info("Relay: listening on " + relay.bindAddress + ":" +
+                      std::to_string(server.Port()));
+    while (!stopping) server.Poll(20);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     matchserver::MatchServerConfig config;
     matchserver::ArenaConfig arena;
     std::string portFile;
-    // Options come in pairs: a name and its value.
+    bool relay = false;
+    bool portGiven = false;
+    // Options come in pairs, a name and its value; --relay stands alone.
     for (int i = 1; i < argc; i += 2) {
         const std::string arg = argv[i];
+        if (arg == "--relay") {
+            relay = true;
+            --i;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         long n = 0;
         bool ok = value != nullptr;
@@ -50,6 +88,7 @@ int main(int argc, char** argv) {
             config.bindAddress = value;
         } else if (ok && arg == "--port" && (ok = Number(value, 0, 65535, n))) {
             config.port = static_cast<std::uint16_t>(n);
+            portGiven = true;
         } else if (ok && arg == "--port-file") {
             portFile = value;
         } else if (ok && arg == "--players" && (ok = Number(value, 1, 32, n))) {
@@ -74,6 +113,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
+    if (relay) return RunRelay(config, portGiven, portFile);
 
     matchserver::MatchServer server(config);
     matchserver::ArenaScripts scripts(arena, [] {
@@ -87,11 +127,7 @@ int main(int argc, char** argv) {
                   << config.port << "\n";
         return 1;
     }
-    if (!portFile.empty() &&
-        !engine::WriteFileAtomically(portFile, std::to_string(server.Port()))) {
-        std::cerr << "saltreign_matchserver: cannot write " << portFile << "\n";
-        return 1;
-    }
+    if (!WritePortFile(portFile, server.Port())) return 1;
     engine::Log::Info("Match server: listening on " + config.bindAddress + ":" +
                       std::to_string(server.Port()));
     while (!stopping) server.Poll(20);

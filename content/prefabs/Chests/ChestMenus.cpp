@@ -9,6 +9,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/TreasureInventoryUI.h"
+#include "game/economy/chests/TreasureMenuButton.h"
+#include "game/economy/chests/TreasureNotificationUI.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 
@@ -146,16 +149,54 @@ const engine::RegisterTemplate kClaimTemplate(ChestMenus::kClaimTreasure, ClaimT
 
 }  // namespace
 
+namespace {
+
+Quorvale::UI::MenuInfo& AddMenu(Quorvale::UI::MenuManager& manager, engine::Transform* parent,
+                                const char* templateId, const char* id) {
+    return *ui::AddMenu(
+        manager, engine::Object::Instantiate(engine::Templates::Find(templateId), parent), id);
+}
+
+}  // namespace
+
 void ChestMenus::AddClaimMenu(Quorvale::UI::MenuManager& manager) {
-    engine::GameObject* menu =
-        engine::Object::Instantiate(engine::Templates::Find(kClaimTreasure), manager.transform());
-    menu->SetName(kClaimMenu);
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = kClaimMenu;
-    record->Name = kClaimMenu;
-    record->TimeScale = 0.0f;
-    record->MenuRect = menu;
-    manager.Menus.push_back(record);
+    AddMenu(manager, manager.transform(), kClaimTreasure, kClaimMenu).TimeScale = 0.0f;
+}
+
+void ChestMenus::AddInventoryMenu(Quorvale::UI::MenuManager& manager, engine::Transform* parent) {
+    Quorvale::UI::MenuInfo& record = AddMenu(manager, parent, kInventory, kInventoryMenu);
+    record.MenuRect->SetActive(false);
+    auto* back = chests::Button("CloseInventory", record.MenuRect->transform(), {780, 450},
+                                {240, 90}, "BACK", {0.35f, 0.3f, 0.25f, 1});
+    auto* close = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
+    close->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    close->OpenOnEscapeButton = true;
+}
+
+void ChestMenus::PlaceInventory(Quorvale::UI::MenuManager& manager, engine::Transform* parent,
+                                engine::Transform* menu, engine::Vector2 position) {
+    AddInventoryMenu(manager, parent);
+    auto* press =
+        chests::Button("ChestsButton", menu, position, {240, 90}, "CHESTS", {0.5f, 0.3f, 0.45f, 1});
+    auto* button =
+        press->gameObject()->AddComponent<Quorvale::MiniGames::Treasury::TreasureMenuButton>();
+    button->MenuId = kInventoryMenu;
+    engine::Image* badge =
+        ui::Panel("ChestsBadge", press->transform(), {110, 40}, {56, 56}, {0.7f, 0.1f, 0.1f, 1});
+    badge->SetRaycastTarget(false);
+    engine::Text* count = ui::TextBox("Count", badge->transform(), {0, 0}, {56, 56}, 32);
+    count->SetAlignment(engine::TextAnchor::MiddleCenter);
+    count->SetRaycastTarget(false);
+    auto* notification =
+        press->gameObject()->AddComponent<Quorvale::MiniGames::Treasury::TreasureNotificationUI>();
+    notification->NotificationText = count;
+    notification->NotificationObject = badge->gameObject();
+    notification->Button = press;
+    // The chest icon the badge's sparkle copies.
+    engine::Image* icon =
+        ui::Panel("ChestsIcon", press->transform(), {-92, 0}, {40, 40}, {0.95f, 0.75f, 0.3f, 1});
+    icon->SetRaycastTarget(false);
+    notification->Icon = icon;
 }
 
 }  // namespace content

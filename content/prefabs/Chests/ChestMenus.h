@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 namespace Quorvale::UI {
 class MenuManager;
+}
+
+namespace engine {
+class Transform;
 }
 
 namespace content {
@@ -26,9 +32,17 @@ struct ChestMenus {
     static constexpr const char* kSlot = "Chests/Slot";
     static constexpr const char* kClaimTreasure = "Chests/ClaimTreasure";
     static constexpr const char* kClaimMenu = "ClaimTreasure";
+    static constexpr const char* kInventoryMenu = "TreasureInventory";
 
     // Adds the battle-end chest screen as the menu "ClaimTreasure" under the manager's canvas.
     static void AddClaimMenu(Quorvale::UI::MenuManager& manager);
+    // Adds the chest inventory as the menu "TreasureInventory" under `parent`, with a way back
+    // ("CloseInventory").
+    static void AddInventoryMenu(Quorvale::UI::MenuManager& manager, engine::Transform* parent);
+    // The inventory menu under `parent` and the button "ChestsButton" that opens it on `menu`
+    // at `position`, its badge "ChestsBadge" counting the saved chests.
+    static void PlaceInventory(Quorvale::UI::MenuManager& manager, engine::Transform* parent,
+                               engine::Transform* menu, engine::Vector2 position);
 };
 
 }  // namespace content

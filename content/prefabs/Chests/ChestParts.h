@@ -13,18 +13,12 @@
 
 namespace content::chests {
 
-// A labelled button of the chest screens: a face a finger can meet and its text.
+// A labelled button of the chest screens.
 inline Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent,
                                       engine::Vector2 position, engine::Vector2 size,
                                       const char* text,
                                       engine::Color face = {0.55f, 0.35f, 0.12f, 1}) {
-    engine::Image* image = ui::Panel(name, parent, position, size, face);
-    auto* button = image->gameObject()->AddComponent<Quorvale::UI::UIButton>();
-    button->rect = image->gameObject()->GetComponent<engine::RectTransform>();
-    engine::Text* label = ui::TextBox("Label", image->transform(), {0, 0}, size, 28, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    button->SetTextComponent(label);
-    return button;
+    return ui::LabelledButton(name, parent, position, size, text, face, 28);
 }
 
 // An animator that plays the controller "anim/<name>" on real time.

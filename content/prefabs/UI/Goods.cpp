@@ -135,10 +135,11 @@ engine::GameObject* Goods::AddAmountPanel(TransferAmountPanel& panel, engine::Tr
     return window;
 }
 
-void Goods::AddWarehouseGoods(engine::GameObject& page, Quorvale::Hub::WarehouseMenu& menu) {
+Goods::GoodsGrids Goods::AddGoodsGrids(engine::GameObject& page) {
     // The transfer sits on the page, above the grids, so that it hears them announce themselves.
     auto* transfer = page.AddComponent<InventoryTransfer>();
     transfer->disableThrowOverboard = true;
+    GoodsGrids grids;
 
     engine::GameObject* goods = Box("WarehouseGoods", page.transform(), {-270, -20}, {500, 330});
     goods->AddComponent<engine::Image>()->SetColor({0.3f, 0.24f, 0.16f, 1.0f});
@@ -152,23 +153,32 @@ void Goods::AddWarehouseGoods(engine::GameObject& page, Quorvale::Hub::Warehouse
     rows->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     rows->SetConstraintCount(1);
     warehouse->TierParent = tiers->transform();
-    menu.WarehouseInventory = warehouse;
-    menu.WarehouseSummary =
+    grids.warehouse = warehouse;
+    grids.warehouseSummary =
         ui::TextBox("WarehouseSummary", goods->transform(), {0, -190}, {480, 40}, 24);
 
     engine::GameObject* cargo = Box("ShipGoods", page.transform(), {270, -20}, {500, 330});
     cargo->AddComponent<engine::Image>()->SetColor({0.16f, 0.22f, 0.3f, 1.0f});
     auto* ship = cargo->AddComponent<ShipInventory>();
     AddCells(*ship, cargo->transform(), "ShipGoodsSlot", 5, 3, {100, 110});
-    menu.ShipInventory = ship;
-    menu.ShipSummary = ui::TextBox("ShipSummary", cargo->transform(), {0, -190}, {480, 40}, 24);
-    for (engine::Text* text : {menu.WarehouseSummary.Get(), menu.ShipSummary.Get()})
+    grids.ship = ship;
+    grids.shipSummary = ui::TextBox("ShipSummary", cargo->transform(), {0, -190}, {480, 40}, 24);
+    for (engine::Text* text : {grids.warehouseSummary, grids.shipSummary})
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
 
     transfer->TransferScreen = AddAmountPanel(
         *transfer, page.transform(), "WarehouseTransfer",
         {[transfer] { transfer->DoTransfer(); }, [transfer] { transfer->OnAllClick(); },
          [transfer] { transfer->OnNoneClick(); }, [transfer] { transfer->CloseTransferScreen(); }});
+    return grids;
+}
+
+void Goods::AddWarehouseGoods(engine::GameObject& page, Quorvale::Hub::WarehouseMenu& menu) {
+    const GoodsGrids grids = AddGoodsGrids(page);
+    menu.WarehouseInventory = grids.warehouse;
+    menu.WarehouseSummary = grids.warehouseSummary;
+    menu.ShipInventory = grids.ship;
+    menu.ShipSummary = grids.shipSummary;
 }
 
 void Goods::AddCargoHold(engine::GameObject& parent, engine::Vector2 position) {

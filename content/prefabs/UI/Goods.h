@@ -7,10 +7,13 @@
 
 namespace engine {
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 class Inventory;
+class ShipInventory;
 class TransferAmountPanel;
+class WarehouseInventory;
 namespace Quorvale::Hub {
 class WarehouseMenu;
 }
@@ -46,8 +49,17 @@ struct Goods {
     static engine::GameObject* AddAmountPanel(TransferAmountPanel& panel, engine::Transform* parent,
                                               const char* name, const PanelActions& actions);
 
-    // The warehouse page's goods: the warehouse grid "WarehouseGoods", the cargo grid
-    // "ShipGoods", their summaries and the transfer between them ("WarehouseTransfer").
+    // The two grids of a goods page and the transfer between them.
+    struct GoodsGrids {
+        WarehouseInventory* warehouse = nullptr;
+        ShipInventory* ship = nullptr;
+        engine::Text* warehouseSummary = nullptr;
+        engine::Text* shipSummary = nullptr;
+    };
+    // On `page`: the warehouse grid "WarehouseGoods", the cargo grid "ShipGoods", their
+    // summaries and the transfer between them ("WarehouseTransfer", on the page itself).
+    static GoodsGrids AddGoodsGrids(engine::GameObject& page);
+    // The warehouse page's goods (AddGoodsGrids), bound to its menu.
     static void AddWarehouseGoods(engine::GameObject& page, Quorvale::Hub::WarehouseMenu& menu);
     // The harbour's cargo overview "CargoHold" (CargoHoldUI) at `position` under `parent`.
     static void AddCargoHold(engine::GameObject& parent, engine::Vector2 position);

@@ -138,8 +138,10 @@ const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::Game
         if (auto* b = bannerRef.Get()) b->clicked();
     });
 
-    engine::Image* slotPicture = Panel("MoreGamesSlot", root.transform(), {640, 200}, {300, 250},
-                                       {0.12f, 0.16f, 0.22f, 1.0f});
+    // The more-games slot, too, shows only once its advert has arrived.
+    engine::Image* slotPicture =
+        Panel("MoreGamesSlot", root.transform(), {640, 200}, {300, 250}, {1, 1, 1, 1});
+    slotPicture->SetEnabled(false);
     auto* slot = slotPicture->gameObject()->AddComponent<qv_moregames>();
     slot->instImage = engine::Ref<engine::Image>(slotPicture);
     const engine::Ref<qv_moregames> slotRef(slot);

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/text/ExternalInputScrollRect.h"
+#include "game/presentation/widgets/UIButton.h"
 
 namespace content::ui {
 
@@ -32,6 +39,59 @@ inline engine::Image* Panel(const char* name, engine::Transform* parent, engine:
     auto* image = Box(name, parent, position, size)->AddComponent<engine::Image>();
     image->SetColor(colour);
     return image;
+}
+
+// A centred text that lets touches through to what lies under it.
+inline engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 position,
+                           engine::Vector2 size, int fontSize, const char* text = "") {
+    engine::Text* label = TextBox(name, parent, position, size, fontSize, text);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A coloured button with a centred label ("Label") that the button's look drives.
+inline Quorvale::UI::UIButton* LabelledButton(const char* name, engine::Transform* parent,
+                                              engine::Vector2 position, engine::Vector2 size,
+                                              const char* text, engine::Color colour,
+                                              int fontSize) {
+    engine::Image* face = Panel(name, parent, position, size, colour);
+    auto* button = face->gameObject()->AddComponent<Quorvale::UI::UIButton>();
+    button->rect = face->gameObject()->GetComponent<engine::RectTransform>();
+    button->SetTextComponent(Label("Label", face->transform(), {0, 0}, size, fontSize, text));
+    return button;
+}
+
+// Registers `root` as the menu `id` of `menus`; the object takes the id as its name.
+inline std::shared_ptr<Quorvale::UI::MenuInfo> AddMenu(Quorvale::UI::MenuManager& menus,
+                                                       engine::GameObject* root, const char* id) {
+    root->SetName(id);
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = id;
+    record->Name = id;
+    record->MenuRect = root;
+    menus.Menus.push_back(record);
+    return record;
+}
+
+// A horizontal row on `view` (a box of `size`) that only drags forwarded by its elements scroll:
+// its content "Content" starts at the view's left edge and lays its elements out in a row.
+inline Quorvale::UI::ExternalInputScrollRect* ForwardedRow(engine::GameObject& view,
+                                                           engine::Vector2 size) {
+    auto* scroll = view.AddComponent<Quorvale::UI::ExternalInputScrollRect>();
+    engine::GameObject* content = Box("Content", view.transform(), {0, 0}, size);
+    auto* contentRect = content->GetComponent<engine::RectTransform>();
+    contentRect->SetPivot({0.0f, 0.5f});
+    contentRect->SetLocalPosition({-size.x * 0.5f, 0.0f, 0.0f});
+    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    scroll->SetContent(contentRect);
+    scroll->SetViewport(view.GetComponent<engine::RectTransform>());
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    return scroll;
 }
 
 }  // namespace content::ui

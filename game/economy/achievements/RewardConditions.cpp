@@ -10,6 +10,7 @@
 #include "game/economy/chests/TreasureItem.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/shipyard/ShipStats.h"
@@ -229,7 +230,9 @@ void BuyShipCondition::RefreshCondition() {
     if (!db) return;
     for (const auto& ship : db->Ships) {
         if (!ship) continue;
-        PlayerShipData* data = db->GetShipData(ship->ID);
+        // Structures and enemy hulls have no player record; asking for one would log an error.
+        IHullTemplate* hull = db->HullTemplate(*ship);
+        auto* data = hull ? dynamic_cast<PlayerShipData*>(hull->HullShipData()) : nullptr;
         if (!data || !data->GetShipStats() || !data->GetShipStats()->Unlocked) continue;
         if (std::find(OwndedShips.begin(), OwndedShips.end(), ship->ID) == OwndedShips.end())
             OwndedShips.push_back(ship->ID);

@@ -13,6 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/chests/Cardfx.h"
@@ -181,8 +182,7 @@ void OpenTreasureAnimation::Reset() {
     _presenting = false;
 }
 
-void OpenTreasureAnimation::PlayOpenTreasure(const std::string& treasureId,
-                                             const Contents& rewards) {
+void OpenTreasureAnimation::BeginPresentation() {
     for (auto& tween : _tweens) tween.Kill();
     Cleanup();
     if (CameraAnim) CameraAnim->SetBool("Reset", true);
@@ -191,7 +191,33 @@ void OpenTreasureAnimation::PlayOpenTreasure(const std::string& treasureId,
     if (Camera) Camera->gameObject()->SetActive(true);
     if (Canvas) Canvas->SetActive(true);
     SetBackKeyEnabled(false);
+}
 
+void OpenTreasureAnimation::PlaceChest(const engine::Template& model) {
+    if (!model) return;
+    _treasure = engine::Object::Instantiate(model, TreasureSpawnPoint.Get());
+    _treasure->transform()->SetLocalPosition({0, 0, 0});
+    _treasure->transform()->SetLocalScale({SpawnScale, SpawnScale, SpawnScale});
+    _treasure->SetActive(false);
+}
+
+CardView* OpenTreasureAnimation::DealCard(const engine::Template& cardTemplate) {
+    engine::GameObject* obj = engine::Object::Instantiate(cardTemplate, CardSpawnParent.Get());
+    UtilityFunctions::ResetLocalRectTransform(obj->GetComponent<engine::RectTransform>());
+    auto* card = obj->GetComponentInChildren<CardView>(true);
+    if (!card) {
+        engine::Log::Error("Treasure room: the card template has no Cardfx");
+        engine::Object::Destroy(obj);
+        return nullptr;
+    }
+    card->Camera = Camera;
+    _cards.push_back({obj, card});
+    return card;
+}
+
+void OpenTreasureAnimation::PlayOpenTreasure(const std::string& treasureId,
+                                             const Contents& rewards) {
+    BeginPresentation();
     auto catalogue = TreasureCatalogue::Global();
     const TreasureChest* chest = catalogue ? catalogue->GetTreasureChest(treasureId) : nullptr;
     if (!chest && catalogue) chest = catalogue->GetTreasureChest(std::string("Normal"));
@@ -201,13 +227,7 @@ void OpenTreasureAnimation::PlayOpenTreasure(const std::string& treasureId,
     engine::Template model = chest && !chest->MeshPrefab.empty()
                                  ? engine::Templates::Find(chest->MeshPrefab)
                                  : engine::Template();
-    if (!model) model = DefaultChestPrefab;
-    if (model) {
-        _treasure = engine::Object::Instantiate(model, TreasureSpawnPoint.Get());
-        _treasure->transform()->SetLocalPosition({0, 0, 0});
-        _treasure->transform()->SetLocalScale({SpawnScale, SpawnScale, SpawnScale});
-        _treasure->SetActive(false);
-    }
+    PlaceChest(model ? model : DefaultChestPrefab);
 
     for (const auto& item : rewards) {
         if (!item) continue;
@@ -216,15 +236,8 @@ void OpenTreasureAnimation::PlayOpenTreasure(const std::string& treasureId,
                                              : engine::Templates::Find(item->CardPrefab());
         if (!card_template) card_template = DefaultCardTemplate;
         if (!card_template) continue;
-        engine::GameObject* obj = engine::Object::Instantiate(card_template, CardSpawnParent.Get());
-        UtilityFunctions::ResetLocalRectTransform(obj->GetComponent<engine::RectTransform>());
-        auto* card = obj->GetComponentInChildren<CardView>(true);
-        if (!card) {
-            engine::Log::Error("Treasure room: the card template has no Cardfx");
-            engine::Object::Destroy(obj);
-            continue;
-        }
-        card->Camera = Camera;
+        CardView* card = DealCard(card_template);
+        if (!card) continue;
         card->SetCardColor(item->CardHDRIColor());
         card->SetIcon(item->Icon());
         card->SetItem(*item);
@@ -235,7 +248,24 @@ void OpenTreasureAnimation::PlayOpenTreasure(const std::string& treasureId,
         card->SetTitle(item->Name());
         card->gameObject()->SetActive(false);
         card->OnCardOpen.Add(this, &OpenTreasureAnimation::OnCardOpen);
-        _cards.push_back({obj, card});
+    }
+    PlayTreasureAnimation();
+}
+
+void OpenTreasureAnimation::Debug_PlayOpenTreasure() {
+    Reset();
+    if (!engine::Object::FindObjectOfType<engine::EventSystem>())
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    // The default chest and four blank default cards: no chest id, contents or completion.
+    BeginPresentation();
+    _currentTreasureId.clear();
+    _currentRewards.clear();
+    PlaceChest(DefaultChestPrefab);
+    for (int i = 0; i < 4 && DefaultCardTemplate; ++i) {
+        if (CardView* card = DealCard(DefaultCardTemplate)) {
+            card->gameObject()->SetActive(false);
+            card->OnCardOpen.Add(this, &OpenTreasureAnimation::OnCardOpen);
+        }
     }
     PlayTreasureAnimation();
 }

@@ -80,6 +80,9 @@ public:
     void OpenAllCards();
     void OnCloseButton();
     void SkipCardAnimation();
+    // A developer preview of the timeline: the default chest and four blank default cards,
+    // with an input event system made when the scene has none.
+    void Debug_PlayOpenTreasure();
 
     // What the room shows.
     bool Presenting() const { return _presenting; }
@@ -101,6 +104,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void BeginPresentation();
+    void PlaceChest(const engine::Template& model);
+    Quorvale::MiniGames::Treasury::Cardfx* DealCard(const engine::Template& cardTemplate);
     void PlayTreasureAnimation();
     void PlayCardAnimation();
     void OnCardOpen();

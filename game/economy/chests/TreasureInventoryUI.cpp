@@ -176,6 +176,19 @@ void TreasureInventoryUI::Place(TreasuresPool& model, float angle) {
     model.Obj->transform()->SetLocalScale({s, s, s});
 }
 
+void TreasureInventoryUI::DebugRotation() {
+    const engine::Vector3 pivot = RotationPivot ? RotationPivot->position() : engine::Vector3{};
+    for (std::size_t i = 0; i < _currentTreasures.size(); ++i) {
+        TreasuresPool& model = _treasureChestPool[static_cast<std::size_t>(_currentTreasures[i])];
+        if (!model.Obj) continue;
+        const engine::Quaternion r = engine::Quaternion::Euler(
+            {SpinRotation.x, SpinRotation.y + 90.0f * static_cast<float>(i), SpinRotation.z});
+        model.Obj->transform()->SetPosition(pivot +
+                                            r * engine::Vector3::Forward() * PositionOffset);
+        model.Obj->transform()->SetRotation(engine::Quaternion::Euler(TreasuryRotation));
+    }
+}
+
 void TreasureInventoryUI::SpawnTreasures(bool refresh) {
     for (int i : _currentTreasures)
         if (_treasureChestPool[static_cast<std::size_t>(i)].Obj)

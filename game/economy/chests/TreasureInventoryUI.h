@@ -71,6 +71,9 @@ public:
     void UnlockTreasure(bool ad);
     void SpawnTreasures(bool refresh);
     void UpdateTreasurySlots();
+    // A developer aid: the models in view at 90-degree steps round the ring, unscaled, each
+    // turned to `TreasuryRotation` in the world.
+    void DebugRotation();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

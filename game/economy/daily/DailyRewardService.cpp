@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
 #include "game/economy/core/CurrencyProperty.h"
+#include "game/economy/daily/DailyCard.h"
 #include "game/economy/rewards/RewardClaims.h"
+#include "game/liveops/config/AnalyticsManager.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/time/HTMLFromUrl.h"
+#include "game/profile/time/InternetConnectivity.h"
+#include "game/profile/time/TimeEvents.h"
 
 namespace Quorvale::GamerServices::DailyReward {
 
@@ -97,21 +108,67 @@ void DailyRewardController::Init(int maxDays, bool resetAfterAbscence, bool rese
     model->LastRewardedTime = service->LoadLastRewardedDay();
     model->SecureTime = Clock();
     rewardAvailable = CheckRewardResult();
-    if (rewardAvailable) CheckForReward();
+    if (view) view->UpdateView();
+    if (rewardAvailable) {
+        CheckForReward();
+        if (view) view->ShowAvailable();
+    }
+    if (view) {
+        view->ClaimReward.RemoveAll(this);
+        view->ClaimReward.Add(this, [this](int day) {
+            if (model) model->ClaimReward(day);
+        });
+    }
+    TimeTools::TimeEvents::OnCheckResult.RemoveAll(this);
+    TimeTools::TimeEvents::OnCheckResult.Add(this,
+                                             [this](const TimeTools::HourCheckResult& result) {
+                                                 OnTimeChecked(result.TimeSuccesfullChecked);
+                                             });
+}
+
+DailyRewardController::~DailyRewardController() {
+    TimeTools::TimeEvents::OnCheckResult.RemoveAll(this);
+    if (view) view->ClaimReward.RemoveAll(this);
+}
+
+void DailyRewardController::OnTimeChecked(bool) {
+    model->SecureTime = Clock();
+    if (view) view->UpdateView();
+    if (rewardAvailable) {
+        CheckForReward();
+        if (view) view->ShowAvailable();
+    }
 }
 
 bool DailyRewardController::CheckRewardResult() {
-    if (model->CurrentDay == 0) return true;
-    if (model->CurrentDay < 0) return false;
-    if (model->LastRewardedTime == engine::DateTime::MinValue()) return false;
+    auto why = [this](const char* reason) {
+        if (DEBUG) engine::Log::Info(std::string("DailyRewardController: ") + reason);
+    };
+    if (model->CurrentDay == 0) {
+        why("no day rewarded yet: a reward is due");
+        return true;
+    }
+    if (model->CurrentDay < 0) {
+        why("a negative day: nothing is due");
+        return false;
+    }
+    if (model->LastRewardedTime == engine::DateTime::MinValue()) {
+        why("never rewarded: nothing is due");
+        return false;
+    }
     // Calendar dates, so that 1 January follows 31 December.
     const engine::DateTime last = model->LastRewardedTime.Date();
     const engine::DateTime today = model->SecureTime.Date();
-    if (last >= today) return false;
+    if (last >= today) {
+        why("rewarded today already");
+        return false;
+    }
     if (model->ResetAfterAbscence && (today - last).TotalDays() > 1.0) {
+        why("away two days or more: the cycle restarts");
         ResetCycle();
         return false;
     }
+    why("a new day: a reward is due");
     return true;
 }
 
@@ -143,6 +200,36 @@ void DailyRewardController::ResetCycle() {
     Save();
 }
 
+void DailyRewardUI::RemapReferences(const engine::CloneMap& map) {
+    for (auto& card : dailyCards) card = map.Remap(card);
+}
+
+void DailyRewardUI::SetRewards(const std::vector<RewardModel>& rewards) {
+    Rewards = rewards;
+    for (std::size_t i = 0; i < rewards.size() && i < dailyCards.size(); ++i) {
+        Quorvale::UI::DailyCard* card = dailyCards[i].Get();
+        if (!card) continue;
+        card->CardNumber = static_cast<int>(i) + 1;
+        card->Titel = rewards[i].Name;
+        card->Ammount = rewards[i].Amount;
+        card->SetPageText();
+        const engine::Ref<Quorvale::UI::DailyCard> at(card);
+        card->OnClick.RemoveAll(this);
+        card->OnClick.Add(this, [this, i, at] {
+            OnClick(static_cast<int>(i), at ? at->transform()->position() : engine::Vector3{});
+        });
+    }
+}
+
+void DailyRewardUI::UpdateView() {
+    for (std::size_t i = 0; i < dailyCards.size(); ++i) {
+        Quorvale::UI::DailyCard* card = dailyCards[i].Get();
+        if (!card) continue;
+        card->Model = model;
+        card->SetButtonState(CardState(static_cast<int>(i)));
+    }
+}
+
 RewardState DailyRewardUI::CardState(int index) const {
     if (!model) return RewardState::Locked;
     if (model->RewardClaimed(index)) return RewardState::Unlocked;
@@ -159,7 +246,8 @@ bool DailyRewardUI::OnClick(int index, engine::Vector3 position) {
     Account* account = Account::UnSafeInstance();
     switch (reward.RewardType) {
         case RewardType::Gems:
-            if (account) account->IapCurrencyProperty.AddCurrency(reward.Amount, position);
+            if (account)
+                account->IapCurrencyProperty.AddCurrency(reward.Amount, transform()->position());
             break;
         case RewardType::Gold:
             if (account) account->HardCurrencyProperty.AddCurrency(reward.Amount, position);
@@ -176,6 +264,88 @@ bool DailyRewardUI::OnClick(int index, engine::Vector3 position) {
             break;
     }
     return true;
+}
+
+void DailyRewardMessage::Start() {
+    if (Analytics::AnalyticsManager::IsTutorial) return;
+    const engine::Ref<DailyRewardMessage> self(this);
+    _open = engine::tween::Tweens::DelayedCall(
+        DelayedCall,
+        [self] {
+            DailyRewardMessage* message = self.Get();
+            if (!message || !message->model) return;
+            if (message->model->RewardClaimed(message->model->CurrentDay - 1)) return;
+            if (auto* menus = Quorvale::UI::MenuManager::Instance())
+                menus->OpenMenu(message->RewardMenu, true, true);
+        },
+        true);
+}
+
+void DailyRewardMessage::OnDestroy() {
+    _open.Kill();
+    if (Instance == this) Instance = nullptr;
+}
+
+void DailyRewardMediator::Awake() {
+    controller = std::make_shared<DailyRewardController>();
+    model = std::make_shared<DailyRewardModel>();
+    service = std::make_shared<DailyRewardService>();
+    if (Clock) controller->Clock = Clock;
+    for (engine::Component* c : gameObject()->GetComponents<engine::Component>()) {
+        if (auto* v = dynamic_cast<IDailyRewardView*>(c)) {
+            view = v;
+            break;
+        }
+    }
+    model->MaxDays = static_cast<int>(Rewards.size());
+    controller->model = model.get();
+    controller->view = view;
+    controller->service = service.get();
+    if (view) {
+        view->model = model.get();
+        view->SetRewards(Rewards);
+    }
+    Listen(true);
+    model->Init();
+    controller->Init(static_cast<int>(Rewards.size()), ResetAfterAbscence, ResetAfterMaxDays);
+}
+
+void DailyRewardMediator::Refresh() {
+    if (view) view->UpdateView();
+}
+
+void DailyRewardMediator::Listen(bool on) {
+    if (!model || on == _listening) return;
+    if (on) {
+        model->OnRewardClaimed.Add(this, &DailyRewardMediator::Refresh);
+    } else {
+        model->OnRewardClaimed.RemoveAll(this);
+    }
+    _listening = on;
+}
+
+void DailyRewardMediator::OnEnable() {
+    Listen(true);
+}
+
+void DailyRewardMediator::OnDisable() {
+    Listen(false);
+}
+
+bool DailyRewardService::CheckInternetConnectivity() const {
+    const std::string url = Services::Impl::InternetConnectivity::DefaultUrl();
+    if (url.empty()) return false;
+    Services::Impl::InternetConnectivity probe(
+        std::make_shared<Services::Impl::HTMLFromUrl>(kProbeTimeoutMs), url);
+    return probe.HasInternetConnectivity();
+}
+
+std::string DailyRewardService::GetHtmlFromUrl(const std::string& url) {
+    if (url.empty()) return {};
+    std::string text = Services::Impl::HTMLFromUrl(kProbeTimeoutMs).GetHTML(url);
+    // The answer fills a buffer of the read's size; what the read left is zero characters.
+    if (!text.empty()) text.resize(Services::Impl::HTMLFromUrl::CharsLimit, '\0');
+    return text;
 }
 
 }  // namespace Quorvale::GamerServices::DailyReward

@@ -9,69 +9,27 @@
 
 namespace Quorvale::DailyReward {
 
-void DailyRewardsScrollItem::Awake() {
-    UI::MenuPart<DailyRewardScrollItem>::Awake();
+void DailyRewardCardLook::CheckAnimations(const char* owner) const {
     // The animation states are looked up once; a controller without them plays nothing.
     if (auto* animator = Animator.Get()) {
         for (const char* state : {kLockedState, kUnlockState, kCollectedState}) {
             if (!animator->HasState(0, state))
-                engine::Log::Warning(std::string("DailyRewardsScrollItem: no animation state ") +
-                                     state);
+                engine::Log::Warning(std::string(owner) + ": no animation state " + state);
         }
     }
 }
 
-void DailyRewardsScrollItem::OnEnable() {
-    UI::MenuPart<DailyRewardScrollItem>::OnEnable();
+void DailyRewardCardLook::HideGlow() {
     if (auto* glow = Glow.Get()) glow->gameObject()->SetActive(false);
-    Listen(true);
 }
 
-void DailyRewardsScrollItem::Start() {
-    // A builder may list the buttons after the card was first enabled.
-    if (!isActiveAndEnabled()) return;
-    Listen(false);
-    Listen(true);
-}
-
-void DailyRewardsScrollItem::Listen(bool on) {
-    if (on == _listening) return;
-    for (const auto& button : Buttons) {
-        auto* b = button.Get();
-        if (!b) continue;
-        if (on) {
-            b->onClick.AddListener(this, &DailyRewardsScrollItem::OnButtonClick);
-        } else {
-            b->onClick.RemoveListener(this, &DailyRewardsScrollItem::OnButtonClick);
-        }
-    }
-    _listening = on;
-}
-
-void DailyRewardsScrollItem::OnDisable() {
-    UI::MenuPart<DailyRewardScrollItem>::OnDisable();
-    Listen(false);
+void DailyRewardCardLook::StopLook() {
     _glowTween.Kill();
     _unlockTimer.Kill();
     _currentState = RewardState::None;
 }
 
-void DailyRewardsScrollItem::SetPart(DailyRewardScrollItem itemData) {
-    UI::MenuPart<DailyRewardScrollItem>::SetPart(itemData);
-    _data = std::move(itemData);
-    if (!_data || !_data->Reward || !_data->SaveData) return;
-    const GeneratedRewardSaveData& entry = *_data->SaveData;
-    SetDay(_data->Day);
-    SetIcon(_data->Reward->GetIcon(entry), _data->Reward->ImageScale());
-    SetItemAmountText(_data->Reward->GetItemAmount(entry));
-    SetName(_data->Reward->GetName(entry));
-    UnlockDelay = _data->UnlockDelay;
-    Setstate(entry.State);
-    SetGlowColor(_data->IsPremium);
-    if (_data->PlayGlowEffect) PlayGlowEffect();
-}
-
-void DailyRewardsScrollItem::Setstate(RewardState state) {
+void DailyRewardCardLook::Setstate(RewardState state) {
     if (state == _currentState) return;
     _unlockTimer.Kill();
     engine::Animator* animator = Animator.Get();
@@ -102,10 +60,9 @@ void DailyRewardsScrollItem::Setstate(RewardState state) {
     _currentState = state;
 }
 
-void DailyRewardsScrollItem::PlayGlowEffect() {
+void DailyRewardCardLook::PlayGlowEffect() {
     engine::Image* glow = Glow.Get();
     if (!glow) return;
-    if (_data) _data->PlayGlowEffect = false;
     _glowTween.Kill();
     glow->SetColor({1, 1, 1, 0});
     glow->gameObject()->SetActive(true);
@@ -127,28 +84,73 @@ void DailyRewardsScrollItem::PlayGlowEffect() {
                      });
 }
 
-void DailyRewardsScrollItem::SetDay(int value) {
+void DailyRewardCardLook::SetDay(int value) {
     SetDay(engine::LocalizationManager::GetTranslation("GemMine/Day") + " " +
            std::to_string(value));
 }
 
-void DailyRewardsScrollItem::SetDay(const std::string& value) {
+void DailyRewardCardLook::SetDay(const std::string& value) {
     if (auto* text = DayText.Get()) text->SetText(value);
 }
 
-void DailyRewardsScrollItem::SetIcon(std::shared_ptr<SpriteAsset> icon, float scale) {
+void DailyRewardCardLook::SetIcon(std::shared_ptr<SpriteAsset> icon, float scale) {
     auto* image = Icon.Get();
     if (!image) return;
     image->SetSprite(icon ? icon->Sprite() : nullptr);
     image->transform()->SetLocalScale({scale, scale, scale});
 }
 
-void DailyRewardsScrollItem::SetItemAmountText(const std::string& value) {
+void DailyRewardCardLook::SetItemAmountText(const std::string& value) {
     if (auto* text = ItemAmountText.Get()) text->SetText(value);
 }
 
-void DailyRewardsScrollItem::SetName(const std::string& value) {
+void DailyRewardCardLook::SetName(const std::string& value) {
     if (auto* text = ItemNameText.Get()) text->SetText(value);
+}
+
+void DailyRewardsScrollItem::Awake() {
+    UI::MenuPart<DailyRewardScrollItem>::Awake();
+    CheckAnimations("DailyRewardsScrollItem");
+}
+
+void DailyRewardsScrollItem::OnEnable() {
+    UI::MenuPart<DailyRewardScrollItem>::OnEnable();
+    HideGlow();
+    ListenButtons(this, &DailyRewardsScrollItem::OnButtonClick, true);
+}
+
+void DailyRewardsScrollItem::Start() {
+    // A builder may list the buttons after the card was first enabled.
+    if (!isActiveAndEnabled()) return;
+    ListenButtons(this, &DailyRewardsScrollItem::OnButtonClick, false);
+    ListenButtons(this, &DailyRewardsScrollItem::OnButtonClick, true);
+}
+
+void DailyRewardsScrollItem::OnDisable() {
+    UI::MenuPart<DailyRewardScrollItem>::OnDisable();
+    ListenButtons(this, &DailyRewardsScrollItem::OnButtonClick, false);
+    StopLook();
+}
+
+void DailyRewardsScrollItem::SetPart(DailyRewardScrollItem itemData) {
+    UI::MenuPart<DailyRewardScrollItem>::SetPart(itemData);
+    _data = std::move(itemData);
+    if (!_data || !_data->Reward || !_data->SaveData) return;
+    const GeneratedRewardSaveData& entry = *_data->SaveData;
+    SetDay(_data->Day);
+    SetIcon(_data->Reward->GetIcon(entry), _data->Reward->ImageScale());
+    SetItemAmountText(_data->Reward->GetItemAmount(entry));
+    SetName(_data->Reward->GetName(entry));
+    UnlockDelay = _data->UnlockDelay;
+    Setstate(entry.State);
+    SetGlowColor(_data->IsPremium);
+    if (_data->PlayGlowEffect) PlayGlowEffect();
+}
+
+void DailyRewardsScrollItem::PlayGlowEffect() {
+    if (!Glow) return;
+    if (_data) _data->PlayGlowEffect = false;
+    DailyRewardCardLook::PlayGlowEffect();
 }
 
 void DailyRewardsScrollItem::SetGlowColor(bool isPremium) {
@@ -156,7 +158,7 @@ void DailyRewardsScrollItem::SetGlowColor(bool isPremium) {
 }
 
 void DailyRewardsScrollItem::OnButtonClick() {
-    if (_currentState != RewardState::UnLocked || !_data) return;
+    if (CurrentState() != RewardState::UnLocked || !_data) return;
     DailyRewardsUI* screen = _data->DailyRewardsUI.Get();
     if (!screen) return;
     const engine::Vector3 at = Icon ? Icon->transform()->position() : transform()->position();
@@ -164,6 +166,23 @@ void DailyRewardsScrollItem::OnButtonClick() {
     PlayGlowEffect();
     if (auto* animator = Animator.Get()) animator->SetTrigger("Claim");
     Setstate(RewardState::Collected);
+}
+
+void DailyRewardCollectButton::OnEnable() {
+    HideGlow();
+    ListenButtons(this, &DailyRewardCollectButton::OnButtonClick, true);
+}
+
+void DailyRewardCollectButton::OnDisable() {
+    ListenButtons(this, &DailyRewardCollectButton::OnButtonClick, false);
+    StopLook();
+}
+
+void DailyRewardCollectButton::OnButtonClick() {
+    if (CurrentState() != RewardState::UnLocked || !OnClick) return;
+    PlayGlowEffect();
+    if (auto* animator = Animator.Get()) animator->SetTrigger("Claim");
+    OnClick();
 }
 
 void DailyRewardsScrollItem::OnBeginDrag(engine::PointerEventData& eventData) {

@@ -12,6 +12,7 @@
 #include "game/hub/MusicAddon.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/hub/ShopData.h"
+#include "game/hub/market/MarketBuyTab.h"
 #include "game/hub/shipyard/ShipyardTab.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/damage/HealthModifier.h"
@@ -51,6 +52,8 @@ void RegisterContentTypes() {
     Resources::RegisterType<Quorvale::Hub::SoundFadeAddon>();
     Resources::RegisterType<Quorvale::Hub::ShopUpgrade>();
     Resources::RegisterType<Quorvale::Hub::ShipyardTab>();
+    Resources::RegisterType<Quorvale::Hub::MarketBuyTab>();
+    Resources::RegisterType<Quorvale::Hub::MarketSellTab>();
     Resources::RegisterType<BaseUpgradeItemData>();
     Resources::RegisterType<SkillUpgradeItemData>();
     Resources::RegisterType<LegendaryShipDataBase>();

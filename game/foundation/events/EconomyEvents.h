@@ -23,10 +23,9 @@ using TreasureItemList = std::vector<std::shared_ptr<TreasureItem>>;
 // Their raisers come with the treasure room, the chest slot screens and the chest inventory
 // (the open animation), with the harbour's equipment screen and equipment shop, buy/select
 // list pages, ammunition, power-ups (the ammunition page), with the prize wheels: the daily
-// and premium wheels, their prizes, the wave background, the wheel screen (the wheel), with
-// the goods market: stock and prices, buy and sell pages, trade panel and rows (the sell page)
-// and with daily and timed rewards: login track and screen, gift tree and gem gift, the older
-// daily reward (the gift tree).
+// and premium wheels, their prizes, the wave background, the wheel screen (the wheel) and with
+// daily and timed rewards: login track and screen, gift tree and gem gift, the older daily
+// reward (the gift tree). The market's sell page raises OnSellItems.
 // clang-format off
 #define SALTREIGN_ECONOMY_EVENTS(EVENT) \
     EVENT(OnOpenComplete, OpenComplete, (GenericDoubleDelegate<std::string, TreasureItemList>), (const std::string& chestId, const TreasureItemList& currentRewards), (chestId, currentRewards)) \

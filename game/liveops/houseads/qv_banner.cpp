@@ -32,6 +32,8 @@ bool qv_moregames::Loaded(const Quorvale::HouseAds::BannerReply& reply) {
     engine::PlayerPrefs::SetInt(
         "qvinstshowtimeout",
         static_cast<int>(Quorvale::HouseAds::NowUnixSeconds() + 60LL * minutes));
+    // The slot shows nothing until its picture is in place.
+    if (auto* image = instImage.Get()) image->SetEnabled(true);
     return true;
 }
 

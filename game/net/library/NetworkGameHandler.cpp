@@ -13,6 +13,7 @@
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/library/NetworkReader.h"
+#include "game/net/relay/RelayNetworkTransport.h"
 #include "platform/services/PlatformServices.h"
 
 namespace Tindrel::Networking {
@@ -53,10 +54,12 @@ void NetworkGameHandler::ResetForTests() {
     OnStateChanged.Clear();
     debug = 1;
     NetworkEntities::ResetForTests();
+    RelayNetworkTransport::ResetForTests();
 }
 
 ITransport& NetworkGameHandler::Transport() {
     if (mpc) return *mpc;
+    if (relay_ && engine::IsAlive(relay_)) return *relay_;
     switch (transportType) {
         case TransportType::GameSparks: {
             auto backend = Backend();
@@ -66,8 +69,8 @@ ITransport& NetworkGameHandler::Transport() {
             break;
         }
         case TransportType::Relay:
-            // comes with the match handler, networked objects, synchronised values and the relay
-            // transport
+            relay_ = RelayNetworkTransport::Realtime(*this);
+            return *relay_;
         default:
             throw std::out_of_range("NetworkGameHandler: no transport of this type");
     }

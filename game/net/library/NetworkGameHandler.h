@@ -22,6 +22,7 @@ class IRTSession;
 namespace Tindrel::Networking {
 
 class NetworkReader;
+class RelayNetworkTransport;
 
 // The subscribers of received peer messages, under their owner's key: each one reads the
 // message from its first byte, whatever the ones before it read.
@@ -46,7 +47,7 @@ private:
 // Received peer messages go by their first byte: remote calls to the registry, CONNECTEDTOGAME
 // (once per peer) and REQUESTSYNC (every time) bring that peer up to date with the objects this
 // device announced, while Spectator or Playing; every other message goes to OnMessageReceived.
-// Transform updates go to the registry too. The relay transport is not built yet.
+// Transform updates go to the registry too.
 class NetworkGameHandler : public Singleton<NetworkGameHandler>, public ITransportListener {
 public:
     // Which transport the handler uses. No transport exists for GooglePlayServices.
@@ -161,6 +162,7 @@ protected:
 
 private:
     std::unique_ptr<ITransport> mpc;
+    RelayNetworkTransport* relay_ = nullptr;  // the relay transport is a component of this object
     GameState gs_ = GameState::None;
     bool isConnected = false;
     std::vector<std::string> gamePlayers;  // peers that announced CONNECTEDTOGAME

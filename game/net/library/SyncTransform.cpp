@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"
@@ -34,9 +35,64 @@ void SyncTransform::OnEnable() {
 
 void SyncTransform::Start() {
     NetworkEntity::Start();
+    rigidbody_ = engine::Ref<engine::Rigidbody>(GetComponent<engine::Rigidbody>());
     targetSyncPosition = lastSyncPosition = transform()->localPosition();
     targetSyncRotation = transform()->localEulerAngles();
     targetSyncQuaternion = transform()->localRotation();
+    if (engine::Rigidbody* body = rigidbody_.Get()) {
+        targetSyncVelocity = body->velocity();
+        targetSyncAngularVelocity = body->angularVelocity();
+    }
+}
+
+void SyncTransform::FixedUpdate() {
+    if (!NetworkGameHandler::IsNetworkGame() || syncType != SyncType::Rigidbody3D ||
+        !rigidbody_.Get()) {
+        return;
+    }
+    if (owner && owner->IsOurself()) {
+        SendBody();
+    } else {
+        BlendBody();
+    }
+}
+
+void SyncTransform::SendBody() {
+    if (Same(curVelocity, lastVelocity) && Same(curAngularVelocity, lastAngularVelocity) &&
+        Same(curEuler, lastEuler) && Same(curPos, lastPos)) {
+        return;
+    }
+    engine::Rigidbody* body = rigidbody_.Get();
+    engine::Transform* t = transform();
+    writer_.Reset();
+    writer_.Write(MessageConstants::SYNCTRANSFORM);
+    writer_.Write(ID);
+    writer_.Write(curPos);
+    lastPos = curPos;
+    lastEuler = t->localEulerAngles();
+    writer_.Write(lastEuler);
+    lastVelocity = body->velocity();
+    lastAngularVelocity = body->angularVelocity();
+    writer_.Write(lastVelocity);
+    writer_.Write(lastAngularVelocity);
+    DataReadyToSend(false, writer_.ToArray());
+}
+
+void SyncTransform::BlendBody() {
+    engine::Rigidbody* body = rigidbody_.Get();
+    engine::Transform* t = transform();
+    const float f = interpolationFraction;
+    // The targets are local values, as the owner sends them; the body moves in the world.
+    engine::Transform* parent = t->parent();
+    const engine::Vector3 worldTarget =
+        parent ? parent->TransformPoint(targetSyncPosition) : targetSyncPosition;
+    const engine::Quaternion worldRotation =
+        parent ? parent->rotation() * targetSyncQuaternion : targetSyncQuaternion;
+    body->SetAngularVelocity(
+        engine::Vector3::Lerp(body->angularVelocity(), targetSyncAngularVelocity, f));
+    body->SetVelocity(engine::Vector3::Lerp(body->velocity(), targetSyncVelocity, f));
+    body->MovePosition(engine::Vector3::Lerp(body->position(), worldTarget, f));
+    body->MoveRotation(engine::Quaternion::Slerp(body->rotation(), worldRotation, f));
 }
 
 void SyncTransform::Update() {
@@ -70,6 +126,10 @@ void SyncTransform::Send() {
     engine::Transform* t = transform();
     curPos = t->localPosition();
     curEuler = t->localEulerAngles();
+    if (engine::Rigidbody* body = rigidbody_.Get()) {
+        curVelocity = body->velocity();
+        curAngularVelocity = body->angularVelocity();
+    }
     const bool moved = !Same(curPos, lastPos);
     const bool turned = !Same(curEuler, lastEuler);
     const bool sendPosition = (syncType == SyncType::PositionAndEuler && (moved || turned)) ||
@@ -96,13 +156,16 @@ void SyncTransform::DataReadyToSend(bool isReliable, std::span<const std::uint8_
 }
 
 void SyncTransform::ReceiveData(NetworkReader& reader) {
+    const bool body = syncType == SyncType::Rigidbody3D;
     const bool position =
-        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalPosition;
+        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalPosition || body;
     const bool rotation =
-        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalEuler;
+        syncType == SyncType::PositionAndEuler || syncType == SyncType::LocalEuler || body;
     const engine::Vector3 at = position ? reader.ReadVector3() : engine::Vector3();
     const engine::Vector3 euler = rotation ? reader.ReadVector3() : engine::Vector3();
-    if (!reader.Ok() || !Finite(at) || !Finite(euler)) {
+    const engine::Vector3 velocity = body ? reader.ReadVector3() : engine::Vector3();
+    const engine::Vector3 angular = body ? reader.ReadVector3() : engine::Vector3();
+    if (!reader.Ok() || !Finite(at) || !Finite(euler) || !Finite(velocity) || !Finite(angular)) {
         engine::Log::Warning("SyncTransform: dropped an ill-formed update of " + ID);
         return;
     }
@@ -116,6 +179,13 @@ void SyncTransform::ReceiveData(NetworkReader& reader) {
         targetSyncRotation = euler;
         targetSyncQuaternion = engine::Quaternion::Euler(euler);
         if (!interpolateRotation) transform()->SetLocalEulerAngles(euler);
+    }
+    if (body) {
+        targetSyncVelocity = velocity;
+        targetSyncAngularVelocity = angular;
+        engine::Rigidbody* rb = rigidbody_.Get();
+        if (rb && !interpolateMovement) rb->SetVelocity(velocity);
+        if (rb && !interpolateRotation) rb->SetAngularVelocity(angular);
     }
 }
 

@@ -4,9 +4,14 @@
 #include <span>
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "game/net/library/NetworkEntity.h"
 #include "game/net/library/NetworkWriter.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 namespace Tindrel::Networking {
 
@@ -39,6 +44,8 @@ public:
     engine::Vector3 targetSyncPosition, lastSyncPosition, targetSyncRotation;
     engine::Quaternion targetSyncQuaternion;
     engine::Vector3 curPos, curEuler, lastPos, lastEuler;
+    engine::Vector3 targetSyncVelocity, targetSyncAngularVelocity;
+    engine::Vector3 curVelocity, curAngularVelocity, lastVelocity, lastAngularVelocity;
 
     // The rest of a SYNCTRANSFORM after the object id, read by this copy's type.
     void ReceiveData(NetworkReader& reader);
@@ -48,9 +55,13 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     void Send();
+    void SendBody();
+    void BlendBody();
+    engine::Ref<engine::Rigidbody> rigidbody_;
     NetworkWriter writer_{32};
 };
 

@@ -7,6 +7,8 @@
 #include "engine/core/Vector3.h"
 #include "game/foundation/events/EventSlot.h"
 #include "game/foundation/events/HandlerTypes.h"
+#include "game/net/match/LocalPlayerMessage.h"
+#include "game/net/match/MatchRecords.h"
 #include "game/net/match/NetworkPickup.h"
 #include "game/net/match/NetworkScores.h"
 
@@ -18,16 +20,56 @@ namespace Tindrel::Networking {
 
 class NetworkPlayerShip;
 
-// The match's event hub, in the least form the match handlers need: the raisers they call and
-// the events they answer (the rest comes with the match spine: the match event hub, the match
-// messages, the match controller). Every event is a slot that is safe to subscribe to from any
-// thread.
+// The match's event hub: the match controller, the match ships, the firing cones, input and
+// pickups, the match screens and the match handlers each raise or answer a named event and never
+// hold one another. Every event is a slot that is safe to subscribe to from any thread; a raise
+// calls the listeners of the moment it starts, in subscription order, and does nothing when
+// nobody listens (a request then gives nothing and its callback is never called). The two
+// damage-prediction channels reach only the one ship registered under the addressed player id.
 class NetworkEventManager {
 public:
     NetworkEventManager() = delete;
 
     using ScoresCallback = std::function<void(std::vector<NetworkScores>&)>;
+    using ScoreCallback = std::function<void(NetworkScores)>;
     using ShipCallback = std::function<void(NetworkPlayerShip*)>;
+    using DamageCallback = std::function<void(std::vector<AreaDamageData>)>;
+    using PositionsCallback = std::function<void(std::vector<engine::Transform*>)>;
+    using FinishersCallback = std::function<void(std::vector<std::string>)>;
+
+    // Ships and their guns.
+    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>> OnPlayerKilled;
+    static inline EventSlot<GenericDelegate<int>> OnDirectionalFireInput;
+    static inline EventSlot<GenericDelegate<int>> OnFireDown;
+    static inline EventSlot<GenericTripleDelegate<bool, StatusEffectType, float>> OnStatusEffect;
+    static inline EventSlot<GenericDelegate<StatusEffectType>> OnStatusEffectEnded;
+    static inline EventSlot<GenericTripleDelegate<int, float, float>> OnDirectionalCooldownChanged;
+    static inline EventSlot<GenericTripleDelegate<int, std::int64_t, int>> OnPlayerFiredLocally;
+    static inline EventSlot<GenericQuadrupleDelegate<int, std::int64_t, int, NetworkPlayerShip*>>
+        OnRemoteFiredLocally;
+    static inline EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>>
+        OnShipInLocalFiringRange;
+    static inline EventSlot<GenericDoubleDelegate<NetworkPlayerShip*, int>>
+        OnShipLeftLocalFiringRange;
+    static inline EventSlot<GenericDoubleDelegate<DamageCallback, int>> OnRequestDamageData;
+    // Pickups: the scene's pool answers a spawn with a pooled instance.
+    static inline EventSlot<ReturnDelegate<engine::Transform*>> OnRequestSpawnPickup;
+    static inline EventSlot<GenericDelegate<engine::Transform*>> OnDespawnPickup;
+    // Special powers.
+    static inline EventSlot<GenericDelegate<SpecialAbility>> OnSpecialClicked;
+    static inline EventSlot<GenericDoubleDelegate<SpecialAbility, int>> OnSpecialActivated;
+    static inline EventSlot<GenericDelegate<SpecialAbility>> OnSpecialDeactivated;
+    static inline EventSlot<GenericDoubleDelegate<SpecialAbility, float>> OnSpecialUpdated;
+    // Scores and the end of a match.
+    static inline EventSlot<GenericDelegate<std::string>> OnRemoveNetworkScore;
+    static inline EventSlot<GenericDoubleDelegate<std::string, ScoreCallback>>
+        OnRequestNetworkScore;
+    static inline EventSlot<GenericDelegate<PositionsCallback>> OnRequestFinishPositions;
+    static inline EventSlot<Event> OnSetFinishPositions;
+    static inline EventSlot<GenericDelegate<FinishersCallback>> OnRequestPlayerFinishers;
+    // The damage predicted for one ship, addressed by its owner's player id.
+    static inline LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedLocally;
+    static inline LocalPlayerMessage<NetworkFireEvent> OnPlayerDamagedRemotely;
 
     // Raised by the handlers.
     static inline EventSlot<GenericDelegate<NetworkScores>> OnAddNetworkScore;
@@ -75,7 +117,92 @@ public:
         OnRequestPlayerByNetworkID.Raise(id, callback);
     }
 
+    static void PlayerKilled(const std::string& victim, const std::string& source) {
+        OnPlayerKilled.Raise(victim, source);
+    }
+    static void DirectionalFireInput(int dir) { OnDirectionalFireInput.Raise(dir); }
+    static void FireDown(int dir) { OnFireDown.Raise(dir); }
+    static void StatusEffect(bool localPlayer, StatusEffectType type, float time) {
+        OnStatusEffect.Raise(localPlayer, type, time);
+    }
+    static void StatusEffectEnded(StatusEffectType type) { OnStatusEffectEnded.Raise(type); }
+    static void DirectionalCooldownChanged(int dir, float time, float remaining) {
+        OnDirectionalCooldownChanged.Raise(dir, time, remaining);
+    }
+    static void PlayerFiredLocally(int dir, std::int64_t timestamp, int gunCount) {
+        OnPlayerFiredLocally.Raise(dir, timestamp, gunCount);
+    }
+    static void RemoteFiredLocally(int dir, std::int64_t timestamp, int gunCount,
+                                   NetworkPlayerShip* player) {
+        OnRemoteFiredLocally.Raise(dir, timestamp, gunCount, player);
+    }
+    static void ShipInLocalFiringRange(NetworkPlayerShip* enemy, int dir) {
+        OnShipInLocalFiringRange.Raise(enemy, dir);
+    }
+    static void ShipLeftLocalFiringRange(NetworkPlayerShip* enemy, int dir) {
+        OnShipLeftLocalFiringRange.Raise(enemy, dir);
+    }
+    static void RequestDamageData(const DamageCallback& callback, int dir) {
+        OnRequestDamageData.Raise(callback, dir);
+    }
+    // The pooled instance of the pickup template; none when nobody listens.
+    static engine::Transform* RequestSpawnPickup(engine::Transform* pickup) {
+        return OnRequestSpawnPickup.Request<engine::Transform*>(nullptr, pickup);
+    }
+    static void DespawnPickup(engine::Transform* projectile) { OnDespawnPickup.Raise(projectile); }
+    static void SpecialClicked(SpecialAbility type) { OnSpecialClicked.Raise(type); }
+    static void SpecialActivated(SpecialAbility type, int cooldown) {
+        OnSpecialActivated.Raise(type, cooldown);
+    }
+    static void SpecialDeactivated(SpecialAbility type) { OnSpecialDeactivated.Raise(type); }
+    static void SpecialUpdated(SpecialAbility type, float amount) {
+        OnSpecialUpdated.Raise(type, amount);
+    }
+    static void RemoveNetworkScore(const std::string& playerID) {
+        OnRemoveNetworkScore.Raise(playerID);
+    }
+    static void RequestNetworkScore(const std::string& playerID, const ScoreCallback& callback) {
+        OnRequestNetworkScore.Raise(playerID, callback);
+    }
+    static void RequestFinishPositions(const PositionsCallback& callback) {
+        OnRequestFinishPositions.Raise(callback);
+    }
+    static void SetFinishPositions() { OnSetFinishPositions.Raise(); }
+    static void RequestPlayerFinishers(const FinishersCallback& callback) {
+        OnRequestPlayerFinishers.Raise(callback);
+    }
+    static void PlayerDamagedLocally(const std::string& id, const NetworkFireEvent& fireEvent) {
+        OnPlayerDamagedLocally.Broadcast(id, fireEvent);
+    }
+    static void PlayerDamagedRemotely(const std::string& id, const NetworkFireEvent& fireEvent) {
+        OnPlayerDamagedRemotely.Broadcast(id, fireEvent);
+    }
+
     static void ResetForTests() {
+        OnPlayerKilled.Clear();
+        OnDirectionalFireInput.Clear();
+        OnFireDown.Clear();
+        OnStatusEffect.Clear();
+        OnStatusEffectEnded.Clear();
+        OnDirectionalCooldownChanged.Clear();
+        OnPlayerFiredLocally.Clear();
+        OnRemoteFiredLocally.Clear();
+        OnShipInLocalFiringRange.Clear();
+        OnShipLeftLocalFiringRange.Clear();
+        OnRequestDamageData.Clear();
+        OnRequestSpawnPickup.Clear();
+        OnDespawnPickup.Clear();
+        OnSpecialClicked.Clear();
+        OnSpecialActivated.Clear();
+        OnSpecialDeactivated.Clear();
+        OnSpecialUpdated.Clear();
+        OnRemoveNetworkScore.Clear();
+        OnRequestNetworkScore.Clear();
+        OnRequestFinishPositions.Clear();
+        OnSetFinishPositions.Clear();
+        OnRequestPlayerFinishers.Clear();
+        OnPlayerDamagedLocally.Clear();
+        OnPlayerDamagedRemotely.Clear();
         OnAddNetworkScore.Clear();
         OnNetworkMatchTimeLeftUpdated.Clear();
         OnNetworkMatchRestartTimeLeftUpdated.Clear();

@@ -65,8 +65,7 @@ void CustomQuestUI::UpdateText() {
 }
 
 void CustomQuestUI::OnBattleClick() {
-    if (_settlementQuestData && _settlementQuestData->OnAcceptMission)
-        _settlementQuestData->OnAcceptMission();
+    if (_settlementQuestData) _settlementQuestData->OnAcceptMission.Invoke();
 }
 
 void CustomQuestUI::OnEscapeClick() {

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/widgets/UIButton.h"
 
-// What a map location's popup shows: a title and a description (localisation keys) and what
-// its Battle button runs.
+// What a map location's popup shows: a title and a description (localisation keys), and the
+// event its Battle button raises (the map spot that shows the record listens to it, once).
+// The quest code that places the spot owns the record.
 class CustomQuestUIInfo {
 public:
     std::string _title;
     std::string _description;
-    std::function<void()> OnAcceptMission;
+    engine::Event<> OnAcceptMission;
 
     CustomQuestUIInfo() = default;
     CustomQuestUIInfo(std::string description, std::string title)

@@ -82,9 +82,8 @@ public:
     void SetTimerUnActive();
     void SetObjectiveCategoryColor(const engine::Color& color);
     void ToggleQuestLogFullMessage();
-    // Points the map camera at the quest's place; the map's answer to the request comes with
-    // The player sails and engages: the player's map ship, the map camera, touch panel and
-    // speed slider (until then nobody answers and nothing moves).
+    // Flies the map camera to the quest's place (unless it is flying already); once there it
+    // is left free to drag. Off the map nobody answers and nothing moves.
     void SetCameraTarget();
     void ResetQuest() { quest = nullptr; }
 

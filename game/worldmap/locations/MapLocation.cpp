@@ -53,9 +53,7 @@ void MapLocation::PlayerTriggerEnter() {
             break;
         case ::LocationType::Settlement:
             OpenMenu(SettlementFrame);
-            // The event's building data comes with the settlement menu; the place's id is
-            // what the convoy and the quests read.
-            MissionMapEvents::EnterSettlement(LocationID, nullptr);
+            MissionMapEvents::EnterSettlement(LocationID, ShopData);
             break;
         case ::LocationType::MainQuest:
             MissionMapEvents::ShowMainQuest();

@@ -6,6 +6,7 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/worldmap/locations/MapLocationCustomMenu.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 
 void MapQuestMenuSpot::Subscribe() {
@@ -39,10 +40,15 @@ void MapQuestMenuSpot::PlayerTriggerEnter() {
     if (!menus || MenuName.empty()) return;
     const std::shared_ptr<Quorvale::UI::MenuInfo> menu = menus->GetMenuInfo(MenuName, true, true);
     if (!menu || !menu->MenuRect) return;
-    ICustomQuestMenu* questMenu = menu->MenuRect->GetComponent<ICustomQuestMenu>();
+    CustomQuestUI* questMenu = menu->MenuRect->GetComponent<CustomQuestUI>();
     if (!questMenu) return;
     questMenu->SetQuestUIData(_UIInfo);
     menus->OpenMenu(MenuName, true, true);
+}
+
+void MapLocationCustomMenu::PlayerTriggerEnter() {
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->OpenMenu(MenuName, CloseParent, SaveInHistory);
 }
 
 void MapLocationCustomScenes::LoadCustomScenes() {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/worldmap/locations/CustomQuestUIInfo.h"
+#include "game/quests/story/CustomQuestUI.h"
 #include "game/worldmap/locations/MapIcon.h"
 
 // The quest-menu spots of the map share their entry: the quest menu `MenuName` is looked up
-// (global menus too, made when needed) and, when its root carries the quest menu, is handed
+// (global menus too, made when needed) and, when its root carries the quest popup
+// (`CustomQuestUI`), is handed
 // the spot's quest record and opened. Accepting in that menu runs the kind's
 // `LoadCustomScenes`. `SetUIInfo` keeps exactly one accept handler on the record.
 class MapQuestMenuSpot : public MapIcon {

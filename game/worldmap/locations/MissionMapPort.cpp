@@ -3,6 +3,8 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Time.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/items/goods/Inventory.h"
+#include "game/items/goods/WarehouseEvents.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -40,6 +42,12 @@ void MissionMapPort::OnMenuNo() {
 void PortUI::RemapReferences(const engine::CloneMap& map) {
     ButtonEnterPort = map.Remap(ButtonEnterPort);
     ButtonTransferAll = map.Remap(ButtonTransferAll);
+    ShipInventory = map.Remap(ShipInventory);
+    WarehouseInventory = map.Remap(WarehouseInventory);
+}
+
+void PortUI::TransferAll() {
+    WarehouseEvents::TransferAllToWarehouse();
 }
 
 void PortUI::Awake() {
@@ -47,8 +55,9 @@ void PortUI::Awake() {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(this, &PortUI::TransferAll);
     }
-    MissionMapEvents::OnRequestShipInventory.Add(this, [this] { return ShipInventory; });
-    MissionMapEvents::OnRequestWarehouseInventory.Add(this, [this] { return WarehouseInventory; });
+    MissionMapEvents::OnRequestShipInventory.Add(this, [this] { return ShipInventory.Get(); });
+    MissionMapEvents::OnRequestWarehouseInventory.Add(this,
+                                                      [this] { return WarehouseInventory.Get(); });
 }
 
 void PortUI::OnDestroy() {

@@ -46,16 +46,16 @@ protected:
 };
 
 // The harbour panel's goods views: it answers the map's requests for the ship's and the
-// warehouse's inventory while it exists.
+// warehouse's inventory while it exists, and its transfer button moves the whole cargo into
+// the warehouse (through the goods transfer that listens to WarehouseEvents).
 class PortUI : public engine::Behaviour {
 public:
     engine::Ref<Quorvale::UI::UIButton> ButtonEnterPort;
     engine::Ref<Quorvale::UI::UIButton> ButtonTransferAll;
-    std::shared_ptr<Inventory> ShipInventory;
-    std::shared_ptr<Inventory> WarehouseInventory;
+    engine::Ref<Inventory> ShipInventory;
+    engine::Ref<Inventory> WarehouseInventory;
 
-    // Moving every good of the ship into the warehouse comes with the goods grids and panels.
-    void TransferAll() {}
+    void TransferAll();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

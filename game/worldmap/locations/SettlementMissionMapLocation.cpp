@@ -4,6 +4,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "game/foundation/content/Database.h"
+#include "game/quests/QuestType.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/view/MapIconUI.h"
 
@@ -15,7 +17,10 @@ void SettlementMissionMapLocation::Initialise(int groupIndex) {
     newLoc->IconSize = MapIconSize::IconMedium;
     newLoc->ConstantQuestRequirement = true;
     newLoc->MapIconTemplate = MapIconTemplate;
-    // The quest icon of the catalogue comes with the map icon layer.
+    // A catalogue without quest icons leaves the spot without one.
+    Database* db = Database::Instance();
+    if (db && !db->QuestIcons.empty())
+        newLoc->SpriteIcon = db->GetQuestIcon(QuestType::Custom, false);
     RegisterIcon(engine::Vector2());
     initialised = true;
 }

@@ -14,6 +14,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ads/VideoAdHandler.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
@@ -22,6 +23,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/ships/DeathPile.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMapShipData.h"
@@ -88,9 +90,23 @@ void MissionMap::Awake() {
         }
     }
     lastSpawnIndex = -1;
-    // The treasures of the active treasure maps come with Treasures and settlements: treasure
-    // spots and hunts, the treasure-map menu and rewards, the settlement menu, map animations
-    // and markers.
+    PlaceTreasures();
+}
+
+void MissionMap::PlaceTreasures() {
+    Account* account = Account::Instance();
+    if (!TreasureTemplate || !account) return;
+    const Account::TreasureList& active = account->ActiveTreasureMaps.HardSetProperty();
+    for (auto id = active.rbegin(); id != active.rend(); ++id) {
+        const auto at =
+            std::find_if(TreasureLocations.begin(), TreasureLocations.end(),
+                         [&](const TreasureLocation& t) { return t.TreasureID == *id; });
+        if (at == TreasureLocations.end() || !at->Transform) continue;
+        engine::GameObject* go = engine::Object::Instantiate(
+            TreasureTemplate, at->Transform->position(), engine::Quaternion::Identity());
+        if (auto* treasure = go ? go->GetComponent<MapTreasure>() : nullptr)
+            treasure->TreasureID = *id;
+    }
 }
 
 void MissionMap::OnEnable() {
@@ -110,8 +126,8 @@ void MissionMap::OnEnable() {
         icons->OnRemoveMapIcon.Add(this, &MissionMap::OnRemoveMapIcon);
         iconsSubscribed_ = true;
     }
-    // The purchase analytics' location and the analytics screen come with the map's live
-    // operations.
+    Quorvale::Analytics::AnalyticsFacilitator::IAPLocation = "MissionMap";
+    Quorvale::Analytics::AnalyticsManager::CreateScreen("MissionMap");
 }
 
 void MissionMap::OnDisable() {
@@ -441,7 +457,8 @@ engine::Routine MissionMap::SpawnAllyShip() {
     }
 }
 
-void MissionMap::OnEnterSettlement(::LocationID location, std::shared_ptr<::ShopData>) {
+void MissionMap::OnEnterSettlement(::LocationID location,
+                                   std::shared_ptr<Quorvale::Hub::ShopData>) {
     if (!convoyQuest || location != convoyQuest->DeliveryLocation) return;
     ClearConvoy();
     if (std::shared_ptr<::QuestData> current = QuestManager::GetCurrentSettlementQuestData())

@@ -18,7 +18,9 @@
 #include "game/worldmap/TreasureID.h"
 
 class SettlementConvoyQuest;
+namespace Quorvale::Hub {
 class ShopData;
+}
 
 namespace MissionMap {
 
@@ -38,13 +40,13 @@ struct TreasureLocation {
 };
 
 // The controller of one world-map scene (static `Instance`). It marks that the game resumes on
-// the map, puts back the profile's death piles, keeps a fixed pool of `maxShips` roaming ships
-// and keeps sending them from one map location to another (the first `initialShipSpawns` at
-// once, on random points of their routes at least 50 units apart, then one every 3 to 6 s of
-// game time and one for every ship that arrives), hands out at most 4 pursuit slots, runs a
-// convoy quest's attackers and escorted ally, answers where a settlement lies, refreshes the
-// quests' requirements every 3 s of real time, and opens the settings when the app loses
-// focus while the map runs.
+// the map, puts back the profile's death piles and the treasures of the active treasure maps,
+// keeps a fixed pool of `maxShips` roaming ships and keeps sending them from one map location
+// to another (the first `initialShipSpawns` at once, on random points of their routes at least
+// 50 units apart, then one every 3 to 6 s of game time and one for every ship that arrives), hands
+// out at most 4 pursuit slots, runs a convoy quest's attackers and escorted ally, answers where a
+// settlement lies, refreshes the quests' requirements every 3 s of real time, and opens the
+// settings when the app loses focus while the map runs.
 //
 // Route choice never leaves twice in a row from the same place and never sails to where it
 // set out; with fewer than two places, or without room to keep the initial ships apart, the
@@ -110,7 +112,7 @@ public:
     void OnDespawnPersuingEnemy() { --currentPersuingShips; }
     engine::Transform* OnRequestSettlementLocation(::LocationID location);
     void OnSpawnConvoyAttackers(std::shared_ptr<SettlementConvoyQuest> quest);
-    void OnEnterSettlement(::LocationID location, std::shared_ptr<::ShopData> shop);
+    void OnEnterSettlement(::LocationID location, std::shared_ptr<Quorvale::Hub::ShopData> shop);
     void OnAbandonConvoyQuest() { ClearConvoy(); }
     void OnRegisterMapIcon(engine::Transform* icon,
                            std::shared_ptr<DatabaseFields::Location> record,
@@ -129,6 +131,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A copy of the treasure template on this map's spot of each active treasure map.
+    void PlaceTreasures();
     engine::Routine SpawnInitialShips();
     engine::Routine ShipSpawnDelay();
     void SpawnShip();

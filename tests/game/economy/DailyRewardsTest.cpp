@@ -15,6 +15,7 @@
 #include "game/economy/daily/DailyRewardsScroll.h"
 #include "game/economy/daily/DailyRewardsUI.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/economy/RewardsFixture.h"
 #include "tests/support/AnalyticsRecorder.h"
@@ -271,6 +272,41 @@ TEST_F(DailyRewardsTest, TheMilestoneCardAndTheDaysToGo) {
                 std::to_string(c.count) + " " + engine::LocalizationManager::GetTranslation(key));
         }
     }
+}
+
+// The stand-alone collect button runs its action only while collectable, and a disabled
+// button applies its next state afresh.
+TEST_F(DailyRewardsTest, TheCollectButtonActsOnlyWhileCollectable) {
+    using Quorvale::DailyReward::DailyRewardCollectButton;
+    engine::GameObject* go = engine::GameObject::Create("Collect");
+    go->SetActive(false);
+    auto* press = go->AddComponent<Quorvale::UI::UIButton>();
+    auto* button = go->AddComponent<DailyRewardCollectButton>();
+    button->Buttons.emplace_back(press);
+    engine::GameObject* mark = engine::GameObject::Create("Claim", go->transform());
+    button->ClaimButton = mark;
+    int runs = 0;
+    button->OnClick = [&runs] { ++runs; };
+    go->SetActive(true);
+    struct Case {
+        RewardState state;
+        int runs;
+    };
+    for (const Case& c : {Case{RewardState::Locked, 0}, Case{RewardState::Collected, 0},
+                          Case{RewardState::UnLocked, 1}}) {
+        runs = 0;
+        button->Setstate(c.state);
+        EXPECT_EQ(mark->activeSelf(), c.state == RewardState::UnLocked);
+        press->onClick.Invoke();
+        EXPECT_EQ(runs, c.runs) << static_cast<int>(c.state);
+    }
+    go->SetActive(false);
+    EXPECT_EQ(button->CurrentState(), RewardState::None);
+    go->SetActive(true);
+    button->Setstate(RewardState::UnLocked);
+    runs = 0;
+    press->onClick.Invoke();
+    EXPECT_EQ(runs, 1) << "listening again once enabled";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,8 +19,11 @@
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureInventoryUI.h"
+#include "game/economy/chests/TreasureMenuButton.h"
 #include "game/economy/chests/TreasureNotificationUI.h"
 #include "game/liveops/push/PushNotification.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/time/ProtectedTime.h"
 #include "tests/game/economy/RewardsFixture.h"
@@ -103,6 +107,19 @@ TEST_F(TreasureRoomTest, TheTimelineDropsTheChestDealsTheCardsAndOffersOpenAll) 
     }
     EXPECT_EQ(room->CurrentTreasureId(), "Rare");
     EXPECT_EQ(done, 0) << "the room waits for the player";
+}
+
+TEST_F(TreasureRoomTest, ThePreviewDealsFourBlankCardsOfTheDefaultChest) {
+    int done = 0;
+    OpenTreasureAnimation* room = Show({Chest("Rare", 2)}, done);
+    ASSERT_NE(room, nullptr);
+    room->Debug_PlayOpenTreasure();
+    EXPECT_EQ(room->Cards().size(), 4u);
+    EXPECT_TRUE(room->CurrentTreasureId().empty());
+    ASSERT_NE(room->TreasureModel(), nullptr);
+    Frames(3.5f);
+    EXPECT_EQ(Dealt(*room), 4) << "the timeline runs as for a real chest";
+    EXPECT_NE(engine::Object::FindObjectOfType<engine::EventSystem>(), nullptr);
 }
 
 TEST_F(TreasureRoomTest, CardsOpenByTapsOrAllAtOnceAndEachOpensOnce) {
@@ -413,6 +430,55 @@ TEST_F(InventoryTest, TheBadgeCountsTheChestsAndSparklesOncePerTwoTrustedHours) 
     }
     EXPECT_FALSE(sparkled);
     TreasureNotificationUI::ResetForTests();
+}
+
+}  // namespace
+
+// ---- the chest menus' button ----
+
+namespace {
+
+using Quorvale::MiniGames::Treasury::TreasureMenuButton;
+
+TEST_F(InventoryTest, TheChestButtonOpensItsMenuOrOnAFirmPressTheOtherAndClosesEither) {
+    auto* menus = engine::GameObject::Create("Menus")->AddComponent<Quorvale::UI::MenuManager>();
+    for (const char* id : {"Chests", "ChestsShort"}) {
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = id;
+        record->Name = id;
+        record->MenuRect = engine::GameObject::Create(id, menus->transform());
+        record->MenuRect->SetActive(false);
+        menus->Menus.push_back(record);
+    }
+    Frames(0.1f);
+    engine::GameObject* go = engine::GameObject::Create("ChestsButton");
+    go->SetActive(false);
+    go->AddComponent<Quorvale::UI::UIButton>();
+    auto* button = go->AddComponent<TreasureMenuButton>();
+    button->MenuId = "Chests";
+    button->_menuToOpenOnForcePress = "ChestsShort";
+    go->SetActive(true);
+    EXPECT_EQ(button->MenuToOpenOnRegularPress(), "Chests");
+
+    struct Case {
+        TreasureMenuButton::ForcePress press;
+        const char* opens;
+    };
+    for (const Case& c : {Case{TreasureMenuButton::ForcePress::Hard, "ChestsShort"},
+                          Case{TreasureMenuButton::ForcePress::None, "Chests"},
+                          Case{TreasureMenuButton::ForcePress::Light, "ChestsShort"}}) {
+        button->OnForceTouch(c.press);
+        Frames(0.1f);
+        EXPECT_EQ(menus->CurrentMenuName(), c.opens) << static_cast<int>(c.press);
+    }
+
+    // As a close button it closes the firm press's menu when that one is in front.
+    button->Type = TreasureMenuButton::ButtonType::CloseMenu;
+    button->MenuId = "Chests";
+    go->GetComponent<Quorvale::UI::UIButton>()->onClick.Invoke();
+    Frames(0.1f);
+    EXPECT_NE(menus->CurrentMenuName(), "ChestsShort");
+    EXPECT_FALSE(menus->Menus[1]->MenuRect->activeSelf()) << "the short menu is closed";
 }
 
 }  // namespace

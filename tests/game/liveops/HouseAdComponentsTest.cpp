@@ -245,6 +245,7 @@ TEST_F(HouseAdComponentsTest, MoreGamesSlotPushesBackTheHouseInterstitial) {
     EXPECT_NEAR(engine::PlayerPrefs::GetInt("qvinstshowtimeout", 0),
                 Quorvale::HouseAds::NowUnixSeconds() + 1800, 2);
     ASSERT_TRUE(slot->instImage->sprite());
+    EXPECT_TRUE(slot->instImage->enabled()) << "the slot shows once its picture is in place";
     EXPECT_EQ(slot->spotid, "s-com.other");
 }
 
@@ -293,6 +294,7 @@ TEST_F(HouseAdComponentsTest, BrokenRepliesAndFailedPicturesShowNothing) {
         EXPECT_FALSE(ownCanvas && ownCanvas->activeSelf());
         EXPECT_FALSE(banner->instImage->enabled());
         EXPECT_FALSE(slot->instImage->sprite());
+        EXPECT_FALSE(slot->instImage->enabled()) << "an empty slot shows nothing";
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         for (const auto& request : server_->Requests())
             EXPECT_FALSE(Has(request, "impressieok")) << request;

@@ -12,16 +12,20 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Screen.h"
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/control/Player.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/startup/StartFlow.h"
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 
 namespace {
 
@@ -104,6 +108,28 @@ TEST_F(AchievementsRoadTest, AClearedEndlessWaveCountsAndIsSavedAcrossARestart) 
 
     Restart(engine);
     EXPECT_EQ(Progress("EndlessWaves"), 1) << "read back from the save file";
+}
+
+// A ship whose record was marked owned while no achievement listened (a restore, an older save)
+// counts as bought when the achievements are made anew.
+TEST_F(AchievementsRoadTest, AShipOwnedByItsRecordCountsAfterARestart) {
+    PrepareRun();
+    engine::Screen::SetResolution(1280, 720);
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_NE(AchievementManager::UnSafeInstance(), nullptr);
+    const int owned = Progress("BuyShips");
+    ASSERT_GE(owned, 0);
+    PlayerShipData* grimjaw = Database::Instance()->GetShipData("Grimjaw");
+    ASSERT_NE(grimjaw, nullptr);
+    auto record = grimjaw->GetShipStats();
+    ASSERT_TRUE(record);
+    ASSERT_FALSE(record->Unlocked) << "a new profile does not own the Grimjaw";
+    record->Unlocked = true;
+    ShipStats::SaveStats(grimjaw->name(), *record);
+    EXPECT_EQ(Progress("BuyShips"), owned) << "no unlock was announced";
+
+    Restart(engine);
+    EXPECT_EQ(Progress("BuyShips"), owned + 1);
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 
 #include <string>
 
+#include "content/prefabs/Chests/ChestMenus.h"
 #include "engine/core/Log.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/foundation/content/Database.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
@@ -71,6 +76,48 @@ TEST_F(ChestRoadTest, ASlotChestAndItsTimerSurviveARestart) {
             dynamic_cast<Quorvale::MiniGames::Treasury::UpgradeMaterialTreasure*>(c.get()) ? 1 : 0;
     EXPECT_EQ(cards - cardsBefore, materials);
     EXPECT_TRUE(chests->Load().empty()) << "the opened chest left the saved list";
+}
+
+// The harbour's chests button counts the saved chests on its badge and opens the chest
+// inventory, where the chest can be started unlocking; the way back returns to the main menu.
+TEST_F(ChestRoadTest, TheHarbourShowsTheSavedChestsAndStartsOneUnlocking) {
+    engine::Screen::SetResolution(1280, 720);
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
+    engine.Step(2);
+    auto chests = TreasureCatalogue::Global();
+    ASSERT_TRUE(chests);
+    chests->Load().clear();
+    const TreasureInfoSaveData record = chests->GetNewRandom(true, true, 1.0f);
+    ASSERT_EQ(chests->Saved().size(), 1u);
+    ASSERT_FALSE(chests->Saved()[0].Unlocking);
+
+    engine::LogCapture log(false);
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
+    ASSERT_TRUE(road::Finger::Shown("ChestsBadge"));
+    auto* count =
+        road::Finger::Shown("ChestsBadge")->gameObject()->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "1");
+
+    finger.Press("ChestsButton");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return mainroad::CurrentMenu() == content::ChestMenus::kInventoryMenu; }, 30 * 2))
+        << mainroad::CurrentMenu();
+    engine.Step(2);
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("StartUnlock"); }, 30 * 2))
+        << "a locked chest in front offers to start unlocking";
+    finger.Press("StartUnlock");
+    engine.Step(2);
+    ASSERT_EQ(chests->Saved().size(), 1u);
+    EXPECT_EQ(chests->Saved()[0].TreasureChestId, record.TreasureChestId);
+    EXPECT_TRUE(chests->Saved()[0].Unlocking) << "the chest's timer runs";
+    EXPECT_TRUE(road::Finger::Shown("UnlockTimer"));
+
+    finger.Press("CloseInventory");
+    EXPECT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2))
+        << mainroad::CurrentMenu();
 }
 
 }  // namespace

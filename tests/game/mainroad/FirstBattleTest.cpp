@@ -19,6 +19,7 @@
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/MissionMapView.h"
 #include "content/scenes/TreasureHunt.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +63,9 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 
@@ -102,6 +106,130 @@ protected:
         return SavedBytes();
     }
 };
+
+// The battle as the map starts it: the finger taps the roaming ship nearest to the player's
+// ship (or, while none is on the screen, the sea towards it) until an engagement asks whether
+// to fight; "BATTLE" loads the battle of that ship's record, and after the victory the map puts
+// the ship back where the encounter began.
+TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattle) {
+    engine::Screen::SetResolution(1280, 720);
+    PrepareRun();
+    LoadInScenes::Instance()->LoadMissionMap();
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return MissionMap::MissionMap::Instance() &&
+                   engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
+        },
+        30 * 20));
+    engine.Step(30);
+    if (Shown("TutorialClose")) Press("TutorialClose");
+    engine::GameObject* ship = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(ship, nullptr);
+    auto* player = ship->GetComponent<MissionMap::PlayerMapShip>();
+    ASSERT_NE(player, nullptr);
+
+    // A tap at a screen point, where the touch panel takes it.
+    auto tap = [&](engine::Vector2 at) {
+        engine::RectTransform* panel = road::Finger::Shown("MapTouchPanel");
+        if (!panel || !road::Finger::BlockedAt(*panel, at).empty()) return false;
+        engine::Input::SetSource(&script);
+        script.At(script.currentFrame()).TouchBegin(0, at);
+        engine.Step();
+        script.At(script.currentFrame()).TouchEnd(0, at);
+        engine.Step();
+        return true;
+    };
+    auto nearest = [&]() -> MissionMap::MapShip* {
+        MissionMap::MapShip* best = nullptr;
+        float bestDistance = 0.0f;
+        for (const auto& roaming : MissionMap::MissionMap::Instance()->NpcSpawnedShips()) {
+            if (!roaming || !roaming->activeInHierarchy()) continue;
+            const float d =
+                (roaming->transform()->position() - ship->transform()->position()).SqrMagnitude();
+            if (!best || d < bestDistance) {
+                best = roaming->GetComponent<MissionMap::MapShip>();
+                bestDistance = d;
+            }
+        }
+        return best;
+    };
+    bool asked = false;
+    int tapsOnShips = 0;
+    for (int round = 0; round < 120 && !asked; ++round) {
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr) << "the map has its camera";
+        if (MissionMap::MapShip* target = nearest()) {
+            const Vector3 on = camera->WorldToScreenPoint(target->transform()->position());
+            const bool onScreen =
+                on.z > 0.0f && on.x > 40.0f && on.x < 1240.0f && on.y > 40.0f && on.y < 680.0f;
+            if (onScreen) {
+                if (player->lockedTransform.Get() != target->transform() && tap({on.x, on.y}))
+                    ++tapsOnShips;
+            } else if (!player->targetSet()) {
+                // The sea between the ship and the roaming ship, near the screen's edge.
+                const Vector3 from = camera->WorldToScreenPoint(ship->transform()->position());
+                engine::Vector2 towards{on.x - from.x, on.y - from.y};
+                if (on.z < 0.0f) towards = towards * -1.0f;
+                towards = towards * (250.0f / std::max(towards.Magnitude(), 1.0f));
+                tap({from.x + towards.x, from.y + towards.y});
+            }
+        }
+        for (int i = 0; i < 10 && !asked; ++i) {
+            asked = Shown(content::MissionMapView::kCombatPanel);
+            if (!asked) engine.Step();
+        }
+    }
+    ASSERT_TRUE(asked) << "an engagement asks for battle";
+    const std::shared_ptr<MissionMap::EnemyShipData> record = PlayerData::CurrentEnemy;
+    ASSERT_NE(record, nullptr) << "the engaged ship's record is the next battle's enemy";
+    const MapLocationSaveData saved = PlayerData::MapLocationSaveData;
+    EXPECT_EQ(saved.MissionMapState, MissionMapState::MissionMap);
+    EXPECT_LT((saved.Position - ship->transform()->position()).Magnitude(), 5.0f)
+        << "the ship's place is saved where the encounter began";
+    EXPECT_GT(tapsOnShips, 0) << "the finger tapped a roaming ship";
+
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("CombatYes").empty(); }, 30))
+        << road::Finger::Blocked("CombatYes");
+    Press("CombatYes");
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                   !Afloat().empty();
+        },
+        30 * 20));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap));
+    EXPECT_EQ(PlayerData::CurrentEnemy, record);
+    engine.Step(2);
+    const std::size_t adds = record->Adds ? record->Adds->size() : 0;
+    EXPECT_EQ(Afloat().size(), 1 + adds) << "the record's ship and its escorts are at sea";
+
+    // The victory, past the loot, and back to the map.
+    bool won = false;
+    for (int frame = 0; frame < 30 * 90 && !won; ++frame) {
+        for (Enemy* e : Afloat())
+            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, e->transform()->position(),
+                                    nullptr, nullptr);
+        won = Shown("NormalClaim") || Shown("TransferAll");
+        if (!won) engine.Step();
+    }
+    ASSERT_TRUE(won);
+    ASSERT_TRUE(finger.UntilPastTheLoot("NormalClaim", 30 * 15));
+    Press("NormalClaim");
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
+    engine.Step();
+    Press("Map");
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return MissionMap::MissionMap::Instance() &&
+                   engine::GameObject::Find(content::MissionMapScenes::kPlayer) != nullptr;
+        },
+        30 * 20));
+    engine.Step(3);
+    engine::GameObject* back = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT((back->transform()->position() - saved.Position).Magnitude(), 1.0f)
+        << "the map puts the ship back at its saved place";
+}
 
 TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeTheWorldMap) {
     StartBattle();

@@ -38,6 +38,7 @@
 #include "game/ships/damage/Health.h"
 #include "game/startup/StartFlow.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -199,15 +200,7 @@ TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
     const int rum =
         std::min(30, static_cast<int>(std::ceil(account->CalcUpgrade(UpgradeSlotType::Cargo))));
     account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, static_cast<float>(rum))});
-    account->SetCurrentStoryQuestIndex(1);  // past the first story battle: the harbour
-    ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
-    LoadInScenes::Instance()->LoadMenu();
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
-    // The first visit's explanation covers the harbour until it is closed.
-    ASSERT_TRUE(
-        engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); }, 30 * 10));
-    Press("TutorialClose");
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Blocked("WarehouseButton").empty(); }, 30 * 10));
 

@@ -94,10 +94,11 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
         << "no palette colour for " << engine::Palette::Missing().front();
 
     // The harbour's controls: wholly on the screen, none over another, their labels readable.
-    const char* const controls[] = {"WarehouseButton", "ShipyardButton",     "QuestBoardButton",
-                                    "SetSail",         "PlayEndless",        "Multiplayer",
-                                    "SettingsButton",  "SpinTheWheelButton", "GiftTreeButton",
-                                    "CargoHold",       "QuestLogButton",     "ShowTutorial"};
+    const char* const controls[] = {"WarehouseButton", "ShipyardButton", "QuestBoardButton",
+                                    "MarketButton",    "SetSail",        "PlayEndless",
+                                    "Multiplayer",     "SettingsButton", "SpinTheWheelButton",
+                                    "GiftTreeButton",  "CargoHold",      "QuestLogButton",
+                                    "ShowTutorial"};
     std::vector<engine::Rect> placed;
     for (const char* name : controls) {
         engine::RectTransform* rect = road::Finger::Shown(name);

@@ -36,6 +36,7 @@
 #include "game/ships/control/ThrottleType.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/AnalyticsRecorder.h"
@@ -55,15 +56,7 @@ protected:
 
     // A start of a profile past the first story battle: the harbour.
     void StartInTheHub() {
-        Account::Instance()->SetCurrentStoryQuestIndex(1);
-        ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
-        LoadInScenes::Instance()->LoadMenu();
-        ASSERT_TRUE(engine.StepUntil(
-            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
-            30 * 20));
-        // The first visit's explanation covers the harbour until it is closed.
-        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("TutorialPage"); }, 30 * 5));
-        Press("TutorialClose");
+        ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
         ASSERT_FALSE(road::Finger::Shown("TutorialPage"));
     }
 

@@ -18,21 +18,37 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
+#include "game/items/goods/Inventory.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/story/CustomQuestUI.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
+#include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/presentation/MenuTestScene.h"
 
 namespace {
 
@@ -105,6 +121,12 @@ protected:
             30 * 20);
     }
 
+    // The text the map's quest popup shows as its title ("" without a popup).
+    static std::string QuestPopupTitle() {
+        auto* popup = engine::Object::FindObjectOfType<CustomQuestUI>();
+        return popup && popup->Title ? popup->Title->text() : std::string();
+    }
+
     static bool Fail(const std::string& why) {
         ADD_FAILURE() << why;
         return false;
@@ -118,8 +140,14 @@ protected:
 
 TEST_F(MapRoadTest, TheMapFillsWithSailingShipsAndMarksTheRestartOnTheMap) {
     SecurePlayerPrefs::SetInt("LoadHub", 1);
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    Quorvale::Analytics::AnalyticsManager::SetService(analytics);
     ASSERT_TRUE(LoadMap());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("LoadHub", -1), 0);
+    EXPECT_EQ(Quorvale::Analytics::AnalyticsFacilitator::IAPLocation, "MissionMap");
+    EXPECT_NE(std::find(analytics->screens.begin(), analytics->screens.end(), "MissionMap"),
+              analytics->screens.end());
+    Quorvale::Analytics::AnalyticsManager::SetService(nullptr);
     Controller* map = Controller::Instance();
     EXPECT_GE(map->locationsList.size(), 10u) << "the port, the settlement, the spots, the gate";
     EXPECT_NE(engine::GameObject::FindWithTag(content::MissionMapScenes::kPortTag), nullptr);
@@ -164,8 +192,11 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
         ASSERT_NE(location, nullptr);
         Enter(location);
         EXPECT_TRUE(location->isColliding());
-        // Standing in for the quest menu (it comes with the quest screens): the player accepts.
-        location->_UIInfo->OnAcceptMission.Invoke();
+        // The quest popup shows the spot's quest; the player accepts it.
+        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, 30))
+            << road::Finger::Blocked("Battle");
+        EXPECT_EQ(QuestPopupTitle(), location->_UIInfo->Title());
+        ASSERT_TRUE(finger.Tap("Battle"));
         const std::string scene = quest.scene;
         ASSERT_TRUE(engine.StepUntil(
             [&] {
@@ -182,13 +213,133 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
     }
 }
 
-TEST_F(MapRoadTest, ThePortAsksAndSailsHome) {
+TEST_F(MapRoadTest, TheQuestPopupEscapesWithoutABattleAndTheGateSailsToTheOtherMap) {
+    ASSERT_TRUE(LoadMap());
+    auto* spot = engine::GameObject::Find("MissionRescue")->GetComponent<MapLocationCustomScenes>();
+    Enter(spot);
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Escape").empty(); }, 30))
+        << road::Finger::Blocked("Escape");
+    EXPECT_EQ(QuestPopupTitle(), "A MERCHANT IN NEED");
+    ASSERT_TRUE(finger.Tap("Escape"));
+    engine.Step(30);
+    EXPECT_FALSE(road::Finger::Shown("Battle")) << "the popup closed";
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kEssentials));
+
+    // The gate asks as well; accepting sails to the winter map, at the gate's spawn point.
+    auto* gate = engine::GameObject::Find("Gate")->GetComponent<MapLocationMissionMapSwitch>();
+    const Vector3 spawn = gate->ShipSpawnPoint->position();
+    Enter(gate);
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, 30))
+        << road::Finger::Blocked("Battle");
+    EXPECT_EQ(QuestPopupTitle(), "FAR WATERS");
+    ASSERT_TRUE(finger.Tap("Battle"));
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return Controller::Instance() &&
+                   engine::SceneManager::IsLoaded(content::MissionMapScenes::kWinterMap);
+        },
+        30 * 20));
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT((player->transform()->position() - spawn).Magnitude(), 1.0f);
+}
+
+TEST_F(MapRoadTest, TheMapPutsBackTheTreasuresAndFollowsTheStoryQuest) {
+    Account* account = Account::Instance();
+    // Treasure_5 has no spot on this map.
+    account->ActiveTreasureMaps.SetProperty({::TreasureID::Treasure_5, ::TreasureID::Treasure_2});
+    ASSERT_TRUE(LoadMap());
+    const auto treasures = engine::Object::FindObjectsOfType<MapTreasure>();
+    ASSERT_EQ(treasures.size(), 1u);
+    EXPECT_EQ(treasures[0]->TreasureID, ::TreasureID::Treasure_2);
+    const Vector3 spot = content::MissionMapScenes::kTreasureSpots[1].at;
+    EXPECT_LT((treasures[0]->transform()->position() - spot).Magnitude(), 1.0f);
+
+    // The story quest's place stands at the active story quest's spot, hidden for a
+    // reach-level quest.
+    engine::GameObject* place = nullptr;
+    for (MapLocation* location : engine::Object::FindObjectsOfType<MapLocation>(true))
+        if (location->LocationType == ::LocationType::StoryQuest) place = location->gameObject();
+    ASSERT_NE(place, nullptr);
+    const std::shared_ptr<Quest> before = QuestManager::StoryQuest;
+    struct Case {
+        ::QuestType type;
+        ::StoryQuestID id;
+        bool shown;
+    };
+    for (const Case& c : {Case{::QuestType::Kill, ::StoryQuestID::StoryQuest2, true},
+                          Case{::QuestType::ReachLevel, ::StoryQuestID::StoryQuest2, false},
+                          Case{::QuestType::Kill, ::StoryQuestID::StoryQuest1, true}}) {
+        auto data = std::make_shared<StoryQuestData>();
+        data->QuestType = c.type;
+        data->StoryQuestID = c.id;
+        QuestManager::StoryQuest = std::make_shared<Quest>(data);
+        HubEvents::StoryQuestUpdated();
+        EXPECT_EQ(place->activeSelf(), c.shown) << static_cast<int>(c.id);
+        if (!c.shown) continue;
+        const auto& spots = content::MissionMapScenes::kStorySpots;
+        const Vector3 at = spots[static_cast<std::size_t>(c.id) % spots.size()];
+        EXPECT_LT((place->transform()->position() - at).Magnitude(), 1.0f);
+    }
+    QuestManager::StoryQuest = before;
+}
+
+TEST_F(MapRoadTest, LosingFocusOnTheMapOpensTheSettingsAndPausesIt) {
+    ASSERT_TRUE(LoadMap());
+    engine.Step(2);
+    EventManager::ApplicationLostFocus();
+    engine.Step();
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr) << "the map has its menus";
+    ASSERT_NE(menus->CurrentMenu(), nullptr);
+    EXPECT_EQ(menus->CurrentMenu()->Id, "Global/Settings");
+    EXPECT_TRUE(menus->CurrentMenu()->MenuRect->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(MapRoadTest, TheSettlementHandsItsBuildingDataToItsEvent) {
+    ASSERT_TRUE(LoadMap());
+    std::shared_ptr<Quorvale::Hub::ShopData> entered;
+    ::LocationID where = ::LocationID::None;
+    int token = 0;
+    MissionMapEvents::OnEnterSettlement.Add(
+        &token, [&](::LocationID id, std::shared_ptr<Quorvale::Hub::ShopData> data) {
+            where = id;
+            entered = std::move(data);
+        });
+    Enter(engine::GameObject::Find("Havanna")->GetComponent<MapLocation>());
+    MissionMapEvents::OnEnterSettlement.RemoveAll(&token);
+    EXPECT_EQ(where, ::LocationID::Settlement_Havanna);
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(entered->BuildingType, ::BuildingType::Settlement);
+    const auto settlement = entered->GetAddon<Quorvale::Hub::SettlementAddon>();
+    ASSERT_NE(settlement, nullptr);
+    EXPECT_EQ(settlement->Location, ::LocationID::Settlement_Havanna);
+}
+
+TEST_F(MapRoadTest, ThePortMovesTheCargoAshoreAndSailsHome) {
+    Account* account = Account::Instance();
+    const float rum = 3.0f;
+    account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, rum)});
+    account->HubInventory.SetProperty({});
     ASSERT_TRUE(LoadMap());
     engine::GameObject* port = engine::GameObject::FindWithTag(content::MissionMapScenes::kPortTag);
     ASSERT_NE(port, nullptr);
     Enter(port->GetComponent<MapLocation>());
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("PortYes").empty(); }, 30 * 2))
         << road::Finger::Blocked("PortYes");
+    auto amount = [](const InventoryItemList& goods) {
+        float sum = 0.0f;
+        for (const auto& stack : goods)
+            if (stack && stack->Type == ItemType::Rum) sum += stack->Amount;
+        return sum;
+    };
+    ASSERT_TRUE(finger.Tap("PortTransferAll"));
+    engine.Step();
+    EXPECT_EQ(amount(account->HubInventory.HardSetProperty()), rum);
+    EXPECT_EQ(amount(account->ShipInventory.HardSetProperty()), 0.0f);
     ASSERT_TRUE(finger.Tap("PortYes"));
     EXPECT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "NetBoat.h"
 #include "RoadRun.h"
 #include "TwoGames.h"
 #include "engine/core/Object.h"
@@ -43,23 +44,8 @@ using Tindrel::Networking::NetworkEvents;
 using Tindrel::Networking::NetworkGameHandler;
 using Tindrel::Networking::NetworkReader;
 
-// The boat's remote call: the hails it heard.
-class Hailer : public engine::Behaviour {
-public:
-    void Hail(const NetworkArguments& args) {
-        hails.push_back(args.size() == 1 ? std::get<std::int32_t>(args[0]) : -1);
-    }
-    std::vector<int> hails;
-};
-
-const engine::RegisterTemplate kRoadBoat("Test/RoadNetBoat", [](engine::GameObject& root) {
-    root.AddComponent<Tindrel::Networking::SyncTransform>();
-    root.AddComponent<Hailer>();
-});
-
-nlohmann::json Where(engine::Transform* t) {
-    return {t->position().x, t->position().y, t->position().z};
-}
+using road::Hailer;
+using road::Where;
 
 // Steps the game with real pauses (the network runs on the wall clock) until `done`; false
 // after `seconds`.

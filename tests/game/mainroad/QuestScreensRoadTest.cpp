@@ -8,6 +8,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
+#include "content/scenes/MissionMapScenes.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -33,6 +34,8 @@
 #include "game/ships/damage/Health.h"
 #include "game/startup/StartFlow.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/locations/MapIcon.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -186,9 +189,25 @@ TEST_F(QuestScreensRoadTest, AContractFromTheBoardIsFoughtForFollowedAndClaimed)
     }
     EXPECT_EQ(static_cast<int>(record.CurrentAmount()), amount);
 
-    // Home: the world map's port comes with the map scene, so the harbour loads as the map's
-    // port will load it. There the log's contract row shows the progress.
-    LoadInScenes::Instance()->LoadMenu();
+    // Back on the map, its quest log counts the contract too; then home through the map's port.
+    // There the log's contract row shows the progress.
+    ASSERT_TRUE(finger.Tap("Map"));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap); }, 30 * 20));
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("QuestLogButton").empty(); },
+                                 30 * 5));  // the loading screen fades
+    Press("QuestLogButton");
+    auto* mapLog = engine::Object::FindObjectOfType<Quorvale::UI::QuestLogUI>();
+    ASSERT_TRUE(mapLog && mapLog->GetToggle());
+    EXPECT_EQ(mapLog->categoryGroups[2].CategoryUI->TotalQuestCount->text(), "1");
+    Press("QuestLogClose");
+    engine::GameObject* port = engine::GameObject::FindWithTag(content::MissionMapScenes::kPortTag);
+    engine::GameObject* ship = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_TRUE(port && ship);
+    ship->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(port->GetComponent<MapIcon>());
+    ship->transform()->SetPosition(port->transform()->position());
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("PortYes").empty(); }, 30 * 2));
+    Press("PortYes");
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 5));

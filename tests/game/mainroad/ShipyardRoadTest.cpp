@@ -33,6 +33,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -49,18 +50,7 @@ protected:
     }
     ~ShipyardRoadTest() override { mainroad::TearDownRun(); }
 
-    void StartInTheHub() {
-        Account::Instance()->SetCurrentStoryQuestIndex(1);
-        ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
-        LoadInScenes::Instance()->LoadMenu();
-        ASSERT_TRUE(engine.StepUntil(
-            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
-            30 * 20));
-        ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
-        // The first visit's explanation covers the harbour until it is closed.
-        if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3))
-            Press("TutorialClose");
-    }
+    void StartInTheHub() { ASSERT_TRUE(mainroad::EnterHarbour(engine, finger)); }
 
     void Press(const char* name) {
         ASSERT_TRUE(

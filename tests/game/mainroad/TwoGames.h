@@ -1,7 +1,7 @@
 #pragma once
 
-// Two game processes on one match server: each is forked, plays its side and writes its view
-// (a JSON object; "stopped" names the step it stopped at); the test reads both views back.
+// Game processes on one match server: each is forked, plays its side and writes its view (a
+// JSON object; "stopped" names the step it stopped at); the test reads the views back.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,10 +54,18 @@ struct TwoGames {
     bool ok = true;
 };
 
-inline TwoGames RunTwoGames(
-    const std::filesystem::path& dir, const std::vector<std::string>& serverArgs,
+// The same for `count` game processes, all started at once (a side that should come later waits
+// inside `play`).
+struct Games {
+    std::vector<nlohmann::json> views;
+    bool ok = true;
+};
+
+inline Games RunGames(
+    const std::filesystem::path& dir, const std::vector<std::string>& serverArgs, int count,
     const std::function<nlohmann::json(const std::filesystem::path&, std::uint16_t, int)>& play) {
-    TwoGames games;
+    Games games;
+    games.views.resize(static_cast<std::size_t>(count));
     const auto portFile = dir / "port";
     std::vector<std::string> args{"--port", "0", "--port-file", portFile.string()};
     args.insert(args.end(), serverArgs.begin(), serverArgs.end());
@@ -70,7 +78,7 @@ inline TwoGames RunTwoGames(
     }
     const auto port = static_cast<std::uint16_t>(std::stoi(text));
     std::vector<pid_t> children;
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < count; ++side) {
         const pid_t child = fork();
         if (child == 0) {
             // The parent's threads do not live on in the child, the dispatcher's timer among
@@ -88,11 +96,12 @@ inline TwoGames RunTwoGames(
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status)) << "a game process crashed";
     }
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < count; ++side) {
         std::ifstream in(dir / ("view" + std::to_string(side) + ".json"));
-        games.views[side] = nlohmann::json::parse(in, nullptr, false);
-        if (!games.views[side].is_object() || games.views[side].contains("stopped")) {
-            ADD_FAILURE() << "side " << side << ": " << games.views[side].dump();
+        auto& view = games.views[static_cast<std::size_t>(side)];
+        view = nlohmann::json::parse(in, nullptr, false);
+        if (!view.is_object() || view.contains("stopped")) {
+            ADD_FAILURE() << "side " << side << ": " << view.dump();
             games.ok = false;
         }
     }
@@ -101,6 +110,13 @@ inline TwoGames RunTwoGames(
         games.ok = false;
     }
     return games;
+}
+
+inline TwoGames RunTwoGames(
+    const std::filesystem::path& dir, const std::vector<std::string>& serverArgs,
+    const std::function<nlohmann::json(const std::filesystem::path&, std::uint16_t, int)>& play) {
+    const Games games = RunGames(dir, serverArgs, 2, play);
+    return {{games.views[0], games.views[1]}, games.ok};
 }
 
 }  // namespace road

@@ -24,6 +24,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -66,14 +67,7 @@ protected:
 };
 
 TEST_F(WheelRoadTest, ADailySpinPaysItsPrizeAndTheCounterOutlivesARestart) {
-    Account::Instance()->SetCurrentStoryQuestIndex(1);
-    ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
-    LoadInScenes::Instance()->LoadMenu();
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
-    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("TutorialPage"); }, 30 * 5));
-    Press("TutorialClose");
-    ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
 
     // A new profile: 2 spins, and the day's free spin on the first check.
     ASSERT_TRUE(road::Finger::Shown("SpinBadge"));

@@ -19,6 +19,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEntity.h"
@@ -53,6 +56,25 @@ const engine::RegisterTemplate kSyncBoat("Test/NetSyncBoat", [](engine::GameObje
     auto* sync = root.AddComponent<SyncTransform>();
     sync->syncType = SyncType::LocalPosition;
 });
+
+const engine::RegisterTemplate kBodyBoat("Test/NetBodyBoat", [](engine::GameObject& root) {
+    root.AddComponent<engine::SphereCollider>();
+    root.AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* sync = root.AddComponent<SyncTransform>();
+    sync->syncType = SyncType::Rigidbody3D;
+});
+
+// A rigid body's update: position, angles, velocity, angular velocity.
+Bytes BodyMoved(const std::string& id, engine::Vector3 to, engine::Vector3 velocity) {
+    NetworkWriter w(64);
+    w.Write(MessageConstants::SYNCTRANSFORM);
+    w.Write(id);
+    w.Write(to);
+    w.Write(engine::Vector3(0, 90, 0));
+    w.Write(velocity);
+    w.Write(engine::Vector3(0, 0, 0));
+    return w.ToArray();
+}
 
 Bytes Moved(const std::string& id, engine::Vector3 to) {
     NetworkWriter w(32);
@@ -102,7 +124,8 @@ protected:
         auto* reg = engine::GameObject::Create("NetworkEntities");
         registry_ = reg->AddComponent<NetworkEntities>();
         registry_->networkPrefabs = {engine::Templates::Find("Test/NetBoat"),
-                                     engine::Templates::Find("Test/NetSyncBoat")};
+                                     engine::Templates::Find("Test/NetSyncBoat"),
+                                     engine::Templates::Find("Test/NetBodyBoat")};
         engine_.Step();
     }
     void TearDown() override { engine::PlayerPrefs::ResetCache(); }
@@ -218,6 +241,33 @@ TEST_F(NetworkEntitiesTest, ReceivedSpawnsMakeCopiesOnlyOfTheirSendersOwnIds) {
     EXPECT_NEAR(copy->transform()->position().z, 2.0f, 1e-5f);
 }
 
+TEST_F(NetworkEntitiesTest, ASceneObjectTakesItsPredefinedIdOneFrameLaterAndAnswersCalls) {
+    JoinMatch();
+    auto place = [](const std::string& id) {
+        auto* placed = engine::GameObject::Create("Beacon");
+        placed->AddComponent<Lantern>();
+        auto* entity = placed->AddComponent<NetworkEntity>();
+        entity->predefinedId = id;
+        return entity;
+    };
+    NetworkEntity* beacon = place("500");
+    engine_.Step();
+    EXPECT_FALSE(registry_->CurrentlySpawnedObejcts().contains("500"));
+    engine_.Step();
+    ASSERT_TRUE(registry_->CurrentlySpawnedObejcts().contains("500"));
+    EXPECT_EQ(registry_->CurrentlySpawnedObejcts().at("500"), beacon);
+    Receive("2", Rpc("500", "Light"));
+    EXPECT_EQ(beacon->GetComponent<Lantern>()->lit, std::vector<int>{7});
+
+    // A second object with that id stays out of the registry.
+    engine::LogCapture log;
+    NetworkEntity* twin = place("500");
+    engine_.Step(2);
+    EXPECT_EQ(registry_->CurrentlySpawnedObejcts().at("500"), beacon);
+    EXPECT_NE(twin->ID, "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Object with id: 500 already registered"));
+}
+
 TEST_F(NetworkEntitiesTest, OnlyTheOwnerDestroysACopyAndOnlyRegisteredCallsAreDelivered) {
     JoinMatch();
     Receive("2", Spawn(0, "21"));
@@ -329,6 +379,45 @@ TEST_F(NetworkEntitiesTest, ACopyFollowsItsOwnersMovesOnly) {
     copy->interpolateMovement = false;
     Receive("2", Moved("21", {9, 0, 0}));
     EXPECT_FLOAT_EQ(copy->transform()->localPosition().x, 9.0f) << "jumps at once";
+}
+
+TEST_F(NetworkEntitiesTest, ARigidBodyIsSentOverThePhysicsStepAndItsCopyBlendsTowardsIt) {
+    engine::RegisterPhysicsModule();
+    JoinMatch();
+    engine_.SetFrameTime(1.0f / 60.0f);
+    // The owner's body sails: its updates carry position, angles and both velocities.
+    auto* boat = NetworkEntities::NetworkInstantiate(registry_->networkPrefabs[2], {}, {});
+    ASSERT_NE(boat, nullptr);
+    engine_.Step(2);
+    backend_->session.sent.clear();
+    boat->GetComponent<engine::Rigidbody>()->SetVelocity({2, 0, 0});
+    engine_.StepSeconds(0.5f);
+    ASSERT_FALSE(backend_->session.sent.empty());
+    for (const auto& sent : backend_->session.sent) {
+        EXPECT_EQ(sent.bytes.size(), 1u + 4 + 1 + 2 + 4 * 12);
+        EXPECT_EQ(sent.intent, platform::gamesparks::DeliveryIntent::UnreliableSequenced);
+    }
+    NetworkReader last(backend_->session.sent.back().bytes, 0);
+    last.ReadByte();
+    last.ReadString();
+    last.ReadVector3();
+    last.ReadVector3();
+    EXPECT_NEAR(last.ReadVector3().x, 2.0f, 1e-3f);
+
+    // A copy takes its owner's velocity and comes to its place; a NaN velocity is dropped.
+    Receive("2", Spawn(2, "21"));
+    auto* copy = dynamic_cast<SyncTransform*>(registry_->CurrentlySpawnedObejcts().at("21"));
+    ASSERT_NE(copy, nullptr);
+    engine_.Step();
+    Receive("2", BodyMoved("21", {6, 0, 0}, {0, 0, 1}));
+    engine_.StepSeconds(0.5f);
+    auto* body = copy->GetComponent<engine::Rigidbody>();
+    EXPECT_NEAR(body->velocity().z, 1.0f, 1e-3f);
+    EXPECT_NEAR(copy->transform()->position().x, 6.0f, 0.05f);
+    EXPECT_NEAR(copy->transform()->eulerAngles().y, 90.0f, 0.5f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Receive("2", BodyMoved("21", {6, 0, 0}, {nan, 0, 0}));
+    EXPECT_TRUE(std::isfinite(copy->targetSyncVelocity.x));
 }
 
 TEST_F(NetworkEntitiesTest, ASyncFloatIsSetByItsOwnerAndHeardByTheOthers) {

@@ -272,7 +272,7 @@ TEST_F(TutorialScreensTest, TheCustomPopupShowsItsInfoAndRunsItsAccept) {
 
     int accepted = 0;
     auto info = std::make_shared<CustomQuestUIInfo>("Tutorial/Next", "Tutorial/Close");
-    info->OnAcceptMission = [&] { ++accepted; };
+    info->OnAcceptMission.Add(&accepted, [&] { ++accepted; });
     popup->SetQuestUIData(info);
     EXPECT_EQ(popup->Title->text(), engine::LocalizationManager::GetTranslation("Tutorial/Close"));
     EXPECT_EQ(popup->Description->text(),

@@ -1,6 +1,7 @@
 // The world-map controller on the test sea: route rules, the pool filling the map and staying
 // full, the pursuit budget, a convoy's room and attackers, and the map locations' entries,
-// placement, icon registration and gate.
+// placement, icon registration and gate; the dialogue spot plays its chapter and, at its end,
+// finishes its quest and goes; a settlement kill quest's spots carry the catalogue's quest icon.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,13 +23,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/Database.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
+#include "game/quests/TutorialChapter.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapLocation.h"
+#include "game/worldmap/locations/MapLocationCustomMenu.h"
+#include "game/worldmap/locations/MapLocationDialogue.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -43,6 +53,20 @@ using Quorvale::Quests::NationsManager;
 using Controller = MissionMap::MissionMap;
 
 constexpr float kFrame = 1.0f / 30.0f;
+
+constexpr const char* kChapter = "Test/MapDialogueChapter";
+
+// A chapter of one page.
+const engine::RegisterTemplate kChapterTemplate(kChapter, [](engine::GameObject& root) {
+    root.AddComponent<TutorialChapter>()->chapters.resize(1);
+});
+
+// A settlement quest that counts its updates.
+class CountingQuest : public SettlementQuestMissionData {
+public:
+    int updates = 0;
+    void UpdateQuest(::LocationID) override { ++updates; }
+};
 
 class MissionMapTest : public ::testing::Test {
 protected:
@@ -97,6 +121,12 @@ protected:
                           [](const auto& ship) { return ship && ship->activeInHierarchy(); }));
     }
     void Seconds(float s) { engine.Step(static_cast<int>(s / kFrame + 0.5f)); }
+    static bool Registered(const engine::Transform* at) {
+        const auto& icons = MapIconManager::Instance()->Icons();
+        return std::any_of(icons.begin(), icons.end(), [at](const MapIconManager::Entry& e) {
+            return e.Transform.Get() == at;
+        });
+    }
 
     engine::EngineTestHarness engine{kFrame};
     engine::GameObject* player = nullptr;
@@ -381,6 +411,102 @@ TEST_F(MissionMapTest, TheGateStoresItsSpawnPointForTheOtherMap) {
     EXPECT_EQ(PlayerData::MapLocationSaveData.Position, Vector3(40, 0, 60));
     EXPECT_EQ(PlayerData::MapLocationSaveData.MissionMapState,
               ::MissionMapState::MissionMap_Christmas);
+}
+
+TEST_F(MissionMapTest, TheDialogueSpotPlaysItsChapterThenFinishesItsQuestAndGoes) {
+    engine::GameObject* go = engine::GameObject::Create("Dialogue");
+    go->transform()->SetPosition({0, 0, 200});
+    auto* spot = go->AddComponent<MapLocationDialogue>();
+    spot->TutorialChapterTemplate = engine::Templates::Find(kChapter);
+    auto handed = std::make_shared<SettlementQuestMissionData>();
+    spot->SetQuestMissionData(handed);
+    auto current = std::make_shared<CountingQuest>();
+    QuestManager::CurrentSettlementQuest = current;
+    engine.Step(2);
+    ASSERT_TRUE(Registered(go->transform()));
+
+    player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(spot);
+    player->transform()->SetPosition(go->transform()->position());
+    engine.Step(3);
+    TutorialChapter* chapter = spot->_tutorialChapter.Get();
+    ASSERT_NE(chapter, nullptr) << "the chapter plays";
+    EXPECT_TRUE(chapter->gameObject()->activeSelf());
+    EXPECT_FALSE(handed->QuestIsComplete);
+    const engine::Ref<engine::GameObject> chapterObject(chapter->gameObject());
+    const engine::Ref<engine::GameObject> spotObject(go);
+    const engine::Ref<engine::Transform> where(go->transform());
+
+    chapter->NextPage();  // past its only page
+    EXPECT_TRUE(handed->QuestIsComplete);
+    EXPECT_EQ(current->updates, 1);
+    EXPECT_FALSE(Registered(where.Get()));
+    engine.Step();
+    EXPECT_FALSE(chapterObject) << "the chapter is gone";
+    EXPECT_FALSE(spotObject) << "and the spot";
+    QuestManager::CurrentSettlementQuest = nullptr;
+}
+
+TEST_F(MissionMapTest, AKillQuestsSpotCarriesTheCataloguesQuestIconWhenItHasOne) {
+    Database* db = Database::Instance();
+    ASSERT_NE(db, nullptr);
+    const auto saved = db->QuestIcons;
+    auto icon = std::make_shared<SpriteAsset>();
+    icon->SetName("custom");
+    auto entry = std::make_shared<Database::QuestIcon>();
+    entry->QuestType = QuestType::Custom;
+    entry->Icon = icon;
+    for (const bool withIcons : {false, true}) {
+        SCOPED_TRACE(withIcons ? "with quest icons" : "without");
+        db->QuestIcons.clear();
+        if (withIcons) db->QuestIcons.push_back(entry);
+        engine::GameObject* go = engine::GameObject::Create("KillSpot");
+        auto* spot = go->AddComponent<SettlementMissionMapLocation>();
+        spot->Initialise(1);
+        ASSERT_NE(spot->newLoc, nullptr);
+        EXPECT_EQ(spot->newLoc->SpriteIcon, withIcons ? icon : nullptr);
+        EXPECT_EQ(spot->newLoc->LocationID, ::LocationID::Story_Quest);
+        EXPECT_EQ(spot->GroupIndex, 1);
+    }
+    db->QuestIcons = saved;
+}
+
+TEST_F(MissionMapTest, ACustomMenuPlaceOpensItsMenuAsItSays) {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->SetActive(false);
+    canvas->AddComponent<engine::Canvas>();
+    auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+    for (const char* id : {"First", "Custom"}) {
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = id;
+        record->MenuRect = engine::GameObject::Create(id, canvas->transform());
+        menus->Menus.push_back(record);
+    }
+    canvas->SetActive(true);
+    engine.Step();
+    auto* place = engine::GameObject::Create("MenuPlace")->AddComponent<MapLocationCustomMenu>();
+    place->transform()->SetPosition({0, 0, 200});
+    place->MenuName = "Custom";
+    struct Case {
+        bool closeParent, saveInHistory;
+        bool firstShown;
+        int history;
+    };
+    for (const Case& c : {Case{true, true, false, 2}, Case{false, false, true, 1}}) {
+        SCOPED_TRACE(c.closeParent);
+        menus->CloseAllMenus(true);
+        menus->OpenMenu("First", false, true);
+        place->CloseParent = c.closeParent;
+        place->SaveInHistory = c.saveInHistory;
+        place->ResetMapIcon();
+        player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(place);
+        player->transform()->SetPosition({0, 0, 200});
+        engine.Step(3);
+        EXPECT_TRUE(engine::GameObject::Find("Custom")) << "the place's menu is open";
+        EXPECT_EQ(engine::GameObject::Find("First") != nullptr, c.firstShown);
+        EXPECT_EQ(menus->HistoryCount(), c.history);
+        player->transform()->SetPosition({0, 0, -200});
+        engine.Step(3);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/items/equipment/InspectorSlot.h"
+#include "game/items/equipment/screens/InspectorSlot.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/items/equipment/EquipmentData.h"
-#include "game/items/equipment/ItemSlot.h"
 #include "game/items/equipment/Stat.h"
+#include "game/items/equipment/screens/ItemSlot.h"
 
 namespace engine {
 class RectTransform;

@@ -1,0 +1,247 @@
+#include "content/prefabs/UI/Equipment.h"
+
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/i18n/Localize.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
+#include "game/items/equipment/screens/DragPart.h"
+#include "game/items/equipment/screens/ItemCategory.h"
+#include "game/items/equipment/screens/ItemInspector.h"
+#include "game/items/equipment/screens/ItemManager.h"
+#include "game/items/equipment/screens/ItemSlot.h"
+#include "game/items/equipment/screens/PartScroll.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using Quorvale::Equipment::ItemSlot;
+
+engine::Image* Decor(const char* name, engine::Transform* parent, engine::Vector2 at,
+                     engine::Vector2 size, engine::Color colour) {
+    engine::Image* image = ui::Panel(name, parent, at, size, colour);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+using ui::Label;
+
+void TriggerBox(GameObject& object, engine::Vector2 size) {
+    auto* box = object.AddComponent<engine::BoxCollider2D>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+}
+
+// A slot's parts on `root`, an ItemSlot the size of `size`.
+void SlotParts(GameObject& root, ItemSlot& slot, float size) {
+    auto* rect = root.GetComponent<engine::RectTransform>();
+    slot.rect = rect;
+    const engine::Vector2 full{size, size};
+    slot.Glow = Decor("Glow", root.transform(), {0, 0}, full, {1, 1, 1, 0.7f});
+    slot.Glow->gameObject()->SetActive(false);
+    slot.EmptyIcon =
+        Decor("EmptyIcon", root.transform(), {0, 0}, full * 0.4f, {0.3f, 0.35f, 0.45f, 1})
+            ->gameObject();
+    slot.Icon = Decor("Icon", root.transform(), {0, 0}, full * 0.8f, {0.85f, 0.8f, 0.65f, 1});
+    GameObject* badge = Decor("LevelContainer", root.transform(), {size * 0.3f, -size * 0.3f},
+                              full * 0.35f, {0.1f, 0.1f, 0.1f, 0.9f})
+                            ->gameObject();
+    slot.LevelContainer = badge;
+    slot.Level = Label("Level", badge->transform(), {0, 0}, full * 0.35f, 24);
+    badge->SetActive(false);
+    GameObject* mark =
+        Decor("Selection", root.transform(), {0, 0}, full * 1.1f, {1, 0.85f, 0.2f, 0.5f})
+            ->gameObject();
+    slot.Selection = mark;
+    slot.Incompatible = Decor("Incompatible", root.transform(), {0, 0}, full, {0, 0, 0, 0});
+    TriggerBox(root, full);
+}
+
+void Slot(GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({Equipment::kSlotSize, Equipment::kSlotSize});
+    root.AddComponent<engine::Image>()->SetColor({0.18f, 0.22f, 0.3f, 1});
+    auto* slot = root.AddComponent<ItemSlot>();
+    slot->_toggle = true;
+    SlotParts(root, *slot, Equipment::kSlotSize);
+}
+
+void ListElement(GameObject& root) {
+    const float size = Equipment::kElementStep - 10.0f;
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({size, size});
+    root.AddComponent<engine::Image>()->SetColor({0.2f, 0.25f, 0.33f, 1});
+    auto* layout = root.AddComponent<engine::LayoutElement>();
+    layout->SetMinWidth(Equipment::kElementStep);
+    layout->SetPreferredWidth(Equipment::kElementStep);
+    auto* element = root.AddComponent<Quorvale::Equipment::PartScrollItem>();
+    element->rect = rect;
+    element->RarityBorder =
+        Decor("RarityBorder", root.transform(), {0, 0}, {size, size}, {1, 1, 1, 0.7f});
+    element->Icon = Decor("Icon", root.transform(), {0, 0}, {size * 0.8f, size * 0.8f},
+                          {0.85f, 0.8f, 0.65f, 1});
+    GameObject* badge = Decor("LevelContainer", root.transform(), {size * 0.3f, -size * 0.3f},
+                              {40, 40}, {0.1f, 0.1f, 0.1f, 0.9f})
+                            ->gameObject();
+    element->LevelContainer = badge;
+    element->Level = Label("Level", badge->transform(), {0, 0}, {40, 40}, 24);
+}
+
+const engine::RegisterTemplate kSlotTemplate(Equipment::kSlot, Slot);
+const engine::RegisterTemplate kElementTemplate(Equipment::kPartScrollItem, ListElement);
+
+Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
+                               engine::Vector2 size, const char* text, engine::Color colour) {
+    return ui::LabelledButton(name, parent, at, size, text, colour, 30);
+}
+
+ItemSlot* InspectorSlot(const char* name, engine::Transform* parent, engine::Vector2 at) {
+    GameObject* go = ui::Box(name, parent, at, {Equipment::kSlotSize, Equipment::kSlotSize});
+    go->AddComponent<engine::Image>()->SetColor({0.18f, 0.22f, 0.3f, 1});
+    auto* slot = go->AddComponent<ItemSlot>();
+    SlotParts(*go, *slot, Equipment::kSlotSize);
+    return slot;
+}
+
+}  // namespace
+
+void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::Transform* parent) {
+    // The grids: cannons and sails three by two, the hull alone.
+    const engine::Vector2 gridAt[3] = {{-620, 250}, {-620, -30}, {-260, 110}};
+    const int columns[3] = {3, 3, 1};
+    const char* titles[3] = {"CANNONS", "SAILS", "HULL"};
+    const EquipmentType types[3] = {EquipmentType::Cannon, EquipmentType::Sail,
+                                    EquipmentType::Hull};
+    const engine::Template slotTemplate = engine::Templates::Find(kSlot);
+    manager.Categories.clear();
+    for (int i = 0; i < 3; ++i) {
+        const float width = static_cast<float>(columns[i]) * (kSlotSize + 10.0f);
+        GameObject* grid = ui::Box(kGrids[i], parent, gridAt[i], {width, 2 * (kSlotSize + 10)});
+        auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
+        cells->SetCellSize({kSlotSize, kSlotSize});
+        cells->SetSpacing({10, 10});
+        cells->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+        cells->SetConstraintCount(columns[i]);
+        Label("Title", parent, gridAt[i] + engine::Vector2{0, kSlotSize + 40}, {300, 40}, 30,
+              titles[i]);
+        auto* slots = grid->AddComponent<Quorvale::Equipment::ItemCategory>();
+        slots->Prefab = slotTemplate;
+        slots->Container = grid->transform();
+        Quorvale::Equipment::ItemManager::Category category;
+        category.Type = types[i];
+        category.Slots = slots;
+        manager.Categories.push_back(category);
+    }
+
+    // The inventory list along the bottom, scrolled by drags forwarded from its elements.
+    GameObject* view = ui::Box("PartScroll", parent, {-200, -400}, {1300, 150});
+    view->AddComponent<engine::Image>()->SetColor({0.08f, 0.12f, 0.18f, 1});
+    auto* scroll = ui::ForwardedRow(*view, {1300, 150});
+    scroll->content()->GetComponent<engine::HorizontalLayoutGroup>()->SetChildAlignment(
+        engine::TextAnchor::MiddleLeft);
+    auto* list = view->AddComponent<Quorvale::Equipment::PartScroll>();
+    list->ElementSize = kElementStep;
+    list->Prefab = engine::Templates::Find(kPartScrollItem);
+    list->_customScrollRect = scroll;
+    manager.ItemScroll = list;
+
+    // The tabs above the list.
+    GameObject* tabs = ui::Box("CategoryTabs", parent, {-200, -285}, {600, 70});
+    auto* menu = tabs->AddComponent<Quorvale::UI::UISwitchMenu>();
+    for (int i = 0; i < 3; ++i) {
+        menu->UIButtons.emplace_back(Button(kTabs[i], tabs->transform(),
+                                            {-200.0f + 200.0f * static_cast<float>(i), 0},
+                                            {190, 64}, titles[i], {0.25f, 0.3f, 0.4f, 1}));
+    }
+    // Each tab's page: the caption of the list it shows.
+    const char* captions[3] = {"Spare cannons", "Spare sails", "Spare hulls"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Text* caption = Label(kPages[i], parent, {450, -400}, {300, 60}, 30, captions[i]);
+        menu->Menus.emplace_back(caption->GetComponent<engine::RectTransform>());
+    }
+    manager.CategorySwitchMenu = menu;
+
+    // The inspector on the right.
+    GameObject* panel = ui::Box("Inspector", parent, {650, 60}, {520, 640});
+    panel->AddComponent<engine::Image>()->SetColor({0.1f, 0.14f, 0.2f, 0.97f});
+    auto* inspector = panel->AddComponent<Quorvale::Equipment::ItemInspector>();
+    inspector->SelectedEquipmentSlot =
+        InspectorSlot("InspectorEquipment", panel->transform(), {-110, 170});
+    inspector->SelectedInventorySlot =
+        InspectorSlot("InspectorInventory", panel->transform(), {110, 170});
+    inspector->EquipButton = Button("EquipButton", panel->transform(), {-120, -60}, {220, 70},
+                                    "EQUIP", {0.25f, 0.5f, 0.3f, 1})
+                                 ->gameObject();
+    inspector->SwitchButton = Button("SwitchButton", panel->transform(), {-120, -60}, {220, 70},
+                                     "SWITCH", {0.25f, 0.45f, 0.55f, 1})
+                                  ->gameObject();
+    inspector->UnequipButton = Button("UnequipButton", panel->transform(), {120, -60}, {220, 70},
+                                      "UNEQUIP", {0.5f, 0.35f, 0.25f, 1})
+                                   ->gameObject();
+    Quorvale::UI::UIButton* combine = Button("CombineButton", panel->transform(), {0, -160},
+                                             {300, 70}, "", {0.55f, 0.45f, 0.2f, 1});
+    inspector->CombineButton = combine->gameObject();
+    engine::Text* comboLabel = combine->GetComponentInChildren<engine::Text>();
+    if (comboLabel) comboLabel->SetText("COMBINE");
+    comboLabel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
+    inspector->CombinePrice = Label("CombinePrice", combine->transform(), {90, 0}, {120, 60}, 30);
+    inspector->CloseButton = Button("InspectorClose", panel->transform(), {0, -260}, {220, 64},
+                                    "CLOSE", {0.35f, 0.3f, 0.25f, 1});
+    manager.Inspector = inspector;
+
+    // The drag icon, drawn over everything: a trigger box on a kinematic 2D body.
+    GameObject* icon = ui::Box("DragIcon", parent, {0, 0}, {kSlotSize * 0.9f, kSlotSize * 0.9f});
+    auto* image = icon->AddComponent<engine::Image>();
+    image->SetColor({0.95f, 0.9f, 0.7f, 0.9f});
+    image->SetRaycastTarget(false);
+    TriggerBox(*icon, {kSlotSize * 0.9f, kSlotSize * 0.9f});
+    auto* body = icon->AddComponent<engine::Rigidbody2D>();
+    body->SetIsKinematic(true);
+    auto* drag = icon->AddComponent<Quorvale::Equipment::DragPart>();
+    drag->Icon = image;
+    list->DragItem = drag;
+    for (auto& category : manager.Categories) category.Slots->DragItem = drag;
+}
+
+void Equipment::PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Transform* canvas) {
+    GameObject* menu = ui::Box(kPowerUpMenu, canvas, {0, 150}, {720, 500});
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.08f, 0.11f, 0.17f, 0.97f});
+    auto* popup = menu->AddComponent<Quorvale::PowerUp::BuyPowerUpPopupUI>();
+    popup->MenuName = kPowerUpMenu;
+    engine::Text* title = Label("PowerUpTitle", menu->transform(), {0, 190}, {640, 70}, 44);
+    popup->TitleText = title->gameObject()->AddComponent<engine::Localize>();
+    popup->Icon =
+        Decor("PowerUpIcon", menu->transform(), {0, 95}, {110, 110}, {0.9f, 0.8f, 0.4f, 1});
+    popup->AmountText = Label("PowerUpAmount", menu->transform(), {0, 15}, {300, 50}, 34);
+    popup->SoftCurrencyButton = Button("PowerUpGold", menu->transform(), {-170, -80}, {280, 80},
+                                       "GOLD", {0.55f, 0.45f, 0.2f, 1});
+    popup->SoftCurrencyText =
+        Label("PowerUpGoldCost", popup->SoftCurrencyButton->transform(), {70, 0}, {120, 60}, 30);
+    popup->HardCurrencyButton = Button("PowerUpGems", menu->transform(), {170, -80}, {280, 80},
+                                       "GEMS", {0.3f, 0.4f, 0.6f, 1});
+    popup->HardCurrencyText =
+        Label("PowerUpGemCost", popup->HardCurrencyButton->transform(), {70, 0}, {120, 60}, 30);
+    popup->CancelButtons.emplace_back(Button("PowerUpCancel", menu->transform(), {0, -185},
+                                             {260, 64}, "CANCEL", {0.35f, 0.3f, 0.25f, 1}));
+    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+    record->Id = kPowerUpMenu;
+    record->Name = kPowerUpMenu;
+    record->MenuRect = menu;
+    menus.Menus.push_back(record);
+}
+
+}  // namespace content

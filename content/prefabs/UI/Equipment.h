@@ -1,0 +1,50 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+namespace Quorvale::Equipment {
+class ItemManager;
+}
+namespace Quorvale::UI {
+class MenuManager;
+}
+
+namespace content {
+
+// The equipment screens' parts (content/prefabs/UI/Equipment.cpp).
+//
+//   UI/Equipment/Slot            a slot (a toggle button): icon "Icon", glow "Glow", empty mark
+//                                "EmptyIcon", badge "LevelContainer" with "Level", mark
+//                                "Selection", overlay "Incompatible", a trigger box
+//   UI/Equipment/PartScrollItem  a list element: icon "Icon", border "RarityBorder", badge
+//                                "LevelContainer" with "Level"
+struct Equipment {
+    static constexpr const char* kSlot = "UI/Equipment/Slot";
+    static constexpr const char* kPartScrollItem = "UI/Equipment/PartScrollItem";
+    static constexpr float kSlotSize = 100.0f;     // layout units
+    static constexpr float kElementStep = 130.0f;  // the list's element size
+
+    // The tabs' and the grids' names, in category order (cannons, sails, hull).
+    static constexpr const char* kTabs[3] = {"CannonTab", "SailTab", "HullTab"};
+    static constexpr const char* kGrids[3] = {"CannonSlots", "SailSlots", "HullSlots"};
+    static constexpr const char* kPages[3] = {"CannonPage", "SailPage", "HullPage"};
+
+    // Lays out an equipment screen under `parent` (1920 x 1080 layout units around its centre)
+    // and hands its parts to `manager`: the three grids, the part scroll "PartScroll" along the
+    // bottom, the tabs above it (each tab's page is the list's caption), the inspector "Inspector"
+    // on the right (slots "InspectorEquipment", the combine drop zone, and "InspectorInventory";
+    // buttons "EquipButton", "SwitchButton", "UnequipButton", "CombineButton" with its price
+    // "CombinePrice", and "InspectorClose"), and the drag icon "DragIcon" on top.
+    static void PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::Transform* parent);
+
+    // The power-up purchase popup, the hidden menu "BuyPowerUpPopup" in the upper half of
+    // `canvas` (clear of the harbour's more-games button): the
+    // title "PowerUpTitle", the icon "PowerUpIcon", the owned amount "PowerUpAmount", the gold
+    // button "PowerUpGold" with its cost "PowerUpGoldCost", the gem button "PowerUpGems" with
+    // its cost "PowerUpGemCost", and the way back "PowerUpCancel". Its opener fills it in.
+    static constexpr const char* kPowerUpMenu = "BuyPowerUpPopup";
+    static void PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Transform* canvas);
+};
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#include "content/scenes/MapQuests.h"
+
+#include <memory>
+
+#include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/HubQuests.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+
+namespace content {
+
+void MapQuests::Place(engine::Transform* root) {
+    engine::GameObject* canvas = engine::GameObject::Create(kCanvas, root);
+    // The menus are listed before the manager wakes.
+    canvas->SetActive(false);
+    BattleCanvas::Make(*canvas, kSortingOrder);
+    auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+    ui::Box("Menus", canvas->transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
+
+    engine::GameObject* popup = engine::Object::Instantiate(
+        engine::Templates::Find("UI/CustomQuestPopup"), canvas->transform(), false);
+    if (popup) {
+        popup->SetName(kQuestMenu);
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = kQuestMenu;
+        record->Name = kQuestMenu;
+        record->MenuRect = popup;
+        menus->Menus.push_back(record);
+    }
+    HubQuests::PlaceLog(canvas->transform());
+    canvas->SetActive(true);
+}
+
+}  // namespace content

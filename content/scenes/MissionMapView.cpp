@@ -1,0 +1,220 @@
+// The player's side of the world maps (see MissionMapView.h).
+#include "content/scenes/MissionMapView.h"
+
+#include <cmath>
+#include <memory>
+
+#include "content/prefabs/MissionMap/MapShips.h"
+#include "content/prefabs/Ships/ShipBody.h"
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/missions/objectives/TriggerObject.h"
+#include "game/worldmap/ships/CombatTimer.h"
+#include "game/worldmap/ships/MapLayers.h"
+#include "game/worldmap/ships/MissionMapCombat.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/view/CloudFade.h"
+#include "game/worldmap/view/MissionMapCamera.h"
+#include "game/worldmap/view/MissionMapTouchPanel.h"
+#include "game/worldmap/view/TimeSlider.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+GameObject* Child(GameObject& parent, const char* name, Vector3 at = {}) {
+    GameObject* go = GameObject::Create(name, parent.transform());
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+int Mask(const char* layer) {
+    const int index = engine::LayerMask::NameToLayer(layer);
+    return index < 0 ? 0 : 1 << index;
+}
+
+engine::RectTransform* FullScreen(GameObject& go) {
+    auto* rect = go.GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+}  // namespace
+
+GameObject* MissionMapView::PlacePlayer(const char* name, Vector3 start) {
+    MissionMap::MapLayers::Ensure();
+    GameObject* place = GameObject::Create(kPlayerStart);
+    place->transform()->SetPosition(start);
+    place->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
+
+    GameObject* player = GameObject::Create(name);
+    player->SetActive(false);
+    player->SetLayer(engine::LayerMask::NameToLayer(MissionMap::MapLayers::MapShip));
+    player->transform()->SetPosition(start);
+    AddShipBody(*player);
+    auto* agent = Child(*player, "Agent")->AddComponent<engine::NavMeshAgent>();
+    agent->SetRadius(MapShips::kAgentRadius);
+    agent->SetUpdatePosition(false);
+    agent->SetUpdateRotation(false);
+    GameObject* model = Child(*player, "Model");
+    model->transform()->SetLocalScale(Vector3(2.5f, 2.5f, 2.5f));
+    GameObject* contact = Child(*player, "ContactTrigger");
+    contact->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+    auto* sphere = contact->AddComponent<engine::SphereCollider>();
+    sphere->SetRadius(kContactRadius);
+    sphere->SetIsTrigger(true);
+    contact->AddComponent<TriggerObject>();
+    auto* route = Child(*player, "Route")->AddComponent<engine::LineRenderer>();
+    route->SetEnabled(false);
+    GameObject* target = Child(*player, "TargetMarker", {0.0f, 0.5f, 0.0f});
+    target->transform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    target->AddComponent<engine::SpriteRenderer>()->SetColor({1.0f, 0.85f, 0.3f, 0.9f});
+    GameObject* marker = Child(*player, "PlayerMarker", {0.0f, 0.5f, 0.0f});
+    marker->transform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    marker->transform()->SetLocalScale(Vector3(14.0f, 14.0f, 14.0f));
+    marker->AddComponent<engine::SpriteRenderer>()->SetColor({0.3f, 0.7f, 1.0f, 0.6f});
+
+    auto* ship = player->AddComponent<MissionMap::PlayerMapShip>();
+    ship->AgentSpeed = kPlayerSpeed;
+    ship->Acceleration = 1.5f;
+    ship->RotationSpeed = 3.0f;
+    ship->RotationMultiplier = 4.0f;
+    ship->MeshParent = model->transform();
+    ship->DefaultLocation = place->transform();
+    ship->targetSprite = target->transform();
+    ship->playerMarker = marker->transform();
+    ship->WaterLayer = Mask("Water");
+    ship->EnemyLayer = Mask(MissionMap::MapLayers::MapEnemy);
+    ship->compagnion = engine::Templates::Find(MapShips::kAllyShip);
+    ship->EnemyAttackSound = engine::AudioClip::Create("EnemyAttack", 1.0f);
+    player->SetActive(true);
+    return player;
+}
+
+void MissionMapView::PlaceCamera(float mapHalfSize) {
+    GameObject* view = GameObject::Create(kCamera);
+    view->SetActive(false);
+    view->SetTag("MainCamera");
+    view->transform()->SetPosition({0.0f, kCameraHeight, 0.0f});
+    view->transform()->SetRotation(engine::Quaternion::Euler(kCameraPitch, 0.0f, 0.0f));
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->SetFarClipPlane(2000.0f);
+    auto* map = view->AddComponent<MissionMapCamera>();
+    // Looking down at the pitch, the point under the screen's centre lies this far ahead.
+    const float ahead = kCameraHeight / std::tan(kCameraPitch * engine::Mathf::Deg2Rad);
+    map->MinOffset = map->MaxOffset = Vector3(0.0f, 0.0f, -ahead);
+    map->MapLimitsMin = Vector3(mapHalfSize, 0.0f, mapHalfSize);
+    map->MapLimitsMax = Vector3(mapHalfSize * 0.7f, 0.0f, mapHalfSize * 0.7f);
+    map->DragSpeedCurve = engine::AnimationCurve::Linear(0.0f, 0.15f, 1.0f, 0.4f);
+    map->ExtraY = 0.0f;
+
+    // The clouds between the camera and the sea, seen only from far out.
+    GameObject* clouds = GameObject::Create("Clouds");
+    clouds->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
+    auto* renderer = clouds->AddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>();
+    material->SetFloat(CloudFade::CLOUD_ALPHA_PROPERTY, 0.5f);
+    renderer->SetSharedMaterial(material);
+    renderer->SetEnabled(false);
+    auto* fade = clouds->AddComponent<CloudFade>();
+    fade->camera = camera;
+    fade->Offset = Vector3(0.0f, 0.0f, 60.0f);
+    fade->alphaCurve = engine::AnimationCurve::Linear(0.8f, 0.0f, 1.0f, 1.0f);
+    clouds->transform()->SetLocalScale(Vector3(400.0f, 1.0f, 400.0f));
+    view->SetActive(true);
+}
+
+void MissionMapView::PlaceControls(engine::Transform* canvas) {
+    engine::Image* panel =
+        ui::Panel(kTouchPanel, canvas, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+    FullScreen(*panel->gameObject());
+    panel->gameObject()->AddComponent<MissionMapTouchPanel>();
+
+    // The speed slider in the lower left corner.
+    engine::Image* track = ui::Panel(kSpeedSlider, canvas, {-740.0f, -480.0f}, {360.0f, 40.0f},
+                                     {0.1f, 0.15f, 0.25f, 0.85f});
+    GameObject* area = ui::Box("Fill Area", track->transform(), {0.0f, 0.0f}, {0.0f, 0.0f});
+    FullScreen(*area);
+    engine::Image* fill = ui::Panel("SpeedFill", area->transform(), {0.0f, 0.0f}, {0.0f, 0.0f},
+                                    {0.9f, 0.75f, 0.3f, 1.0f});
+    fill->SetRaycastTarget(false);
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
+    fillRect->SetAnchorMin({0.0f, 0.0f});
+    fillRect->SetAnchorMax({0.0f, 1.0f});
+    fillRect->SetSizeDelta({0.0f, 0.0f});
+    ui::TextBox("SpeedLabel", track->transform(), {0.0f, 40.0f}, {360.0f, 40.0f}, 26, "SPEED")
+        ->SetRaycastTarget(false);
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->SetFillRect(fillRect);
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(kMaxSpeed);
+    track->gameObject()->AddComponent<TimeSlider>()->slider = slider;
+
+    // The engagement bars over the middle of the screen.
+    GameObject* timer = ui::Box("CombatTimer", canvas, {0.0f, 140.0f}, {320.0f, 28.0f});
+    auto* bars = timer->AddComponent<MissionMap::CombatTimer>();
+    auto bar = [&](const char* name, ::IconType icon, engine::Color colour) {
+        engine::Image* back =
+            ui::Panel(name, timer->transform(), {0.0f, 0.0f}, {320.0f, 28.0f}, {0, 0, 0, 0.6f});
+        back->SetRaycastTarget(false);
+        engine::Image* filled =
+            ui::Panel("Fill", back->transform(), {0.0f, 0.0f}, {320.0f, 28.0f}, colour);
+        filled->SetRaycastTarget(false);
+        filled->SetType(engine::Image::Type::Filled);
+        filled->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        filled->SetFillAmount(0.0f);
+        bars->CombatTimerObjects.push_back({icon, back->gameObject(), filled});
+    };
+    bar("CombatTimerBar", ::IconType::Combat, {0.85f, 0.2f, 0.15f, 1.0f});
+    bar("MerchantTimerBar", ::IconType::TravellingMerchant, {0.9f, 0.75f, 0.3f, 1.0f});
+
+    // The engagement panel above the port's.
+    engine::Image* menu = ui::Panel(kCombatPanel, canvas, {0.0f, 300.0f}, {700.0f, 220.0f},
+                                    {0.2f, 0.08f, 0.06f, 0.92f});
+    ui::TextBox("CombatQuestion", menu->transform(), {0.0f, 50.0f}, {660.0f, 70.0f}, 34,
+                "ENGAGE THE ENEMY?")
+        ->SetRaycastTarget(false);
+    auto* combat = canvas->gameObject()->AddComponent<MissionMap::MissionMapCombat>();
+    combat->MenuRoot = menu->gameObject();
+    const engine::Ref<MissionMap::MissionMapCombat> ref(combat);
+    auto button = [&](const char* name, float x, const char* label, bool yes) {
+        engine::Image* image = ui::Panel(name, menu->transform(), {x, -50.0f}, {240.0f, 80.0f},
+                                         {0.55f, 0.2f, 0.1f, 1.0f});
+        ui::TextBox("Label", image->transform(), {0, 0}, {240, 80}, 30, label)
+            ->SetRaycastTarget(false);
+        auto* press = image->gameObject()->AddComponent<engine::Button>();
+        press->SetTargetGraphic(image);
+        press->onClick.AddListener(image->gameObject(), [ref, yes] {
+            if (MissionMap::MissionMapCombat* c = ref.Get()) yes ? c->OnMenuYes() : c->OnMenuNo();
+        });
+    };
+    button("CombatYes", -150.0f, "BATTLE", true);
+    button("CombatNo", 150.0f, "SAIL ON", false);
+    menu->gameObject()->SetActive(false);
+}
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+// The player's side of the world maps (content/scenes/MissionMapView.cpp).
+//
+//   PlayerMapShip  the player's ship on layer "MapShip": a ship body, the planning agent on
+//                  "Agent", the model parent "Model", the contact trigger "ContactTrigger" (a
+//                  sphere of kContactRadius on "Ignore Raycast", which meets the map's ships
+//                  but no pursuit range or place), the route "Route", the markers
+//                  "TargetMarker" and "PlayerMarker", the companions from "MissionMap/AllyShip";
+//                  its default place "PlayerStart" beside the port
+//   MapCamera      the camera (tag "MainCamera") looking down at kCameraPitch from kCameraHeight,
+//                  with the map camera's offsets, limits and drag curve, and the cloud layer
+//                  "Clouds" riding in front of it
+//   the map's screen (on the canvas of "MissionMapEssentials")
+//                  the full-screen touch panel "MapTouchPanel" under every other control, the
+//                  speed slider "SpeedSlider" (0 to kMaxSpeed), the engagement bars
+//                  "CombatTimerBar" and "MerchantTimerBar" and the engagement panel
+//                  "CombatPanel" with "CombatYes" and "CombatNo"
+struct MissionMapView {
+    static constexpr const char* kPlayerStart = "PlayerStart";
+    static constexpr const char* kCamera = "MapCamera";
+    static constexpr const char* kTouchPanel = "MapTouchPanel";
+    static constexpr const char* kSpeedSlider = "SpeedSlider";
+    static constexpr const char* kCombatPanel = "CombatPanel";
+    static constexpr float kContactRadius = 110.0f;
+    static constexpr float kPlayerSpeed = 40.0f;  // units per second
+    static constexpr float kCameraHeight = 250.0f;
+    static constexpr float kCameraPitch = 60.0f;  // degrees below the horizon
+    static constexpr float kMaxSpeed = 2.0f;      // the slider's largest time scale
+
+    // The player's ship `name` with its default place at `start`.
+    static engine::GameObject* PlacePlayer(const char* name, engine::Vector3 start);
+    static void PlaceCamera(float mapHalfSize);
+    // The touch panel first (under the controls placed after it), then the map's controls.
+    static void PlaceControls(engine::Transform* canvas);
+};
+
+}  // namespace content

@@ -1,0 +1,138 @@
+// The player's hand on the world map: scripted touches on the map's touch panel sail the
+// player's ship, draw its route or pan the camera, as the real map scene answers them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/MissionMapView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/view/MissionMapCamera.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+class MapSailingRoadTest : public ::testing::Test {
+protected:
+    MapSailingRoadTest() {
+        engine::Screen::SetResolution(1280, 720);
+        mainroad::PrepareRun(dataDir.path(), 777);
+    }
+    ~MapSailingRoadTest() override {
+        MissionMapCamera::ResetRegistry();
+        mainroad::TearDownRun();
+    }
+
+    void LoadMap() {
+        LoadInScenes::Instance()->LoadMissionMap();
+        ASSERT_TRUE(engine.StepUntil(
+            [] {
+                return MissionMap::MissionMap::Instance() &&
+                       engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
+            },
+            30 * 20));
+        engine.Step(30);
+        if (road::Finger::Shown("TutorialClose")) finger.Tap("TutorialClose");
+        ship = engine::GameObject::Find(content::MissionMapScenes::kPlayer)
+                   ->GetComponent<MissionMap::PlayerMapShip>();
+        camera = MissionMapCamera::Registered();
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NE(camera, nullptr);
+    }
+
+    // Where the sea `offset` units from the ship lies on the screen.
+    Vector2 Sea(Vector3 offset) const {
+        Vector3 at = ship->transform()->position() + offset;
+        at.y = -4.5f;  // the top of the water's collider
+        const Vector3 p = camera->camera()->WorldToScreenPoint(at);
+        return {p.x, p.y};
+    }
+    // A finger down at `from`, moved to `to` in `steps` frames, lifted there.
+    void Stroke(Vector2 from, Vector2 to, int steps) {
+        engine::RectTransform* panel = road::Finger::Shown(content::MissionMapView::kTouchPanel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(road::Finger::BlockedAt(*panel, from), "");
+        engine::Input::SetSource(&script);
+        script.At(script.currentFrame()).TouchBegin(0, from);
+        engine.Step();
+        for (int i = 1; i <= steps; ++i) {
+            const Vector2 at = from + (to - from) * (static_cast<float>(i) / steps);
+            script.At(script.currentFrame()).TouchMove(0, at);
+            engine.Step();
+        }
+        script.At(script.currentFrame()).TouchEnd(0, to);
+        engine.Step();
+    }
+    void Settle() {
+        ship->SetTargetNull();
+        MissionMapEvents::SetCameraTarget(CameraTarget::Player);
+        engine.Step(3);
+    }
+
+    engine::TempFolder dataDir{"mapsailing"};
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    road::Finger finger{script, engine};
+    MissionMap::PlayerMapShip* ship = nullptr;
+    MissionMapCamera* camera = nullptr;
+};
+
+TEST_F(MapSailingRoadTest, TapsSailAndDragsDrawTheRouteOrPanTheCamera) {
+    LoadMap();
+    struct Case {
+        const char* name;
+        Vector3 from, to;  // offsets from the ship of the stroke's ends
+        int steps;         // 0: a tap
+        bool sails;
+        CameraTarget camera;
+    };
+    const Case cases[] = {
+        {"a tap 30 units away", {30, 0, 0}, {30, 0, 0}, 0, false, CameraTarget::Player},
+        // Within 60 units a tap is one on the ship itself.
+        {"a tap 70 units away", {70, 0, 0}, {70, 0, 0}, 0, true, CameraTarget::Player},
+        {"a drag from afar", {0, 0, 150}, {80, 0, 150}, 6, false, CameraTarget::Free},
+        {"a drag from near", {10, 0, 10}, {0, 0, 130}, 6, true, CameraTarget::Player},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settle();
+        const Vector3 start = ship->transform()->position();
+        Stroke(Sea(c.from), Sea(c.to), c.steps);
+        EXPECT_EQ(ship->targetSet(), c.sails);
+        if (c.sails) {
+            const Vector3 goal = start + c.to;
+            EXPECT_LT(Vector2(ship->endPoint.x - goal.x, ship->endPoint.z - goal.z).Magnitude(),
+                      8.0f)
+                << "it sails where the finger ended";
+            engine.Step(5);
+            EXPECT_TRUE(ship->line->enabled()) << "the route is drawn";
+        }
+        EXPECT_EQ(camera->CameraTarget, c.camera);
+    }
+    // A tap on the own ship brings a free camera back to it.
+    Settle();
+    Stroke(Sea({0, 0, 140}), Sea({60, 0, 140}), 6);
+    ASSERT_EQ(camera->CameraTarget, CameraTarget::Free);
+    engine.Step(30);
+    Stroke(Sea({0, 0, 0}), Sea({0, 0, 0}), 0);
+    EXPECT_EQ(camera->CameraTarget, CameraTarget::Player);
+}
+
+}  // namespace

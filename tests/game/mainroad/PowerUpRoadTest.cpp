@@ -1,0 +1,143 @@
+// The power-up popup in the harbour: opened as its opener would (title, costs, listeners), each
+// pay button charges the cost shown beside it, a purchase reports at once and closes the popup a
+// second of real time later (also with the game paused), and a cancel closes it before it
+// reports.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/prefabs/UI/Equipment.h"
+#include "content/scenes/Hub.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
+#include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using Quorvale::PowerUp::BuyPowerUpPopupUI;
+
+class PowerUpRoadTest : public ::testing::Test {
+protected:
+    PowerUpRoadTest() {
+        mainroad::PrepareRun(dataDir.path(), 122);
+        engine::Screen::SetResolution(1280, 720);
+    }
+    ~PowerUpRoadTest() override { mainroad::TearDownRun(); }
+
+    void Press(const char* name) {
+        ASSERT_TRUE(
+            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
+            << road::Finger::Blocked(name);
+        finger.Tap(name);
+    }
+
+    // Opens the popup as a screen offering a power-up would.
+    BuyPowerUpPopupUI* Open() {
+        auto* menus = Quorvale::UI::MenuManager::Instance();
+        menus->OpenMenu(content::Equipment::kPowerUpMenu, false, true);
+        engine.Step();
+        auto* popup = engine::Object::FindObjectOfType<BuyPowerUpPopupUI>();
+        if (!popup) return nullptr;
+        popup->SetTitle("Barrel drop");
+        popup->SetAmount(2, 5);
+        popup->SetSoftCurrencyCost(30);
+        popup->SetHardCurrencyCost(4);
+        popup->OnPurchased = [this] { purchasedWhileShown = Shown(); };
+        popup->OnCancel = [this] { cancelledWhileShown = Shown(); };
+        return popup;
+    }
+    void EnterTheHub() {
+        Account::Instance()->SetCurrentStoryQuestIndex(1);
+        ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
+        LoadInScenes::Instance()->LoadMenu();
+        ASSERT_TRUE(engine.StepUntil(
+            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
+            30 * 20));
+        Press("TutorialClose");
+    }
+    static bool Shown() { return road::Finger::Shown(content::Equipment::kPowerUpMenu) != nullptr; }
+
+    engine::TempFolder dataDir{"powerup"};
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    road::Finger finger{script, engine};
+    int purchasedWhileShown = -1;
+    int cancelledWhileShown = -1;
+};
+
+TEST_F(PowerUpRoadTest, EachButtonChargesItsOwnCostAndThePopupClosesAsItReports) {
+    Account* account = Account::Instance();
+    EnterTheHub();
+    account->HardCurrencyProperty.SetProperty(100);
+    account->IapCurrencyProperty.SetProperty(10);
+
+    const struct {
+        const char* button;
+        int gold, gems;
+    } rows[] = {{"PowerUpGold", 70, 10}, {"PowerUpGems", 70, 6}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(Shown());
+        EXPECT_EQ(road::Finger::Shown("PowerUpAmount")->GetComponent<engine::Text>()->text(), "2");
+        engine::Time::SetTimeScale(0.0f);  // the game paused behind the popup
+        purchasedWhileShown = -1;
+        Press(row.button);
+        EXPECT_EQ(purchasedWhileShown, 1) << "reported at once, before closing";
+        EXPECT_EQ(account->HardCurrency(), row.gold);
+        EXPECT_EQ(account->IAPCurrency(), row.gems);
+        engine.StepSeconds(0.8f);
+        EXPECT_TRUE(Shown());
+        engine.StepSeconds(0.4f);
+        EXPECT_FALSE(Shown());
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    // A cancel closes the popup first.
+    ASSERT_NE(Open(), nullptr);
+    Press("PowerUpCancel");
+    EXPECT_EQ(cancelledWhileShown, 0);
+    EXPECT_FALSE(Shown());
+
+    // Too little gold: nothing is paid and the popup stays behind the shop the counter opens.
+    account->HardCurrencyProperty.SetProperty(10);
+    ASSERT_NE(Open(), nullptr);
+    purchasedWhileShown = -1;
+    Press("PowerUpGold");
+    EXPECT_EQ(purchasedWhileShown, -1);
+    EXPECT_EQ(account->HardCurrency(), 10);
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(PowerUpRoadTest, WithoutListenersAPurchaseStillPaysAndCloses) {
+    EnterTheHub();
+    Account* account = Account::Instance();
+    account->HardCurrencyProperty.SetProperty(50);
+    BuyPowerUpPopupUI* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnPurchased = nullptr;
+    popup->OnCancel = nullptr;
+    Press("PowerUpGold");
+    EXPECT_EQ(account->HardCurrency(), 20);
+    engine.StepSeconds(1.2f);
+    EXPECT_FALSE(Shown());
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnCancel = nullptr;
+    Press("PowerUpCancel");
+    EXPECT_FALSE(Shown());
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+// The harbour as a returning captain reaches it: past the first story quest, the start flow
+// loads the hub, and the first visit's explanation pages are closed by touch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/Hub.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
+#include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadPointer.h"
+
+namespace mainroad {
+
+// The id of the current menu, empty when there is none.
+inline std::string CurrentMenu() {
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    return menus ? menus->CurrentMenuName() : std::string();
+}
+
+// Starts the game in the harbour, closes the first visit's explanation pages by touch when
+// they show, and steps until the main menu "Hub" is in front.
+inline ::testing::AssertionResult EnterHarbour(engine::EngineTestHarness& engine,
+                                               road::Finger& finger) {
+    Account::Instance()->SetCurrentStoryQuestIndex(1);
+    if (StartFlow::PrepareFirstPlace() != nullptr)
+        return ::testing::AssertionFailure() << "the start flow did not choose the harbour";
+    LoadInScenes::Instance()->LoadMenu();
+    if (!engine.StepUntil(
+            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
+            30 * 20))
+        return ::testing::AssertionFailure() << "the harbour did not load";
+    if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3)) {
+        if (!engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); },
+                              30 * 10))
+            return ::testing::AssertionFailure()
+                   << "TutorialClose: " << road::Finger::Blocked("TutorialClose");
+        finger.Tap("TutorialClose");
+    }
+    if (!engine.StepUntil([] { return CurrentMenu() == "Hub"; }, 30 * 5))
+        return ::testing::AssertionFailure() << "the main menu did not come: " << CurrentMenu();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace mainroad
