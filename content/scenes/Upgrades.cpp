@@ -38,13 +38,7 @@ const engine::Color kAction{0.3f, 0.5f, 0.25f, 1.0f};
 const engine::Color kBack{0.35f, 0.3f, 0.25f, 1.0f};
 const engine::Color kGold{0.9f, 0.75f, 0.3f, 1.0f};
 
-engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2 at,
-                    engine::Vector2 size, int fontSize, const char* text = "") {
-    engine::Text* label = ui::TextBox(name, parent, at, size, fontSize, text);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
+using ui::Label;
 
 void CloseOnClick(UIButton* button) {
     button->onClick.AddListener(button, [] {
@@ -67,11 +61,7 @@ GameObject* Page(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, co
     page->AddComponent<engine::Image>()->SetColor(kPanel);
     Label("Title", page->transform(), {0, 420}, {1200, 80}, 52, title);
     CloseOnClick(hub::MakeButton(close, page->transform(), {700, -410}, {240, 90}, "BACK", kBack));
-    auto record = std::make_shared<Quorvale::UI::MenuInfo>();
-    record->Id = id;
-    record->Name = id;
-    record->MenuRect = page;
-    menus.Menus.push_back(record);
+    ui::AddMenu(menus, page, id);
     return page;
 }
 

@@ -206,7 +206,7 @@ TEST_F(UpgradeMenuTest, AddCardGrowsTheOwnedListToTheCardsTier) {
     EXPECT_EQ(menu->UpgradeMaterialButtons[3].RemainingAmount->text(), "0");
 }
 
-class EquipmentScreenTest : public upgrade_test::UpgradeScreenTest {
+class EquipmentForgeTest : public upgrade_test::UpgradeScreenTest {
 protected:
     EquipmentUpgradeMenu* Open() {
         engine::GameObject* go = Node("EquipmentScreen", nullptr);
@@ -223,7 +223,7 @@ protected:
     }
 };
 
-TEST_F(EquipmentScreenTest, NextAndPreviousTurnTheThreeSlotsAndGiveBackAPreview) {
+TEST_F(EquipmentForgeTest, NextAndPreviousTurnTheThreeSlotsAndGiveBackAPreview) {
     Own({40, 0, 0, 0});
     EquipmentUpgradeMenu* menu = Open();
     EXPECT_EQ(Id(menu->CurrentItem), "DefaultCannon");
@@ -246,7 +246,7 @@ TEST_F(EquipmentScreenTest, NextAndPreviousTurnTheThreeSlotsAndGiveBackAPreview)
     EXPECT_EQ(Id(menu->NextItem), "DefaultCannon");
 }
 
-TEST_F(EquipmentScreenTest, TheCaptionShowsTheStatsOfTheTierThePreviewReaches) {
+TEST_F(EquipmentForgeTest, TheCaptionShowsTheStatsOfTheTierThePreviewReaches) {
     Own({0, 0, 0, 10});
     EquipmentUpgradeMenu* menu = Open();
     const auto tr = [](const char* key) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/Hub.h"
 #include "content/scenes/Upgrades.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -19,7 +18,6 @@
 #include "engine/render/Screen.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
-#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/items/upgrades/screens/FirstMateList.h"
@@ -28,7 +26,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/control/Player.h"
-#include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -48,17 +46,7 @@ protected:
         mainroad::TearDownRun();
     }
 
-    void StartInTheHub() {
-        Account::Instance()->SetCurrentStoryQuestIndex(1);
-        ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
-        LoadInScenes::Instance()->LoadMenu();
-        ASSERT_TRUE(engine.StepUntil(
-            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
-            30 * 20));
-        ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
-        if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3))
-            Press("TutorialClose");
-    }
+    void StartInTheHub() { ASSERT_TRUE(mainroad::EnterHarbour(engine, finger)); }
 
     void Press(const char* name) {
         ASSERT_TRUE(
@@ -82,10 +70,7 @@ protected:
         ASSERT_TRUE(engine.StepUntil([menu] { return Menu() == menu; }, 30 * 2)) << Menu();
     }
 
-    static std::string Menu() {
-        auto* menus = Quorvale::UI::MenuManager::Instance();
-        return menus ? menus->CurrentMenuName() : std::string();
-    }
+    static std::string Menu() { return mainroad::CurrentMenu(); }
     static int Tier(UpgradeSlot slot) {
         auto item = Account::Instance()->GetEquipedUpgradeItemBySlot(slot);
         return item ? item->TotalTier : -1;
