@@ -39,3 +39,5 @@ target_link_libraries(saltreign_content PUBLIC game_quests_givers)
 target_link_libraries(saltreign_content PUBLIC game_items_equipment_screens)
 # The governor page, its cards and the settlements' claim markers.
 target_link_libraries(saltreign_content PUBLIC game_quests_governor)
+# The harbour's upgrade screens: forging, first mates and captain skills.
+target_link_libraries(saltreign_content PUBLIC game_items_upgrades)

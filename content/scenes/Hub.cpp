@@ -19,6 +19,7 @@
 #include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
+#include "content/scenes/Upgrades.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -387,6 +388,7 @@ void BuildHubEssentials(engine::Scene) {
     DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
     ChestMenus::PlaceInventory(*menus, canvas->transform(), main->transform(), {-820, 90});
     Equipment::PlacePowerUpPopup(*menus, canvas->transform());
+    UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
 
     canvas->SetActive(true);
 

@@ -20,6 +20,7 @@
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketStock.h"
 #include "game/items/goods/WarehouseEvents.h"
+#include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -65,6 +66,8 @@ void GameStaticState::Reset() {
 
     Quorvale::Cloud::CloudDatabase::ResetForTests();
     SecurePlayerPrefs::ResetForTests();
+    // The owned material cards are read again from the next save store.
+    UpgradeMaterials::ResetForTests();
     // The plain preferences are read again from the next data folder.
     engine::PlayerPrefs::ResetCache();
     PlayerData::ResetForTests();

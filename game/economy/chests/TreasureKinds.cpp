@@ -29,17 +29,6 @@ std::string Sentence(std::string_view key) {
     return Quorvale::Tools::StringTools::ToSentenceCase(Tr(key));
 }
 
-// Adds one material card of `tier` (0 to 3) to the owned cards and saves them: the upgrade
-// screens' card intake comes with The upgrade screens: forging with material cards, first
-// mates, captain skills, card strip and item card.
-void AddCard(int tier) {
-    tier = std::clamp(tier, 0, 3);
-    std::vector<int>& owned = UpgradeMaterials::OwnedUpgradeMaterials();
-    if (owned.size() < 4) owned.resize(4, 0);
-    ++owned[static_cast<std::size_t>(tier)];
-    UpgradeMaterials::SaveOwnedUpgradeMaterials();
-}
-
 Account* Profile() {
     return Account::UnSafeInstance();
 }
@@ -63,7 +52,8 @@ std::string UpgradeMaterialTreasure::AmountText() const {
 }
 
 void UpgradeMaterialTreasure::GetTreasury() {
-    AddCard(std::max(Tier, 0));
+    const UpgradeMaterial card{std::max(Tier, 0)};
+    UpgradeMaterials::AddCard(&card);
 }
 
 // ---- equipment ----
@@ -100,7 +90,8 @@ engine::Color EquipmentTreasure::GetColor() const {
 
 // Cards have tiers 0 to 3: an item of a higher tier gives the top card.
 void EquipmentTreasure::GetTreasury() {
-    AddCard(std::min(ItemTier, 3));
+    const UpgradeMaterial card{std::clamp(ItemTier, 0, 3)};
+    UpgradeMaterials::AddCard(&card);
 }
 
 void EquipmentTreasure::DebugContent() const {

@@ -57,3 +57,13 @@ void UpgradeMaterials::AddMaterials() {
     for (std::size_t tier = 0; tier < UpgradeMaterialValues.size(); ++tier) owned_[tier] = 1000;
     SaveOwnedUpgradeMaterials();
 }
+
+bool UpgradeMaterials::AddCard(const UpgradeMaterial* card) {
+    if (!card || card->Tier < 0) return false;
+    std::vector<int>& owned = OwnedUpgradeMaterials();
+    const auto tier = static_cast<std::size_t>(card->Tier);
+    if (owned.size() <= tier) owned.resize(tier + 1, 0);
+    ++owned[tier];
+    SaveOwnedUpgradeMaterials();
+    return true;
+}

@@ -41,6 +41,10 @@ public:
     static void SaveOwnedUpgradeMaterials();
     // A developer's stock: 1000 cards of each of the four tiers, saved.
     static void AddMaterials();
+    // One more card of the card's tier, saved: the list grows to reach that tier (a tier above
+    // 3 is kept and saved, though no screen shows or spends it). False, and nothing changed,
+    // for no card or a card of a tier below 0.
+    static bool AddCard(const UpgradeMaterial* card);
     // Forgets the list read this run (tests).
     static void ResetForTests() { owned_.clear(); }
 

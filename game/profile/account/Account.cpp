@@ -18,6 +18,7 @@
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/WarehouseInventory.h"
+#include "game/items/upgrades/SavedSkillUpgradeItem.h"
 #include "game/items/upgrades/StatsModifierHelper.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/AccountServices.h"
@@ -216,10 +217,7 @@ void Account::Load() {
         }
     }
 
-    Skills.clear();
-    for (std::size_t i = 0; i < db->Skills.size() && i < 4; ++i) {
-        Skills.push_back(std::make_shared<SkillUpgradeItem>(db->Skills[i], 1, 0));
-    }
+    LoadSkills(*db);
 
     const float stackMin = db->GlobalStats ? db->GlobalStats->WarehouseMaxStackSize.Min : 0.0f;
     WarehouseStackSize.SetProperty(
@@ -240,6 +238,30 @@ void Account::Load() {
     SpecialPowerAmounts.SetProperty(ValueOr(ReadJson<SpecialPowerMap>(SpecialPowerAmountsKey)));
 
     _movementControls.SetProperty(static_cast<ThrottleType>(Prefs::GetInt("MovementControls", 0)));
+}
+
+void Account::LoadSkills(const Database& db) {
+    Skills.clear();
+    // The saved list names each skill by its asset; a skill the catalogue no longer has is
+    // left out (logged).
+    if (auto saved = ReadJson<std::vector<std::shared_ptr<SavedSkillUpgradeItem>>>("Skills")) {
+        for (const auto& record : *saved) {
+            if (!record) continue;
+            const auto found = std::find_if(db.Skills.begin(), db.Skills.end(), [&](const auto& s) {
+                return s && s->ID == record->ID;
+            });
+            if (found == db.Skills.end()) {
+                engine::Log::Warning("Skills: no skill \"" + record->ID + "\" in the catalogue");
+                continue;
+            }
+            Skills.push_back(
+                std::make_shared<SkillUpgradeItem>(*found, record->Player, record->TotalTier));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < db.Skills.size() && i < 4; ++i) {
+        Skills.push_back(std::make_shared<SkillUpgradeItem>(db.Skills[i], 1, 0));
+    }
 }
 
 void Account::LoadAmmo() {

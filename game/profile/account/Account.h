@@ -25,6 +25,7 @@
 #include "game/worldmap/MissionMapState.h"
 #include "game/worldmap/TreasureID.h"
 
+class Database;
 class CommanderDataObject;
 class IAPProduct;
 class PlayerShipData;
@@ -235,6 +236,8 @@ private:
     void OpenShopFor(CurrencyType type);
     void SetMovementControl(int controls);
     void LoadAmmo();
+    // The skill list: the saved "Skills" list, else the catalogue's first four skills.
+    void LoadSkills(const Database& db);
     void RepairTreasures();
     float DifficultyMax() const;
     float DifficultyMin() const;

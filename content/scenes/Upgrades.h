@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+
+namespace Quorvale::UI {
+class MenuManager;
+}
+
+namespace content {
+
+// The harbour's upgrade screens, in front of `canvas`, opened from buttons on the `main` menu:
+// "UpgradesButton" opens the equipment forge "EquipmentUpgrade" (material buttons "Material0"
+// to "Material3", "Forge", "CancelUpgrade", the neighbour slots "PreviousUpgradeSlot" and
+// "NextUpgradeSlot", the way back "UpgradeClose"); "FirstMatesButton" the first-mate list
+// "FirstMates" (rows with "FirstMateSelect" and "FirstMateUpgrade"; back "FirstMatesClose"),
+// whose upgrade action opens "FirstMateMenu" (back "FirstMateMenuClose"); "SkillsButton" the
+// skill list "Skills" (rows with "SkillUpgrade"; back "SkillsClose"), whose rows open
+// "SkillUpgrade" (back "SkillUpgradeClose"). The forge screens share the material buttons and
+// "Forge" / "CancelUpgrade" names; only one is open at a time.
+struct UpgradeScreens {
+    static constexpr const char* kEquipmentMenu = "EquipmentUpgrade";
+    static constexpr const char* kFirstMatesMenu = "FirstMates";
+    static constexpr const char* kSkillsMenu = "Skills";
+    static constexpr const char* kSkillMenu = "SkillUpgrade";
+    static constexpr const char* kFirstMateRow = "UI/Upgrades/FirstMateRow";
+    static constexpr const char* kSkillRow = "UI/Upgrades/SkillRow";
+
+    static void Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                      engine::Transform* main);
+};
+
+}  // namespace content
