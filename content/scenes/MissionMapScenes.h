@@ -40,7 +40,7 @@ namespace content {
 //              port
 //
 // "MissionMapEssentials" (content/scenes/Battle.cpp) holds the map's screen: the touch panel and
-// the map's controls (MissionMapView), the port panel and the stand-in of the encounter dialog.
+// the map's controls (MissionMapView), the port panel and the encounter dialog.
 struct MissionMapScenes {
     static constexpr const char* kMap = "MissionMap";
     static constexpr const char* kWinterMap = "MissionMap_Christmas";
