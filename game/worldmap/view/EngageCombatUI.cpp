@@ -1,5 +1,6 @@
 #include "game/worldmap/view/EngageCombatUI.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/CloneMap.h"
@@ -38,6 +39,11 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
 
 std::shared_ptr<engine::Sprite> Picture(const std::shared_ptr<SpriteAsset>& sprite) {
     return sprite ? sprite->Sprite() : nullptr;
+}
+
+// An amount as a whole number.
+std::string Whole(float amount) {
+    return std::to_string(std::lround(amount));
 }
 
 std::shared_ptr<engine::Sprite> ItemIcon(ItemType type) {
@@ -186,7 +192,7 @@ void EngageCombatUI::FillCargo(const MissionMap::EnemyShipData& enemy) {
         revealedFirst = true;
         if (slot->Icon)
             slot->Icon->SetSprite(revealed ? ItemIcon(goods.Type) : Picture(spriteHidden));
-        if (slot->Amount) slot->Amount->SetText(std::to_string(goods.Amount));
+        if (slot->Amount) slot->Amount->SetText(Whole(goods.Amount));
     }
 }
 
@@ -307,7 +313,7 @@ void EngageCombatUI::OnUnlockLootClick() {
             if (dialog->UnlockedLootIcon) dialog->UnlockedLootIcon->SetSprite(ItemIcon(bonus.Type));
             SetShown(dialog->BonusGlow, false);
             if (dialog->BonusAmount) {
-                dialog->BonusAmount->SetText(std::to_string(bonus.Amount));
+                dialog->BonusAmount->SetText(Whole(bonus.Amount));
                 SetShown(dialog->BonusAmount, true);
             }
             SetShown(dialog->UnlockLootButton, false);

@@ -22,6 +22,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -149,6 +150,28 @@ TEST_F(EncounterDialogRoadTest, TheStoryQuestsPlaceOpensThePopupWhoseFightLoadsT
     ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
     EXPECT_TRUE(PlayerData::CurrentEnemy->IsStoryQuest);
     QuestManager::StoryQuest = before;
+}
+
+TEST_F(EncounterDialogRoadTest, BattleWithoutAMapControllerTakesTheDefaultCampaignMap) {
+    ASSERT_TRUE(LoadMap());
+    engine.Step(30);
+    if (road::Finger::Shown("TutorialClose")) finger.Tap("TutorialClose");
+    engine::Object::Destroy(Controller::Instance()->gameObject());
+    engine.Step();
+    ASSERT_EQ(Controller::Instance(), nullptr);
+    // A quest's encounter, as a kill quest's spot hands it over.
+    PlayerData::CurrentEnemy = content::Battle::RoadEncounter();
+    MissionMapEvents::StartCombatData(PlayerData::CurrentEnemy);
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return road::Finger::Blocked(MissionMapView::kBattleButton).empty(); }, 30))
+        << road::Finger::Blocked(MissionMapView::kBattleButton);
+    ASSERT_TRUE(finger.Tap(MissionMapView::kBattleButton));
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                   Loaded(LoadInScenes::kCampaignMaps);
+        },
+        30 * 20));
 }
 
 }  // namespace
