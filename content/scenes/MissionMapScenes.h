@@ -46,6 +46,11 @@ struct MissionMapScenes {
     static constexpr const char* kWinterMap = "MissionMap_Christmas";
     static constexpr const char* kPortTag = "MissionMapPort";
     static constexpr const char* kPlayer = "PlayerMapShip";
+    // The looks of the places' icons, by kind of place (the overlay is MissionMapView's).
+    static constexpr const char* kPortIcon = "MissionMap/PortIcon";
+    static constexpr const char* kSettlementIcon = "MissionMap/SettlementIcon";
+    static constexpr const char* kIslandIcon = "MissionMap/IslandIcon";
+    static constexpr const char* kQuestIcon = "MissionMap/QuestIcon";
     static constexpr float kHalfSize = 1000.0f;
     static constexpr int kMaxShips = 15;
     static constexpr int kInitialShips = 10;

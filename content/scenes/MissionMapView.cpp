@@ -33,6 +33,7 @@
 #include "game/worldmap/view/CloudFade.h"
 #include "game/worldmap/view/EngageCombatUI.h"
 #include "game/worldmap/view/MissionMapCamera.h"
+#include "game/worldmap/view/MissionMapIcons.h"
 #include "game/worldmap/view/MissionMapTouchPanel.h"
 #include "game/worldmap/view/MissionMapUI.h"
 #include "game/worldmap/view/TimeSlider.h"
@@ -154,6 +155,11 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
         ui::Panel(kTouchPanel, canvas, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     FullScreen(*panel->gameObject());
     panel->gameObject()->AddComponent<MissionMapTouchPanel>();
+
+    // The places' icons over the sea, under every control.
+    GameObject* icons = ui::Box(kIconLayer, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    FullScreen(*icons);
+    icons->AddComponent<MissionMapIcons>();
 
     // The speed slider in the lower left corner.
     engine::Image* track = ui::Panel(kSpeedSlider, canvas, {-740.0f, -480.0f}, {360.0f, 40.0f},

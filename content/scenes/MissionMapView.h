@@ -22,6 +22,7 @@ namespace content {
 //                  "Clouds" riding in front of it
 //   the map's screen (on the canvas of "MissionMapEssentials")
 //                  the full-screen touch panel "MapTouchPanel" under every other control, the
+//                  places' icons "MapIcons" (from the map's icon templates), the
 //                  speed slider "SpeedSlider" (0 to kMaxSpeed), the engagement bars
 //                  "CombatTimerBar" and "MerchantTimerBar", then the map's menus (PlaceMenus)
 //   the map's menus the encounter dialog "EngageCombatUI" (its panel "CombatPanel": the
@@ -36,6 +37,7 @@ struct MissionMapView {
     static constexpr const char* kPlayerStart = "PlayerStart";
     static constexpr const char* kCamera = "MapCamera";
     static constexpr const char* kTouchPanel = "MapTouchPanel";
+    static constexpr const char* kIconLayer = "MapIcons";
     static constexpr const char* kSpeedSlider = "SpeedSlider";
     static constexpr const char* kCombatPanel = "CombatPanel";
     static constexpr const char* kShipName = "EnemyName";
