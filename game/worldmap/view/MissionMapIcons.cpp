@@ -150,6 +150,10 @@ void MissionMapIcons::DisableAllIcons(std::initializer_list<::LocationType> excl
 }
 
 void MissionMapIcons::LateUpdate() {
+    PlaceIcons();
+}
+
+void MissionMapIcons::PlaceIcons() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera || !ViewportRect) return;
     const engine::Vector2 size = ViewportRect->rect().size();

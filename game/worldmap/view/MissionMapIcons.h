@@ -37,6 +37,9 @@ public:
     static engine::Vector2 Place(engine::Vector2 vp, engine::Vector2 size, engine::Vector2 offset,
                                  float scaledZoom);
 
+    // The frame's placement and fade of every icon (run after the frame's movement).
+    void PlaceIcons();
+
     // Deactivates every widget whose place kind is not in `exclude`.
     void DisableAllIcons(std::initializer_list<::LocationType> exclude);
     void OnNewMainQuestAvailible(bool available);

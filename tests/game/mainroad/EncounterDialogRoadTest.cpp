@@ -27,6 +27,7 @@
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/view/MissionMapIcons.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -74,6 +75,16 @@ TEST_F(EncounterDialogRoadTest, AnEngagedShipsDialogShowsItsEncounterAndBattleSa
         if (enemy && enemy->ShipData) break;
     }
     ASSERT_TRUE(enemy && enemy->ShipData) << "the map has roaming ships";
+    // The places have their icons on the map's overlay: the port, the settlement, the
+    // islands and the quest spots.
+    auto* icons =
+        engine::GameObject::Find(MissionMapView::kIconLayer)->GetComponent<MissionMapIcons>();
+    ASSERT_NE(icons, nullptr);
+    int ports = 0;
+    for (const auto& icon : icons->Icons())
+        if (icon && icon->LocationID == ::LocationID::Hub) ++ports;
+    EXPECT_EQ(ports, 1);
+    EXPECT_GE(icons->Icons().size(), 8u);
     EXPECT_FALSE(road::Finger::Shown(MissionMapView::kCombatPanel)) << "closed until engaged";
 
     // The player's ship heads for the tapped enemy and keeps alongside it until it engages.
