@@ -350,7 +350,7 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     Press("SetSail");
     ASSERT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
-    // On the world map the encounter dialog's stand-in offers the next battle.
+    // On the world map its button "StartBattle" offers the next battle.
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 2))
         << road::Finger::Blocked("StartBattle");

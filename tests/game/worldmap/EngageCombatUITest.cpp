@@ -28,6 +28,9 @@
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/view/EngageCombatUI.h"
+#if defined(SALTREIGN_CHEATS)
+#include "game/worldmap/view/EngageCombatCheats.h"
+#endif
 #include "game/worldmap/view/MissionMapUI.h"
 
 namespace {
@@ -319,5 +322,25 @@ TEST_F(EngageCombatUITest, TheMapsEncountersOpenTheDialogAndItsChoicesReachTheMa
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the battle is loaded at full speed";
     EXPECT_FALSE(EscapeHandler::Instance()->IsRegistered(EngageCombatUI::kEscapePriority, dialog));
 }
+
+#if defined(SALTREIGN_CHEATS)
+TEST_F(EngageCombatUITest, TheTestSwitchPaysABoardedVictoryWithoutABattle) {
+    auto enemy = Enemy();
+    enemy->GoldReward = std::make_shared<InventoryItem>(ItemType::None, 100);
+    Account* account = Account::Instance();
+    const int gold = account->HardCurrency();
+    int fights = 0, closedMenus = 0;
+    dialog->OnEngageCombat.Add(this, [&] { ++fights; });
+    MissionMapEvents::OnCloseMenu.Add(this, [&] { ++closedMenus; });
+    dialog->StartCombat(enemy);
+    EngageCombatCheats::SkipCombat = true;
+    dialog->OnBattleClick();
+    EngageCombatCheats::SkipCombat = false;
+    EXPECT_EQ(fights, 0);
+    EXPECT_EQ(closedMenus, 1);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(account->HardCurrency(), gold + 150) << "the boarded victory's gold";
+}
+#endif
 
 }  // namespace
