@@ -199,12 +199,9 @@ void BuildEssentials(engine::Scene) {
     engine::GameObject::Create("UnattendedEndScreen")->AddComponent<UnattendedEndScreen>();
 }
 
-// The stand-in of the map's encounter dialog: it starts the battle against the encounter that
-// the map hands over (a kill quest's target; a ship engaging the player asks through the
-// engagement panel, MissionMapCombat), or on its button
-// "StartBattle" against the one chosen in the place, else a fresh RoadEncounter: the record the
-// player came back with has been fought. The dialog itself comes with The encounter dialog
-// and the map overlay: encounter dialog, icon layer, ship info cards, maze compass.
+// The map's button "StartBattle": it starts the battle against the encounter chosen in the
+// place, else a fresh RoadEncounter (the record the player came back with has been fought).
+// The map's encounters themselves open the encounter dialog (MissionMapView::PlaceMenus).
 class BattleStarter : public engine::Behaviour {
 public:
     void StartBattle() {
@@ -223,15 +220,6 @@ public:
 
 protected:
     void Awake() override { arrivedWith_ = PlayerData::CurrentEnemy; }
-    void OnEnable() override {
-        MissionMapEvents::OnStartCombatData.Add(
-            this, [this](const std::shared_ptr<MissionMap::EnemyShipData>& enemy) {
-                if (enemy) PlayerData::CurrentEnemy = enemy;
-                arrivedWith_ = nullptr;
-                StartBattle();
-            });
-    }
-    void OnDisable() override { MissionMapEvents::OnStartCombatData.RemoveAll(this); }
 
 private:
     std::shared_ptr<MissionMap::EnemyShipData> arrivedWith_;

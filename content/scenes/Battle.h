@@ -31,10 +31,9 @@ namespace content {
 //                   fails it: the defeat)
 //   "MissionMapEssentials"
 //                   the world map's screen: the touch panel and the map's controls
-//                   (content/scenes/MissionMapView.h), the object named after the scene with
-//                   the stand-in of the encounter dialog (BattleStarter), which starts the
-//                   battle of a quest's encounter, or on its button "StartBattle" the
-//                   next one (a fresh RoadEncounter unless one was chosen since arriving); the
+//                   (content/scenes/MissionMapView.h) with the encounter dialog, the object
+//                   named after the scene whose button "StartBattle" starts the next battle
+//                   (a fresh RoadEncounter unless one was chosen since arriving); the
 //                   port panel (content/scenes/MissionMapScenes.h), the map's explanation
 //                   pages and house adverts
 struct Battle {

@@ -47,6 +47,7 @@
 #include "game/worldmap/locations/StoryQuestLocations.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/view/MapIconUI.h"
 
 namespace content {
 
@@ -114,8 +115,9 @@ std::vector<std::string> BattleSet(const std::string& scene) {
 
 // The story quest's place, moved to the active story quest's spot (hidden without one), and
 // the sea's name.
-void PlaceStoryAndTreasureSpots() {
+void PlaceStoryAndTreasureSpots(const engine::Ref<MapIconUI>& icon) {
     auto* story = PlaceAt<MapLocation>("StoryQuest", MissionMapScenes::kStorySpots[0]);
+    story->MapIconTemplate = icon;
     story->LocationType = ::LocationType::StoryQuest;
     story->LocationID = ::LocationID::Story_Quest;
     auto* places =
@@ -138,8 +140,65 @@ void PlaceStoryAndTreasureSpots() {
     title->Title = "General/Zeriv Bay";
 }
 
+// The icon templates of the map's places, one per kind, kept inactive in the map scene: the
+// map's overlay (MissionMapView) makes each place's icon from its kind's template.
+struct IconTemplates {
+    engine::Ref<MapIconUI> hub, settlement, island, quest;
+};
+
+engine::Ref<MapIconUI> IconTemplate(engine::Transform* holder, const char* name, const char* look) {
+    engine::GameObject* root = ui::Box(name, holder, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* icon = root->AddComponent<DefaultMapIconUI>();
+    icon->Look = engine::Templates::Find(look);
+    icon->ZoomScale = {0.6f, 1.0f};
+    return engine::Ref<MapIconUI>(icon);
+}
+
+// An icon's look: a coloured picture `size` big, the place's name under it and the quest
+// marker at its upper right corner.
+void IconLook(engine::GameObject& root, engine::Color colour, float size, const char* name) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({size, size});
+    auto* look = root.AddComponent<MapIconLook>();
+    look->Picture = ui::Panel("Picture", root.transform(), {0.0f, 0.0f}, {size, size}, colour);
+    look->Picture->SetRaycastTarget(false);
+    look->Name = ui::Label("Name", root.transform(), {0.0f, -size * 0.5f - 18.0f}, {260.0f, 36.0f},
+                           24, name);
+    engine::Image* mark = ui::Panel("QuestMarker", root.transform(), {size * 0.5f, size * 0.5f},
+                                    {50.0f, 50.0f}, {1.0f, 0.85f, 0.1f, 1.0f});
+    mark->SetRaycastTarget(false);
+    mark->gameObject()->SetActive(false);
+    look->QuestMarker = mark->GetComponent<engine::RectTransform>();
+}
+
+const engine::RegisterTemplate kPortLook(MissionMapScenes::kPortIcon, [](engine::GameObject& r) {
+    IconLook(r, {0.95f, 0.8f, 0.3f, 1.0f}, 100.0f, "PORT");
+});
+const engine::RegisterTemplate kSettlementLook(
+    MissionMapScenes::kSettlementIcon, [](engine::GameObject& r) {
+        IconLook(r, {0.4f, 0.75f, 0.95f, 1.0f}, 100.0f, "HAVANNA");
+    });
+const engine::RegisterTemplate kIslandLook(MissionMapScenes::kIslandIcon,
+                                           [](engine::GameObject& r) {
+                                               IconLook(r, {0.45f, 0.7f, 0.35f, 1.0f}, 80.0f, "");
+                                           });
+const engine::RegisterTemplate kQuestLook(MissionMapScenes::kQuestIcon, [](engine::GameObject& r) {
+    IconLook(r, {0.9f, 0.3f, 0.2f, 1.0f}, 80.0f, "");
+});
+
+IconTemplates PlaceIconTemplates() {
+    engine::GameObject* holder = engine::GameObject::Create("MapIconTemplates");
+    holder->SetActive(false);
+    holder->AddComponent<engine::RectTransform>();
+    engine::Transform* t = holder->transform();
+    return {IconTemplate(t, "PortIcon", MissionMapScenes::kPortIcon),
+            IconTemplate(t, "SettlementIcon", MissionMapScenes::kSettlementIcon),
+            IconTemplate(t, "IslandIcon", MissionMapScenes::kIslandIcon),
+            IconTemplate(t, "QuestIcon", MissionMapScenes::kQuestIcon)};
+}
+
 void BuildMap(::MissionMapState state) {
     mapparts::Sea(MissionMapScenes::NavSource(), MissionMapScenes::kHalfSize);
+    const IconTemplates icons = PlaceIconTemplates();
 
     int island = 0;
     for (const Vector3& at : kIslands) {
@@ -147,6 +206,7 @@ void BuildMap(::MissionMapState state) {
         place->LocationType = ::LocationType::Island;
         // No ship sets out from or sails to an island.
         place->LocationID = ::LocationID::None;
+        place->MapIconTemplate = icons.island;
     }
     auto* port = PlaceAt<MapLocation>("Port", MissionMapScenes::kPort);
     port->gameObject()->SetTag(MissionMapScenes::kPortTag);
@@ -154,10 +214,12 @@ void BuildMap(::MissionMapState state) {
     port->LocationID = ::LocationID::Hub;
     // The harbour's building menu lives in the harbour: the port panel asks to sail there.
     port->useIconOffest = true;
+    port->MapIconTemplate = icons.hub;
     auto* settlement = PlaceAt<MapLocation>("Havanna", MissionMapScenes::kSettlement);
     settlement->LocationType = ::LocationType::Settlement;
     settlement->LocationID = ::LocationID::Settlement_Havanna;
     settlement->ShopData = engine::Resources::Load<Quorvale::Hub::ShopData>(kHavannaData);
+    settlement->MapIconTemplate = icons.settlement;
 
     for (const MissionMapScenes::QuestSpot& spot : MissionMapScenes::kQuestSpots) {
         auto* place = PlaceAt<MapLocationCustomScenes>(spot.scene, spot.at);
@@ -166,6 +228,7 @@ void BuildMap(::MissionMapState state) {
         place->Scenes = BattleSet(spot.scene);
         place->OnAccept = QuestRecord(spot.scene);
         place->SetUIInfo(QuestText(spot.scene));
+        place->MapIconTemplate = icons.quest;
     }
 
     engine::GameObject* kill = engine::GameObject::Create("KillSpots");
@@ -179,6 +242,7 @@ void BuildMap(::MissionMapState state) {
         group->LocationGroup.emplace_back(spot->transform());
     }
     group->activeLocations = {0, 1};
+    group->MapIconTemplate = icons.quest;
 
     const bool winter = state == ::MissionMapState::MissionMap_Christmas;
     auto* gate = PlaceAt<MapLocationMissionMapSwitch>("Gate", MissionMapScenes::kGate);
@@ -186,13 +250,14 @@ void BuildMap(::MissionMapState state) {
         winter ? ::MissionMapState::MissionMap : ::MissionMapState::MissionMap_Christmas;
     gate->MenuName = "SettlementQuestMenu";
     gate->SetUIInfo(QuestText("Gate"));
+    gate->MapIconTemplate = icons.quest;
     // Where a ship coming from the other map's gate appears on this one.
     engine::GameObject* spawn = engine::GameObject::Create("GateSpawn", gate->transform());
     spawn->transform()->SetPosition(MissionMapScenes::kGate + Vector3(-80.0f, 0.0f, -80.0f));
     spawn->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 225.0f, 0.0f));
     gate->ShipSpawnPoint = spawn->transform();
 
-    PlaceStoryAndTreasureSpots();
+    PlaceStoryAndTreasureSpots(icons.quest);
 
     // The controller after the places: they have registered before its start.
     engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();

@@ -40,12 +40,17 @@ namespace content {
 //              port
 //
 // "MissionMapEssentials" (content/scenes/Battle.cpp) holds the map's screen: the touch panel and
-// the map's controls (MissionMapView), the port panel and the stand-in of the encounter dialog.
+// the map's controls (MissionMapView), the port panel and the encounter dialog.
 struct MissionMapScenes {
     static constexpr const char* kMap = "MissionMap";
     static constexpr const char* kWinterMap = "MissionMap_Christmas";
     static constexpr const char* kPortTag = "MissionMapPort";
     static constexpr const char* kPlayer = "PlayerMapShip";
+    // The looks of the places' icons, by kind of place (the overlay is MissionMapView's).
+    static constexpr const char* kPortIcon = "MissionMap/PortIcon";
+    static constexpr const char* kSettlementIcon = "MissionMap/SettlementIcon";
+    static constexpr const char* kIslandIcon = "MissionMap/IslandIcon";
+    static constexpr const char* kQuestIcon = "MissionMap/QuestIcon";
     static constexpr float kHalfSize = 1000.0f;
     static constexpr int kMaxShips = 15;
     static constexpr int kInitialShips = 10;

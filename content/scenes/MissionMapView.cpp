@@ -29,11 +29,13 @@
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapLayers.h"
-#include "game/worldmap/ships/MissionMapCombat.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/view/CloudFade.h"
+#include "game/worldmap/view/EngageCombatUI.h"
 #include "game/worldmap/view/MissionMapCamera.h"
+#include "game/worldmap/view/MissionMapIcons.h"
 #include "game/worldmap/view/MissionMapTouchPanel.h"
+#include "game/worldmap/view/MissionMapUI.h"
 #include "game/worldmap/view/TimeSlider.h"
 
 namespace content {
@@ -154,6 +156,11 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
     FullScreen(*panel->gameObject());
     panel->gameObject()->AddComponent<MissionMapTouchPanel>();
 
+    // The places' icons over the sea, under every control.
+    GameObject* icons = ui::Box(kIconLayer, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    FullScreen(*icons);
+    icons->AddComponent<MissionMapIcons>();
+
     // The speed slider in the lower left corner.
     engine::Image* track = ui::Panel(kSpeedSlider, canvas, {-740.0f, -480.0f}, {360.0f, 40.0f},
                                      {0.1f, 0.15f, 0.25f, 0.85f});
@@ -192,29 +199,132 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
     bar("CombatTimerBar", ::IconType::Combat, {0.85f, 0.2f, 0.15f, 1.0f});
     bar("MerchantTimerBar", ::IconType::TravellingMerchant, {0.9f, 0.75f, 0.3f, 1.0f});
 
-    // The engagement panel above the port's.
-    engine::Image* menu = ui::Panel(kCombatPanel, canvas, {0.0f, 300.0f}, {700.0f, 220.0f},
-                                    {0.2f, 0.08f, 0.06f, 0.92f});
-    ui::TextBox("CombatQuestion", menu->transform(), {0.0f, 50.0f}, {660.0f, 70.0f}, 34,
-                "ENGAGE THE ENEMY?")
-        ->SetRaycastTarget(false);
-    auto* combat = canvas->gameObject()->AddComponent<MissionMap::MissionMapCombat>();
-    combat->MenuRoot = menu->gameObject();
-    const engine::Ref<MissionMap::MissionMapCombat> ref(combat);
-    auto button = [&](const char* name, float x, const char* label, bool yes) {
-        engine::Image* image = ui::Panel(name, menu->transform(), {x, -50.0f}, {240.0f, 80.0f},
-                                         {0.55f, 0.2f, 0.1f, 1.0f});
-        ui::TextBox("Label", image->transform(), {0, 0}, {240, 80}, 30, label)
-            ->SetRaycastTarget(false);
-        auto* press = image->gameObject()->AddComponent<engine::Button>();
-        press->SetTargetGraphic(image);
-        press->onClick.AddListener(image->gameObject(), [ref, yes] {
-            if (MissionMap::MissionMapCombat* c = ref.Get()) yes ? c->OnMenuYes() : c->OnMenuNo();
-        });
-    };
-    button("CombatYes", -150.0f, "BATTLE", true);
-    button("CombatNo", 150.0f, "SAIL ON", false);
-    menu->gameObject()->SetActive(false);
+    PlaceMenus(canvas);
+}
+
+namespace {
+
+using Quorvale::UI::UIButton;
+
+UIButton* DialogButton(const char* name, engine::Transform* parent, engine::Vector2 at,
+                       const char* label) {
+    return ui::LabelledButton(name, parent, at, {260.0f, 80.0f}, label, {0.55f, 0.2f, 0.1f, 1.0f},
+                              28);
+}
+
+// One cargo slot of the encounter dialog: the goods' icon, the amount under it and the quest
+// mark in the upper right corner.
+const engine::RegisterTemplate kCargoSlot(MissionMapView::kCargoSlot, [](GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+    auto* slot = root.AddComponent<EngageCombatSlotUI>();
+    slot->Icon = ui::Panel("Icon", root.transform(), {0.0f, 10.0f}, {80.0f, 80.0f},
+                           {1.0f, 1.0f, 1.0f, 1.0f});
+    slot->Icon->SetRaycastTarget(false);
+    slot->Amount = ui::Label("Amount", root.transform(), {0.0f, -42.0f}, {100.0f, 30.0f}, 22);
+    engine::Image* mark = ui::Panel("QuestMark", root.transform(), {38.0f, 42.0f}, {24.0f, 24.0f},
+                                    {1.0f, 0.85f, 0.1f, 1.0f});
+    mark->SetRaycastTarget(false);
+    slot->QuestMarker = mark->gameObject();
+});
+
+}  // namespace
+
+void MissionMapView::PlaceMenus(engine::Transform* canvas) {
+    // The encounter dialog over the middle of the screen, closed until an encounter opens it.
+    engine::Image* panel = ui::Panel(kCombatPanel, canvas, {0.0f, 40.0f}, {900.0f, 640.0f},
+                                     {0.2f, 0.08f, 0.06f, 0.94f});
+    GameObject* host = ui::Box("EngageCombatUI", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    host->SetActive(false);  // the dialog wakes once its parts are in place
+    auto* dialog = host->AddComponent<EngageCombatUI>();
+    dialog->EngageCombatPanel = panel->gameObject();
+    engine::Transform* p = panel->transform();
+
+    engine::Image* attack = ui::Panel("EnemyAttackWindow", p, {0.0f, 295.0f}, {900.0f, 50.0f},
+                                      {0.8f, 0.1f, 0.05f, 1.0f});
+    attack->SetRaycastTarget(false);
+    ui::Label("EnemyAttackLabel", attack->transform(), {0.0f, 0.0f}, {880.0f, 50.0f}, 28,
+              "THE ENEMY ATTACKS");
+    attack->gameObject()->SetActive(false);
+    dialog->EnemyAttackWindow = attack;
+
+    GameObject* info = ui::Box("CombatInfo", p, {0.0f, 50.0f}, {860.0f, 420.0f});
+    dialog->CombatInfo = info;
+    engine::Transform* i = info->transform();
+    dialog->FactionIcon =
+        ui::Panel("FactionIcon", i, {-370.0f, 170.0f}, {70.0f, 70.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    dialog->ShipNameText = ui::Label(kShipName, i, {0.0f, 170.0f}, {600.0f, 60.0f}, 36);
+    ui::Label("LevelLabel", i, {340.0f, 190.0f}, {140.0f, 30.0f}, 20, "LEVEL");
+    dialog->ShipLevelText = ui::Label("ShipLevel", i, {340.0f, 155.0f}, {140.0f, 40.0f}, 32);
+    ui::Label("PowerLabel", i, {-300.0f, 95.0f}, {160.0f, 30.0f}, 22, "POWER");
+    engine::Image* bar =
+        ui::Panel(kStrengthBar, i, {20.0f, 95.0f}, {440.0f, 30.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->SetRaycastTarget(false);
+    dialog->CrewSlider = bar;
+    dialog->CrewCountText = ui::Label("Power", i, {330.0f, 95.0f}, {140.0f, 40.0f}, 28);
+    GameObject* cargo = ui::Box(kCargo, i, {0.0f, -20.0f}, {600.0f, 110.0f});
+    dialog->LootContentParent = cargo->GetComponent<engine::RectTransform>();
+    dialog->SlotTemplate = engine::Templates::Find(kCargoSlot);
+    ui::Label("BonusLabel", i, {0.0f, -100.0f}, {300.0f, 30.0f}, 22, "BONUS LOOT");
+    dialog->BonusGlow =
+        ui::Panel("BonusGlow", i, {0.0f, -160.0f}, {104.0f, 104.0f}, {1.0f, 0.85f, 0.3f, 0.6f});
+    dialog->BonusGlow->SetRaycastTarget(false);
+    dialog->UnlockedLootIcon =
+        ui::Panel("BonusIcon", i, {0.0f, -160.0f}, {90.0f, 90.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    dialog->UnlockedLootIcon->SetRaycastTarget(false);
+    dialog->BonusAmount = ui::Label("BonusAmount", i, {90.0f, -190.0f}, {90.0f, 30.0f}, 22);
+
+    // The buttons along the bottom; the bonus video's glow lies under its button.
+    dialog->EscapeButton = DialogButton(kEscapeButton, p, {-300.0f, -260.0f}, "ESCAPE");
+    engine::Image* glow = ui::Panel("UnlockLootGlow", p, {0.0f, -260.0f}, {280.0f, 100.0f},
+                                    {1.0f, 0.85f, 0.3f, 0.5f});
+    glow->SetRaycastTarget(false);
+    dialog->UnlockLootGlow.push_back(glow->gameObject());
+    dialog->UnlockLootButton = DialogButton(kBonusButton, p, {0.0f, -260.0f}, "BONUS VIDEO");
+    engine::Image* done = ui::Panel("UnlockLootDisabled", p, {0.0f, -260.0f}, {260.0f, 80.0f},
+                                    {0.3f, 0.3f, 0.3f, 1.0f});
+    ui::Label("Label", done->transform(), {0.0f, 0.0f}, {260.0f, 80.0f}, 28, "UNLOCKED");
+    done->gameObject()->SetActive(false);
+    dialog->UnlockLootDisabled = done->gameObject();
+    dialog->BattleButton = DialogButton(kBattleButton, p, {300.0f, -260.0f}, "BATTLE");
+
+    // Over the information block while a chasing enemy is not simply escaped.
+    engine::Image* chase =
+        ui::Panel(kCannotEscape, p, {0.0f, 50.0f}, {860.0f, 420.0f}, {0.1f, 0.04f, 0.03f, 0.97f});
+    ui::Label("CannotEscapeText", chase->transform(), {0.0f, 90.0f}, {800.0f, 120.0f}, 30,
+              "THE ENEMY GIVES CHASE: YOU CANNOT SIMPLY SAIL AWAY");
+    dialog->WatchAdToEscapeButton =
+        DialogButton(kVideoEscapeButton, chase->transform(), {-180.0f, -80.0f}, "WATCH VIDEO");
+    dialog->EscapeBribeButton =
+        DialogButton(kBribeButton, chase->transform(), {180.0f, -80.0f}, "BRIBE: 10 GEMS");
+    chase->gameObject()->SetActive(false);
+    dialog->CannotEscapePanel = chase->gameObject();
+    panel->gameObject()->SetActive(false);
+    host->SetActive(true);
+    for (std::size_t n = 0; n < dialog->LootUI.size(); ++n) {
+        if (EngageCombatSlotUI* slot = dialog->LootUI[n].Get())
+            slot->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+                {(static_cast<float>(n) - 2.0f) * 115.0f, 0.0f});
+    }
+
+    // The main and the story quest's popup.
+    // Its buttons take names of their own beside the quest spots' popup.
+    GameObject* popup =
+        engine::Object::Instantiate(engine::Templates::Find("UI/QuestPopup"), canvas);
+    if (auto* quest = popup ? popup->GetComponent<StartMainQuestUI>() : nullptr) {
+        if (quest->BattleButton) quest->BattleButton->gameObject()->SetName(kQuestBattleButton);
+        if (quest->EscapeButton) quest->EscapeButton->gameObject()->SetName(kQuestEscapeButton);
+    }
+
+    // The root of the map's menus.
+    GameObject* rootObject = ui::Box("MissionMapUI", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    rootObject->SetActive(false);
+    auto* root = rootObject->AddComponent<MissionMapUI>();
+    root->UIMenuRoot = rootObject->GetComponent<engine::RectTransform>();
+    root->engageCombatUI = dialog;
+    if (popup) root->mainQuestUI = popup->GetComponent<StartMainQuestUI>();
+    rootObject->SetActive(true);
 }
 
 }  // namespace content

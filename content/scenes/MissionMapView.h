@@ -22,15 +22,36 @@ namespace content {
 //                  "Clouds" riding in front of it
 //   the map's screen (on the canvas of "MissionMapEssentials")
 //                  the full-screen touch panel "MapTouchPanel" under every other control, the
+//                  places' icons "MapIcons" (from the map's icon templates), the
 //                  speed slider "SpeedSlider" (0 to kMaxSpeed), the engagement bars
-//                  "CombatTimerBar" and "MerchantTimerBar" and the engagement panel
-//                  "CombatPanel" with "CombatYes" and "CombatNo"
+//                  "CombatTimerBar" and "MerchantTimerBar", then the map's menus (PlaceMenus)
+//   the map's menus the encounter dialog "EngageCombatUI" (its panel "CombatPanel": the
+//                  enemy's name "EnemyName", level, faction, strength bar "StrengthBar",
+//                  five cargo slots "MissionMap/CargoSlot" under "Cargo", the bonus loot, the
+//                  buttons "EngageEscape", "EngageBonusVideo", "EngageBattle" and the
+//                  cannot-escape panel "CannotEscapePanel" with "EscapeByVideo" and
+//                  "EscapeByBribe"), the quest popup "UI/QuestPopup" (its buttons "QuestBattle" and
+//                  "QuestEscape") and their root
+//                  "MissionMapUI"
 struct MissionMapView {
     static constexpr const char* kPlayerStart = "PlayerStart";
     static constexpr const char* kCamera = "MapCamera";
     static constexpr const char* kTouchPanel = "MapTouchPanel";
+    static constexpr const char* kIconLayer = "MapIcons";
     static constexpr const char* kSpeedSlider = "SpeedSlider";
     static constexpr const char* kCombatPanel = "CombatPanel";
+    static constexpr const char* kShipName = "EnemyName";
+    static constexpr const char* kStrengthBar = "StrengthBar";
+    static constexpr const char* kCargo = "Cargo";
+    static constexpr const char* kCargoSlot = "MissionMap/CargoSlot";
+    static constexpr const char* kEscapeButton = "EngageEscape";
+    static constexpr const char* kBonusButton = "EngageBonusVideo";
+    static constexpr const char* kBattleButton = "EngageBattle";
+    static constexpr const char* kCannotEscape = "CannotEscapePanel";
+    static constexpr const char* kVideoEscapeButton = "EscapeByVideo";
+    static constexpr const char* kBribeButton = "EscapeByBribe";
+    static constexpr const char* kQuestBattleButton = "QuestBattle";
+    static constexpr const char* kQuestEscapeButton = "QuestEscape";
     static constexpr float kContactRadius = 110.0f;
     static constexpr float kPlayerSpeed = 40.0f;  // units per second
     static constexpr float kCameraHeight = 250.0f;
@@ -42,6 +63,8 @@ struct MissionMapView {
     static void PlaceCamera(float mapHalfSize);
     // The touch panel first (under the controls placed after it), then the map's controls.
     static void PlaceControls(engine::Transform* canvas);
+    // The encounter dialog, the quest popup and the root of the map's menus.
+    static void PlaceMenus(engine::Transform* canvas);
 };
 
 }  // namespace content

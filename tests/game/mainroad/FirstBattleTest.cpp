@@ -200,9 +200,10 @@ TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattl
         << "the ship's place is saved where the encounter began";
     EXPECT_GT(tapsOnShips, 0) << "the finger tapped a roaming ship";
 
-    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("CombatYes").empty(); }, 30))
-        << road::Finger::Blocked("CombatYes");
-    Press("CombatYes");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return road::Finger::Blocked(content::MissionMapView::kBattleButton).empty(); }, 30))
+        << road::Finger::Blocked(content::MissionMapView::kBattleButton);
+    Press(content::MissionMapView::kBattleButton);
     ASSERT_TRUE(engine.StepUntil(
         [] {
             return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
@@ -349,7 +350,7 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     Press("SetSail");
     ASSERT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
-    // On the world map the encounter dialog's stand-in offers the next battle.
+    // On the world map its button "StartBattle" offers the next battle.
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 2))
         << road::Finger::Blocked("StartBattle");

@@ -11,6 +11,7 @@
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -170,6 +171,11 @@ TEST_F(MapRoadTest, AKillQuestsMissionSpotStartsItsEncounterAndItsEndLeadsBack) 
     ASSERT_NE(location, nullptr);
     Enter(location);
     EXPECT_EQ(PlayerData::CurrentEnemy, quest->Enemies[1]);
+    // The encounter dialog asks first.
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return road::Finger::Blocked(content::MissionMapView::kBattleButton).empty(); }, 30))
+        << road::Finger::Blocked(content::MissionMapView::kBattleButton);
+    ASSERT_TRUE(finger.Tap(content::MissionMapView::kBattleButton));
     ASSERT_TRUE(engine.StepUntil(
         [] {
             return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&

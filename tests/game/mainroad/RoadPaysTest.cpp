@@ -116,7 +116,7 @@ protected:
             30 * 20);
     }
 
-    // On the world map: presses the encounter dialog's stand-in "StartBattle" once it takes the
+    // On the world map: presses the map's button "StartBattle" once it takes the
     // finger.
     bool StartFromTheMap() {
         if (!engine.StepUntil([] { return road::Finger::Blocked("StartBattle").empty(); }, 30 * 5))
@@ -273,7 +273,7 @@ TEST_F(RoadPaysTest, ABattleWithCargoEndsWithTheLootWindowAndTheEndScreen) {
     }
 }
 
-// From the harbour, with no encounter chosen: the encounter dialog's stand-in on the world map
+// From the harbour, with no encounter chosen: the world map's button "StartBattle"
 // makes one as the world map will, and its victory pays gold and experience.
 TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
     LoadInScenes::Instance()->LoadMenu();
@@ -300,7 +300,7 @@ TEST_F(RoadPaysTest, TheRoadMakesItsOwnEncounterAndItsVictoryPays) {
     EXPECT_GT(account->HardCurrency(), goldBefore);
     EXPECT_TRUE(account->Level() > levelBefore || account->Experience() > xpBefore);
 
-    // On the world map the encounter dialog's stand-in starts the next battle against a fresh
+    // On the world map its button "StartBattle" starts the next battle against a fresh
     // encounter.
     Press("Map");
     ASSERT_TRUE(engine.StepUntil(

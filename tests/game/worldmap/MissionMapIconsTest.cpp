@@ -1,0 +1,186 @@
+// The map's overlay of place icons: where an icon stands for its place at each zoom, its fade
+// near the player's ship, and the quest markers by place.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/events/HubEvents.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/view/MapIconManager.h"
+#include "game/worldmap/view/MapIconUI.h"
+#include "game/worldmap/view/MissionMapIcons.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// An icon's look: a picture and a quest marker.
+constexpr const char* kLook = "Tests/MapIconLook";
+const engine::RegisterTemplate kLookTemplate(kLook, [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* look = root.AddComponent<MapIconLook>();
+    look->Picture =
+        engine::GameObject::Create("Picture", root.transform())->AddComponent<engine::Image>();
+    engine::GameObject* marker = engine::GameObject::Create("Quest", root.transform());
+    look->QuestMarker = marker->AddComponent<engine::RectTransform>();
+});
+
+class MissionMapIconsTest : public ::testing::Test {
+protected:
+    MissionMapIconsTest() {
+        engine::Paths::SetDataDir(dataDir.path());
+        RegisterContentTypes();
+        QuestManager::ResetForTests();
+        engine::SceneManager::CreateScene("Overlay");
+        engine::GameObject* eye = engine::GameObject::Create("Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<engine::Camera>();
+        eye->transform()->SetPosition({0, 100, 0});
+        eye->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({1920, 1080});
+        canvas->AddComponent<engine::Canvas>();
+        templates = engine::GameObject::Create("Templates");
+        templates->SetActive(false);
+        engine::GameObject* look = engine::GameObject::Create("Icon", templates->transform());
+        look->AddComponent<engine::RectTransform>();
+        auto* icon = look->AddComponent<DefaultMapIconUI>();
+        icon->Look = engine::Templates::Find(kLook);
+        iconTemplate = icon;
+        engine::GameObject* layer = engine::GameObject::Create("MapIcons", canvas->transform());
+        layer->AddComponent<engine::RectTransform>();
+        overlay = layer->AddComponent<MissionMapIcons>();
+        engine.Step();
+    }
+    ~MissionMapIconsTest() override {
+        MissionMapEvents::ClearAll();
+        QuestManager::ResetForTests();
+        engine.Reset();
+    }
+    // A place at `at` registered with its icon offset.
+    engine::Transform* Place(Vector3 at, ::LocationID id, bool alwaysMarked = false,
+                             Vector2 offset = {0, 80}) {
+        engine::GameObject* go = engine::GameObject::Create("Place");
+        go->transform()->SetPosition(at);
+        auto record = std::make_shared<DatabaseFields::Location>();
+        record->LocationID = id;
+        record->LocationType = ::LocationType::Settlement;
+        record->ConstantQuestRequirement = alwaysMarked;
+        record->MapIconTemplate = iconTemplate;
+        MapIconManager::RegisterMapIcon(go->transform(), record, offset);
+        return go->transform();
+    }
+    MapIconUI* IconOf(engine::Transform* place) {
+        for (const auto& icon : overlay->Icons())
+            if (icon && icon->Target.Get() == place) return icon.Get();
+        return nullptr;
+    }
+    bool Marked(engine::Transform* place) {
+        return IconOf(place)->QuestRect->gameObject()->activeSelf();
+    }
+
+    engine::TempFolder dataDir{"mapicons"};
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::GameObject* templates = nullptr;
+    MapIconUI* iconTemplate = nullptr;
+    MissionMapIcons* overlay = nullptr;
+};
+
+TEST(MissionMapIconsPlace, TheOffsetShrinksToHalfAtTheFarthestZoom) {
+    struct Case {
+        float zoom;
+        Vector2 at;
+    };
+    // A place at the screen's centre; its icon 80 units above it.
+    for (const Case& c :
+         {Case{0.0f, {0.0f, 80.0f}}, Case{1.0f, {0.0f, 40.0f}}, Case{0.5f, {0.0f, 60.0f}}}) {
+        const float scaled = 1.0f - MissionMapIcons::ZOOM_SCALE * c.zoom;
+        const Vector2 got = MissionMapIcons::Place({0.5f, 0.5f}, {1920, 1080}, {0, 80}, scaled);
+        EXPECT_NEAR(got.x, c.at.x, 1e-3f) << c.zoom;
+        EXPECT_NEAR(got.y, c.at.y, 1e-3f) << c.zoom;
+    }
+    const Vector2 corner = MissionMapIcons::Place({1.0f, 0.0f}, {1920, 1080}, {10, 0}, 1.0f);
+    EXPECT_NEAR(corner.x, 970.0f, 1e-3f);
+    EXPECT_NEAR(corner.y, -540.0f, 1e-3f);
+}
+
+TEST_F(MissionMapIconsTest, EachPlaceGetsAnIconThatFollowsItAndGoesWithIt) {
+    engine::Transform* centre = Place({0, 0, 0}, ::LocationID::Hub);
+    engine::Transform* bare = engine::GameObject::Create("Bare")->transform();
+    MapIconManager::RegisterMapIcon(bare, std::make_shared<DatabaseFields::Location>(), {});
+    ASSERT_EQ(overlay->Icons().size(), 1u) << "a place without a template draws nothing";
+    MissionMapEvents::CameraZoom(1.0f);
+    engine.Step();
+    auto* rect = IconOf(centre)->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(rect->anchoredPosition().x, 0.0f, 0.5f);
+    EXPECT_NEAR(rect->anchoredPosition().y, 40.0f, 0.5f) << "the offset at the farthest zoom";
+    MissionMapEvents::CameraZoom(0.0f);
+    engine.Step();
+    EXPECT_NEAR(rect->anchoredPosition().y, 80.0f, 0.5f);
+
+    MapIconManager::RemoveMapIcon(centre);
+    EXPECT_TRUE(overlay->Icons().empty());
+    MapIconManager::RemoveMapIcon(bare);  // none of its own: ignored
+}
+
+TEST_F(MissionMapIconsTest, IconsNearThePlayersShipEaseToHalfOpacityAndBack) {
+    engine::Transform* place = Place({0, 0, 0}, ::LocationID::Hub);
+    engine::Transform* ship = engine::GameObject::Create("Ship")->transform();
+    MissionMapEvents::RegisterPlayerShip(ship);
+    MapIconUI* icon = IconOf(place);
+    icon->SetAlpha(1.0f);
+    struct Case {
+        Vector3 ship;
+        float alphaAfterOneFrame;
+    };
+    // Each frame closes 4 x (1/30) of the gap to 0.5 near the place, to 1 away from it.
+    const float step = 4.0f / 30.0f;
+    const float near1 = 1.0f + (0.5f - 1.0f) * step;
+    for (const Case& c :
+         {Case{{99, 0, 0}, near1}, Case{{101, 0, 0}, near1 + (1.0f - near1) * step}}) {
+        ship->SetPosition(c.ship);
+        engine.Step();
+        EXPECT_NEAR(icon->GetAlpha(), c.alphaAfterOneFrame, 1e-3f) << c.ship.x;
+    }
+    ship->SetPosition({50, 0, 0});
+    engine.Step(120);
+    EXPECT_NEAR(icon->GetAlpha(), 0.5f, 0.01f);
+}
+
+TEST_F(MissionMapIconsTest, AnAlwaysMarkedPlaceKeepsItsOwnMarkerOnly) {
+    engine::Transform* harbour = Place({0, 0, 0}, ::LocationID::Hub);
+    engine::Transform* spot = Place({50, 0, 0}, ::LocationID::Story_Quest, true);
+    EXPECT_FALSE(Marked(harbour));
+    EXPECT_TRUE(Marked(spot));
+    // A finished collect quest points at the harbour.
+    QuestManager::Quests.push_back(std::make_shared<Quest>(
+        ::QuestType::Collect, 1u, Factions::None, ItemType::Tar, LocationID::None, 0u,
+        ItemType::None, 0u, InventoryType::HubInventory, 1u));
+    QuestManager::HandleRequirements();
+    HubEvents::QuestListUpdated();
+    EXPECT_TRUE(Marked(harbour)) << "the harbour's marker follows the quests";
+    EXPECT_TRUE(Marked(spot));
+    QuestManager::Quests.clear();
+    QuestManager::HandleRequirements();
+    HubEvents::InventoryUpdated();
+    EXPECT_FALSE(Marked(harbour));
+    EXPECT_TRUE(Marked(spot)) << "an always-marked place stays marked";
+}
+
+}  // namespace
