@@ -35,3 +35,5 @@ target_link_libraries(saltreign_content PUBLIC game_liveops_push_screens)
 target_link_libraries(saltreign_content PUBLIC game_quests_givers)
 # The equipment screens' slots, grids, part scroll and inspector.
 target_link_libraries(saltreign_content PUBLIC game_items_equipment_screens)
+# The shop and offer cards, the full-screen offers and their handler.
+target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)
