@@ -1,6 +1,6 @@
 // The special offers in the assembled game: the harbour's daily offer card counts down and buys
 // its product through the local store, and three won battles open the full-screen offer of the
-// tiered daily offer's product.
+// tiered daily offer's product at the battle's end screen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/offers/OfferClock.h"
 #include "game/liveops/offers/SpecialOfferBase.h"
@@ -25,9 +26,11 @@
 #include "game/missions/battle/GameManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageMenu.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/ships/damage/Health.h"
+#include "game/ships/damage/ProjectileType.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
 #include "platform/purchasing/LocalPurchasing.h"
@@ -142,6 +145,58 @@ TEST_F(OfferCardsRoadTest, TheHarboursDailyOfferCardCountsDownAndBuysThroughTheS
     // A chest is bought again and again: the card stays for sale.
     EXPECT_TRUE(card->button->Interactable());
     EXPECT_TRUE(road::Finger::Shown("DailyOfferCard"));
+}
+
+TEST_F(OfferCardsRoadTest, ThreeWonBattlesOpenTheTieredOffersFullScreenOfferAtTheEndScreen) {
+    // A captain of some standing (the tiered offer presents nothing on the first level), and
+    // the boot's services: the store and the full-screen offers.
+    Account::Instance()->SetLevel(3);
+    IAPManager::Instance();
+    FullScreenOfferHandler* handler = FullScreenOfferHandler::Instance();
+    ASSERT_TRUE(Until([] { return IAPManager::IsInitialized(); }, 30 * 10));
+    auto* tiered = IAPManager::GetSpecialOffer(FullScreenOfferHandler::kTieredOffer);
+    ASSERT_NE(tiered, nullptr);
+    for (int battle = 1; battle <= 3; ++battle) {
+        SCOPED_TRACE(battle);
+        PlayerData::ResetHealth();
+        PlayerData::CurrentEnemy = content::Battle::RoadEncounter();
+        const int previous = GameManager::BattleNumber();
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        ASSERT_TRUE(Until(
+            [previous] {
+                return GameManager::BattleNumber() != previous &&
+                       engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                       !mainroad::Afloat().empty();
+            },
+            30 * 30));
+        engine.Step(2);
+        for (Enemy* e : mainroad::Afloat())
+            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, {}, nullptr, nullptr);
+        ASSERT_TRUE(finger.UntilPastTheLoot("NormalClaim", 30 * 20));
+        ASSERT_TRUE(
+            Until([&] { return handler->Count(BehaviourType::BattleWon) != battle - 1; }, 30 * 5));
+        if (battle < 3) {
+            EXPECT_EQ(handler->Count(BehaviourType::BattleWon), battle);
+            EXPECT_EQ(Menu().rfind("FullScreenOffer/", 0), std::string::npos) << Menu();
+        }
+    }
+    EXPECT_EQ(handler->Count(BehaviourType::BattleWon), 0) << "the count starts again";
+    auto* product = dynamic_cast<DefaultProduct*>(tiered->GetProduct());
+    ASSERT_NE(product, nullptr);
+    ASSERT_TRUE(Until([&] { return "Global/" + Menu() == product->FullScreenPopup; }, 30 * 2))
+        << Menu() << " instead of " << product->FullScreenPopup;
+    ASSERT_TRUE(Until([] { return road::Finger::Blocked("OfferBuy").empty(); }, 30 * 2))
+        << road::Finger::Blocked("OfferBuy");
+    EXPECT_EQ(Text("OfferTitle"), product->CurrentMetadata().localizedTitle);
+    // The player closes it, takes the battle's reward and sails on to the map.
+    finger.Press("OfferClose");
+    ASSERT_TRUE(Until([] { return road::Finger::Blocked("NormalClaim").empty(); }, 30 * 5))
+        << road::Finger::Blocked("NormalClaim");
+    finger.Press("NormalClaim");
+    ASSERT_TRUE(Until([] { return mainroad::Shown("NavButtons"); }, 30 * 10));
+    finger.Press("Map");
+    EXPECT_TRUE(Until(
+        [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
 }
 
 }  // namespace
