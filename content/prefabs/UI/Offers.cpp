@@ -2,8 +2,7 @@
 // full-screen screen of the catalogue ("Global/FullScreenOffer/<product>", the product's
 // `FullScreenPopup`) that the full-screen offer service opens after counted events; a screen
 // whose product is owned gives way to the default screen. The harbour shows the daily offer's
-// card, whose pop-up is the daily offer's own screen; the starter pack's screen lists its
-// contents.
+// card; the starter pack's screen lists its contents. The screens do not pause the game.
 #include "content/prefabs/UI/Offers.h"
 
 #include <string>
@@ -111,30 +110,6 @@ void TimerLabel(engine::Transform* parent, engine::Vector2 at, engine::Vector2 s
         ->SetTerm("IAP Screen/Special Offer Timer Text");
 }
 
-// The countdown of a current-offer button, with its label.
-void Countdown(IAPButtonCurrentSpecialOffer& button, engine::Transform* parent, engine::Vector2 at,
-               int fontSize) {
-    GameObject* frame = ui::Box("OfferTimer", parent, at, {420, 2.4f * fontSize});
-    TimerLabel(frame->transform(), {0, 0.6f * fontSize}, {420, 1.2f * fontSize}, fontSize * 2 / 3);
-    button.TimerObject = frame;
-    button.TimerText = ui::Label("Timer", frame->transform(), {0, -0.5f * fontSize},
-                                 {420, 1.2f * fontSize}, fontSize, "00:00:00");
-}
-
-// The daily offer's own screen: whatever it presents now, big, until its run ends.
-const engine::RegisterTemplate kDailyOffer("Global/DailyDealsOffer", [](GameObject& root) {
-    engine::Transform* screen = Screen(root);
-    root.AddComponent<SetAnalyticsPurchaseLocation>()->SpecialOfferType = "Daily";
-    auto* button = BuyButton<IAPButtonCurrentSpecialOffer>(screen, "DailyDeals");
-    button->ProductPurchaseState = IAPButtonCurrentSpecialOffer::ButtonState::DisableInteractable;
-    button->OldPriceText = ui::Label("OfferOldPrice", screen, {0, 40}, {600, 70}, 44);
-    button->OldPriceObject = button->OldPriceText->gameObject();
-    button->DiscountText = ui::Label("OfferDiscount", screen, {520, 300}, {220, 90}, 52);
-    Countdown(*button, screen, {0, -40}, 48);
-    CloseButton(screen);
-    button->gameObject()->SetActive(true);
-});
-
 // The starter pack's screen: its gold, gems, ammunition, chests and ship.
 const engine::RegisterTemplate kStarterPack("Global/StarterPackOffer", [](GameObject& root) {
     engine::Transform* screen = Screen(root);
@@ -197,8 +172,6 @@ const engine::RegisterTemplate kHandler("Singleton/FullScreenOfferHandler", [](G
 }  // namespace
 
 void PlaceHub(engine::Transform* main) {
-    // The service counts from the first harbour on.
-    FullScreenOfferHandler::Instance();
     ui::Box("PurchaseMessage", main, {0, 0}, {0, 0})->AddComponent<Quorvale::IAP::UI::IAPMessage>();
 
     // The card's face shows while the offer presents something; its holder keeps listening.
@@ -212,7 +185,6 @@ void PlaceHub(engine::Transform* main) {
     face->onClick.AddListener(button, [button] { button->OnPointerClick(); });
     button->button = face;
     button->ProductId = "DailyDeals";
-    button->FullScreenPopup = "Global/DailyDealsOffer";
     button->ProductPurchaseState = IAPButtonCurrentSpecialOffer::ButtonState::DisableObject;
     button->SpecialOfferObject = card;
     button->TitleText = face->Text();

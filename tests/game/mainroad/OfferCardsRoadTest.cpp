@@ -97,12 +97,7 @@ TEST_F(OfferCardsRoadTest, TheHarboursDailyOfferCardCountsDownAndBuysThroughTheS
     auto* deals = IAPManager::GetSpecialOffer("DailyDeals");
     ASSERT_NE(deals, nullptr);
     ASSERT_TRUE(engine.StepUntil([deals] { return deals->IsSpecialOffer(); }, 30 * 5));
-    // The daily offer's own screen pops up once in the run; the player closes it.
-    if (Until([] { return Menu() == "DailyDealsOffer"; }, 30 * 2)) {
-        ASSERT_TRUE(
-            engine.StepUntil([] { return road::Finger::Blocked("OfferClose").empty(); }, 30 * 3));
-        finger.Press("OfferClose");
-    }
+    // The card has no pop-up of its own: the harbour's main menu stays in front.
     ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 3)) << Menu();
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Shown("DailyOfferCard") != nullptr; }, 30 * 2));

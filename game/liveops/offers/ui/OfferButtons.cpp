@@ -166,27 +166,13 @@ void IAPButtonSpecialOffer::OnDestroy() {
 }
 
 void IAPButtonSpecialOffer::SetProduct(const std::string& id) {
-    if (product_) SetButtonState(false);
-    ProductId = id;
-    product_ = id.empty() ? nullptr : IAPManager::GetProduct(id);
-    defaultProduct = dynamic_cast<DefaultProduct*>(product_);
-    if (id.empty()) return;
-    SetSpecialOfferInformation(false);
-    if (product_) {
-        SetButtonInfo();
-        SetButtonState(!product_->IsPurchased());
-    }
+    Rebind(id.empty() ? nullptr : IAPManager::GetProduct(id), id, id.empty(),
+           [this] { SetSpecialOfferInformation(false); });
 }
 
 void IAPButtonSpecialOffer::SetProduct(IAPProduct* product) {
-    if (product_) SetButtonState(false);
-    ProductId = product ? product->ProductId : "";
-    product_ = product;
-    defaultProduct = dynamic_cast<DefaultProduct*>(product);
-    if (!product) return;
-    SetSpecialOfferInformation(false);
-    SetButtonInfo();
-    SetButtonState(!product->IsPurchased());
+    Rebind(product, product ? product->ProductId : "", !product,
+           [this] { SetSpecialOfferInformation(false); });
 }
 
 void IAPButtonSpecialOffer::OnSpecialOffer(SpecialOfferBase* specialOffer, bool isSpecialOffer) {
@@ -358,19 +344,18 @@ void IAPButtonCurrentSpecialOffer::SetButtonInformation(SpecialOfferBase* specia
     defaultProduct = shop;
     OfferEndTime = specialOffer->GetEndTime();
 
+    // A button without a pop-up has nothing to show, and starts no cool-down.
     tutorialIsActive = AnyTutorialActive();
-    if (!tutorialIsActive && FullScreenOfferHandler::CanShowOffer() &&
+    if (!FullScreenPopup.empty() && !tutorialIsActive && FullScreenOfferHandler::CanShowOffer() &&
         !Quorvale::Analytics::AnalyticsManager::IsTutorial && !p->IsPurchased() &&
         SecurePlayerPrefs::GetInt("Hub_tutorial", 0) != 0 && !dontShowOffer) {
         dontShowOffer = true;
         FullScreenOfferHandler::UpdateOfferCooldown();
         const std::string popup = FullScreenPopup;
-        if (!popup.empty()) {
-            engine::DelayedCalls::CallAfterRealtime(0.1f, [popup] {
-                if (auto* menus = Quorvale::UI::MenuManager::Instance())
-                    menus->OpenMenu(popup, true, true);
-            });
-        }
+        engine::DelayedCalls::CallAfterRealtime(0.1f, [popup] {
+            if (auto* menus = Quorvale::UI::MenuManager::Instance())
+                menus->OpenMenu(popup, true, true);
+        });
     }
 
     for (auto& product : IAPManager::GetAllProducts()) product->RemoveProductMetadata(this);
@@ -494,27 +479,19 @@ void IAPButtonFullScreenOffer::OnDestroy() {
 }
 
 void IAPButtonFullScreenOffer::SetProduct(const std::string& id) {
-    if (product_) SetButtonState(false);
-    ProductId = id;
-    product_ = id.empty() ? nullptr : IAPManager::GetProduct(id);
-    defaultProduct = screenProduct_ = dynamic_cast<DefaultProduct*>(product_);
-    if (id.empty()) return;
-    SetSpecialOfferInformation();
-    if (product_) {
-        SetButtonInfo();
-        SetButtonState(!product_->IsPurchased());
-    }
+    Rebind(id.empty() ? nullptr : IAPManager::GetProduct(id), id, id.empty(), [this] {
+        screenProduct_ = defaultProduct;
+        SetSpecialOfferInformation();
+    });
+    screenProduct_ = defaultProduct;
 }
 
 void IAPButtonFullScreenOffer::SetProduct(IAPProduct* product) {
-    if (product_) SetButtonState(false);
-    ProductId = product ? product->ProductId : "";
-    product_ = product;
-    defaultProduct = screenProduct_ = dynamic_cast<DefaultProduct*>(product);
-    if (!product) return;
-    SetSpecialOfferInformation();
-    SetButtonInfo();
-    SetButtonState(!product->IsPurchased());
+    Rebind(product, product ? product->ProductId : "", !product, [this] {
+        screenProduct_ = defaultProduct;
+        SetSpecialOfferInformation();
+    });
+    screenProduct_ = defaultProduct;
 }
 
 void IAPButtonFullScreenOffer::SetButtonInfo() {

@@ -76,7 +76,7 @@ void IAPButtonDefault::OnDisable() {
 }
 
 void IAPButtonDefault::OnDestroy() {
-    if (product_) product_->RemoveProductMetadata(this);
+    for (auto& p : IAPManager::GetAllProducts()) p->RemoveProductMetadata(this);
     IAPButton::OnDestroy();
 }
 
@@ -96,6 +96,20 @@ void IAPButtonDefault::SetProduct(IAPProduct* product) {
     if (!product) return;
     defaultProduct = dynamic_cast<DefaultProduct*>(product_);
     SetButtonInfo();
+}
+
+void IAPButtonDefault::Rebind(IAPProduct* product, const std::string& id, bool stop,
+                              const std::function<void()>& present) {
+    if (product_) SetButtonState(false);
+    ProductId = id;
+    product_ = product;
+    defaultProduct = dynamic_cast<DefaultProduct*>(product);
+    if (stop) return;
+    present();
+    if (product_) {
+        SetButtonInfo();
+        SetButtonState(!product_->IsPurchased());
+    }
 }
 
 void IAPButtonDefault::SetButtonInfo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -75,6 +76,11 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void SetInteractable(bool value);
+    // The binding of the offer cards: the old product's listeners taken off, `product` bound
+    // (under `id`) as the card's product and its default, then, unless `stop`, `present` and
+    // the product's texts and buy state.
+    void Rebind(IAPProduct* product, const std::string& id, bool stop,
+                const std::function<void()>& present);
 };
 
 // The price text without carriage returns and line feeds.
