@@ -41,3 +41,5 @@ target_link_libraries(saltreign_content PUBLIC game_items_equipment_screens)
 target_link_libraries(saltreign_content PUBLIC game_quests_governor)
 # The harbour's upgrade screens: forging, first mates and captain skills.
 target_link_libraries(saltreign_content PUBLIC game_items_upgrades)
+# The shop and offer cards, the full-screen offers and their handler.
+target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)

@@ -9,6 +9,7 @@
 #include "content/prefabs/Chests/ChestMenus.h"
 #include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Goods.h"
+#include "content/prefabs/UI/Offers.h"
 #include "content/prefabs/UI/PlayerStats.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
@@ -387,6 +388,7 @@ void BuildHubEssentials(engine::Scene) {
     DailyRewards::Place(*menus, canvas->transform());
     DailyRewards::PlaceGifts(*menus, canvas->transform(), main->transform());
     ChestMenus::PlaceInventory(*menus, canvas->transform(), main->transform(), {-820, 90});
+    Offers::PlaceHub(main->transform());
     Equipment::PlacePowerUpPopup(*menus, canvas->transform());
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
 

@@ -25,6 +25,7 @@
 #include "game/liveops/ads/AdMobHandler.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/offers/ui/FullScreenOfferHandler.h"
 #include "game/liveops/push/FCMBridge.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
@@ -102,6 +103,8 @@ void BuildBoot(engine::Scene) {
     Account::Instance();
     Quorvale::RemoteConfig::RemoteConfig::Instance();
     IAPManager::Instance();
+    // The full-screen offers count the player's battles and visits from the start.
+    Quorvale::IAP::SpecialOffers::FullScreenOfferHandler::Instance();
     RestartLevelAfterLostFocus::Instance();
     engine::GameObject::Create("qv_interstitial")->AddComponent<qv_interstitial>();
     // The rewards listen first: the messages waiting in the inbox go to the first listener.

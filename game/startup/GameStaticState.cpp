@@ -26,6 +26,7 @@
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/offers/ui/OfferButtons.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/StoreServices.h"
@@ -104,4 +105,5 @@ void GameStaticState::Reset() {
     qv_interstitial::ResetForTests();
     IAPManager::ResetForTests();
     StoreServices::Reset();
+    Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;
 }

@@ -11,42 +11,45 @@ std::string FloatText(float value) {
     return out.str();
 }
 
+ProductMetadata DefaultProduct::CurrentMetadata() const {
+    ProductMetadata metadata;
+    if (!product) {
+        metadata.localizedPriceString = FloatText(Price);
+        metadata.localizedTitle = Titel;
+        metadata.localizedDescription = Description;
+        metadata.localizedPrice = Price;
+        return metadata;
+    }
+    const auto& store = product->metadata;
+    const auto& settings = localisationSettings;
+    metadata.isoCurrencyCode = store.isoCurrencyCode;
+    metadata.localizedDescription =
+        settings.UseLocalizedDescription ? store.localizedDescription : Description;
+    metadata.localizedPrice =
+        settings.UseLocalizedPrice ? store.localizedPrice : static_cast<double>(Price);
+    metadata.localizedPriceString = settings.UseLocalizedPrice ? store.localizedPriceString
+                                                               : "\xE2\x82\xAC " + FloatText(Price);
+    if (settings.UseLocalizedTitel) {
+        metadata.localizedTitle = store.localizedTitle;
+    } else if (LocalizedTitle.empty()) {
+        metadata.localizedTitle = Titel;
+    } else {
+        metadata.localizedTitle = engine::LocalizationManager::GetTranslation(LocalizedTitle);
+    }
+    return metadata;
+}
+
 void DefaultProduct::GetProductMetadata(const engine::Object* owner,
                                         std::function<void(const ProductMetadata&)> callback) {
     if (!callback) return;
-    if (product) {
-        const auto& store = product->metadata;
-        const auto& settings = localisationSettings;
-        ProductMetadata metadata;
-        metadata.isoCurrencyCode = store.isoCurrencyCode;
-        metadata.localizedDescription =
-            settings.UseLocalizedDescription ? store.localizedDescription : Description;
-        metadata.localizedPrice =
-            settings.UseLocalizedPrice ? store.localizedPrice : static_cast<double>(Price);
-        metadata.localizedPriceString = settings.UseLocalizedPrice
-                                            ? store.localizedPriceString
-                                            : "\xE2\x82\xAC " + FloatText(Price);
-        if (settings.UseLocalizedTitel) {
-            metadata.localizedTitle = store.localizedTitle;
-        } else if (LocalizedTitle.empty()) {
-            metadata.localizedTitle = Titel;
+    if (!product) {
+        if (owner) {
+            metadataCallBack.Add(owner, callback);
         } else {
-            metadata.localizedTitle = engine::LocalizationManager::GetTranslation(LocalizedTitle);
+            metadataCallBack.Add(callback);
         }
-        callback(metadata);
-        return;
     }
-    if (owner) {
-        metadataCallBack.Add(owner, callback);
-    } else {
-        metadataCallBack.Add(callback);
-    }
-    ProductMetadata placeholder;
-    placeholder.localizedPriceString = FloatText(Price);
-    placeholder.localizedTitle = Titel;
-    placeholder.localizedDescription = Description;
-    placeholder.localizedPrice = Price;
-    callback(placeholder);
+    callback(CurrentMetadata());
 }
 
 void DefaultProduct::RemoveProductMetadata(const engine::Object* owner) {

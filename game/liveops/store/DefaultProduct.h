@@ -43,6 +43,8 @@ public:
     void GetProductMetadata(const engine::Object* owner,
                             std::function<void(const ProductMetadata&)> callback) override;
     void RemoveProductMetadata(const engine::Object* owner) override;
+    // The texts as they stand now (the store's once it knows the product), without a listener.
+    ProductMetadata CurrentMetadata() const;
     // Hands the store's texts to every listener still registered.
     void Initialize() override;
 

@@ -1,0 +1,201 @@
+// The special offers' screens and cards. The tiered daily offer's products each have a
+// full-screen screen of the catalogue ("Global/FullScreenOffer/<product>", the product's
+// `FullScreenPopup`) that the full-screen offer service opens after counted events; a screen
+// whose product is owned gives way to the default screen. The harbour shows the daily offer's
+// card; the starter pack's screen lists its contents. The screens do not pause the game.
+#include "content/prefabs/UI/Offers.h"
+
+#include <string>
+
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/i18n/Localize.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/liveops/offers/ui/FullScreenOfferHandler.h"
+#include "game/liveops/offers/ui/OfferButtons.h"
+#include "game/liveops/store/ui/ShopButtonParts.h"
+#include "game/presentation/menus/MenuButton.h"
+#include "game/presentation/widgets/UIButton.h"
+
+namespace content::Offers {
+namespace {
+
+using engine::GameObject;
+using namespace Quorvale::IAP::SpecialOffers;
+using namespace Quorvale::IAP::SpecialOffers::UI;
+
+constexpr engine::Color kScreen{0.05f, 0.08f, 0.12f, 0.92f};
+constexpr engine::Color kBuy{0.2f, 0.5f, 0.25f, 1.0f};
+constexpr engine::Color kCard{0.35f, 0.2f, 0.45f, 1.0f};
+constexpr engine::Color kBadge{0.75f, 0.15f, 0.1f, 1.0f};
+
+// The products of the tiered daily offer, each with a screen of its own.
+const char* const kTieredProducts[] = {"GemsSmall", "GoldenChest", "GemsLarge", "ShipRisingSun",
+                                       "AdmiralsPackage"};
+
+engine::Transform* Screen(GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    root.AddComponent<engine::Image>()->SetColor(kScreen);
+    return root.transform();
+}
+
+// The way out of a screen: it closes the current menu (the back key does the same).
+void CloseButton(engine::Transform* parent) {
+    auto* close = ui::LabelledButton("OfferClose", parent, {0, -380}, {320, 100}, "CLOSE",
+                                     {0.3f, 0.3f, 0.35f, 1.0f}, 40);
+    close->gameObject()->AddComponent<Quorvale::UI::MenuButton>()->Type =
+        Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+}
+
+// The texts every offer button fills: title, description and the price on the button.
+template <class B>
+B* BuyButton(engine::Transform* parent, const char* product) {
+    auto* face = ui::LabelledButton("OfferBuy", parent, {0, -200}, {460, 130}, "", kBuy, 48);
+    GameObject* go = face->gameObject();
+    go->SetActive(false);
+    auto* button = go->AddComponent<B>();
+    button->button = face;
+    button->ProductId = product;
+    button->PriceText = face->Text();
+    button->TitleText = ui::Label("OfferTitle", parent, {0, 300}, {1200, 110}, 80);
+    button->DescriptionText = ui::Label("OfferDescription", parent, {0, 170}, {1200, 80}, 44);
+    return button;
+}
+
+// A full-screen screen for one product: its texts, old price and discount, and the buy button.
+void FullScreenOffer(GameObject& root, const char* product) {
+    engine::Transform* screen = Screen(root);
+    root.AddComponent<SetAnalyticsPurchaseLocation>()->SpecialOfferType = "Daily";
+    auto* button = BuyButton<IAPButtonFullScreenOffer>(screen, product);
+    button->DefaultPrice = ui::Label("OfferOldPrice", screen, {0, 40}, {600, 70}, 44);
+    button->DiscountText = ui::Label("OfferDiscount", screen, {520, 300}, {220, 90}, 52);
+    button->OnAlreadyPurchasedOrUnavailable = [] {
+        if (auto* handler = FullScreenOfferHandler::UnSafeInstance()) handler->ShowDefaultOffer();
+    };
+    button->OnClose = [] {
+        if (auto* handler = FullScreenOfferHandler::UnSafeInstance()) handler->OfferClosed();
+    };
+    CloseButton(screen);
+    button->gameObject()->SetActive(true);
+}
+
+// Registers the screen of every tiered product under "Global/FullScreenOffer/<product>".
+struct FullScreenOffers {
+    FullScreenOffers() {
+        for (const char* product : kTieredProducts) {
+            engine::Templates::Register(
+                std::string("Global/FullScreenOffer/") + product,
+                [product](GameObject& root) { FullScreenOffer(root, product); });
+        }
+    }
+};
+const FullScreenOffers kFullScreenOffers;
+
+// Shown instead of a screen whose product is already owned: the gem chest, always for sale.
+const engine::RegisterTemplate kDefaultOffer("Global/DefaultOffer", [](GameObject& root) {
+    FullScreenOffer(root, "GemsLarge");
+});
+
+// The localised label over a countdown.
+void TimerLabel(engine::Transform* parent, engine::Vector2 at, engine::Vector2 size, int fontSize) {
+    ui::Label("TimerLabel", parent, at, size, fontSize)
+        ->gameObject()
+        ->AddComponent<engine::Localize>()
+        ->SetTerm("IAP Screen/Special Offer Timer Text");
+}
+
+// The starter pack's screen: its gold, gems, ammunition, chests and ship.
+const engine::RegisterTemplate kStarterPack("Global/StarterPackOffer", [](GameObject& root) {
+    engine::Transform* screen = Screen(root);
+    root.AddComponent<SetAnalyticsPurchaseLocation>()->SpecialOfferType = "StarterPack";
+    auto* button = BuyButton<IAPStarterPackButton>(screen, "StarterPack");
+    button->ProductPurchaseState = IAPStarterPackButton::ButtonState::DisableInteractable;
+    auto row = [screen](const char* name, engine::Vector2 at) {
+        GameObject* go = ui::Box(name, screen, at, {420, 60});
+        go->SetActive(false);
+        return go;
+    };
+    GameObject* gold = row("PackGold", {-460, 80});
+    button->HardCurrencyObject = gold;
+    button->HardCurrencyText = ui::Label("Amount", gold->transform(), {0, 0}, {420, 60}, 40);
+    GameObject* gems = row("PackGems", {0, 80});
+    button->IAPCurrencyObject = gems;
+    button->IAPCurrencyText = ui::Label("Amount", gems->transform(), {0, 0}, {420, 60}, 40);
+    GameObject* fire = row("PackFireShots", {460, 80});
+    button->AmmoUIItems.push_back({ProjectileType::Fireball,
+                                   ui::Label("Amount", fire->transform(), {0, 0}, {420, 60}, 40),
+                                   fire});
+    for (int i = 0; i < 2; ++i) {
+        GameObject* chest = row("PackChest", {-460.0f + 460.0f * i, 0});
+        IAPStarterPackButton::TreasureUIInfo info;
+        info.TreasureObject = chest;
+        info.AmountText = ui::Label("Amount", chest->transform(), {-150, 0}, {100, 60}, 40);
+        info.NameText = ui::Label("Name", chest->transform(), {60, 0}, {300, 60}, 36);
+        button->TreasuresUI.push_back(info);
+    }
+    GameObject* ship = row("PackShip", {460, 0});
+    IAPStarterPackButton::TreasureUIInfo shipRow;
+    shipRow.TreasureObject = ship;
+    shipRow.NameText = ui::Label("Name", ship->transform(), {0, 0}, {420, 60}, 36);
+    button->ShipUI.push_back(shipRow);
+    GameObject* best =
+        ui::Panel("PackBestOffer", screen, {-520, 300}, {260, 90}, kBadge)->gameObject();
+    ui::Label("Label", best->transform(), {0, 0}, {260, 90}, 40, "BEST OFFER");
+    best->SetActive(false);
+    button->BestOffer = best;
+    button->DiscountObject = row("PackDiscount", {520, 300});
+    button->DiscountText =
+        ui::Label("Label", button->DiscountObject->transform(), {0, 0}, {260, 90}, 52);
+    CloseButton(screen);
+    button->gameObject()->SetActive(true);
+});
+
+// The service, with the remote keys it reads.
+const engine::RegisterTemplate kHandler("Singleton/FullScreenOfferHandler", [](GameObject& root) {
+    auto* handler = root.AddComponent<FullScreenOfferHandler>();
+    handler->FullScreenOfferState.Key = "Old_fullscreen_offers_active";
+    handler->FullScreenOfferCooldown.Key = "fullscreen_offer_cooldown";
+    for (const char* key : {"After_a_battle_WON", "After_a_battle_LOST", "After_3_sessions_STARTUP",
+                            "HUB_returning_from_worldmap"}) {
+        handler->ConfigObjects.emplace_back();
+        handler->ConfigObjects.back().Key = key;
+    }
+    handler->DefaultOfferMenu = "Global/DefaultOffer";
+});
+
+}  // namespace
+
+void PlaceHub(engine::Transform* main) {
+    ui::Box("PurchaseMessage", main, {0, 0}, {0, 0})->AddComponent<Quorvale::IAP::UI::IAPMessage>();
+
+    // The card's face shows while the offer presents something; its holder keeps listening.
+    GameObject* holder = ui::Box("DailyOffer", main, {735, 130}, {420, 190});
+    holder->SetActive(false);
+    auto* face = ui::LabelledButton("DailyOfferCard", holder->transform(), {0, 0}, {420, 190}, "",
+                                    kCard, 36);
+    GameObject* card = face->gameObject();
+    face->Text()->transform()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 55});
+    auto* button = holder->AddComponent<IAPButtonCurrentSpecialOffer>();
+    face->onClick.AddListener(button, [button] { button->OnPointerClick(); });
+    button->button = face;
+    button->ProductId = "DailyDeals";
+    button->ProductPurchaseState = IAPButtonCurrentSpecialOffer::ButtonState::DisableObject;
+    button->SpecialOfferObject = card;
+    button->TitleText = face->Text();
+    button->PriceText = ui::Label("Price", card->transform(), {-100, -55}, {200, 60}, 36);
+    button->OldPriceText = ui::Label("OldPrice", card->transform(), {110, -55}, {200, 60}, 30);
+    button->OldPriceObject = button->OldPriceText->gameObject();
+    GameObject* timer = ui::Box("OfferTimer", card->transform(), {0, 0}, {400, 50});
+    button->TimerObject = timer;
+    TimerLabel(timer->transform(), {-90, 0}, {220, 50}, 28);
+    button->TimerText = ui::Label("Timer", timer->transform(), {110, 0}, {180, 50}, 32);
+    holder->SetActive(true);
+}
+
+}  // namespace content::Offers
