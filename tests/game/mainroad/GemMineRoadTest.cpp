@@ -50,13 +50,7 @@ protected:
     }
     ~GemMineRoadTest() override { mainroad::TearDownRun(); }
 
-    void Press(const char* name) {
-        ASSERT_TRUE(
-            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
-            << road::Finger::Blocked(name);
-        finger.Tap(name);
-        engine.Step(3);
-    }
+    void Press(const char* name) { ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, name)); }
 
     // Opens the mine's page from the harbour's main menu.
     GemMineUI* OpenTheMine() {

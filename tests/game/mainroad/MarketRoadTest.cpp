@@ -29,6 +29,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/startup/StartFlow.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -50,26 +51,9 @@ protected:
     }
     ~MarketRoadTest() override { mainroad::TearDownRun(); }
 
-    void StartInTheHub() {
-        Account::Instance()->SetCurrentStoryQuestIndex(1);
-        ASSERT_EQ(StartFlow::PrepareFirstPlace(), nullptr);
-        LoadInScenes::Instance()->LoadMenu();
-        ASSERT_TRUE(engine.StepUntil(
-            [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
-            30 * 20));
-        ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 5));
-        // The first visit's explanation covers the harbour until it is closed.
-        if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3))
-            Press("TutorialClose");
-    }
+    void StartInTheHub() { ASSERT_TRUE(mainroad::EnterHarbour(engine, finger)); }
 
-    void Press(const char* name) {
-        ASSERT_TRUE(
-            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
-            << road::Finger::Blocked(name);
-        finger.Tap(name);
-        engine.Step(3);
-    }
+    void Press(const char* name) { ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, name)); }
 
     static std::string Menu() {
         auto* menus = Quorvale::UI::MenuManager::Instance();

@@ -23,6 +23,18 @@ inline std::string CurrentMenu() {
     return menus ? menus->CurrentMenuName() : std::string();
 }
 
+// Presses the control once nothing covers it any more (a loading screen fades, a menu opens),
+// then lets `settle` frames pass.
+inline ::testing::AssertionResult PressWhenFree(engine::EngineTestHarness& engine,
+                                                road::Finger& finger, const char* name,
+                                                int settle = 3) {
+    if (!engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
+        return ::testing::AssertionFailure() << name << ": " << road::Finger::Blocked(name);
+    finger.Tap(name);
+    engine.Step(settle);
+    return ::testing::AssertionSuccess();
+}
+
 // Starts the game in the harbour, closes the first visit's explanation pages by touch when
 // they show, and steps until the main menu "Hub" is in front.
 inline ::testing::AssertionResult EnterHarbour(engine::EngineTestHarness& engine,

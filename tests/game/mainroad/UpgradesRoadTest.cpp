@@ -48,13 +48,7 @@ protected:
 
     void StartInTheHub() { ASSERT_TRUE(mainroad::EnterHarbour(engine, finger)); }
 
-    void Press(const char* name) {
-        ASSERT_TRUE(
-            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, 30 * 5))
-            << road::Finger::Blocked(name);
-        finger.Tap(name);
-        engine.Step(3);
-    }
+    void Press(const char* name) { ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, name)); }
     // Holds a material button for a few frames and lets go.
     void Hold(const char* name, int frames) {
         ASSERT_TRUE(
