@@ -389,6 +389,7 @@ void BuildHubEssentials(engine::Scene) {
     ChestMenus::PlaceInventory(*menus, canvas->transform(), main->transform(), {-820, 90});
     Equipment::PlacePowerUpPopup(*menus, canvas->transform());
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
+    Equipment::PlaceHubMenu(*menus, canvas->transform(), main->transform(), {820, 250});
 
     canvas->SetActive(true);
 

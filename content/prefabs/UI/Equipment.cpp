@@ -12,8 +12,11 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/items/equipment/EquipmentStats.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
 #include "game/items/equipment/screens/DragPart.h"
+#include "game/items/equipment/screens/EquipmentManager.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemInspector.h"
 #include "game/items/equipment/screens/ItemManager.h"
@@ -137,7 +140,11 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
         cells->SetConstraintCount(columns[i]);
         Label("Title", parent, gridAt[i] + engine::Vector2{0, kSlotSize + 40}, {300, 40}, 30,
               titles[i]);
-        auto* slots = grid->AddComponent<Quorvale::Equipment::ItemCategory>();
+        // The harbour's screen hides the slots its ship cannot use.
+        Quorvale::Equipment::ItemCategory* slots =
+            dynamic_cast<Quorvale::Equipment::EquipmentManager*>(&manager)
+                ? grid->AddComponent<Quorvale::Equipment::EquipmentCategory>()
+                : grid->AddComponent<Quorvale::Equipment::ItemCategory>();
         slots->Prefab = slotTemplate;
         slots->Container = grid->transform();
         Quorvale::Equipment::ItemManager::Category category;
@@ -194,9 +201,10 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
     Quorvale::UI::UIButton* combine = Button("CombineButton", panel->transform(), {0, -160},
                                              {300, 70}, "", {0.55f, 0.45f, 0.2f, 1});
     inspector->CombineButton = combine->gameObject();
-    engine::Text* comboLabel = combine->GetComponentInChildren<engine::Text>();
-    if (comboLabel) comboLabel->SetText("COMBINE");
-    comboLabel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
+    if (engine::Text* comboLabel = combine->GetComponentInChildren<engine::Text>(true)) {
+        comboLabel->SetText("COMBINE");
+        comboLabel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
+    }
     inspector->CombinePrice = Label("CombinePrice", combine->transform(), {90, 0}, {120, 60}, 30);
     inspector->CloseButton = Button("InspectorClose", panel->transform(), {0, -260}, {220, 64},
                                     "CLOSE", {0.35f, 0.3f, 0.25f, 1});
@@ -242,6 +250,57 @@ void Equipment::PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Tran
     record->Name = kPowerUpMenu;
     record->MenuRect = menu;
     menus.Menus.push_back(record);
+}
+
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A stat panel of three rows (damage, health, speed) with their previews, in a column at `at`.
+Quorvale::Equipment::EquipmentStats* StatPanel(const char* name, engine::Transform* parent,
+                                               engine::Vector2 at) {
+    GameObject* panel = ui::Box(name, parent, at, {300, 190});
+    panel->AddComponent<engine::Image>()->SetColor({0.1f, 0.14f, 0.2f, 0.97f});
+    auto* stats = panel->AddComponent<Quorvale::Equipment::EquipmentStats>();
+    const char* rows[3] = {"Damage", "Health", "Speed"};
+    Quorvale::Equipment::Stat* stat[3] = {&stats->Damage, &stats->Health, &stats->Speed};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = ui::Box(rows[i], panel->transform(),
+                                  {0, 60.0f - 60.0f * static_cast<float>(i)}, {280, 56});
+        Label("Name", row->transform(), {-80, 0}, {120, 50}, 26, rows[i]);
+        stat[i]->Container = row;
+        stat[i]->MainText = Label("Value", row->transform(), {30, 0}, {100, 50}, 28);
+        stat[i]->Preview = Label("Preview", row->transform(), {110, 0}, {80, 50}, 26);
+    }
+    return stats;
+}
+
+}  // namespace
+
+void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                             engine::Transform* mainMenu, engine::Vector2 buttonAt) {
+    auto* opener = Button(kHubButton, mainMenu, buttonAt, {240, 90}, "EQUIP",
+                          {0.3f, 0.35f, 0.5f, 1})
+                       ->gameObject()
+                       ->AddComponent<Quorvale::UI::MenuButton>();
+    opener->MenuId = Quorvale::Equipment::EquipmentManager::kMenu;
+
+    GameObject* menu = ui::Box(Quorvale::Equipment::EquipmentManager::kMenu, canvas, {0, 0},
+                               {1920, 1080});
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.05f, 0.08f, 0.12f, 0.98f});
+    auto* manager = menu->AddComponent<Quorvale::Equipment::EquipmentManager>();
+    PlaceScreen(*manager, menu->transform());
+    manager->Stats = StatPanel("ShipStatsPreview", menu->transform(), {-200, 300});
+    manager->ShipSelectStats = StatPanel("ShipStatsTotal", menu->transform(), {-200, 80});
+    const engine::Ref<Quorvale::Equipment::EquipmentManager> screen(manager);
+    Button(kHubBack, menu->transform(), {-820, 470}, {220, 80}, "BACK",
+           {0.35f, 0.3f, 0.25f, 1})
+        ->onClick.AddListener(menu, [screen] {
+            if (auto* m = screen.Get()) m->Back();
+        });
+    ui::AddMenu(menus, menu, Quorvale::Equipment::EquipmentManager::kMenu);
 }
 
 }  // namespace content

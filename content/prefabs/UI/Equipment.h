@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 namespace engine {
 class Transform;
 }
@@ -45,6 +47,15 @@ struct Equipment {
     // its cost "PowerUpGemCost", and the way back "PowerUpCancel". Its opener fills it in.
     static constexpr const char* kPowerUpMenu = "BuyPowerUpPopup";
     static void PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Transform* canvas);
+
+    // The harbour's equipment screen: the button kHubButton at `buttonAt` on `mainMenu` opens
+    // the menu "ShipYard_Upgrades" (the screen over the profile's items and the current ship,
+    // its two stat panels "ShipStatsPreview" and "ShipStatsTotal", and the way back kHubBack,
+    // which saves the ship's fitting).
+    static constexpr const char* kHubButton = "EquipmentButton";
+    static constexpr const char* kHubBack = "EquipmentBack";
+    static void PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                             engine::Transform* mainMenu, engine::Vector2 buttonAt);
 };
 
 }  // namespace content
