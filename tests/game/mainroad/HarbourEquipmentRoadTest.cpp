@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/UI/Equipment.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +112,117 @@ TEST_F(HarbourEquipmentRoadTest, ABoughtCannonIsFittedAndKeptAcrossARestart) {
     EXPECT_FALSE(log.Contains("Could not find equipped item"));
     EXPECT_FLOAT_EQ(Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage),
                     damageBefore + static_cast<float>(cannon.Damage));
+}
+
+// Cannons of the harbour's screen: four fitted ones in a record of the current ship.
+std::string CannonText(int n) {
+    return "00000000-0000-4000-8000-00000000010" + std::to_string(n) + "%1%0%" +
+           std::to_string(n) + "%1%0%True";
+}
+
+TEST_F(HarbourEquipmentRoadTest, TheShipsSlotLimitSendsCannonsPastItBackToTheList) {
+    struct Case {
+        float min;        // the fifth maximum-upgrade row's Min
+        int usable;       // cannon and sail slots shown
+        std::size_t listed;  // of the four fitted cannons, those back in the list
+    };
+    for (const Case c : {Case{0.5f, 3, 1}, Case{0.0f, 1, 3}, Case{1.0f, 6, 0}}) {
+        SCOPED_TRACE(c.min);
+        Account* account = Account::Instance();
+        PlayerShipData* ship = account->CurrentPlayerShipData();
+        ASSERT_NE(ship, nullptr);
+        ASSERT_GT(ship->ShipMaxUpgrade.size(), 4u);
+        const float authored = ship->ShipMaxUpgrade[4].Min;
+        ship->ShipMaxUpgrade[4].Min = c.min;
+        std::vector<std::string> owned;
+        auto record = account->CurrentShipSaveData();
+        record->Equipment.assign(14, "");
+        for (int i = 0; i < 4; ++i) {
+            owned.push_back(CannonText(i));
+            record->Equipment[static_cast<std::size_t>(i)] = CannonText(i);
+        }
+        account->OwnedEquipment.SetProperty(owned);
+
+        EquipmentManager* screen = OpenScreen();
+        ship->ShipMaxUpgrade[4].Min = authored;
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->baseSlots, c.usable);
+        EXPECT_EQ(screen->Categories[0].Inventory->size(), c.listed);
+        for (int kind = 0; kind < 2; ++kind) {
+            int shown = 0;
+            for (const auto& slot : screen->Categories[static_cast<std::size_t>(kind)].Slots->slots)
+                shown += slot->gameObject()->activeSelf() ? 1 : 0;
+            EXPECT_EQ(shown, c.usable) << "grid " << kind;
+        }
+        // Leaving stores only the cannons that stayed fitted, and keeps all four owned.
+        finger.Press(content::Equipment::kHubBack);
+        int fitted = 0;
+        for (const auto& text : record->Equipment) fitted += text.empty() ? 0 : 1;
+        EXPECT_EQ(fitted, 4 - static_cast<int>(c.listed));
+        EXPECT_EQ(account->OwnedEquipment.HardSetProperty().size(), 4u);
+        // The next case starts a new run of the game.
+        engine.Reset();
+        mainroad::TearDownRun();
+        PlayerShipData::ReloadRecords();
+        mainroad::PrepareRun(dataDir.path(), 82);
+    }
+}
+
+TEST_F(HarbourEquipmentRoadTest, NothingOwnedGivesThreeStarterItems) {
+    Account::Instance()->OwnedEquipment.SetProperty({});
+    EquipmentManager* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->data.size(), 3u);
+    const EquipmentType types[] = {EquipmentType::Cannon, EquipmentType::Sail,
+                                   EquipmentType::Hull};
+    for (int i = 0; i < 3; ++i) {
+        auto* item = dynamic_cast<EquipmentData*>(screen->data[static_cast<std::size_t>(i)].get());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Type, types[i]);
+        EXPECT_EQ(item->Tier, 1);
+        EXPECT_FALSE(item->IsEmpty());
+    }
+}
+
+TEST_F(HarbourEquipmentRoadTest, ASwapIsPreviewedOnOnePanelAndACombineShortOfGoldChangesNothing) {
+    Account::Instance()->OwnedEquipment.SetProperty({CannonText(1), CannonText(2)});
+    EquipmentManager* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->Stats && screen->ShipSelectStats);
+
+    auto fitted = std::make_shared<EquipmentData>(CannonText(3), false);
+    fitted->Damage = 10;
+    auto spare = std::make_shared<EquipmentData>(CannonText(4), false);
+    spare->Damage = 14;
+    auto sail = std::make_shared<EquipmentData>(
+        "00000000-0000-4000-8000-000000000201%2%0%0%1%0%True", false);
+    screen->OnEquipmentSelected(fitted);
+    screen->OnInventorySelected(spare);
+    EXPECT_EQ(screen->Stats->Damage._previewAmount, 4.0f);
+    EXPECT_EQ(screen->ShipSelectStats->Damage._previewAmount, 0.0f);
+    screen->OnInventorySelected(sail);
+    EXPECT_EQ(screen->Stats->Damage._previewAmount, 0.0f);
+
+    // A combine the gold does not cover keeps both items.
+    const auto target = screen->Categories[0].Inventory->at(0);
+    const auto source = screen->Categories[0].Inventory->at(1);
+    screen->Categories[0].Equipped[0] = target;
+    screen->curEquipmentItem = target;
+    screen->curEquipmentCategory = &screen->Categories[0];
+    screen->curEquipmentIndex = 0;
+    screen->curInventoryItem = source;
+    screen->OnEquipmentSelected(target);
+    screen->OnInventorySelected(source);
+    Account::Instance()->SetHardCurrency(0);
+    const int level = target->Level;
+    screen->Combine();
+    EXPECT_EQ(target->Level, level);
+    EXPECT_EQ(screen->Categories[0].Inventory->size(), 2u);
+    // With the price in hand the price is paid and the fed item is gone.
+    Account::Instance()->SetHardCurrency(source->GetPrice() + 5);
+    screen->Combine();
+    EXPECT_EQ(screen->Categories[0].Inventory->size(), 1u);
+    EXPECT_EQ(Account::Instance()->HardCurrency(), 5);
 }
 
 }  // namespace

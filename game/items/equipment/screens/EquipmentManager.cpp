@@ -197,11 +197,12 @@ void EquipmentManager::Load() {
         AddDeltaToStats(nullptr, entry, 1);
     }
 
-    if (dataChanged || !firstLoad) {
+    // Before the start hook has run, the start lays out the lists and grids itself.
+    if ((dataChanged || !firstLoad) && initialized) {
         UpdateInventory();
         CategoryIndexChanged(0);
         if (CategorySwitchMenu) CategorySwitchMenu->SetSelection(0);
-        if (initialized) SetSlotAmounts();
+        SetSlotAmounts();
     }
     lastCount = static_cast<int>(owned.size());
 }
