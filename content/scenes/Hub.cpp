@@ -390,6 +390,7 @@ void BuildHubEssentials(engine::Scene) {
     Equipment::PlacePowerUpPopup(*menus, canvas->transform());
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
     Equipment::PlaceHubMenu(*menus, canvas->transform(), main->transform(), {820, 250});
+    Equipment::PlaceShopMenu(*menus, canvas->transform(), main->transform(), {820, 140});
 
     canvas->SetActive(true);
 

@@ -17,6 +17,7 @@
 #include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
 #include "game/items/equipment/screens/DragPart.h"
 #include "game/items/equipment/screens/EquipmentManager.h"
+#include "game/items/equipment/screens/EquipsPage.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemInspector.h"
 #include "game/items/equipment/screens/ItemManager.h"
@@ -301,6 +302,91 @@ void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform
             if (auto* m = screen.Get()) m->Back();
         });
     ui::AddMenu(menus, menu, Quorvale::Equipment::EquipmentManager::kMenu);
+}
+
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A card of the equipment shop: the item's slot, its title, tier and price, the buy button
+// "BuyCard" on the face for sale and the mark "Bought" on the bought face.
+void ShopCard(GameObject& root) {
+    const engine::Vector2 size{Equipment::kCardWidth, Equipment::kCardHeight};
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
+    auto* layout = root.AddComponent<engine::LayoutElement>();
+    layout->SetMinWidth(size.x + 20);
+    layout->SetPreferredWidth(size.x + 20);
+    auto* card = root.AddComponent<Quorvale::Hub::ShopEquipmentSlot>();
+    GameObject* item = ui::Box("Item", root.transform(), {0, 60}, {Equipment::kSlotSize,
+                                                                    Equipment::kSlotSize});
+    SlotParts(*item, *card, Equipment::kSlotSize);
+    card->rect = rect;
+    card->TitleText = Label("Title", root.transform(), {0, 150}, {240, 44}, 30);
+    card->TierText = Label("Tier", root.transform(), {0, -30}, {240, 40}, 26);
+    GameObject* sale = ui::Box("ForSale", root.transform(), {0, -110}, {240, 90});
+    card->CardObject = sale;
+    Quorvale::UI::UIButton* buy =
+        Button("BuyCard", sale->transform(), {0, 0}, {220, 80}, "", {0.55f, 0.45f, 0.2f, 1});
+    card->PriceText = buy->GetComponentInChildren<engine::Text>(true);
+    const engine::Ref<Quorvale::Hub::ShopEquipmentSlot> self(card);
+    buy->onClick.AddListener(card, [self] {
+        if (auto* c = self.Get()) c->Buy();
+    });
+    GameObject* bought = ui::Box("Bought", root.transform(), {0, -110}, {240, 90});
+    Label("Text", bought->transform(), {0, 0}, {240, 80}, 30, "BOUGHT");
+    bought->SetActive(false);
+    card->CardPurchasedObject = bought;
+}
+
+const engine::RegisterTemplate kShopCardTemplate(Equipment::kShopCard, ShopCard);
+
+}  // namespace
+
+void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                              engine::Transform* mainMenu, engine::Vector2 buttonAt) {
+    auto* opener = Button(kShopButton, mainMenu, buttonAt, {240, 90}, "ARMOURY",
+                          {0.45f, 0.3f, 0.25f, 1})
+                       ->gameObject()
+                       ->AddComponent<Quorvale::UI::MenuButton>();
+    opener->MenuId = kShopMenu;
+
+    GameObject* menu = ui::Box(kShopMenu, canvas, {0, 0}, {1400, 800});
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.98f});
+    Label("Caption", menu->transform(), {0, 340}, {800, 70}, 44, "EQUIPMENT");
+    GameObject* row = ui::Box("Cards", menu->transform(), {0, 40}, {1200, 420});
+    auto* cells = row->AddComponent<engine::HorizontalLayoutGroup>();
+    cells->SetChildForceExpandWidth(false);
+    cells->SetChildForceExpandHeight(false);
+    cells->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    auto* page = menu->AddComponent<Quorvale::Hub::EquipsPage>();
+    page->amount = 3;
+    page->TimeToResupply = 4;
+    page->timeType = Quorvale::Hub::EquipsPage::TimeType::Hours;
+    page->SlotTemplate = engine::Templates::Find(kShopCard);
+    page->SlotParent = row->transform();
+    page->ResupplyTimerText = Label("ResupplyTimer", menu->transform(), {-400, -260}, {300, 60}, 34);
+    const engine::Ref<Quorvale::Hub::EquipsPage> self(page);
+    Quorvale::UI::UIButton* gems = Button("ResupplyGems", menu->transform(), {0, -260}, {300, 80},
+                                          "RESTOCK 1 GEM", {0.25f, 0.4f, 0.55f, 1});
+    page->ShuffleWithGemsPos = gems->transform();
+    gems->onClick.AddListener(page, [self] {
+        if (auto* p = self.Get()) p->ShuffleGems();
+    });
+    Button("ResupplyVideo", menu->transform(), {380, -260}, {300, 80}, "RESTOCK VIDEO",
+           {0.3f, 0.45f, 0.3f, 1})
+        ->onClick.AddListener(page, [self] {
+            if (auto* p = self.Get()) p->ShuffleAd();
+        });
+    Button("EquipmentShopClose", menu->transform(), {0, -350}, {260, 70}, "BACK",
+           {0.35f, 0.3f, 0.25f, 1})
+        ->onClick.AddListener(menu, [] {
+            if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
+        });
+    ui::AddMenu(menus, menu, kShopMenu);
 }
 
 }  // namespace content

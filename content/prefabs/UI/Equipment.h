@@ -54,6 +54,17 @@ struct Equipment {
     // which saves the ship's fitting).
     static constexpr const char* kHubButton = "EquipmentButton";
     static constexpr const char* kHubBack = "EquipmentBack";
+    // The equipment shop: the button kShopButton at `buttonAt` on `mainMenu` opens the menu
+    // kShopMenu, three cards (kShopCard, each with its buy button "BuyCard") restocked every
+    // four hours, the timer "ResupplyTimer", the restocks "ResupplyGems" and "ResupplyVideo",
+    // and the way back "EquipmentShopClose".
+    static constexpr const char* kShopButton = "EquipmentShopButton";
+    static constexpr const char* kShopMenu = "EquipmentShop";
+    static constexpr const char* kShopCard = "UI/Equipment/ShopCard";
+    static constexpr float kCardWidth = 260.0f;
+    static constexpr float kCardHeight = 400.0f;
+    static void PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                              engine::Transform* mainMenu, engine::Vector2 buttonAt);
     static void PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                              engine::Transform* mainMenu, engine::Vector2 buttonAt);
 };
