@@ -18,6 +18,9 @@
 #include "game/items/equipment/screens/DragPart.h"
 #include "game/items/equipment/screens/EquipmentManager.h"
 #include "game/items/equipment/screens/EquipsPage.h"
+#include "game/items/equipment/screens/BuyAmmoPage.h"
+#include "engine/core/Resources.h"
+#include "game/hub/MenuBaseData.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemInspector.h"
 #include "game/items/equipment/screens/ItemManager.h"
@@ -316,9 +319,6 @@ void ShopCard(GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta(size);
     root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
-    auto* layout = root.AddComponent<engine::LayoutElement>();
-    layout->SetMinWidth(size.x + 20);
-    layout->SetPreferredWidth(size.x + 20);
     auto* card = root.AddComponent<Quorvale::Hub::ShopEquipmentSlot>();
     GameObject* item = ui::Box("Item", root.transform(), {0, 60}, {Equipment::kSlotSize,
                                                                     Equipment::kSlotSize});
@@ -343,6 +343,27 @@ void ShopCard(GameObject& root) {
 
 const engine::RegisterTemplate kShopCardTemplate(Equipment::kShopCard, ShopCard);
 
+// A row of the ammunition list: icon, name and description, the owned count under its title,
+// and the buy button "BuyAmmo" or the tier button "AmmoTier" in one place.
+void AmmoRow(GameObject& root) {
+    const engine::Vector2 size{Equipment::kAmmoRowWidth, Equipment::kAmmoRowHeight};
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
+    auto* row = root.AddComponent<Quorvale::Hub::UpgradeListItem>();
+    row->Icon = Decor("Icon", root.transform(), {-230, 0}, {70, 70}, {0.85f, 0.8f, 0.65f, 1});
+    row->NameText = Label("Name", root.transform(), {-90, 22}, {200, 44}, 28);
+    row->DescriptionText = Label("Description", root.transform(), {-90, -24}, {200, 40}, 18);
+    row->ColumnTitle = Label("OwnedTitle", root.transform(), {60, 22}, {100, 40}, 22);
+    row->ItemText = Label("Owned", root.transform(), {60, -20}, {100, 44}, 28);
+    row->BuyButton =
+        Button("BuyAmmo", root.transform(), {195, 0}, {150, 80}, "", {0.55f, 0.45f, 0.2f, 1});
+    row->LevelRequiredButton =
+        Button("AmmoTier", root.transform(), {195, 0}, {150, 80}, "", {0.3f, 0.3f, 0.35f, 1});
+}
+
+const engine::RegisterTemplate kAmmoRowTemplate(Equipment::kAmmoRow, AmmoRow);
+
 }  // namespace
 
 void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
@@ -353,30 +374,34 @@ void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transfor
                        ->AddComponent<Quorvale::UI::MenuButton>();
     opener->MenuId = kShopMenu;
 
-    GameObject* menu = ui::Box(kShopMenu, canvas, {0, 0}, {1400, 800});
+    const auto building = engine::Resources::Load<Quorvale::Hub::MenuBaseData>(kArmoury);
+    GameObject* menu = ui::Box(kShopMenu, canvas, {0, 0}, {1700, 860});
     menu->SetActive(false);
     menu->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.98f});
-    Label("Caption", menu->transform(), {0, 340}, {800, 70}, 44, "EQUIPMENT");
-    GameObject* row = ui::Box("Cards", menu->transform(), {0, 40}, {1200, 420});
-    auto* cells = row->AddComponent<engine::HorizontalLayoutGroup>();
-    cells->SetChildForceExpandWidth(false);
-    cells->SetChildForceExpandHeight(false);
-    cells->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    Label("Caption", menu->transform(), {-380, 360}, {800, 70}, 44, "EQUIPMENT");
+    GameObject* row = ui::Box("Cards", menu->transform(), {-380, 60}, {900, 420});
+    auto* cells = row->AddComponent<engine::GridLayoutGroup>();
+    cells->SetCellSize({kCardWidth, kCardHeight});
+    cells->SetSpacing({20, 20});
+    cells->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    cells->SetConstraintCount(3);
     auto* page = menu->AddComponent<Quorvale::Hub::EquipsPage>();
     page->amount = 3;
     page->TimeToResupply = 4;
     page->timeType = Quorvale::Hub::EquipsPage::TimeType::Hours;
     page->SlotTemplate = engine::Templates::Find(kShopCard);
     page->SlotParent = row->transform();
-    page->ResupplyTimerText = Label("ResupplyTimer", menu->transform(), {-400, -260}, {300, 60}, 34);
+    page->ResupplyTimerText =
+        Label("ResupplyTimer", menu->transform(), {-720, -260}, {260, 60}, 34);
+    if (building) page->SetMenuData(building);
     const engine::Ref<Quorvale::Hub::EquipsPage> self(page);
-    Quorvale::UI::UIButton* gems = Button("ResupplyGems", menu->transform(), {0, -260}, {300, 80},
+    Quorvale::UI::UIButton* gems = Button("ResupplyGems", menu->transform(), {-420, -260}, {300, 80},
                                           "RESTOCK 1 GEM", {0.25f, 0.4f, 0.55f, 1});
     page->ShuffleWithGemsPos = gems->transform();
     gems->onClick.AddListener(page, [self] {
         if (auto* p = self.Get()) p->ShuffleGems();
     });
-    Button("ResupplyVideo", menu->transform(), {380, -260}, {300, 80}, "RESTOCK VIDEO",
+    Button("ResupplyVideo", menu->transform(), {-90, -260}, {300, 80}, "RESTOCK VIDEO",
            {0.3f, 0.45f, 0.3f, 1})
         ->onClick.AddListener(page, [self] {
             if (auto* p = self.Get()) p->ShuffleAd();
@@ -386,6 +411,19 @@ void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transfor
         ->onClick.AddListener(menu, [] {
             if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
         });
+
+    // The ammunition for sale, beside the cards.
+    Label("AmmoCaption", menu->transform(), {520, 360}, {560, 70}, 44, "AMMUNITION");
+    GameObject* list = ui::Box("AmmoList", menu->transform(), {520, 40}, {560, 540});
+    auto* rows = list->AddComponent<engine::GridLayoutGroup>();
+    rows->SetCellSize({kAmmoRowWidth, kAmmoRowHeight});
+    rows->SetSpacing({10, 10});
+    rows->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    rows->SetConstraintCount(1);
+    auto* ammo = menu->AddComponent<Quorvale::Hub::BuyAmmoPage>();
+    ammo->Content = list->transform();
+    ammo->ListItem = engine::Templates::Find(kAmmoRow);
+    if (building) ammo->SetMenuData(building);
     ui::AddMenu(menus, menu, kShopMenu);
 }
 

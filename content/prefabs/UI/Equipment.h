@@ -54,13 +54,18 @@ struct Equipment {
     // which saves the ship's fitting).
     static constexpr const char* kHubButton = "EquipmentButton";
     static constexpr const char* kHubBack = "EquipmentBack";
-    // The equipment shop: the button kShopButton at `buttonAt` on `mainMenu` opens the menu
-    // kShopMenu, three cards (kShopCard, each with its buy button "BuyCard") restocked every
-    // four hours, the timer "ResupplyTimer", the restocks "ResupplyGems" and "ResupplyVideo",
-    // and the way back "EquipmentShopClose".
+    // The armoury: the button kShopButton at `buttonAt` on `mainMenu` opens the menu
+    // kShopMenu of the building kArmoury: three equipment cards (kShopCard, each with its buy
+    // button "BuyCard") restocked every four hours, the timer "ResupplyTimer", the restocks
+    // "ResupplyGems" and "ResupplyVideo", the ammunition list "AmmoList" of kAmmoRow rows, and
+    // the way back "EquipmentShopClose".
     static constexpr const char* kShopButton = "EquipmentShopButton";
     static constexpr const char* kShopMenu = "EquipmentShop";
     static constexpr const char* kShopCard = "UI/Equipment/ShopCard";
+    static constexpr const char* kAmmoRow = "UI/Equipment/AmmoRow";
+    static constexpr const char* kArmoury = "hub/Armoury";  // the shop's building record
+    static constexpr float kAmmoRowWidth = 540.0f;
+    static constexpr float kAmmoRowHeight = 110.0f;
     static constexpr float kCardWidth = 260.0f;
     static constexpr float kCardHeight = 400.0f;
     static void PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,

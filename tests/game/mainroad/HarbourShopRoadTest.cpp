@@ -20,6 +20,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/hub/BuildingProgress.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/screens/BuyAmmoPage.h"
@@ -87,8 +88,8 @@ TEST_F(HarbourShopRoadTest, TheFirstOpeningStocksTheCardsAndABoughtItemIsFitted)
     const int price = item->GetPurchasePrice();
     ASSERT_GT(price, 0);
     Account::Instance()->SetHardCurrency(price + 10);
-    ASSERT_TRUE(road::Finger::Shown("BuyCard"));
-    shop->slots[0]->Buy();
+    ASSERT_TRUE(road::Finger::Blocked("BuyCard").empty()) << road::Finger::Blocked("BuyCard");
+    finger.Press("BuyCard");
     EXPECT_TRUE(item->Purchased);
     EXPECT_EQ(Account::Instance()->HardCurrency(), 10);
     EXPECT_EQ(EquipmentData(Stored(0), false).Purchased, true);
@@ -160,6 +161,59 @@ TEST_F(HarbourShopRoadTest, AGemRestockKeepsTheRestockTimeAndTheTimerShowsTheHou
         EXPECT_EQ(shop->CheckForShopResupply(), c.due) << c.timer;
         EXPECT_EQ(shop->ResupplyTimerText->text(), c.timer);
     }
+}
+
+TEST_F(HarbourShopRoadTest, TheArmourySellsAmmunitionByItsLevel) {
+    ASSERT_NE(OpenShop(), nullptr);
+    auto* page = engine::Object::FindObjectOfType<BuyAmmoPage>();
+    ASSERT_NE(page, nullptr);
+    // At level 0 every shot for sale shows its tier; the armoury raised to level 1 sells
+    // the shots of that level at nine tenths of the price.
+    for (const auto& row : page->listItems)
+        EXPECT_TRUE(row->LevelRequiredButton->gameObject()->activeSelf());
+    auto& progress = Quorvale::Hub::BuildingProgress::Of(page->MenuData());
+    progress.UpgradeShop();
+    progress.CheckUpgrade(true);
+    ASSERT_EQ(progress.GetLevel(), 1);
+    // The kinds with unlimited shots are not sold.
+    struct Row {
+        ProjectileType type;
+        ActiveType state;
+        int priceOrTier;
+    };
+    const Row expected[] = {
+        {ProjectileType::Fireball, ActiveType::Buy, 360},
+        {ProjectileType::Chain, ActiveType::Buy, 270},
+        {ProjectileType::Scatter, ActiveType::LevelRequired, 2},
+        {ProjectileType::MortarBall, ActiveType::LevelRequired, 2},
+    };
+    ASSERT_EQ(page->listItems.size(), std::size(expected));
+    const auto list = page->ShopList();
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Row& e = expected[i];
+        BuySelectListItem* row = page->listItems[i].Get();
+        EXPECT_EQ(list[static_cast<std::size_t>(page->ShopIndexOfRow(static_cast<int>(i)))]->Type,
+                  e.type);
+        EXPECT_EQ(row->BuyButton->gameObject()->activeSelf(), e.state == ActiveType::Buy);
+        EXPECT_EQ(row->LevelRequiredButton->gameObject()->activeSelf(),
+                  e.state == ActiveType::LevelRequired);
+        EXPECT_EQ(e.state == ActiveType::Buy ? row->price : row->level, e.priceOrTier);
+    }
+    // A shot bought with gold: one more owned and the count shown again.
+    Account* account = Account::Instance();
+    const int owned = account->OnRequestAmmoAmount(ProjectileType::Fireball);
+    account->SetHardCurrency(400);
+    engine.Step(2);
+    ASSERT_TRUE(road::Finger::Blocked("BuyAmmo").empty()) << road::Finger::Blocked("BuyAmmo");
+    finger.Press("BuyAmmo");
+    EXPECT_EQ(account->HardCurrency(), 40);
+    EXPECT_EQ(account->OnRequestAmmoAmount(ProjectileType::Fireball), owned + 1);
+    auto* upgradeRow = dynamic_cast<Quorvale::Hub::UpgradeListItem*>(page->listItems[0].Get());
+    ASSERT_NE(upgradeRow, nullptr);
+    EXPECT_EQ(upgradeRow->ItemText->text(), "<size=30>" + std::to_string(owned + 1) + "</size>");
+    // Short of gold nothing is bought.
+    finger.Press("BuyAmmo");
+    EXPECT_EQ(account->OnRequestAmmoAmount(ProjectileType::Fireball), owned + 1);
 }
 
 TEST(EquipsPageChests, AnEpicItemOpensTheRareChest) {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hub/menus/PageBase.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -86,6 +87,10 @@ public:
                 ++row;
             }
         }
+        // The rows are laid out in their parent's layout at once.
+        if (auto* parent = Content ? Content->gameObject()->GetComponent<engine::RectTransform>()
+                                   : nullptr)
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
     }
 
     // The row at `rowIndex`, made from the template when needed; its buttons act on shop index

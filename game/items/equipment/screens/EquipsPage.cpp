@@ -9,6 +9,8 @@
 #include "engine/core/RecordFields.h"
 #include "engine/core/Time.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureInfo.h"
 #include "game/economy/chests/TreasureKinds.h"
@@ -18,6 +20,7 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/EquipmentStats.h"
+#include "game/liveops/ads/VideoAdHandler.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
@@ -172,6 +175,8 @@ void EquipsPage::SpawnSlots() {
             slots.emplace_back(card);
         }
         amount = static_cast<int>(slots.size());
+        if (auto* rect = parent->gameObject()->GetComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i]) slots[i]->Index = static_cast<int>(i);
@@ -319,9 +324,8 @@ void EquipsPage::ShuffleGems() {
 }
 
 void EquipsPage::ShuffleAd() {
-    if (!ShowRewardVideo) return;
     const engine::Ref<EquipsPage> self(this);
-    ShowRewardVideo([self] {
+    Ads::VideoAdHandler::ShowRewardVideo([self] {
         if (EquipsPage* page = self.Get()) page->ShuffleAdCallback();
     });
 }

@@ -83,9 +83,6 @@ public:
     engine::DateTime lastResupplyTime;
     std::vector<std::string> currentSeed;
 
-    // Runs the rewarded video; its completion restocks (set at start-up, none: no video).
-    static inline std::function<void(std::function<void()> onRewarded)> ShowRewardVideo;
-
     std::vector<std::string> ShopList() override { return GetAllShopItemSeeds(); }
     engine::Template ListItemTemplate() override { return ListItem; }
     std::string SaveID() override { return kSaveID; }
