@@ -2,6 +2,7 @@
 
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
 #include "engine/physics/Collider2D.h"
@@ -12,20 +13,19 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hub/MenuBaseData.h"
 #include "game/items/equipment/EquipmentStats.h"
-#include "game/presentation/menus/MenuButton.h"
+#include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
 #include "game/items/equipment/screens/DragPart.h"
 #include "game/items/equipment/screens/EquipmentManager.h"
 #include "game/items/equipment/screens/EquipsPage.h"
-#include "game/items/equipment/screens/BuyAmmoPage.h"
-#include "engine/core/Resources.h"
-#include "game/hub/MenuBaseData.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemInspector.h"
 #include "game/items/equipment/screens/ItemManager.h"
 #include "game/items/equipment/screens/ItemSlot.h"
 #include "game/items/equipment/screens/PartScroll.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -284,14 +284,14 @@ Quorvale::Equipment::EquipmentStats* StatPanel(const char* name, engine::Transfo
 
 void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                              engine::Transform* mainMenu, engine::Vector2 buttonAt) {
-    auto* opener = Button(kHubButton, mainMenu, buttonAt, {240, 90}, "EQUIP",
-                          {0.3f, 0.35f, 0.5f, 1})
-                       ->gameObject()
-                       ->AddComponent<Quorvale::UI::MenuButton>();
+    auto* opener =
+        Button(kHubButton, mainMenu, buttonAt, {240, 90}, "EQUIP", {0.3f, 0.35f, 0.5f, 1})
+            ->gameObject()
+            ->AddComponent<Quorvale::UI::MenuButton>();
     opener->MenuId = Quorvale::Equipment::EquipmentManager::kMenu;
 
-    GameObject* menu = ui::Box(Quorvale::Equipment::EquipmentManager::kMenu, canvas, {0, 0},
-                               {1920, 1080});
+    GameObject* menu =
+        ui::Box(Quorvale::Equipment::EquipmentManager::kMenu, canvas, {0, 0}, {1920, 1080});
     menu->SetActive(false);
     menu->AddComponent<engine::Image>()->SetColor({0.05f, 0.08f, 0.12f, 0.98f});
     auto* manager = menu->AddComponent<Quorvale::Equipment::EquipmentManager>();
@@ -299,8 +299,7 @@ void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform
     manager->Stats = StatPanel("ShipStatsPreview", menu->transform(), {-200, 300});
     manager->ShipSelectStats = StatPanel("ShipStatsTotal", menu->transform(), {-200, 80});
     const engine::Ref<Quorvale::Equipment::EquipmentManager> screen(manager);
-    Button(kHubBack, menu->transform(), {-820, 470}, {220, 80}, "BACK",
-           {0.35f, 0.3f, 0.25f, 1})
+    Button(kHubBack, menu->transform(), {-820, 470}, {220, 80}, "BACK", {0.35f, 0.3f, 0.25f, 1})
         ->onClick.AddListener(menu, [screen] {
             if (auto* m = screen.Get()) m->Back();
         });
@@ -320,8 +319,8 @@ void ShopCard(GameObject& root) {
     rect->SetSizeDelta(size);
     root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
     auto* card = root.AddComponent<Quorvale::Hub::ShopEquipmentSlot>();
-    GameObject* item = ui::Box("Item", root.transform(), {0, 60}, {Equipment::kSlotSize,
-                                                                    Equipment::kSlotSize});
+    GameObject* item =
+        ui::Box("Item", root.transform(), {0, 60}, {Equipment::kSlotSize, Equipment::kSlotSize});
     SlotParts(*item, *card, Equipment::kSlotSize);
     card->rect = rect;
     card->TitleText = Label("Title", root.transform(), {0, 150}, {240, 44}, 30);
@@ -368,10 +367,10 @@ const engine::RegisterTemplate kAmmoRowTemplate(Equipment::kAmmoRow, AmmoRow);
 
 void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                               engine::Transform* mainMenu, engine::Vector2 buttonAt) {
-    auto* opener = Button(kShopButton, mainMenu, buttonAt, {240, 90}, "ARMOURY",
-                          {0.45f, 0.3f, 0.25f, 1})
-                       ->gameObject()
-                       ->AddComponent<Quorvale::UI::MenuButton>();
+    auto* opener =
+        Button(kShopButton, mainMenu, buttonAt, {240, 90}, "ARMOURY", {0.45f, 0.3f, 0.25f, 1})
+            ->gameObject()
+            ->AddComponent<Quorvale::UI::MenuButton>();
     opener->MenuId = kShopMenu;
 
     const auto building = engine::Resources::Load<Quorvale::Hub::MenuBaseData>(kArmoury);
@@ -395,8 +394,8 @@ void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transfor
         Label("ResupplyTimer", menu->transform(), {-720, -260}, {260, 60}, 34);
     if (building) page->SetMenuData(building);
     const engine::Ref<Quorvale::Hub::EquipsPage> self(page);
-    Quorvale::UI::UIButton* gems = Button("ResupplyGems", menu->transform(), {-420, -260}, {300, 80},
-                                          "RESTOCK 1 GEM", {0.25f, 0.4f, 0.55f, 1});
+    Quorvale::UI::UIButton* gems = Button("ResupplyGems", menu->transform(), {-420, -260},
+                                          {300, 80}, "RESTOCK 1 GEM", {0.25f, 0.4f, 0.55f, 1});
     page->ShuffleWithGemsPos = gems->transform();
     gems->onClick.AddListener(page, [self] {
         if (auto* p = self.Get()) p->ShuffleGems();

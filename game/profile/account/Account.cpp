@@ -206,8 +206,7 @@ void Account::Load() {
     }
 
     OwnedFirstMates = ValueOr(ReadJson<std::vector<std::string>>("OwnedFirstMates"));
-    OwnedEquipment.SetProperty(
-        ValueOr(ReadJson<std::vector<std::string>>(OwnedEquipmentKey)));
+    OwnedEquipment.SetProperty(ValueOr(ReadJson<std::vector<std::string>>(OwnedEquipmentKey)));
     const std::string firstMate = Prefs::GetString("EquipedFirstMate", "");
     if (!firstMate.empty()) {
         BaseUpgradeItemData* info = db->GetFirstMateBaseInfo(firstMate);

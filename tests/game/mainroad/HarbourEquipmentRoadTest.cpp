@@ -10,9 +10,9 @@
 
 #include "content/prefabs/UI/Equipment.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/core/Log.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -71,8 +71,7 @@ TEST_F(HarbourEquipmentRoadTest, ABoughtCannonIsFittedAndKeptAcrossARestart) {
     ASSERT_EQ(screen->Categories[0].Inventory->size(), 1u);
     PartScrollItem* element = nullptr;
     for (PartScrollItem* e : screen->ItemScroll->ActiveElements())
-        if (e->gameObject()->activeInHierarchy() && e->CurPart() &&
-            e->CurPart()->ID == cannon.ID)
+        if (e->gameObject()->activeInHierarchy() && e->CurPart() && e->CurPart()->ID == cannon.ID)
             element = e;
     ASSERT_NE(element, nullptr) << "the list shows the new cannon";
     const engine::Vector2 at =
@@ -116,14 +115,14 @@ TEST_F(HarbourEquipmentRoadTest, ABoughtCannonIsFittedAndKeptAcrossARestart) {
 
 // Cannons of the harbour's screen: four fitted ones in a record of the current ship.
 std::string CannonText(int n) {
-    return "00000000-0000-4000-8000-00000000010" + std::to_string(n) + "%1%0%" +
-           std::to_string(n) + "%1%0%True";
+    return "00000000-0000-4000-8000-00000000010" + std::to_string(n) + "%1%0%" + std::to_string(n) +
+           "%1%0%True";
 }
 
 TEST_F(HarbourEquipmentRoadTest, TheShipsSlotLimitSendsCannonsPastItBackToTheList) {
     struct Case {
-        float min;        // the fifth maximum-upgrade row's Min
-        int usable;       // cannon and sail slots shown
+        float min;           // the fifth maximum-upgrade row's Min
+        int usable;          // cannon and sail slots shown
         std::size_t listed;  // of the four fitted cannons, those back in the list
     };
     for (const Case c : {Case{0.5f, 3, 1}, Case{0.0f, 1, 3}, Case{1.0f, 6, 0}}) {
@@ -173,8 +172,7 @@ TEST_F(HarbourEquipmentRoadTest, NothingOwnedGivesThreeStarterItems) {
     EquipmentManager* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->data.size(), 3u);
-    const EquipmentType types[] = {EquipmentType::Cannon, EquipmentType::Sail,
-                                   EquipmentType::Hull};
+    const EquipmentType types[] = {EquipmentType::Cannon, EquipmentType::Sail, EquipmentType::Hull};
     for (int i = 0; i < 3; ++i) {
         auto* item = dynamic_cast<EquipmentData*>(screen->data[static_cast<std::size_t>(i)].get());
         ASSERT_NE(item, nullptr);

@@ -52,8 +52,7 @@ protected:
     EquipsPage* OpenShop() {
         EXPECT_TRUE(mainroad::EnterHarbour(engine, finger));
         EXPECT_TRUE(engine.StepUntil(
-            [] { return road::Finger::Blocked(content::Equipment::kShopButton).empty(); },
-            30 * 5));
+            [] { return road::Finger::Blocked(content::Equipment::kShopButton).empty(); }, 30 * 5));
         finger.Press(content::Equipment::kShopButton);
         engine.Step(3);
         EXPECT_EQ(mainroad::CurrentMenu(), content::Equipment::kShopMenu);
@@ -231,9 +230,8 @@ TEST(BuyAmmoPagePrice, TheLevelFactorStopsAtNothing) {
         int expected;
     };
     const Case cases[] = {
-        {1.0f, 1.0f, 100.0f, 2, 80},  {1.0f, 1.0f, 100.0f, 0, 100},
-        {0.5f, 2.0f, 90.0f, 5, 45},   {1.0f, 1.0f, 100.0f, 10, 0},
-        {1.0f, 1.0f, 100.0f, 12, 0},  {1.0f, 1.0f, 100.0f, 40, 0},
+        {1.0f, 1.0f, 100.0f, 2, 80}, {1.0f, 1.0f, 100.0f, 0, 100}, {0.5f, 2.0f, 90.0f, 5, 45},
+        {1.0f, 1.0f, 100.0f, 10, 0}, {1.0f, 1.0f, 100.0f, 12, 0},  {1.0f, 1.0f, 100.0f, 40, 0},
         {1.0f, 1.0f, 2.5f, 0, 2},  // halves to even
     };
     for (const Case& c : cases)
@@ -268,10 +266,10 @@ public:
 const engine::RegisterTemplate kNamesRow(NamesPage::kRow, [](engine::GameObject& root) {
     content::ui::Box("Frame", root.transform(), {0, 0}, {400, 80});
     auto* row = root.AddComponent<BuySelectListItem>();
-    row->BuyButton =
-        content::ui::LabelledButton("Buy", root.transform(), {0, 0}, {100, 60}, "", {0, 0, 0, 1}, 20);
-    row->LevelRequiredButton =
-        content::ui::LabelledButton("Tier", root.transform(), {0, 0}, {100, 60}, "", {0, 0, 0, 1}, 20);
+    row->BuyButton = content::ui::LabelledButton("Buy", root.transform(), {0, 0}, {100, 60}, "",
+                                                 {0, 0, 0, 1}, 20);
+    row->LevelRequiredButton = content::ui::LabelledButton("Tier", root.transform(), {0, 0},
+                                                           {100, 60}, "", {0, 0, 0, 1}, 20);
 });
 
 TEST_F(HarbourShopRoadTest, ListRowsFollowTheirItemsAndTheTierCaptionFollowsTheLanguage) {

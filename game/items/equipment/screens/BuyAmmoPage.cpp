@@ -55,7 +55,8 @@ void BuyAmmoPage::SetListdata(BuySelectListItem& row, const ProjectileData* cons
     if (!item) return;
     auto* upgradeRow = dynamic_cast<UpgradeListItem*>(&row);
     if (upgradeRow) {
-        if (upgradeRow->Icon && item->AmmoIcon) upgradeRow->Icon->SetSprite(item->AmmoIcon->Sprite());
+        if (upgradeRow->Icon && item->AmmoIcon)
+            upgradeRow->Icon->SetSprite(item->AmmoIcon->Sprite());
         if (upgradeRow->NameText)
             upgradeRow->NameText->SetText(
                 engine::LocalizationManager::GetTranslation("Hub/" + item->Name));
@@ -68,9 +69,9 @@ void BuyAmmoPage::SetListdata(BuySelectListItem& row, const ProjectileData* cons
     Account* account = Account::UnSafeInstance();
     const int owned = account ? account->OnRequestAmmoAmount(item->Type) : 0;
     if (upgradeRow && upgradeRow->ItemText) {
-        upgradeRow->ItemText->SetText(
-            owned < 1 ? "<size=30><color=red>" + std::to_string(owned) + "</color></size>"
-                      : "<size=30>" + std::to_string(owned) + "</size>");
+        upgradeRow->ItemText->SetText(owned < 1 ? "<size=30><color=red>" + std::to_string(owned) +
+                                                      "</color></size>"
+                                                : "<size=30>" + std::to_string(owned) + "</size>");
     }
     const int level = BuildingLevel();
     if (level < item->ShopLvlRequired) {

@@ -41,8 +41,7 @@ public:
     engine::Template ListItemTemplate() override { return ListItem; }
     std::string SaveID() override { return "BuyAmmoPage"; }
     bool IgnoreCondition(const ProjectileData* const& item, int index) override;
-    void SetListdata(BuySelectListItem& row, const ProjectileData* const& item,
-                     int index) override;
+    void SetListdata(BuySelectListItem& row, const ProjectileData* const& item, int index) override;
     void OnClickBuy(int index, BuySelectListItem& row) override;
 
     // round(factor x maxPrice x price x (1 - 0.1 x level)) in single precision, halves to even;

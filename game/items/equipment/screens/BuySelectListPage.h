@@ -88,22 +88,22 @@ public:
             }
         }
         // The rows are laid out in their parent's layout at once.
-        if (auto* parent = Content ? Content->gameObject()->GetComponent<engine::RectTransform>()
-                                   : nullptr)
+        if (auto* parent =
+                Content ? Content->gameObject()->GetComponent<engine::RectTransform>() : nullptr)
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
     }
 
     // The row at `rowIndex`, made from the template when needed; its buttons act on shop index
     // `shopIndex` from now on.
     virtual BuySelectListItem* GetListItem(int rowIndex, int shopIndex) {
-        shopIndexOfRow_.resize(std::max<std::size_t>(shopIndexOfRow_.size(),
-                                                     static_cast<std::size_t>(rowIndex) + 1),
-                               -1);
+        shopIndexOfRow_.resize(
+            std::max<std::size_t>(shopIndexOfRow_.size(), static_cast<std::size_t>(rowIndex) + 1),
+            -1);
         shopIndexOfRow_[static_cast<std::size_t>(rowIndex)] = shopIndex;
         if (rowIndex < static_cast<int>(listItems.size()))
             return listItems[static_cast<std::size_t>(rowIndex)].Get();
-        engine::GameObject* go = engine::Object::Instantiate(ListItemTemplate(), Content.Get(),
-                                                             false);
+        engine::GameObject* go =
+            engine::Object::Instantiate(ListItemTemplate(), Content.Get(), false);
         BuySelectListItem* row = go ? go->GetComponent<BuySelectListItem>() : nullptr;
         if (!row) {
             if (go) engine::Object::Destroy(go);
@@ -113,8 +113,8 @@ public:
         row->SetItemInfo(rowIndex, _menuData);
         const engine::Ref<BuySelectListPage> self(this);
         const engine::Ref<BuySelectListItem> rowRef(row);
-        auto act = [self, rowRef, rowIndex](void (BuySelectListPage::*action)(
-                       int, BuySelectListItem&)) {
+        auto act = [self, rowRef,
+                    rowIndex](void (BuySelectListPage::*action)(int, BuySelectListItem&)) {
             BuySelectListPage* page = self.Get();
             BuySelectListItem* item = rowRef.Get();
             if (!page || !item) return;

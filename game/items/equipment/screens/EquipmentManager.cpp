@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kStoredSlots = 14;  // 6 cannon, 6 sail, 1 hull, 1 extra
 
-bool Filled(const std::shared_ptr<ItemData>& item) { return item && !item->IsEmpty(); }
+bool Filled(const std::shared_ptr<ItemData>& item) {
+    return item && !item->IsEmpty();
+}
 
 std::shared_ptr<ItemData> EmptyOf(EquipmentType type) {
     auto empty = std::make_shared<EquipmentData>();
@@ -82,8 +84,8 @@ std::array<int, 3> EquipmentManager::GetDeltaStats(const std::shared_ptr<ItemDat
 void EquipmentManager::InitEquipment() {
     _equipmentSaveData.clear();
     readFrom_ = curSaveData;
-    std::vector<std::string> texts = curSaveData ? curSaveData->Equipment
-                                                 : std::vector<std::string>();
+    std::vector<std::string> texts =
+        curSaveData ? curSaveData->Equipment : std::vector<std::string>();
     if (texts.empty()) texts.assign(kStoredSlots, std::string());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].empty()) {

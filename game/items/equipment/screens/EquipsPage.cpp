@@ -182,7 +182,9 @@ void EquipsPage::SpawnSlots() {
         if (slots[i]) slots[i]->Index = static_cast<int>(i);
 }
 
-void EquipsPage::LoadAllShopItems() { GetAllShopItemSeeds(); }
+void EquipsPage::LoadAllShopItems() {
+    GetAllShopItemSeeds();
+}
 
 std::vector<std::string> EquipsPage::GetAllShopItemSeeds() {
     currentSeed.clear();
@@ -220,8 +222,7 @@ double EquipsPage::PeriodSeconds() const {
 
 bool EquipsPage::CheckForShopResupply() {
     const engine::TimeSpan elapsed = TimeTools::ProtectedTime::GetUTCTime() - lastResupplyTime;
-    const engine::TimeSpan remaining =
-        engine::TimeSpan::FromSeconds(PeriodSeconds()) - elapsed;
+    const engine::TimeSpan remaining = engine::TimeSpan::FromSeconds(PeriodSeconds()) - elapsed;
     if (ResupplyTimerText) ResupplyTimerText->SetText(TimerText(remaining));
     switch (timeType) {
         case TimeType::Seconds:
@@ -330,6 +331,8 @@ void EquipsPage::ShuffleAd() {
     });
 }
 
-void EquipsPage::ShuffleAdCallback() { ResupplyAllShopItems(true, false); }
+void EquipsPage::ShuffleAdCallback() {
+    ResupplyAllShopItems(true, false);
+}
 
 }  // namespace Quorvale::Hub
