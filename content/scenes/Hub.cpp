@@ -391,6 +391,8 @@ void BuildHubEssentials(engine::Scene) {
     Offers::PlaceHub(main->transform());
     Equipment::PlacePowerUpPopup(*menus, canvas->transform());
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
+    Equipment::PlaceHubMenu(*menus, canvas->transform(), main->transform(), {820, 250});
+    Equipment::PlaceShopMenu(*menus, canvas->transform(), main->transform(), {820, 140});
 
     canvas->SetActive(true);
 

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
 #include "engine/physics/Collider2D.h"
@@ -12,13 +13,19 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hub/MenuBaseData.h"
+#include "game/items/equipment/EquipmentStats.h"
+#include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
 #include "game/items/equipment/screens/DragPart.h"
+#include "game/items/equipment/screens/EquipmentManager.h"
+#include "game/items/equipment/screens/EquipsPage.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemInspector.h"
 #include "game/items/equipment/screens/ItemManager.h"
 #include "game/items/equipment/screens/ItemSlot.h"
 #include "game/items/equipment/screens/PartScroll.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -137,7 +144,11 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
         cells->SetConstraintCount(columns[i]);
         Label("Title", parent, gridAt[i] + engine::Vector2{0, kSlotSize + 40}, {300, 40}, 30,
               titles[i]);
-        auto* slots = grid->AddComponent<Quorvale::Equipment::ItemCategory>();
+        // The harbour's screen hides the slots its ship cannot use.
+        Quorvale::Equipment::ItemCategory* slots =
+            dynamic_cast<Quorvale::Equipment::EquipmentManager*>(&manager)
+                ? grid->AddComponent<Quorvale::Equipment::EquipmentCategory>()
+                : grid->AddComponent<Quorvale::Equipment::ItemCategory>();
         slots->Prefab = slotTemplate;
         slots->Container = grid->transform();
         Quorvale::Equipment::ItemManager::Category category;
@@ -194,9 +205,10 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
     Quorvale::UI::UIButton* combine = Button("CombineButton", panel->transform(), {0, -160},
                                              {300, 70}, "", {0.55f, 0.45f, 0.2f, 1});
     inspector->CombineButton = combine->gameObject();
-    engine::Text* comboLabel = combine->GetComponentInChildren<engine::Text>();
-    if (comboLabel) comboLabel->SetText("COMBINE");
-    comboLabel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
+    if (engine::Text* comboLabel = combine->GetComponentInChildren<engine::Text>(true)) {
+        comboLabel->SetText("COMBINE");
+        comboLabel->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
+    }
     inspector->CombinePrice = Label("CombinePrice", combine->transform(), {90, 0}, {120, 60}, 30);
     inspector->CloseButton = Button("InspectorClose", panel->transform(), {0, -260}, {220, 64},
                                     "CLOSE", {0.35f, 0.3f, 0.25f, 1});
@@ -242,6 +254,176 @@ void Equipment::PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Tran
     record->Name = kPowerUpMenu;
     record->MenuRect = menu;
     menus.Menus.push_back(record);
+}
+
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A stat panel of three rows (damage, health, speed) with their previews, in a column at `at`.
+Quorvale::Equipment::EquipmentStats* StatPanel(const char* name, engine::Transform* parent,
+                                               engine::Vector2 at) {
+    GameObject* panel = ui::Box(name, parent, at, {300, 190});
+    panel->AddComponent<engine::Image>()->SetColor({0.1f, 0.14f, 0.2f, 0.97f});
+    auto* stats = panel->AddComponent<Quorvale::Equipment::EquipmentStats>();
+    const char* rows[3] = {"Damage", "Health", "Speed"};
+    Quorvale::Equipment::Stat* stat[3] = {&stats->Damage, &stats->Health, &stats->Speed};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = ui::Box(rows[i], panel->transform(),
+                                  {0, 60.0f - 60.0f * static_cast<float>(i)}, {280, 56});
+        Label("Name", row->transform(), {-80, 0}, {120, 50}, 26, rows[i]);
+        stat[i]->Container = row;
+        stat[i]->MainText = Label("Value", row->transform(), {30, 0}, {100, 50}, 28);
+        stat[i]->Preview = Label("Preview", row->transform(), {110, 0}, {80, 50}, 26);
+    }
+    return stats;
+}
+
+}  // namespace
+
+void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                             engine::Transform* mainMenu, engine::Vector2 buttonAt) {
+    auto* opener =
+        Button(kHubButton, mainMenu, buttonAt, {240, 90}, "EQUIP", {0.3f, 0.35f, 0.5f, 1})
+            ->gameObject()
+            ->AddComponent<Quorvale::UI::MenuButton>();
+    opener->MenuId = Quorvale::Equipment::EquipmentManager::kMenu;
+
+    GameObject* menu =
+        ui::Box(Quorvale::Equipment::EquipmentManager::kMenu, canvas, {0, 0}, {1920, 1080});
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.05f, 0.08f, 0.12f, 0.98f});
+    auto* manager = menu->AddComponent<Quorvale::Equipment::EquipmentManager>();
+    PlaceScreen(*manager, menu->transform());
+    manager->Stats = StatPanel("ShipStatsPreview", menu->transform(), {-200, 300});
+    manager->ShipSelectStats = StatPanel("ShipStatsTotal", menu->transform(), {-200, 80});
+    const engine::Ref<Quorvale::Equipment::EquipmentManager> screen(manager);
+    Button(kHubBack, menu->transform(), {-820, 470}, {220, 80}, "BACK", {0.35f, 0.3f, 0.25f, 1})
+        ->onClick.AddListener(menu, [screen] {
+            if (auto* m = screen.Get()) m->Back();
+        });
+    ui::AddMenu(menus, menu, Quorvale::Equipment::EquipmentManager::kMenu);
+}
+
+}  // namespace content
+
+namespace content {
+namespace {
+
+// A card of the equipment shop: the item's slot, its title, tier and price, the buy button
+// "BuyCard" on the face for sale and the mark "Bought" on the bought face.
+void ShopCard(GameObject& root) {
+    const engine::Vector2 size{Equipment::kCardWidth, Equipment::kCardHeight};
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
+    auto* card = root.AddComponent<Quorvale::Hub::ShopEquipmentSlot>();
+    GameObject* item =
+        ui::Box("Item", root.transform(), {0, 60}, {Equipment::kSlotSize, Equipment::kSlotSize});
+    SlotParts(*item, *card, Equipment::kSlotSize);
+    card->rect = rect;
+    card->TitleText = Label("Title", root.transform(), {0, 150}, {240, 44}, 30);
+    card->TierText = Label("Tier", root.transform(), {0, -30}, {240, 40}, 26);
+    GameObject* sale = ui::Box("ForSale", root.transform(), {0, -110}, {240, 90});
+    card->CardObject = sale;
+    Quorvale::UI::UIButton* buy =
+        Button("BuyCard", sale->transform(), {0, 0}, {220, 80}, "", {0.55f, 0.45f, 0.2f, 1});
+    card->PriceText = buy->GetComponentInChildren<engine::Text>(true);
+    const engine::Ref<Quorvale::Hub::ShopEquipmentSlot> self(card);
+    buy->onClick.AddListener(card, [self] {
+        if (auto* c = self.Get()) c->Buy();
+    });
+    GameObject* bought = ui::Box("Bought", root.transform(), {0, -110}, {240, 90});
+    Label("Text", bought->transform(), {0, 0}, {240, 80}, 30, "BOUGHT");
+    bought->SetActive(false);
+    card->CardPurchasedObject = bought;
+}
+
+const engine::RegisterTemplate kShopCardTemplate(Equipment::kShopCard, ShopCard);
+
+// A row of the ammunition list: icon, name and description, the owned count under its title,
+// and the buy button "BuyAmmo" or the tier button "AmmoTier" in one place.
+void AmmoRow(GameObject& root) {
+    const engine::Vector2 size{Equipment::kAmmoRowWidth, Equipment::kAmmoRowHeight};
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
+    auto* row = root.AddComponent<Quorvale::Hub::UpgradeListItem>();
+    row->Icon = Decor("Icon", root.transform(), {-230, 0}, {70, 70}, {0.85f, 0.8f, 0.65f, 1});
+    row->NameText = Label("Name", root.transform(), {-90, 22}, {200, 44}, 28);
+    row->DescriptionText = Label("Description", root.transform(), {-90, -24}, {200, 40}, 18);
+    row->ColumnTitle = Label("OwnedTitle", root.transform(), {60, 22}, {100, 40}, 22);
+    row->ItemText = Label("Owned", root.transform(), {60, -20}, {100, 44}, 28);
+    row->BuyButton =
+        Button("BuyAmmo", root.transform(), {195, 0}, {150, 80}, "", {0.55f, 0.45f, 0.2f, 1});
+    row->LevelRequiredButton =
+        Button("AmmoTier", root.transform(), {195, 0}, {150, 80}, "", {0.3f, 0.3f, 0.35f, 1});
+}
+
+const engine::RegisterTemplate kAmmoRowTemplate(Equipment::kAmmoRow, AmmoRow);
+
+}  // namespace
+
+void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                              engine::Transform* mainMenu, engine::Vector2 buttonAt) {
+    auto* opener =
+        Button(kShopButton, mainMenu, buttonAt, {240, 90}, "ARMOURY", {0.45f, 0.3f, 0.25f, 1})
+            ->gameObject()
+            ->AddComponent<Quorvale::UI::MenuButton>();
+    opener->MenuId = kShopMenu;
+
+    const auto building = engine::Resources::Load<Quorvale::Hub::MenuBaseData>(kArmoury);
+    GameObject* menu = ui::Box(kShopMenu, canvas, {0, 0}, {1700, 860});
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.98f});
+    Label("Caption", menu->transform(), {-380, 360}, {800, 70}, 44, "EQUIPMENT");
+    GameObject* row = ui::Box("Cards", menu->transform(), {-380, 60}, {900, 420});
+    auto* cells = row->AddComponent<engine::GridLayoutGroup>();
+    cells->SetCellSize({kCardWidth, kCardHeight});
+    cells->SetSpacing({20, 20});
+    cells->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    cells->SetConstraintCount(3);
+    auto* page = menu->AddComponent<Quorvale::Hub::EquipsPage>();
+    page->amount = 3;
+    page->TimeToResupply = 4;
+    page->timeType = Quorvale::Hub::EquipsPage::TimeType::Hours;
+    page->SlotTemplate = engine::Templates::Find(kShopCard);
+    page->SlotParent = row->transform();
+    page->ResupplyTimerText =
+        Label("ResupplyTimer", menu->transform(), {-720, -260}, {260, 60}, 34);
+    if (building) page->SetMenuData(building);
+    const engine::Ref<Quorvale::Hub::EquipsPage> self(page);
+    Quorvale::UI::UIButton* gems = Button("ResupplyGems", menu->transform(), {-420, -260},
+                                          {300, 80}, "RESTOCK 1 GEM", {0.25f, 0.4f, 0.55f, 1});
+    page->ShuffleWithGemsPos = gems->transform();
+    gems->onClick.AddListener(page, [self] {
+        if (auto* p = self.Get()) p->ShuffleGems();
+    });
+    Button("ResupplyVideo", menu->transform(), {-90, -260}, {300, 80}, "RESTOCK VIDEO",
+           {0.3f, 0.45f, 0.3f, 1})
+        ->onClick.AddListener(page, [self] {
+            if (auto* p = self.Get()) p->ShuffleAd();
+        });
+    Button("EquipmentShopClose", menu->transform(), {0, -350}, {260, 70}, "BACK",
+           {0.35f, 0.3f, 0.25f, 1})
+        ->onClick.AddListener(menu, [] {
+            if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
+        });
+
+    // The ammunition for sale, beside the cards.
+    Label("AmmoCaption", menu->transform(), {520, 360}, {560, 70}, 44, "AMMUNITION");
+    GameObject* list = ui::Box("AmmoList", menu->transform(), {520, 40}, {560, 540});
+    auto* rows = list->AddComponent<engine::GridLayoutGroup>();
+    rows->SetCellSize({kAmmoRowWidth, kAmmoRowHeight});
+    rows->SetSpacing({10, 10});
+    rows->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    rows->SetConstraintCount(1);
+    auto* ammo = menu->AddComponent<Quorvale::Hub::BuyAmmoPage>();
+    ammo->Content = list->transform();
+    ammo->ListItem = engine::Templates::Find(kAmmoRow);
+    if (building) ammo->SetMenuData(building);
+    ui::AddMenu(menus, menu, kShopMenu);
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 namespace engine {
 class Transform;
 }
@@ -45,6 +47,31 @@ struct Equipment {
     // its cost "PowerUpGemCost", and the way back "PowerUpCancel". Its opener fills it in.
     static constexpr const char* kPowerUpMenu = "BuyPowerUpPopup";
     static void PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Transform* canvas);
+
+    // The harbour's equipment screen: the button kHubButton at `buttonAt` on `mainMenu` opens
+    // the menu "ShipYard_Upgrades" (the screen over the profile's items and the current ship,
+    // its two stat panels "ShipStatsPreview" and "ShipStatsTotal", and the way back kHubBack,
+    // which saves the ship's fitting).
+    static constexpr const char* kHubButton = "EquipmentButton";
+    static constexpr const char* kHubBack = "EquipmentBack";
+    // The armoury: the button kShopButton at `buttonAt` on `mainMenu` opens the menu
+    // kShopMenu of the building kArmoury: three equipment cards (kShopCard, each with its buy
+    // button "BuyCard") restocked every four hours, the timer "ResupplyTimer", the restocks
+    // "ResupplyGems" and "ResupplyVideo", the ammunition list "AmmoList" of kAmmoRow rows, and
+    // the way back "EquipmentShopClose".
+    static constexpr const char* kShopButton = "EquipmentShopButton";
+    static constexpr const char* kShopMenu = "EquipmentShop";
+    static constexpr const char* kShopCard = "UI/Equipment/ShopCard";
+    static constexpr const char* kAmmoRow = "UI/Equipment/AmmoRow";
+    static constexpr const char* kArmoury = "hub/Armoury";  // the shop's building record
+    static constexpr float kAmmoRowWidth = 540.0f;
+    static constexpr float kAmmoRowHeight = 110.0f;
+    static constexpr float kCardWidth = 260.0f;
+    static constexpr float kCardHeight = 400.0f;
+    static void PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                              engine::Transform* mainMenu, engine::Vector2 buttonAt);
+    static void PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                             engine::Transform* mainMenu, engine::Vector2 buttonAt);
 };
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "game/foundation/content/SailsModifiere.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/content/TextureAsset.h"
+#include "game/hub/AmmoTab.h"
 #include "game/hub/MusicAddon.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/hub/ShopData.h"
@@ -54,6 +55,8 @@ void RegisterContentTypes() {
     Resources::RegisterType<Quorvale::Hub::ShipyardTab>();
     Resources::RegisterType<Quorvale::Hub::MarketBuyTab>();
     Resources::RegisterType<Quorvale::Hub::MarketSellTab>();
+    Resources::RegisterType<Quorvale::Hub::AmmoTab>();
+    Resources::RegisterType<Quorvale::Hub::EquipmentTab>();
     Resources::RegisterType<BaseUpgradeItemData>();
     Resources::RegisterType<SkillUpgradeItemData>();
     Resources::RegisterType<LegendaryShipDataBase>();

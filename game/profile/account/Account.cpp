@@ -206,6 +206,7 @@ void Account::Load() {
     }
 
     OwnedFirstMates = ValueOr(ReadJson<std::vector<std::string>>("OwnedFirstMates"));
+    OwnedEquipment.SetProperty(ValueOr(ReadJson<std::vector<std::string>>(OwnedEquipmentKey)));
     const std::string firstMate = Prefs::GetString("EquipedFirstMate", "");
     if (!firstMate.empty()) {
         BaseUpgradeItemData* info = db->GetFirstMateBaseInfo(firstMate);
@@ -295,6 +296,8 @@ void Account::Save() {
     Prefs::SetString("HubInventory",
                      SerializeToString::XmlSerializeToString(HubInventory.HardSetProperty()));
     Prefs::SetString("OwnedFirstMates", SerializeToString::JsonSerializeToString(OwnedFirstMates));
+    Prefs::SetString(OwnedEquipmentKey,
+                     SerializeToString::JsonSerializeToString(OwnedEquipment.HardSetProperty()));
     Prefs::SetInt("CurrentMainQuestIndex", _currentMainQuestIndex.HardSetProperty());
     Prefs::SetInt("CurrentStoryQuestIndex", _currentStoryQuestIndex.HardSetProperty());
     Prefs::SetString("ShownStoryLineReachedLevelNarrative",

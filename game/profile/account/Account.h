@@ -103,7 +103,10 @@ public:
     Observable<std::string> CurrentShipId{"El_Gigante"};
     Observable<std::string> CurrentSailUpgradeId;
     Observable<std::string> CurrentGunUpgradeId;
-    Observable<std::vector<std::string>> OwnedEquipment;  // not saved by the profile
+    // The text form of every owned equipment item, fitted ones included. Kept under a key of
+    // its own: the older "OwnedEquipment" is turned into materials by the save conversion.
+    Observable<std::vector<std::string>> OwnedEquipment;
+    static constexpr const char* OwnedEquipmentKey = "OwnedEquipmentItems";
     Observable<int> _currentMainQuestIndex{0};
     Observable<int> _currentStoryQuestIndex{0};
     Observable<std::vector<int>> ShownStoryLineReachedLevelNarrative;
