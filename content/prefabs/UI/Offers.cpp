@@ -175,7 +175,7 @@ void PlaceHub(engine::Transform* main) {
     ui::Box("PurchaseMessage", main, {0, 0}, {0, 0})->AddComponent<Quorvale::IAP::UI::IAPMessage>();
 
     // The card's face shows while the offer presents something; its holder keeps listening.
-    GameObject* holder = ui::Box("DailyOffer", main, {735, 130}, {420, 190});
+    GameObject* holder = ui::Box("DailyOffer", main, {-700, -70}, {420, 190});
     holder->SetActive(false);
     auto* face = ui::LabelledButton("DailyOfferCard", holder->transform(), {0, 0}, {420, 190}, "",
                                     kCard, 36);
