@@ -37,7 +37,13 @@ void DailyOffer::ResetRunTimeState() {
 void DailyOffer::Initialize() {
     state_ = State::None;
     stateStarted_ = false;
-    if (!dataLoaded) Load();
+    // Loading picks the offer's state; an offer initialised again picks it again (it was left
+    // with no state at all).
+    if (!dataLoaded) {
+        Load();
+    } else {
+        InitializeSpecialOffer();
+    }
 }
 
 void DailyOffer::Update() {

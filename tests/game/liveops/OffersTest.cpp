@@ -172,6 +172,18 @@ TEST_F(OffersTest, AMondayEntryRunsOnlyOnMondaysToTheEndOfTheDay) {
     EXPECT_EQ(events, (std::vector<bool>{true, false, false}));
 }
 
+// A store that starts again (a second initialisation of the same offer) finds the running
+// offer again instead of leaving it with no state.
+TEST_F(OffersTest, AnOfferInitialisedAgainResumesItsCountdown) {
+    clock = Monday(10);
+    auto offer = Daily(DayOfWeek::Monday, {"A", "B"});
+    offer->Initialize();
+    ASSERT_EQ(offer->CurrentState(), State::CountDown);
+    offer->Initialize();
+    EXPECT_EQ(offer->CurrentState(), State::CountDown);
+    EXPECT_TRUE(offer->IsSpecialOffer());
+}
+
 TEST_F(OffersTest, AScanInTheMinute2359WaitsForTheNextDay) {
     clock = Monday(23, 59, 0);
     auto offer = Daily(DayOfWeek::Tuesday, {"A"});
