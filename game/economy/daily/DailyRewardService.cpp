@@ -127,8 +127,9 @@ void DailyRewardController::Init(int maxDays, bool resetAfterAbscence, bool rese
 }
 
 DailyRewardController::~DailyRewardController() {
+    // The view may be gone already (its object is destroyed with the mediator's); the mediator
+    // takes the view's claims off the controller when it goes first.
     TimeTools::TimeEvents::OnCheckResult.RemoveAll(this);
-    if (view) view->ClaimReward.RemoveAll(this);
 }
 
 void DailyRewardController::OnTimeChecked(bool) {
@@ -330,6 +331,11 @@ void DailyRewardMediator::OnEnable() {
 
 void DailyRewardMediator::OnDisable() {
     Listen(false);
+}
+
+void DailyRewardMediator::OnDestroy() {
+    if (view && controller) view->ClaimReward.RemoveAll(controller.get());
+    if (controller) controller->view = nullptr;
 }
 
 bool DailyRewardService::CheckInternetConnectivity() const {
