@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/arena/AreaManager.h"
 #include "game/arena/PickupPool.h"
@@ -306,9 +307,10 @@ TEST_F(NetworkGameManagerTest, ASecondArenaDestroysItselfAndTheFirstStaysLive) {
     auto* first = engine::GameObject::Create("Arena")->AddComponent<NetworkArena>();
     auto* second = engine::GameObject::Create("Arena2");
     second->AddComponent<NetworkArena>();
+    const engine::Ref<engine::GameObject> secondRef(second);
     engine_.Step();
     EXPECT_EQ(NetworkArena::Instance(), first);
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_EQ(secondRef.Get(), nullptr) << "the second arena is gone";
     engine::Object::DestroyImmediate(first->gameObject());
     EXPECT_EQ(NetworkArena::Instance(), nullptr);
 }
