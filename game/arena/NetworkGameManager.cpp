@@ -270,6 +270,10 @@ void NetworkGameManager::OnEnable() {
     EventManager::OnPlayerDied.Add(this, &NetworkGameManager::OnPlayerDied);
     MessageHandler::SubscribeToServerMessages(MessageConstants::ENDTIMER, this,
                                               &NetworkGameManager::OnEndTimer);
+    // Ships that woke before the manager (a remote ship can arrive before the arena's manager
+    // is enabled) are not missed.
+    for (NetworkPlayerShip* ship : FindObjectsOfType<NetworkPlayerShip>())
+        OnNetworkPlayerSpawned(ship->transform());
 }
 
 void NetworkGameManager::OnDisable() {
