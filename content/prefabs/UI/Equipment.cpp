@@ -18,8 +18,10 @@
 #include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
 #include "game/items/equipment/screens/DragPart.h"
+#include "game/items/equipment/screens/EquipmentInspector.h"
 #include "game/items/equipment/screens/EquipmentManager.h"
 #include "game/items/equipment/screens/EquipsPage.h"
+#include "game/items/equipment/screens/InspectorSlot.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemInspector.h"
 #include "game/items/equipment/screens/ItemManager.h"
@@ -123,6 +125,35 @@ ItemSlot* InspectorSlot(const char* name, engine::Transform* parent, engine::Vec
     return slot;
 }
 
+// An inspector slot of the harbour's screen: the item with its tier, level, experience bar and
+// main figure below it, and the preview of feeding another item into it.
+Quorvale::Equipment::InspectorSlot* DetailSlot(const char* name, engine::Transform* parent,
+                                               engine::Vector2 at) {
+    const float size = Equipment::kSlotSize;
+    GameObject* go = ui::Box(name, parent, at, {size, size});
+    go->AddComponent<engine::Image>()->SetColor({0.18f, 0.22f, 0.3f, 1});
+    auto* slot = go->AddComponent<Quorvale::Equipment::InspectorSlot>();
+    SlotParts(*go, *slot, size);
+    slot->Tier = Label("Tier", go->transform(), {0, size * 0.5f + 20}, {200, 36}, 24);
+    slot->LevelPreview =
+        Label("LevelPreview", go->transform(), {size * 0.5f + 30, -size * 0.3f}, {60, 36}, 24);
+    slot->ExperienceBar = Decor("ExperienceBar", go->transform(), {0, -size * 0.5f - 10},
+                                {size, 10}, {0.3f, 0.7f, 0.9f, 1});
+    slot->ExperienceBar->SetType(engine::Image::Type::Filled);
+    slot->ExperiencePreview = Decor("ExperiencePreview", go->transform(), {0, -size * 0.5f - 10},
+                                    {size, 10}, {0.5f, 0.9f, 1, 0.6f});
+    slot->ExperiencePreview->SetType(engine::Image::Type::Filled);
+    Quorvale::Equipment::Stat* rows[3] = {&slot->Damage, &slot->Health, &slot->Speed};
+    for (Quorvale::Equipment::Stat* row : rows) {
+        GameObject* line = ui::Box("Figure", go->transform(), {0, -size * 0.5f - 40}, {200, 36});
+        row->Container = line;
+        row->MainText = Label("Value", line->transform(), {-30, 0}, {120, 36}, 26);
+        row->Preview = Label("Preview", line->transform(), {60, 0}, {80, 36}, 24);
+        line->SetActive(false);
+    }
+    return slot;
+}
+
 }  // namespace
 
 void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::Transform* parent) {
@@ -185,14 +216,23 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
     }
     manager.CategorySwitchMenu = menu;
 
-    // The inspector on the right.
+    // The inspector on the right; the harbour's screen shows each item's details.
     GameObject* panel = ui::Box("Inspector", parent, {650, 60}, {520, 640});
     panel->AddComponent<engine::Image>()->SetColor({0.1f, 0.14f, 0.2f, 0.97f});
-    auto* inspector = panel->AddComponent<Quorvale::Equipment::ItemInspector>();
-    inspector->SelectedEquipmentSlot =
-        InspectorSlot("InspectorEquipment", panel->transform(), {-110, 170});
-    inspector->SelectedInventorySlot =
-        InspectorSlot("InspectorInventory", panel->transform(), {110, 170});
+    Quorvale::Equipment::ItemInspector* inspector = nullptr;
+    if (dynamic_cast<Quorvale::Equipment::EquipmentManager*>(&manager)) {
+        inspector = panel->AddComponent<Quorvale::Equipment::EquipmentInspector>();
+        inspector->SelectedEquipmentSlot =
+            DetailSlot("InspectorEquipment", panel->transform(), {-110, 170});
+        inspector->SelectedInventorySlot =
+            DetailSlot("InspectorInventory", panel->transform(), {110, 170});
+    } else {
+        inspector = panel->AddComponent<Quorvale::Equipment::ItemInspector>();
+        inspector->SelectedEquipmentSlot =
+            InspectorSlot("InspectorEquipment", panel->transform(), {-110, 170});
+        inspector->SelectedInventorySlot =
+            InspectorSlot("InspectorInventory", panel->transform(), {110, 170});
+    }
     inspector->EquipButton = Button("EquipButton", panel->transform(), {-120, -60}, {220, 70},
                                     "EQUIP", {0.25f, 0.5f, 0.3f, 1})
                                  ->gameObject();
@@ -298,6 +338,63 @@ void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform
     PlaceScreen(*manager, menu->transform());
     manager->Stats = StatPanel("ShipStatsPreview", menu->transform(), {-200, 300});
     manager->ShipSelectStats = StatPanel("ShipStatsTotal", menu->transform(), {-200, 80});
+    manager->TutorialMenu = kTutorialMenu;
+    const auto click = engine::Resources::Load<engine::AudioClip>("audio/UIClick");
+    const auto fit = engine::Resources::Load<engine::AudioClip>("audio/EquipFit");
+    manager->SelectInventory = manager->DeselectInventory = manager->SelectSlot =
+        manager->UnequipDeselectSlot = click;
+    manager->EquipCannon = manager->EquipSail = manager->EquipHull = manager->Switch = fit;
+    manager->Merge = engine::Resources::Load<engine::AudioClip>("audio/EquipMerge");
+
+    // The combine confirmation over the inspector: the fed item, the equipped item and the
+    // result, the price and the confirm button; the flash over the whole panel.
+    if (auto* inspector =
+            dynamic_cast<Quorvale::Equipment::EquipmentInspector*>(manager->Inspector.Get())) {
+        inspector->Stats = manager->Stats;
+        GameObject* confirm = ui::Box(kCombinePanel, menu->transform(), {0, 40}, {900, 560});
+        confirm->AddComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.15f, 0.99f});
+        Label("Caption", confirm->transform(), {0, 230}, {700, 60}, 40, "COMBINE");
+        inspector->CombineInventoryItem =
+            DetailSlot("CombineFed", confirm->transform(), {-280, 90});
+        inspector->CombineEquipmentItem =
+            DetailSlot("CombineEquipped", confirm->transform(), {0, 90});
+        inspector->CombinePreviewItem =
+            DetailSlot("CombineResult", confirm->transform(), {280, 90});
+        Label("Plus", confirm->transform(), {-140, 90}, {60, 60}, 48, "+");
+        Label("Equals", confirm->transform(), {140, 90}, {60, 60}, 48, "=");
+        Quorvale::UI::UIButton* yes = Button(kConfirmCombine, confirm->transform(), {-140, -120},
+                                             {300, 80}, "", {0.55f, 0.45f, 0.2f, 1});
+        if (engine::Text* caption = yes->GetComponentInChildren<engine::Text>(true)) {
+            caption->SetText("COMBINE");
+            caption->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-50, 0});
+        }
+        inspector->ConfirmCombineButton = yes;
+        inspector->ConfirmCombinePrice =
+            Label("ConfirmCombinePrice", yes->transform(), {90, 0}, {120, 60}, 30);
+        inspector->CombineCloseButton = Button(kCombineClose, confirm->transform(), {180, -120},
+                                               {240, 80}, "CANCEL", {0.35f, 0.3f, 0.25f, 1});
+        confirm->SetActive(false);
+        inspector->Container = confirm;
+        engine::Image* effect =
+            Decor("CombineEffect", menu->transform(), {650, 60}, {520, 640}, {1, 1, 1, 0});
+        inspector->CombineEffect = effect;
+    }
+
+    // The screen's tutorial page, opened on its first visit and by the tutorial button.
+    GameObject* tutorial = ui::Box(kTutorialMenu, canvas, {0, 0}, {1100, 620});
+    tutorial->SetActive(false);
+    tutorial->AddComponent<engine::Image>()->SetColor({0.08f, 0.11f, 0.17f, 0.98f});
+    Label("Title", tutorial->transform(), {0, 230}, {900, 70}, 44, "FITTING YOUR SHIP");
+    Label("Text", tutorial->transform(), {0, 40}, {960, 260}, 30,
+          "Drag a cannon, sail or hull from the list into a free slot, or select both and press "
+          "EQUIP. Feed a spare item into a fitted one of its kind with COMBINE to raise its "
+          "level.");
+    Button(kTutorialClose, tutorial->transform(), {0, -220}, {260, 80}, "GOT IT",
+           {0.3f, 0.45f, 0.3f, 1})
+        ->onClick.AddListener(tutorial, [] {
+            if (auto* m = Quorvale::UI::MenuManager::Instance()) m->CloseCurrentMenu(false);
+        });
+    ui::AddMenu(menus, tutorial, kTutorialMenu);
     const engine::Ref<Quorvale::Equipment::EquipmentManager> screen(manager);
     Button(kHubBack, menu->transform(), {-820, 470}, {220, 80}, "BACK", {0.35f, 0.3f, 0.25f, 1})
         ->onClick.AddListener(menu, [screen] {

@@ -54,6 +54,11 @@ struct Equipment {
     // which saves the ship's fitting).
     static constexpr const char* kHubButton = "EquipmentButton";
     static constexpr const char* kHubBack = "EquipmentBack";
+    static constexpr const char* kCombinePanel = "CombineConfirm";
+    static constexpr const char* kConfirmCombine = "ConfirmCombine";
+    static constexpr const char* kCombineClose = "CombineClose";
+    static constexpr const char* kTutorialMenu = "ShipYard_Tutorial";
+    static constexpr const char* kTutorialClose = "ShipYardTutorialClose";
     // The armoury: the button kShopButton at `buttonAt` on `mainMenu` opens the menu
     // kShopMenu of the building kArmoury: three equipment cards (kShopCard, each with its buy
     // button "BuyCard") restocked every four hours, the timer "ResupplyTimer", the restocks

@@ -16,9 +16,12 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/EquipmentData.h"
+#include "game/items/equipment/screens/EquipmentInspector.h"
 #include "game/items/equipment/screens/EquipmentManager.h"
 #include "game/profile/account/Account.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -40,7 +43,8 @@ protected:
     HarbourEquipmentRoadTest() { mainroad::PrepareRun(dataDir.path(), 82); }
     ~HarbourEquipmentRoadTest() override { mainroad::TearDownRun(); }
 
-    // Opens the screen from the harbour's main menu.
+    // Opens the screen from the harbour's main menu; the tutorial page its first visit shows
+    // over it is closed by its button.
     EquipmentManager* OpenScreen() {
         EXPECT_TRUE(mainroad::EnterHarbour(engine, finger));
         EXPECT_TRUE(engine.StepUntil(
@@ -48,9 +52,32 @@ protected:
             << road::Finger::Blocked(content::Equipment::kHubButton);
         finger.Press(content::Equipment::kHubButton);
         engine.Step(3);
+        tutorialShown = mainroad::CurrentMenu() == content::Equipment::kTutorialMenu;
+        if (tutorialShown) {
+            finger.Press(content::Equipment::kTutorialClose);
+            engine.Step(2);
+        }
         EXPECT_EQ(mainroad::CurrentMenu(), EquipmentManager::kMenu);
         return engine::Object::FindObjectOfType<EquipmentManager>();
     }
+
+    // Taps the list's element of the item `id`.
+    void TapListed(EquipmentManager& screen, const std::string& id) {
+        PartScrollItem* element = nullptr;
+        for (PartScrollItem* e : screen.ItemScroll->ActiveElements())
+            if (e->gameObject()->activeInHierarchy() && e->CurPart() && e->CurPart()->ID == id)
+                element = e;
+        ASSERT_NE(element, nullptr) << "the list shows " << id;
+        const engine::Vector2 at =
+            road::Finger::ScreenRect(*element->GetComponent<engine::RectTransform>()).center();
+        engine::Input::SetSource(&script);
+        script.At(script.currentFrame()).TouchBegin(0, at);
+        engine.Step();
+        script.At(script.currentFrame()).TouchEnd(0, at);
+        engine.Step();
+    }
+
+    bool tutorialShown = false;
 
     engine::TempFolder dataDir{"harbourequipment"};
     engine::ScriptedInput script;
@@ -68,19 +95,9 @@ TEST_F(HarbourEquipmentRoadTest, ABoughtCannonIsFittedAndKeptAcrossARestart) {
 
     EquipmentManager* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(tutorialShown) << "the first visit shows the tutorial page";
     ASSERT_EQ(screen->Categories[0].Inventory->size(), 1u);
-    PartScrollItem* element = nullptr;
-    for (PartScrollItem* e : screen->ItemScroll->ActiveElements())
-        if (e->gameObject()->activeInHierarchy() && e->CurPart() && e->CurPart()->ID == cannon.ID)
-            element = e;
-    ASSERT_NE(element, nullptr) << "the list shows the new cannon";
-    const engine::Vector2 at =
-        road::Finger::ScreenRect(*element->GetComponent<engine::RectTransform>()).center();
-    engine::Input::SetSource(&script);
-    script.At(script.currentFrame()).TouchBegin(0, at);
-    engine.Step();
-    script.At(script.currentFrame()).TouchEnd(0, at);
-    engine.Step();
+    TapListed(*screen, cannon.ID);
     // Choosing an item with no slot chosen picks the first slot of its grid.
     finger.Press("EquipButton");
     ASSERT_TRUE(screen->Categories[0].Equipped[0]);
@@ -105,6 +122,7 @@ TEST_F(HarbourEquipmentRoadTest, ABoughtCannonIsFittedAndKeptAcrossARestart) {
     engine::LogCapture log;
     screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(tutorialShown) << "the tutorial page shows on the first visit only";
     ASSERT_TRUE(screen->Categories[0].Equipped[0]);
     EXPECT_EQ(screen->Categories[0].Equipped[0]->ID, cannon.ID);
     EXPECT_TRUE(screen->Categories[0].Inventory->empty());
@@ -221,6 +239,52 @@ TEST_F(HarbourEquipmentRoadTest, ASwapIsPreviewedOnOnePanelAndACombineShortOfGol
     screen->Combine();
     EXPECT_EQ(screen->Categories[0].Inventory->size(), 1u);
     EXPECT_EQ(Account::Instance()->HardCurrency(), 5);
+}
+
+TEST_F(HarbourEquipmentRoadTest, ACombineIsConfirmedOnItsPanelPaidAndFlashed) {
+    const EquipmentData kept(CannonText(1), false);
+    const EquipmentData fed(CannonText(2), false);
+    Account::Instance()->OwnedEquipment.SetProperty({CannonText(1), CannonText(2)});
+    EquipmentManager* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* inspector =
+        dynamic_cast<Quorvale::Equipment::EquipmentInspector*>(screen->Inspector.Get());
+    ASSERT_NE(inspector, nullptr);
+
+    // Fit the first cannon, then choose the second against it.
+    TapListed(*screen, kept.ID);
+    finger.Press("EquipButton");
+    ASSERT_TRUE(screen->Categories[0].Equipped[0]);
+    ASSERT_EQ(screen->Categories[0].Equipped[0]->ID, kept.ID);
+    const int level = screen->Categories[0].Equipped[0]->Level;
+    TapListed(*screen, fed.ID);
+    const int price = screen->Categories[0].Inventory->at(0)->GetPrice();
+    Account::Instance()->SetHardCurrency(price + 7);
+
+    // The combine button opens the confirmation with the price; cancel changes nothing.
+    finger.Press("CombineButton");
+    ASSERT_TRUE(finger.Shown(content::Equipment::kCombinePanel));
+    ASSERT_TRUE(inspector->ConfirmCombinePrice);
+    EXPECT_EQ(inspector->ConfirmCombinePrice->text(), std::to_string(price));
+    finger.Press(content::Equipment::kCombineClose);
+    EXPECT_FALSE(finger.Shown(content::Equipment::kCombinePanel));
+    EXPECT_EQ(screen->Categories[0].Inventory->size(), 1u);
+    EXPECT_EQ(Account::Instance()->HardCurrency(), price + 7);
+
+    // Confirmed: paid, the fed cannon is gone into the fitted one, and the panel flashes out.
+    finger.Press("CombineButton");
+    finger.Press(content::Equipment::kConfirmCombine);
+    EXPECT_FALSE(finger.Shown(content::Equipment::kCombinePanel));
+    EXPECT_TRUE(screen->Categories[0].Inventory->empty());
+    EXPECT_EQ(Account::Instance()->HardCurrency(), 7);
+    const auto grown = std::dynamic_pointer_cast<EquipmentData>(screen->Categories[0].Equipped[0]);
+    ASSERT_TRUE(grown);
+    EXPECT_GT(grown->Level * 1000 + grown->Experience, level * 1000 + kept.Experience);
+    ASSERT_TRUE(inspector->CombineEffect);
+    engine.Step(10);
+    EXPECT_GT(inspector->CombineEffect->color().a, 0.0f) << "the flash is running";
+    engine.Step(30 * 4);
+    EXPECT_NEAR(inspector->CombineEffect->color().a, 0.0f, 1e-3f) << "the flash ends clear";
 }
 
 }  // namespace

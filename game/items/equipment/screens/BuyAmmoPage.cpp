@@ -12,6 +12,7 @@
 #include "game/hub/AmmoTab.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/items/goods/GlobalStats.h"
+#include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/account/Account.h"
 #include "game/ships/weapons/ProjectileData.h"
 
@@ -98,6 +99,7 @@ void BuyAmmoPage::OnClickBuy(int index, BuySelectListItem& row) {
     account->AddAddAmmo(projectile->Type, 1);
     SetListdata(row, projectile, index);
     OnBuyAmmo.Invoke(projectile->Type);
+    Analytics::AnalyticsManager::CreateEvent("Bought_Ammo", name);
 }
 
 }  // namespace Quorvale::Hub

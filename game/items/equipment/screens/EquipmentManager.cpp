@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/RecordFields.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/content/Database.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/goods/GlobalStats.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/ShowTutorialButton.h"
 #include "game/profile/account/Account.h"
 #include "game/ships/core/PlayerShipData.h"
 
@@ -43,6 +46,12 @@ std::array<int, 3> Figures(const std::shared_ptr<ItemData>& item) {
         default:
             return {0, 0, 0};
     }
+}
+
+void Play(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
+    if (!clip) return;
+    if (auto* audio = Audio::AudioManager::UnSafeInstance())
+        audio->PlayOneShot(clip, volume, Audio::SoundType::FX, 1.0f);
 }
 
 }  // namespace
@@ -212,9 +221,25 @@ void EquipmentManager::Load() {
 void EquipmentManager::OnEnable() {
     if (InitOnEnable()) {
         Load();
+        RegisterTutorial();
         backHandled = false;
     }
     ItemManager::OnEnable();
+}
+
+void EquipmentManager::RegisterTutorial() {
+    const engine::Ref<EquipmentManager> self(this);
+    UI::ShowTutorialButton::CustomTutorialOverride(
+        [self] {
+            if (const EquipmentManager* screen = self.Get()) screen->OpenTutorial();
+        },
+        true);
+}
+
+void EquipmentManager::OpenTutorial() const {
+    if (TutorialMenu.empty()) return;
+    // Over the screen: closing the screen under it would leave (and save) it.
+    if (auto* menus = UI::MenuManager::Instance()) menus->OpenMenu(TutorialMenu, false, true);
 }
 
 void EquipmentManager::OnDisable() {
@@ -229,6 +254,10 @@ void EquipmentManager::Start() {
     ItemManager::Start();
     SetSlotAmounts();
     initialized = true;
+    if (engine::PlayerPrefs::GetInt(kTutorialSeen, 0) == 0 && !TutorialMenu.empty()) {
+        OpenTutorial();
+        engine::PlayerPrefs::SetInt(kTutorialSeen, 1);
+    }
 }
 
 void EquipmentManager::SetSlotAmounts() {
@@ -240,6 +269,7 @@ void EquipmentManager::SetSlotAmounts() {
 }
 
 void EquipmentManager::Back() {
+    UI::ShowTutorialButton::CustomTutorialOverride(nullptr, false);
     if (Inspector) Inspector->Close();
     std::vector<std::string> equipped;
     std::vector<std::string> owned;
@@ -329,21 +359,25 @@ void EquipmentManager::OnInspectorReset() {
 void EquipmentManager::OnEquipmentSelected(const std::shared_ptr<ItemData>& item) {
     curEquipment = NullableItemData(item, EquipmentType::NotAnEquip);
     UpdatePreview();
+    Play(SelectSlot, 1.0f);
 }
 
 void EquipmentManager::OnEquipmentDeselected() {
     curEquipment = nullptr;
     if (Stats) Stats->ResetPreview();
+    Play(UnequipDeselectSlot, 1.0f);
 }
 
 void EquipmentManager::OnInventorySelected(const std::shared_ptr<ItemData>& item) {
     curInventory = item;
     UpdatePreview();
+    if (item) Play(SelectInventory, 2.0f);
 }
 
 void EquipmentManager::OnInventoryDeselected() {
     curInventory = nullptr;
     if (Stats) Stats->ResetPreview();
+    Play(DeselectInventory, 1.0f);
 }
 
 void EquipmentManager::OnEquip(const std::shared_ptr<ItemData>& previous,
@@ -351,6 +385,23 @@ void EquipmentManager::OnEquip(const std::shared_ptr<ItemData>& previous,
     AddDeltaToStats(previous, current, 1);
     curEquipment = current;
     if (Stats) Stats->ResetPreview();
+    if (Filled(previous)) {
+        Play(Switch, 2.0f);
+    } else if (current) {
+        switch (current->Type) {
+            case EquipmentType::Cannon:
+                Play(EquipCannon, 1.0f);
+                break;
+            case EquipmentType::Sail:
+                Play(EquipSail, 2.0f);
+                break;
+            case EquipmentType::Hull:
+                Play(EquipHull, 1.0f);
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 void EquipmentManager::OnUnequip(const std::shared_ptr<ItemData>& item) {
@@ -360,11 +411,22 @@ void EquipmentManager::OnUnequip(const std::shared_ptr<ItemData>& item) {
         if (!panel) continue;
         panel->SetStatsDelta(-figures[0], -figures[1], -figures[2]);
     }
+    Play(UnequipDeselectSlot, 1.0f);
 }
 
 void EquipmentManager::OnCombine(const std::shared_ptr<ItemData>&,
                                  const std::shared_ptr<ItemData>&) {
+    Play(Merge, 1.0f);
     lastCount -= 1;
+}
+
+void EquipmentManager::OnCombineOpened() {
+    if (curEquipment && curInventory) return;
+    // The selection went while the panel opened: close it and show what is selected now.
+    if (!Inspector) return;
+    Inspector->ClosePreview();
+    Inspector->SetEquipmentSelection(curEquipment);
+    Inspector->SetInventorySelection(curInventory);
 }
 
 }  // namespace Quorvale::Equipment

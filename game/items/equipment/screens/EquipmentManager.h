@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "game/items/equipment/EquipmentStats.h"
 #include "game/items/equipment/screens/ItemCategory.h"
@@ -29,9 +30,17 @@ public:
 // reads both (three starter items when nothing is owned), empties slots past the ship's limit
 // into the list and sets the two stat panels; combining pays the fed item's price in gold;
 // leaving stores the fitted texts into the ship's record and every owned text into the profile.
+// The screen's first start opens its tutorial page once; while the screen is open the harbour's
+// tutorial button opens that page too.
 class EquipmentManager : public ItemManager {
 public:
     static constexpr const char* kMenu = "ShipYard_Upgrades";
+    static constexpr const char* kTutorialSeen = "ShipyardTutorial";
+
+    std::string TutorialMenu;  // the tutorial page's menu id; none when empty
+    // One-shots on the effects channel.
+    std::shared_ptr<engine::AudioClip> SelectInventory, DeselectInventory, SelectSlot,
+        UnequipDeselectSlot, EquipCannon, EquipSail, EquipHull, Switch, Merge;
 
     engine::Ref<EquipmentStats> Stats;            // takes the previews
     engine::Ref<EquipmentStats> ShipSelectStats;  // kept equal to Stats, no previews
@@ -67,6 +76,8 @@ public:
     void OnUnequip(const std::shared_ptr<ItemData>& item) override;
     void OnCombine(const std::shared_ptr<ItemData>& source,
                    const std::shared_ptr<ItemData>& target) override;
+    void OnCombineOpened() override;
+    virtual void RegisterTutorial();
 
     // Saves the fitted and owned items and closes the screen's menu.
     void Back();
@@ -91,6 +102,7 @@ private:
     void AddDeltaToStats(const std::shared_ptr<ItemData>& previous,
                          const std::shared_ptr<ItemData>& current, int modifier);
     void UpdatePreview();
+    void OpenTutorial() const;
 
     std::shared_ptr<ShipStats> readFrom_;  // the record _equipmentSaveData was read from
 };

@@ -9,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/foundation/events/HubEvents.h"
 #include "game/items/equipment/screens/BuySelectListPage.h"
 #include "game/items/equipment/screens/ItemSlot.h"
 
@@ -56,6 +57,18 @@ protected:
 
 private:
     std::shared_ptr<Equipment::EquipmentData> equipmentData_;
+};
+
+// A row of the equipment shop's list: a buy/select row whose tier button sends the player to the
+// building's upgrade page.
+class EquipListItem : public BuySelectListItem {
+public:
+    EquipListItem() { level = -1; }
+    void OnLevelRequired() { HubEvents::OpenUpgradePage(); }
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
 };
 
 // The building page that sells equipment items as cards. Each card holds a generated item
