@@ -26,6 +26,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -48,6 +49,7 @@
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/view/MapIconUI.h"
+#include "game/worldmap/view/MapIconWidgets.h"
 
 namespace content {
 
@@ -115,7 +117,8 @@ std::vector<std::string> BattleSet(const std::string& scene) {
 
 // The story quest's place, moved to the active story quest's spot (hidden without one), and
 // the sea's name.
-void PlaceStoryAndTreasureSpots(const engine::Ref<MapIconUI>& icon) {
+void PlaceStoryAndTreasureSpots(const engine::Ref<MapIconUI>& icon,
+                                const engine::Ref<MapIconUI>& titleIcon) {
     auto* story = PlaceAt<MapLocation>("StoryQuest", MissionMapScenes::kStorySpots[0]);
     story->MapIconTemplate = icon;
     story->LocationType = ::LocationType::StoryQuest;
@@ -138,12 +141,13 @@ void PlaceStoryAndTreasureSpots(const engine::Ref<MapIconUI>& icon) {
     auto* title = PlaceAt<MapLocationTitle>("SeaTitle", {0.0f, 0.0f, 150.0f});
     title->LocationID = ::LocationID::None;
     title->Title = "General/Zeriv Bay";
+    title->MapIconTemplate = titleIcon;
 }
 
 // The icon templates of the map's places, one per kind, kept inactive in the map scene: the
 // map's overlay (MissionMapView) makes each place's icon from its kind's template.
 struct IconTemplates {
-    engine::Ref<MapIconUI> hub, settlement, island, quest;
+    engine::Ref<MapIconUI> hub, settlement, island, quest, title;
 };
 
 engine::Ref<MapIconUI> IconTemplate(engine::Transform* holder, const char* name, const char* look) {
@@ -173,10 +177,6 @@ void IconLook(engine::GameObject& root, engine::Color colour, float size, const 
 const engine::RegisterTemplate kPortLook(MissionMapScenes::kPortIcon, [](engine::GameObject& r) {
     IconLook(r, {0.95f, 0.8f, 0.3f, 1.0f}, 100.0f, "PORT");
 });
-const engine::RegisterTemplate kSettlementLook(
-    MissionMapScenes::kSettlementIcon, [](engine::GameObject& r) {
-        IconLook(r, {0.4f, 0.75f, 0.95f, 1.0f}, 100.0f, "HAVANNA");
-    });
 const engine::RegisterTemplate kIslandLook(MissionMapScenes::kIslandIcon,
                                            [](engine::GameObject& r) {
                                                IconLook(r, {0.45f, 0.7f, 0.35f, 1.0f}, 80.0f, "");
@@ -185,15 +185,113 @@ const engine::RegisterTemplate kQuestLook(MissionMapScenes::kQuestIcon, [](engin
     IconLook(r, {0.9f, 0.3f, 0.2f, 1.0f}, 80.0f, "");
 });
 
+// A settlement's window: its name and nation over the compact badge, and, opened, the goods
+// it buys and sells, the standing arrow and the building level's fill.
+void SettlementLook(engine::GameObject& root) {
+    IconLook(root, {0.4f, 0.75f, 0.95f, 1.0f}, 100.0f, "");
+    auto* parts = root.AddComponent<SettlementIconLook>();
+    engine::GameObject* group =
+        ui::Box("TextGroup", root.transform(), {0.0f, -70.0f}, {260.0f, 40.0f});
+    parts->TextGroup = group->GetComponent<engine::RectTransform>();
+    parts->TitleText.emplace_back(
+        ui::Label("Title", group->transform(), {0.0f, 0.0f}, {260.0f, 36.0f}, 26, ""));
+    engine::Image* nation = ui::Panel("Nation", root.transform(), {-40.0f, 40.0f}, {36.0f, 36.0f},
+                                      {1.0f, 1.0f, 1.0f, 1.0f});
+    nation->SetRaycastTarget(false);
+    parts->NationImage.emplace_back(nation);
+    engine::GameObject* compact = ui::Box("Close", root.transform(), {0.0f, 0.0f}, {0.0f, 0.0f});
+    parts->Close = compact;
+    engine::Image* open = ui::Panel("Open", root.transform(), {0.0f, 150.0f}, {300.0f, 170.0f},
+                                    {0.05f, 0.08f, 0.12f, 0.85f});
+    open->SetRaycastTarget(false);
+    parts->Open = open->gameObject();
+    ui::Label("BuysLabel", open->transform(), {-90.0f, 55.0f}, {110.0f, 30.0f}, 20, "BUYS");
+    ui::Label("SellsLabel", open->transform(), {-90.0f, -5.0f}, {110.0f, 30.0f}, 20, "SELLS");
+    auto row = [&](const char* name, float y) {
+        engine::GameObject* line = ui::Box(name, open->transform(), {60.0f, y}, {170.0f, 50.0f});
+        auto* layout = line->AddComponent<engine::HorizontalLayoutGroup>();
+        layout->SetSpacing(6.0f);
+        return line->transform();
+    };
+    parts->BuyItemsParent = row("Buys", 55.0f);
+    parts->SellItemParent = row("Sells", -5.0f);
+    engine::Image* arrow = ui::Panel("Standing", open->transform(), {-110.0f, -60.0f},
+                                     {40.0f, 16.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    arrow->SetRaycastTarget(false);
+    parts->Arrows.emplace_back(arrow);
+    engine::Image* back = ui::Panel("LevelBack", open->transform(), {40.0f, -60.0f},
+                                    {180.0f, 14.0f}, {0.0f, 0.0f, 0.0f, 0.7f});
+    back->SetRaycastTarget(false);
+    engine::Image* fill = ui::Panel("LevelFill", back->transform(), {0.0f, 0.0f}, {180.0f, 14.0f},
+                                    {0.9f, 0.75f, 0.3f, 1.0f});
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    parts->UpgradeFillImage = fill;
+}
+
+const engine::RegisterTemplate kSettlementWindow(MissionMapScenes::kSettlementWindow,
+                                                 SettlementLook);
+
+// The stars of a settlement's difficulty: one, two or three.
+void Stars(engine::GameObject& root, int count) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({120.0f, 30.0f});
+    for (int i = 0; i < count; ++i) {
+        engine::Image* star = ui::Panel(
+            "Star", root.transform(),
+            {(static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * 32.0f, -100.0f},
+            {26.0f, 26.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
+        star->SetRaycastTarget(false);
+    }
+}
+const engine::RegisterTemplate kOneStar(MissionMapScenes::kStars[0],
+                                        [](engine::GameObject& r) { Stars(r, 1); });
+const engine::RegisterTemplate kTwoStars(MissionMapScenes::kStars[1],
+                                         [](engine::GameObject& r) { Stars(r, 2); });
+const engine::RegisterTemplate kThreeStars(MissionMapScenes::kStars[2],
+                                           [](engine::GameObject& r) { Stars(r, 3); });
+
+const engine::RegisterTemplate kTitleLook(MissionMapScenes::kTitleIcon, [](engine::GameObject& r) {
+    r.AddComponent<engine::RectTransform>()->SetSizeDelta({1.0f, 1.0f});
+    auto* look = r.AddComponent<MapIconLook>();
+    look->Name = ui::Label("Title", r.transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, 40, "");
+    look->Name->SetColor({0.85f, 0.9f, 1.0f, 0.8f});
+});
+
+engine::Ref<MapIconUI> SettlementTemplate(engine::Transform* holder) {
+    engine::GameObject* root = ui::Box("SettlementIcon", holder, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* icon = root->AddComponent<SettlementMapIconUI>();
+    icon->Look = engine::Templates::Find(MissionMapScenes::kSettlementWindow);
+    icon->ZoomScale = {0.6f, 1.0f};
+    icon->WindowScale = {0.7f, 1.0f};
+    icon->TextGroupScale = {0.8f, 1.0f};
+    // At war pointing down, friends pointing up.
+    const float turns[SettlementMapIconUI::kRelationLevels] = {-90.0f, -45.0f, 0.0f, 45.0f, 90.0f};
+    for (float turn : turns) icon->ArrowIcons.push_back({nullptr, turn});
+    icon->Gradient.SetColorKeys({{{0.85f, 0.2f, 0.15f, 1.0f}, 0.0f},
+                                 {{0.9f, 0.85f, 0.3f, 1.0f}, 0.5f},
+                                 {{0.3f, 0.85f, 0.3f, 1.0f}, 1.0f}});
+    for (const char* stars : MissionMapScenes::kStars)
+        icon->StarTemplates.push_back(engine::Templates::Find(stars));
+    return engine::Ref<MapIconUI>(icon);
+}
+
+engine::Ref<MapIconUI> TitleTemplate(engine::Transform* holder) {
+    engine::GameObject* root = ui::Box("TitleIcon", holder, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* icon = root->AddComponent<MapIconTitle>();
+    icon->Look = engine::Templates::Find(MissionMapScenes::kTitleIcon);
+    icon->ZoomScale = {240.0f, 480.0f};
+    return engine::Ref<MapIconUI>(icon);
+}
+
 IconTemplates PlaceIconTemplates() {
     engine::GameObject* holder = engine::GameObject::Create("MapIconTemplates");
     holder->SetActive(false);
     holder->AddComponent<engine::RectTransform>();
     engine::Transform* t = holder->transform();
-    return {IconTemplate(t, "PortIcon", MissionMapScenes::kPortIcon),
-            IconTemplate(t, "SettlementIcon", MissionMapScenes::kSettlementIcon),
+    return {IconTemplate(t, "PortIcon", MissionMapScenes::kPortIcon), SettlementTemplate(t),
             IconTemplate(t, "IslandIcon", MissionMapScenes::kIslandIcon),
-            IconTemplate(t, "QuestIcon", MissionMapScenes::kQuestIcon)};
+            IconTemplate(t, "QuestIcon", MissionMapScenes::kQuestIcon), TitleTemplate(t)};
 }
 
 void BuildMap(::MissionMapState state) {
@@ -257,7 +355,7 @@ void BuildMap(::MissionMapState state) {
     spawn->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 225.0f, 0.0f));
     gate->ShipSpawnPoint = spawn->transform();
 
-    PlaceStoryAndTreasureSpots(icons.quest);
+    PlaceStoryAndTreasureSpots(icons.quest, icons.title);
 
     // The controller after the places: they have registered before its start.
     engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();

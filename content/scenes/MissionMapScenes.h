@@ -48,7 +48,10 @@ struct MissionMapScenes {
     static constexpr const char* kPlayer = "PlayerMapShip";
     // The looks of the places' icons, by kind of place (the overlay is MissionMapView's).
     static constexpr const char* kPortIcon = "MissionMap/PortIcon";
-    static constexpr const char* kSettlementIcon = "MissionMap/SettlementIcon";
+    static constexpr const char* kSettlementWindow = "MissionMap/SettlementWindow";
+    static constexpr std::array<const char*, 3> kStars = {
+        "MissionMap/OneStar", "MissionMap/TwoStars", "MissionMap/ThreeStars"};
+    static constexpr const char* kTitleIcon = "MissionMap/TitleIcon";
     static constexpr const char* kIslandIcon = "MissionMap/IslandIcon";
     static constexpr const char* kQuestIcon = "MissionMap/QuestIcon";
     static constexpr float kHalfSize = 1000.0f;

@@ -32,8 +32,10 @@
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/view/CloudFade.h"
 #include "game/worldmap/view/EngageCombatUI.h"
+#include "game/worldmap/view/MapIconWidgets.h"
 #include "game/worldmap/view/MissionMapCamera.h"
 #include "game/worldmap/view/MissionMapIcons.h"
+#include "game/worldmap/view/MissionMapPlayerIcon.h"
 #include "game/worldmap/view/MissionMapTouchPanel.h"
 #include "game/worldmap/view/MissionMapUI.h"
 #include "game/worldmap/view/TimeSlider.h"
@@ -150,6 +152,78 @@ void MissionMapView::PlaceCamera(float mapHalfSize) {
     view->SetActive(true);
 }
 
+void MissionMapView::PlaceMarkers(engine::Transform* canvas) {
+    GameObject* layer = ui::Box(kMarkerLayer, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    FullScreen(*layer);
+    auto* markers = layer->AddComponent<MissionMapPlayerIcon>();
+    markers->screenScale = {0.92f, 0.88f};  // the border markers stay inside the screen
+    const engine::Ref<MissionMapPlayerIcon> self(markers);
+    auto arrow = [](engine::Transform* parent) {
+        engine::Image* image =
+            ui::Panel("Arrow", parent, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+        image->SetRaycastTarget(false);
+        engine::Image* tip = ui::Panel("Tip", image->transform(), {0.0f, 48.0f}, {24.0f, 24.0f},
+                                       {1.0f, 1.0f, 1.0f, 0.9f});
+        tip->SetRaycastTarget(false);
+        return image->GetComponent<engine::RectTransform>();
+    };
+
+    Quorvale::UI::UIButton* player =
+        ui::LabelledButton(kPlayerMarker, layer->transform(), {0.0f, 0.0f}, {80.0f, 80.0f}, "",
+                           {0.0f, 0.0f, 0.0f, 0.0f}, 20);
+    player->onClick.AddListener(markers, [self] {
+        if (auto* m = self.Get()) m->OnIconClicked();
+    });
+    markers->PlayerIcon = player->GetComponent<engine::RectTransform>();
+    // Only the border variant takes the touch (the button's own frame is clear): the hidden
+    // marker never covers the sea, and over the ship the touch belongs to the ship.
+    player->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::Image* on = ui::Panel("OnScreen", player->transform(), {0.0f, 0.0f}, {40.0f, 40.0f},
+                                  {0.95f, 0.95f, 0.4f, 0.5f});
+    on->SetRaycastTarget(false);
+    markers->IconOnScreen = on->gameObject();
+    engine::Image* off = ui::Panel("OffScreen", player->transform(), {0.0f, 0.0f}, {64.0f, 64.0f},
+                                   {0.95f, 0.95f, 0.4f, 0.9f});
+    markers->IconOffScreen = off->gameObject();
+    markers->PlayerArrow = arrow(off->transform());
+
+    Quorvale::UI::UIButton* port =
+        ui::LabelledButton(kPortMarker, layer->transform(), {0.0f, 0.0f}, {72.0f, 72.0f}, "PORT",
+                           {0.95f, 0.8f, 0.3f, 0.9f}, 18);
+    port->onClick.AddListener(markers, [self] {
+        if (auto* m = self.Get()) m->OnPortClicked();
+    });
+    markers->PortIcon = port->GetComponent<engine::RectTransform>();
+    markers->PortArrow = arrow(port->transform());
+    port->gameObject()->SetActive(false);
+
+    GameObject* bound =
+        ui::Box(kSettlementMarker, layer->transform(), {0.0f, 0.0f}, {72.0f, 72.0f});
+    markers->SettlementIcon = bound->GetComponent<engine::RectTransform>();
+    engine::Image* near = ui::Panel("OnScreen", bound->transform(), {0.0f, 0.0f}, {40.0f, 40.0f},
+                                    {0.4f, 0.75f, 0.95f, 0.9f});
+    near->SetRaycastTarget(false);
+    markers->SettlementOnScreen = near->gameObject();
+    engine::Image* far = ui::Panel("OffScreen", bound->transform(), {0.0f, 0.0f}, {64.0f, 64.0f},
+                                   {0.4f, 0.75f, 0.95f, 0.9f});
+    far->SetRaycastTarget(false);
+    markers->SettlementOffScreen = far->gameObject();
+    markers->SettlementArrow = arrow(far->transform());
+    bound->SetActive(false);
+
+    engine::Image* health = ui::Panel(kAllyHealth, layer->transform(), {0.0f, 0.0f},
+                                      {120.0f, 14.0f}, {0.0f, 0.0f, 0.0f, 0.7f});
+    health->SetRaycastTarget(false);
+    engine::Image* fill = ui::Panel("Fill", health->transform(), {0.0f, 0.0f}, {116.0f, 10.0f},
+                                    {0.3f, 0.85f, 0.3f, 1.0f});
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    markers->AllyHealthBar = health->GetComponent<engine::RectTransform>();
+    markers->AllyHealthImage = fill;
+    health->gameObject()->SetActive(false);
+}
+
 void MissionMapView::PlaceControls(engine::Transform* canvas) {
     engine::Image* panel =
         ui::Panel(kTouchPanel, canvas, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
@@ -160,6 +234,13 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
     GameObject* icons = ui::Box(kIconLayer, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
     FullScreen(*icons);
     icons->AddComponent<MissionMapIcons>();
+    PlaceMarkers(canvas);
+
+    // The switch between compact and detailed settlement windows, in the upper right corner.
+    ui::LabelledButton(kSettlementToggle, canvas, {800.0f, 470.0f}, {260.0f, 80.0f}, "SETTLEMENTS",
+                       {0.2f, 0.3f, 0.45f, 1.0f}, 26)
+        ->gameObject()
+        ->AddComponent<SettlementToggleButton>();
 
     // The speed slider in the lower left corner.
     engine::Image* track = ui::Panel(kSpeedSlider, canvas, {-740.0f, -480.0f}, {360.0f, 40.0f},

@@ -38,6 +38,12 @@ struct MissionMapView {
     static constexpr const char* kCamera = "MapCamera";
     static constexpr const char* kTouchPanel = "MapTouchPanel";
     static constexpr const char* kIconLayer = "MapIcons";
+    static constexpr const char* kMarkerLayer = "MapMarkers";
+    static constexpr const char* kPlayerMarker = "PlayerMarker";
+    static constexpr const char* kPortMarker = "PortMarker";
+    static constexpr const char* kSettlementMarker = "SettlementMarker";
+    static constexpr const char* kAllyHealth = "AllyHealthBar";
+    static constexpr const char* kSettlementToggle = "SettlementToggle";
     static constexpr const char* kSpeedSlider = "SpeedSlider";
     static constexpr const char* kCombatPanel = "CombatPanel";
     static constexpr const char* kShipName = "EnemyName";
@@ -63,6 +69,8 @@ struct MissionMapView {
     static void PlaceCamera(float mapHalfSize);
     // The touch panel first (under the controls placed after it), then the map's controls.
     static void PlaceControls(engine::Transform* canvas);
+    // The edge markers of the player's ship, the port, a convoy's goal and the convoy's health.
+    static void PlaceMarkers(engine::Transform* canvas);
     // The encounter dialog, the quest popup and the root of the map's menus.
     static void PlaceMenus(engine::Transform* canvas);
 };

@@ -2,25 +2,33 @@
 // player's ship, draw its route or pan the camera, as the real map scene answers them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/market/MarketBuyTab.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/view/MapIconWidgets.h"
 #include "game/worldmap/view/MissionMapCamera.h"
+#include "game/worldmap/view/MissionMapPlayerIcon.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -133,6 +141,58 @@ TEST_F(MapSailingRoadTest, TapsSailAndDragsDrawTheRouteOrPanTheCamera) {
     engine.Step(30);
     Stroke(Sea({0, 0, 0}), Sea({0, 0, 0}), 0);
     EXPECT_EQ(camera->CameraTarget, CameraTarget::Player);
+}
+
+// The map's overlay as a player sees it: the settlement's window with its name and goods, the
+// switch that opens every window, the sea's title, and the edge markers.
+TEST_F(MapSailingRoadTest, TheOverlayShowsTheSettlementWindowTheSeasTitleAndTheMarkers) {
+    LoadMap();
+    SettlementToggle::Active = false;
+    auto settlements = engine::Object::FindObjectsOfType<SettlementMapIconUI>();
+    ASSERT_EQ(settlements.size(), 1u);
+    SettlementMapIconUI* window = settlements[0];
+    ASSERT_FALSE(window->TitleText.empty());
+    ASSERT_TRUE(window->TitleText[0]);
+    EXPECT_EQ(window->TitleText[0]->text(),
+              engine::LocalizationManager::GetTranslation("General/Havana"));
+    EXPECT_FALSE(window->TitleText[0]->text().empty());
+    ASSERT_TRUE(window->buyTab);
+    EXPECT_EQ(window->buyImages.size(),
+              std::min<std::size_t>(window->buyTab->ItemMultipliere.size(), 3u));
+    EXPECT_FALSE(window->buyImages.empty()) << "the settlement shows what it buys";
+    EXPECT_TRUE(window->currentStars) << "an easy settlement shows its star";
+    ASSERT_TRUE(window->Open && window->Close);
+    EXPECT_FALSE(window->Open->activeSelf());
+    EXPECT_TRUE(window->Close->activeSelf());
+    finger.Press(content::MissionMapView::kSettlementToggle);
+    EXPECT_TRUE(window->Open->activeSelf()) << "the switch opens the window";
+    EXPECT_FALSE(window->Close->activeSelf());
+    finger.Press(content::MissionMapView::kSettlementToggle);
+    EXPECT_FALSE(window->Open->activeSelf());
+
+    auto titles = engine::Object::FindObjectsOfType<MapIconTitle>();
+    ASSERT_EQ(titles.size(), 1u);
+    ASSERT_TRUE(titles[0]->Text);
+    EXPECT_EQ(titles[0]->Text->text(),
+              engine::LocalizationManager::GetTranslation("General/Zeriv Bay"));
+
+    // The port's marker stands on the screen's border exactly while the port is off it.
+    auto* markers = engine::Object::FindObjectOfType<MissionMapPlayerIcon>();
+    ASSERT_NE(markers, nullptr);
+    engine::GameObject* port = engine::GameObject::FindWithTag(MissionMapPlayerIcon::kPortTag);
+    ASSERT_NE(port, nullptr);
+    const Vector3 vp = camera->camera()->WorldToViewportPoint(port->transform()->position());
+    const bool portOff = vp.z < 0.0f || vp.x < 0.0f || vp.x > 1.0f || vp.y < 0.0f || vp.y > 1.0f;
+    EXPECT_EQ(road::Finger::Shown(content::MissionMapView::kPortMarker) != nullptr, portOff);
+
+    // While the camera follows the ship no ship marker shows; panned away, the ship is marked.
+    EXPECT_EQ(road::Finger::Shown("OnScreen"), nullptr);
+    Stroke(Sea({0, 0, 150}), Sea({80, 0, 150}), 6);
+    ASSERT_EQ(camera->CameraTarget, CameraTarget::Free);
+    engine.Step(2);
+    ASSERT_TRUE(markers->IconOnScreen && markers->IconOffScreen);
+    EXPECT_NE(markers->IconOnScreen->activeSelf(), markers->IconOffScreen->activeSelf())
+        << "one of the ship's markers shows";
 }
 
 }  // namespace

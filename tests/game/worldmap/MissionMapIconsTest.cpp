@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +24,9 @@
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/view/MapIconManager.h"
 #include "game/worldmap/view/MapIconUI.h"
+#include "game/worldmap/view/MapIconWidgets.h"
 #include "game/worldmap/view/MissionMapIcons.h"
+#include "game/worldmap/view/MissionMapPlayerIcon.h"
 
 namespace {
 
@@ -181,6 +184,54 @@ TEST_F(MissionMapIconsTest, AnAlwaysMarkedPlaceKeepsItsOwnMarkerOnly) {
     HubEvents::InventoryUpdated();
     EXPECT_FALSE(Marked(harbour));
     EXPECT_TRUE(Marked(spot)) << "an always-marked place stays marked";
+}
+
+TEST(MapEdgeMarkersTest, PointsOffTheScreenArePinnedToItsBorderPointingTheirWay) {
+    struct Case {
+        const char* name;
+        engine::Vector3 viewport;
+        bool off;
+        engine::Vector2 at;  // on a 1000 x 500 canvas, border points scaled by (0.9, 0.8)
+        float arrow;         // degrees about z
+    };
+    const Case cases[] = {
+        {"the centre", {0.5f, 0.5f, 1.0f}, false, {0.0f, 0.0f}, 0.0f},
+        {"on the screen", {0.75f, 0.25f, 1.0f}, false, {250.0f, -125.0f}, -116.565f},
+        {"far to the right", {2.5f, 0.5f, 1.0f}, true, {450.0f, 0.0f}, -90.0f},
+        {"above and right", {1.5f, 1.0f, 1.0f}, true, {450.0f, 100.0f}, -77.471f},
+        // Behind the camera the point turns round: to the left of the screen.
+        {"behind the camera", {1.5f, 0.5f, -1.0f}, true, {-450.0f, -100.0f}, 102.529f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool off = false;
+        const engine::Vector2 at =
+            MissionMapPlayerIcon::Project(c.viewport, {1000.0f, 500.0f}, {0.9f, 0.8f}, off);
+        EXPECT_EQ(off, c.off);
+        EXPECT_NEAR(at.x, c.at.x, 0.01f);
+        EXPECT_NEAR(at.y, c.at.y, 0.01f);
+        EXPECT_NEAR(MissionMapPlayerIcon::ArrowAngle(at), c.arrow, 0.01f);
+    }
+}
+
+TEST(SettlementWindowTest, TheStandingArrowRoundsHalvesToEven) {
+    const std::pair<float, int> cases[] = {{0.0f, 0}, {0.125f, 0}, {0.375f, 2},
+                                           {0.5f, 2}, {0.625f, 2}, {0.875f, 4},
+                                           {1.0f, 4}, {-1.0f, 0},  {2.0f, 4}};
+    for (const auto& [affinity, index] : cases)
+        EXPECT_EQ(SettlementMapIconUI::ArrowIndex(affinity), index) << affinity;
+}
+
+TEST(SettlementWindowTest, TheSwitchFlipsEveryWindowAtOnce) {
+    SettlementToggle::ResetForTests();
+    int heard = 0;
+    SettlementToggle::OnToggle.Add([&heard] { ++heard; });
+    SettlementToggle::Toggle();
+    EXPECT_TRUE(SettlementToggle::Active);
+    SettlementToggle::Toggle();
+    EXPECT_FALSE(SettlementToggle::Active);
+    EXPECT_EQ(heard, 2);
+    SettlementToggle::ResetForTests();
 }
 
 }  // namespace
