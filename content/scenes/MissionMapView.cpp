@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/missions/objectives/TriggerObject.h"
@@ -36,6 +37,7 @@
 #include "game/worldmap/view/MissionMapCamera.h"
 #include "game/worldmap/view/MissionMapIcons.h"
 #include "game/worldmap/view/MissionMapPlayerIcon.h"
+#include "game/worldmap/view/MissionMapShipInfo.h"
 #include "game/worldmap/view/MissionMapTouchPanel.h"
 #include "game/worldmap/view/MissionMapUI.h"
 #include "game/worldmap/view/TimeSlider.h"
@@ -152,6 +154,51 @@ void MissionMapView::PlaceCamera(float mapHalfSize) {
     view->SetActive(true);
 }
 
+namespace {
+
+// A ship's info card: a frame turned towards the player's ship, with the level, the crew bar,
+// the cargo and the faction kept upright.
+void ShipInfoCard(GameObject& root, engine::Color frame) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({150.0f, 80.0f});
+    auto* card = root.AddComponent<MissionMapShipInfoUI>();
+    card->Group = root.AddComponent<engine::CanvasGroup>();
+    engine::Image* back =
+        ui::Panel("Frame", root.transform(), {0.0f, 70.0f}, {150.0f, 80.0f}, frame);
+    back->SetRaycastTarget(false);
+    GameObject* upright = ui::Box("Upright", back->transform(), {0.0f, 0.0f}, {150.0f, 80.0f});
+    card->RotationGroups.emplace_back(upright->GetComponent<engine::RectTransform>());
+    engine::Transform* u = upright->transform();
+    card->LevelText = ui::Label("Level", u, {-50.0f, 18.0f}, {50.0f, 36.0f}, 26);
+    engine::Image* crew = ui::Panel("Crew", u, {25.0f, 18.0f}, {90.0f, 14.0f}, {0, 1, 0, 1});
+    crew->SetRaycastTarget(false);
+    crew->SetType(engine::Image::Type::Filled);
+    crew->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    card->CrewBar = crew;
+    card->CargoText = ui::Label("Cargo", u, {-30.0f, -20.0f}, {60.0f, 30.0f}, 22);
+    engine::Image* cargoMark =
+        ui::Panel("CargoQuest", u, {5.0f, -12.0f}, {14.0f, 14.0f}, {1.0f, 0.85f, 0.1f, 1.0f});
+    cargoMark->SetRaycastTarget(false);
+    card->CargoQuestRequirement = cargoMark;
+    engine::Image* faction = ui::Panel("Faction", u, {45.0f, -20.0f}, {30.0f, 30.0f}, {1, 1, 1, 1});
+    faction->SetRaycastTarget(false);
+    card->FactionImage = faction;
+    engine::Image* factionMark =
+        ui::Panel("FactionQuest", u, {62.0f, -8.0f}, {14.0f, 14.0f}, {1.0f, 0.85f, 0.1f, 1.0f});
+    factionMark->SetRaycastTarget(false);
+    card->FactionQuestRequirement = factionMark;
+}
+
+const engine::RegisterTemplate kShipInfoCardTemplate(
+    MissionMapView::kShipInfoCard, [](GameObject& r) {
+        ShipInfoCard(r, {0.08f, 0.1f, 0.16f, 0.85f});
+    });
+const engine::RegisterTemplate kLegendaryCardTemplate(
+    MissionMapView::kLegendaryInfoCard, [](GameObject& r) {
+        ShipInfoCard(r, {0.45f, 0.35f, 0.1f, 0.9f});
+    });
+
+}  // namespace
+
 void MissionMapView::PlaceMarkers(engine::Transform* canvas) {
     GameObject* layer = ui::Box(kMarkerLayer, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
     FullScreen(*layer);
@@ -234,6 +281,13 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
     GameObject* icons = ui::Box(kIconLayer, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
     FullScreen(*icons);
     icons->AddComponent<MissionMapIcons>();
+    // The info cards over the ships: one kind for every encounter, a gold one for the legends.
+    GameObject* cards = ui::Box(kShipInfo, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    FullScreen(*cards);
+    auto* info = cards->AddComponent<MissionMapShipInfo>();
+    info->ShipMenus.push_back({engine::Templates::Find(kShipInfoCard), "", {}});
+    info->ShipMenus.push_back(
+        {engine::Templates::Find(kLegendaryInfoCard), "MissionMap::LegendaryEnemyShipData", {}});
     PlaceMarkers(canvas);
 
     // The switch between compact and detailed settlement windows, in the upper right corner.

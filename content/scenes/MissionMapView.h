@@ -39,6 +39,9 @@ struct MissionMapView {
     static constexpr const char* kTouchPanel = "MapTouchPanel";
     static constexpr const char* kIconLayer = "MapIcons";
     static constexpr const char* kMarkerLayer = "MapMarkers";
+    static constexpr const char* kShipInfo = "ShipInfo";
+    static constexpr const char* kShipInfoCard = "MissionMap/ShipInfoCard";
+    static constexpr const char* kLegendaryInfoCard = "MissionMap/LegendaryInfoCard";
     static constexpr const char* kPlayerMarker = "PlayerMarker";
     static constexpr const char* kPortMarker = "PortMarker";
     static constexpr const char* kSettlementMarker = "SettlementMarker";

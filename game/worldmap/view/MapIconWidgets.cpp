@@ -11,8 +11,8 @@
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/BuildingProgress.h"
-#include "game/hub/ShopData.h"
 #include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
 #include "game/hub/market/MarketBuyTab.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/factions/NationsManager.h"
@@ -97,8 +97,7 @@ void SettlementMapIconUI::RemapReferences(const engine::CloneMap& map) {
 void SettlementMapIconUI::Awake() {
     MapIconUI::Awake();
     MapIconLook* built = look();
-    const auto* parts =
-        built ? built->gameObject()->GetComponent<SettlementIconLook>() : nullptr;
+    const auto* parts = built ? built->gameObject()->GetComponent<SettlementIconLook>() : nullptr;
     if (!parts) return;
     if (!TextGroup) TextGroup = parts->TextGroup;
     if (TitleText.empty()) TitleText = parts->TitleText;
@@ -155,7 +154,7 @@ void SettlementMapIconUI::UpdateMapIcon() {
     StopWatchingUpgrades();
     watched_ = ShopData;
     Quorvale::Hub::BuildingProgress::Of(watched_).OnUpgrade.Add(this,
-                                                                 [this] { UpdateFillUpgrade(); });
+                                                                [this] { UpdateFillUpgrade(); });
     const int level = Quorvale::Hub::BuildingProgress::Of(watched_).GetLevel();
     buyTab = ShopData->GetMenuTab<Quorvale::Hub::MarketBuyTab>(level);
     sellTab = ShopData->GetMenuTab<Quorvale::Hub::MarketSellTab>(level);
@@ -190,7 +189,8 @@ void SettlementMapIconUI::FillGoods(engine::Transform* parent,
     images.clear();
     if (!parent) return;
     Database* catalogue = Database::UnSafeInstance();
-    const std::size_t count = std::min(goods.size(), static_cast<std::size_t>(std::max(0, MaxItems)));
+    const std::size_t count =
+        std::min(goods.size(), static_cast<std::size_t>(std::max(0, MaxItems)));
     for (std::size_t i = 0; i < count; ++i) {
         engine::GameObject* item = engine::GameObject::Create("Item", parent);
         auto* rect = item->AddComponent<engine::RectTransform>();
@@ -215,8 +215,7 @@ void SettlementMapIconUI::UpdateArrow() {
     if (Arrows.empty() || !ShopData || ArrowIcons.empty()) return;
     const ::Factions faction = settlementAddon ? settlementAddon->Faction : ::Factions::None;
     const float affinity = Quorvale::Quests::NationsManager::GetAffinity(faction, 0.5f);
-    const int index =
-        std::min(ArrowIndex(affinity), static_cast<int>(ArrowIcons.size()) - 1);
+    const int index = std::min(ArrowIndex(affinity), static_cast<int>(ArrowIcons.size()) - 1);
     const ArrowInfo& arrow = ArrowIcons[static_cast<std::size_t>(index)];
     SetImage(Arrows, arrow.Sprite, Gradient.Evaluate(affinity), arrow.Rotation);
 }

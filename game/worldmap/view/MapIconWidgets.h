@@ -124,8 +124,8 @@ public:
     engine::Ref<engine::Transform> BuyItemsParent;
     engine::Ref<engine::Transform> SellItemParent;
     std::vector<engine::Ref<engine::Image>> Arrows;
-    std::vector<ArrowInfo> ArrowIcons;  // one per relation level
-    engine::Gradient Gradient;          // colour by affinity 0..1
+    std::vector<ArrowInfo> ArrowIcons;            // one per relation level
+    engine::Gradient Gradient;                    // colour by affinity 0..1
     std::vector<engine::Template> StarTemplates;  // Easy, Medium, Hard
     engine::Ref<engine::Image> UpgradeFillImage;
     engine::Ref<engine::GameObject> currentStars;

@@ -45,7 +45,8 @@ engine::Vector2 MissionMapPlayerIcon::Project(engine::Vector3 vp, engine::Vector
     engine::Vector2 d{vp.x - 0.5f, vp.y - 0.5f};
     offScreen = std::abs(d.x) > 0.5f || std::abs(d.y) > 0.5f;
     if (offScreen) d = d * (0.5f / std::max(std::abs(d.x), std::abs(d.y)));
-    engine::Vector2 at{(d.x + 0.5f) * size.x - size.x / 2.0f, (d.y + 0.5f) * size.y - size.y / 2.0f};
+    engine::Vector2 at{(d.x + 0.5f) * size.x - size.x / 2.0f,
+                       (d.y + 0.5f) * size.y - size.y / 2.0f};
     if (offScreen) at = {at.x * edgeScale.x, at.y * edgeScale.y};
     return at;
 }
@@ -157,8 +158,9 @@ void MissionMapPlayerIcon::LateUpdate() {
     engine::Transform* ally = ally_.Get();
     if (showAllyHealth && ally && AllyHealthBar) {
         bool off = false;
-        const engine::Vector2 at = Project(engine::Camera::main()->WorldToViewportPoint(ally->position()),
-                                           size, {1.0f, 1.0f}, off);
+        const engine::Vector2 at =
+            Project(engine::Camera::main()->WorldToViewportPoint(ally->position()), size,
+                    {1.0f, 1.0f}, off);
         Show(AllyHealthBar.Get(), !off);
         if (!off)
             AllyHealthBar->SetAnchoredPosition(

@@ -24,11 +24,13 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/market/MarketBuyTab.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/view/MapIconWidgets.h"
 #include "game/worldmap/view/MissionMapCamera.h"
 #include "game/worldmap/view/MissionMapPlayerIcon.h"
+#include "game/worldmap/view/MissionMapShipInfo.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -184,6 +186,33 @@ TEST_F(MapSailingRoadTest, TheOverlayShowsTheSettlementWindowTheSeasTitleAndTheM
     const Vector3 vp = camera->camera()->WorldToViewportPoint(port->transform()->position());
     const bool portOff = vp.z < 0.0f || vp.x < 0.0f || vp.x > 1.0f || vp.y < 0.0f || vp.y > 1.0f;
     EXPECT_EQ(road::Finger::Shown(content::MissionMapView::kPortMarker) != nullptr, portOff);
+
+    // The info card rides over the roaming ship nearest the player's, with that ship's level.
+    auto* info = engine::Object::FindObjectOfType<MissionMapShipInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->ShipMenus.empty());
+    engine::Transform* nearest = nullptr;
+    float best = 1e30f;
+    for (const auto& entry : MissionMap::MapShipManager::GetMapShipInfoList()) {
+        engine::Transform* t = entry.Target.Get();
+        if (!entry.Enabled || !t) continue;
+        const float d = (t->position() - ship->transform()->position()).SqrMagnitude();
+        if (d < best) {
+            best = d;
+            nearest = t;
+        }
+    }
+    ASSERT_NE(nearest, nullptr) << "the map has roaming ships";
+    auto* roaming = nearest->gameObject()->GetComponentInChildren<MissionMap::MapShip>();
+    ASSERT_TRUE(roaming && roaming->ShipData && roaming->ShipData->MainShipTypeLevel);
+    MissionMapShipInfoUI* card = info->ShipMenus[0].MissionMapShipInfoUI[0].Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(card->LevelText);
+    EXPECT_EQ(card->LevelText->text(), std::to_string(roaming->ShipData->MainShipTypeLevel->level));
+    engine.Step(15);
+    ASSERT_TRUE(card->Group);
+    EXPECT_FLOAT_EQ(card->Group->alpha(), 1.0f) << "the card has faded in";
 
     // While the camera follows the ship no ship marker shows; panned away, the ship is marked.
     EXPECT_EQ(road::Finger::Shown("OnScreen"), nullptr);
