@@ -1,12 +1,12 @@
 // The push gifts in the notification log and their claim window.
 #include "engine/core/GameObject.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/push/PushRewardData.h"
 #include "game/liveops/push/screens/PushRewardChecker.h"
 #include "game/liveops/push/screens/PushRewardLogUI.h"
 #include "game/liveops/push/screens/PushRewardUI.h"
-#include "engine/i18n/LocalizationManager.h"
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
