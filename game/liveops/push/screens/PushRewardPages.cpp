@@ -45,8 +45,7 @@ void PushRewardUI::UpdateUI() {
     if (auto* text = _amountText.Get())
         text->SetText(PushNotificationRewardManager::GetValue(kind->Key, first.Value));
     if (auto* text = _nameText.Get())
-        text->SetText(kind->Name.empty() ? std::string()
-                                         : engine::LocalizationManager::GetTranslation(kind->Name));
+        text->SetText(PushNotificationRewardManager::GetName(*kind, GetKeyValue(first.Key)));
     if (auto* button = _claimButton.Get()) button->SetInteractableValue(!claiming_);
 }
 

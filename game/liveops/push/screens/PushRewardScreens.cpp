@@ -130,8 +130,8 @@ void PushRewardLogUI::SetPushNotificationData(const PushNotificationRewardData& 
     if (auto* icon = IconImage.Get())
         icon->transform()->SetLocalScale(
             {_reward->ImageScale, _reward->ImageScale, _reward->ImageScale});
-    SetName(_reward->Name.empty() ? std::string()
-                                  : engine::LocalizationManager::GetTranslation(_reward->Name));
+    SetName(PushNotificationRewardManager::GetName(
+        *_reward, PushNotificationRewardManager::GetKeyValue(rewardData.Key)));
     if (auto* button = ClaimButton.Get()) button->SetInteractableValue(true);
 }
 
