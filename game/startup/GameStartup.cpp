@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "game/economy/achievements/AchievementManager.h"
-#include "engine/i18n/LocalizationManager.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureChest.h"

@@ -99,6 +99,8 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     camera->onClick.AddListener(picker, [picker] { picker->SwitchControls(); });
     // The referral page, with the badge of the friends' installs waiting for their gems.
     content::Referrals::PlaceButton(panel, {0, -170});
+    // The privacy policy, the store page and the community page.
+    content::Referrals::PlaceLinks(panel, {0, -250});
     auto* back = Button(panel, "Back", {0, -330});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;

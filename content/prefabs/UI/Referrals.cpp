@@ -1,5 +1,5 @@
 // The referral page (the gems for invited friends' installs, the invite controls), the button
-// that opens it with its badge, and the push gifts' claim page.
+// that opens it with its badge, the links out of the game, and the push gifts' claim page.
 #include "content/prefabs/UI/Referrals.h"
 
 #include "content/prefabs/UI/UiParts.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
+#include "game/liveops/push/screens/LinkButtons.h"
 #include "game/liveops/push/screens/PushRewardUI.h"
 #include "game/liveops/push/screens/ReferralScreens.h"
 #include "game/presentation/menus/MenuButton.h"
@@ -111,6 +112,21 @@ void PlaceButton(engine::Transform* parent, engine::Vector2 position) {
     notice->NotificationObject = engine::Ref<engine::GameObject>(badge->gameObject());
     notice->NotificationText = engine::Ref<engine::Text>(count);
     holder->SetActive(true);
+}
+
+void PlaceLinks(engine::Transform* parent, engine::Vector2 position) {
+    const engine::Color colour{0.25f, 0.25f, 0.3f, 1.0f};
+    engine::Image* privacy =
+        Panel("PrivacyLink", parent, {position.x - 260, position.y}, {220, 70}, colour);
+    Label("Label", privacy->transform(), {0, 0}, {220, 70}, 24, "Privacy");
+    privacy->gameObject()->AddComponent<PrivacyPolicy>();
+    LabelledButton("StorePageLink", parent, position, {220, 70}, "Rate us", colour, 24)
+        ->gameObject()
+        ->AddComponent<OpenPlaystore>();
+    LabelledButton("CommunityLink", parent, {position.x + 260, position.y}, {220, 70}, "Community",
+                   colour, 24)
+        ->gameObject()
+        ->AddComponent<FacebookButton>();
 }
 
 }  // namespace content::Referrals

@@ -9,4 +9,8 @@ namespace content::Referrals {
 // friends' installs waiting for their gems.
 void PlaceButton(engine::Transform* parent, engine::Vector2 position);
 
+// A row of links out of the game at `position`: "PrivacyLink" (the privacy policy),
+// "StorePageLink" (the game's store page) and "CommunityLink" (the community page).
+void PlaceLinks(engine::Transform* parent, engine::Vector2 position);
+
 }  // namespace content::Referrals

@@ -55,7 +55,8 @@ struct PushRewardServices {
 // ("push.sender"), once per message id (the ids taken are saved under
 // "PushNotificationRewardIds"), for kinds of the catalogue only, with an amount within the
 // kind's `Maximum` and never a negative gold or gem amount; "IAP" only for a product the
-// catalogue's IAP kind lists among its `Products` and the store holds. Anything else is logged and dropped.
+// catalogue's IAP kind lists among its `Products` and the store holds. Anything else is logged and
+// dropped.
 class PushNotificationRewardManager : public Singleton<PushNotificationRewardManager> {
 public:
     static inline std::shared_ptr<std::vector<PushNotificationRewardData>> RewardData;

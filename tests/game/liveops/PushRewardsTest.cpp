@@ -284,7 +284,8 @@ TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
         return true;
     };
     const PushReward& chest = *catalogue_->GetReward("Chest");
-    const std::string chestWord = engine::LocalizationManager::GetTranslation("TreasureChest/Chest");
+    const std::string chestWord =
+        engine::LocalizationManager::GetTranslation("TreasureChest/Chest");
     EXPECT_EQ(PushNotificationRewardManager::GetName(chest, ""),
               engine::LocalizationManager::GetTranslation("IAP Screen/FreeChest"));
     EXPECT_EQ(PushNotificationRewardManager::GetName(chest, "Golden"), "Golden " + chestWord);
