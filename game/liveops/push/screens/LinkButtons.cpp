@@ -26,14 +26,14 @@ void OpenLink::Open() {
     ::Open(_linkToOpen);
 }
 
-void OpenPlaystore::Awake() {
+void LinkButton::Awake() {
     _button =
         engine::Ref<Quorvale::UI::UIButton>(gameObject()->GetComponent<Quorvale::UI::UIButton>());
-    if (auto* button = _button.Get()) button->onClick.AddListener(this, &OpenPlaystore::OnClick);
+    if (auto* button = _button.Get()) button->onClick.AddListener(this, &LinkButton::OnClick);
 }
 
-void OpenPlaystore::OnDestroy() {
-    if (auto* button = _button.Get()) button->onClick.RemoveListener(this, &OpenPlaystore::OnClick);
+void LinkButton::OnDestroy() {
+    if (auto* button = _button.Get()) button->onClick.RemoveListener(this, &LinkButton::OnClick);
 }
 
 void OpenStorePage() {
@@ -44,17 +44,6 @@ void OpenStorePage() {
 
 void OpenPlaystore::OnClick() {
     OpenStorePage();
-}
-
-void FacebookButton::Awake() {
-    _button =
-        engine::Ref<Quorvale::UI::UIButton>(gameObject()->GetComponent<Quorvale::UI::UIButton>());
-    if (auto* button = _button.Get()) button->onClick.AddListener(this, &FacebookButton::OnClick);
-}
-
-void FacebookButton::OnDestroy() {
-    if (auto* button = _button.Get())
-        button->onClick.RemoveListener(this, &FacebookButton::OnClick);
 }
 
 void FacebookButton::OnClick() {

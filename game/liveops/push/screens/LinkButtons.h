@@ -23,10 +23,10 @@ public:
     void Open();
 };
 
-// The button on the same object opens the game's store page.
-class OpenPlaystore : public engine::Behaviour {
+// A button on the same object that opens one link when clicked.
+class LinkButton : public engine::Behaviour {
 public:
-    void OnClick();
+    virtual void OnClick() = 0;
 
 protected:
     void Awake() override;
@@ -36,17 +36,16 @@ private:
     engine::Ref<Quorvale::UI::UIButton> _button;
 };
 
-// The button on the same object opens the game's community page (setting "links.facebook").
-class FacebookButton : public engine::Behaviour {
+// Opens the game's store page.
+class OpenPlaystore : public LinkButton {
 public:
-    void OnClick();
+    void OnClick() override;
+};
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Ref<Quorvale::UI::UIButton> _button;
+// Opens the game's community page (setting "links.facebook").
+class FacebookButton : public LinkButton {
+public:
+    void OnClick() override;
 };
 
 // A click anywhere on its area opens the privacy policy (setting "links.privacy_policy").
