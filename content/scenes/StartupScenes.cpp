@@ -26,6 +26,7 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/offers/ui/FullScreenOfferHandler.h"
+#include "game/liveops/push/AuthenticateUser.h"
 #include "game/liveops/push/FCMBridge.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
@@ -110,6 +111,8 @@ void BuildBoot(engine::Scene) {
     // The rewards listen first: the messages waiting in the inbox go to the first listener.
     Quorvale::PushNotificationRewards::PushNotificationRewardManager::Instance();
     engine::GameObject::Create("FCMBridge")->AddComponent<FCMBridge>();
+    // The social login service initialises the social network's SDK once.
+    AuthenticateUser::Instance();
     engine::GameObject::Create("AdsHandler")->AddComponent<Quorvale::Ads::AdMobHandler>();
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);

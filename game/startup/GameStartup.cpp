@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
+#include "game/economy/chests/TreasureCatalogue.h"
+#include "game/economy/chests/TreasureChest.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
@@ -31,6 +34,7 @@
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
+#include "game/liveops/store/DefaultProduct.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/StoreServices.h"
@@ -205,10 +209,20 @@ void InstallStorePayments() {
             const auto& metadata = product->product->metadata;
             onPrice(metadata.localizedPriceString, static_cast<float>(metadata.localizedPrice));
         };
-    // A push gift of a product: any product the store holds, granted as a completed purchase.
+    // A push gift of a product the push catalogue lists, when the store holds it: granted as a
+    // completed purchase.
     auto& push = Quorvale::PushNotificationRewards::PushRewardServices::Current();
     push.IsPushRewardProduct = [](const std::string& id) {
         return IAPManager::GetProduct(id) != nullptr;
+    };
+    push.ProductTitle = [](const std::string& id) -> std::optional<std::string> {
+        auto* product = dynamic_cast<DefaultProduct*>(IAPManager::GetProduct(id));
+        if (!product) return std::nullopt;
+        const std::string title =
+            product->LocalizedTitle.empty()
+                ? std::string()
+                : engine::LocalizationManager::GetTranslation(product->LocalizedTitle);
+        return title.empty() ? product->Titel : title;
     };
     push.GrantProduct = [](const std::string& id) {
         IAPProduct* product = IAPManager::GetProduct(id);
@@ -249,6 +263,13 @@ void InstallTreasureRoom() {
         &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins =
         &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().ChestName =
+        [](const std::string& id) -> std::optional<std::string> {
+        auto catalogue = TreasureCatalogue::Global();
+        const TreasureChest* chest = catalogue ? catalogue->GetTreasureChest(id) : nullptr;
+        if (!chest) return std::nullopt;
+        return chest->ItemName();
+    };
     // The battle-end chest screen: the battle's flag, the current ship's class, and the id the
     // loot window hands to the chest menu.
     using Quorvale::MiniGames::Treasury::TreasureScreen;
@@ -514,6 +535,8 @@ void GameStartup::ResetForTests() {
     Quorvale::PushNotificationRewards::PushRewardServices::Current().GrantProduct = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins = nullptr;
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().ChestName = nullptr;
+    Quorvale::PushNotificationRewards::PushRewardServices::Current().ProductTitle = nullptr;
     Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel = nullptr;
     StoreServices::Current().OpenTreasure = nullptr;
     TreasureSceneLoaderUI::ResetForTests();

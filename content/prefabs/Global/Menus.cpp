@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/UI/Referrals.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,8 @@
 namespace {
 
 using Quorvale::UI::MessageType;
+
+constexpr int kMessageSortingOrder = 20;
 
 engine::RectTransform* Panel(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
@@ -61,6 +65,11 @@ Quorvale::UI::UIButton* Button(engine::Transform* parent, const std::string& lab
 void MessageWindow(engine::GameObject& root, MessageType type,
                    const std::vector<std::string>& choices) {
     engine::Transform* panel = Panel(root);
+    // In front of every screen's own canvases (the harbour's house-advert slots among them),
+    // so that its choices take the player's touch.
+    auto* front = root.AddComponent<engine::Canvas>();
+    front->SetOverrideSorting(true);
+    front->SetSortingOrder(kMessageSortingOrder);
     auto* window = root.AddComponent<Quorvale::UI::MessageMenu>();
     window->MessageType = type;
     window->TitelText = Label(panel, "Title", {0, 160}, {600, 80});
@@ -88,6 +97,10 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     auto* picker = camera->gameObject()->AddComponent<ControlPicker>();
     picker->buttonText = camera->text;
     camera->onClick.AddListener(picker, [picker] { picker->SwitchControls(); });
+    // The referral page, with the badge of the friends' installs waiting for their gems.
+    content::Referrals::PlaceButton(panel, {0, -170});
+    // The privacy policy, the store page and the community page.
+    content::Referrals::PlaceLinks(panel, {0, -250});
     auto* back = Button(panel, "Back", {0, -330});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;

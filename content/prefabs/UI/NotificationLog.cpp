@@ -147,6 +147,8 @@ const engine::RegisterTemplate kLog("UI/NotificationLog", [](engine::GameObject&
     engine::GameObject* list = Box("NotificationList", panels->transform(), {320, 0}, {580, 700});
     auto* layout = list->AddComponent<engine::VerticalLayoutGroup>();
     layout->SetSpacing(8);
+    // The rows keep their own height (they have no preferred height to be given).
+    layout->SetChildControlHeight(false);
     layout->SetChildForceExpandHeight(false);
     log->NotificationList = list->transform();
     log->NotificationItemTemplate = engine::Templates::Find("UI/NotificationRow");

@@ -7,6 +7,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/io/Settings.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/SerializeToString.h"
@@ -134,7 +135,9 @@ bool PushNotificationRewardManager::Accept(const PushRewardData& catalogue, cons
     }
     if (kind->Key == "IAP") {
         auto& services = PushRewardServices::Current();
-        if (!services.IsPushRewardProduct || !services.IsPushRewardProduct(GetKeyValue(key))) {
+        const std::string product = GetKeyValue(key);
+        if (!kind->GivesProduct(product) || !services.IsPushRewardProduct ||
+            !services.IsPushRewardProduct(product)) {
             engine::Log::Warning("Push rewards: a product that is no push reward is dropped");
             return false;
         }
@@ -194,6 +197,24 @@ std::string PushNotificationRewardManager::GetValue(const std::string& kind,
     return "X" + std::to_string(*n);
 }
 
+std::string PushNotificationRewardManager::GetName(const PushReward& kind,
+                                                   const std::string& argument) {
+    const auto translated = [](const std::string& key) {
+        return key.empty() ? std::string() : engine::LocalizationManager::GetTranslation(key);
+    };
+    auto& services = PushRewardServices::Current();
+    if (kind.Key == "Chest") {
+        const auto chest = services.ChestName ? services.ChestName(argument) : std::nullopt;
+        if (!chest) return translated("IAP Screen/FreeChest");
+        return *chest + " " + translated(kind.Name.empty() ? "TreasureChest/Chest" : kind.Name);
+    }
+    if (kind.Key == "IAP") {
+        const auto title = services.ProductTitle ? services.ProductTitle(argument) : std::nullopt;
+        return title ? *title : std::string();
+    }
+    return translated(kind.Name);
+}
+
 bool PushNotificationRewardManager::Claim(const PushRewardData& catalogue,
                                           const std::string& uniqueIdentifier, engine::Vector3 from,
                                           std::function<void()> onComplete) {
@@ -223,7 +244,9 @@ void PushNotificationRewardManager::ClaimKind(const std::string& kind, const std
     const auto n = Int32(value);
     if (kind == "Chest") {
         if (!services.OpenTreasure) return Missing("chests");
-        services.OpenTreasure(argument.empty() ? "Normal" : argument, n ? *n : 1, -1, done);
+        // A chest the treasure catalogue lacks is a "Normal" one.
+        const bool known = services.ChestName && services.ChestName(argument);
+        services.OpenTreasure(known ? argument : "Normal", n ? *n : 1, -1, done);
     } else if (kind == "FreeSpin" || kind == "PaidSpin") {
         const bool paid = kind == "PaidSpin";
         const int count = n && *n != 0 ? std::abs(*n) : 10;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct PushRewardServices {
     // at start-up over the store manager; empty, no product gift is taken).
     std::function<bool(const std::string& productId)> IsPushRewardProduct;
     std::function<bool(const std::string& productId)> GrantProduct;
+    // The display name of the chest of that id (its item name) and the title of the product of
+    // that id (its localised title, else its plain one); none when the catalogue or the store
+    // lacks it (a chest gift then opens a "Normal" chest).
+    std::function<std::optional<std::string>(const std::string& chestId)> ChestName;
+    std::function<std::optional<std::string>(const std::string& productId)> ProductTitle;
     // After a level change: the header's level text, the levelling-up statistic and the quest
     // checks.
     std::function<void(int newLevel, int levelledBy)> LevelChanged;
@@ -48,8 +54,9 @@ struct PushRewardServices {
 // player claims them. A message's data pairs are taken only from the configured sender
 // ("push.sender"), once per message id (the ids taken are saved under
 // "PushNotificationRewardIds"), for kinds of the catalogue only, with an amount within the
-// kind's `Maximum` and never a negative gold or gem amount; "IAP" only for products marked as
-// push rewards. Anything else is logged and dropped.
+// kind's `Maximum` and never a negative gold or gem amount; "IAP" only for a product the
+// catalogue's IAP kind lists among its `Products` and the store holds. Anything else is logged and
+// dropped.
 class PushNotificationRewardManager : public Singleton<PushNotificationRewardManager> {
 public:
     static inline std::shared_ptr<std::vector<PushNotificationRewardData>> RewardData;
@@ -72,6 +79,9 @@ public:
                       engine::Vector3 from, std::function<void()> onComplete);
     // The amount text of a reward row ("X1000", "+3", "Level set to 5", or empty).
     static std::string GetValue(const std::string& kind, const std::string& value);
+    // The name a reward row shows for `kind` with that argument: a chest's name, a product's
+    // title, else the kind's localised name.
+    static std::string GetName(const PushReward& kind, const std::string& argument);
 
     // The messaging service used; the game's own unless set (tests).
     static void SetMessaging(std::shared_ptr<platform::firebase::IMessaging> messaging);

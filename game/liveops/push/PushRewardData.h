@@ -17,8 +17,22 @@ public:
     std::string Name;          // localisation key of its name
     float ImageScale = 1;      // scale of its picture in a row
     std::int64_t Maximum = 0;  // the largest amount one pending reward of this kind may carry
+    // The kind "IAP" only: the ids of the shop products that push messages may give.
+    std::vector<std::string> Products;
 
-    SALTREIGN_RECORD("PushReward", Key, Name, ImageScale, Maximum)
+    // Whether `productId` is one of `Products` (letter case ignored, as the store looks up).
+    bool GivesProduct(const std::string& productId) const {
+        const auto lower = [](std::string text) {
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return text;
+        };
+        for (const std::string& id : Products)
+            if (lower(id) == lower(productId)) return true;
+        return false;
+    }
+
+    SALTREIGN_RECORD("PushReward", Key, Name, ImageScale, Maximum, Products)
 };
 
 // The catalogue of reward kinds that push messages may carry.

@@ -1,10 +1,12 @@
 // The push gifts in the notification log and their claim window.
 #include "engine/core/GameObject.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/push/PushRewardData.h"
 #include "game/liveops/push/screens/PushRewardChecker.h"
 #include "game/liveops/push/screens/PushRewardLogUI.h"
+#include "game/liveops/push/screens/PushRewardUI.h"
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
@@ -23,7 +25,7 @@ protected:
     void SetUp() override {
         LiveOpsTest::SetUp();
         auto catalogue = std::make_shared<PushRewardData>();
-        for (const char* kind : {"Gold", "Chest"}) {
+        for (const char* kind : {"Gold", "Chest", "Gems"}) {
             PushReward reward;
             reward.Key = kind;
             catalogue->Rewards.push_back(reward);
@@ -80,6 +82,115 @@ TEST_F(PushRewardScreensTest, GiftsAreListedAndEachClaimedInTurnOnlyOnceComplete
     Frames(12);
     EXPECT_TRUE(NotificationLogUI::Queued(list[1].UniqueIdentifier));
     EXPECT_EQ(PushNotificationRewardManager::RewardData->size(), 1u);
+}
+
+TEST_F(PushRewardScreensTest, TheClaimPageStepsThroughTheGiftsOneClaimAtATime) {
+    PushNotificationRewardManager::GiveReward("Gems", "50");
+    PushNotificationRewardManager::GiveReward("Gold", "1000");
+    auto* go = engine::GameObject::Create("PushRewardPage");
+    go->SetActive(false);
+    auto* page = go->AddComponent<Quorvale::PushNotificationRewards::PushRewardUI>();
+    page->PushRewardData = Database::Instance()->PushRewardData;
+    auto* claim = engine::GameObject::Create("claim", go->transform())
+                      ->AddComponent<Quorvale::UI::UIButton>();
+    page->_claimButton = engine::Ref<Quorvale::UI::UIButton>(claim);
+    page->_amountText = engine::Ref<engine::Text>(
+        engine::GameObject::Create("amount", go->transform())->AddComponent<engine::Text>());
+    go->SetActive(true);
+    EXPECT_EQ(page->_amountText->text(), "X50");
+    ASSERT_TRUE(claim->Interactable());
+
+    // The gems complete a second later on real time, also in a paused game; until then the
+    // button stays off and a second press does nothing.
+    Account* account = Account::Instance();
+    const int gems = account->IAPCurrency();
+    engine::Time::SetTimeScale(0.0f);
+    claim->onClick.Invoke();
+    claim->onClick.Invoke();
+    EXPECT_FALSE(claim->Interactable());
+    Frames(5);
+    EXPECT_FALSE(claim->Interactable());
+    EXPECT_EQ(page->_amountText->text(), "X50");
+    Frames(7);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(account->IAPCurrency(), gems + 50);
+    EXPECT_EQ(page->_amountText->text(), "X1000");
+    EXPECT_TRUE(claim->Interactable());
+
+    claim->onClick.Invoke();
+    Frames(12);
+    EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
+    EXPECT_FALSE(claim->Interactable()) << "nothing left to claim";
+}
+
+TEST_F(PushRewardScreensTest, TheOlderPanelClaimsTheOneSavedGift) {
+    Account* account = Account::Instance();
+    struct Case {
+        const char* key;
+        int value;
+        PushRewards::RewardType shown;
+        std::function<void(int gold, int gems)> check;
+    };
+    const Case cases[] = {
+        {"gems", 50, PushRewards::RewardType::Gems,
+         [account](int gold, int gems) {
+             EXPECT_EQ(account->IAPCurrency(), gems + 50);
+             EXPECT_EQ(account->HardCurrency(), gold);
+         }},
+        {"wood", 70, PushRewards::RewardType::Gold,
+         [account](int gold, int) { EXPECT_EQ(account->HardCurrency(), gold + 70); }},
+        {"gold", -70, PushRewards::RewardType::Gold,
+         [account](int gold, int) { EXPECT_EQ(account->HardCurrency(), gold); }},
+        // Without a wheel, the spins are saved for it.
+        {"freespin", 4, PushRewards::RewardType::FreeSpins,
+         [](int, int) { EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", 0), 6); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SecurePlayerPrefs::SetString("PushNotificationRewardKey", c.key);
+        SecurePlayerPrefs::SetInt("PushNotificationRewardValue", c.value);
+        SecurePlayerPrefs::SetInt("SpinTheWheel_SpinCount", 2);
+        auto* go = engine::GameObject::Create("PushRewards");
+        go->SetActive(false);
+        auto* panel = go->AddComponent<PushRewards>();
+        for (auto type : {PushRewards::RewardType::Gold, PushRewards::RewardType::Gems,
+                          PushRewards::RewardType::FreeSpins}) {
+            panel->Rewards.push_back(
+                {type, engine::Ref<engine::GameObject>(
+                           engine::GameObject::Create("image", go->transform()))});
+        }
+        panel->rewardText = engine::Ref<engine::Text>(
+            engine::GameObject::Create("text", go->transform())->AddComponent<engine::Text>());
+        go->SetActive(true);
+        for (const auto& reward : panel->Rewards)
+            EXPECT_EQ(reward.RewardImage->activeSelf(), reward.Type == c.shown);
+        if (c.shown == PushRewards::RewardType::Gems) {
+            EXPECT_EQ(panel->rewardText->text(),
+                      engine::LocalizationManager::GetTranslation("Header/Gems") + ": 50");
+        }
+        const int gold = account->HardCurrency();
+        const int gems = account->IAPCurrency();
+        panel->OnRewardClaimed();
+        c.check(gold, gems);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("PushNotificationRewardValue", -1), 0);
+        EXPECT_FALSE(go->activeSelf());
+        engine::Object::Destroy(go);
+    }
+
+    // A chest the treasure room cannot take now stays; with no value the panel hides itself.
+    PushRewardServices::Current().OpenTreasure = [](const std::string&, int, int,
+                                                    std::function<void()>) { return false; };
+    SecurePlayerPrefs::SetString("PushNotificationRewardKey", "normalchest");
+    SecurePlayerPrefs::SetInt("PushNotificationRewardValue", 2);
+    auto* go = engine::GameObject::Create("PushRewards");
+    auto* panel = go->AddComponent<PushRewards>();
+    panel->OnRewardClaimed();
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("PushNotificationRewardValue", 0), 2);
+    EXPECT_TRUE(go->activeSelf());
+    SecurePlayerPrefs::SetInt("PushNotificationRewardValue", 0);
+    auto* empty = engine::GameObject::Create("PushRewards");
+    empty->AddComponent<PushRewards>();
+    EXPECT_FALSE(empty->activeSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/houseads/HouseAdComponent.h"
@@ -78,6 +79,7 @@ protected:
             PushReward reward;
             reward.Key = kind;
             reward.Maximum = maximum;
+            if (reward.Key == "IAP") reward.Products = {"Gem", "Ship"};
             catalogue->Rewards.push_back(reward);
         }
         catalogue_ = catalogue;
@@ -194,9 +196,13 @@ TEST_F(PushTest, RewardsComeOnlyFromTheSenderOncePerMessageWithinTheirMaximum) {
     EXPECT_EQ(PushNotificationRewardManager::GetKeyValue("IAP_gem_pack"), "gem");
     EXPECT_EQ(PushNotificationRewardManager::GetKey("Chest_Normal"), "Chest");
     EXPECT_EQ(PushNotificationRewardManager::GetKey("Gold"), "");
+    // A product is given only when the catalogue lists it and the store holds it.
     PushRewardServices::Current().IsPushRewardProduct = [](const std::string& id) {
-        return id == "gem";
+        return id == "gem" || id == "gold";
     };
+    messaging_->Deliver(Message({{"IAP_gold", "1"}}, "m8"));
+    messaging_->Deliver(Message({{"IAP_Ship", "1"}}, "m9"));
+    EXPECT_EQ(Keys().size(), 2u);
     messaging_->Deliver(Message({{"IAP_gem_pack", "1"}}, "m7"));
     EXPECT_EQ(Keys().size(), 3u);
 }
@@ -258,6 +264,43 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
     Frames(12);
     engine::Time::SetTimeScale(1.0f);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"Chest_Normal"}));
+}
+
+TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
+    auto& services = PushRewardServices::Current();
+    services.ChestName = [](const std::string& id) -> std::optional<std::string> {
+        if (id == "Golden") return std::string("Golden");
+        return std::nullopt;
+    };
+    services.ProductTitle = [](const std::string& id) -> std::optional<std::string> {
+        if (id == "gem") return std::string("Gem Pack");
+        return std::nullopt;
+    };
+    std::vector<std::pair<std::string, int>> opened;
+    services.OpenTreasure = [&](const std::string& chest, int amount, int,
+                                std::function<void()> done) {
+        opened.emplace_back(chest, amount);
+        done();
+        return true;
+    };
+    const PushReward& chest = *catalogue_->GetReward("Chest");
+    const std::string chestWord =
+        engine::LocalizationManager::GetTranslation("TreasureChest/Chest");
+    EXPECT_EQ(PushNotificationRewardManager::GetName(chest, ""),
+              engine::LocalizationManager::GetTranslation("IAP Screen/FreeChest"));
+    EXPECT_EQ(PushNotificationRewardManager::GetName(chest, "Golden"), "Golden " + chestWord);
+    EXPECT_EQ(PushNotificationRewardManager::GetName(*catalogue_->GetReward("IAP"), "gem"),
+              "Gem Pack");
+    EXPECT_EQ(PushNotificationRewardManager::GetName(*catalogue_->GetReward("IAP"), "none"), "");
+
+    for (const char* key : {"Chest", "Chest_Unknown", "Chest_Golden"}) {
+        PushNotificationRewardManager::GiveReward(key, "3");
+        const std::string id = PushNotificationRewardManager::RewardData->back().UniqueIdentifier;
+        ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, id, {}, {}));
+    }
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, int>>{
+                          {"Normal", 3}, {"Normal", 3}, {"Golden", 3}}));
+    EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/liveops/houseads/HouseAdComponent.h"
+#include "game/liveops/push/screens/LinkButtons.h"
 #include "game/liveops/push/screens/RateScreen.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "platform/android/LocalAndroidPlatform.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
@@ -37,6 +40,33 @@ TEST_F(RateScreenTest, NotNowPushesThePromptBackFurtherEachTimeAndRateEndsIt) {
     screen->Rate();
     EXPECT_TRUE(log.Contains("OpenURL: market://details?id=com.saltreign.game"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("NoRate", 0), 1);
+}
+
+TEST_F(RateScreenTest, LinksOpenTheAddressesOfTheSettings) {
+    Quorvale::HouseAds::HouseAdComponent::SetPlatform(
+        std::make_shared<platform::android::LocalAndroidPlatform>(context_));
+    qv_interstitial::GBundleId = "com.saltreign.game";
+    Set("links.privacy_policy", "https://saltreign.example/Privacypolicy.pdf");
+    Set("links.facebook", "https://community.example/saltreign");
+    auto* store = engine::GameObject::Create("store");
+    auto* storeButton = store->AddComponent<Quorvale::UI::UIButton>();
+    store->AddComponent<OpenPlaystore>();
+    auto* community = engine::GameObject::Create("community");
+    auto* communityButton = community->AddComponent<Quorvale::UI::UIButton>();
+    community->AddComponent<FacebookButton>();
+    auto* privacy = engine::GameObject::Create("privacy")->AddComponent<PrivacyPolicy>();
+    auto* link = engine::GameObject::Create("link")->AddComponent<OpenLink>();
+
+    engine::LogCapture log;
+    storeButton->onClick.Invoke();
+    communityButton->onClick.Invoke();
+    engine::PointerEventData click;
+    privacy->OnPointerClick(click);
+    link->Open();  // no address: nothing opens
+    EXPECT_TRUE(log.Contains("OpenURL: market://details?id=com.saltreign.game"));
+    EXPECT_TRUE(log.Contains("OpenURL: https://community.example/saltreign"));
+    EXPECT_TRUE(log.Contains("OpenURL: https://saltreign.example/Privacypolicy.pdf"));
+    EXPECT_TRUE(log.Contains("Links: no address set for this link"));
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ public:
     engine::Template LogWindowTemplate;  // the claim window's content
 
     void OnNotificationReward();
+    // Developer grants bound to debug controls; they add a gift only in development builds.
+    static void DebugGetChest();
+    static void DebugGetXP();
+    static void DebugGetFreeGold();
+    static void DebugGetFreeSpin();
+    static void DebugGetPaidSpin();
 
 protected:
     void OnEnable() override;

@@ -53,6 +53,37 @@ void PushRewardChecker::OnNotificationReward() {
     }
 }
 
+namespace {
+
+void DebugGrant(const char* key, const char* value) {
+#if SALTREIGN_CHEATS
+    PushNotificationRewardManager::GiveReward(key, value);
+#else
+    (void)key;
+    (void)value;
+    engine::Log::Warning("Push gifts: debug grants exist only in development builds");
+#endif
+}
+
+}  // namespace
+
+void PushRewardChecker::DebugGetChest() {
+    DebugGrant("Chest_Normal", "2");
+}
+// Levels, under the level kind's own key (a key of no kind would be dropped unclaimed).
+void PushRewardChecker::DebugGetXP() {
+    DebugGrant("Level", "10");
+}
+void PushRewardChecker::DebugGetFreeGold() {
+    DebugGrant("Gold", "1000");
+}
+void PushRewardChecker::DebugGetFreeSpin() {
+    DebugGrant("FreeSpin", "5");
+}
+void PushRewardChecker::DebugGetPaidSpin() {
+    DebugGrant("PaidSpin", "5");
+}
+
 void PushRewardChecker::OpenClaimWindow(const std::string& id) {
     auto* log = Quorvale::UI::NotificationLogUI::instance();
     if (!log) return;
@@ -99,8 +130,8 @@ void PushRewardLogUI::SetPushNotificationData(const PushNotificationRewardData& 
     if (auto* icon = IconImage.Get())
         icon->transform()->SetLocalScale(
             {_reward->ImageScale, _reward->ImageScale, _reward->ImageScale});
-    SetName(_reward->Name.empty() ? std::string()
-                                  : engine::LocalizationManager::GetTranslation(_reward->Name));
+    SetName(PushNotificationRewardManager::GetName(
+        *_reward, PushNotificationRewardManager::GetKeyValue(rewardData.Key)));
     if (auto* button = ClaimButton.Get()) button->SetInteractableValue(true);
 }
 

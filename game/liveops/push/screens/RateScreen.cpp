@@ -8,6 +8,7 @@
 #include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/push/screens/LinkButtons.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageType.h"
 
@@ -38,9 +39,7 @@ void RateScreen::ShowRateButton() {
 }
 
 void RateScreen::Rate() {
-    Quorvale::HouseAds::OpenLink(
-        Quorvale::HouseAds::HouseAdComponent::Platform(),
-        "market://details?id=" + Quorvale::HouseAds::PercentEncode(qv_interstitial::GBundleId));
+    OpenStorePage();
     Quorvale::Analytics::AnalyticsManager::CreateEvent("Social", "Pressed_Rate");
     Never();
 }

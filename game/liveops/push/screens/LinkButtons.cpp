@@ -1,0 +1,55 @@
+#include "game/liveops/push/screens/LinkButtons.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Settings.h"
+#include "game/liveops/houseads/HouseAdComponent.h"
+#include "game/liveops/houseads/HouseAdFetch.h"
+#include "game/liveops/houseads/HouseAdsRequest.h"
+#include "game/liveops/houseads/qv_interstitial.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "platform/android/IAndroidPlatform.h"
+
+namespace {
+
+void Open(const std::string& url) {
+    if (url.empty()) {
+        engine::Log::Warning("Links: no address set for this link");
+        return;
+    }
+    Quorvale::HouseAds::HouseAdComponent::Platform().OpenURL(url);
+}
+
+}  // namespace
+
+void OpenLink::Open() {
+    ::Open(_linkToOpen);
+}
+
+void LinkButton::Awake() {
+    _button =
+        engine::Ref<Quorvale::UI::UIButton>(gameObject()->GetComponent<Quorvale::UI::UIButton>());
+    if (auto* button = _button.Get()) button->onClick.AddListener(this, &LinkButton::OnClick);
+}
+
+void LinkButton::OnDestroy() {
+    if (auto* button = _button.Get()) button->onClick.RemoveListener(this, &LinkButton::OnClick);
+}
+
+void OpenStorePage() {
+    Quorvale::HouseAds::OpenLink(
+        Quorvale::HouseAds::HouseAdComponent::Platform(),
+        "market://details?id=" + Quorvale::HouseAds::PercentEncode(qv_interstitial::GBundleId));
+}
+
+void OpenPlaystore::OnClick() {
+    OpenStorePage();
+}
+
+void FacebookButton::OnClick() {
+    ::Open(engine::Settings::Shared().GetString("links.facebook"));
+}
+
+void PrivacyPolicy::OnPointerClick(engine::PointerEventData& /*data*/) {
+    ::Open(engine::Settings::Shared().GetString(kSetting));
+}

@@ -1,0 +1,206 @@
+// Push gifts and the rate prompt on the road: a gold gift from the configured sender, waiting
+// in the phone's inbox when the game starts, is listed in the harbour's notification log and
+// claimed there by touch once; the same message delivered again pays nothing, also after a
+// restart. Three won battles bring the rate prompt when the harbour opens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneBuilders.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/kinds/DynamicMission.h"
+#include "game/presentation/text/NotificationItem.h"
+#include "game/presentation/text/NotificationLogUI.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/damage/Health.h"
+#include "platform/firebase/IMessaging.h"
+#include "platform/services/PlatformServices.h"
+#include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using mainroad::Afloat;
+using mainroad::Shown;
+using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
+
+class PushRoadTest : public ::testing::Test {
+protected:
+    PushRoadTest() {
+        mainroad::PrepareRun(dataDir.path(), 2468);
+        buildList_ = engine::SceneBuilders::BuildList();
+        engine::SceneBuilders::SetBuildList({"Boot", "Initialization"});
+    }
+    ~PushRoadTest() override {
+        engine::Input::SetSource(nullptr);
+        engine.Reset();
+        engine::SceneBuilders::SetBuildList(buildList_);
+        mainroad::TearDownRun();
+    }
+
+    std::filesystem::path Inbox() const { return dataDir.path() / "firebase" / "inbox.json"; }
+    void PutInInbox(const nlohmann::json& messages) const {
+        std::filesystem::create_directories(Inbox().parent_path());
+        std::ofstream(Inbox()) << messages.dump();
+    }
+    static void DeliverInbox() { platform::PlatformServices::Shared().messaging->DeliverInbox(); }
+    static std::vector<Quorvale::PushNotificationRewards::PushNotificationRewardData> Pending() {
+        PushNotificationRewardManager::Load();
+        return *PushNotificationRewardManager::RewardData;
+    }
+
+    // A returning captain's start: the boot runs the start-up and the harbour opens.
+    ::testing::AssertionResult Boot() {
+        SecurePlayerPrefs::Init();
+        SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+        SecurePlayerPrefs::Save();
+        engine::SceneManager::LoadScene("Boot");
+        if (!engine.StepUntil(
+                [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
+                30 * 60))
+            return ::testing::AssertionFailure() << "the harbour did not open";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Closes the first visit's explanation pages when they show.
+    void PastTheTutorial() {
+        if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; },
+                             30 * 3)) {
+            ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "TutorialClose"));
+        }
+    }
+
+    // The notification log's row made for the gift `id`, named so that the finger finds it.
+    static bool NameTheRow(const std::string& id) {
+        for (auto* row : engine::Object::FindObjectsOfType<Quorvale::UI::NotificationItem>()) {
+            if (row->Id != id) continue;
+            row->gameObject()->SetName("GiftRow");
+            return true;
+        }
+        return false;
+    }
+
+    // A battle against the road's encounter, won and its rewards claimed.
+    ::testing::AssertionResult WinABattle() {
+        PlayerData::ResetHealth();
+        PlayerData::CurrentEnemy = content::Battle::RoadEncounter();
+        const int previous = GameManager::BattleNumber();
+        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        if (!engine.StepUntil(
+                [previous] {
+                    return GameManager::BattleNumber() != previous &&
+                           engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                           engine::Object::FindObjectOfType<DynamicMission>() && !Afloat().empty();
+                },
+                30 * 30))
+            return ::testing::AssertionFailure() << "the battle did not load";
+        engine.Step(2);
+        for (Enemy* e : Afloat())
+            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball,
+                                    e->health()->transform()->position(), nullptr, nullptr);
+        if (!finger.UntilPastTheLoot("MissionComplete", 30 * 15))
+            return ::testing::AssertionFailure() << "no end screen";
+        if (!engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10) ||
+            !finger.Tap("NormalClaim"))
+            return ::testing::AssertionFailure() << "no claim";
+        if (!engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10))
+            return ::testing::AssertionFailure() << "no way home";
+        return ::testing::AssertionSuccess();
+    }
+
+    engine::TempFolder dataDir{"pushroad"};
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
+    std::vector<std::string> buildList_;
+};
+
+TEST_F(PushRoadTest, AGoldGiftIsClaimedFromTheHarbourLogOnce) {
+    const nlohmann::json messages = nlohmann::json::array(
+        {{{"from", "saltreign-push"}, {"id", "gift-7"}, {"data", {{"Gold", "1000"}}}},
+         {{"from", "someone-else"}, {"id", "gift-8"}, {"data", {{"Gold", "99999"}}}}});
+    PutInInbox(messages);
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
+    DeliverInbox();
+    engine.Step(5);
+    const auto pending = Pending();
+    ASSERT_EQ(pending.size(), 1u) << "only the configured sender's gift";
+    ASSERT_EQ(pending[0].Key, "Gold");
+
+    // The log lists it; its row opens the claim window, whose button claims it.
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestLogButton"));
+    ASSERT_TRUE(NameTheRow(pending[0].UniqueIdentifier)) << "a row for the gift";
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "GiftRow"));
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("ClaimGift") != nullptr; }, 30));
+    Account* account = Account::Instance();
+    const int gold = account->HardCurrency();
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ClaimGift"));
+    engine.Step(45);  // the claim completes a second later
+    EXPECT_EQ(account->HardCurrency(), gold + 1000);
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_FALSE(Quorvale::UI::NotificationLogUI::Queued(pending[0].UniqueIdentifier));
+
+    // The same message again pays nothing, in this run and after a restart.
+    PutInInbox(messages);
+    DeliverInbox();
+    engine.Step(5);
+    EXPECT_TRUE(Pending().empty());
+    if (auto* manager = PushNotificationRewardManager::UnSafeInstance())
+        engine::Object::DestroyImmediate(manager->gameObject());
+    PushNotificationRewardManager::RewardData.reset();
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::Load(false);
+    PushNotificationRewardManager::Instance();
+    PutInInbox(messages);
+    DeliverInbox();
+    engine.Step(5);
+    EXPECT_TRUE(Pending().empty()) << "a repeat after a restart";
+}
+
+TEST_F(PushRoadTest, ThreeWonBattlesBringTheRatePromptInTheHarbour) {
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    EXPECT_FALSE(Shown("MessageRateMe"));
+    for (int won = 1; won <= 3; ++won) {
+        SCOPED_TRACE(won);
+        ASSERT_TRUE(WinABattle());
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("AskToRate", 0), won);
+    }
+    // Home to the harbour: the prompt asks once the loading screen has gone.
+    LoadInScenes::Instance()->LoadMenu();
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("LaterButton") != nullptr; }, 30 * 10))
+        << "the prompt: " << mainroad::CurrentMenu();
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "LaterButton"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("AskToRate", 0), -3);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("NotNowCounter", 0), 1);
+    EXPECT_FALSE(road::Finger::Shown("LaterButton"));
+}
+
+}  // namespace
