@@ -128,8 +128,8 @@ void FlagShop::SetUIText() {
 }
 
 void FlagShop::HandleButtons(int page) {
-    if (NextButton) NextButton->SetInteractable(MaxPages > 1 && page < MaxPages - 1);
-    if (PreviousButton) PreviousButton->SetInteractable(MaxPages > 1 && page > 0);
+    if (NextButton) NextButton->SetInteractableValue(MaxPages > 1 && page < MaxPages - 1);
+    if (PreviousButton) PreviousButton->SetInteractableValue(MaxPages > 1 && page > 0);
 }
 
 void FlagShop::Purchase(int slot) {
