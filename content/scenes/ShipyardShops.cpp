@@ -28,8 +28,8 @@ namespace {
 using engine::GameObject;
 using Quorvale::UI::UIButton;
 
-constexpr engine::Vector2 kPageAt{-370, 125};
-constexpr engine::Vector2 kPageSize{620, 630};
+constexpr engine::Vector2 kPageAt{-370, 95};
+constexpr engine::Vector2 kPageSize{620, 570};
 constexpr engine::Vector2 kUpgradeRow{600, 110};
 constexpr engine::Vector2 kFlagRow{295, 70};
 const engine::Color kButton{0.55f, 0.45f, 0.2f, 1};
@@ -92,12 +92,12 @@ GameObject* Page(GameObject& menu, const char* name, const char* caption) {
     GameObject* page = ui::Box(name, menu.transform(), kPageAt, kPageSize);
     page->SetActive(false);
     page->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.95f});
-    ui::Label("Caption", page->transform(), {0, 280}, {600, 60}, 40, caption);
+    ui::Label("Caption", page->transform(), {0, 245}, {600, 60}, 40, caption);
     return page;
 }
 
 engine::Transform* Rows(GameObject& page, engine::Vector2 cell, int columns) {
-    GameObject* list = ui::Box("Rows", page.transform(), {0, -30}, {600, 540});
+    GameObject* list = ui::Box("Rows", page.transform(), {0, -40}, {600, 440});
     auto* grid = list->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize(cell);
     grid->SetSpacing({10, 8});
@@ -127,18 +127,18 @@ template <class B>
 B* Browser(GameObject& page, const std::string& kind, const char* title, float y,
            const std::shared_ptr<Quorvale::Hub::MenuBaseData>& building,
            Quorvale::Garage::GarageMenu* garage) {
-    GameObject* row = ui::Box((kind + "Browser").c_str(), page.transform(), {0, y}, {600, 150});
+    GameObject* row = ui::Box((kind + "Browser").c_str(), page.transform(), {0, y}, {600, 130});
     row->SetActive(false);
     row->AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
-    ui::Label("Title", row->transform(), {0, 45}, {580, 50}, 32, title);
+    ui::Label("Title", row->transform(), {0, 40}, {580, 44}, 30, title);
     auto* browser = row->AddComponent<B>();
     browser->GarageMenu = garage;
     browser->PreviousButton = ui::LabelledButton((kind + "Previous").c_str(), row->transform(),
-                                                 {-220, -25}, {110, 80}, "<", kTier, 40);
+                                                 {-220, -20}, {110, 70}, "<", kTier, 40);
     browser->NextButton = ui::LabelledButton((kind + "Next").c_str(), row->transform(),
-                                             {220, -25}, {110, 80}, ">", kTier, 40);
-    UIButton* equip = ui::LabelledButton((kind + "Equip").c_str(), row->transform(), {0, -25},
-                                         {220, 80}, "EQUIP", kSelect, 30);
+                                             {220, -20}, {110, 70}, ">", kTier, 40);
+    UIButton* equip = ui::LabelledButton((kind + "Equip").c_str(), row->transform(), {0, -20},
+                                         {220, 70}, "EQUIP", kSelect, 30);
     equip->gameObject()->SetActive(false);
     browser->EquipButton = equip;
     GameObject* none =
@@ -167,10 +167,10 @@ void ShipyardShops::Place(GameObject& menu,
     GameObject* sails = Page(menu, "SailsShopPage", "SAILS");
     FlagPage<Quorvale::Hub::SailsPage>(*sails, building);
     GameObject* dress = Page(menu, "DressPage", "DRESS THE SHIP");
-    Browser<Quorvale::Hub::FlagsCustomize>(*dress, "Flag", "FLAG", 170, building, garage);
-    Browser<Quorvale::Hub::SailsCustomize>(*dress, "Sail", "SAIL", 10, building, garage);
+    Browser<Quorvale::Hub::FlagsCustomize>(*dress, "Flag", "FLAG", 145, building, garage);
+    Browser<Quorvale::Hub::SailsCustomize>(*dress, "Sail", "SAIL", 0, building, garage);
     auto* skins =
-        Browser<Quorvale::Hub::SkinsCustomize>(*dress, "Skin", "SKIN", -150, building, garage);
+        Browser<Quorvale::Hub::SkinsCustomize>(*dress, "Skin", "SKIN", -145, building, garage);
     GameObject* noSkins = ui::Label("SkinNoSkins", skins->transform(), {0, -25}, {300, 60}, 22,
                                     "NO SKINS FOR THIS SHIP")
                               ->gameObject();
