@@ -58,15 +58,16 @@ void UpgradeRow(GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta(kUpgradeRow);
     root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
     auto* row = root.AddComponent<Quorvale::Hub::UpgradeListItem>();
-    GameObject* mark = Decor("Selected", root.transform(), {0, 0}, kUpgradeRow,
-                             {0.35f, 0.5f, 0.3f, 1})
-                           ->gameObject();
+    GameObject* mark =
+        Decor("Selected", root.transform(), {0, 0}, kUpgradeRow, {0.35f, 0.5f, 0.3f, 1})
+            ->gameObject();
     mark->SetActive(false);
     row->SelectImage = mark;
     row->Icon = Decor("Icon", root.transform(), {-250, 0}, {70, 70}, {1, 1, 1, 1});
     row->NameText = ui::Label("Name", root.transform(), {-80, 28}, {250, 40}, 26);
     row->DescriptionText = ui::Label("Description", root.transform(), {-80, -20}, {250, 56}, 16);
-    row->ColumnTitle = ui::Label("EffectTitle", root.transform(), {105, 30}, {120, 36}, 20, "EFFECT");
+    row->ColumnTitle =
+        ui::Label("EffectTitle", root.transform(), {105, 30}, {120, 36}, 20, "EFFECT");
     row->ItemText = ui::Label("Effect", root.transform(), {105, -16}, {120, 60}, 20);
     RowButtons(*row, root, 220, {150, 70}, "BuyUpgrade", "SelectUpgrade", "UpgradeTier");
 }
@@ -135,16 +136,15 @@ B* Browser(GameObject& page, const std::string& kind, const char* title, float y
     browser->GarageMenu = garage;
     browser->PreviousButton = ui::LabelledButton((kind + "Previous").c_str(), row->transform(),
                                                  {-220, -20}, {110, 70}, "<", kTier, 40);
-    browser->NextButton = ui::LabelledButton((kind + "Next").c_str(), row->transform(),
-                                             {220, -20}, {110, 70}, ">", kTier, 40);
+    browser->NextButton = ui::LabelledButton((kind + "Next").c_str(), row->transform(), {220, -20},
+                                             {110, 70}, ">", kTier, 40);
     UIButton* equip = ui::LabelledButton((kind + "Equip").c_str(), row->transform(), {0, -20},
                                          {220, 70}, "EQUIP", kSelect, 30);
     equip->gameObject()->SetActive(false);
     browser->EquipButton = equip;
-    GameObject* none =
-        ui::Label((kind + "NoItems").c_str(), row->transform(), {0, -25}, {300, 60}, 22,
-                  "NOTHING ELSE OWNED")
-            ->gameObject();
+    GameObject* none = ui::Label((kind + "NoItems").c_str(), row->transform(), {0, -25}, {300, 60},
+                                 22, "NOTHING ELSE OWNED")
+                           ->gameObject();
     none->SetActive(false);
     browser->NoItems = none;
     if (building) browser->SetMenuData(building);
@@ -186,8 +186,8 @@ void ShipyardShops::Place(GameObject& menu,
                              {"DressTab", "DRESS"}};
     for (int i = 0; i < 5; ++i) {
         UIButton* tab = ui::LabelledButton(tabs[i][0], menu.transform(),
-                                           {800, 460.0f - 80.0f * static_cast<float>(i)},
-                                           {260, 68}, tabs[i][1], {0.35f, 0.28f, 0.18f, 1}, 30);
+                                           {800, 460.0f - 80.0f * static_cast<float>(i)}, {260, 68},
+                                           tabs[i][1], {0.35f, 0.28f, 0.18f, 1}, 30);
         tab->onClick.AddListener(tab, [pages, i] {
             for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
                 GameObject* page = pages[static_cast<std::size_t>(p)].Get();

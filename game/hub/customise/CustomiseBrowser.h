@@ -83,10 +83,12 @@ protected:
 
     void OnEnable() override {
         PageBase::OnEnable();
-        if (auto* next = NextButton.Get()) next->onClick.AddListener(this, &CustomiseBrowser::ShowNextItem);
+        if (auto* next = NextButton.Get())
+            next->onClick.AddListener(this, &CustomiseBrowser::ShowNextItem);
         if (auto* previous = PreviousButton.Get())
             previous->onClick.AddListener(this, &CustomiseBrowser::ShowPreviousItem);
-        if (auto* equip = EquipButton.Get()) equip->onClick.AddListener(this, &CustomiseBrowser::EquipItem);
+        if (auto* equip = EquipButton.Get())
+            equip->onClick.AddListener(this, &CustomiseBrowser::EquipItem);
         if (!GarageMenu) GarageMenu = Quorvale::Garage::GarageMenu::Shop();
         if (auto* menu = GarageMenu.Get()) {
             menu->OnItemChanged.Add(this, &CustomiseBrowser::OnItemChanged);
@@ -97,12 +99,14 @@ protected:
 
     void OnDisable() override {
         PageBase::OnDisable();
-        if (auto* next = NextButton.Get()) next->onClick.RemoveListener(this, &CustomiseBrowser::ShowNextItem);
+        if (auto* next = NextButton.Get())
+            next->onClick.RemoveListener(this, &CustomiseBrowser::ShowNextItem);
         if (auto* previous = PreviousButton.Get())
             previous->onClick.RemoveListener(this, &CustomiseBrowser::ShowPreviousItem);
         if (auto* equip = EquipButton.Get())
             equip->onClick.RemoveListener(this, &CustomiseBrowser::EquipItem);
-        if (auto* menu = subscribedTo_.Get()) menu->OnItemChanged.Remove(this, &CustomiseBrowser::OnItemChanged);
+        if (auto* menu = subscribedTo_.Get())
+            menu->OnItemChanged.Remove(this, &CustomiseBrowser::OnItemChanged);
         subscribedTo_ = nullptr;
         UndoPreview();
     }

@@ -18,9 +18,13 @@ void FlagsCustomize::LoadWithDefault() {
         unlockedIDs.push_back("Default");
 }
 
-void FlagsCustomize::Init() { LoadWithDefault(); }
+void FlagsCustomize::Init() {
+    LoadWithDefault();
+}
 
-void FlagsCustomize::BuildEntries() { LoadWithDefault(); }
+void FlagsCustomize::BuildEntries() {
+    LoadWithDefault();
+}
 
 std::string FlagsCustomize::ShipEntryId(const Quorvale::Garage::GaragePlayer& model) const {
     return model.ShipSaveStats ? model.ShipSaveStats->FlagId : std::string();

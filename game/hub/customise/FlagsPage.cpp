@@ -29,7 +29,8 @@ void FlagsPage::Init() {
     const std::vector<Record> list = ShopList();
     _defaultSeltect = -1;
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        if (list[static_cast<std::size_t>(i)] && list[static_cast<std::size_t>(i)]->ID == "Default") {
+        if (list[static_cast<std::size_t>(i)] &&
+            list[static_cast<std::size_t>(i)]->ID == "Default") {
             _defaultSeltect = i;
             break;
         }
@@ -40,14 +41,15 @@ void FlagsPage::Init() {
 void FlagsPage::MenuUpdate() {
     Account* account = Account::UnSafeInstance();
     Quorvale::Garage::GarageMenu* shop = Quorvale::Garage::GarageMenu::Shop();
-    _garagePlayer = shop && account ? shop->GetItem(account->CurrentShipId.HardSetProperty())
-                                    : nullptr;
+    _garagePlayer =
+        shop && account ? shop->GetItem(account->CurrentShipId.HardSetProperty()) : nullptr;
     _flagsTab = _menuData ? BuildingProgress::Of(_menuData).GetMenuTab<FlagsTab>() : nullptr;
     if (_flagsTab) UpdateList();
 }
 
 bool FlagsPage::IsOwned(const std::string& id) const {
-    return id == "Default" || std::find(unlockedIDs.begin(), unlockedIDs.end(), id) != unlockedIDs.end();
+    return id == "Default" ||
+           std::find(unlockedIDs.begin(), unlockedIDs.end(), id) != unlockedIDs.end();
 }
 
 FlagsPage::Record FlagsPage::Entry(int index) {

@@ -60,7 +60,8 @@ void SkinsCustomize::Load() {
 void SkinsCustomize::Save() {
     using Quorvale::Serialize::SerializeToString;
     WriteUnlocks(SaveID(), unlockedIDs);
-    SecurePlayerPrefs::SetString(kGroupsKey, SerializeToString::XmlSerializeToString(_unLockedGroups));
+    SecurePlayerPrefs::SetString(kGroupsKey,
+                                 SerializeToString::XmlSerializeToString(_unLockedGroups));
 }
 
 void SkinsCustomize::Init() {

@@ -29,6 +29,17 @@ int UpgradeShopPage::BuildingLevel() const {
     return _menuData ? BuildingProgress::Of(_menuData).GetLevel() : 0;
 }
 
+std::string UpgradeShopPage::Selection() {
+    Account* account = Account::UnSafeInstance();
+    auto* selection = account ? SelectionOf(*account) : nullptr;
+    return selection ? selection->HardSetProperty() : std::string();
+}
+
+void UpgradeShopPage::SetSelection(const std::string& id) {
+    Account* account = Account::UnSafeInstance();
+    if (auto* selection = account ? SelectionOf(*account) : nullptr) selection->SetProperty(id);
+}
+
 bool UpgradeShopPage::IsBought(const std::string& id) const {
     return std::find(unlockedIDs.begin(), unlockedIDs.end(), id) != unlockedIDs.end();
 }
@@ -39,8 +50,8 @@ void UpgradeShopPage::SetListdata(BuySelectListItem& row,
     row.gameObject()->SetName(RowPrefix() + item->ID);
     if (item->TreasureRequirement) {
         Account* account = Account::UnSafeInstance();
-        const auto& found = account ? account->CollectedTreasures.HardSetProperty()
-                                    : Account::TreasureList();
+        const auto& found =
+            account ? account->CollectedTreasures.HardSetProperty() : Account::TreasureList();
         if (std::find(found.begin(), found.end(), item->TreasureID) == found.end()) {
             row.gameObject()->SetActive(false);
             return;
@@ -104,13 +115,8 @@ std::vector<std::shared_ptr<StatsModifiere>> GunUpgradePage::ShopList() {
     return list;
 }
 
-std::string GunUpgradePage::Selection() {
-    Account* account = Account::UnSafeInstance();
-    return account ? account->CurrentGunUpgradeId.HardSetProperty() : std::string();
-}
-
-void GunUpgradePage::SetSelection(const std::string& id) {
-    if (Account* account = Account::UnSafeInstance()) account->CurrentGunUpgradeId.SetProperty(id);
+Quorvale::Tools::ObservableProperty<std::string>* GunUpgradePage::SelectionOf(Account& profile) {
+    return &profile.CurrentGunUpgradeId;
 }
 
 float GunUpgradePage::MaxPrice() const {
@@ -132,14 +138,8 @@ std::vector<std::shared_ptr<StatsModifiere>> SailsUpgradesPage::ShopList() {
     return list;
 }
 
-std::string SailsUpgradesPage::Selection() {
-    Account* account = Account::UnSafeInstance();
-    return account ? account->CurrentSailUpgradeId.HardSetProperty() : std::string();
-}
-
-void SailsUpgradesPage::SetSelection(const std::string& id) {
-    if (Account* account = Account::UnSafeInstance())
-        account->CurrentSailUpgradeId.SetProperty(id);
+Quorvale::Tools::ObservableProperty<std::string>* SailsUpgradesPage::SelectionOf(Account& profile) {
+    return &profile.CurrentSailUpgradeId;
 }
 
 float SailsUpgradesPage::MaxPrice() const {

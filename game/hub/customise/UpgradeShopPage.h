@@ -6,9 +6,11 @@
 
 #include "engine/core/Template.h"
 #include "game/foundation/content/StatsModifiere.h"
+#include "game/foundation/core/ObservableProperty.h"
 #include "game/items/equipment/screens/BuySelectListPage.h"
 
 class GlobalStats;
+class Account;
 
 namespace Quorvale::Hub {
 
@@ -32,8 +34,9 @@ protected:
     void Init() override;
 
     // The profile's selection of this shop, its top price and the purchase's names.
-    virtual std::string Selection() = 0;
-    virtual void SetSelection(const std::string& id) = 0;
+    virtual Quorvale::Tools::ObservableProperty<std::string>* SelectionOf(Account& profile) = 0;
+    std::string Selection();
+    void SetSelection(const std::string& id);
     virtual float MaxPrice() const = 0;
     virtual std::string PurchaseName(const StatsModifiere& item) const = 0;
     // After a paid purchase (the id is among the ids bought already).
@@ -55,8 +58,7 @@ public:
     std::string SaveID() override { return "ShopGunUpgrades"; }
 
 protected:
-    std::string Selection() override;
-    void SetSelection(const std::string& id) override;
+    Quorvale::Tools::ObservableProperty<std::string>* SelectionOf(Account& profile) override;
     float MaxPrice() const override;
     std::string PurchaseName(const StatsModifiere& item) const override { return item.Name; }
     void Bought(const StatsModifiere& item) override;
@@ -71,8 +73,7 @@ public:
     std::string SaveID() override { return "SailUpgrades"; }
 
 protected:
-    std::string Selection() override;
-    void SetSelection(const std::string& id) override;
+    Quorvale::Tools::ObservableProperty<std::string>* SelectionOf(Account& profile) override;
     float MaxPrice() const override;
     std::string PurchaseName(const StatsModifiere& item) const override { return item.name(); }
     void Bought(const StatsModifiere& item) override;

@@ -98,7 +98,9 @@ TEST_F(CustomiseRoadTest, ABoughtFlagFliesOnTheShipInTheNextBattleAfterARestart)
     EXPECT_EQ(Account::Instance()->IAPCurrency(), 300) << "a quarter of the flags' top price";
     EXPECT_EQ(CurrentFlag(), "France");
     EXPECT_EQ(Quorvale::Hub::ReadUnlocks("FlagUnlocks"), std::vector<std::string>{"France"});
-    EXPECT_TRUE(road::Finger::Shown("FlagRow_France")->transform()->FindDeep("SelectFlag")
+    EXPECT_TRUE(road::Finger::Shown("FlagRow_France")
+                    ->transform()
+                    ->FindDeep("SelectFlag")
                     ->gameObject()
                     ->activeSelf());
     // The special flags wait for the shipyard's second tier.

@@ -198,8 +198,8 @@ TEST_F(BrowsersTest, NoItemsWithoutOwnedSkinsOfTheClassNoSkinsWithoutAnyInTheCat
         bool cutterSkinInCatalogue;
         bool noItems, noSkins;
     };
-    for (const Case& c : {Case{"class has skins", true, true, false},
-                          Case{"class has none", false, false, true}}) {
+    for (const Case& c :
+         {Case{"class has skins", true, true, false}, Case{"class has none", false, false, true}}) {
         SCOPED_TRACE(c.name);
         db->Skins = {skin("Default", cutterClass), skin("OtherSkin", other)};
         if (c.cutterSkinInCatalogue) db->Skins.push_back(skin("CutterSkin", cutterClass));

@@ -14,8 +14,8 @@
 #include "game/hub/MenuSaveData.h"
 #include "game/hub/ShopUpgrade.h"
 #include "game/hub/customise/FlagListItem.h"
-#include "game/items/equipment/screens/UpgradeListItem.h"
 #include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/screens/UpgradeListItem.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/hub/ShipyardFixture.h"
 
@@ -110,8 +110,8 @@ protected:
     static constexpr const char* kFlagRow = "CustomiseTest/FlagRow";
 
     // A building whose every level offers `tabs`, at `level`.
-    std::shared_ptr<MenuBaseData> Building(std::vector<std::shared_ptr<Quorvale::Hub::MenuTab>> tabs,
-                                           int level) {
+    std::shared_ptr<MenuBaseData> Building(
+        std::vector<std::shared_ptr<Quorvale::Hub::MenuTab>> tabs, int level) {
         auto data = std::make_shared<MenuBaseData>();
         data->_SaveId = "CustomiseTestYard";
         for (int i = 0; i < 3; ++i) {
@@ -122,6 +122,22 @@ protected:
         SetLevel(data, level);
         return data;
     }
+    // A list page with a parent for its rows, given its row template by `bind`, bound to
+    // `building`, then shown.
+    template <class P, class Bind>
+    static P* MakeListPage(const std::shared_ptr<MenuBaseData>& building, Bind bind) {
+        engine::GameObject* go = engine::GameObject::Create("Page");
+        go->SetActive(false);
+        engine::GameObject* rows = engine::GameObject::Create("Rows", go->transform());
+        rows->AddComponent<engine::RectTransform>();
+        auto* page = go->AddComponent<P>();
+        page->Content = rows->transform();
+        bind(*page);
+        page->SetMenuData(building);
+        go->SetActive(true);
+        return page;
+    }
+
     static void SetLevel(const std::shared_ptr<MenuBaseData>& data, int level) {
         BuildingProgress& progress = BuildingProgress::Of(data);
         progress.GetLevel();

@@ -60,16 +60,8 @@ protected:
 
     template <class P>
     P* MakePage() {
-        engine::GameObject* go = engine::GameObject::Create("Page");
-        go->SetActive(false);
-        engine::GameObject* rows = engine::GameObject::Create("Rows", go->transform());
-        rows->AddComponent<engine::RectTransform>();
-        auto* page = go->AddComponent<P>();
-        page->Content = rows->transform();
-        page->ListItem = engine::Templates::Find(kFlagRow);
-        page->SetMenuData(building);
-        go->SetActive(true);
-        return page;
+        return MakeListPage<P>(building,
+                               [](P& page) { page.ListItem = engine::Templates::Find(kFlagRow); });
     }
     static BuySelectListItem* Row(FlagsPage& page, const std::string& name) {
         for (const auto& row : page.listItems)
@@ -184,14 +176,18 @@ protected:
         };
         shop->NextButton = button("Next");
         shop->PreviousButton = button("Previous");
-        shop->TextPageCount = engine::GameObject::Create("Pages", go->transform())
-                                  ->AddComponent<engine::Text>();
+        shop->TextPageCount =
+            engine::GameObject::Create("Pages", go->transform())->AddComponent<engine::Text>();
         go->SetActive(true);
         engine.Step();
         return shop;
     }
     static bool SlotShown(FlagShop& shop, int i) {
-        return shop.Icons[static_cast<std::size_t>(i)]->transform()->parent()->gameObject()->activeSelf();
+        return shop.Icons[static_cast<std::size_t>(i)]
+            ->transform()
+            ->parent()
+            ->gameObject()
+            ->activeSelf();
     }
     static bool Owned(FlagShop& shop, int i) {
         engine::Transform* slot = shop.Icons[static_cast<std::size_t>(i)]->transform()->parent();
@@ -211,8 +207,8 @@ TEST_F(PagedFlagShopTest, TenFlagsOnFourSlotsMakeThreePages) {
         bool previous, next;
         const char* text;
     };
-    const Case cases[] = {{0, 4, false, true, "1 / 3"}, {1, 4, true, true, "2 / 3"},
-                          {2, 2, true, false, "3 / 3"}};
+    const Case cases[] = {
+        {0, 4, false, true, "1 / 3"}, {1, 4, true, true, "2 / 3"}, {2, 2, true, false, "3 / 3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         while (shop->currentPageIndex < c.page) shop->Next();

@@ -48,16 +48,9 @@ protected:
 
     template <class P>
     P* MakePage(int level) {
-        engine::GameObject* go = engine::GameObject::Create("Page");
-        go->SetActive(false);
-        engine::GameObject* rows = engine::GameObject::Create("Rows", go->transform());
-        rows->AddComponent<engine::RectTransform>();
-        auto* page = go->AddComponent<P>();
-        page->Content = rows->transform();
-        page->UpgradeListItem = engine::Templates::Find(kUpgradeRow);
-        page->SetMenuData(Building({}, level));
-        go->SetActive(true);
-        return page;
+        return MakeListPage<P>(Building({}, level), [](P& page) {
+            page.UpgradeListItem = engine::Templates::Find(kUpgradeRow);
+        });
     }
 
     static BuySelectListItem& Row(Quorvale::Hub::UpgradeShopPage& page, int i) {
@@ -66,10 +59,10 @@ protected:
 };
 
 TEST_F(UpgradeShopsTest, EachRowOffersOneActionByPriceTierOwnershipAndTreasure) {
-    db->GunsUpgrades = {Record<GunModifiere>("Default", 0.0f, 5), Record<GunModifiere>("Bronze", 0.25f, 0),
-                        Record<GunModifiere>("Iron", 0.5f, 2), Record<GunModifiere>("Old", 0.5f, 2),
-                        Record<GunModifiere>("Relic", 0.5f, 0, true),
-                        Record<GunModifiere>("Chosen", 0.75f, 2)};
+    db->GunsUpgrades = {
+        Record<GunModifiere>("Default", 0.0f, 5),     Record<GunModifiere>("Bronze", 0.25f, 0),
+        Record<GunModifiere>("Iron", 0.5f, 2),        Record<GunModifiere>("Old", 0.5f, 2),
+        Record<GunModifiere>("Relic", 0.5f, 0, true), Record<GunModifiere>("Chosen", 0.75f, 2)};
     WriteUnlocks("ShopGunUpgrades", {"Old", "Relic"});
     Account::Instance()->CurrentGunUpgradeId.SetProperty("Chosen");
     GunUpgradePage* page = MakePage<GunUpgradePage>(1);
@@ -83,7 +76,7 @@ TEST_F(UpgradeShopsTest, EachRowOffersOneActionByPriceTierOwnershipAndTreasure) 
         {"Default", {true, ActiveType::Select, 0, -1, false}},  // never for sale, whatever the tier
         {"Bronze", {true, ActiveType::Buy, 1000, -1, false}},   // 0.25 x 4000
         {"Iron", {true, ActiveType::LevelRequired, 0, 3, false}},
-        {"Old", {true, ActiveType::Select, 0, -1, false}},  // bought above the tier
+        {"Old", {true, ActiveType::Select, 0, -1, false}},   // bought above the tier
         {"Relic", {false, ActiveType::None, 0, -1, false}},  // bought, but no treasure yet
         {"Chosen", {true, ActiveType::Select, 0, -1, true}},
     };
@@ -112,7 +105,8 @@ TEST_F(UpgradeShopsTest, EachRowOffersOneActionByPriceTierOwnershipAndTreasure) 
 }
 
 TEST_F(UpgradeShopsTest, ABoughtSailIsSelectedABoughtGunIsNot) {
-    db->GunsUpgrades = {Record<GunModifiere>("Default", 0.0f, 0), Record<GunModifiere>("Bronze", 0.25f, 0)};
+    db->GunsUpgrades = {Record<GunModifiere>("Default", 0.0f, 0),
+                        Record<GunModifiere>("Bronze", 0.25f, 0)};
     db->SailsUpgrades = {Record<SailsModifiere>("Default", 0.0f, 0),
                          Record<SailsModifiere>("Canvas", 0.5f, 0)};
     Account* profile = Account::Instance();
@@ -154,11 +148,11 @@ TEST_F(UpgradeShopsTest, ABoughtSailIsSelectedABoughtGunIsNot) {
 TEST_F(UpgradeShopsTest, EffectLinesShowEveryBoostThatIsNotZeroAtTheBalancesStrength) {
     const std::string speed = engine::LocalizationManager::GetTranslation("Header/Speed");
     const std::string damage = engine::LocalizationManager::GetTranslation("Header/Damage");
-    EXPECT_EQ(UpgradeListItem::EffectLines({{UpgradeSlotType::Speed, 0.1f}, {UpgradeSlotType::Hull, 0.0f}},
-                                           100.0f),
+    EXPECT_EQ(UpgradeListItem::EffectLines(
+                  {{UpgradeSlotType::Speed, 0.1f}, {UpgradeSlotType::Hull, 0.0f}}, 100.0f),
               speed + ": + 10\n");
-    EXPECT_EQ(UpgradeListItem::EffectLines({{UpgradeSlotType::Damage, 0.125f}, {UpgradeSlotType::Speed, 0.135f}},
-                                           100.0f),
+    EXPECT_EQ(UpgradeListItem::EffectLines(
+                  {{UpgradeSlotType::Damage, 0.125f}, {UpgradeSlotType::Speed, 0.135f}}, 100.0f),
               damage + ": + 12\n" + speed + ": + 14\n")
         << "halves go to the even neighbour";
     EXPECT_EQ(UpgradeListItem::EffectLines({}, 100.0f), "");
