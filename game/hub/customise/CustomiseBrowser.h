@@ -133,7 +133,8 @@ private:
             return;
         // The shipyard may show another ship already: the id goes to the previewed one.
         SetIDOn(*previewed, EntryId(equippedItem));
-        if (index != equippedItem) previewed->ShipStatsChanged();
+        // The model shows it again while it is shown; a model going with its scene is left be.
+        if (index != equippedItem && previewed->isActiveAndEnabled()) previewed->ShipStatsChanged();
         index = equippedItem;
     }
 
