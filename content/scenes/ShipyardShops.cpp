@@ -28,9 +28,10 @@ namespace {
 using engine::GameObject;
 using Quorvale::UI::UIButton;
 
-constexpr engine::Vector2 kPageAt{-370, 95};
-constexpr engine::Vector2 kPageSize{620, 570};
-constexpr engine::Vector2 kUpgradeRow{600, 110};
+// Left of the shown ship, above the harbour's advert button in the middle of the screen.
+constexpr engine::Vector2 kPageAt{-370, 145};
+constexpr engine::Vector2 kPageSize{620, 470};
+constexpr engine::Vector2 kUpgradeRow{600, 88};
 constexpr engine::Vector2 kFlagRow{295, 70};
 const engine::Color kButton{0.55f, 0.45f, 0.2f, 1};
 const engine::Color kSelect{0.2f, 0.45f, 0.25f, 1};
@@ -63,13 +64,13 @@ void UpgradeRow(GameObject& root) {
             ->gameObject();
     mark->SetActive(false);
     row->SelectImage = mark;
-    row->Icon = Decor("Icon", root.transform(), {-250, 0}, {70, 70}, {1, 1, 1, 1});
-    row->NameText = ui::Label("Name", root.transform(), {-80, 28}, {250, 40}, 26);
-    row->DescriptionText = ui::Label("Description", root.transform(), {-80, -20}, {250, 56}, 16);
+    row->Icon = Decor("Icon", root.transform(), {-250, 0}, {64, 64}, {1, 1, 1, 1});
+    row->NameText = ui::Label("Name", root.transform(), {-80, 22}, {250, 36}, 24);
+    row->DescriptionText = ui::Label("Description", root.transform(), {-80, -18}, {250, 44}, 16);
     row->ColumnTitle =
-        ui::Label("EffectTitle", root.transform(), {105, 30}, {120, 36}, 20, "EFFECT");
-    row->ItemText = ui::Label("Effect", root.transform(), {105, -16}, {120, 60}, 20);
-    RowButtons(*row, root, 220, {150, 70}, "BuyUpgrade", "SelectUpgrade", "UpgradeTier");
+        ui::Label("EffectTitle", root.transform(), {105, 24}, {120, 32}, 20, "EFFECT");
+    row->ItemText = ui::Label("Effect", root.transform(), {105, -14}, {120, 48}, 20);
+    RowButtons(*row, root, 220, {150, 64}, "BuyUpgrade", "SelectUpgrade", "UpgradeTier");
 }
 
 // A flag or sail for sale: its icon and one of its three buttons; a frame while it is up.
@@ -93,12 +94,12 @@ GameObject* Page(GameObject& menu, const char* name, const char* caption) {
     GameObject* page = ui::Box(name, menu.transform(), kPageAt, kPageSize);
     page->SetActive(false);
     page->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.95f});
-    ui::Label("Caption", page->transform(), {0, 245}, {600, 60}, 40, caption);
+    ui::Label("Caption", page->transform(), {0, 205}, {600, 50}, 36, caption);
     return page;
 }
 
 engine::Transform* Rows(GameObject& page, engine::Vector2 cell, int columns) {
-    GameObject* list = ui::Box("Rows", page.transform(), {0, -40}, {600, 440});
+    GameObject* list = ui::Box("Rows", page.transform(), {0, -30}, {600, 380});
     auto* grid = list->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize(cell);
     grid->SetSpacing({10, 8});
@@ -128,21 +129,21 @@ template <class B>
 B* Browser(GameObject& page, const std::string& kind, const char* title, float y,
            const std::shared_ptr<Quorvale::Hub::MenuBaseData>& building,
            Quorvale::Garage::GarageMenu* garage) {
-    GameObject* row = ui::Box((kind + "Browser").c_str(), page.transform(), {0, y}, {600, 130});
+    GameObject* row = ui::Box((kind + "Browser").c_str(), page.transform(), {0, y}, {600, 115});
     row->SetActive(false);
     row->AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
-    ui::Label("Title", row->transform(), {0, 40}, {580, 44}, 30, title);
+    ui::Label("Title", row->transform(), {0, 36}, {580, 40}, 28, title);
     auto* browser = row->AddComponent<B>();
     browser->GarageMenu = garage;
     browser->PreviousButton = ui::LabelledButton((kind + "Previous").c_str(), row->transform(),
-                                                 {-220, -20}, {110, 70}, "<", kTier, 40);
-    browser->NextButton = ui::LabelledButton((kind + "Next").c_str(), row->transform(), {220, -20},
-                                             {110, 70}, ">", kTier, 40);
-    UIButton* equip = ui::LabelledButton((kind + "Equip").c_str(), row->transform(), {0, -20},
-                                         {220, 70}, "EQUIP", kSelect, 30);
+                                                 {-220, -18}, {110, 64}, "<", kTier, 40);
+    browser->NextButton = ui::LabelledButton((kind + "Next").c_str(), row->transform(), {220, -18},
+                                             {110, 64}, ">", kTier, 40);
+    UIButton* equip = ui::LabelledButton((kind + "Equip").c_str(), row->transform(), {0, -18},
+                                         {220, 64}, "EQUIP", kSelect, 30);
     equip->gameObject()->SetActive(false);
     browser->EquipButton = equip;
-    GameObject* none = ui::Label((kind + "NoItems").c_str(), row->transform(), {0, -25}, {300, 60},
+    GameObject* none = ui::Label((kind + "NoItems").c_str(), row->transform(), {0, -18}, {300, 56},
                                  22, "NOTHING ELSE OWNED")
                            ->gameObject();
     none->SetActive(false);
@@ -167,11 +168,11 @@ void ShipyardShops::Place(GameObject& menu,
     GameObject* sails = Page(menu, "SailsShopPage", "SAILS");
     FlagPage<Quorvale::Hub::SailsPage>(*sails, building);
     GameObject* dress = Page(menu, "DressPage", "DRESS THE SHIP");
-    Browser<Quorvale::Hub::FlagsCustomize>(*dress, "Flag", "FLAG", 145, building, garage);
-    Browser<Quorvale::Hub::SailsCustomize>(*dress, "Sail", "SAIL", 0, building, garage);
+    Browser<Quorvale::Hub::FlagsCustomize>(*dress, "Flag", "FLAG", 110, building, garage);
+    Browser<Quorvale::Hub::SailsCustomize>(*dress, "Sail", "SAIL", -10, building, garage);
     auto* skins =
-        Browser<Quorvale::Hub::SkinsCustomize>(*dress, "Skin", "SKIN", -145, building, garage);
-    GameObject* noSkins = ui::Label("SkinNoSkins", skins->transform(), {0, -25}, {300, 60}, 22,
+        Browser<Quorvale::Hub::SkinsCustomize>(*dress, "Skin", "SKIN", -130, building, garage);
+    GameObject* noSkins = ui::Label("SkinNoSkins", skins->transform(), {0, -18}, {300, 56}, 22,
                                     "NO SKINS FOR THIS SHIP")
                               ->gameObject();
     noSkins->SetActive(false);
