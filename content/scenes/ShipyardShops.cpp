@@ -65,11 +65,11 @@ void UpgradeRow(GameObject& root) {
     mark->SetActive(false);
     row->SelectImage = mark;
     row->Icon = Decor("Icon", root.transform(), {-250, 0}, {64, 64}, {1, 1, 1, 1});
-    row->NameText = ui::Label("Name", root.transform(), {-80, 22}, {250, 36}, 24);
-    row->DescriptionText = ui::Label("Description", root.transform(), {-80, -18}, {250, 44}, 16);
+    row->NameText = ui::Label("Name", root.transform(), {-95, 22}, {230, 36}, 24);
+    row->DescriptionText = ui::Label("Description", root.transform(), {-95, -18}, {230, 44}, 16);
     row->ColumnTitle =
-        ui::Label("EffectTitle", root.transform(), {105, 24}, {120, 32}, 20, "EFFECT");
-    row->ItemText = ui::Label("Effect", root.transform(), {105, -14}, {120, 48}, 20);
+        ui::Label("EffectTitle", root.transform(), {85, 24}, {110, 32}, 18, "EFFECT");
+    row->ItemText = ui::Label("Effect", root.transform(), {85, -14}, {110, 48}, 16);
     RowButtons(*row, root, 220, {150, 64}, "BuyUpgrade", "SelectUpgrade", "UpgradeTier");
 }
 
