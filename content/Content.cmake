@@ -43,3 +43,5 @@ target_link_libraries(saltreign_content PUBLIC game_quests_governor)
 target_link_libraries(saltreign_content PUBLIC game_items_upgrades)
 # The shop and offer cards, the full-screen offers and their handler.
 target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)
+# The shipyard's upgrade, flag and sail shops and its flag, sail and skin browsers.
+target_link_libraries(saltreign_content PUBLIC game_hub_customise)

@@ -7,6 +7,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
+#include "content/scenes/ShipyardShops.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -199,6 +200,8 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     handler->CurrencyContainer = purchase;
     handler->BuyButton = buyButton;
     handler->SelectedButtons = selected;
+    // The upgrade, flag and sail shops and the dressing room, on tabs at the right.
+    ShipyardShops::Place(*menu, record, garage);
 
     // The notices over the shown ship: the tier it waits for (with the way to the building's
     // upgrade), the treasure it waits for, and the coming-soon overlay of a ship not released.

@@ -13,6 +13,7 @@
 #include "game/hub/MusicAddon.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/hub/ShopData.h"
+#include "game/hub/customise/FlagsTab.h"
 #include "game/hub/market/MarketBuyTab.h"
 #include "game/hub/shipyard/ShipyardTab.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -57,6 +58,9 @@ void RegisterContentTypes() {
     Resources::RegisterType<Quorvale::Hub::MarketSellTab>();
     Resources::RegisterType<Quorvale::Hub::AmmoTab>();
     Resources::RegisterType<Quorvale::Hub::EquipmentTab>();
+    Resources::RegisterType<Quorvale::Hub::FlagsTab>();
+    Resources::RegisterType<Quorvale::Hub::SailsTab>();
+    Resources::RegisterType<Quorvale::Hub::SkinsTab>();
     Resources::RegisterType<BaseUpgradeItemData>();
     Resources::RegisterType<SkillUpgradeItemData>();
     Resources::RegisterType<LegendaryShipDataBase>();

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/items/equipment/screens/BuySelectListPage.h"
+#include "game/items/equipment/screens/UpgradeListItem.h"
 #include "game/ships/damage/ProjectileType.h"
 
 class GlobalStats;
@@ -18,16 +19,6 @@ class Text;
 }  // namespace engine
 
 namespace Quorvale::Hub {
-
-// The hub's upgrade row: icon, name, description, a second column with its title and text.
-class UpgradeListItem : public BuySelectListItem {
-public:
-    engine::Ref<engine::Image> Icon;
-    engine::Ref<engine::Text> NameText;
-    engine::Ref<engine::Text> DescriptionText;
-    engine::Ref<engine::Text> ColumnTitle;
-    engine::Ref<engine::Text> ItemText;
-};
 
 // The building page that sells ammunition, one shot a purchase: every projectile kind without
 // unlimited ammunition, priced by the building level and its AmmoTab's factor.
