@@ -9,8 +9,10 @@ void Sail::SetFlag() {
     if (id.empty() || id == "Default") {
         mat->SetMainTexture(Default);
     } else {
+        // The sail's own catalogue entry (a flag's id still finds its flag, as before).
         Database* db = Database::Instance();
-        Database::Flag* entry = db ? db->GetFlag(id) : nullptr;
+        const std::shared_ptr<Database::Flag> sail = db ? db->GetSail(id) : nullptr;
+        Database::Flag* entry = sail ? sail.get() : (db ? db->GetFlag(id) : nullptr);
         if (entry && entry->Texture) mat->SetMainTexture(entry->Texture->Texture());
     }
     if (rend) rend->SetMaterial(mat);

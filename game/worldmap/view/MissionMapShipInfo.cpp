@@ -78,8 +78,7 @@ void MissionMapShipInfoUI::SetCargo(int cargo, bool questRequirement) {
 }
 
 void MissionMapShipInfoUI::SetFaction(::Factions faction, bool questRequirement) {
-    if (FactionQuestRequirement)
-        FactionQuestRequirement->gameObject()->SetActive(questRequirement);
+    if (FactionQuestRequirement) FactionQuestRequirement->gameObject()->SetActive(questRequirement);
     if (!FactionImage) return;
     Database* catalogue = Database::UnSafeInstance();
     if (DatabaseFields::Faction* record = catalogue ? catalogue->GetFaction(faction) : nullptr)
@@ -143,8 +142,10 @@ void MissionMapShipInfo::MakeCards() {
     for (ShipInfoUI& menu : ShipMenus) {
         for (auto& slot : menu.MissionMapShipInfoUI) {
             if (!slot && menu.Card) {
-                engine::GameObject* made = engine::Object::Instantiate(menu.Card, transform(), false);
-                slot = engine::Ref<MissionMapShipInfoUI>(made->GetComponent<MissionMapShipInfoUI>());
+                engine::GameObject* made =
+                    engine::Object::Instantiate(menu.Card, transform(), false);
+                slot =
+                    engine::Ref<MissionMapShipInfoUI>(made->GetComponent<MissionMapShipInfoUI>());
             }
             if (MissionMapShipInfoUI* card = slot.Get()) {
                 card->FadeIn();
@@ -161,8 +162,8 @@ void MissionMapShipInfo::SetEnabled(engine::Transform* ship, bool enabled) {
 }
 
 void MissionMapShipInfo::OnEnable() {
-    MissionMapEvents::OnShipBecameInactive.Add(this,
-                                               [this](engine::Transform* s) { SetEnabled(s, false); });
+    MissionMapEvents::OnShipBecameInactive.Add(
+        this, [this](engine::Transform* s) { SetEnabled(s, false); });
     MissionMapEvents::OnShipBecameActive.Add(this,
                                              [this](engine::Transform* s) { SetEnabled(s, true); });
     MissionMapEvents::OnShipTargeted.Add(this, [this](engine::Transform* ship) {
@@ -185,8 +186,7 @@ void MissionMapShipInfo::OnEnable() {
                 if (card) card->gameObject()->SetActive(false);
         gameObject()->SetActive(false);
     });
-    MissionMapEvents::OnRegisterPlayerShip.Add(this,
-                                               [this](engine::Transform* p) { player = p; });
+    MissionMapEvents::OnRegisterPlayerShip.Add(this, [this](engine::Transform* p) { player = p; });
 }
 
 void MissionMapShipInfo::OnDisable() {
@@ -218,7 +218,8 @@ engine::Vector2 MissionMapShipInfo::ScreenPosition(engine::Transform* t) const {
 
 void MissionMapShipInfo::HideSlot(int slot) {
     for (auto& menu : ShipMenus)
-        if (MissionMapShipInfoUI* card = menu.MissionMapShipInfoUI[static_cast<std::size_t>(slot)].Get())
+        if (MissionMapShipInfoUI* card =
+                menu.MissionMapShipInfoUI[static_cast<std::size_t>(slot)].Get())
             card->Hide();
 }
 
@@ -240,7 +241,8 @@ void MissionMapShipInfo::Fill(MissionMapShipInfoUI& card, const MissionMap::Enem
         if (card.CanRotate) {
             const engine::Vector2 own = ScreenPosition(p);
             const float angle = std::atan2(own.x - at.x, own.y - at.y) * engine::Mathf::Rad2Deg;
-            card.transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 180.0f - angle));
+            card.transform()->SetLocalRotation(
+                engine::Quaternion::Euler(0.0f, 0.0f, 180.0f - angle));
             card.SetCounterRotation(angle + 180.0f);
         }
     }
@@ -297,7 +299,8 @@ void MissionMapShipInfo::LateUpdate() {
         }
         const int kind = _currentInfoUI[0];
         if (record && target != _playerTarget.Get() && kind >= 0) {
-            if (MissionMapShipInfoUI* card = ShipMenus[static_cast<std::size_t>(kind)].MissionMapShipInfoUI[0].Get())
+            if (MissionMapShipInfoUI* card =
+                    ShipMenus[static_cast<std::size_t>(kind)].MissionMapShipInfoUI[0].Get())
                 Fill(*card, *record, target);
         }
     }
@@ -317,7 +320,8 @@ void MissionMapShipInfo::LateUpdate() {
     }
     const int kind = _currentInfoUI[1];
     if (record && kind >= 0) {
-        if (MissionMapShipInfoUI* card = ShipMenus[static_cast<std::size_t>(kind)].MissionMapShipInfoUI[1].Get())
+        if (MissionMapShipInfoUI* card =
+                ShipMenus[static_cast<std::size_t>(kind)].MissionMapShipInfoUI[1].Get())
             Fill(*card, *record, targeted);
     }
 }

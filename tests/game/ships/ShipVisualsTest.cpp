@@ -25,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/CharacterShip.h"
@@ -495,6 +496,35 @@ TEST_F(ShipVisualsTest, SailEmblemShowsTheShipsSailExceptOnAIShips) {
         ship->ShipStatsChanged();
         EXPECT_EQ(sail->mat->mainTexture(), ai ? painted : defaultTexture);
     }
+}
+
+// A ship flying a catalogue sail: the emblem shows that sail's own texture.
+class SailedShip : public CharacterShip {
+public:
+    std::string sail;
+    std::string GetSailId() override { return sail; }
+};
+
+TEST_F(ShipVisualsTest, SailEmblemShowsTheSailsOwnTexture) {
+    Database* db = Database::Instance();
+    ASSERT_NE(db, nullptr);
+    std::shared_ptr<Database::Flag> chosen;
+    for (const auto& entry : db->Sails)
+        if (entry && entry->ID != "Default" && !db->GetFlag(entry->ID)) chosen = entry;
+    ASSERT_TRUE(chosen) << "the catalogue has a sail that is not also a flag";
+    ASSERT_TRUE(db->GetSail(chosen->ID) && chosen->Texture && chosen->Texture->Texture());
+    engine::GameObject* go = engine::GameObject::Create("Ship");
+    auto* ship = go->AddComponent<SailedShip>();
+    ship->sail = chosen->ID;
+    engine::GameObject* emblem = engine::GameObject::Create("Emblem", go->transform());
+    emblem->SetActive(false);
+    emblem->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<engine::Material>());
+    auto* sail = emblem->AddComponent<Sail>();
+    sail->Default = std::make_shared<engine::Texture2D>("Plain", 4, 4);
+    emblem->SetActive(true);
+    ship->ShipStatsChanged();
+    EXPECT_EQ(sail->mat->mainTexture(), chosen->Texture->Texture());
 }
 
 }  // namespace
