@@ -92,7 +92,8 @@ GameObject* Canvas(const char* name, GameObject* root, const char* startupMenu) 
 }
 
 const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
-    root.AddComponent<net::SyncTransform>();  // the networked object, its transform synchronised
+    // The networked object; the ship sends and follows its own states, not the transform's.
+    root.AddComponent<net::SyncTransform>()->syncType = net::SyncType::None;
     root.AddComponent<net::NetworkPlayerShip>();
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});

@@ -1,11 +1,19 @@
 #include "game/net/match/NetworkPlayerShip.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEntity.h"
+#include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"
+#include "game/net/match/MatchMessages.h"
 #include "game/net/match/NetworkEventManager.h"
 
 namespace Tindrel::Networking {
@@ -30,8 +38,89 @@ bool NetworkPlayerShip::IsMaster() const {
     return entity && entity->owner && entity->owner->IsOurself();
 }
 
+void NetworkPlayerShip::Start() {
+    if (state_ == PlayerState::None) SetPlayerState(PlayerState::Spectator);
+}
+
+void NetworkPlayerShip::SetPlayerState(PlayerState state) {
+    state_ = state;
+    alive = state == PlayerState::Alive;
+}
+
 void NetworkPlayerShip::SetAsMaster() {
+    if (master_) return;
     master_ = true;
+    EventManager::OnSteeringInputChanged.Add(this, &NetworkPlayerShip::OnSteeringInputChanged);
+    EventManager::OnSteeringWheelReleased.Add(this, &NetworkPlayerShip::OnSteeringWheelReleased);
+    EventManager::OnSailSpeed.Add(this, &NetworkPlayerShip::OnSailSpeed);
+    EventManager::OnCameraYawChanged.Add(this, &NetworkPlayerShip::OnCameraYawChanged);
+}
+
+void NetworkPlayerShip::OnSteeringInputChanged(float input) {
+    if (const auto steering = SteeringChange(input, _curSteeringInput))
+        UpdateSailsAndSteering(*steering, _curSailState);
+}
+
+void NetworkPlayerShip::OnSteeringWheelReleased() {
+    UpdateSailsAndSteering(0, _curSailState);
+}
+
+void NetworkPlayerShip::OnSailSpeed(int, bool lowered) {
+    UpdateSailsAndSteering(_curSteeringInput, lowered ? 1 : 0);
+}
+
+void NetworkPlayerShip::OnCameraYawChanged(float yaw) {
+    if (!std::isfinite(yaw)) return;
+    if (lastYaw < 0 || std::abs(yaw - lastYaw) > 5.0f)
+        fireDirection = FireSideForYaw(yaw, transform()->eulerAngles().y);
+    lastYaw = yaw;
+}
+
+void NetworkPlayerShip::UpdateSailsAndSteering(float steering, std::uint8_t sails) {
+    if (!alive) return;
+    _curSailState = sails;
+    motion.throttle = sails != 0 ? 1.0f : 0.0f;
+    motion.steering = steering;
+    _curSteeringInput = steering;
+}
+
+void NetworkPlayerShip::Update() {
+    if (!alive || gameEnded || !IsMaster()) return;
+    if (engine::Time::time() < _curSyncTime) return;
+    _curSyncTime = engine::Time::time() + _delayBetweenSync;
+    SendState();
+}
+
+void NetworkPlayerShip::SendState() {
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    const std::string id = GetNetworkID();
+    if (!handler || id.empty()) return;
+    const auto at = transform()->localPosition();
+    handler->SendMessageToServer(
+        MessageConstants::SYNCTRANSFORM, false,
+        {id, _curSteeringInput, _curSailState, at.x, at.z, transform()->localEulerAngles().y,
+         motion.currentSpeed, motion.currentTurnRate});
+}
+
+void NetworkPlayerShip::FixedUpdate() {
+    if (!alive || gameEnded) return;
+    const float step = engine::Time::fixedDeltaTime();
+    engine::Transform* t = transform();
+    if (IsMaster()) {
+        NavigationStep(motion, step);
+        t->SetLocalPosition(t->localPosition() + t->rotation() * engine::Vector3{0, 0, 1} *
+                                                     (motion.currentSpeed * step));
+        auto angles = t->localEulerAngles();
+        t->SetLocalEulerAngles({0, angles.y + motion.currentTurnRate * step, 0});
+        return;
+    }
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    if (!handler || !proxyStates.Received()) return;
+    const ShipPose pose = RemoteStep(proxyStates, {t->localPosition(), t->localRotation()},
+                                     handler->GetUniversalTimeStamp(), InterpolationBackTime,
+                                     RubberBandAcceleration, step);
+    t->SetLocalPosition(pose.position);
+    t->SetLocalRotation(pose.rotation);
 }
 
 void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) {
@@ -43,16 +132,61 @@ void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) 
 }
 
 void NetworkPlayerShip::OnSync(const ServerMessageData& data) {
-    const auto x = data.GetFloat(5), z = data.GetFloat(6), heading = data.GetFloat(7);
-    if (!x || !z || !heading) return;
-    transform()->SetLocalPosition({*x, transform()->localPosition().y, *z});
-    transform()->SetLocalRotation(engine::Quaternion::Euler(0, *heading, 0));
+    const auto sync = MatchMessages::ReadSync(data, {});
+    if (!sync) return;
+    if (IsMaster()) {
+        engine::Log::Info("Receive correction!");
+        CorrectMasterShip(data);
+        return;
+    }
+    if (state_ == PlayerState::Spectator || state_ == PlayerState::None) {
+        engine::Log::Info(
+            "Received sync data from Master while state is Spectator, force spawning");
+        OnSpawn({sync->x, sync->heading, sync->z});
+        return;
+    }
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    proxyStates.Push(RemoteShipState::From(*sync, handler ? handler->GetUniversalTimeStamp() : 0,
+                                           engine::Time::fixedDeltaTime()));
+}
+
+void NetworkPlayerShip::CorrectMasterShip(const ServerMessageData& data) {
+    const auto sync = MatchMessages::ReadSync(data, {});
+    if (!sync) return;
+    // The hull keeps its own top speed and turn rate.
+    motion.currentSpeed = sync->speed;
+    motion.currentTurnRate = sync->turnRate;
+    transform()->SetLocalPosition({sync->x, 0, sync->z});
+    transform()->SetLocalEulerAngles({0, sync->heading, 0});
+    const auto at = transform()->localPosition();
+    engine::Log::Info("Local position is now: (" + std::to_string(at.x) + ", " +
+                      std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
 }
 
 void NetworkPlayerShip::OnSpawn(engine::Vector3 data) {
+    if (!std::isfinite(data.x) || !std::isfinite(data.y) || !std::isfinite(data.z) ||
+        std::abs(data.x) > MatchMessages::ArenaExtent ||
+        std::abs(data.z) > MatchMessages::ArenaExtent) {
+        engine::Log::Warning("NetworkPlayerShip: ignored a spawn place off the arena");
+        return;
+    }
     transform()->SetPosition({data.x, 0, data.z});
     transform()->SetRotation(engine::Quaternion::Euler(0, data.y, 0));
-    alive = true;
+    // Raised sails and the wheel centred (only a living ship takes them, so after the revival).
+    switch (state_) {
+        case PlayerState::None:
+        case PlayerState::Spectator:
+        case PlayerState::Dead:
+            SetPlayerState(PlayerState::Alive);
+            break;
+        default:
+            break;
+    }
+    UpdateSailsAndSteering(0, 0);
+}
+
+void NetworkPlayerShip::OnDeath() {
+    SetPlayerState(PlayerState::Dead);
 }
 
 void NetworkPlayerShip::NetworkAwake() {
@@ -60,6 +194,12 @@ void NetworkPlayerShip::NetworkAwake() {
 }
 
 void NetworkPlayerShip::OnDestroy() {
+    if (master_) {
+        EventManager::OnSteeringInputChanged.RemoveAll(this);
+        EventManager::OnSteeringWheelReleased.RemoveAll(this);
+        EventManager::OnSailSpeed.RemoveAll(this);
+        EventManager::OnCameraYawChanged.RemoveAll(this);
+    }
     NetworkEventManager::NetworkPlayerDestroyed(transform());
 }
 

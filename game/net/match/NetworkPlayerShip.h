@@ -1,22 +1,45 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "game/net/match/ShipSync.h"
 #include "game/ships/core/ServerMessageData.h"
 
 namespace Tindrel::Networking {
 
-// One ship of a match, in the least form the match handlers and the match controller need (its
-// sailing and firing come with the networked player ship and its state synchronisation; its
-// status effects with match controls and HUD, powers and status effects, the mortar, pickups,
-// king of the hill). It sits beside the ship's networked object, whose owner and id it reports, and
-// announces itself to the match's event hub when the registry registers it.
+// The life of a match ship: Spectator once started, Alive from a spawn place, Dead after the
+// server's death (Dying is never entered).
+enum class PlayerState { None = 0, Spectator = 1, Dead = 2, Dying = 3, Alive = 4 };
+
+// One ship of a match. It sits beside the ship's networked object, whose owner and id it
+// reports, and announces itself to the match's event hub when the registry registers it.
+// The ship this device controls sails under the player's steering and sails (steering rounded
+// up to tenths, a change of 0.01 or less ignored), picks its broadside from the camera's yaw and
+// sends its state to the match server every 0.4 s from 1 s of game time on; the copies of the
+// other players' ships follow those states (ShipSync.h). Nothing moves or is sent unless Alive.
+// Its firing, health and status effects come with broadsides, server-reconciled health and the
+// match nameplates, and with match controls and HUD, powers and status effects, the mortar,
+// pickups, king of the hill.
 class NetworkPlayerShip : public engine::Behaviour {
 public:
-    bool alive = false;  // false until its first spawn place
+    bool alive = false;  // the state is Alive
+    // Movement: the hull's top speed, acceleration and turn rate, the inputs and current rates.
+    ShipMotion motion;
+    float _delayBetweenSync = 0.4f;        // seconds between two state messages
+    float _curSyncTime = 1.0f;             // game time of the next state message
+    float InterpolationBackTime = 100.0f;  // ms taken off the match clock for the copies
+    float RubberBandAcceleration = 0.005f;
+    bool gameEnded = false;  // the victory pose stops all movement
+    ShipStateBuffer proxyStates;
+    float _curSteeringInput = 0;
+    std::uint8_t _curSailState = 0;
+    int fireDirection = 0;  // 1 right, 3 left; 0 before the camera has turned
+    float lastYaw = -1;     // -1 before the first yaw
+    PlayerState GetPlayerState() const { return state_; }
     // The broadside: its total damage, the damage modifier (2 while flaming shots burn) and the
     // firing cone's length. Their values from the ship's stats come with the networked player
     // ship and its state synchronisation.
@@ -31,10 +54,22 @@ public:
     std::string GetNetworkID() const;
     // True for the ship this device controls.
     bool IsMaster() const;
-    // A position message (op 25): local x at key 5, local z at key 6, heading at key 7.
+    // A state message (op 25) about this ship: on the controlling device a correction, on a
+    // spectating copy its first spawn, otherwise buffered for the copy to follow.
     void OnSync(const ServerMessageData& data);
-    // Places the ship at (x, 0, z), turns it to heading y in degrees and brings it to life.
+    // Places the ship at (x, 0, z), turns it to heading y in degrees and, from Spectator or
+    // Dead, brings it to life. A place that is not finite or lies off the arena is ignored.
     void OnSpawn(engine::Vector3 data);
+    // The server's death of this ship has been shown: Dead.
+    void OnDeath();
+    // The controls of the ship this device controls (the game's steering, throttle and sail
+    // events call them): steering -1 to 1, sails lowered or raised, the camera's yaw.
+    void OnSteeringInputChanged(float input);
+    void OnSteeringWheelReleased();
+    void OnSailSpeed(int sailType, bool lowered);
+    void OnCameraYawChanged(float yaw);
+    // Acts only on a living ship: lowered sails give full throttle, raised ones none.
+    void UpdateSailsAndSteering(float steering, std::uint8_t sails);
     // The registry has registered the ship's networked object.
     void NetworkAwake();
     // Makes this the ship the device controls and tells the match (the controls and the
@@ -49,9 +84,16 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
 
 private:
     bool master_ = false;
+    PlayerState state_ = PlayerState::None;
+    void SetPlayerState(PlayerState state);
+    void SendState();
+    void CorrectMasterShip(const ServerMessageData& data);
     void OnDestroy() override;
 };
 
