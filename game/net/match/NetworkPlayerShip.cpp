@@ -1,6 +1,8 @@
 #include "game/net/match/NetworkPlayerShip.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,12 +11,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/net/backend/GameSparksNetworkPlayer.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEntity.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/match/MatchMessages.h"
+#include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/NetworkHealth.h"
+#include "game/presentation/menus/MenuManager.h"
 
 namespace Tindrel::Networking {
 
@@ -54,6 +60,8 @@ void NetworkPlayerShip::SetAsMaster() {
     EventManager::OnSteeringWheelReleased.Add(this, &NetworkPlayerShip::OnSteeringWheelReleased);
     EventManager::OnSailSpeed.Add(this, &NetworkPlayerShip::OnSailSpeed);
     EventManager::OnCameraYawChanged.Add(this, &NetworkPlayerShip::OnCameraYawChanged);
+    NetworkEventManager::OnDirectionalFireInput.Add(this,
+                                                    &NetworkPlayerShip::OnDirectionalFireInput);
 }
 
 void NetworkPlayerShip::OnSteeringInputChanged(float input) {
@@ -187,9 +195,134 @@ void NetworkPlayerShip::OnSpawn(engine::Vector3 data) {
 
 void NetworkPlayerShip::OnDeath() {
     SetPlayerState(PlayerState::Dead);
+    if (IsMaster()) StartCoroutine(AfterDeath());
+}
+
+engine::Routine NetworkPlayerShip::AfterDeath() {
+    co_await engine::WaitForSecondsRealtime(1.0f);
+    EventManager::PlayerDied();
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->OpenMenu("ScoreScreen", true, true);
+}
+
+void NetworkPlayerShip::OnDirectionalFireInput(int dir) {
+    if (!alive) return;
+    auto group = std::find_if(broadsides.begin(), broadsides.end(),
+                              [dir](const Broadside& b) { return b.side == dir; });
+    if (group == broadsides.end()) return;
+    const float reload = stats.ReloadSpeed / 1000.0f;
+    const float now = engine::Time::time();
+    if (now - group->lastAttack >= reload) {
+        group->lastAttack = now;
+        auto* handler = NetworkGameHandler::UnSafeInstance();
+        const std::int64_t stamp = handler ? handler->GetUniversalTimeStamp() : 0;
+        if (handler) {
+            handler->SendMessageToServer(MessageConstants::FIRECOMMAND, true,
+                                         {GetNetworkID(), std::int32_t{dir}, stamp});
+        }
+        NetworkEventManager::PlayerFiredLocally(dir, stamp, group->guns);
+    }
+    const float left = group->lastAttack + reload - now;
+    NetworkEventManager::DirectionalCooldownChanged(dir, left / reload, left);
+}
+
+void NetworkPlayerShip::ReceiveFireCommand(const ServerMessageData& data) {
+    if (IsMaster()) {
+        NetworkEventManager::StatusEffectEnded(StatusEffectType::ChainShot_Loaded);
+        return;
+    }
+    const int side = data.GetInt(2).value_or(0);
+    const std::int64_t stamp = data.GetLong(3).value_or(-1);
+    auto group = std::find_if(broadsides.begin(), broadsides.end(),
+                              [side](const Broadside& b) { return b.side == side; });
+    if (group == broadsides.end()) return;  // no guns on that side
+    NetworkEventManager::RemoteFiredLocally(side, stamp, group->guns, this);
+}
+
+void NetworkPlayerShip::ReceiveDamagedByFiringData(const ServerMessageData& data) {
+    const std::string source = data.GetString(1).value_or("");
+    const std::int64_t stamp = data.GetLong(3).value_or(-1);
+    const int count = data.GetInt(4).value_or(0);
+    engine::Log::Info("Damaged by firing of " + source + " at " + std::to_string(stamp) + ": " +
+                      std::to_string(count) + " hits");
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::uint16_t>(5 + 3 * i);
+        if (data.GetString(k).value_or("") != GetPlayerID()) continue;
+        const bool died = data.GetInt(k + 1).value_or(0) == 1;
+        const float health = static_cast<float>(data.GetInt(k + 2).value_or(0));
+        if (died) NetworkEventManager::PlayerKilled(GetPlayerID(), source);
+        OnDamage(died, health, stamp);
+    }
+}
+
+void NetworkPlayerShip::ReceiveHealthUpdate(const ServerMessageData& data) {
+    const int count = data.GetInt(1).value_or(0);
+    const std::string source = data.GetString(2).value_or("");
+    // Every entry naming this ship, in order (a heal to full among them); a death ends the scan.
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::uint16_t>(3 + 3 * i);
+        if (data.GetString(k).value_or("") != GetPlayerID()) continue;
+        const bool died = data.GetInt(k + 1).value_or(0) == 1;
+        const float health = static_cast<float>(data.GetInt(k + 2).value_or(0));
+        if (died) {
+            NetworkEventManager::PlayerKilled(GetPlayerID(), source);
+            OnDamage(true, health, -1);
+            return;
+        }
+        OnDamage(false, health, -1);
+    }
+}
+
+void NetworkPlayerShip::OnDamage(bool died, float health, std::int64_t stamp) {
+    engine::Ref<NetworkPlayerShip> self(this);
+    std::function<void()> death;
+    if (died) {
+        death = [self] {
+            if (auto* ship = self.Get()) ship->OnDeath();
+        };
+    }
+    if (auto* h = GetComponent<NetworkHealth>()) {
+        h->TakeServerDamage(health, stamp, death);
+    } else if (death) {
+        death();
+    }
+}
+
+void NetworkPlayerShip::OnLocalDamage(const NetworkFireEvent& fireEvent) {
+    if (auto* h = GetComponent<NetworkHealth>()) h->TakeLocalDamage(fireEvent);
 }
 
 void NetworkPlayerShip::NetworkAwake() {
+    const auto* entity = GetComponent<NetworkEntity>();
+    const auto* owner =
+        entity ? dynamic_cast<const GameSparksNetworkPlayer*>(entity->owner.get()) : nullptr;
+    if (const auto data = owner ? owner->scriptData.GetGSData("Stats") : std::nullopt) {
+        stats = ReadShipStats(*data, statLimits);
+        TotalDamage = stats.Damage;
+        ConeSize = stats.ConeLength;
+        motion.Speed = stats.Speed;
+    }
+    if (auto* health = GetComponent<NetworkHealth>()) {
+        health->StartHealth = stats.Health;
+        health->ResetHealth();
+    }
+    // Subscribed once, under the owner's id (a second wake changes nothing).
+    if (subscribed_.empty() && !GetPlayerID().empty()) {
+        subscribed_ = GetPlayerID();
+        using MC = MessageConstants;
+        MessageHandler::SubscribeToPlayerMessages(MC::FIRECOMMAND, subscribed_, this,
+                                                  &NetworkPlayerShip::ReceiveFireCommand);
+        MessageHandler::SubscribeToPlayerMessages(MC::DAMAGEDBYFIRING, subscribed_, this,
+                                                  &NetworkPlayerShip::ReceiveDamagedByFiringData);
+        MessageHandler::SubscribeToPlayerMessages(MC::PLAYERVALUESUPDATE, subscribed_, this,
+                                                  &NetworkPlayerShip::ReceiveHealthUpdate);
+        engine::Ref<NetworkPlayerShip> self(this);
+        auto local = [self](NetworkFireEvent e) {
+            if (auto* ship = self.Get()) ship->OnLocalDamage(e);
+        };
+        NetworkEventManager::OnPlayerDamagedLocally.Subscribe(subscribed_, local);
+        NetworkEventManager::OnPlayerDamagedRemotely.Subscribe(subscribed_, local);
+    }
     NetworkEventManager::NetworkPlayerSpawned(transform());
 }
 
@@ -199,6 +332,18 @@ void NetworkPlayerShip::OnDestroy() {
         EventManager::OnSteeringWheelReleased.RemoveAll(this);
         EventManager::OnSailSpeed.RemoveAll(this);
         EventManager::OnCameraYawChanged.RemoveAll(this);
+        NetworkEventManager::OnDirectionalFireInput.RemoveAll(this);
+    }
+    if (!subscribed_.empty()) {
+        using MC = MessageConstants;
+        MessageHandler::UnsubscribeFromPlayerMessages(MC::FIRECOMMAND, subscribed_, this,
+                                                      &NetworkPlayerShip::ReceiveFireCommand);
+        MessageHandler::UnsubscribeFromPlayerMessages(
+            MC::DAMAGEDBYFIRING, subscribed_, this, &NetworkPlayerShip::ReceiveDamagedByFiringData);
+        MessageHandler::UnsubscribeFromPlayerMessages(MC::PLAYERVALUESUPDATE, subscribed_, this,
+                                                      &NetworkPlayerShip::ReceiveHealthUpdate);
+        NetworkEventManager::OnPlayerDamagedLocally.Unsubscribe(subscribed_);
+        NetworkEventManager::OnPlayerDamagedRemotely.Unsubscribe(subscribed_);
     }
     NetworkEventManager::NetworkPlayerDestroyed(transform());
 }

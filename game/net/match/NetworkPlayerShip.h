@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "game/net/match/MatchRecords.h"
+#include "game/net/match/MatchShipStats.h"
 #include "game/net/match/ShipSync.h"
 #include "game/ships/core/ServerMessageData.h"
 
@@ -39,6 +43,17 @@ public:
     std::uint8_t _curSailState = 0;
     int fireDirection = 0;  // 1 right, 3 left; 0 before the camera has turned
     float lastYaw = -1;     // -1 before the first yaw
+    // The owner's "Stats" once awake (the defaults without them), within the content's limits.
+    MatchShipStats stats;
+    MatchShipStatLimits statLimits;
+    // The guns of each broadside (side 1 right, 3 left), as the hull's content gives them, and
+    // the game time of their last salvo.
+    struct Broadside {
+        int side = 1;
+        int guns = 1;
+        float lastAttack = -1.0e9f;
+    };
+    std::vector<Broadside> broadsides;
     PlayerState GetPlayerState() const { return state_; }
     // The broadside: its total damage, the damage modifier (2 while flaming shots burn) and the
     // firing cone's length. Their values from the ship's stats come with the networked player
@@ -68,6 +83,14 @@ public:
     void OnSteeringWheelReleased();
     void OnSailSpeed(int sailType, bool lowered);
     void OnCameraYawChanged(float yaw);
+    // A broadside of the ship this device controls (only while Alive): told to the server and
+    // predicted at once when its guns have reloaded; the cooldown is reported in every case.
+    void OnDirectionalFireInput(int dir);
+    // The server's messages about this ship's owner: its broadside (26), the hits of a
+    // broadside (37) and other damage and healing (32).
+    void ReceiveFireCommand(const ServerMessageData& data);
+    void ReceiveDamagedByFiringData(const ServerMessageData& data);
+    void ReceiveHealthUpdate(const ServerMessageData& data);
     // Acts only on a living ship: lowered sails give full throttle, raised ones none.
     void UpdateSailsAndSteering(float steering, std::uint8_t sails);
     // The registry has registered the ship's networked object.
@@ -94,6 +117,10 @@ private:
     void SetPlayerState(PlayerState state);
     void SendState();
     void CorrectMasterShip(const ServerMessageData& data);
+    void OnDamage(bool died, float health, std::int64_t stamp);
+    void OnLocalDamage(const NetworkFireEvent& fireEvent);
+    engine::Routine AfterDeath();
+    std::string subscribed_;  // the owner's player id the messages are subscribed under
     void OnDestroy() override;
 };
 

@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/net/match/MatchMessages.h"
+#include "game/net/match/MatchShipStats.h"
+#include "game/net/match/NetworkHealth.h"
 #include "game/net/match/ShipSync.h"
 
 namespace {
@@ -162,6 +164,25 @@ TEST(ShipSyncTest, ACopyStandsBetweenTheStatesAroundTheBackTimeOrSailsOnFromTheN
     }
 }
 
+TEST(ShipSyncTest, TheOwnersStatsAreClampedToTheContentsRangesAndMissingOnesTakeTheirDefaults) {
+    const MatchShipStatLimits limits;
+    const auto stats = ReadShipStats(
+        platform::gamesparks::GSData(nlohmann::json{
+            {"Health", 0}, {"ReloadSpeed", -5}, {"Speed", 500}, {"Damage", "much"}, {"Width", 12}}),
+        limits);
+    EXPECT_FLOAT_EQ(stats.Health, 1.0f) << "health stays above 0";
+    EXPECT_FLOAT_EQ(stats.ReloadSpeed, 50.0f) << "reload stays above 0";
+    EXPECT_FLOAT_EQ(stats.Speed, 100.0f);
+    EXPECT_FLOAT_EQ(stats.Damage, 30.0f) << "not a number: the default";
+    EXPECT_FLOAT_EQ(stats.Width, 12.0f);
+    EXPECT_FLOAT_EQ(stats.Length, 43.0f) << "missing: the default";
+    EXPECT_FLOAT_EQ(ReadShipStats(platform::gamesparks::GSData(nlohmann::json{
+                                      {"Speed", std::numeric_limits<double>::infinity()}}),
+                                  limits)
+                        .Speed,
+                    15.0f);
+}
+
 class ShipSyncMatchTest : public matchtest::MatchTest {
 protected:
     void Spawn(const char* user, float x, float z, float heading = 0) {
@@ -265,6 +286,96 @@ TEST_F(ShipSyncMatchTest, ASpectatingCopysFirstStateSpawnsItAndTheOwnShipTakesAC
     EXPECT_FLOAT_EQ(own->motion.currentSpeed, 12.0f);
     EXPECT_FLOAT_EQ(own->motion.currentTurnRate, 3.0f);
     EXPECT_FLOAT_EQ(own->motion.RotationSpeed, 25.0f) << "the hull keeps its turn rate";
+}
+
+TEST_F(ShipSyncMatchTest, ABroadsideNeedsALivingShipAndReloadedGunsAndAlwaysReportsTheCooldown) {
+    handler_->SwitchGameState(GameState::Spectator);
+    auto* own = Ship("user-1", "11", true);
+    own->SetAsMaster();
+    own->broadsides = {{1, 4}, {3, 2}};
+    own->stats.ReloadSpeed = 2000;
+    engine_.Step();
+    std::vector<int> fired;
+    std::vector<float> cooldowns;
+    NetworkEventManager::OnPlayerFiredLocally.Add(
+        &fired, [&](int dir, std::int64_t, int guns) { fired.push_back(dir * 10 + guns); });
+    NetworkEventManager::OnDirectionalCooldownChanged.Add(
+        &cooldowns, [&](int, float, float left) { cooldowns.push_back(left); });
+    auto broadsides = [&] {
+        std::size_t n = 0;
+        for (const auto& s : backend_->session.sentData) n += s.opCode == 26 ? 1 : 0;
+        return n;
+    };
+
+    NetworkEventManager::DirectionalFireInput(1);  // spectating: nothing at all
+    EXPECT_EQ(broadsides(), 0u);
+    EXPECT_TRUE(cooldowns.empty());
+
+    Spawn("user-1", 0, 0);
+    NetworkEventManager::DirectionalFireInput(1);
+    EXPECT_EQ(broadsides(), 1u);
+    EXPECT_EQ(fired, std::vector<int>{14});
+    ASSERT_EQ(cooldowns.size(), 1u);
+    EXPECT_NEAR(cooldowns[0], 2.0f, 1e-4f);
+
+    engine_.StepSeconds(1.0f);  // reloading: only the cooldown
+    NetworkEventManager::DirectionalFireInput(1);
+    EXPECT_EQ(broadsides(), 1u);
+    ASSERT_EQ(cooldowns.size(), 2u);
+    EXPECT_NEAR(cooldowns[1], 1.0f, 0.05f);
+
+    NetworkEventManager::DirectionalFireInput(3);  // the other side has its own guns
+    EXPECT_EQ(broadsides(), 2u);
+    NetworkEventManager::DirectionalFireInput(2);  // no guns there
+    EXPECT_EQ(broadsides(), 2u);
+
+    own->OnDeath();
+    engine_.StepSeconds(3.0f);
+    cooldowns.clear();
+    NetworkEventManager::DirectionalFireInput(1);  // dead: nothing at all
+    EXPECT_EQ(broadsides(), 2u);
+    EXPECT_TRUE(cooldowns.empty());
+    NetworkEventManager::OnPlayerFiredLocally.RemoveAll(&fired);
+    NetworkEventManager::OnDirectionalCooldownChanged.RemoveAll(&cooldowns);
+}
+
+TEST_F(ShipSyncMatchTest,
+       EveryHealthEntryNamingTheShipIsAppliedAndADeathOpensTheScoresASecondLater) {
+    auto* menus = Menus();
+    handler_->SwitchGameState(GameState::Spectator);
+    auto* own = Ship("user-1", "11", true);
+    own->gameObject()->AddComponent<NetworkHealth>();
+    own->NetworkAwake();  // the health takes the stat health as its start
+    own->SetAsMaster();
+    engine_.Step();
+    Spawn("user-1", 0, 0);
+    auto* health = own->GetComponent<NetworkHealth>();
+    ASSERT_FLOAT_EQ(health->StartHealth, 10.0f);
+
+    // A hit, then a heal to full in the same report: both show, the last one stays.
+    gs::RTData update;
+    update.SetInt(1, 3).SetString(2, "user-2");
+    update.SetString(3, "user-1").SetInt(4, 0).SetInt(5, 4);
+    update.SetString(6, "user-2").SetInt(7, 0).SetInt(8, 7);
+    update.SetString(9, "user-1").SetInt(10, 0).SetInt(11, 10);
+    std::vector<float> shown;
+    health->OnHealthChangedEvent.Add(&shown, [&] { shown.push_back(health->CurrentHealth()); });
+    Receive(32, update);
+    EXPECT_EQ(shown, (std::vector<float>{4, 10}));
+
+    // A death: Dead at once, the score screen a second of real time later.
+    gs::RTData death;
+    death.SetInt(1, 1).SetString(2, "user-2").SetString(3, "user-1").SetInt(4, 1).SetInt(5, 0);
+    bool died = false;
+    EventManager::OnPlayerDied.Add(&died, [&] { died = true; });
+    Receive(32, death);
+    EXPECT_EQ(own->GetPlayerState(), PlayerState::Dead);
+    engine_.StepSeconds(0.5f);
+    EXPECT_FALSE(died);
+    engine_.StepSeconds(0.7f);
+    EXPECT_TRUE(died);
+    EXPECT_EQ(menus->CurrentMenuName(), "ScoreScreen");
+    EventManager::OnPlayerDied.RemoveAll(&died);
 }
 
 }  // namespace
