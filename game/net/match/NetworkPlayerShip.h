@@ -56,8 +56,7 @@ public:
     std::vector<Broadside> broadsides;
     PlayerState GetPlayerState() const { return state_; }
     // The broadside: its total damage, the damage modifier (2 while flaming shots burn) and the
-    // firing cone's length. Their values from the ship's stats come with the networked player
-    // ship and its state synchronisation.
+    // firing cone's length; the owner's "Stats" set the damage and length when it gives them.
     float TotalDamage = 100.0f;
     float DamageModifier = 1.0f;
     float ConeSize = 40.0f;
@@ -95,8 +94,8 @@ public:
     void UpdateSailsAndSteering(float steering, std::uint8_t sails);
     // The registry has registered the ship's networked object.
     void NetworkAwake();
-    // Makes this the ship the device controls and tells the match (the controls and the
-    // synchronised state come with the networked player ship and its state synchronisation).
+    // Makes this the ship the device controls: it takes the player's steering, sails, camera
+    // yaw and broadsides.
     void SetAsMaster();
     // The ship stands on the podium at `position` (0 to 2).
     void SetVictoryState(int position, engine::Transform* place);

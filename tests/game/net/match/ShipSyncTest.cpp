@@ -352,6 +352,12 @@ TEST_F(ShipSyncMatchTest,
     auto* health = own->GetComponent<NetworkHealth>();
     ASSERT_FLOAT_EQ(health->StartHealth, 10.0f);
 
+    // A predicted hit on the damage channel is kept by its stamp until the server's figure.
+    NetworkEventManager::OnPlayerDamagedLocally.Broadcast("user-1", {77, 3, 1, 20});
+    ASSERT_EQ(health->history.size(), 1u);
+    EXPECT_EQ(health->history[0].TimeStamp, 77);
+    EXPECT_FLOAT_EQ(health->history[0].LocalCalculatedHealth, 7.0f);
+
     // A hit, then a heal to full in the same report: both show, the last one stays.
     gs::RTData update;
     update.SetInt(1, 3).SetString(2, "user-2");
