@@ -40,6 +40,7 @@
 #include "game/net/library/SyncTransform.h"
 #include "game/net/lobby/MatchMakerUI.h"
 #include "game/net/match/NetworkArena.h"
+#include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/ScoreScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
@@ -92,8 +93,16 @@ GameObject* Canvas(const char* name, GameObject* root, const char* startupMenu) 
 }
 
 const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
-    root.AddComponent<net::SyncTransform>();  // the networked object, its transform synchronised
-    root.AddComponent<net::NetworkPlayerShip>();
+    // The networked object; the ship sends and follows its own states, not the transform's.
+    root.AddComponent<net::SyncTransform>()->syncType = net::SyncType::None;
+    auto* ship = root.AddComponent<net::NetworkPlayerShip>();
+    // The ranges the owner's stats are held to (health and reload above 0).
+    ship->statLimits.Health = {1, 100000};
+    ship->statLimits.ReloadSpeed = {50, 60000};
+    ship->statLimits.Speed = {0.1f, 100};
+    ship->statLimits.Damage = {0, 10000};
+    ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side
+    root.AddComponent<net::NetworkHealth>();
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
     hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(

@@ -140,6 +140,10 @@ void Settings::SetShared(Settings settings) {
     g_shared = std::make_unique<Settings>(std::move(settings));
 }
 
+void Settings::ForgetShared() {
+    g_shared.reset();
+}
+
 bool Settings::IsSecretKey(std::string_view key) {
     size_t dot = key.rfind('.');
     std::string last(dot == std::string_view::npos ? key : key.substr(dot + 1));

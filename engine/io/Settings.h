@@ -40,6 +40,9 @@ public:
     // host after parsing its command line, tests with their own values). Main thread only.
     static const Settings& Shared();
     static void SetShared(Settings settings);
+    // Drops the process-wide settings: the next Shared() loads them again (from the data folder
+    // of that moment).
+    static void ForgetShared();
 
     bool Has(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;

@@ -60,9 +60,23 @@ PlatformServices PlatformServices::Create(const ServiceContext& context) {
     return p;
 }
 
-PlatformServices& PlatformServices::Shared() {
-    static PlatformServices services = Create(ServiceContext::Default());
+namespace {
+
+std::unique_ptr<PlatformServices>& SharedSlot() {
+    static std::unique_ptr<PlatformServices> services;
     return services;
+}
+
+}  // namespace
+
+PlatformServices& PlatformServices::Shared() {
+    auto& services = SharedSlot();
+    if (!services) services = std::make_unique<PlatformServices>(Create(ServiceContext::Default()));
+    return *services;
+}
+
+void PlatformServices::ForgetShared() {
+    SharedSlot().reset();
 }
 
 }  // namespace platform

@@ -39,6 +39,10 @@ struct PlatformServices {
     static PlatformServices Create(const ServiceContext& context);
     // The game's services, built on first use from ServiceContext::Default(). Main thread.
     static PlatformServices& Shared();
+    // Drops the game's services (whoever still holds one keeps it): the next Shared() builds
+    // them again from the settings of that moment. For a forked test process that moves to
+    // its own data folder.
+    static void ForgetShared();
 };
 
 }  // namespace platform

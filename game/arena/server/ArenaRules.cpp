@@ -10,7 +10,8 @@ namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kFire = 26, kSpawn = 28, kClock = 203, kTimer = 204, kEnd = 205, kRestart = 207;
+constexpr int kSync = 25, kFire = 26, kSpawn = 28, kClock = 203, kTimer = 204, kEnd = 205,
+              kRestart = 207;
 
 // A ship's sync id: its owner's peer id followed by digits.
 bool OwnShip(const std::string& id, int sender) {
@@ -26,7 +27,7 @@ ArenaRules::ArenaRules(ArenaConfig config, Clock clock)
     : config_(config), clock_(std::move(clock)) {}
 
 const std::vector<int>& ArenaRules::OpCodes() {
-    static const std::vector<int> ops = {kFire, kSpawn};
+    static const std::vector<int> ops = {kSync, kFire, kSpawn};
     return ops;
 }
 
@@ -44,6 +45,45 @@ void ArenaRules::OnMessage(ArenaRoom& room, int opCode, int sender, const RTData
     if (room.UserIdOf(sender).empty()) return;
     if (opCode == kSpawn) Respawn(room, sender);
     if (opCode == kFire) Fire(room, sender, data);
+    if (opCode == kSync) Sync(room, sender, data);
+}
+
+void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
+    const auto ship = data.GetString(1);
+    const auto x = data.GetFloat(5), z = data.GetFloat(6), speed = data.GetFloat(8);
+    auto refuse = [&](const std::string& why) {
+        engine::Log::Warning("Match server: refused a ship state of peer " +
+                             std::to_string(sender) + " in match " + room.Id() + ": " + why);
+    };
+    if (!ship || !OwnShip(*ship, sender)) return refuse("not its own ship");
+    for (const auto& key : {3, 7, 9}) {
+        if (const auto v = data.GetFloat(static_cast<std::uint16_t>(key)); v && !std::isfinite(*v))
+            return refuse("a value that is not a number");
+    }
+    if (!x || !z || !speed || !std::isfinite(*x) || !std::isfinite(*z) || !std::isfinite(*speed) ||
+        std::abs(*x) > config_.arenaExtent || std::abs(*z) > config_.arenaExtent)
+        return refuse("no place on the arena");
+    if (std::abs(*speed) > config_.maxShipSpeed) return refuse("faster than its hull");
+    const std::int64_t now = clock_();
+    auto& ships = ships_[room.Id()];
+    const Place* last = nullptr;
+    if (auto it = ships.find(*ship); it != ships.end()) last = &it->second;
+    auto& spawns = spawns_[room.Id()];
+    if (auto it = spawns.find(sender); it != spawns.end() && (!last || it->second.at >= last->at)) {
+        last = &it->second;
+    }
+    if (last) {
+        const double seconds =
+            static_cast<double>(std::max<std::int64_t>(now - last->at, 0) + config_.slack.count()) /
+            1000.0;
+        if (std::hypot(*x - last->x, *z - last->z) > config_.maxShipSpeed * seconds)
+            return refuse("moved further than its hull sails");
+    }
+    ships[*ship] = {*x, *z, now};
+    std::vector<int> others;
+    for (int peer : room.Peers())
+        if (peer != sender) others.push_back(peer);
+    if (!others.empty()) room.Send(kSync, data, others);
 }
 
 void ArenaRules::Respawn(ArenaRoom& room, int sender) {
@@ -54,6 +94,7 @@ void ArenaRules::Respawn(ArenaRoom& room, int sender) {
         .SetFloat(2, place[0])
         .SetFloat(3, place[1])
         .SetFloat(4, place[2]);
+    spawns_[room.Id()][sender] = {place[0], place[1], clock_()};
     room.Send(kSpawn, answer, {});
 }
 

@@ -31,6 +31,11 @@ struct ArenaConfig {
     std::chrono::milliseconds restart{10'000};  // the pause before the next round
     std::chrono::milliseconds clockEvery{1'000};
     float spawnRadius = 30.0f;  // spawn places stand on a ring round the arena's centre
+    // The top speed of a hull (units per second): a ship's state may not report more, nor have
+    // moved further since the last accepted state than this speed allows (with `slack`).
+    float maxShipSpeed = 20.0f;
+    std::chrono::milliseconds slack{500};
+    float arenaExtent = 1000.0f;  // positions beyond this along x or z are off the arena
 };
 
 // The arena's rules on the match server: the match clock, the spawn places and the answer to a
@@ -45,6 +50,12 @@ struct ArenaConfig {
 // begins with its own 204.
 // A respawn request (RECEIVEDPAWNPOSITION 28, no keys) is answered to every peer with 28: 1 the
 // asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre).
+// A ship's state (SYNCTRANSFORM 25: 1 the sync id, 2 the stamp, 3 steering, 4 sails, 5 x, 6 z,
+// 7 heading, 8 speed, 9 turn rate) is relayed unchanged to every other peer, only from the owner
+// of the ship it names, with finite values on the arena, a speed within the hull's and a move
+// since the last accepted state (or the owner's last spawn place) that the hull's speed covers
+// in the time between; anything else is dropped and logged. The last accepted state is kept per
+// ship.
 // A broadside (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1 or 3, 3 the shooter's stamp
 // as a long) is answered to every peer with 26: the same three keys, the stamp still a long,
 // and 4 the number of ships hit (which ships the broadside hits comes with broadsides,
@@ -76,11 +87,20 @@ private:
     void StartRound(ArenaRoom& room, Round& round, std::int64_t now);
     void Respawn(ArenaRoom& room, int sender);
     void Fire(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
+    void Sync(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
     void SendClock(ArenaRoom& room, std::int64_t now);
 
     ArenaConfig config_;
     Clock clock_;
     std::map<std::string, Round> rounds_;  // by match id
+    struct Place {
+        float x = 0, z = 0;
+        std::int64_t at = 0;  // server time in ms
+    };
+    // By match id: the last accepted state of each ship (by sync id), and each peer's last spawn
+    // place.
+    std::map<std::string, std::map<std::string, Place>> ships_;
+    std::map<std::string, std::map<int, Place>> spawns_;
 };
 
 }  // namespace Tindrel::ArenaServer

@@ -1,12 +1,26 @@
 #include "game/net/match/NetworkPlayerShip.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/net/backend/GameSparksNetworkPlayer.h"
+#include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEntity.h"
+#include "game/net/library/NetworkGameHandler.h"
 #include "game/net/library/NetworkPlayer.h"
+#include "game/net/match/MatchMessages.h"
+#include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/NetworkHealth.h"
+#include "game/presentation/menus/MenuManager.h"
 
 namespace Tindrel::Networking {
 
@@ -30,8 +44,91 @@ bool NetworkPlayerShip::IsMaster() const {
     return entity && entity->owner && entity->owner->IsOurself();
 }
 
+void NetworkPlayerShip::Start() {
+    if (state_ == PlayerState::None) SetPlayerState(PlayerState::Spectator);
+}
+
+void NetworkPlayerShip::SetPlayerState(PlayerState state) {
+    state_ = state;
+    alive = state == PlayerState::Alive;
+}
+
 void NetworkPlayerShip::SetAsMaster() {
+    if (master_) return;
     master_ = true;
+    EventManager::OnSteeringInputChanged.Add(this, &NetworkPlayerShip::OnSteeringInputChanged);
+    EventManager::OnSteeringWheelReleased.Add(this, &NetworkPlayerShip::OnSteeringWheelReleased);
+    EventManager::OnSailSpeed.Add(this, &NetworkPlayerShip::OnSailSpeed);
+    EventManager::OnCameraYawChanged.Add(this, &NetworkPlayerShip::OnCameraYawChanged);
+    NetworkEventManager::OnDirectionalFireInput.Add(this,
+                                                    &NetworkPlayerShip::OnDirectionalFireInput);
+}
+
+void NetworkPlayerShip::OnSteeringInputChanged(float input) {
+    if (const auto steering = SteeringChange(input, _curSteeringInput))
+        UpdateSailsAndSteering(*steering, _curSailState);
+}
+
+void NetworkPlayerShip::OnSteeringWheelReleased() {
+    UpdateSailsAndSteering(0, _curSailState);
+}
+
+void NetworkPlayerShip::OnSailSpeed(int, bool lowered) {
+    UpdateSailsAndSteering(_curSteeringInput, lowered ? 1 : 0);
+}
+
+void NetworkPlayerShip::OnCameraYawChanged(float yaw) {
+    if (!std::isfinite(yaw)) return;
+    if (lastYaw < 0 || std::abs(yaw - lastYaw) > 5.0f)
+        fireDirection = FireSideForYaw(yaw, transform()->eulerAngles().y);
+    lastYaw = yaw;
+}
+
+void NetworkPlayerShip::UpdateSailsAndSteering(float steering, std::uint8_t sails) {
+    if (!alive) return;
+    _curSailState = sails;
+    motion.throttle = sails != 0 ? 1.0f : 0.0f;
+    motion.steering = steering;
+    _curSteeringInput = steering;
+}
+
+void NetworkPlayerShip::Update() {
+    if (!alive || gameEnded || !IsMaster()) return;
+    if (engine::Time::time() < _curSyncTime) return;
+    _curSyncTime = engine::Time::time() + _delayBetweenSync;
+    SendState();
+}
+
+void NetworkPlayerShip::SendState() {
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    const std::string id = GetNetworkID();
+    if (!handler || id.empty()) return;
+    const auto at = transform()->localPosition();
+    handler->SendMessageToServer(
+        MessageConstants::SYNCTRANSFORM, false,
+        {id, _curSteeringInput, _curSailState, at.x, at.z, transform()->localEulerAngles().y,
+         motion.currentSpeed, motion.currentTurnRate});
+}
+
+void NetworkPlayerShip::FixedUpdate() {
+    if (!alive || gameEnded) return;
+    const float step = engine::Time::fixedDeltaTime();
+    engine::Transform* t = transform();
+    if (IsMaster()) {
+        NavigationStep(motion, step);
+        t->SetLocalPosition(t->localPosition() + t->rotation() * engine::Vector3{0, 0, 1} *
+                                                     (motion.currentSpeed * step));
+        auto angles = t->localEulerAngles();
+        t->SetLocalEulerAngles({0, angles.y + motion.currentTurnRate * step, 0});
+        return;
+    }
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    if (!handler || !proxyStates.Received()) return;
+    const ShipPose pose = RemoteStep(proxyStates, {t->localPosition(), t->localRotation()},
+                                     handler->GetUniversalTimeStamp(), InterpolationBackTime,
+                                     RubberBandAcceleration, step);
+    t->SetLocalPosition(pose.position);
+    t->SetLocalRotation(pose.rotation);
 }
 
 void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) {
@@ -43,23 +140,211 @@ void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) 
 }
 
 void NetworkPlayerShip::OnSync(const ServerMessageData& data) {
-    const auto x = data.GetFloat(5), z = data.GetFloat(6), heading = data.GetFloat(7);
-    if (!x || !z || !heading) return;
-    transform()->SetLocalPosition({*x, transform()->localPosition().y, *z});
-    transform()->SetLocalRotation(engine::Quaternion::Euler(0, *heading, 0));
+    const auto sync = MatchMessages::ReadSync(data, {});
+    if (!sync) return;
+    if (IsMaster()) {
+        engine::Log::Info("Receive correction!");
+        CorrectMasterShip(data);
+        return;
+    }
+    if (state_ == PlayerState::Spectator || state_ == PlayerState::None) {
+        engine::Log::Info(
+            "Received sync data from Master while state is Spectator, force spawning");
+        OnSpawn({sync->x, sync->heading, sync->z});
+        return;
+    }
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    proxyStates.Push(RemoteShipState::From(*sync, handler ? handler->GetUniversalTimeStamp() : 0,
+                                           engine::Time::fixedDeltaTime()));
+}
+
+void NetworkPlayerShip::CorrectMasterShip(const ServerMessageData& data) {
+    const auto sync = MatchMessages::ReadSync(data, {});
+    if (!sync) return;
+    // The hull keeps its own top speed and turn rate.
+    motion.currentSpeed = sync->speed;
+    motion.currentTurnRate = sync->turnRate;
+    transform()->SetLocalPosition({sync->x, 0, sync->z});
+    transform()->SetLocalEulerAngles({0, sync->heading, 0});
+    const auto at = transform()->localPosition();
+    engine::Log::Info("Local position is now: (" + std::to_string(at.x) + ", " +
+                      std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
 }
 
 void NetworkPlayerShip::OnSpawn(engine::Vector3 data) {
+    if (!std::isfinite(data.x) || !std::isfinite(data.y) || !std::isfinite(data.z) ||
+        std::abs(data.x) > MatchMessages::ArenaExtent ||
+        std::abs(data.z) > MatchMessages::ArenaExtent) {
+        engine::Log::Warning("NetworkPlayerShip: ignored a spawn place off the arena");
+        return;
+    }
     transform()->SetPosition({data.x, 0, data.z});
     transform()->SetRotation(engine::Quaternion::Euler(0, data.y, 0));
-    alive = true;
+    // Raised sails and the wheel centred (only a living ship takes them, so after the revival).
+    switch (state_) {
+        case PlayerState::None:
+        case PlayerState::Spectator:
+        case PlayerState::Dead:
+            SetPlayerState(PlayerState::Alive);
+            break;
+        default:
+            break;
+    }
+    UpdateSailsAndSteering(0, 0);
+}
+
+void NetworkPlayerShip::OnDeath() {
+    SetPlayerState(PlayerState::Dead);
+    if (IsMaster()) StartCoroutine(AfterDeath());
+}
+
+engine::Routine NetworkPlayerShip::AfterDeath() {
+    co_await engine::WaitForSecondsRealtime(1.0f);
+    EventManager::PlayerDied();
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->OpenMenu("ScoreScreen", true, true);
+}
+
+void NetworkPlayerShip::OnDirectionalFireInput(int dir) {
+    if (!alive) return;
+    auto group = std::find_if(broadsides.begin(), broadsides.end(),
+                              [dir](const Broadside& b) { return b.side == dir; });
+    if (group == broadsides.end()) return;
+    const float reload = stats.ReloadSpeed / 1000.0f;
+    const float now = engine::Time::time();
+    if (now - group->lastAttack >= reload) {
+        group->lastAttack = now;
+        auto* handler = NetworkGameHandler::UnSafeInstance();
+        const std::int64_t stamp = handler ? handler->GetUniversalTimeStamp() : 0;
+        if (handler) {
+            handler->SendMessageToServer(MessageConstants::FIRECOMMAND, true,
+                                         {GetNetworkID(), std::int32_t{dir}, stamp});
+        }
+        NetworkEventManager::PlayerFiredLocally(dir, stamp, group->guns);
+    }
+    const float left = group->lastAttack + reload - now;
+    NetworkEventManager::DirectionalCooldownChanged(dir, left / reload, left);
+}
+
+void NetworkPlayerShip::ReceiveFireCommand(const ServerMessageData& data) {
+    if (IsMaster()) {
+        NetworkEventManager::StatusEffectEnded(StatusEffectType::ChainShot_Loaded);
+        return;
+    }
+    const int side = data.GetInt(2).value_or(0);
+    const std::int64_t stamp = data.GetLong(3).value_or(-1);
+    auto group = std::find_if(broadsides.begin(), broadsides.end(),
+                              [side](const Broadside& b) { return b.side == side; });
+    if (group == broadsides.end()) return;  // no guns on that side
+    NetworkEventManager::RemoteFiredLocally(side, stamp, group->guns, this);
+}
+
+void NetworkPlayerShip::ReceiveDamagedByFiringData(const ServerMessageData& data) {
+    const std::string source = data.GetString(1).value_or("");
+    const std::int64_t stamp = data.GetLong(3).value_or(-1);
+    const int count = data.GetInt(4).value_or(0);
+    engine::Log::Info("Damaged by firing of " + source + " at " + std::to_string(stamp) + ": " +
+                      std::to_string(count) + " hits");
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::uint16_t>(5 + 3 * i);
+        if (data.GetString(k).value_or("") != GetPlayerID()) continue;
+        const bool died = data.GetInt(k + 1).value_or(0) == 1;
+        const float health = static_cast<float>(data.GetInt(k + 2).value_or(0));
+        if (died) NetworkEventManager::PlayerKilled(GetPlayerID(), source);
+        OnDamage(died, health, stamp);
+    }
+}
+
+void NetworkPlayerShip::ReceiveHealthUpdate(const ServerMessageData& data) {
+    const int count = data.GetInt(1).value_or(0);
+    const std::string source = data.GetString(2).value_or("");
+    // Every entry naming this ship, in order (a heal to full among them); a death ends the scan.
+    for (int i = 0; i < count; ++i) {
+        const auto k = static_cast<std::uint16_t>(3 + 3 * i);
+        if (data.GetString(k).value_or("") != GetPlayerID()) continue;
+        const bool died = data.GetInt(k + 1).value_or(0) == 1;
+        const float health = static_cast<float>(data.GetInt(k + 2).value_or(0));
+        if (died) {
+            NetworkEventManager::PlayerKilled(GetPlayerID(), source);
+            OnDamage(true, health, -1);
+            return;
+        }
+        OnDamage(false, health, -1);
+    }
+}
+
+void NetworkPlayerShip::OnDamage(bool died, float health, std::int64_t stamp) {
+    engine::Ref<NetworkPlayerShip> self(this);
+    std::function<void()> death;
+    if (died) {
+        death = [self] {
+            if (auto* ship = self.Get()) ship->OnDeath();
+        };
+    }
+    if (auto* h = GetComponent<NetworkHealth>()) {
+        h->TakeServerDamage(health, stamp, death);
+    } else if (death) {
+        death();
+    }
+}
+
+void NetworkPlayerShip::OnLocalDamage(const NetworkFireEvent& fireEvent) {
+    if (auto* h = GetComponent<NetworkHealth>()) h->TakeLocalDamage(fireEvent);
 }
 
 void NetworkPlayerShip::NetworkAwake() {
+    const auto* entity = GetComponent<NetworkEntity>();
+    const auto* owner =
+        entity ? dynamic_cast<const GameSparksNetworkPlayer*>(entity->owner.get()) : nullptr;
+    if (const auto data = owner ? owner->scriptData.GetGSData("Stats") : std::nullopt) {
+        stats = ReadShipStats(*data, statLimits);
+        TotalDamage = stats.Damage;
+        ConeSize = stats.ConeLength;
+        motion.Speed = stats.Speed;
+    }
+    if (auto* health = GetComponent<NetworkHealth>()) {
+        health->StartHealth = stats.Health;
+        health->ResetHealth();
+    }
+    // Subscribed once, under the owner's id (a second wake changes nothing).
+    if (subscribed_.empty() && !GetPlayerID().empty()) {
+        subscribed_ = GetPlayerID();
+        using MC = MessageConstants;
+        MessageHandler::SubscribeToPlayerMessages(MC::FIRECOMMAND, subscribed_, this,
+                                                  &NetworkPlayerShip::ReceiveFireCommand);
+        MessageHandler::SubscribeToPlayerMessages(MC::DAMAGEDBYFIRING, subscribed_, this,
+                                                  &NetworkPlayerShip::ReceiveDamagedByFiringData);
+        MessageHandler::SubscribeToPlayerMessages(MC::PLAYERVALUESUPDATE, subscribed_, this,
+                                                  &NetworkPlayerShip::ReceiveHealthUpdate);
+        engine::Ref<NetworkPlayerShip> self(this);
+        auto local = [self](NetworkFireEvent e) {
+            if (auto* ship = self.Get()) ship->OnLocalDamage(e);
+        };
+        NetworkEventManager::OnPlayerDamagedLocally.Subscribe(subscribed_, local);
+        NetworkEventManager::OnPlayerDamagedRemotely.Subscribe(subscribed_, local);
+    }
     NetworkEventManager::NetworkPlayerSpawned(transform());
 }
 
 void NetworkPlayerShip::OnDestroy() {
+    if (master_) {
+        EventManager::OnSteeringInputChanged.RemoveAll(this);
+        EventManager::OnSteeringWheelReleased.RemoveAll(this);
+        EventManager::OnSailSpeed.RemoveAll(this);
+        EventManager::OnCameraYawChanged.RemoveAll(this);
+        NetworkEventManager::OnDirectionalFireInput.RemoveAll(this);
+    }
+    if (!subscribed_.empty()) {
+        using MC = MessageConstants;
+        MessageHandler::UnsubscribeFromPlayerMessages(MC::FIRECOMMAND, subscribed_, this,
+                                                      &NetworkPlayerShip::ReceiveFireCommand);
+        MessageHandler::UnsubscribeFromPlayerMessages(
+            MC::DAMAGEDBYFIRING, subscribed_, this, &NetworkPlayerShip::ReceiveDamagedByFiringData);
+        MessageHandler::UnsubscribeFromPlayerMessages(MC::PLAYERVALUESUPDATE, subscribed_, this,
+                                                      &NetworkPlayerShip::ReceiveHealthUpdate);
+        NetworkEventManager::OnPlayerDamagedLocally.Unsubscribe(subscribed_);
+        NetworkEventManager::OnPlayerDamagedRemotely.Unsubscribe(subscribed_);
+    }
     NetworkEventManager::NetworkPlayerDestroyed(transform());
 }
 

@@ -263,10 +263,14 @@ void SaltreignNetworkGameHandler::Dispatch(int opCode, ServerMessageData data) {
         case MC::PLAYERVALUESUPDATE: {
             const int count = data.GetInt(1).value_or(0);
             if (!listFits(count, 3)) return;
+            // Once to each player named (the ship takes every entry naming it).
+            std::vector<std::string> named;
             for (int i = 0; i < count; ++i) {
                 const unsigned k = 3 + 3 * static_cast<unsigned>(i);
-                MessageHandler::BroadcastPlayerMessage(opCode, data.GetString(k).value_or(""),
-                                                       data);
+                std::string id = data.GetString(k).value_or("");
+                if (std::find(named.begin(), named.end(), id) != named.end()) continue;
+                named.push_back(id);
+                MessageHandler::BroadcastPlayerMessage(opCode, id, data);
             }
             return;
         }

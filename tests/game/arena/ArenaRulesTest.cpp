@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,71 @@ TEST(ArenaRulesTest, ARespawnRequestIsAnsweredWithTheAskersPlaceOnTheRing) {
     EXPECT_EQ(room.sent[0].data.GetFloat(3), place[1]);
     EXPECT_NEAR(place[1], 30.0f, 1e-3f) << "the second of two faces the first across the centre";
     EXPECT_NEAR(place[2], 180.0f, 1e-3f);
+}
+
+RTData State(const char* ship, float x, float z, float speed) {
+    RTData d;
+    d.SetString(1, ship).SetLong(2, 1000).SetFloat(3, 0.4f).SetInt(4, 1).SetFloat(5, x);
+    d.SetFloat(6, z).SetFloat(7, 90.0f).SetFloat(8, speed).SetFloat(9, 0.0f);
+    return d;
+}
+
+// A ship's state goes on to the other peers only from its owner, within the hull's speed and
+// within the distance that speed covers since the last accepted state (or the spawn place).
+TEST(ArenaRulesTest, AShipsStateIsRelayedToTheOthersOnlyFromItsOwnerAndWithinItsHullsSpeed) {
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.maxShipSpeed = 20.0f;
+    config.slack = std::chrono::milliseconds(500);
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    rules.OnMessage(room, 28, 2, RTData());  // peer 2 spawns at (0, 30)
+    room.sent.clear();
+
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::int64_t at;  // server time of arrival in ms
+        int sender;
+        RTData data;
+        bool relayed;
+    } cases[] = {
+        {"another's ship", 100, 1, State("21", 0, 30, 5), false},
+        {"faster than the hull", 100, 2, State("21", 0, 30, 25), false},
+        {"a leap from the spawn place", 100, 2, State("21", 0, 0, 5), false},
+        {"not a number", 100, 2, State("21", nan, 30, 5), false},
+        {"off the arena", 100, 2, State("21", 0, 5000, 5), false},
+        {"near the spawn place", 100, 2, State("21", 0, 35, 5), true},
+        // 0.4 s later: 20 x (0.4 + 0.5) = 18 units of reach.
+        {"within reach", 500, 2, State("21", 0, 52, 15), true},
+        {"past reach", 900, 2, State("21", 0, 80, 15), false},
+        {"the refused state left the last place as it was", 1300, 2, State("21", 0, 70, 15), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        room.sent.clear();
+        now = c.at;
+        engine::LogCapture log;
+        rules.OnMessage(room, 25, c.sender, c.data);
+        if (!c.relayed) {
+            EXPECT_TRUE(room.sent.empty());
+            continue;
+        }
+        ASSERT_EQ(room.sent.size(), 1u);
+        EXPECT_EQ(room.sent[0].op, 25);
+        EXPECT_EQ(room.sent[0].targets, std::vector<int>{1}) << "to the others, not the owner";
+        EXPECT_EQ(room.sent[0].data.GetString(1), "21");
+        EXPECT_EQ(room.sent[0].data.GetLong(2), 1000);
+        EXPECT_EQ(room.sent[0].data.GetFloat(6), c.data.GetFloat(6));
+        EXPECT_EQ(room.sent[0].data.GetInt(4), 1);
+    }
+
+    // A respawn moves the ship's reference to its new spawn place.
+    now = 1400;
+    rules.OnMessage(room, 28, 2, RTData());
+    room.sent.clear();
+    rules.OnMessage(room, 25, 2, State("21", 1, 30, 0));
+    EXPECT_EQ(room.sent.size(), 1u);
 }
 
 }  // namespace

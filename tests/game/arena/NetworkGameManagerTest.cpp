@@ -79,6 +79,8 @@ protected:
     std::vector<std::string> Listen(LocalPlayerMessage<NetworkFireEvent>& channel,
                                     const std::vector<std::string>& ids) {
         for (const auto& id : ids) {
+            // In place of the ship, which takes its channels when it wakes.
+            channel.Unsubscribe(id);
             channel.Subscribe(id, [this, id](NetworkFireEvent e) {
                 heard_.push_back(id + " " + std::to_string(e.TimeStamp) + " d" +
                                  std::to_string(static_cast<int>(e.Damage)) + " h" +

@@ -23,6 +23,7 @@
 #include "game/net/library/NetworkGameHandler.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
+#include "platform/services/PlatformServices.h"
 
 namespace road {
 
@@ -85,6 +86,11 @@ inline Games RunGames(
             // them (started by any earlier test of this program): its delayed answers come on
             // the frame clock instead.
             platform::MainLoopDispatcher::SharedLoop()->UseFrameClock(true);
+            // The process-wide settings and services were built by an earlier test of this
+            // program, from its data folder (its match server port among them): the child builds
+            // them again from its own once `play` has moved there.
+            engine::Settings::ForgetShared();
+            platform::PlatformServices::ForgetShared();
             const auto view = play(dir / ("game" + std::to_string(side)), port, side);
             std::ofstream(dir / ("view" + std::to_string(side) + ".json")) << view.dump();
             _exit(view.contains("stopped") ? 1 : 0);

@@ -1,0 +1,26 @@
+#include "game/net/match/MatchShipStats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tindrel::Networking {
+
+MatchShipStats ReadShipStats(const platform::gamesparks::GSData& stats,
+                             const MatchShipStatLimits& limits) {
+    MatchShipStats out;
+    auto read = [&stats](const char* key, float& value, const StatRange& range) {
+        if (const auto v = stats.GetFloat(key); v && std::isfinite(*v)) value = *v;
+        value = std::clamp(value, range.min, range.max);
+    };
+    read("Width", out.Width, limits.Width);
+    read("Length", out.Length, limits.Length);
+    read("ConeLength", out.ConeLength, limits.ConeLength);
+    read("Damage", out.Damage, limits.Damage);
+    read("Health", out.Health, limits.Health);
+    read("Speed", out.Speed, limits.Speed);
+    read("ReloadSpeed", out.ReloadSpeed, limits.ReloadSpeed);
+    read("Offset", out.Offset, limits.Offset);
+    return out;
+}
+
+}  // namespace Tindrel::Networking

@@ -1,0 +1,206 @@
+// Two game processes sail in one arena. Both come alive on the server's spawn places, lower
+// their sails and steer (each its own way); each records where its own ship is and where it sees
+// the other's copy, by the match clock. The copy must stay within a set distance of where its
+// owner put the ship at the same moment, on both devices. Meanwhile the first process sends two
+// forged states: one for the other's ship and one for its own ship far beyond its hull's speed;
+// the match server passes neither on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "game/arena/NetworkGameManager.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/liveops/config/RemoteConfig.h"
+#include "game/net/library/MessageConstants.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "game/net/match/MessageHandler.h"
+#include "game/net/match/NetworkPlayerShip.h"
+#include "game/net/match/SaltreignNetworkGameHandler.h"
+#include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/TwoGames.h"
+
+namespace {
+
+namespace net = Tindrel::Networking;
+using GameState = net::NetworkGameHandler::GameState;
+using MC = net::MessageConstants;
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr float kSailSeconds = 5.0f;
+constexpr float kAgree = 6.0f;  // how far a copy may stand from its owner's ship (0.4 s at 15)
+
+struct Game {
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{kFrame};
+    road::Finger finger{script, engine};
+
+    template <class F>
+    bool Play(F&& done, float seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 1; frame <= static_cast<int>(seconds / kFrame); ++frame) {
+            engine.Step();
+            if (done()) return true;
+            std::this_thread::sleep_until(start + std::chrono::duration<float>(frame * kFrame));
+        }
+        return false;
+    }
+    bool Press(const char* name) {
+        return Play([name] { return road::Finger::Blocked(name).empty(); }, 10) && finger.Tap(name);
+    }
+};
+
+nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t port, int tag) {
+    road::WriteMatchServerPort(data, port);
+    std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
+    mainroad::PrepareRun(data, 31 + static_cast<unsigned>(tag));
+    engine::Screen::SetResolution(1280, 720);
+    nlohmann::json view;
+    {
+        Game game;
+        road::UseMatchBackend();
+        Quorvale::RemoteConfig::RemoteConfig::Instance();
+        if (!game.Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
+            return {{"stopped", "remote values"}};
+        if (!mainroad::EnterHarbour(game.engine, game.finger)) return {{"stopped", "harbour"}};
+        if (!game.Press("Multiplayer")) return {{"stopped", "press multiplayer"}};
+        if (!game.Press("FindMatch")) return {{"stopped", "press find a match"}};
+        auto* handler = dynamic_cast<net::SaltreignNetworkGameHandler*>(
+            net::NetworkGameHandler::UnSafeInstance());
+        if (!handler) return {{"stopped", "no game handler"}};
+        net::NetworkGameManager* manager = nullptr;
+        if (!game.Play(
+                [&] {
+                    manager = engine::Object::FindObjectOfType<net::NetworkGameManager>();
+                    return handler->gameState() == GameState::Spectator && manager &&
+                           manager->players.size() == 2 && handler->playerObjects.size() == 2;
+                },
+                60))
+            return {{"stopped", "spectator with both ships"}};
+        net::NetworkPlayerShip* own = manager->localPlayer.Get();
+        net::NetworkPlayerShip* other = nullptr;
+        for (auto* ship : manager->players)
+            if (ship != own) other = ship;
+        if (!own || !other) return {{"stopped", "own and other ship"}};
+
+        if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
+        if (!game.Play(
+                [&] {
+                    return std::all_of(manager->players.begin(), manager->players.end(),
+                                       [](auto* s) { return s->alive; });
+                },
+                20))
+            return {{"stopped", "both spawned"}};
+
+        // Under sail, each steering its own way; both tracks by the match clock.
+        engine::LogCapture log(false);
+        EventManager::SailSpeed(0, true);
+        EventManager::UpdateSteeringInputChanged(tag == 0 ? 0.3f : -0.2f);
+        nlohmann::json ownTrack = nlohmann::json::array(), copyTrack = nlohmann::json::array();
+        float furthest = 0;
+        bool forged = false;
+        const auto start = std::chrono::steady_clock::now();
+        game.Play(
+            [&] {
+                const double now = static_cast<double>(handler->GetUniversalTimeStamp());
+                const auto mine = own->transform()->position();
+                const auto theirs = other->transform()->position();
+                ownTrack.push_back({now, mine.x, mine.z});
+                copyTrack.push_back({now, theirs.x, theirs.z});
+                for (int i = 0; i < other->proxyStates.Count(); ++i) {
+                    const auto& at = other->proxyStates[i].position;
+                    furthest = std::max(furthest, std::hypot(at.x, at.z));
+                }
+                const float elapsed =
+                    std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+                if (tag == 0 && !forged && elapsed > 2.0f) {
+                    forged = true;
+                    // The other's ship, and a leap of the own ship beyond its hull's speed.
+                    handler->SendMessageToServer(MC::SYNCTRANSFORM, false,
+                                                 {other->GetNetworkID(), 0.0f, std::uint8_t{0},
+                                                  100.0f, 100.0f, 0.0f, 0.0f, 0.0f});
+                    handler->SendMessageToServer(MC::SYNCTRANSFORM, false,
+                                                 {own->GetNetworkID(), 0.0f, std::uint8_t{1}, 0.0f,
+                                                  900.0f, 0.0f, 10.0f, 0.0f});
+                }
+                return false;
+            },
+            kSailSeconds);
+        view["self"] = own->GetPlayerID();
+        view["own"] = ownTrack;
+        view["copy"] = copyTrack;
+        view["furthestCopyState"] = furthest;
+        view["corrected"] = log.Contains("Receive correction!");
+        view["sailed"] =
+            std::hypot(ownTrack.back()[1].get<double>() - ownTrack.front()[1].get<double>(),
+                       ownTrack.back()[2].get<double>() - ownTrack.front()[2].get<double>());
+        game.Play([] { return false; }, 1);  // the other side finishes its track
+        net::MessageHandler::ResetForTests();
+    }
+    mainroad::TearDownRun();
+    return view;
+}
+
+// The owner's place at match time `t`, between its two nearest samples.
+std::optional<std::pair<double, double>> PlaceAt(const nlohmann::json& track, double t) {
+    for (std::size_t i = 1; i < track.size(); ++i) {
+        const double t0 = track[i - 1][0], t1 = track[i][0];
+        if (t0 <= t && t <= t1) {
+            const double f = t1 > t0 ? (t - t0) / (t1 - t0) : 0.0;
+            return std::make_pair(
+                track[i - 1][1].get<double>() * (1 - f) + track[i][1].get<double>() * f,
+                track[i - 1][2].get<double>() * (1 - f) + track[i][2].get<double>() * f);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(ArenaSailingRoadTest, EachDeviceSeesTheOthersCopyWhereItsOwnerSailsItAndForgedStatesStop) {
+    engine::TempFolder dir{"arenasailing"};
+    const auto games = road::RunTwoGames(
+        dir.path(), {"--round-seconds", "120", "--restart-seconds", "60"}, SailInTheArena);
+    ASSERT_TRUE(games.ok);
+    const auto& views = games.views;
+    for (int side = 0; side < 2; ++side) {
+        const auto& view = views[static_cast<std::size_t>(side)];
+        const auto& owner = views[static_cast<std::size_t>(1 - side)];
+        SCOPED_TRACE("side " + std::to_string(side));
+        EXPECT_GT(view["sailed"].get<double>(), 20.0) << "under sail the ship went somewhere";
+        // The copy against its owner's ship at the same match time (after the first states).
+        int compared = 0;
+        double worst = 0;
+        const auto& copy = view["copy"];
+        for (std::size_t i = copy.size() / 3; i < copy.size(); ++i) {
+            const auto place = PlaceAt(owner["own"], copy[i][0].get<double>());
+            if (!place) continue;
+            ++compared;
+            worst = std::max(worst, std::hypot(copy[i][1].get<double>() - place->first,
+                                               copy[i][2].get<double>() - place->second));
+        }
+        EXPECT_GT(compared, 50);
+        EXPECT_LT(worst, kAgree) << "the copy strays from where its owner sails it";
+        EXPECT_LT(view["furthestCopyState"].get<double>(), 200.0)
+            << "the forged leap did not come through";
+        EXPECT_EQ(view["corrected"], false) << "a state for another's ship did not come through";
+    }
+}
+
+}  // namespace
