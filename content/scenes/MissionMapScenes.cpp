@@ -38,11 +38,13 @@
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/SettlementQuests.h"
+#include "game/quests/governor/SettlementKillQuest.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/MapLocationTitle.h"
 #include "game/worldmap/locations/MissionMapPort.h"
+#include "game/worldmap/locations/QuestLocationPlacer.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/locations/StoryQuestLocations.h"
 #include "game/worldmap/ships/MapLayers.h"
@@ -258,6 +260,12 @@ void BuildMap(::MissionMapState state) {
     gate->ShipSpawnPoint = spawn->transform();
 
     PlaceStoryAndTreasureSpots(icons.quest);
+
+    // The quests' spots are placed on request, before the controller's start runs the quests'
+    // map hooks.
+    engine::GameObject::Create("QuestLocations")
+        ->AddComponent<QuestLocationPlacer>()
+        ->MapIconTemplate = icons.quest;
 
     // The controller after the places: they have registered before its start.
     engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();
