@@ -198,4 +198,64 @@ TEST_F(GovernorKindsRoadTest, AKillQuestIsTakenFoughtSpotBySpotAndClaimedAtTheGo
     EXPECT_EQ(page->_settlementQuestsTab[1]->GetClaimed(1), 1);
 }
 
+// The convoy sets out at acceptance; an attacker's battle ends with the convoy at 30 %, which
+// the next battle starts from; entering Havanna with the convoy completes the quest.
+TEST_F(GovernorKindsRoadTest, AConvoySailsFromBattleToBattleWithItsHealthToItsDestination) {
+    ASSERT_TRUE(SailToTheMap());
+    // Near Havanna, where the attackers set out, as a captain leaving the settlement would be.
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    player->transform()->SetPosition(content::MissionMapScenes::kSettlement +
+                                     engine::Vector3(-250.0f, 0.0f, 150.0f));
+    const char* path = "quests/governor/MerchantConvoy";
+    auto quest = Quorvale::Quests::CreateGovernorQuest(
+        engine::Resources::Load<SettlementQuestData>(path), path, Factions::Spanish,
+        LocationID::Settlement_Havanna);
+    ASSERT_NE(quest, nullptr);
+    auto record = std::dynamic_pointer_cast<SettlementConvoyQuestData>(quest->QuestData);
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(PlayerData::CurrentAlly, nullptr);
+
+    float fraction = 0.3f;
+    for (int battle = 1; battle <= 2; ++battle) {
+        SCOPED_TRACE(battle);
+        // An attacker catches the player; the encounter dialog offers the battle.
+        ASSERT_TRUE(engine.StepUntil(
+            [] { return road::Finger::Blocked(content::MissionMapView::kBattleButton).empty(); },
+            kFps * 90))
+            << road::Finger::Blocked(content::MissionMapView::kBattleButton);
+        ASSERT_TRUE(finger.Tap(content::MissionMapView::kBattleButton));
+        StoryAlly* convoy = nullptr;
+        ASSERT_TRUE(engine.StepUntil(
+            [&] {
+                convoy = engine::Object::FindObjectOfType<StoryAlly>();
+                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) && convoy &&
+                       convoy->health() && convoy->health()->StartHealth > 0.0f &&
+                       mainroad::Afloat().size() > 1;
+            },
+            kFps * 30));
+        engine.Step(3);
+        Health* hull = convoy->health();
+        EXPECT_NEAR(hull->CurrentHealth() / hull->StartHealth, battle == 1 ? 1.0f : fraction, 0.01f)
+            << "the convoy starts with the health it ended the last battle with";
+        if (battle == 1) hull->SetHealth(hull->StartHealth * fraction);
+        ASSERT_TRUE(WinTheBattle());
+        engine.Step(3);
+        EXPECT_NEAR(SecurePlayerPrefs::GetFloat("SettlementConvoyHealth", -1.0f), fraction, 0.01f);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("SettlementConvoyRemainingSpawns", -1), 4 - battle);
+        EXPECT_NEAR(PlayerData::ConvoyHealthModifier, fraction, 0.01f);
+    }
+
+    // Havanna reached with the convoy: complete, and the quest points back to its owner.
+    engine::GameObject* havanna = engine::GameObject::Find("Havanna");
+    ASSERT_NE(havanna, nullptr);
+    Enter(havanna->GetComponent<MapIcon>());
+    engine.Step(kFps);
+    EXPECT_TRUE(PlayerData::ConvoyQuestComplete);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("SettlementConvoyComplete", -1), 1);
+    EXPECT_EQ(PlayerData::CurrentAlly, nullptr);
+    EXPECT_TRUE(record->IsQuestComplete(LocationID::None));
+    EXPECT_EQ(record->GetRequiredLocations(), std::vector{LocationID::Settlement_Havanna});
+}
+
 }  // namespace
