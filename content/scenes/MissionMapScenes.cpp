@@ -68,8 +68,10 @@ T* PlaceAt(const std::string& name, Vector3 at) {
     return go->AddComponent<T>();
 }
 
-// The least quest record of each quest battle, set when its quest is accepted; the governor
-// quests that place these spots and hand over their own records come with the governor quests.
+// The least quest record of each quest battle, set when its quest is accepted. The kill and
+// collect quests place their own spots (QuestLocationPlacer); the canyon, fort-defence and
+// rescue quests' own spots come with Governor quests: custom scenes, fort defence, dialogue,
+// composites; sudden quests; objectives.
 std::function<void()> QuestRecord(const std::string& scene) {
     return [scene] {
         PlayerData::ResetHealth();

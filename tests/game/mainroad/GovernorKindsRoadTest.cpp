@@ -24,11 +24,13 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/ai/ships/StoryAlly.h"
 #include "game/hub/ShopData.h"
+#include "game/missions/kinds/PickupMission.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/governor/GovernorQuests.h"
+#include "game/quests/governor/SettlementCollectQuest.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
@@ -256,6 +258,39 @@ TEST_F(GovernorKindsRoadTest, AConvoySailsFromBattleToBattleWithItsHealthToItsDe
     EXPECT_EQ(PlayerData::CurrentAlly, nullptr);
     EXPECT_TRUE(record->IsQuestComplete(LocationID::None));
     EXPECT_EQ(record->GetRequiredLocations(), std::vector{LocationID::Settlement_Havanna});
+}
+
+// A collect quest with 3 of its 5 crates gathered in a lost battle: its spot on the map leads
+// into the pickup battle, which sets out only the 2 crates still missing.
+TEST_F(GovernorKindsRoadTest, ACollectQuestsNextPickupBattleSetsOutOnlyTheMissingCrates) {
+    ASSERT_TRUE(SailToTheMap());
+    const char* path = "quests/governor/LostCargo";
+    auto quest = Quorvale::Quests::CreateGovernorQuest(
+        engine::Resources::Load<SettlementQuestData>(path), path, Factions::Spanish,
+        LocationID::Settlement_Havanna);
+    ASSERT_NE(quest, nullptr);
+    auto record = std::dynamic_pointer_cast<SettlementCollectQuestData>(quest->QuestData);
+    ASSERT_NE(record, nullptr);
+    record->SetCurrentAmount(3);
+    engine::GameObject* spot = record->_mapLocation.Get();
+    ASSERT_NE(spot, nullptr);
+    engine.Step(2);
+    Enter(spot->GetComponent<MapIcon>());
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, kFps * 2))
+        << road::Finger::Blocked("Battle");
+    ASSERT_TRUE(finger.Tap("Battle"));
+    EXPECT_TRUE(record->_isActive);
+    PickupMission* mission = nullptr;
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            mission = engine::Object::FindObjectOfType<PickupMission>();
+            return mission && !mission->pickupTargets.empty();
+        },
+        kFps * 30));
+    EXPECT_EQ(mission->pickupTargets.size(), 2u);
+    EXPECT_EQ(mission->GetPickupAmountLeft(), 2);
+    EXPECT_EQ(record->CurrentAmount(), 3u);
+    EXPECT_FALSE(record->IsQuestComplete(LocationID::Settlement_Havanna));
 }
 
 }  // namespace
