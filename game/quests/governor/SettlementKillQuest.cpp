@@ -42,10 +42,6 @@ void SettlementKillQuest::LoadMission(SettlementQuestMissionData& data) const {
     record->SetAmount(static_cast<std::uint32_t>(mapLocations.size()));
 }
 
-SettlementKillQuestData::~SettlementKillQuestData() {
-    StopListening();
-}
-
 std::string SettlementKillQuestData::GetDescription() const {
     if (ShipsIds.empty() || QuestIsComplete) return governor::ClaimRewardText();
     const auto left = static_cast<std::uint32_t>(ShipsIds.size());
@@ -98,7 +94,11 @@ void SettlementKillQuestData::EnterMissionMap() {
 void SettlementKillQuestData::EnterBattleMap() {
     _mapLocations.clear();
     if (_currentMission == -1 || listening_) return;
-    EventManager::OnMissionComplete.Add(this, &SettlementKillQuestData::OnMissionComplete);
+    // A record that goes while subscribed leaves a handler that does nothing.
+    EventManager::OnMissionComplete.Add(this, [self = weak_from_this()] {
+        if (auto held = self.lock())
+            static_cast<SettlementKillQuestData&>(*held).OnMissionComplete();
+    });
     listening_ = true;
 }
 
@@ -149,7 +149,7 @@ void SettlementKillQuestData::DestroyLocations() {
 
 void SettlementKillQuestData::StopListening() {
     if (!listening_) return;
-    EventManager::OnMissionComplete.Remove(this, &SettlementKillQuestData::OnMissionComplete);
+    EventManager::OnMissionComplete.RemoveAll(this);
     listening_ = false;
 }
 

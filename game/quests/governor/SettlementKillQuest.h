@@ -52,8 +52,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _mapLocations;
     int _currentMission = -1;
 
-    ~SettlementKillQuestData() override;
-
     bool ShowProgressBar() const override { return true; }
     std::string GetDescription() const override;
     void UpdateQuest(::LocationID location) override;
