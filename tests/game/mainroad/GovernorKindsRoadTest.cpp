@@ -87,6 +87,15 @@ protected:
         return page;
     }
 
+    // Havanna's governor gives the quest at `path`, as taken on the map.
+    template <class Record>
+    static std::shared_ptr<Record> Accept(const char* path) {
+        auto quest = Quorvale::Quests::CreateGovernorQuest(
+            engine::Resources::Load<SettlementQuestData>(path), path, Factions::Spanish,
+            LocationID::Settlement_Havanna);
+        return quest ? std::dynamic_pointer_cast<Record>(quest->QuestData) : nullptr;
+    }
+
     // The player's ship heads for `place` and is moved into it.
     void Enter(MapIcon* place) {
         engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
@@ -209,12 +218,7 @@ TEST_F(GovernorKindsRoadTest, AConvoySailsFromBattleToBattleWithItsHealthToItsDe
     ASSERT_NE(player, nullptr);
     player->transform()->SetPosition(content::MissionMapScenes::kSettlement +
                                      engine::Vector3(-250.0f, 0.0f, 150.0f));
-    const char* path = "quests/governor/MerchantConvoy";
-    auto quest = Quorvale::Quests::CreateGovernorQuest(
-        engine::Resources::Load<SettlementQuestData>(path), path, Factions::Spanish,
-        LocationID::Settlement_Havanna);
-    ASSERT_NE(quest, nullptr);
-    auto record = std::dynamic_pointer_cast<SettlementConvoyQuestData>(quest->QuestData);
+    auto record = Accept<SettlementConvoyQuestData>("quests/governor/MerchantConvoy");
     ASSERT_NE(record, nullptr);
     ASSERT_NE(PlayerData::CurrentAlly, nullptr);
 
@@ -264,12 +268,7 @@ TEST_F(GovernorKindsRoadTest, AConvoySailsFromBattleToBattleWithItsHealthToItsDe
 // into the pickup battle, which sets out only the 2 crates still missing.
 TEST_F(GovernorKindsRoadTest, ACollectQuestsNextPickupBattleSetsOutOnlyTheMissingCrates) {
     ASSERT_TRUE(SailToTheMap());
-    const char* path = "quests/governor/LostCargo";
-    auto quest = Quorvale::Quests::CreateGovernorQuest(
-        engine::Resources::Load<SettlementQuestData>(path), path, Factions::Spanish,
-        LocationID::Settlement_Havanna);
-    ASSERT_NE(quest, nullptr);
-    auto record = std::dynamic_pointer_cast<SettlementCollectQuestData>(quest->QuestData);
+    auto record = Accept<SettlementCollectQuestData>("quests/governor/LostCargo");
     ASSERT_NE(record, nullptr);
     record->SetCurrentAmount(3);
     engine::GameObject* spot = record->_mapLocation.Get();
