@@ -39,11 +39,13 @@
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/SettlementQuests.h"
+#include "game/quests/governor/SettlementKillQuest.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/MapLocationTitle.h"
 #include "game/worldmap/locations/MissionMapPort.h"
+#include "game/worldmap/locations/QuestLocationPlacer.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/locations/StoryQuestLocations.h"
 #include "game/worldmap/ships/MapLayers.h"
@@ -68,8 +70,10 @@ T* PlaceAt(const std::string& name, Vector3 at) {
     return go->AddComponent<T>();
 }
 
-// The least quest record of each quest battle, set when its quest is accepted; the governor
-// quests that place these spots and hand over their own records come with the governor quests.
+// The least quest record of each quest battle, set when its quest is accepted. The kill and
+// collect quests place their own spots (QuestLocationPlacer); the canyon, fort-defence and
+// rescue quests' own spots come with Governor quests: custom scenes, fort defence, dialogue,
+// composites; sudden quests; objectives.
 std::function<void()> QuestRecord(const std::string& scene) {
     return [scene] {
         PlayerData::ResetHealth();
@@ -356,6 +360,12 @@ void BuildMap(::MissionMapState state) {
     gate->ShipSpawnPoint = spawn->transform();
 
     PlaceStoryAndTreasureSpots(icons.quest, icons.title);
+
+    // The quests' spots are placed on request, before the controller's start runs the quests'
+    // map hooks.
+    engine::GameObject::Create("QuestLocations")
+        ->AddComponent<QuestLocationPlacer>()
+        ->MapIconTemplate = icons.quest;
 
     // The controller after the places: they have registered before its start.
     engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();

@@ -52,6 +52,9 @@ public:
     // The localised name of the settlement at `LocationID`; empty where there is none (the
     // settlements' places come with the map locations).
     virtual std::string GetLocationText() const { return {}; }
+    // Why a claim must be refused now (the registry refuses it and changes nothing); empty
+    // when nothing stands in its way.
+    virtual std::string ClaimRefusal() const { return {}; }
     // Grants the experience and answers true: the registry removes the quest.
     virtual bool ClaimQuest(float /*x*/, float /*y*/, float /*z*/, ::LocationID) {
         if (GrantExperience) GrantExperience(static_cast<int>(Experience));

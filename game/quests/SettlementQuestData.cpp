@@ -8,8 +8,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/SettlementQuests.h"
-#include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/MissionMapEvents.h"
+#include "game/quests/governor/SettlementKillQuest.h"
 
 // ---- definition ----
 
@@ -30,8 +29,10 @@ std::shared_ptr<SettlementQuestMissionData> SettlementQuestData::CreateNewMissio
 
 std::shared_ptr<::SettlementQuestData> SettlementQuestMissionData::SettlementQuestData() const {
     if (_settlementQuestData) return _settlementQuestData;
-    if (!loaded_ && !SettlementQuestDataPath.empty())
+    if (!loaded_ && !SettlementQuestDataPath.empty()) {
         loaded_ = engine::Resources::Load<::SettlementQuestData>(SettlementQuestDataPath);
+        if (loaded_) loaded_->OnLoaded();
+    }
     return loaded_;
 }
 
@@ -79,23 +80,30 @@ bool SettlementQuestMissionData::ClaimQuest(float x, float y, float z, ::Locatio
     return true;
 }
 
-void SettlementKillQuestData::StartCombat(int shipIndex) {
-    if (shipIndex < 0 || shipIndex >= static_cast<int>(Enemies.size())) return;
-    const auto& enemy = Enemies[static_cast<std::size_t>(shipIndex)];
-    if (!enemy) return;
-    PlayerData::CurrentEnemy = enemy;
-    MissionMapEvents::StartCombatData(enemy);
-}
-
 void RegisterSettlementQuestTypes() {
     static bool done = false;
     if (done) return;
     done = true;
     engine::serial::RegisterType<SettlementQuestMissionData, QuestData>();
-    engine::serial::RegisterType<SettlementKillQuestData, SettlementQuestMissionData>();
-    engine::serial::RegisterType<SettlementCanyonQuestData, SettlementQuestMissionData>();
-    engine::serial::RegisterType<SettlementCollectQuestData, SettlementQuestMissionData>();
-    engine::serial::RegisterType<SettlementRescueQuestData, SettlementQuestMissionData>();
-    engine::serial::RegisterType<SettlementFortDefenceQuestData, SettlementQuestMissionData>();
+    engine::serial::RegisterType<SettlementKillQuestData, SettlementQuestMissionData, QuestData>();
+    engine::serial::RegisterType<SettlementSimpleKillQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementDeliverQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementConvoyQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementCanyonQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementCollectQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementRescueQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementFortDefenceQuestData, SettlementQuestMissionData,
+                                 QuestData>();
     engine::Resources::RegisterType<::SettlementQuestData>();
+    engine::Resources::RegisterType<SettlementKillQuest>();
+    engine::Resources::RegisterType<SettlementSimpleKillQuest>();
+    engine::Resources::RegisterType<SettlementCollectQuest>();
+    engine::Resources::RegisterType<SettlementDeliverQuest>();
+    engine::Resources::RegisterType<SettlementConvoyQuest>();
 }

@@ -57,6 +57,8 @@ public:
     virtual std::shared_ptr<SettlementQuestMissionData> CreateNewMissionSaveData() const;
     // Copies what the kind needs into a record while it is initialised.
     virtual void LoadMission(SettlementQuestMissionData& data) const {}
+    // Runs once when a record first loads the definition from its path.
+    virtual void OnLoaded() {}
 
     // The affinity at which the required rank begins (Neutral 0.4, Privateer 0.8).
     float GetRankAffinity() const { return static_cast<float>(static_cast<int>(RankType)) / 5.0f; }
@@ -69,7 +71,8 @@ public:
 // The runtime record of an accepted governor quest, one of the active quests: the settlement
 // that gave it (claims happen there), its nation, whether its tasks are done, and the resource
 // path of its definition, loaded again on first use after a restart.
-class SettlementQuestMissionData : public QuestData {
+class SettlementQuestMissionData : public QuestData,
+                                   public std::enable_shared_from_this<SettlementQuestMissionData> {
 public:
     SettlementQuestMissionData() { QuestType = ::QuestType::Custom; }
 
@@ -132,25 +135,6 @@ public:
     }
 
     SALTREIGN_RECORD_DERIVED("SettlementCanyonQuestData", SettlementQuestMissionData)
-};
-
-// A kill quest: one of the quest's generated enemies is fought in an ordinary encounter; one
-// won battle completes it at its owner.
-class SettlementKillQuestData : public SettlementQuestMissionData {
-public:
-    SettlementKillQuestData() { _amount = 1; }
-
-    std::vector<std::shared_ptr<MissionMap::EnemyShipData>> Enemies;
-
-    bool IsQuestComplete(::LocationID location) const override {
-        return location == QuestOwner && (QuestIsComplete || CurrentAmount() >= Amount());
-    }
-
-    // Makes enemy `shipIndex` the current enemy and starts the world map's combat with it; an
-    // index without an enemy starts nothing.
-    void StartCombat(int shipIndex);
-
-    SALTREIGN_RECORD_DERIVED("Quorvale.Quests.SettlementKillQuestData", SettlementQuestMissionData)
 };
 
 // Names the governor records for the stored active-quest list.

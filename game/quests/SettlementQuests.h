@@ -10,37 +10,15 @@
 #include "game/quests/Factions.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/governor/SettlementCollectQuest.h"
+#include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/worldmap/LocationID.h"
 
 // The definitions and runtime data of the governor quests that are fought out in a battle:
-// gathering drifting crew or cargo (collect), escorting a convoy and saving a merchant (rescue).
-// So far the least the battle missions read; their map locations and hand-ins come with
-// Governor quests: kill, collect and deliver, convoy.
-
-// Gather `pickupAmount` drifting objects, guarded by `enemyAmount` ships.
-class SettlementCollectQuest : public ::SettlementQuestData {
-public:
-    std::shared_ptr<DialogueData> beginDialogue;
-    std::shared_ptr<DialogueData> endDialogue;
-    std::vector<engine::Template> pickupTemplates;
-    int pickupAmount = 1;
-    int iconIndex = 0;               // 0 crew, 1 cargo
-    float maxRange = 500.0f;         // half-width of the placement square, units
-    float radius = 35.0f;            // clearance radius of a placement, units
-    float secondsToCollect = 5.0f;   // seconds of game time
-    engine::Template enemyTemplate;  // the guard ship
-    ::Factions EnemyFaction = ::Factions::None;
-    int enemyAmount = 0;
-    std::shared_ptr<engine::Sprite> itemImage;  // none: no item panel at the end
-};
-
-// Escort an allied convoy ship from battle to battle: attackers of `EnemyFaction` set out from
-// the settlement `DeliveryLocation` on the map until the convoy arrives there.
-class SettlementConvoyQuest : public ::SettlementQuestData {
-public:
-    ::Factions EnemyFaction = ::Factions::None;
-    ::LocationID DeliveryLocation = ::LocationID::None;
-};
+// gathering drifting crew or cargo (collect, governor/SettlementCollectQuest.h), escorting a
+// convoy (governor/SettlementConvoyQuest.h) and saving a merchant (rescue, below; its map spot
+// comes with Governor quests: custom scenes, fort defence, dialogue, composites; sudden quests;
+// objectives).
 
 // Save a merchant from `enemyAmount` ships lying in wait around it.
 class SettlementRescueQuest : public ::SettlementQuestData {
@@ -55,30 +33,7 @@ public:
     int enemyAmount = 3;
 };
 
-// The runtime data of the battle quests: the goal and progress, complete at the owner once the
-// progress reaches the goal; progress stays with the quest across battles.
-class SettlementCollectQuestData : public SettlementQuestMissionData {
-public:
-    SettlementCollectQuestData() { QuestType = ::QuestType::Collect; }
-    explicit SettlementCollectQuestData(std::shared_ptr<SettlementCollectQuest> quest) {
-        QuestType = ::QuestType::Collect;
-        if (quest) {
-            SetAmount(
-                static_cast<std::uint32_t>(quest->pickupAmount < 0 ? 0 : quest->pickupAmount));
-            CurrentEnemyAmount = quest->enemyAmount;
-        }
-        _settlementQuestData = std::move(quest);
-    }
-    int CurrentEnemyAmount = 0;  // guards still afloat for the next attempt
-
-    bool IsQuestComplete(::LocationID location) const override {
-        return location == QuestOwner && (QuestIsComplete || CurrentAmount() >= Amount());
-    }
-
-    SALTREIGN_RECORD_DERIVED("SettlementCollectQuestData", SettlementQuestMissionData,
-                             CurrentEnemyAmount)
-};
-
+// The rescue quest's goal and progress: complete at the owner once the merchant is saved.
 class SettlementRescueQuestData : public SettlementQuestMissionData {
 public:
     SettlementRescueQuestData() { SetAmount(1); }

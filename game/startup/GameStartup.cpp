@@ -57,6 +57,8 @@
 #include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
+#include "game/quests/governor/GovernorQuests.h"
+#include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/startup/GemMineWiring.h"
 #include "game/startup/ShipyardWiring.h"
@@ -311,6 +313,15 @@ void InstallEconomy(AccountServices& account) {
     MissionMap::EnemyShipData::CombatExperience = [](int level) {
         return RewardManager::GetExperienceFromCombatLevel(level);
     };
+    GovernorQuestServices& governor = GovernorQuestServices::Current();
+    governor.MakeEnemy = [](int level, Factions faction) {
+        return MissionMap::EnemyShipData::ForLevelAndFaction(level, faction);
+    };
+    governor.MakeNamedShip = [](int level, Factions faction, const std::string& name,
+                                bool localisedName) {
+        return MissionMap::EnemyShipData::ForLevelFactionAndName(level, faction, name,
+                                                                 localisedName);
+    };
     Looting::ChestRewards().GetChestReward = [](int level, std::string& treasureId) {
         std::optional<NetworkReward> reward;
         if (!RewardManager::GetChestReward(level, reward) || !reward) return false;
@@ -415,6 +426,11 @@ void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
     EndScreenServices& end = EndScreenServices::Current();
     end.HandleProgression = [](Factions faction, int amount) {
         QuestManager::HandleProgression(faction, amount);
+    };
+    // A battle left or lost with the convoy at the player's side stores its health too.
+    end.ConvoySettlementQuestActive = [] {
+        return std::dynamic_pointer_cast<SettlementConvoyQuestData>(
+                   QuestManager::GetCurrentSettlementQuestData()) != nullptr;
     };
     end.MainQuestExperience = [] { return SlotExperience(QuestManager::MainQuest); };
     end.StoryQuestExperience = [] { return SlotExperience(QuestManager::StoryQuest); };
@@ -544,6 +560,7 @@ void GameStartup::ResetForTests() {
     IAPManager::OnPurchase.Remove(&W());
     IAPManager::OnFail.Remove(&W());
     MissionMap::EnemyShipData::CombatExperience = nullptr;
+    GovernorQuestServices::Current() = {};
     Looting::ChestRewards() = {};
     InventoryTransfer::Current() = {};
     Quorvale::MiniGames::Treasury::TreasureScreen::Current() = {};

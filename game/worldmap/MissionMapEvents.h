@@ -16,6 +16,7 @@
 #include "game/worldmap/CameraTarget.h"
 #include "game/worldmap/IconType.h"
 #include "game/worldmap/LocationID.h"
+#include "game/worldmap/QuestLocationRequest.h"
 #include "game/worldmap/TreasureHuntType.h"
 
 class Inventory;
@@ -107,6 +108,7 @@ class EnemyShipData;
     REQUEST(OnRequestFromShipPool, RequestFromShipPool, (ReturnDelegate<engine::GameObject*, std::string>), (engine::GameObject*), nullptr, nullptr, (const std::string& shipType), (shipType)) \
     REQUEST(OnRequestShipInventory, RequestShipInventory, (GenericReturn<Inventory*>), (Inventory*), nullptr, "No listeners found for OnRequestShipInventory, returning null", (), ()) \
     REQUEST(OnRequestWarehouseInventory, RequestWarehouseInventory, (GenericReturn<Inventory*>), (Inventory*), nullptr, "No listeners found for OnRequestWarehouseInventory, returning null", (), ()) \
+    REQUEST(OnPlaceQuestLocation, PlaceQuestLocation, (ReturnDelegate<engine::GameObject*, const QuestLocationRequest&>), (engine::GameObject*), nullptr, "No listeners found for OnPlaceQuestLocation, returning null", (const QuestLocationRequest& request), (request)) \
     REQUEST(OnRequestSettlementQuests, RequestSettlementQuests, (ReturnDelegate<std::shared_ptr<std::vector<std::shared_ptr<Quest>>>, LocationID>), (std::shared_ptr<std::vector<std::shared_ptr<Quest>>>), nullptr, "No listeners found for OnRequestSettlementQuests, returning null", (LocationID location), (location))
 // clang-format on
 

@@ -1,7 +1,6 @@
 #include "game/ai/ships/StoryAlly.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/GlobalVariables.h"
@@ -30,11 +29,7 @@ enum class SettlementKind { None, Convoy, Other };
 SettlementKind CurrentSettlementKind() {
     const std::shared_ptr<QuestData> quest = QuestManager::GetCurrentSettlementQuestData();
     if (!quest) return SettlementKind::None;
-    const auto data = std::dynamic_pointer_cast<SettlementQuestMissionData>(quest);
-    const auto definition = data ? data->SettlementQuestData() : nullptr;
-    if (definition && typeid(*definition) == typeid(SettlementConvoyQuest)) {
-        return SettlementKind::Convoy;
-    }
+    if (std::dynamic_pointer_cast<SettlementConvoyQuestData>(quest)) return SettlementKind::Convoy;
     return SettlementKind::Other;
 }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/governor/SettlementKillQuest.h"
 #include "game/worldmap/MissionMapEvents.h"
 
 namespace {

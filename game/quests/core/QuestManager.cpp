@@ -112,6 +112,7 @@ int StorySlotId() {
 // Why a claim cannot be paid, or empty when it can: the progress must have reached the amount
 // and the goods the quest takes must be there.
 std::string ClaimRefusal(const QuestData& record) {
+    if (std::string own = record.ClaimRefusal(); !own.empty()) return own;
     if (record.QuestType == QuestType::Custom) return {};
     if (!Finished(record)) return "its progress has not reached the amount asked";
     if (record.ItemType == ItemType::None) return {};

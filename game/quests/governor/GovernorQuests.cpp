@@ -1,9 +1,13 @@
 #include "game/quests/governor/GovernorQuests.h"
 
+#include "engine/core/RecordFields.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/worldmap/EnemyShipData.h"
 
 namespace Quorvale::Quests {
 
@@ -39,3 +43,77 @@ bool RankReached(const ::SettlementQuestData& definition, ::Factions faction) {
 }
 
 }  // namespace Quorvale::Quests
+
+GovernorQuestServices& GovernorQuestServices::Current() {
+    static GovernorQuestServices services;
+    return services;
+}
+
+std::shared_ptr<MissionMap::EnemyShipData> GovernorQuestServices::Enemy(int level,
+                                                                        ::Factions faction) {
+    if (Current().MakeEnemy) return Current().MakeEnemy(level, faction);
+    auto enemy = std::make_shared<MissionMap::EnemyShipData>();
+    enemy->TotalLevel = level;
+    enemy->Faction = faction;
+    return enemy;
+}
+
+std::shared_ptr<MissionMap::EnemyShipData> GovernorQuestServices::NamedShip(int level,
+                                                                            ::Factions faction,
+                                                                            const std::string& name,
+                                                                            bool localisedName) {
+    if (Current().MakeNamedShip)
+        return Current().MakeNamedShip(level, faction, name, localisedName);
+    auto ship = std::make_shared<MissionMap::EnemyShipData>();
+    ship->TotalLevel = level;
+    ship->Faction = faction;
+    ship->Name = name;
+    ship->LocalisedName = localisedName;
+    return ship;
+}
+
+namespace governor {
+
+int PlayerLevel() {
+    Account* account = Account::Instance();
+    return account ? account->Level() : 1;
+}
+
+bool ShownOnCurrentMap(::MissionMapState state) {
+    if (state == ::MissionMapState::None) return true;
+    LoadInScenes* loader = LoadInScenes::UnSafeInstance();
+    const ::MissionMapState current = loader ? loader->MissionMapState : ::MissionMapState::None;
+    return state == current;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string ShipWord(bool plural) {
+    return engine::LocalizationManager::GetTranslation(std::string("Quests/Ship_") +
+                                                       (plural ? "plural" : "singular"));
+}
+
+std::string FactionWord(::Factions faction, bool plural) {
+    const auto name = engine::EnumName(faction);
+    return engine::LocalizationManager::GetTranslation("Quests/Faction_" +
+                                                       std::string(name ? *name : "None") +
+                                                       (plural ? "_plural" : "_singular"));
+}
+
+std::string LocationName(::LocationID location) {
+    return engine::LocalizationManager::GetTranslation("Locations/" +
+                                                       std::to_string(static_cast<int>(location)));
+}
+
+std::string ClaimRewardText() {
+    return engine::LocalizationManager::GetTranslation("Quests/Claim reward");
+}
+
+}  // namespace governor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,11 @@
 #include "game/quests/Quest.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/worldmap/LocationID.h"
+#include "game/worldmap/MissionMapState.h"
+
+namespace MissionMap {
+class EnemyShipData;
+}
 
 namespace Quorvale::Quests {
 
@@ -24,3 +30,43 @@ std::shared_ptr<::Quest> CreateGovernorQuest(
 bool RankReached(const ::SettlementQuestData& definition, ::Factions faction);
 
 }  // namespace Quorvale::Quests
+
+// What the governor quest kinds take from the world map's encounter generator, which is built
+// on the quests: the start-up installs it. Without it an encounter is a bare record of its
+// level, faction and name (no ships), and tests may install their own.
+struct GovernorQuestServices {
+    // An encounter for a player of `level` with ships of `faction` and a random ship name of it.
+    std::function<std::shared_ptr<MissionMap::EnemyShipData>(int level, ::Factions faction)>
+        MakeEnemy;
+    // An encounter for a player of `level` of `faction` named `name` (a localisation key when
+    // `localisedName`).
+    std::function<std::shared_ptr<MissionMap::EnemyShipData>(
+        int level, ::Factions faction, const std::string& name, bool localisedName)>
+        MakeNamedShip;
+
+    static GovernorQuestServices& Current();
+    static std::shared_ptr<MissionMap::EnemyShipData> Enemy(int level, ::Factions faction);
+    static std::shared_ptr<MissionMap::EnemyShipData> NamedShip(int level, ::Factions faction,
+                                                                const std::string& name,
+                                                                bool localisedName);
+};
+
+// Small pieces the governor kinds share.
+namespace governor {
+
+// The profile's level (1 without a profile).
+int PlayerLevel();
+// Whether a quest meant for `state` shows on the world map being sailed: None shows on every map.
+bool ShownOnCurrentMap(::MissionMapState state);
+// `text` with every `from` replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+// The localised "Quests/Ship_singular" or "Quests/Ship_plural".
+std::string ShipWord(bool plural);
+// The localised "Quests/Faction_<name>_singular" or "_plural".
+std::string FactionWord(::Factions faction, bool plural);
+// The localised name of a map place ("Locations/<id>").
+std::string LocationName(::LocationID location);
+// The localised "Quests/Claim reward".
+std::string ClaimRewardText();
+
+}  // namespace governor

@@ -64,10 +64,12 @@ protected:
         return std::get<engine::Ref<engine::GameObject>>(value.storage()).Get();
     }
     static void ConvoyQuest(bool convoy) {
-        auto data = std::make_shared<SettlementQuestMissionData>();
+        std::shared_ptr<SettlementQuestMissionData> data;
         if (convoy) {
+            data = std::make_shared<SettlementConvoyQuestData>();
             data->_settlementQuestData = std::make_shared<SettlementConvoyQuest>();
         } else {
+            data = std::make_shared<SettlementQuestMissionData>();
             data->_settlementQuestData = std::make_shared<SettlementRescueQuest>();
         }
         QuestManager::SetCurrentSettlementQuest(data);

@@ -37,6 +37,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/story/CustomQuestUI.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -163,14 +164,14 @@ TEST_F(MapRoadTest, TheMapFillsWithSailingShipsAndMarksTheRestartOnTheMap) {
 TEST_F(MapRoadTest, AKillQuestsMissionSpotStartsItsEncounterAndItsEndLeadsBack) {
     ASSERT_TRUE(LoadMap());
     auto quest = std::make_shared<SettlementKillQuestData>();
-    quest->Enemies = {content::Battle::RoadEncounter(), content::Battle::RoadEncounter()};
+    quest->EnemyShipData = {content::Battle::RoadEncounter(), content::Battle::RoadEncounter()};
     QuestManager::SetCurrentSettlementQuest(quest);
     engine::GameObject* spot = engine::GameObject::Find("KillSpot1");
     ASSERT_NE(spot, nullptr);
     auto* location = spot->GetComponent<SettlementMissionMapLocation>();
     ASSERT_NE(location, nullptr);
     Enter(location);
-    EXPECT_EQ(PlayerData::CurrentEnemy, quest->Enemies[1]);
+    EXPECT_EQ(PlayerData::CurrentEnemy, quest->EnemyShipData[1]);
     // The encounter dialog asks first.
     ASSERT_TRUE(engine.StepUntil(
         [] { return road::Finger::Blocked(content::MissionMapView::kBattleButton).empty(); }, 30))

@@ -432,8 +432,6 @@ TEST_F(RoadPaysTest, TheEndOfTheBattleLeavesOnlyTheUnbuiltSeamsOpen) {
         bool installed;
     };
     const Seam notBuiltYet[] = {
-        {"EndScreenServices::ConvoySettlementQuestActive",
-         static_cast<bool>(end.ConvoySettlementQuestActive)},
         // The premium status comes with the subscriptions of the shop.
         {"EndScreenServices::IsPremium", static_cast<bool>(end.IsPremium)},
     };

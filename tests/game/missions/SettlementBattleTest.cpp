@@ -26,6 +26,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/quests/governor/SettlementKillQuest.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -320,13 +321,13 @@ TEST_F(SettlementBattleTest, KillQuestBridgeStartsTheChosenEncounterOnly) {
     EXPECT_EQ(PlayerData::CurrentEnemy, nullptr);
 
     auto kill = std::make_shared<SettlementKillQuestData>();
-    kill->Enemies = {MissionMap::EnemyShipData::ForLevel(2, false, false),
-                     MissionMap::EnemyShipData::ForLevel(6, false, false)};
+    kill->EnemyShipData = {MissionMap::EnemyShipData::ForLevel(2, false, false),
+                           MissionMap::EnemyShipData::ForLevel(6, false, false)};
     QuestManager::SetCurrentSettlementQuest(kill);
     MissionMapEvents::EnterSettlementMissionLocation(1);
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], kill->Enemies[1]);
-    EXPECT_EQ(PlayerData::CurrentEnemy, kill->Enemies[1]);
+    EXPECT_EQ(started[0], kill->EnemyShipData[1]);
+    EXPECT_EQ(PlayerData::CurrentEnemy, kill->EnemyShipData[1]);
     engine::Object::DestroyImmediate(bridge->gameObject());
     MissionMapEvents::EnterSettlementMissionLocation(0);
     EXPECT_EQ(started.size(), 1u) << "gone with the world map";

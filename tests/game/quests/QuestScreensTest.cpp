@@ -24,6 +24,7 @@
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
 #include "game/quests/ui/QuestCategoryData.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
