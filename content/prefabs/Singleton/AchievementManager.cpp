@@ -1,7 +1,7 @@
 // The achievements' template: the manager with the permanent catalogue, the daily catalogue
 // (a few drawn every 12 hours, plus the daily checklist), the random rewards of levels that
 // have none of their own, and the seasonal achievements switched by the remote keys
-// "christmas" and "easter".
+// "christmas" and "easter", and the host of the completion banners.
 #include "game/economy/achievements/AchievementManager.h"
 
 #include <initializer_list>
@@ -12,6 +12,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/achievements/AchievementCompletedUI.h"
 #include "game/economy/achievements/BattleConditions.h"
 #include "game/economy/achievements/ProgressConditions.h"
 #include "game/economy/achievements/RewardConditions.h"
@@ -179,6 +182,15 @@ const engine::RegisterTemplate kAchievementManager(
         manager->DailyAchievementData = Daily();
         manager->MaxDailyAchievements = 4;
         manager->RandomReward = {Gold(100), Gold(200), Gold(300)};
+        // The completion banners, above every menu and below the loading screen, kept across
+        // scene loads with the manager.
+        engine::GameObject* banners = engine::GameObject::Create("AchievementBanners", root.transform());
+        banners->SetActive(false);
+        banners->AddComponent<engine::RectTransform>();
+        banners->AddComponent<engine::Canvas>()->SetSortingOrder(900);
+        banners->AddComponent<AchievementCompletedUI>()->DefaultUIElement =
+            engine::Templates::Find("UI/AchievementBanner");
+        banners->SetActive(true);
     });
 
 }  // namespace
