@@ -132,7 +132,8 @@ std::vector<std::shared_ptr<AchievementData>> Permanent() {
                      Fixed<CompleteQuestData>(25, 1500)}),
         Achievement("UpgradeBuildings",
                     {Fixed<UpgradeBuildingsData>(3, 500), Fixed<UpgradeBuildingsData>(10, 1500)}),
-        Achievement("BuyShips", {Fixed<BuyShipData>(1, 500), Fixed<BuyShipData>(3, 1500)}),
+        // The ships owned, the first one included: the first level asks for one bought.
+        Achievement("BuyShips", {Fixed<BuyShipData>(2, 500), Fixed<BuyShipData>(4, 1500)}),
         Achievement("AllRounder", {checklist}),
         Achievement("ChristmasPresents", {Fixed<OpenChristmasTreePresentData>(5, 500)},
                     {"christmas"}),

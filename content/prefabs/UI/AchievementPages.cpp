@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -38,9 +39,10 @@ engine::Image* Quiet(engine::Image* image) {
     return image;
 }
 
-// The parts every card has; `height` is the card's, the checklist (large cards) below.
+// The parts every card has; `height` is the card's. The checklist runs along the card's
+// bottom (`inRow`) or down its lower part.
 template <class Card>
-Card* CardParts(GameObject& root, float height) {
+Card* CardParts(GameObject& root, float height, bool inRow) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({1020, height});
     engine::Image* back = root.AddComponent<engine::Image>();
     back->SetColor(kCard);
@@ -99,29 +101,13 @@ Card* CardParts(GameObject& root, float height) {
         Quiet(Panel("ClaimFx", root.transform(), {440, top - 50}, {140, 90}, engine::Color::White()));
     flash->gameObject()->SetActive(false);
     card->ClaimFxImage = flash;
-    return card;
-}
-
-const engine::RegisterTemplate kRow("UI/AchievementCondition", [](GameObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({480, 32});
-    auto* row = root.AddComponent<Quorvale::Achievements::AchievementConditionItemUI>();
-    row->TitleText = Label("Title", root.transform(), {20, 0}, {440, 32}, 20);
-    row->Complete = Quiet(Panel("Complete", root.transform(), {-225, 0}, {24, 24}, {0.3f, 0.8f, 0.3f, 1}))
-                        ->gameObject();
-    row->InComplete =
-        Quiet(Panel("InComplete", root.transform(), {-225, 0}, {24, 24}, {0.4f, 0.4f, 0.4f, 1}))
-            ->gameObject();
-});
-
-const engine::RegisterTemplate kCardTemplate("UI/AchievementCard", [](GameObject& root) {
-    CardParts<AchievementItemUI>(root, 120);
-});
-
-// The large card: the daily checklist's rows under the card's parts.
-const engine::RegisterTemplate kLargeCard("UI/AchievementCardLarge", [](GameObject& root) {
-    auto* card = CardParts<Quorvale::Achievements::DailyAchievementItemUI>(root, 260);
-    GameObject* footer = Box("Footer", root.transform(), {-150, -60}, {500, 130});
-    auto* rows = footer->AddComponent<engine::VerticalLayoutGroup>();
+    // The checklist.
+    GameObject* footer = inRow ? Box("Footer", root.transform(), {-60, -height * 0.5f + 20}, {880, 32})
+                               : Box("Footer", root.transform(), {-260, -40}, {480, 150});
+    engine::HorizontalOrVerticalLayoutGroup* rows =
+        inRow ? static_cast<engine::HorizontalOrVerticalLayoutGroup*>(
+                    footer->AddComponent<engine::HorizontalLayoutGroup>())
+              : footer->AddComponent<engine::VerticalLayoutGroup>();
     rows->SetChildControlWidth(false);
     rows->SetChildControlHeight(false);
     rows->SetChildForceExpandWidth(false);
@@ -130,6 +116,28 @@ const engine::RegisterTemplate kLargeCard("UI/AchievementCardLarge", [](GameObje
     card->Footer = footer;
     card->ConditionSpawnParent = footer->transform();
     card->ConditionsPrefab = engine::Templates::Find("UI/AchievementCondition");
+    return card;
+}
+
+const engine::RegisterTemplate kRow("UI/AchievementCondition", [](GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({290, 30});
+    auto* row = root.AddComponent<Quorvale::Achievements::AchievementConditionItemUI>();
+    row->TitleText = Label("Title", root.transform(), {15, 0}, {250, 30}, 18);
+    row->Complete =
+        Quiet(Panel("Complete", root.transform(), {-130, 0}, {22, 22}, {0.3f, 0.8f, 0.3f, 1}))
+            ->gameObject();
+    row->InComplete =
+        Quiet(Panel("InComplete", root.transform(), {-130, 0}, {22, 22}, {0.4f, 0.4f, 0.4f, 1}))
+            ->gameObject();
+});
+
+const engine::RegisterTemplate kCardTemplate("UI/AchievementCard", [](GameObject& root) {
+    CardParts<AchievementItemUI>(root, 150, true);
+});
+
+// The large card: the daily checklist, its rows one under the other below the card's parts.
+const engine::RegisterTemplate kLargeCard("UI/AchievementCardLarge", [](GameObject& root) {
+    auto* card = CardParts<Quorvale::Achievements::DailyAchievementItemUI>(root, 260, false);
     GameObject* finished = Box("Finished", root.transform(), {440, 50}, {120, 40});
     Label("Text", finished->transform(), {0, 0}, {120, 40}, 22, "DONE");
     finished->SetActive(false);
@@ -176,38 +184,39 @@ void BuildDailyAchievementPage(GameObject& page) {
 namespace {
 
 // The completion banner: title, progress, three stars over their backs, the star bar, and the
-// mark of an achievement without stars; it slides down from above the screen's top.
+// mark of an achievement without stars. It rises from below the screen's bottom to the free
+// strip above the harbour's cargo overview.
 const engine::RegisterTemplate kBanner("UI/AchievementBanner", [](GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({620, 120});
-    rect->SetAnchorMin({0.5f, 1.0f});
-    rect->SetAnchorMax({0.5f, 1.0f});
+    rect->SetSizeDelta({560, 76});
+    rect->SetAnchorMin({0.5f, 0.0f});
+    rect->SetAnchorMax({0.5f, 0.0f});
     Quiet(root.AddComponent<engine::Image>())->SetColor({0.15f, 0.12f, 0.08f, 0.95f});
     auto* group = root.AddComponent<engine::CanvasGroup>();
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     auto* banner = root.AddComponent<Quorvale::Achievements::AchievementCompletedUIElement>();
     banner->CanvasGroup = group;
-    banner->TitleText = Label("Title", root.transform(), {-60, 25}, {460, 44}, 30);
-    banner->ProgressText = Label("Progress", root.transform(), {-60, -20}, {300, 36}, 24);
+    banner->TitleText = Label("Title", root.transform(), {-70, 14}, {400, 36}, 26);
+    banner->ProgressText = Label("Progress", root.transform(), {-70, -20}, {300, 28}, 20);
     for (int i = 0; i < 3; ++i) {
-        const engine::Vector2 at{190.0f + 45.0f * static_cast<float>(i), 20};
+        const engine::Vector2 at{170.0f + 40.0f * static_cast<float>(i), 12};
         Quorvale::Achievements::AchievementCompletedUIElement::StarInfo star;
         star.StarBg = Quiet(Panel(("StarBg" + std::to_string(i)).c_str(), root.transform(), at,
-                                  {36, 36}, {0.25f, 0.25f, 0.25f, 1}));
+                                  {30, 30}, {0.25f, 0.25f, 0.25f, 1}));
         star.Star = Quiet(Panel(("Star" + std::to_string(i)).c_str(), root.transform(), at,
-                                {36, 36}, {1.0f, 0.85f, 0.2f, 1}));
+                                {30, 30}, {1.0f, 0.85f, 0.2f, 1}));
         banner->Stars.push_back(star);
     }
     engine::Image* bar =
-        Quiet(Panel("StarBar", root.transform(), {235, -25}, {140, 14}, {0.9f, 0.7f, 0.2f, 1}));
+        Quiet(Panel("StarBar", root.transform(), {210, -22}, {130, 10}, {0.9f, 0.7f, 0.2f, 1}));
     bar->SetType(engine::Image::Type::Filled);
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     banner->ProgressImage = bar;
     banner->NoStarsImage =
-        Quiet(Panel("NoStars", root.transform(), {235, 0}, {130, 60}, {0.5f, 0.4f, 0.2f, 1}));
-    banner->StartPostition = {0, 80, 0};
-    banner->EndPostition = {0, -80, 0};
+        Quiet(Panel("NoStars", root.transform(), {210, 0}, {120, 50}, {0.5f, 0.4f, 0.2f, 1}));
+    banner->StartPostition = {0, -60, 0};
+    banner->EndPostition = {0, 186, 0};
     banner->EasePostition = engine::tween::Ease::OutBack;
     banner->PostitionDuration = 1.0f;
     banner->delayFade = 3.0f;

@@ -10,7 +10,7 @@ namespace content::ui {
 // a page box of 1100 x 520:
 //   the achievement page (AchievementUI): its cards "UI/AchievementCard" in the list
 //   "AchievementList" (cards "AchievementCard0".. by card index, each with its claim button
-//   "QuestButton"),
+//   "AchievementCard0Claim"..),
 //   the daily page (DailyAchievementsUI): the time text "DailyTime", the normal cards in
 //   "DailyList" and the large ones ("UI/AchievementCardLarge", the daily checklist) in
 //   "DailyBigList".

@@ -1,10 +1,14 @@
 #include "game/economy/achievements/AchievementUI.h"
 
+#include <algorithm>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/achievements/AchievementManager.h"
 
 namespace Quorvale::Achievements {
@@ -61,6 +65,22 @@ void AchievementUI::UpdatAchievementUIList() {
             ++n;
         }
     }
+    Relayout();
+}
+
+void AchievementUI::LateUpdate() {
+    if (!_relayout) return;
+    _relayout = false;
+    std::vector<engine::Transform*> parents;
+    for (const AchievementItemInfo& info : _achievementItems) {
+        engine::Transform* parent = info.parent.Get();
+        if (parent && std::find(parents.begin(), parents.end(), parent) == parents.end())
+            parents.push_back(parent);
+    }
+    for (engine::Transform* parent : parents) {
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(parent))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
 }
 
 AchievementItemUI* AchievementUI::GetAchievemenItem(int index, const engine::Template& prefab,
@@ -89,9 +109,13 @@ AchievementItemUI* AchievementUI::CreateAchievementItem(int index, const engine:
     copy->SetActive(true);
     copy->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     copy->transform()->SetLocalRotation(engine::Quaternion::Identity());
+    // Named by their index ("AchievementCard3", its claim button "AchievementCard3Claim").
+    copy->SetName(prefab.name() + std::to_string(index));
     AchievementItemUI* card = copy->GetComponentInChildren<AchievementItemUI>(true);
-    if (card && card->QuestButton)
+    if (card && card->QuestButton) {
+        card->QuestButton->gameObject()->SetName(copy->name() + "Claim");
         card->QuestButton->onClick.AddListener(this, [this, index] { OnAchievementClick(index); });
+    }
     return card;
 }
 

@@ -55,12 +55,17 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
     AchievementItemUI* CreateAchievementItem(int index, const engine::Template& prefab,
                                              engine::Transform* parent);
+    // Lays the cards of every parent out again (in the next LateUpdate, when the lists are
+    // drawn while the page is shown or before).
+    void Relayout() { _relayout = true; }
+    void LateUpdate() override;
 
 private:
     void OnRecordUpdate(AchievementCondition* achievementCondition) {
         MenuUpdate(achievementCondition);
     }
     std::vector<std::string> _cardIds;
+    bool _relayout = false;
 };
 
 }  // namespace Quorvale::Achievements

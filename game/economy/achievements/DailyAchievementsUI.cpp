@@ -47,6 +47,7 @@ void DailyAchievementsUI::UpdatAchievementUIList() {
         card->SetIndex(static_cast<int>(i));
         FillAchievementItem(*card, *record);
     }
+    Relayout();
 }
 
 void DailyAchievementsUI::UpdateTimeText() {
