@@ -43,3 +43,6 @@ target_link_libraries(saltreign_content PUBLIC game_quests_governor)
 target_link_libraries(saltreign_content PUBLIC game_items_upgrades)
 # The shop and offer cards, the full-screen offers and their handler.
 target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)
+
+# The test town's components (content/scenes/TestTown.cpp) are the harbour town's extras.
+target_link_libraries(saltreign_content PUBLIC game_items_hub)
