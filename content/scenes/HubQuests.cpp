@@ -45,8 +45,8 @@ void HubQuests::Place(engine::Transform* canvas, engine::Transform* buttons) {
     button->NameText = name;
     // The badge of a claimable achievement of the board's levels.
     auto* badge = holder->AddComponent<Quorvale::Achievements::AchievementNotificationUI>();
-    engine::Image* icon =
-        ui::Panel("AchievementBadge", holder->transform(), {145, 40}, {34, 34}, {0.9f, 0.15f, 0.1f, 1});
+    engine::Image* icon = ui::Panel("AchievementBadge", holder->transform(), {145, 40}, {34, 34},
+                                    {0.9f, 0.15f, 0.1f, 1});
     icon->SetRaycastTarget(false);
     icon->gameObject()->SetActive(false);
     badge->Icon = icon;

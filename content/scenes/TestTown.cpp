@@ -72,11 +72,13 @@ const engine::RegisterTemplate kResourceItem(TestTown::kResourceItem, [](GameObj
         ui::Panel("Frame", root.transform(), {0, 0}, {260, 60}, {0.9f, 0.75f, 0.3f, 1.0f});
     frame->SetRaycastTarget(false);
     line->Frame = frame->gameObject();
-    engine::Image* face = ui::Panel("Face", root.transform(), {0, 0}, {250, 50}, {0.2f, 0.16f, 0.1f, 1});
+    engine::Image* face =
+        ui::Panel("Face", root.transform(), {0, 0}, {250, 50}, {0.2f, 0.16f, 0.1f, 1});
     auto* button = face->gameObject()->AddComponent<Quorvale::UI::UIButton>();
     button->rect = face->GetComponent<engine::RectTransform>();
     line->Button = button;
-    line->ItemIcon = ui::Panel("Icon", root.transform(), {-95, 0}, {44, 44}, engine::Color::White());
+    line->ItemIcon =
+        ui::Panel("Icon", root.transform(), {-95, 0}, {44, 44}, engine::Color::White());
     line->ItemIcon->SetRaycastTarget(false);
     line->AmountText = ui::Label("Amount", root.transform(), {20, 0}, {150, 44}, 28);
     engine::Image* check =
@@ -146,8 +148,8 @@ void BuildTown(engine::Scene) {
     cart->SetActive(true);
     path->SetDistance(path->Length() * 0.5f);
 
-    auto* setSail = ui::LabelledButton("TownSetSail", canvas->transform(), {460, -260},
-                                       {300, 90}, "SET SAIL", {0.55f, 0.2f, 0.1f, 1.0f}, 40);
+    auto* setSail = ui::LabelledButton("TownSetSail", canvas->transform(), {460, -260}, {300, 90},
+                                       "SET SAIL", {0.55f, 0.2f, 0.1f, 1.0f}, 40);
     GameObject* glow = ui::Box("SetSailGlow", setSail->transform(), {0, 0}, {60, 90});
     glow->SetActive(false);
     engine::Image* shine = glow->AddComponent<engine::Image>();

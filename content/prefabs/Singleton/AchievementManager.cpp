@@ -185,7 +185,8 @@ const engine::RegisterTemplate kAchievementManager(
         manager->RandomReward = {Gold(100), Gold(200), Gold(300)};
         // The completion banners, above every menu and below the loading screen, kept across
         // scene loads with the manager.
-        engine::GameObject* banners = engine::GameObject::Create("AchievementBanners", root.transform());
+        engine::GameObject* banners =
+            engine::GameObject::Create("AchievementBanners", root.transform());
         banners->SetActive(false);
         banners->AddComponent<engine::RectTransform>();
         banners->AddComponent<engine::Canvas>()->SetSortingOrder(900);

@@ -18,7 +18,7 @@ const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameOb
     RegisterTreasureKinds();
     RegisterRewardKinds();  // the legendary and boss ships' rewards
     engine::Resources::RegisterType<Quorvale::Quests::SettlementQuestsTab>();  // settlement menus
-    Quorvale::Achievements::RegisterAchievementTabs();                           // building menus
+    Quorvale::Achievements::RegisterAchievementTabs();                         // building menus
     auto* db = root.AddComponent<Database>();
     db->LoadContent("database");
     if (db->GlobalTreasuryItems) TreasureCatalogue(*db->GlobalTreasuryItems).CheckContent(*db);

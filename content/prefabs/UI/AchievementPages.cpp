@@ -63,7 +63,8 @@ Card* CardParts(GameObject& root, float height, bool inRow) {
     // The progress bar and its amount.
     GameObject* bar = Box("ProgressBar", root.transform(), {120, top - 92}, {240, 20});
     Quiet(Panel("Back", bar->transform(), {0, 0}, {240, 20}, {0.1f, 0.1f, 0.1f, 1}));
-    engine::Image* fill = Quiet(Panel("Fill", bar->transform(), {0, 0}, {240, 20}, {0.9f, 0.7f, 0.2f, 1}));
+    engine::Image* fill =
+        Quiet(Panel("Fill", bar->transform(), {0, 0}, {240, 20}, {0.9f, 0.7f, 0.2f, 1}));
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
@@ -75,10 +76,9 @@ Card* CardParts(GameObject& root, float height, bool inRow) {
     // The stars.
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Star" + std::to_string(i);
-        card->StartsImage.emplace_back(Quiet(Panel(name.c_str(), root.transform(),
-                                                   {-400.0f + 40.0f * static_cast<float>(i),
-                                                    top - 100},
-                                                   {30, 30}, engine::Color::White())));
+        card->StartsImage.emplace_back(Quiet(Panel(
+            name.c_str(), root.transform(), {-400.0f + 40.0f * static_cast<float>(i), top - 100},
+            {30, 30}, engine::Color::White())));
     }
     card->StartActive = {1.0f, 0.85f, 0.2f, 1.0f};
     card->StartsInActive = {0.2f, 0.2f, 0.2f, 1.0f};
@@ -87,8 +87,8 @@ Card* CardParts(GameObject& root, float height, bool inRow) {
     card->TreasureCanvasGroup = rewards->AddComponent<engine::CanvasGroup>();
     Quorvale::Quests::GovernorQuestItem::TreasureUIInfo slot;
     slot.TreasureObject = Box("Reward0", rewards->transform(), {0, 0}, {150, 90});
-    slot.TreasureImage =
-        Quiet(Panel("Image", slot.TreasureObject->transform(), {-45, 0}, {50, 50}, {1, 0.85f, 0.3f, 1}));
+    slot.TreasureImage = Quiet(
+        Panel("Image", slot.TreasureObject->transform(), {-45, 0}, {50, 50}, {1, 0.85f, 0.3f, 1}));
     slot.NameText = Label("Name", slot.TreasureObject->transform(), {25, 18}, {100, 30}, 18);
     slot.AmountText = Label("Amount", slot.TreasureObject->transform(), {25, -18}, {100, 30}, 22);
     card->TreasureUI.push_back(slot);
@@ -97,13 +97,14 @@ Card* CardParts(GameObject& root, float height, bool inRow) {
         LabelledButton("QuestButton", root.transform(), {440, top - 50}, {120, 70}, "CLAIM",
                        {0.3f, 0.55f, 0.25f, 1.0f}, 24);
     card->QuestButton = claim;
-    engine::Image* flash =
-        Quiet(Panel("ClaimFx", root.transform(), {440, top - 50}, {140, 90}, engine::Color::White()));
+    engine::Image* flash = Quiet(
+        Panel("ClaimFx", root.transform(), {440, top - 50}, {140, 90}, engine::Color::White()));
     flash->gameObject()->SetActive(false);
     card->ClaimFxImage = flash;
     // The checklist.
-    GameObject* footer = inRow ? Box("Footer", root.transform(), {-60, -height * 0.5f + 20}, {880, 32})
-                               : Box("Footer", root.transform(), {-260, -40}, {480, 150});
+    GameObject* footer =
+        inRow ? Box("Footer", root.transform(), {-60, -height * 0.5f + 20}, {880, 32})
+              : Box("Footer", root.transform(), {-260, -40}, {480, 150});
     engine::HorizontalOrVerticalLayoutGroup* rows =
         inRow ? static_cast<engine::HorizontalOrVerticalLayoutGroup*>(
                     footer->AddComponent<engine::HorizontalLayoutGroup>())

@@ -11,7 +11,7 @@
 namespace Quorvale::Achievements {
 
 AchievementCompletedUIElement* AchievementCompletedUI::MakeBanner(const engine::Template& prefab,
-                                                                   bool shown) {
+                                                                  bool shown) {
     engine::GameObject* copy = engine::Object::Instantiate(prefab, transform());
     AchievementCompletedUIElement* banner =
         copy ? copy->GetComponentInChildren<AchievementCompletedUIElement>(true) : nullptr;
@@ -25,12 +25,13 @@ void AchievementCompletedUI::Awake() {
 }
 
 void AchievementCompletedUI::OnEnable() {
-    AchievementManager::OnAchievementComplete.Add(this, &AchievementCompletedUI::OnAchievementComplete);
+    AchievementManager::OnAchievementComplete.Add(this,
+                                                  &AchievementCompletedUI::OnAchievementComplete);
 }
 
 void AchievementCompletedUI::OnDisable() {
-    AchievementManager::OnAchievementComplete.Remove(this,
-                                                     &AchievementCompletedUI::OnAchievementComplete);
+    AchievementManager::OnAchievementComplete.Remove(
+        this, &AchievementCompletedUI::OnAchievementComplete);
 }
 
 void AchievementCompletedUI::OnDestroy() {
@@ -49,7 +50,8 @@ void AchievementCompletedUI::OnAchievementComplete(AchievementCondition* achieve
 
 void AchievementCompletedUI::ShowAchievementUI(AchievementCondition& achievementCondition) {
     engine::Template prefab = DefaultUIElement;
-    if (achievementCondition.AchievementData && achievementCondition.AchievementData->AchievementUIPrefab)
+    if (achievementCondition.AchievementData &&
+        achievementCondition.AchievementData->AchievementUIPrefab)
         prefab = achievementCondition.AchievementData->AchievementUIPrefab;
     AchievementCompletedUIElement* banner = nullptr;
     for (const AchievementUIElementInfo& info : _UIElementInfoList) {

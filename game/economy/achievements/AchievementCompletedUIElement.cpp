@@ -14,8 +14,8 @@ void AchievementCompletedUIElement::KillTweens() {
     for (auto& tween : _tweens) tween.Kill();
 }
 
-void AchievementCompletedUIElement::OnAchievementComplete(AchievementCondition& achievementCondition,
-                                                          std::function<void()> onComplete) {
+void AchievementCompletedUIElement::OnAchievementComplete(
+    AchievementCondition& achievementCondition, std::function<void()> onComplete) {
     if (onComplete) {
         if (_onComplete) {
             _onComplete = [first = std::move(_onComplete), second = std::move(onComplete)] {
@@ -79,8 +79,8 @@ void AchievementCompletedUIElement::SetProgress(bool enable, int lvl, int totalS
         ProgressImage->SetFillAmount(0.0f);
         const float target =
             totalStars > 0 ? static_cast<float>(earned) / static_cast<float>(totalStars) : 0.0f;
-        _tweens[2] =
-            engine::tween::FillAmount(ProgressImage.Get(), target, kProgressSeconds).SetUpdate(true);
+        _tweens[2] = engine::tween::FillAmount(ProgressImage.Get(), target, kProgressSeconds)
+                         .SetUpdate(true);
     }
 }
 

@@ -34,8 +34,9 @@ void AchievementItemUI::SetEndDate(std::int64_t endDateTicks) {
 void AchievementItemUI::SetProgress(int currentAmount, int maxAmount) {
     _fillTween.Kill();
     if (ProgressSilderImage) {
-        const float target =
-            maxAmount > 0 ? static_cast<float>(currentAmount) / static_cast<float>(maxAmount) : 0.0f;
+        const float target = maxAmount > 0
+                                 ? static_cast<float>(currentAmount) / static_cast<float>(maxAmount)
+                                 : 0.0f;
         _fillTween = engine::tween::FillAmount(ProgressSilderImage.Get(), target, kFillSeconds)
                          .SetUpdate(true);
     }

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> ProgressBarGroup;
     engine::Template ConditionsPrefab;  // a checklist row (AchievementConditionItemUI)
     engine::Ref<engine::Transform> ConditionSpawnParent;
-    engine::Ref<engine::GameObject> Footer;  // the checklist area
+    engine::Ref<engine::GameObject> Footer;               // the checklist area
     std::vector<engine::Ref<engine::Image>> StartsImage;  // first star first
     engine::Color StartActive = engine::Color::White();
     engine::Color StartsInActive = engine::Color::Black();

@@ -14,7 +14,8 @@ bool HasClaimableAchievement(const Quorvale::Hub::MenuBaseData& building) {
         for (ResourceAchievementData& reference : tab->Achievements) {
             const auto definition = reference.Value();
             if (!definition) continue;
-            const auto record = AchievementManager::GetAchievementCondition(definition->AchievementId());
+            const auto record =
+                AchievementManager::GetAchievementCondition(definition->AchievementId());
             if (record && record->CanClaim() && !record->IsComplete()) return true;
         }
     }

@@ -50,8 +50,9 @@ void AchievementUI::UpdatAchievementUIList() {
         for (ResourceAchievementData& reference : tab->Achievements) {
             const auto definition = reference.Value();
             const auto record =
-                definition ? AchievementManager::GetAchievementCondition(definition->AchievementId())
-                           : nullptr;
+                definition
+                    ? AchievementManager::GetAchievementCondition(definition->AchievementId())
+                    : nullptr;
             if (!record) {
                 engine::Log::Error("Achievement Condition " +
                                    (definition ? definition->name() : reference.Path()) +
@@ -93,7 +94,8 @@ AchievementItemUI* AchievementUI::GetAchievemenItem(int index, const engine::Tem
         }
         if (info.AchievemenItem) engine::Object::Destroy(info.AchievemenItem->gameObject());
         AchievementItemUI* card = CreateAchievementItem(index, prefab, parent);
-        info = {prefab, engine::Ref<AchievementItemUI>(card), engine::Ref<engine::Transform>(parent)};
+        info = {prefab, engine::Ref<AchievementItemUI>(card),
+                engine::Ref<engine::Transform>(parent)};
         return card;
     }
     AchievementItemUI* card = CreateAchievementItem(index, prefab, parent);

@@ -40,9 +40,9 @@ void DailyAchievementsUI::UpdatAchievementUIList() {
         }
         const bool big = record->CanShowOnlyBigUI();
         engine::Transform* parent = big ? AchievemenBigContent.Get() : Content.Get();
-        AchievementItemUI* card = GetAchievemenItem(static_cast<int>(i),
-                                                    big ? AchievemenBigPrefab : AchievementPrefab,
-                                                    parent ? parent : transform());
+        AchievementItemUI* card =
+            GetAchievemenItem(static_cast<int>(i), big ? AchievemenBigPrefab : AchievementPrefab,
+                              parent ? parent : transform());
         if (!card) continue;
         card->SetIndex(static_cast<int>(i));
         FillAchievementItem(*card, *record);
@@ -54,10 +54,8 @@ void DailyAchievementsUI::UpdateTimeText() {
     if (!TimeText || !_achievementConditions || _achievementConditions->empty() ||
         !_achievementConditions->front())
         return;
-    const std::int64_t left =
-        std::max<std::int64_t>(_achievementConditions->front()->DailyEndTime -
-                                   AchievementManager::Now(),
-                               0);
+    const std::int64_t left = std::max<std::int64_t>(
+        _achievementConditions->front()->DailyEndTime - AchievementManager::Now(), 0);
     const std::int64_t seconds = left / kTicksPerSecond;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld",

@@ -29,8 +29,8 @@ void Pedestrian::Initialize(PedestrianType type, const engine::Vector3& destinat
                                : engine::Random::Range(DrunkMinSpeed, DrunkMaxSpeed);
     const std::vector<engine::Template>& bodies = normal ? NormalPedestrians : DrunkPedestrians;
     if (!bodies.empty()) {
-        const engine::Template& body =
-            bodies[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(bodies.size())))];
+        const engine::Template& body = bodies[static_cast<std::size_t>(
+            engine::Random::Range(0, static_cast<int>(bodies.size())))];
         const engine::Vector3 at =
             PedestrianSpawn ? PedestrianSpawn->position() : transform()->position();
         engine::GameObject* made =

@@ -15,8 +15,7 @@ CommanderDataObject* CommanderBase::CommanderData() const {
     return db->Commanders[static_cast<std::size_t>(index)].get();
 }
 
-float CommanderBase::GetCommanderStats(const CommanderDataObject& commander,
-                                       UpgradeSlotType slot) {
+float CommanderBase::GetCommanderStats(const CommanderDataObject& commander, UpgradeSlotType slot) {
     const ::Boost boost = commander.GetBoost(slot);
     Database* db = Database::Instance();
     const GlobalStats* stats = db ? db->GlobalStats.get() : nullptr;
@@ -26,7 +25,8 @@ float CommanderBase::GetCommanderStats(const CommanderDataObject& commander,
 
 void CommanderBase::SetCommanderUI(const CommanderDataObject& commander) {
     for (const CommanderText& line : CommandersText) {
-        const int value = engine::Mathf::RoundToInt(GetCommanderStats(commander, line.UpgradeSlotType));
+        const int value =
+            engine::Mathf::RoundToInt(GetCommanderStats(commander, line.UpgradeSlotType));
         if (line.Text) line.Text->SetText(std::to_string(value));
         if (line.Obj) line.Obj->SetActive(value != 0);
     }

@@ -8,7 +8,8 @@
 
 float PathFollower::Length() const {
     float length = 0.0f;
-    for (std::size_t i = 1; i < points.size(); ++i) length += (points[i] - points[i - 1]).Magnitude();
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += (points[i] - points[i - 1]).Magnitude();
     return length;
 }
 
@@ -30,6 +31,6 @@ void PathFollower::SetDistance(float distance) {
 }
 
 void PathFollower::Move(float seconds) {
-    SetDistance(distance_ + static_cast<float>(direction >= 0 ? 1 : -1) * std::fabs(followSpeed) *
-                                seconds);
+    SetDistance(distance_ +
+                static_cast<float>(direction >= 0 ? 1 : -1) * std::fabs(followSpeed) * seconds);
 }

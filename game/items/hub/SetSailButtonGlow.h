@@ -12,7 +12,7 @@ class SetSailButtonGlow : public engine::Behaviour {
 public:
     static constexpr float kStartX = -100.0f;
     static constexpr float kEndX = 200.0f;
-    static constexpr float kSpeed = 150.0f;      // units per second
+    static constexpr float kSpeed = 150.0f;  // units per second
     static constexpr float kFadeSeconds = 20.0f;
     static constexpr float kFadeAlpha = 0.15f;
 

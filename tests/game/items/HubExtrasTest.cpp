@@ -46,7 +46,8 @@ HubResourceItem* Line(bool treasure) {
     auto* line = go->AddComponent<HubResourceItem>();
     line->Checkmark = engine::GameObject::Create("Checkmark", go->transform());
     line->Frame = engine::GameObject::Create("Frame", go->transform());
-    line->AmountText = engine::GameObject::Create("Amount", go->transform())->AddComponent<engine::Text>();
+    line->AmountText =
+        engine::GameObject::Create("Amount", go->transform())->AddComponent<engine::Text>();
     line->Button = go->AddComponent<Quorvale::UI::UIButton>();
     line->IsTreasure = treasure;
     return line;
@@ -58,8 +59,9 @@ TEST_F(HubExtrasTest, ARequirementLineShowsItsAmountInColourAndItsCheckmarkWhenM
         const char* text;
     };
     HubResourceItem* goods = Line(false);
-    for (const Case& c : {Case{3, 5, "<color=red>3</color>/5"}, Case{5, 5, "<color=green>5</color>/5"},
-                          Case{7, 5, "<color=green>7</color>/5"}, Case{0, 1, "<color=red>0</color>/1"}}) {
+    for (const Case& c :
+         {Case{3, 5, "<color=red>3</color>/5"}, Case{5, 5, "<color=green>5</color>/5"},
+          Case{7, 5, "<color=green>7</color>/5"}, Case{0, 1, "<color=red>0</color>/1"}}) {
         goods->SetAmount(c.current, c.total);
         EXPECT_EQ(goods->AmountText->text(), c.text);
     }

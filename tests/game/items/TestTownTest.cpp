@@ -47,9 +47,8 @@ TEST_F(TestTownTest, TheTownsWalkersBuildingsAndRequirementLinesAreInPlace) {
         << "the warehouse, then the market";
 
     const auto walkers = engine::Object::FindObjectsOfType<Pedestrian>();
-    ASSERT_EQ(walkers.size(),
-              static_cast<std::size_t>(content::TestTown::kNormalWalkers +
-                                       content::TestTown::kDrunkWalkers));
+    ASSERT_EQ(walkers.size(), static_cast<std::size_t>(content::TestTown::kNormalWalkers +
+                                                       content::TestTown::kDrunkWalkers));
     for (Pedestrian* walker : walkers) {
         ASSERT_TRUE(walker->pedestrianBody) << "every walker has a body";
         const bool normal = walker->Type() == Quorvale::Hub::PedestrianType::Normal;

@@ -8,9 +8,9 @@
 #include "content/scenes/HubQuests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/economy/achievements/AchievementNotificationUI.h"
 #include "game/economy/achievements/AchievementCompletedUI.h"
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/economy/achievements/AchievementNotificationUI.h"
 #include "game/ships/control/Player.h"
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
@@ -73,8 +73,8 @@ TEST_F(AchievementPagesRoadTest, ABattlesKillsLightTheBoardsBadgeAndItsPageClaim
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     WatchBanners(30 * 2);
     EXPECT_EQ(banners, 1) << "no second banner in the harbour";
-    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("AchievementBadge") != nullptr; },
-                                 30 * 3))
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("AchievementBadge") != nullptr; }, 30 * 3))
         << "the quest board's badge is lit";
 
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestBoardButton", 30));
@@ -84,7 +84,9 @@ TEST_F(AchievementPagesRoadTest, ABattlesKillsLightTheBoardsBadgeAndItsPageClaim
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "AchievementCard0Claim", 5));
     finger.Tap("AchievementCard0Claim");  // a second press while the claim runs
     ASSERT_TRUE(engine.StepUntil(
-        [&] { return AchievementManager::GetAchievementCondition("DestroyShips")->CurrentStar == 1; },
+        [&] {
+            return AchievementManager::GetAchievementCondition("DestroyShips")->CurrentStar == 1;
+        },
         30 * 5))
         << "the first level was claimed";
     engine.Step(30 * 2);
@@ -95,7 +97,8 @@ TEST_F(AchievementPagesRoadTest, ABattlesKillsLightTheBoardsBadgeAndItsPageClaim
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 3));
     ASSERT_NE(road::Finger::Shown("QuestBoardButton"), nullptr);
     EXPECT_EQ(road::Finger::Shown("AchievementBadge"), nullptr) << "nothing left to claim";
-    auto board = engine::Resources::Load<Quorvale::Hub::MenuBaseData>(content::HubQuests::kQuestBoard);
+    auto board =
+        engine::Resources::Load<Quorvale::Hub::MenuBaseData>(content::HubQuests::kQuestBoard);
     ASSERT_NE(board, nullptr);
     EXPECT_FALSE(Quorvale::Achievements::HasClaimableAchievement(*board));
 }

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/achievements/AchievementCompletedMenu.h"
 #include "game/economy/achievements/AchievementCompletedUI.h"
@@ -73,7 +73,8 @@ protected:
         page->Content = engine::GameObject::Create("Normal", go->transform())->transform();
         if constexpr (std::is_same_v<Page, DailyAchievementsUI>) {
             page->AchievemenBigPrefab = engine::Templates::Find("UI/AchievementCardLarge");
-            page->AchievemenBigContent = engine::GameObject::Create("Big", go->transform())->transform();
+            page->AchievemenBigContent =
+                engine::GameObject::Create("Big", go->transform())->transform();
             page->TimeText = go->AddComponent<engine::Text>();
         }
         go->SetActive(true);
@@ -117,9 +118,10 @@ TEST_F(AchievementScreensTest, CardsAreNumberedAcrossTheLevelsAndAClickClaimsThe
 TEST_F(AchievementScreensTest, ACardShowsItsRecordsStateProgressAndStars) {
     Make({Trade("Three", {10, 20, 30}), Trade("Two", {10, 20}), Trade("Done", {5})});
     Frames(1.2f);
-    std::vector<std::shared_ptr<AchievementData>> list{AchievementManager::GetAchievementData("Three"),
-                                                       AchievementManager::GetAchievementData("Two"),
-                                                       AchievementManager::GetAchievementData("Done")};
+    std::vector<std::shared_ptr<AchievementData>> list{
+        AchievementManager::GetAchievementData("Three"),
+        AchievementManager::GetAchievementData("Two"),
+        AchievementManager::GetAchievementData("Done")};
     EconomyEvents::SellItems(17);
     Record("Three")->Claim({}, {});
     Record("Done")->Claim({}, {});
@@ -153,7 +155,8 @@ TEST_F(AchievementScreensTest, ACardShowsItsRecordsStateProgressAndStars) {
                           Star{three, 2, true, false}, Star{two, 0, false, false}}) {
         engine::Image* star = s.card->StartsImage[static_cast<std::size_t>(s.index)].Get();
         EXPECT_EQ(star->gameObject()->activeSelf(), s.shown) << s.index;
-        EXPECT_EQ(star->color(), s.earned ? s.card->StartActive : s.card->StartsInActive) << s.index;
+        EXPECT_EQ(star->color(), s.earned ? s.card->StartActive : s.card->StartsInActive)
+            << s.index;
     }
 
     EXPECT_EQ(done->CurrentState, State::Finished);
@@ -187,7 +190,8 @@ TEST_F(AchievementScreensTest, TheDailyPageShowsTheChecklistLargeAndCountsDownTh
 }
 
 TEST_F(AchievementScreensTest, ChecklistRowsAreReusedAndGoWhenTheCardIsDisabled) {
-    engine::GameObject* go = engine::Object::Instantiate(engine::Templates::Find("UI/AchievementCardLarge"));
+    engine::GameObject* go =
+        engine::Object::Instantiate(engine::Templates::Find("UI/AchievementCardLarge"));
     auto* card = go->GetComponent<AchievementItemUI>();
     std::vector<ConditionInfo> five(5, ConditionInfo{"row", false});
     card->AddConditions(five);
@@ -259,7 +263,8 @@ TEST_F(BannerTest, TwoLevelsReachedInOneFrameShowOneBannerAfterTheOther) {
 }
 
 TEST_F(BannerTest, TheStarsEarnedCountTheLevelJustReached) {
-    engine::GameObject* go = engine::Object::Instantiate(engine::Templates::Find("UI/AchievementBanner"));
+    engine::GameObject* go =
+        engine::Object::Instantiate(engine::Templates::Find("UI/AchievementBanner"));
     auto* banner = go->GetComponent<AchievementCompletedUIElement>();
     banner->SetProgress(true, 1, 3);
     Frames(1.1f);
@@ -294,7 +299,8 @@ TEST_F(AchievementScreensTest, TheBadgeLightsWhileAnAchievementOfTheBuildingCanB
     go->SetActive(false);
     auto* button = go->AddComponent<Quorvale::UI::UIButton>();
     auto* badge = go->AddComponent<AchievementNotificationUI>();
-    badge->Icon = engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
+    badge->Icon =
+        engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
     badge->Button = button;
     go->SetActive(true);
     badge->SetMenuData(Building({&list}));
