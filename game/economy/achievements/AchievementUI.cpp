@@ -149,9 +149,15 @@ void AchievementUI::FillAchievementItem(AchievementItemUI& card, AchievementCond
 void AchievementUI::OnAchievementClick(int index) {
     if (_lockClaimButton) return;
     if (index < 0 || index >= static_cast<int>(_cardIds.size())) return;
-    const auto record =
-        AchievementManager::GetAchievementCondition(_cardIds[static_cast<std::size_t>(index)]);
-    if (!record || !record->CanClaim()) return;
+    ClaimShown(
+        index,
+        AchievementManager::GetAchievementCondition(_cardIds[static_cast<std::size_t>(index)]),
+        true);
+}
+
+void AchievementUI::ClaimShown(int index, const std::shared_ptr<AchievementCondition>& record,
+                               bool unlockFirst) {
+    if (_lockClaimButton || !record || !record->CanClaim()) return;
     AchievementItemUI* card =
         index < static_cast<int>(_achievementItems.size())
             ? _achievementItems[static_cast<std::size_t>(index)].AchievemenItem.Get()
@@ -160,12 +166,13 @@ void AchievementUI::OnAchievementClick(int index) {
     const engine::Vector3 from = card ? card->TreasureFxLocation() : transform()->position();
     const engine::Ref<AchievementUI> self(this);
     const engine::Ref<AchievementItemUI> claimed(card);
-    record->Claim(from, [self, claimed] {
+    record->Claim(from, [self, claimed, unlockFirst] {
         AchievementUI* page = self.Get();
         if (!page) return;
-        page->_lockClaimButton = false;
+        if (unlockFirst) page->_lockClaimButton = false;
         if (AchievementItemUI* shown = claimed.Get()) shown->PlayClaimFx(false);
         page->UpdatAchievementUIList();
+        page->_lockClaimButton = false;
     });
 }
 

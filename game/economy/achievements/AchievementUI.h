@@ -55,6 +55,11 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
     AchievementItemUI* CreateAchievementItem(int index, const engine::Template& prefab,
                                              engine::Transform* parent);
+    // Claims the record shown on card `index` when it can be claimed and no claim runs; when
+    // the claim is done the card plays its effect and the list is redrawn, the lock released
+    // before the redraw (`unlockFirst`) or after it.
+    void ClaimShown(int index, const std::shared_ptr<AchievementCondition>& record,
+                    bool unlockFirst);
     // Lays the cards of every parent out again (in the next LateUpdate, when the lists are
     // drawn while the page is shown or before).
     void Relayout() { _relayout = true; }

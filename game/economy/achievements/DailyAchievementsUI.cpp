@@ -67,23 +67,7 @@ void DailyAchievementsUI::UpdateTimeText() {
 void DailyAchievementsUI::OnAchievementClick(int index) {
     if (_lockClaimButton || !_achievementConditions) return;
     if (index < 0 || index >= static_cast<int>(_achievementConditions->size())) return;
-    const auto record = (*_achievementConditions)[static_cast<std::size_t>(index)];
-    if (!record || !record->CanClaim()) return;
-    AchievementItemUI* card =
-        index < static_cast<int>(_achievementItems.size())
-            ? _achievementItems[static_cast<std::size_t>(index)].AchievemenItem.Get()
-            : nullptr;
-    _lockClaimButton = true;
-    const engine::Vector3 from = card ? card->TreasureFxLocation() : transform()->position();
-    const engine::Ref<DailyAchievementsUI> self(this);
-    const engine::Ref<AchievementItemUI> claimed(card);
-    record->Claim(from, [self, claimed] {
-        DailyAchievementsUI* page = self.Get();
-        if (!page) return;
-        if (AchievementItemUI* shown = claimed.Get()) shown->PlayClaimFx(false);
-        page->UpdatAchievementUIList();
-        page->_lockClaimButton = false;
-    });
+    ClaimShown(index, (*_achievementConditions)[static_cast<std::size_t>(index)], false);
 }
 
 void DailyAchievementsUI::RemapReferences(const engine::CloneMap& map) {
