@@ -8,6 +8,7 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/i18n/Localize.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "game/economy/achievements/AchievementItemUI.h"
 #include "game/economy/achievements/AchievementUI.h"
 #include "game/economy/achievements/DailyAchievementsUI.h"
+#include "game/presentation/widgets/ButtonAlpha.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace content::ui {
@@ -97,6 +99,15 @@ Card* CardParts(GameObject& root, float height, bool inRow) {
         LabelledButton("QuestButton", root.transform(), {440, top - 50}, {120, 70}, "CLAIM",
                        {0.3f, 0.55f, 0.25f, 1.0f}, 24);
     card->QuestButton = claim;
+    // The button looks pressable only while the card can be claimed.
+    GameObject* look = GameObject::Create("ClaimLook", claim->transform());
+    look->SetActive(false);
+    auto* alpha = look->AddComponent<Quorvale::UI::ButtonAlpha>();
+    alpha->Image = claim->GetComponent<engine::Image>();
+    alpha->UIButton = claim;
+    alpha->InteractableColor = {0.3f, 0.55f, 0.25f, 1.0f};
+    alpha->NotInteractableColor = {0.3f, 0.3f, 0.3f, 0.8f};
+    look->SetActive(true);
     engine::Image* flash = Quiet(
         Panel("ClaimFx", root.transform(), {440, top - 50}, {140, 90}, engine::Color::White()));
     flash->gameObject()->SetActive(false);
@@ -177,9 +188,11 @@ void BuildDailyAchievementPage(GameObject& page) {
     auto* ui = page.AddComponent<Quorvale::Achievements::DailyAchievementsUI>();
     ui->AchievementPrefab = engine::Templates::Find("UI/AchievementCard");
     ui->AchievemenBigPrefab = engine::Templates::Find("UI/AchievementCardLarge");
-    ui->TimeText = Label("DailyTime", page.transform(), {400, 215}, {200, 40}, 28);
-    ui->AchievemenBigContent = CardList("DailyBigList", page, {0, 100}, {1060, 270});
-    ui->Content = CardList("DailyList", page, {0, -150}, {1060, 220});
+    ui->AchievemenBigContent = CardList("DailyBigList", page, {0, 95}, {1060, 270});
+    ui->Content = CardList("DailyList", page, {0, -140}, {1060, 180});
+    engine::Text* label = Label("DailyTimeLabel", page.transform(), {230, -248}, {260, 30}, 22);
+    label->gameObject()->AddComponent<engine::Localize>()->SetTerm("Achievements/New set in");
+    ui->TimeText = Label("DailyTime", page.transform(), {430, -248}, {160, 30}, 24);
 }
 
 namespace {

@@ -78,6 +78,13 @@ void AchievementUI::LateUpdate() {
         if (parent && std::find(parents.begin(), parents.end(), parent) == parents.end())
             parents.push_back(parent);
     }
+    // The checklists first, then the lists of cards.
+    for (const AchievementItemInfo& info : _achievementItems) {
+        AchievementItemUI* card = info.AchievemenItem.Get();
+        if (!card || !card->ConditionSpawnParent) continue;
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(card->ConditionSpawnParent.Get()))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
     for (engine::Transform* parent : parents) {
         if (auto* rect = dynamic_cast<engine::RectTransform*>(parent))
             engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);

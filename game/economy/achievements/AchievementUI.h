@@ -60,8 +60,8 @@ protected:
     // before the redraw (`unlockFirst`) or after it.
     void ClaimShown(int index, const std::shared_ptr<AchievementCondition>& record,
                     bool unlockFirst);
-    // Lays the cards of every parent out again (in the next LateUpdate, when the lists are
-    // drawn while the page is shown or before).
+    // Lays the cards' checklists and the cards of every parent out again (in the next
+    // LateUpdate, when the lists are drawn while the page is shown or before).
     void Relayout() { _relayout = true; }
     void LateUpdate() override;
 
