@@ -116,7 +116,7 @@ TEST_F(AchievementScreensTest, CardsAreNumberedAcrossTheLevelsAndAClickClaimsThe
 }
 
 TEST_F(AchievementScreensTest, ACardShowsItsRecordsStateProgressAndStars) {
-    Make({Trade("Three", {10, 20, 30}), Trade("Two", {10, 20}), Trade("Done", {5})});
+    Make({Trade("Three", {10, 10, 30}), Trade("Two", {10, 20}), Trade("Done", {5})});
     Frames(1.2f);
     std::vector<std::shared_ptr<AchievementData>> list{
         AchievementManager::GetAchievementData("Three"),
@@ -135,12 +135,12 @@ TEST_F(AchievementScreensTest, ACardShowsItsRecordsStateProgressAndStars) {
     AchievementItemUI* two = Card(page, 1);
     AchievementItemUI* done = Card(page, 2);
 
-    EXPECT_EQ(three->ProgressAmountText->text(), "7/20");
+    EXPECT_EQ(three->ProgressAmountText->text(), "7/10");
     Frames(0.5f);
     EXPECT_GT(three->ProgressSilderImage->fillAmount(), 0.01f);
-    EXPECT_LT(three->ProgressSilderImage->fillAmount(), 0.34f) << "still filling";
+    EXPECT_LT(three->ProgressSilderImage->fillAmount(), 0.69f) << "still filling";
     Frames(0.7f);
-    EXPECT_NEAR(three->ProgressSilderImage->fillAmount(), 0.35f, 0.01f);
+    EXPECT_NEAR(three->ProgressSilderImage->fillAmount(), 0.7f, 0.01f);
     EXPECT_EQ(two->ProgressAmountText->text(), "17/10");
     EXPECT_EQ(two->CurrentState, State::Claim);
     EXPECT_TRUE(two->QuestButton->Interactable());
