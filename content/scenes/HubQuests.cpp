@@ -51,7 +51,7 @@ void HubQuests::Place(engine::Transform* canvas, engine::Transform* buttons) {
     icon->gameObject()->SetActive(false);
     badge->Icon = icon;
     badge->Button = press;
-    badge->SetMenuData(board);
+    badge->_MenuBaseData = board;  // looked at when the badge starts
     holder->SetActive(true);
 
     PlaceLog(canvas);

@@ -1,6 +1,7 @@
 #include "game/economy/achievements/AchievementCompletedUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -44,7 +45,9 @@ void AchievementCompletedUI::OnAchievementComplete(AchievementCondition* achieve
     const bool queued = std::any_of(_achievementQueue.begin(), _achievementQueue.end(),
                                     [&](const auto& r) { return r.get() == achievementCondition; });
     if (queued) return;
-    _achievementQueue.push_back(achievementCondition->shared_from_this());
+    auto record = achievementCondition->weak_from_this().lock();
+    if (!record) return;  // a record no list holds is not shown
+    _achievementQueue.push_back(std::move(record));
     if (_achievementQueue.size() == 1) ShowAchievementUI(*achievementCondition);
 }
 

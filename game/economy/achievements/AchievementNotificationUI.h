@@ -19,7 +19,9 @@ bool HasClaimableAchievement(const Quorvale::Hub::MenuBaseData& building);
 
 // The badge on a harbour building's button: lit while one of the building's achievements can
 // be claimed, hidden while the button is selected and once the button is clicked. It is looked
-// at again on every level reached and every claim.
+// at when it starts (a building set before, while its scene is built, is looked at then: the
+// achievements cannot be read while a scene is being built), when its building is set, and
+// again on every level reached and every claim.
 class AchievementNotificationUI : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> Icon;
@@ -32,6 +34,7 @@ public:
     virtual void OnClick();
 
 protected:
+    void Start() override { OnUpdateAchievement(nullptr); }
     void OnEnable() override;
     void OnDisable() override;
     engine::Component* CloneInto(engine::GameObject& target) const override {
