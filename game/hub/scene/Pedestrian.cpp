@@ -23,7 +23,8 @@ void Pedestrian::Initialize(PedestrianType type, const engine::Vector3& destinat
     type_ = type;
     destination_ = destination;
     manager_ = manager;
-    visitsLeft_ = engine::Random::Range(3, 11);
+    returnToHouse = engine::Random::Range(3, 11);
+    walkedToPoints = 0;
     const bool normal = type == PedestrianType::Normal;
     const float speed = normal ? engine::Random::Range(NormalMinSpeed, NormalMaxSpeed)
                                : engine::Random::Range(DrunkMinSpeed, DrunkMaxSpeed);
@@ -63,7 +64,7 @@ void Pedestrian::Update() {
         return;
     }
     if ((transform()->position() - destination_).SqrMagnitude() > kArrivedSqr) return;
-    if (--visitsLeft_ > 0) {
+    if (++walkedToPoints < returnToHouse) {
         destination_ = manager->PedestrianDestination(normal);
         a->SetDestination(destination_);
         return;
@@ -72,7 +73,8 @@ void Pedestrian::Update() {
     a->SetIsStopped(true);
     const engine::Vector3 house = manager->ResetPedestrian(normal, destination_);
     a->Warp(house);
-    visitsLeft_ = engine::Random::Range(3, 11);
+    walkedToPoints = 0;
+    returnToHouse = engine::Random::Range(3, 11);
     restartIn_ = 1.0f;
 }
 

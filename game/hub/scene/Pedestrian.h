@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> pedestrianBody;
     engine::Ref<engine::Animator> anim;
     float animationSpeed = 1.0f;
+    int walkedToPoints = 0;  // destinations reached since leaving home
+    int returnToHouse = 0;   // destinations to reach before going home (3 to 10)
 
     // Sends the walker off; reports its speed to the manager.
     void Initialize(PedestrianType type, const engine::Vector3& destination,
@@ -63,7 +65,6 @@ private:
     PedestrianType type_ = PedestrianType::Normal;
     engine::Vector3 destination_;
     engine::Ref<TownPedestriansManager> manager_;
-    int visitsLeft_ = 0;
     float restartIn_ = -1.0f;  // seconds until it walks on from a house; < 0: walking
 };
 

@@ -75,30 +75,31 @@ TEST_F(TestTownTest, AWalkerGoesHomeAfterThreeToTenDestinations) {
     auto* spawner = engine::Object::FindObjectOfType<Quorvale::Hub::TownPedestriansManager>();
     ASSERT_NE(spawner, nullptr);
     const auto walkers = engine::Object::FindObjectsOfType<Pedestrian>();
-    std::map<Pedestrian*, engine::Vector3> last, was;
-    std::map<Pedestrian*, int> reached;
-    std::map<Pedestrian*, int> home;  // destinations reached before the first return home
+    std::map<Pedestrian*, int> target, walked, home;  // home: destinations reached on the way
+    std::map<Pedestrian*, engine::Vector3> was;
     for (Pedestrian* walker : walkers) {
-        last[walker] = walker->Destination();
+        target[walker] = walker->returnToHouse;
+        walked[walker] = 0;
         was[walker] = walker->transform()->position();
+        EXPECT_GE(walker->returnToHouse, 3);
+        EXPECT_LE(walker->returnToHouse, 10);
     }
     for (int frame = 0; frame < 30 * 240 && home.size() < walkers.size(); ++frame) {
         engine.Step();
         for (Pedestrian* walker : walkers) {
             const engine::Vector3 at = walker->transform()->position();
-            const bool warped = (at - was[walker]).SqrMagnitude() > 4.0f;  // moved to a house
+            const bool warped = (at - was[walker]).SqrMagnitude() > 4.0f;  // put at a house
             was[walker] = at;
             if (home.count(walker)) continue;
-            if ((walker->Destination() - last[walker]).SqrMagnitude() < 1e-6f && !warped) continue;
-            last[walker] = walker->Destination();
-            ++reached[walker];
-            if (warped) home[walker] = reached[walker];
+            if (walker->walkedToPoints > walked[walker]) walked[walker] = walker->walkedToPoints;
+            if (!warped) continue;
+            home[walker] = walked[walker] + 1;  // the last one sends it home
+            EXPECT_EQ(walker->walkedToPoints, 0) << "counted anew from home";
         }
     }
     ASSERT_FALSE(home.empty()) << "some walker went home";
     for (const auto& [walker, count] : home) {
-        EXPECT_GE(count, 3) << "its first destination included";
-        EXPECT_LE(count, 10);
+        EXPECT_EQ(count, target[walker]) << "home after the destinations it set out for";
     }
 }
 
