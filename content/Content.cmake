@@ -45,3 +45,5 @@ target_link_libraries(saltreign_content PUBLIC game_items_upgrades)
 target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)
 # The shipyard's upgrade, flag and sail shops and its flag, sail and skin browsers.
 target_link_libraries(saltreign_content PUBLIC game_hub_customise)
+# The test town's components (content/scenes/TestTown.cpp) are the harbour town's extras.
+target_link_libraries(saltreign_content PUBLIC game_items_hub)

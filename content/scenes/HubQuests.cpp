@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/achievements/AchievementNotificationUI.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/menus/HubMenuButton.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -42,6 +43,15 @@ void HubQuests::Place(engine::Transform* canvas, engine::Transform* buttons) {
     name->SetAlignment(engine::TextAnchor::MiddleCenter);
     name->SetRaycastTarget(false);
     button->NameText = name;
+    // The badge of a claimable achievement of the board's levels.
+    auto* badge = holder->AddComponent<Quorvale::Achievements::AchievementNotificationUI>();
+    engine::Image* icon = ui::Panel("AchievementBadge", holder->transform(), {145, 40}, {34, 34},
+                                    {0.9f, 0.15f, 0.1f, 1});
+    icon->SetRaycastTarget(false);
+    icon->gameObject()->SetActive(false);
+    badge->Icon = icon;
+    badge->Button = press;
+    badge->_MenuBaseData = board;  // looked at when the badge starts
     holder->SetActive(true);
 
     PlaceLog(canvas);

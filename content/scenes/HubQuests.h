@@ -7,7 +7,9 @@ namespace content {
 // The harbour's quest screens: the quest log with the notification log (opened by the log
 // button "QuestLogButton" in the top left corner) in front of `canvas`, and the quest board's
 // building button "QuestBoardButton" among the building `buttons`. The board ("hub/QuestBoard")
-// offers contracts, lists the active quests to claim, and offers the daily contracts. The world
+// offers contracts, lists the active quests to claim, offers the daily contracts, and lists the
+// achievements of its levels and the daily achievement set (its button's badge
+// "AchievementBadge" lights while one of them can be claimed). The world
 // map's interface holds the same log (PlaceLog, content/scenes/MapQuests.h); a settlement's
 // board (a QuestGiver page on a settlement's building) comes with Treasures and settlements:
 // treasure spots and hunts, the treasure-map menu and rewards, the settlement menu, map

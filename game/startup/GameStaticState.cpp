@@ -44,6 +44,7 @@
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/TimeEvents.h"
+#include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
@@ -77,6 +78,7 @@ void GameStaticState::Reset() {
     Quorvale::Hub::MarketStock::ResetForTests();
     Quorvale::Hub::MarketBuyPage::ResetForTests();
     QuestManager::ResetForTests();
+    QuestGenerator::ResetForTests();  // the board's kept offers
     Quorvale::Quests::NationsManager::ResetForTests();
     TutorialManager::ResetForTests();
 

@@ -1,7 +1,7 @@
 // The achievements' template: the manager with the permanent catalogue, the daily catalogue
 // (a few drawn every 12 hours, plus the daily checklist), the random rewards of levels that
 // have none of their own, and the seasonal achievements switched by the remote keys
-// "christmas" and "easter".
+// "christmas" and "easter", and the host of the completion banners.
 #include "game/economy/achievements/AchievementManager.h"
 
 #include <initializer_list>
@@ -12,6 +12,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/achievements/AchievementCompletedUI.h"
 #include "game/economy/achievements/BattleConditions.h"
 #include "game/economy/achievements/ProgressConditions.h"
 #include "game/economy/achievements/RewardConditions.h"
@@ -129,7 +132,8 @@ std::vector<std::shared_ptr<AchievementData>> Permanent() {
                      Fixed<CompleteQuestData>(25, 1500)}),
         Achievement("UpgradeBuildings",
                     {Fixed<UpgradeBuildingsData>(3, 500), Fixed<UpgradeBuildingsData>(10, 1500)}),
-        Achievement("BuyShips", {Fixed<BuyShipData>(1, 500), Fixed<BuyShipData>(3, 1500)}),
+        // The ships owned, the first one included: the first level asks for one bought.
+        Achievement("BuyShips", {Fixed<BuyShipData>(2, 500), Fixed<BuyShipData>(4, 1500)}),
         Achievement("AllRounder", {checklist}),
         Achievement("ChristmasPresents", {Fixed<OpenChristmasTreePresentData>(5, 500)},
                     {"christmas"}),
@@ -179,6 +183,16 @@ const engine::RegisterTemplate kAchievementManager(
         manager->DailyAchievementData = Daily();
         manager->MaxDailyAchievements = 4;
         manager->RandomReward = {Gold(100), Gold(200), Gold(300)};
+        // The completion banners, above every menu and below the loading screen, kept across
+        // scene loads with the manager.
+        engine::GameObject* banners =
+            engine::GameObject::Create("AchievementBanners", root.transform());
+        banners->SetActive(false);
+        banners->AddComponent<engine::RectTransform>();
+        banners->AddComponent<engine::Canvas>()->SetSortingOrder(900);
+        banners->AddComponent<AchievementCompletedUI>()->DefaultUIElement =
+            engine::Templates::Find("UI/AchievementBanner");
+        banners->SetActive(true);
     });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "game/economy/achievements/AchievementTab.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/rewards/RewardKinds.h"
@@ -17,6 +18,7 @@ const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameOb
     RegisterTreasureKinds();
     RegisterRewardKinds();  // the legendary and boss ships' rewards
     engine::Resources::RegisterType<Quorvale::Quests::SettlementQuestsTab>();  // settlement menus
+    Quorvale::Achievements::RegisterAchievementTabs();                         // building menus
     auto* db = root.AddComponent<Database>();
     db->LoadContent("database");
     if (db->GlobalTreasuryItems) TreasureCatalogue(*db->GlobalTreasuryItems).CheckContent(*db);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/UI/AchievementPages.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -242,8 +243,23 @@ const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObjec
                                               "DailyTab", "Quests/Tab Daily"}}) {
         page->gameObject()->SetActive(false);
         pages->Menus.emplace_back(page->gameObject()->GetComponent<engine::RectTransform>());
-        pages->UIButtons.emplace_back(Button(name, root.transform(), {-300.0f + 300.0f * tab, 215},
-                                             {260, 54}, key, {0.45f, 0.32f, 0.15f, 1}));
+        pages->UIButtons.emplace_back(Button(name, root.transform(), {-440.0f + 220.0f * tab, 215},
+                                             {200, 54}, key, {0.45f, 0.32f, 0.15f, 1}));
+        ++tab;
+    }
+    // The board's achievements and the daily set (content/prefabs/UI/AchievementPages.cpp).
+    for (auto [name, tabName, key, build] :
+         {std::tuple{"AchievementPage", "AchievementsTab", "Achievements/Tab",
+                     &content::ui::BuildAchievementPage},
+          std::tuple{"DailyAchievementPage", "DailyAchievementsTab", "Achievements/Tab Daily",
+                     &content::ui::BuildDailyAchievementPage}}) {
+        engine::GameObject* page = Box(name, root.transform(), {0, -40}, {1100, 520});
+        build(*page);
+        page->SetActive(false);
+        pages->Menus.emplace_back(page->GetComponent<engine::RectTransform>());
+        pages->UIButtons.emplace_back(Button(tabName, root.transform(),
+                                             {-440.0f + 220.0f * tab, 215}, {200, 54}, key,
+                                             {0.45f, 0.32f, 0.15f, 1}));
         ++tab;
     }
 });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ContentRecord.h"
+#include "engine/core/Template.h"
 #include "game/economy/achievements/AchievementConditionData.h"
 #include "game/economy/rewards/QuestRewardList.h"
 
@@ -12,8 +13,7 @@ namespace Quorvale::Achievements {
 
 // The definition of one achievement: its id, title and one level data per star level, level 0
 // first. Operations taking a level clamp it to the levels there are; without levels they
-// answer nothing. The completion banner of a definition comes with the achievement pages,
-// banners and badges, and the harbour town's small components.
+// answer nothing.
 class AchievementData : public engine::ContentRecord {
 public:
     std::string _title;           // localisation term of the title
@@ -22,6 +22,7 @@ public:
     std::vector<std::string> RemoteConfigKey;  // all must read true for it to be active
     std::vector<std::shared_ptr<Quorvale::Achievements::AchievementConditionData>>
         _achievementConditionData;
+    engine::Template AchievementUIPrefab;  // its own completion banner; none: the host's default
 
     // The localised title.
     virtual std::string Title() const;

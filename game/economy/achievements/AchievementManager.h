@@ -85,6 +85,8 @@ public:
     static void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
     // Back to the program-start statics (tests).
     static void ResetForTests();
+    // The trusted current time (or the clock set), UTC ticks.
+    static std::int64_t Now();
 
 protected:
     void Ini() override;
@@ -93,8 +95,6 @@ private:
     void RemoteConfigSetActive(AchievementConditionList& conditions);
     // Load's work: both lists read, checked, constructed; the daily set drawn when due.
     void LoadLists();
-    // The trusted current time, UTC ticks.
-    static std::int64_t Now();
     void OnDataLoaded() { Load(true); }
 
     static inline std::function<std::int64_t()> clock_;

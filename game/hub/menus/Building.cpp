@@ -34,7 +34,7 @@ void Building::Update() {
 
 void Building::SetConstruction(bool active) {
     BuildingModel* model = _currentModel.Get();
-    if (model && model->construction) model->construction->SetActive(active);
+    if (model) model->SetConstructionActive(active);
 }
 
 void Building::OnUpgrade() {

@@ -17,6 +17,11 @@ class BuildingModel : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> construction;
 
+    // Shows or hides the construction site, when the model has one.
+    void SetConstructionActive(bool value) {
+        if (construction) construction->SetActive(value);
+    }
+
     engine::Component* CloneInto(engine::GameObject& target) const override {
         auto* copy = CloneComponent(*this, target);
         copy->construction = construction;

@@ -2,6 +2,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/hub/scene/TownPedestriansManager.h"
@@ -10,6 +11,7 @@ namespace Quorvale::Hub {
 
 void Pedestrian::RemapReferences(const engine::CloneMap& map) {
     agent = map.Remap(agent);
+    PedestrianSpawn = map.Remap(PedestrianSpawn);
 }
 
 void Pedestrian::Awake() {
@@ -21,10 +23,25 @@ void Pedestrian::Initialize(PedestrianType type, const engine::Vector3& destinat
     type_ = type;
     destination_ = destination;
     manager_ = manager;
-    visitsLeft_ = engine::Random::Range(3, 11);
+    returnToHouse = engine::Random::Range(3, 11);
+    walkedToPoints = 0;
     const bool normal = type == PedestrianType::Normal;
     const float speed = normal ? engine::Random::Range(NormalMinSpeed, NormalMaxSpeed)
                                : engine::Random::Range(DrunkMinSpeed, DrunkMaxSpeed);
+    const std::vector<engine::Template>& bodies = normal ? NormalPedestrians : DrunkPedestrians;
+    if (!bodies.empty()) {
+        const engine::Template& body = bodies[static_cast<std::size_t>(
+            engine::Random::Range(0, static_cast<int>(bodies.size())))];
+        const engine::Vector3 at =
+            PedestrianSpawn ? PedestrianSpawn->position() : transform()->position();
+        engine::GameObject* made =
+            engine::Object::Instantiate(body, at, engine::Quaternion::Identity(), transform());
+        pedestrianBody = made;
+        anim = made ? made->GetComponentInChildren<engine::Animator>() : nullptr;
+        const float max = normal ? NormalMaxSpeed : DrunkMaxSpeed;
+        animationSpeed = max > 0.0f ? speed / max : 1.0f;
+        if (anim) anim->SetSpeed(animationSpeed);
+    }
     if (engine::NavMeshAgent* a = agent.Get()) {
         a->SetAvoidancePriority(navPriority);
         a->SetSpeed(speed);
@@ -39,7 +56,7 @@ void Pedestrian::Update() {
     if (!manager || !a) return;
     const bool normal = type_ == PedestrianType::Normal;
     if (restartIn_ >= 0.0f) {
-        restartIn_ -= engine::Time::deltaTime();
+        restartIn_ -= engine::Time::unscaledDeltaTime();
         if (restartIn_ < 0.0f) {
             a->SetIsStopped(false);
             a->SetDestination(destination_);
@@ -47,7 +64,7 @@ void Pedestrian::Update() {
         return;
     }
     if ((transform()->position() - destination_).SqrMagnitude() > kArrivedSqr) return;
-    if (--visitsLeft_ > 0) {
+    if (++walkedToPoints < returnToHouse) {
         destination_ = manager->PedestrianDestination(normal);
         a->SetDestination(destination_);
         return;
@@ -56,7 +73,8 @@ void Pedestrian::Update() {
     a->SetIsStopped(true);
     const engine::Vector3 house = manager->ResetPedestrian(normal, destination_);
     a->Warp(house);
-    visitsLeft_ = engine::Random::Range(3, 11);
+    walkedToPoints = 0;
+    returnToHouse = engine::Random::Range(3, 11);
     restartIn_ = 1.0f;
 }
 

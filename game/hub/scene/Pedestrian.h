@@ -1,7 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/hub/scene/PedestrianType.h"
@@ -12,8 +17,10 @@ class TownPedestriansManager;
 
 // One walker of the harbour town: it walks on the navigation mesh between destinations the
 // manager draws, and after a few visits goes home (reappears at a house) and sets out again a
-// second later. Its speed is drawn from its kind's range and reported to the manager, which
-// ranks the walkers' avoidance by speed.
+// second later (real time). Its speed is drawn from its kind's range and reported to the
+// manager, which ranks the walkers' avoidance by speed. With body templates of its kind it
+// makes one of them at its spawn point as its child, its animation played at the speed's share
+// of the range's maximum.
 class Pedestrian : public engine::Behaviour {
 public:
     static constexpr float kArrivedSqr = 50.0f;  // squared distance that counts as arrived
@@ -21,6 +28,13 @@ public:
     float NormalMinSpeed = 1.0f, NormalMaxSpeed = 2.5f;  // units per second
     float DrunkMinSpeed = 0.5f, DrunkMaxSpeed = 1.2f;
     engine::Ref<engine::NavMeshAgent> agent;
+    std::vector<engine::Template> NormalPedestrians, DrunkPedestrians;  // bodies to choose from
+    engine::Ref<engine::Transform> PedestrianSpawn;  // where the body is made; none: here
+    engine::Ref<engine::GameObject> pedestrianBody;
+    engine::Ref<engine::Animator> anim;
+    float animationSpeed = 1.0f;
+    int walkedToPoints = 0;  // destinations reached since leaving home
+    int returnToHouse = 0;   // destinations to reach before going home (3 to 10)
 
     // Sends the walker off; reports its speed to the manager.
     void Initialize(PedestrianType type, const engine::Vector3& destination,
@@ -36,6 +50,9 @@ public:
         copy->DrunkMinSpeed = DrunkMinSpeed;
         copy->DrunkMaxSpeed = DrunkMaxSpeed;
         copy->agent = agent;
+        copy->NormalPedestrians = NormalPedestrians;
+        copy->DrunkPedestrians = DrunkPedestrians;
+        copy->PedestrianSpawn = PedestrianSpawn;
         return copy;
     }
     void RemapReferences(const engine::CloneMap& map) override;
@@ -48,7 +65,6 @@ private:
     PedestrianType type_ = PedestrianType::Normal;
     engine::Vector3 destination_;
     engine::Ref<TownPedestriansManager> manager_;
-    int visitsLeft_ = 0;
     float restartIn_ = -1.0f;  // seconds until it walks on from a house; < 0: walking
 };
 
