@@ -9,6 +9,7 @@
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/worldmap/legendary/LegendaryShipKinds.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameOb
     RegisterContentTypes();
     RegisterTreasureKinds();
     RegisterRewardKinds();  // the legendary and boss ships' rewards
+    RegisterLegendaryShipKinds();
     engine::Resources::RegisterType<Quorvale::Quests::SettlementQuestsTab>();  // settlement menus
     auto* db = root.AddComponent<Database>();
     db->LoadContent("database");
