@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/quests/DialogueData.h"
@@ -37,6 +38,9 @@ using MissionMap::TravelingMerchant::TravellingMerchantCardUI;
 // amount, price, stock counter and sold-out marker.
 const engine::RegisterTemplate kCard(kMerchantCard, [](GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({240.0f, 320.0f});
+    auto* size = root.AddComponent<engine::LayoutElement>();
+    size->SetPreferredWidth(240.0f);
+    size->SetPreferredHeight(320.0f);
     auto* card = root.AddComponent<TravellingMerchantCardUI>();
     card->_purchaseButton = ui::LabelledButton("MerchantCard", root.transform(), {0.0f, 0.0f},
                                                {240.0f, 320.0f}, "", {0.3f, 0.2f, 0.1f, 1.0f}, 24);
@@ -191,6 +195,10 @@ void MapSpecialShips::PlaceShop(Quorvale::UI::MenuManager& menus, engine::Transf
     GameObject* cards = ui::Box("MerchantCards", p, {0.0f, 0.0f}, {1300.0f, 340.0f});
     auto* row = cards->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(30.0f);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
     row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     shop->CardsContainer = cards->transform();
 

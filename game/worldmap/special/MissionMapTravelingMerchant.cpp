@@ -47,7 +47,7 @@ engine::Routine MissionMapTravelingMerchant::TryToSpawnTravelingMerchant() {
 void MissionMapTravelingMerchant::TrySpawn() {
     if (_saveData->UpdateTime()) {
         Save();
-        _disableDialogue = false;
+        TravelingMerchantSaveData::GreetingShown = false;
     }
     TravelingMerchantMapShip* ship = _currentlegendaryShip.Get();
     const bool sailing = ship && ship->gameObject()->activeInHierarchy() && ship->enabled();
@@ -106,8 +106,8 @@ void MissionMapTravelingMerchant::SpawnMerchant() {
 }
 
 void MissionMapTravelingMerchant::ShowDialogue() {
-    if (Dialogues.empty() || _disableDialogue) return;
-    _disableDialogue = true;
+    if (Dialogues.empty() || TravelingMerchantSaveData::GreetingShown) return;
+    TravelingMerchantSaveData::GreetingShown = true;
     const int count = static_cast<int>(Dialogues.size());
     const int index = std::min(engine::Random::Range(0, count), count - 1);
     const std::shared_ptr<DialogueData> dialogue = Dialogues[static_cast<std::size_t>(index)];

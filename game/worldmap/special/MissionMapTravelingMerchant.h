@@ -36,7 +36,7 @@ public:
     std::shared_ptr<TravelingMerchantSaveData> _saveData;
     engine::Ref<TravelingMerchantMapShip> _currentlegendaryShip;
     engine::tween::Tween _dialogueDelay;
-    static inline bool _disableDialogue = false;
+    // The greeting was shown this visit: TravelingMerchantSaveData::GreetingShown.
 
     virtual void ShowDialogue();
     virtual void Load();

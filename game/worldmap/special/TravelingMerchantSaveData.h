@@ -41,6 +41,12 @@ public:
 
     // The trusted clock's UTC now; tests put a clock of their own in (empty: the trusted clock).
     static inline std::function<engine::DateTime()> Clock;
+    // The merchant has greeted the player during the current visit (for the game's run).
+    static inline bool GreetingShown = false;
+    static void ResetForTests() {
+        Clock = nullptr;
+        GreetingShown = false;
+    }
     static std::int64_t Now();
 
     // A first start's record: the visit in `minutes`, a drawn deal, no counters.

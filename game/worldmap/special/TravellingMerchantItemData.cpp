@@ -43,7 +43,10 @@ std::shared_ptr<SpriteAsset> TravellingMerchantAmmoItem::GetIcon(
 std::string TravellingMerchantAmmoItem::GetName(const TravelingMerchantCardSaveData&) const {
     Database* db = Database::UnSafeInstance();
     const ProjectileData* data = db ? db->GetProjectile(Type) : nullptr;
-    return data ? engine::LocalizationManager::GetTranslation(data->LocalizedName) : std::string();
+    if (!data) return {};
+    return data->LocalizedName.empty()
+               ? data->Name
+               : engine::LocalizationManager::GetTranslation(data->LocalizedName);
 }
 
 void TravellingMerchantAmmoItem::OnPurchased(engine::Vector3 position, PaymentInfo& payment,

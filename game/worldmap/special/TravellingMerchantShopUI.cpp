@@ -5,6 +5,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -271,6 +272,10 @@ void TravellingMerchantShopUI::UpdateCards() {
         });
         card->gameObject()->SetActive(offer->CanShow(counter));
     }
+    // The cards' row lays out the cards shown now.
+    if (engine::Transform* row = CardsContainer.Get())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(
+            row->gameObject()->GetComponent<engine::RectTransform>());
 }
 
 void TravellingMerchantShopUI::OnCardClick(int index) {
