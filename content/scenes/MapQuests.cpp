@@ -3,6 +3,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubQuests.h"
+#include "content/scenes/MapSpecialShips.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -27,6 +28,7 @@ void MapQuests::Place(engine::Transform* root) {
         popup->SetActive(false);
         ui::AddMenu(*menus, popup, kQuestMenu);
     }
+    MapSpecialShips::PlaceMenus(*menus, canvas->transform());
     HubQuests::PlaceLog(canvas->transform());
     canvas->SetActive(true);
 }

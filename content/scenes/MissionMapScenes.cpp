@@ -14,6 +14,7 @@
 #include "content/scenes/EndAnimations.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/MapParts.h"
+#include "content/scenes/MapSpecialShips.h"
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -385,6 +386,7 @@ void BuildMap(::MissionMapState state) {
     map->CampaignMap = state == ::MissionMapState::MissionMap_Christmas ? ::CampaignMap::Snow
                                                                         : ::CampaignMap::Default;
     holder->SetActive(true);
+    MapSpecialShips::PlaceShips();
 
     MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,
                                 MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));

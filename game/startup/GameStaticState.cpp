@@ -49,6 +49,7 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/special/TravelingMerchantSaveData.h"
 
 void GameStaticState::Reset() {
     // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
@@ -57,6 +58,7 @@ void GameStaticState::Reset() {
     HubEvents::ClearAll();
     EconomyEvents::ClearAll();
     MissionMapEvents::ClearAll();
+    MissionMap::TravelingMerchant::TravelingMerchantSaveData::ResetForTests();
     MissionEvents::ClearAll();
     NetworkEvents::ClearAll();
     Tindrel::Networking::NetworkGameHandler::ResetForTests();

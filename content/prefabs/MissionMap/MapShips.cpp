@@ -14,9 +14,12 @@
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/AllyMapShip.h"
+#include "game/worldmap/ships/BossMapShip.h"
+#include "game/worldmap/ships/CustomMapShip.h"
 #include "game/worldmap/ships/DeathPile.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/special/TravelingMerchantMapShip.h"
 
 namespace content {
 
@@ -77,6 +80,25 @@ const engine::RegisterTemplate kMapShip(MapShips::kMapShip, [](GameObject& root)
 
 const engine::RegisterTemplate kAllyShip(MapShips::kAllyShip, [](GameObject& root) {
     MapShipParts<MissionMap::AllyMapShip>(root, MissionMap::MapLayers::Ally);
+});
+
+const engine::RegisterTemplate kLegendaryShip(MapShips::kLegendaryShip, [](GameObject& root) {
+    MapShipParts<MissionMap::CustomMapShip>(root, MissionMap::MapLayers::MapEnemy);
+    root.GetComponent<MissionMap::CustomMapShip>()->MissionMenu = MapShips::kLegendaryMenu;
+});
+
+const engine::RegisterTemplate kBossShip(MapShips::kBossShip, [](GameObject& root) {
+    MapShipParts<MissionMap::BossMapShip>(root, MissionMap::MapLayers::MapEnemy);
+    root.GetComponent<MissionMap::BossMapShip>()->MissionMenu = MapShips::kBossMenu;
+});
+
+const engine::RegisterTemplate kMerchantShip(MapShips::kMerchantShip, [](GameObject& root) {
+    using MissionMap::TravelingMerchant::TravelingMerchantMapShip;
+    MapShipParts<TravelingMerchantMapShip>(root, MissionMap::MapLayers::MapEnemy);
+    auto* ship = root.GetComponent<TravelingMerchantMapShip>();
+    ship->MissionMenu = MapShips::kMerchantMenu;
+    ship->Notification = std::make_shared<Quorvale::UI::NotificationBase>();
+    ship->Notification->Title = "Notifications/Travelling Merchant";
 });
 
 const engine::RegisterTemplate kDeathPile(MapShips::kDeathPile, [](GameObject& root) {

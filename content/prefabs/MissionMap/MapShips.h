@@ -11,6 +11,11 @@ namespace content {
 //                        trigger sphere of kPersueRadius on layer "EnemyPersuit" with its
 //                        TriggerObject) and the marker "Marker" over the ship (hidden)
 //   MissionMap/AllyShip  a companion: the same parts with AllyMapShip, on layer "Ally"
+//   MissionMap/LegendaryShip  a legendary or event ship: the same parts with CustomMapShip, whose
+//                        menu is the legendary encounter dialog kLegendaryMenu
+//   MissionMap/BossShip  a boss: the same parts with BossMapShip, opening kBossMenu
+//   MissionMap/TravelingMerchant  the merchant's ship: the same parts with
+//                        TravelingMerchantMapShip and its notification, opening kMerchantMenu
 //   MissionMap/DeathPile a pile of goods on layer "MapLocation": the trigger sphere of
 //                        kPileRadius with its TriggerObject, the DeathPile and then its
 //                        location (MapLocation, DroppedLoot), so that the pile checks first,
@@ -19,6 +24,12 @@ struct MapShips {
     static constexpr const char* kMapShip = "MissionMap/MapShip";
     static constexpr const char* kAllyShip = "MissionMap/AllyShip";
     static constexpr const char* kDeathPile = "MissionMap/DeathPile";
+    static constexpr const char* kLegendaryShip = "MissionMap/LegendaryShip";
+    static constexpr const char* kBossShip = "MissionMap/BossShip";
+    static constexpr const char* kLegendaryMenu = "EngageCombatUILegendaryShip";
+    static constexpr const char* kBossMenu = "EngageCombatUIBossShip";
+    static constexpr const char* kMerchantShip = "MissionMap/TravelingMerchant";
+    static constexpr const char* kMerchantMenu = "TravellingMerchantShop";
     static constexpr float kPersueRadius = 150.0f;
     static constexpr float kPileRadius = 40.0f;
     static constexpr float kAgentRadius = 2.0f;

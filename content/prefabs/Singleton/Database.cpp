@@ -10,6 +10,7 @@
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/worldmap/legendary/LegendaryShipKinds.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameOb
     RegisterContentTypes();
     RegisterTreasureKinds();
     RegisterRewardKinds();  // the legendary and boss ships' rewards
+    RegisterLegendaryShipKinds();
     engine::Resources::RegisterType<Quorvale::Quests::SettlementQuestsTab>();  // settlement menus
     Quorvale::Achievements::RegisterAchievementTabs();                         // building menus
     auto* db = root.AddComponent<Database>();

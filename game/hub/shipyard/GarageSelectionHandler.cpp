@@ -117,13 +117,10 @@ void GarageSelectionHandler::RefreshView(GaragePlayer* model) {
                     break;
                 }
                 case UnlockType::BossKillRequired: {
-                    // The boss ships' own data (their names) comes with Special ships on the
-                    // map: legendary, boss and event ships, their encounters, the travelling
-                    // merchant and its shop; until then a record is matched by its id.
-                    const auto boss = std::find_if(
-                        bossData.begin(), bossData.end(),
-                        [&](const BossShipSaveData& b) { return b.Id == requirement.BossID; });
-                    met = boss != bossData.end() && boss->Defeated;
+                    const auto boss =
+                        std::find_if(bossData.begin(), bossData.end(),
+                                     [&](const auto& b) { return IsBoss(b, requirement.BossID); });
+                    met = boss != bossData.end() && (*boss)->Defeated;
                     break;
                 }
                 default:

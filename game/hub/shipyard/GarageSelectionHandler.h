@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/hub/shipyard/GarageSelectionButton.h"
 #include "game/hub/shipyard/GarageShipRequirementsUI.h"
-#include "game/worldmap/legendary/LegendaryShipSaveData.h"
+#include "game/worldmap/legendary/BossShipData.h"
 
 namespace Quorvale::Garage {
 
@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::GameObject> SelectedButtons;    // the selected badge
     SelectedState selectedState = SelectedState::None;
     std::vector<bool> requirementStates;
-    std::vector<BossShipSaveData> bossData;
+    std::vector<std::shared_ptr<LegendaryShipSaveData>> bossData;
     int bossCount = 0;
     engine::Ref<GaragePlayer> curPlayer;
     // The store product the purchase panel offers (the ship product card comes with Shop

@@ -39,8 +39,8 @@ void RequirementHandler::EventManager_OnShipyardTierUpgraded(int level) {
 
 void RequirementHandler::EventManager_OnBossKilled(const std::string& id) {
     if (bossData.empty()) LoadBossData();
-    for (BossShipSaveData& boss : bossData) {
-        if (boss.Id == id) boss.Defeated = true;
+    for (const auto& boss : bossData) {
+        if (boss && boss->Id == id) boss->Defeated = true;
     }
     RefreshRequirements();
 }
@@ -60,13 +60,10 @@ void RequirementHandler::RefreshRequirements() {
     if (tier < 0 || tier >= static_cast<int>(Tiers.size())) return;
     for (const Requirement& requirement : Tiers[static_cast<std::size_t>(tier)].Requirements) {
         if (requirement.UnlockType == UnlockType::BossKillRequired) {
-            // The boss ships' own data (their names) comes with Special ships on the map:
-            // legendary, boss and event ships, their encounters, the travelling merchant and
-            // its shop; until then a record is matched by its id.
-            const auto boss = std::find_if(
-                bossData.begin(), bossData.end(),
-                [&](const BossShipSaveData& entry) { return entry.Id == requirement.BossID; });
-            if (boss == bossData.end() || !boss->Defeated) return;
+            const auto boss =
+                std::find_if(bossData.begin(), bossData.end(),
+                             [&](const auto& entry) { return IsBoss(entry, requirement.BossID); });
+            if (boss == bossData.end() || !(*boss)->Defeated) return;
         } else if (requirement.UnlockType == UnlockType::ShipyardTierRequired) {
             if (shipyardTier < requirement.UpgradeLevelRequired - 1) return;
         }

@@ -7,7 +7,7 @@
 #include "engine/core/RecordFields.h"
 #include "game/foundation/core/Singleton.h"
 #include "game/hub/shipyard/UnlockType.h"
-#include "game/worldmap/legendary/LegendaryShipSaveData.h"
+#include "game/worldmap/legendary/BossShipData.h"
 
 namespace Quorvale::Garage {
 
@@ -46,7 +46,7 @@ protected:
     void Ini() override;
 
 private:
-    std::vector<BossShipSaveData> bossData;
+    std::vector<std::shared_ptr<LegendaryShipSaveData>> bossData;
     int shipyardTier = -1;
     int highestTier = -1;
     bool subscribed_ = false;

@@ -5,8 +5,8 @@
 
 namespace MissionMap {
 
-// A boss's ship on the world map: a custom map ship with its marker colour and tier. Its
-// behaviour comes with the legendary, boss and event ships.
+// A boss's ship on the world map: a custom map ship with its marker colour and tier, placed
+// by MissionMapBossShip (legendary/), whose own menu is the boss's encounter dialog.
 class BossMapShip : public CustomMapShip {
 public:
     engine::Color BossShip{0.0f, 0.0f, 0.0f, 0.5f};

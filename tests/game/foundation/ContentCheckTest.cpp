@@ -12,10 +12,12 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentCheck.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/worldmap/legendary/LegendaryShipKinds.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ class ContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterContentTypes();
-        RegisterTreasureKinds();  // the chest contents the catalogue's chest list names
+        RegisterTreasureKinds();       // the chest contents the catalogue's chest list names
+        RegisterRewardKinds();         // the legendary and boss ships' rewards
+        RegisterLegendaryShipKinds();  // the legendary and boss ships' definitions
     }
     void TearDown() override { engine::Resources::ResetCache(); }
 

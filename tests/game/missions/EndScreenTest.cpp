@@ -27,6 +27,7 @@
 #include "game/economy/rewards/MoneyReward.h"
 #include "game/economy/rewards/QuestReward.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/end/EndScreenServices.h"
@@ -576,6 +577,14 @@ protected:
         record->SaveData->IsVideoAdRewardsAdded = videoRewardsAdded;
         record->Experience = experience;
         record->Name = "The Kraken";
+        // The ship's definition in the catalogue and its saved record, as the map keeps them.
+        constexpr bool boss = std::is_same_v<Record, MissionMap::BossEnemyShipData>;
+        definition->id = "Kraken";
+        Catalogue(definition, boss);
+        if constexpr (boss)
+            BossShipSaveDataHelper::Save({record->SaveData});
+        else
+            LegendaryShipSaveDataHelper::Save({record->SaveData});
         record->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
         record->MainShipTypeLevel->shipType = "El_Gigante";
         return record;
@@ -606,11 +615,13 @@ protected:
         return titles;
     }
 
-    static bool Defeated(const std::vector<LegendaryShipSaveData>& list) {
-        return list.size() == 1 && list[0].Id == "Kraken" && list[0].Defeated;
+    // The only legendary (or boss) definition of the catalogue, when there is one.
+    static void Catalogue(const std::shared_ptr<LegendaryShipDataBase>& definition, bool boss) {
+        if (Database* db = Database::UnSafeInstance())
+            (boss ? db->BossShipData : db->LegendaryShipData) = {definition};
     }
-    static bool Defeated(const std::vector<BossShipSaveData>& list) {
-        return list.size() == 1 && list[0].Id == "Kraken" && list[0].Defeated;
+    static bool Defeated(const ShipSaveList::List& list) {
+        return list.size() == 1 && list[0]->Id == "Kraken" && list[0]->Defeated;
     }
 
     std::shared_ptr<RecordingChest> chest = [] {
@@ -727,7 +738,7 @@ TEST_F(LegendaryEndScreenTest, TheBossScreenTakesOnlyABossAndMarksItInTheBossLis
         screen->ClaimButton->onClick.Invoke();
         EXPECT_EQ(Profile()->HardCurrency(), c.boss ? 750 : 0);
         EXPECT_EQ(Defeated(BossShipSaveDataHelper::LoadList()), c.boss);
-        EXPECT_TRUE(LegendaryShipSaveDataHelper::LoadList().empty());
+        EXPECT_FALSE(Defeated(LegendaryShipSaveDataHelper::LoadList()));
         EXPECT_EQ(bossesKilled.size(), c.boss ? 1u : 0u);
         Show(screen, false);
     }
@@ -746,6 +757,14 @@ TEST_F(LegendaryEndScreenTest, AnUnreadableSavedListReadsAsEmptyAndIsReplacedWho
     SecurePlayerPrefs::SetString(LegendaryShipSaveDataHelper::kKey, "{not a list");
     auto list = LegendaryShipSaveDataHelper::LoadList();
     EXPECT_TRUE(list.empty());
+    LegendaryShipSaveDataHelper::SetDefeat(list, "Kraken", true);
+    EXPECT_TRUE(list.empty()) << "a ship without a record is not marked";
+    auto definition = std::make_shared<LegendaryShipDataBase>();
+    definition->id = "Kraken";
+    Catalogue(definition, false);
+    auto record = std::make_shared<LegendaryShipSaveData>();
+    record->Id = "Kraken";
+    list.push_back(record);
     LegendaryShipSaveDataHelper::SetDefeat(list, "Kraken", true);
     LegendaryShipSaveDataHelper::SetDefeat(list, "Kraken", true);
     LegendaryShipSaveDataHelper::Save(list);

@@ -1,0 +1,111 @@
+// The travelling merchant with the real content on a test clock: a new profile's merchant
+// arrives a minute into the first map visit, sailing into it opens its shop with the visit's
+// countdown, and a card bought through the buy dialogue is paid, granted and saved.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/MapSpecialShips.h"
+#include "content/scenes/MissionMapScenes.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/profile/account/Account.h"
+#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/special/TravelingMerchantSaveData.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using MissionMap::TravelingMerchant::TravelingMerchantSaveData;
+
+class MerchantRoadTest : public ::testing::Test {
+protected:
+    MerchantRoadTest() {
+        mainroad::PrepareRun(dataDir.path(), 5199);
+        TravelingMerchantSaveData::Clock = [this] { return engine::DateTime(now); };
+    }
+    ~MerchantRoadTest() override {
+        TravelingMerchantSaveData::ResetForTests();
+        mainroad::TearDownRun();
+    }
+
+    std::int64_t now = engine::DateTime(2026, 6, 1, 9, 0, 0).Ticks();
+    engine::TempFolder dataDir{"merchantroad"};
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    road::Finger finger{script, engine};
+};
+
+TEST_F(MerchantRoadTest, TheMerchantArrivesAndACardBoughtInItsShopIsPaidAndSaved) {
+    LoadInScenes::Instance()->LoadMissionMap();
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return MissionMap::MissionMap::Instance() &&
+                   engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
+        },
+        30 * 20));
+    engine.Step(30);
+    if (road::Finger::Shown("TutorialClose")) finger.Tap("TutorialClose");
+    engine::GameObject* merchant = engine::GameObject::Find("TravelingMerchant");
+    EXPECT_TRUE(!merchant || !merchant->activeInHierarchy()) << "not in the first minute";
+    EXPECT_TRUE(SecurePlayerPrefs::GetString(TravelingMerchantSaveData::kKey, "").empty())
+        << "the first start's schedule is not saved";
+
+    now += 61LL * 10'000'000;
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            engine::GameObject* m = engine::GameObject::Find("TravelingMerchant");
+            return m && m->activeInHierarchy();
+        },
+        30 * 2));
+    auto saved = TravelingMerchantSaveData::LoadStored();
+    ASSERT_NE(saved, nullptr) << "the visit's start is saved";
+    EXPECT_EQ(saved->EndTime, now + TravelingMerchantSaveData::kVisitTicks);
+
+    // Sailing into it opens the shop.
+    merchant = engine::GameObject::Find("TravelingMerchant");
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    engine.Step(60);  // the greeting's camera flight and dialogue
+    if (road::Finger::Shown("DialogueBox")) engine.Step(30 * 5);
+    player->GetComponent<MissionMap::PlayerMapShip>()->SetEnemyTarget(merchant->transform());
+    bool open = false;
+    for (int frame = 0; frame < 30 * 5 && !open; ++frame) {
+        player->transform()->SetPosition(merchant->transform()->position() +
+                                         engine::Vector3(30.0f, 0.0f, 0.0f));
+        engine.Step();
+        open = road::Finger::Shown("TravellingMerchantShop") != nullptr;
+    }
+    ASSERT_TRUE(open) << "the merchant's shop";
+    engine.Step(2);
+    auto* timer = engine::GameObject::Find(content::MapSpecialShips::kMerchantTimer)
+                      ->GetComponent<engine::Text>();
+    EXPECT_EQ(timer->text(), "05:00:00");
+
+    Account* profile = Account::Instance();
+    profile->SetHardCurrency(2000);
+    const int gems = profile->IAPCurrency();
+    ASSERT_TRUE(finger.Tap("MerchantCard")) << road::Finger::Blocked("MerchantCard");
+    ASSERT_TRUE(finger.Tap(content::MapSpecialShips::kMerchantBuy))
+        << road::Finger::Blocked(content::MapSpecialShips::kMerchantBuy);
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            auto stored = TravelingMerchantSaveData::LoadStored();
+            return stored && !stored->Cards.empty() && stored->Cards[0].PurchasedCount == 1;
+        },
+        30 * 5))
+        << "the purchase is counted and saved";
+    EXPECT_EQ(profile->HardCurrency(), 1500) << "paid in gold";
+    EXPECT_EQ(profile->IAPCurrency(), gems + 20) << "the gems granted";
+}
+
+}  // namespace
