@@ -45,3 +45,5 @@ target_link_libraries(saltreign_content PUBLIC game_items_upgrades)
 target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)
 # The shipyard's upgrade, flag and sail shops and its flag, sail and skin browsers.
 target_link_libraries(saltreign_content PUBLIC game_hub_customise)
+# The shop's menu, cards and pages, and the shipyard's ship card.
+target_link_libraries(saltreign_content PUBLIC game_liveops_store_shop)
