@@ -36,6 +36,14 @@ std::string RewardBonusText(float rewardMultiplier) {
     return "+" + FloatText((rewardMultiplier - 1.0f) * 100.0f) + "% REWARDS";
 }
 
+ShipyardButtons ShipyardButtonsShown(bool released, bool unlocked,
+                                     Quorvale::Garage::UnlockType unlockType, bool iapOnlyButton,
+                                     bool hasProduct) {
+    if (!released) return {};
+    const bool iapOnly = unlockType == Quorvale::Garage::UnlockType::IAPOnly;
+    return {!unlocked && iapOnly == iapOnlyButton && hasProduct, !unlocked && hasProduct};
+}
+
 // ---- the ship card ----
 
 void ShipPack::SetProduct(const std::string& id) {
@@ -189,12 +197,6 @@ void IAPShopButton::OnShipStatsChanged() {
     refreshing_ = true;
     ShipPack* card = IAPCurrencyButton.Get();
     const ::PlayerShipData& ship = *model->PlayerShipData;
-    if (!ship.Released()) {
-        gameObject()->SetActive(false);
-        if (card) card->gameObject()->SetActive(false);
-        refreshing_ = false;
-        return;
-    }
     bool unlocked = false;
     if (product_ && product_->IsPurchased()) {
         unlocked = true;
@@ -202,9 +204,10 @@ void IAPShopButton::OnShipStatsChanged() {
         model->Load();
         unlocked = model->ShipSaveStats && model->ShipSaveStats->Unlocked;
     }
-    const bool iapOnly = ship.UnlockType == Quorvale::Garage::UnlockType::IAPOnly;
-    gameObject()->SetActive(!unlocked && iapOnly == IAPOnly && !ProductId.empty());
-    if (card) card->gameObject()->SetActive(!unlocked && !ProductId.empty());
+    const ShipyardButtons shown = ShipyardButtonsShown(ship.Released(), unlocked, ship.UnlockType,
+                                                       IAPOnly, !ProductId.empty());
+    gameObject()->SetActive(shown.button);
+    if (card) card->gameObject()->SetActive(shown.card);
     refreshing_ = false;
 }
 

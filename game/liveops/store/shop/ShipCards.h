@@ -10,6 +10,7 @@
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
 #include "game/hub/shipyard/GarageSelectionButton.h"
+#include "game/hub/shipyard/UnlockType.h"
 #include "game/items/equipment/EquipmentStats.h"
 #include "game/liveops/offers/ui/OfferButtons.h"
 #include "game/liveops/store/ShipProduct.h"
@@ -19,6 +20,18 @@ namespace Quorvale::IAP::UI {
 
 // The bonus text of a ship's reward multiplier ("+25% REWARDS" for 1.25); empty at 1 or below.
 std::string RewardBonusText(float rewardMultiplier);
+
+// Which of the shipyard's buttons show for the shown ship: the real-money button for a ship
+// not unlocked whose unlock type fits the button (IAPOnly for an IAPOnly button, any other
+// for the others) and that has a store product; the ship card for a ship not unlocked with a
+// store product. Neither for a ship not released.
+struct ShipyardButtons {
+    bool button = false;
+    bool card = false;
+};
+ShipyardButtons ShipyardButtonsShown(bool released, bool unlocked,
+                                     Quorvale::Garage::UnlockType unlockType, bool iapOnlyButton,
+                                     bool hasProduct);
 
 // A ship card bought with gold or gems: locked while the highest shipyard tier reached is
 // below the ship's tier, then buyable, then owned. Taps do nothing; its buy control calls
