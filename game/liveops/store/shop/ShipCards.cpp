@@ -17,14 +17,6 @@ namespace Quorvale::IAP::UI {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& ref, bool value) {
-    if (auto* go = ref.Get()) go->SetActive(value);
-}
-
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
-    if (auto* t = ref.Get()) t->SetText(text);
-}
-
 std::string StoreId(Quorvale::Garage::GaragePlayer* model) {
     return model && model->PlayerShipData ? model->PlayerShipData->IAPId : std::string();
 }
@@ -47,27 +39,14 @@ ShipyardButtons ShipyardButtonsShown(bool released, bool unlocked,
 // ---- the ship card ----
 
 void ShipPack::SetProduct(const std::string& id) {
-    if (product_) SetButtonState(false);
-    ProductId = id;
-    if (id.empty()) return;
-    IAPProduct* found = IAPManager::GetProduct(id);
-    if (!found) return;
-    product_ = found;
-    defaultProduct = dynamic_cast<DefaultProduct*>(found);
-    shipProduct_ = dynamic_cast<ShipProduct*>(found);
-    SetButtonInfo();
-    SetButtonState(!found->IsPurchased());
+    if (ShipProduct* found = id.empty() ? nullptr : IAPManager::GetProduct<ShipProduct>(id))
+        shipProduct_ = found;
+    IAPButtonDefault::SetProduct(id);
 }
 
 void ShipPack::SetProduct(IAPProduct* product) {
-    if (product_) SetButtonState(false);
-    if (!product) return;
-    product_ = product;
-    ProductId = product->ProductId;
-    defaultProduct = dynamic_cast<DefaultProduct*>(product);
-    shipProduct_ = dynamic_cast<ShipProduct*>(product);
-    SetButtonInfo();
-    SetButtonState(!product->IsPurchased());
+    if (auto* ship = dynamic_cast<ShipProduct*>(product)) shipProduct_ = ship;
+    IAPButtonDefault::SetProduct(product);
 }
 
 void ShipPack::SetButtonInfo() {
@@ -77,22 +56,22 @@ void ShipPack::SetButtonInfo() {
     if (GoldPriceObject || GemPriceObject) {
         switch (shipProduct_->CurrencyType) {
             case ::CurrencyType::IAPCurrency:
-                Show(GoldPriceObject, false);
-                Show(GemPriceObject, true);
-                SetText(GemPrice, price);
+                ShowIf(GoldPriceObject, false);
+                ShowIf(GemPriceObject, true);
+                SetTextIf(GemPrice, price);
                 break;
             case ::CurrencyType::HardCurrency:
-                Show(GoldPriceObject, true);
-                Show(GemPriceObject, false);
-                SetText(GoldPrice, price);
+                ShowIf(GoldPriceObject, true);
+                ShowIf(GemPriceObject, false);
+                SetTextIf(GoldPrice, price);
                 break;
             default:
                 break;
         }
     } else {
-        SetText(PriceText, OneLine(std::to_string(shipProduct_->CurrencyAmount)));
+        SetTextIf(PriceText, OneLine(std::to_string(shipProduct_->CurrencyAmount)));
     }
-    SetText(TitleText, shipProduct_->Titel);
+    SetTextIf(TitleText, shipProduct_->Titel);
     SetShipStats();
 }
 
@@ -111,7 +90,7 @@ void ShipPack::SetButtonState(bool value) {
     if (locked_ || !value) {
         if (auto* frame = PriceFrame.Get()) frame->SetActive(false);
     }
-    Show(LockedFrame, locked_);
+    ShowIf(LockedFrame, locked_);
 }
 
 bool ShipPack::Purchase() {
@@ -236,15 +215,15 @@ void IAPSpecialButton::OnItemChanged() {
     SetProduct(StoreId(model));
     const std::string bonus =
         RewardBonusText(model->PlayerShipData ? model->PlayerShipData->RewardMultiplier : 1.0f);
-    Show(RewardModifierObject, !bonus.empty());
-    if (!bonus.empty()) SetText(RewardModifier, bonus);
+    ShowIf(RewardModifierObject, !bonus.empty());
+    if (!bonus.empty()) SetTextIf(RewardModifier, bonus);
 }
 
 void IAPSpecialButton::SetTimeText(const std::string& time) {
-    SetText(TimerText,
-            "<size=14>" +
-                engine::LocalizationManager::GetTranslation("IAP Screen/Special Offer Timer Text") +
-                "</size><color=red> " + time + "</color>");
+    SetTextIf(TimerText, "<size=14>" +
+                             engine::LocalizationManager::GetTranslation(
+                                 "IAP Screen/Special Offer Timer Text") +
+                             "</size><color=red> " + time + "</color>");
 }
 
 // ---- the shipyard's ship-card binder ----

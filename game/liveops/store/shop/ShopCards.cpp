@@ -17,14 +17,6 @@ namespace Quorvale::IAP::UI {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& ref, bool value) {
-    if (auto* go = ref.Get()) go->SetActive(value);
-}
-
-void SetText(const engine::Ref<engine::Text>& ref, const std::string& text) {
-    if (auto* t = ref.Get()) t->SetText(text);
-}
-
 void Relayout(const engine::Ref<engine::ContentSizeFitter>& fitter) {
     if (auto* f = fitter.Get()) {
         f->SetLayoutHorizontal();
@@ -46,6 +38,14 @@ std::unique_ptr<IAPGemsShortageHelper>& ShortageHelper() {
 }
 
 }  // namespace
+
+void ShowIf(const engine::Ref<engine::GameObject>& object, bool value) {
+    if (auto* go = object.Get()) go->SetActive(value);
+}
+
+void SetTextIf(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (auto* t = label.Get()) t->SetText(text);
+}
 
 std::string GroupDigits(long long amount) {
     const bool negative = amount < 0;
@@ -84,22 +84,22 @@ void GemPack::Purchase() {
 
 void GemPack::OnEnable() {
     IAPButtonSpecialOffer::OnEnable();
-    Show(DiscountObject, product && !product->DiscountUIText.empty());
+    ShowIf(DiscountObject, product && !product->DiscountUIText.empty());
 }
 
 void GemPack::SetButtonInfo() {
     if (product) {
-        SetText(DescriptionText, GroupDigits(product->Amount));
-        if (!product->LocalizedTitle.empty()) SetText(TitleText, Title(*product));
-        Show(DiscountObject, !product->DiscountUIText.empty());
-        SetText(DiscountText, product->DiscountUIText);
+        SetTextIf(DescriptionText, GroupDigits(product->Amount));
+        if (!product->LocalizedTitle.empty()) SetTextIf(TitleText, Title(*product));
+        ShowIf(DiscountObject, !product->DiscountUIText.empty());
+        SetTextIf(DiscountText, product->DiscountUIText);
         Relayout(PriceTag);
     }
     IAPButtonSpecialOffer::SetButtonInfo();
 }
 
 void GemPack::SetProductInfo(const ProductMetadata& metadata) {
-    SetText(PriceText, OneLine(metadata.localizedPriceString));
+    SetTextIf(PriceText, OneLine(metadata.localizedPriceString));
 }
 
 void GemPack::OnPurchase() {
@@ -150,11 +150,11 @@ void GoldPack::OnPurchase() {
 
 void GoldPack::SetButtonInfo() {
     if (!product) return;
-    SetText(PriceText, OneLine(std::to_string(product->IAPCurrencyPrice)));
-    SetText(DescriptionText, GroupDigits(product->Amount()));
-    if (!product->LocalizedTitle.empty()) SetText(TitleText, Title(*product));
-    Show(DiscountObject, !product->DiscountUIText.empty());
-    SetText(DiscountText, product->DiscountUIText);
+    SetTextIf(PriceText, OneLine(std::to_string(product->IAPCurrencyPrice)));
+    SetTextIf(DescriptionText, GroupDigits(product->Amount()));
+    if (!product->LocalizedTitle.empty()) SetTextIf(TitleText, Title(*product));
+    ShowIf(DiscountObject, !product->DiscountUIText.empty());
+    SetTextIf(DiscountText, product->DiscountUIText);
     Relayout(PriceTag);
 }
 
@@ -192,8 +192,8 @@ void TreasurePack::Purchase() {
 
 void TreasurePack::SetButtonInfo() {
     if (!product) return;
-    if (!product->LocalizedTitle.empty()) SetText(TitleText, Title(*product));
-    SetText(PriceText, OneLine(std::to_string(product->IAPCurrencyPrice)));
+    if (!product->LocalizedTitle.empty()) SetTextIf(TitleText, Title(*product));
+    SetTextIf(PriceText, OneLine(std::to_string(product->IAPCurrencyPrice)));
     // The product's picture is a sprite name; this build draws the card's own picture.
 }
 
@@ -242,7 +242,7 @@ void IAPGetPrice::Start() {
     ::IAPProduct* found = IAPManager::GetProduct(IAPProduct);
     if (!found) return;
     found->GetProductMetadata(this, [this](const ProductMetadata& metadata) {
-        SetText(PriceText, metadata.localizedPriceString);
+        SetTextIf(PriceText, metadata.localizedPriceString);
     });
 }
 

@@ -21,6 +21,11 @@ namespace Quorvale::IAP::UI {
 // ("1 234 567"; "150" stays).
 std::string GroupDigits(long long amount);
 
+// Shows or hides the object, when there is one.
+void ShowIf(const engine::Ref<engine::GameObject>& object, bool value);
+// Puts the text into the label, when there is one.
+void SetTextIf(const engine::Ref<engine::Text>& label, const std::string& text);
+
 // The purchase location of the shop's analytics texts.
 std::string PurchaseLocation();
 

@@ -1,4 +1,5 @@
 #include "game/liveops/store/shop/ShopPages.h"
+#include "game/liveops/store/shop/ShopCards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +40,6 @@ const std::type_info* ProductClass(const std::string& name) {
         if (kindName == name) return type;
     }
     return nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& ref, bool value) {
-    if (auto* go = ref.Get()) go->SetActive(value);
 }
 
 }  // namespace
@@ -204,7 +201,8 @@ void IAPPagedTemplates::OnSelected(int value) {
     if (auto* preview = Preview.Get()) preview->SetProduct(product);
     product->OnPurchase.Add(this, &IAPPagedTemplates::OnProductPurchase);
     watched_ = product;
-    Show(BuyButton, product->productType == ::ProductType::Consumable || !product->IsPurchased());
+    Quorvale::IAP::UI::ShowIf(
+        BuyButton, product->productType == ::ProductType::Consumable || !product->IsPurchased());
 }
 
 void IAPPagedTemplates::SetProducts() {
@@ -262,7 +260,7 @@ void ShipListButtons::Start() {
 }
 
 void ShipListButtons::DisableProducts() {
-    for (auto& card : Products) Show(card, false);
+    for (auto& card : Products) Quorvale::IAP::UI::ShowIf(card, false);
 }
 
 void ShipListButtons::UpdateList(int page) {
@@ -296,8 +294,8 @@ void ShipListButtons::RightButton() {
 // ---- holiday dressing ----
 
 void DyanimcUIElement::Validated() {
-    for (auto& object : Activate) Show(object, true);
-    for (auto& object : Deactivate) Show(object, false);
+    for (auto& object : Activate) Quorvale::IAP::UI::ShowIf(object, true);
+    for (auto& object : Deactivate) Quorvale::IAP::UI::ShowIf(object, false);
     for (auto& swap : SpriteSwaps) {
         if (auto* image = swap.Target.Get()) image->SetSprite(swap.SwapSprite);
     }
