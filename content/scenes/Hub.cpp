@@ -394,7 +394,7 @@ void BuildHubEssentials(engine::Scene) {
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
     Equipment::PlaceHubMenu(*menus, canvas->transform(), main->transform(), {820, 250});
     Equipment::PlaceShopMenu(*menus, canvas->transform(), main->transform(), {820, 140});
-    Shop::PlaceHubButton(main->transform(), {-820, -60});
+    Shop::PlaceHubButton(main->transform(), {-520, 470});
 
     canvas->SetActive(true);
 

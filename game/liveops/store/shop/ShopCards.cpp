@@ -47,6 +47,12 @@ void SetTextIf(const engine::Ref<engine::Text>& label, const std::string& text) 
     if (auto* t = label.Get()) t->SetText(text);
 }
 
+void ForgetPurchaseHandlers(const void* owner) {
+    for (auto& p : IAPManager::GetAllProducts()) {
+        if (p) p->OnPurchase.RemoveAll(owner);
+    }
+}
+
 std::string GroupDigits(long long amount) {
     const bool negative = amount < 0;
     std::string digits = std::to_string(negative ? -amount : amount);
@@ -110,7 +116,8 @@ void GemPack::OnPurchase() {
 }
 
 void GemPack::OnDestroy() {
-    Bind(nullptr);
+    ForgetPurchaseHandlers(this);
+    product = nullptr;
     IAPButtonSpecialOffer::OnDestroy();
 }
 
@@ -159,7 +166,8 @@ void GoldPack::SetButtonInfo() {
 }
 
 void GoldPack::OnDestroy() {
-    Bind(nullptr);
+    ForgetPurchaseHandlers(this);
+    product = nullptr;
     IAPButton::OnDestroy();
 }
 

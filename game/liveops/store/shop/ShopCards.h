@@ -26,6 +26,10 @@ void ShowIf(const engine::Ref<engine::GameObject>& object, bool value);
 // Puts the text into the label, when there is one.
 void SetTextIf(const engine::Ref<engine::Text>& label, const std::string& text);
 
+// Takes `owner`'s purchase handlers off every product of the catalogue (at destruction: a
+// product bound before may be gone from a replaced catalogue).
+void ForgetPurchaseHandlers(const void* owner);
+
 // The purchase location of the shop's analytics texts.
 std::string PurchaseLocation();
 

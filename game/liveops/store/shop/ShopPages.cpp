@@ -242,7 +242,8 @@ void IAPPagedTemplates::OnProductPurchase() {
 }
 
 void IAPPagedTemplates::OnDestroy() {
-    Unwatch();
+    ForgetPurchaseHandlers(this);
+    watched_ = nullptr;
 }
 
 }  // namespace Quorvale::IAP::UI
