@@ -47,3 +47,5 @@ target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)
 target_link_libraries(saltreign_content PUBLIC game_hub_customise)
 # The test town's components (content/scenes/TestTown.cpp) are the harbour town's extras.
 target_link_libraries(saltreign_content PUBLIC game_items_hub)
+# The shop's menu, cards and pages, and the shipyard's ship card.
+target_link_libraries(saltreign_content PUBLIC game_liveops_store_shop)

@@ -11,6 +11,7 @@
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/Offers.h"
 #include "content/prefabs/UI/PlayerStats.h"
+#include "content/prefabs/UI/Shop.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/DailyRewards.h"
@@ -393,6 +394,7 @@ void BuildHubEssentials(engine::Scene) {
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
     Equipment::PlaceHubMenu(*menus, canvas->transform(), main->transform(), {820, 250});
     Equipment::PlaceShopMenu(*menus, canvas->transform(), main->transform(), {820, 140});
+    Shop::PlaceHubButton(main->transform(), {-520, 470});
 
     canvas->SetActive(true);
 

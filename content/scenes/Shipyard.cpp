@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/Shop.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/ShipyardShops.h"
@@ -202,6 +203,8 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     handler->SelectedButtons = selected;
     // The upgrade, flag and sail shops and the dressing room, on tabs at the right.
     ShipyardShops::Place(*menu, record, garage);
+    // The ship card (gold or gems) and the real-money button of the shown ship.
+    Shop::PlaceShipyardCards(menu->transform(), garage);
 
     // The notices over the shown ship: the tier it waits for (with the way to the building's
     // upgrade), the treasure it waits for, and the coming-soon overlay of a ship not released.

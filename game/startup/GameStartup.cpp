@@ -38,6 +38,7 @@
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/StoreServices.h"
+#include "game/liveops/store/shop/ShopCards.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
@@ -192,6 +193,11 @@ void SettleStorePurchases(IAPProduct* product, const std::string* failure) {
 
 void InstallStorePayments() {
     PendingStorePurchases().clear();
+    // Gems short for a purchase that skips the shop page: the pack that covers them is bought.
+    Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
+    CurrencyProperty::BuyGemsShortage = [](int missing) {
+        return Quorvale::IAP::UI::IAPGemsShortageHelper::Instance().BuyGemsShortage(missing);
+    };
     IAPManager::OnPurchase.Remove(&W());
     IAPManager::OnFail.Remove(&W());
     IAPManager::OnPurchase.Add(&W(), [](IAPProduct* product) {
@@ -546,6 +552,7 @@ void GameStartup::ResetForTests() {
     AnalyticsManager::SetProfileSource({});
     CurrencyProperty::Analytics = {};
     CurrencyProperty::BuyGemsShortage = nullptr;
+    Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
     PaymentInfo::StoreService = {};
     Quorvale::PushNotificationRewards::PushRewardServices::Current().IsPushRewardProduct = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().GrantProduct = nullptr;

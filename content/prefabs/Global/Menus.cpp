@@ -17,7 +17,6 @@
 #include "game/presentation/widgets/ColorTint.h"
 #include "game/presentation/widgets/LocalScale.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/ships/control/ControlPicker.h"
 
 namespace {
@@ -102,26 +101,6 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     // The privacy policy, the store page and the community page.
     content::Referrals::PlaceLinks(panel, {0, -250});
     auto* back = Button(panel, "Back", {0, -330});
-    auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
-    menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
-    menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it
-});
-
-// The shop the currency counters open when a price cannot be paid: its pages in the order the
-// callers select them (offers, gems, gold, chests, specials, premium), each a titled page. The
-// store's cards come with Shop cards and helpers, shipyard purchase buttons, shop pages.
-const engine::RegisterTemplate kShop("Global/IAP", [](engine::GameObject& root) {
-    engine::Transform* panel = Panel(root);
-    Label(panel, "Title", {0, 220}, {600, 80})->SetText("SHOP");
-    auto* pages = root.AddComponent<Quorvale::UI::UISwitchMenu>();
-    for (const char* name : {"Offers", "Gems", "Gold", "Chests", "Specials", "Premium"}) {
-        engine::GameObject* page = engine::GameObject::Create(name, panel);
-        auto* rect = page->AddComponent<engine::RectTransform>();
-        rect->SetSizeDelta({600, 300});
-        Label(page->transform(), "PageTitle", {0, 60}, {600, 80})->SetText(name);
-        pages->Menus.emplace_back(rect);
-    }
-    auto* back = Button(panel, "Back", {0, -220});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
     menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it

@@ -40,8 +40,7 @@ public:
 
     static inline Reports Analytics;
     // Starts the purchase of a gem pack covering `missing` (negative: current - price); true
-    // when a purchase started. Comes with Shop cards and helpers, shipyard purchase buttons,
-    // shop pages; until then no pack is offered.
+    // when a purchase started. The start-up fills it with the shop's gem-shortage helper.
     static inline std::function<bool(int missing)> BuyGemsShortage;
 
     CurrencyProperty(int initialValue, bool changedOnGet, std::string analyticsID,

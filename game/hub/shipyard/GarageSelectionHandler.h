@@ -35,9 +35,8 @@ public:
     std::vector<std::shared_ptr<LegendaryShipSaveData>> bossData;
     int bossCount = 0;
     engine::Ref<GaragePlayer> curPlayer;
-    // The store product the purchase panel offers (the ship product card comes with Shop
-    // cards and helpers, shipyard purchase buttons, shop pages; the panel's buy button pays
-    // in gold meanwhile).
+    // The store product of the shown ship (the shop's ship card beside the panel sells it; the
+    // panel's buy button pays the shipyard's gold price).
     std::string shipPackProduct;
 
     virtual void OnSelect();

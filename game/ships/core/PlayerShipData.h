@@ -46,6 +46,7 @@ public:
     float PurchaseCost = 1.0f;            // price factor of buying the ship
     float UpgradeCost = 1.0f;             // price factor of its stat upgrades
     std::string IAPId;                    // the store product of the ship
+    float RewardMultiplier = 1.0f;        // multiplier on battle rewards
     Quorvale::Hub::CameraSetting ShopCameraSettings;  // the shipyard's framing of the model
     Quorvale::Hub::CameraSetting FlagCustomizeCameraSettings;
     Quorvale::Hub::CameraSetting SailCustomizeCameraSettings;
@@ -93,7 +94,7 @@ public:
 
     SALTREIGN_RECORD_DERIVED("PlayerShipData", ShipDataObject, UnlockType, Requirements,
                              LevelRequired, ShipYardSpawnOffset, PurchaseCost, UpgradeCost, IAPId,
-                             ShopCameraSettings, FlagCustomizeCameraSettings,
+                             RewardMultiplier, ShopCameraSettings, FlagCustomizeCameraSettings,
                              SailCustomizeCameraSettings, SkinCustomizeCameraSettings, FireBaseID,
                              ShipMaxUpgrade, InventorySpace, Companions, Abilities)
 
