@@ -35,6 +35,8 @@
 #include "game/net/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/match/MessageHandler.h"
+#include "game/net/lobby/NetworkSkillsUI.h"
+#include "game/net/lobby/Shipyard.h"
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
@@ -62,6 +64,8 @@ void GameStaticState::Reset() {
     Tindrel::Networking::MessageHandler::ResetForTests();
     Tindrel::Networking::NetworkEventManager::ResetForTests();
     Tindrel::Networking::NetworkAccount::ResetForTests();
+    Tindrel::Networking::Shipyard::ResetForTests();
+    Tindrel::Networking::NetworkSkillList::ResetForTests();
     WarehouseEvents::ClearAll();
     Quorvale::TimeTools::TimeEvents::ResetForTests();
 

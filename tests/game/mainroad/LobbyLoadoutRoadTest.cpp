@@ -19,12 +19,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/rewards/RewardClaims.h"
 #include "game/foundation/content/Database.h"
 #include "game/hub/shipyard/ShipStats.h"
@@ -37,10 +40,13 @@
 #include "game/net/lobby/NetworkSkillsUI.h"
 #include "game/net/lobby/Shipyard.h"
 #include "game/profile/account/Account.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/net/BackendFakes.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
@@ -50,6 +56,8 @@ namespace {
 namespace gs = platform::gamesparks;
 using Tindrel::Networking::NetworkAccount;
 using Tindrel::Networking::Shipyard;
+using engine::GameObject;
+namespace net = Tindrel::Networking;
 
 constexpr float kFrame = 1.0f / 30.0f;
 
@@ -168,6 +176,205 @@ TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
     EXPECT_EQ(loaded["flag"], picked["flag"]);
     EXPECT_EQ(loaded["sail"], picked["sail"]);
     EXPECT_EQ(loaded["skills"], picked["skills"]);
+}
+
+
+// The lobby's pieces over the shipped catalogue, in the test program's own process.
+class LobbyPiecesTest : public ::testing::Test {
+protected:
+    LobbyPiecesTest() {
+        mainroad::PrepareRun(dir_.path(), 3);
+        NetworkAccount::SetBackend(backend_);
+        NetworkAccount::MultiplierSource = [](SkillNames, SkillNames) {
+            return NetworkAccount::Multipliers{};
+        };
+        ships_ = Database::Instance()->Ships;
+    }
+    ~LobbyPiecesTest() override {
+        Database::Instance()->Ships = ships_;
+        PlayerShipData::ReloadRecords();
+        NetworkAccount::ResetForTests();
+        Shipyard::ResetForTests();
+        mainroad::TearDownRun();
+    }
+
+    // A shipyard (with a preview when asked), awake and active.
+    Shipyard* MakeShipyard(bool preview) {
+        GameObject* go = GameObject::Create("Shipyard");
+        go->SetActive(false);
+        auto* yard = go->AddComponent<Shipyard>();
+        if (preview) {
+            auto* player = GameObject::Create("Preview")->AddComponent<net::MenuPlayer>();
+            yard->PreviewItem = engine::Ref<net::MenuPlayer>(player);
+            GameObject* confirm = GameObject::Create("Confirm", go->transform());
+            confirm->AddComponent<engine::RectTransform>();
+            auto* button = confirm->AddComponent<Quorvale::UI::UIButton>();
+            button->SetTextComponent(confirm->AddComponent<engine::Text>());
+            yard->ConfirmBtn = engine::Ref<Quorvale::UI::UIButton>(button);
+        }
+        go->SetActive(true);
+        engine_.Step();
+        return yard;
+    }
+
+    engine::TempFolder dir_{"lobbypieces"};
+    engine::EngineTestHarness engine_{kFrame};
+    std::shared_ptr<nettest::FakeBackend> backend_ = std::make_shared<nettest::FakeBackend>();
+    std::vector<std::shared_ptr<Database::Ship>> ships_;
+};
+
+TEST_F(LobbyPiecesTest, TheCarouselWrapsOverTheShownShipsAndShowsNothingWithoutShips) {
+    auto& ships = Database::Instance()->Ships;
+    while (ships.size() < 12) ships.push_back(std::make_shared<Database::Ship>());
+    Shipyard* yard = MakeShipyard(false);
+    EXPECT_EQ(yard->_itemCount, 10) << "the last two catalogue ships are never shown";
+    yard->SetCurrentItemIndex(9);
+    yard->ShowNextItem();
+    EXPECT_EQ(yard->CurrentItemIndex(), 0);
+    yard->ShowPreviousItem();
+    EXPECT_EQ(yard->CurrentItemIndex(), 9);
+    yard->clampItemSelect = true;
+    yard->ShowNextItem();
+    EXPECT_EQ(yard->CurrentItemIndex(), 9);
+
+    // Two ships: nothing to show, and browsing does nothing (the wrap would divide by zero).
+    ships.resize(2);
+    Shipyard* empty = MakeShipyard(false);
+    EXPECT_EQ(empty->_itemCount, 0);
+    empty->ShowNextItem();
+    empty->ShowPreviousItem();
+    EXPECT_EQ(empty->CurrentItemIndex(), 0);
+}
+
+TEST_F(LobbyPiecesTest, SelectingTheStoredShipEquipsAtOnceAndRenamesCostAfterTheFirst) {
+    NetworkAccount& account = NetworkAccount::Instance();
+    account.CurrentShip = 0;
+    account.damageMod = account.speedMod = account.healthMod = 1.0f;
+    Shipyard* yard = MakeShipyard(true);
+    int equipped = 0;
+    Shipyard::OnShipEquipped.Add(this, [&equipped] { ++equipped; });
+    yard->NetworkSelect(yard->CurrentItemIndex());
+    EXPECT_EQ(equipped, 1) << "nothing to store: equipped at once";
+    EXPECT_TRUE(backend_->sent.empty());
+
+    auto stats = [yard] { return yard->PreviewItem.Get()->PlayerShipData->GetShipStats(); };
+    ASSERT_NE(stats(), nullptr);
+    stats()->Unlocked = true;
+    stats()->CustomName.clear();
+    Account* profile = Account::Instance();
+    profile->SetIAPCurrency(12);
+    auto* confirm = yard->ConfirmBtn.Get();
+    yard->OnNameChanged("Sea Wolf");
+    EXPECT_EQ(confirm->GetComponent<engine::Text>()->text(), "Free");
+    EXPECT_TRUE(confirm->gameObject()->activeSelf());
+    yard->ConfirmNameChange();
+    EXPECT_EQ(stats()->CustomName, "Sea Wolf");
+    EXPECT_EQ(profile->IAPCurrency(), 12);
+    EXPECT_FALSE(confirm->gameObject()->activeSelf());
+    yard->OnNameChanged("Storm Petrel");
+    EXPECT_EQ(confirm->GetComponent<engine::Text>()->text(), "5");
+    yard->ConfirmNameChange();
+    EXPECT_EQ(stats()->CustomName, "Storm Petrel");
+    EXPECT_EQ(profile->IAPCurrency(), 7);
+    // Without the gems, or with an empty name, the name stays.
+    profile->SetIAPCurrency(3);
+    yard->OnNameChanged("Gull");
+    yard->ConfirmNameChange();
+    yard->SetName("");
+    EXPECT_EQ(stats()->CustomName, "Storm Petrel");
+}
+
+TEST_F(LobbyPiecesTest, TheSailsComeDownOneAfterAnotherOnRealTime) {
+    GameObject* model = GameObject::Create("Model");
+    auto* info = model->AddComponent<ShipInfo>();
+    auto sails = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorController::Parameter lower;
+    lower.name = "LowerSails";
+    lower.type = engine::AnimatorControllerParameterType::Bool;
+    sails->parameters.push_back(lower);
+    for (int i = 0; i < 2; ++i) {
+        auto* sail = GameObject::Create("Sail", model->transform())->AddComponent<engine::Animator>();
+        sail->SetRuntimeAnimatorController(sails);
+        info->SailAnim.emplace_back(sail);
+    }
+    auto* preview = GameObject::Create("Preview")->AddComponent<net::MenuPlayer>();
+    preview->PlayerShipInfo = engine::Ref<ShipInfo>(info);
+    engine::Time::SetTimeScale(0.0f);  // real time still runs
+    preview->SetSails(true);
+    auto lowered = [&](int i) { return info->SailAnim[static_cast<std::size_t>(i)]->GetBool("LowerSails"); };
+    engine_.StepSeconds(0.7f);
+    EXPECT_FALSE(lowered(0));
+    engine_.StepSeconds(0.2f);
+    EXPECT_TRUE(lowered(0));
+    EXPECT_FALSE(lowered(1));
+    engine_.StepSeconds(0.8f);
+    EXPECT_TRUE(lowered(1));
+    // A new call cancels the pending steps: raised from the first, and the second not yet.
+    preview->SetSails(false);
+    engine_.StepSeconds(0.9f);
+    EXPECT_FALSE(lowered(0));
+    EXPECT_TRUE(lowered(1));
+    preview->SetSails(true);
+    engine_.StepSeconds(0.85f);  // past the moment the cancelled raise of the second was due
+    EXPECT_TRUE(lowered(0));
+    EXPECT_TRUE(lowered(1));
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(LobbyPiecesTest, SkillSlotsFillOneAtATimeAndFlagRowsFollowThePick) {
+    GameObject* page = GameObject::Create("Skills");
+    page->SetActive(false);
+    auto* slots = page->AddComponent<net::NetworkSkillsUI>();
+    for (auto& slot : slots->EquippedSkills)
+        slot = engine::Ref<net::NetworkSkillListItem>(
+            GameObject::Create("Slot", page->transform())->AddComponent<net::NetworkSkillListItem>());
+    page->SetActive(true);
+    auto skill = [](SkillNames name) { return net::NetworkSkillsUI::GetSkill(name); };
+    ASSERT_TRUE(skill(SkillNames::Mortar));
+    NetworkAccount& account = NetworkAccount::Instance();
+    slots->OnSelected(0, nullptr);
+    slots->OnSelected(1, nullptr);  // the window is open for slot 0
+    EXPECT_EQ(slots->lastSelectedIndex, 0);
+    slots->OnEquipped(skill(SkillNames::Mortar));
+    EXPECT_EQ(account.EquippedSkills[0], SkillNames::Mortar);
+    EXPECT_EQ(slots->EquippedSkills[0].Get()->item, skill(SkillNames::Mortar));
+    slots->OnEquipped(skill(SkillNames::Beserk));  // no slot is being filled
+    EXPECT_EQ(account.EquippedSkills[0], SkillNames::Mortar);
+    slots->OnSelected(1, nullptr);
+    slots->OnEquipped(skill(SkillNames::Mortar));
+    EXPECT_EQ(account.EquippedSkills[0], SkillNames::None);
+    EXPECT_EQ(account.EquippedSkills[1], SkillNames::Mortar);
+    EXPECT_EQ(slots->EquippedSkills[0].Get()->item, nullptr);
+
+    RewardClaims::StoreUnlocks<std::string>("FlagUnlocks", {"Pirate"});
+    GameObject* flags = GameObject::Create("Flags");
+    flags->SetActive(false);
+    auto* list = flags->AddComponent<net::NetworkFlagsUI>();
+    for (int i = 0; i < 3; ++i) {
+        auto* row = GameObject::Create("Row", flags->transform())->AddComponent<net::NetworkFlagListItem>();
+        row->Selected = engine::Ref<GameObject>(GameObject::Create("Mark", row->transform()));
+        list->Rows.emplace_back(row);
+    }
+    flags->SetActive(true);
+    auto marked = [&](int i) { return list->Rows[static_cast<std::size_t>(i)].Get()->Selected.Get()->activeSelf(); };
+    ASSERT_EQ(list->unlockedFlags.size(), 2u);
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    EXPECT_FALSE(list->Rows[2].Get()->gameObject()->activeSelf());
+    list->OnClickSelect(1, *list->Rows[1].Get());
+    EXPECT_EQ(account.CurrentFlag.Value(), 1);
+    EXPECT_TRUE(account.CurrentFlag.Dirty);
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
+}
+
+TEST(LobbyTextsTest, ASkillMultiplierShowsAsTheMatchBonus) {
+    const struct {
+        float m;
+        const char* text;
+    } rows[] = {{0.05f, "+4.00%"}, {0.5f, "+40.0%"}, {1.0f, "+80.0%"}, {0.0f, "+0.00%"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(net::NetworkEquipmentUpgradeMenu::GetStatString(row.m), row.text) << row.m;
 }
 
 }  // namespace
