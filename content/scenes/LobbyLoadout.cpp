@@ -55,7 +55,8 @@ Row* MakeRow(const char* name, engine::Transform* parent, engine::Vector2 at) {
     auto* button = Button(name, parent, at, "", {640, 90});
     auto* row = button->gameObject()->AddComponent<Row>();
     row->button = engine::Ref<Quorvale::UI::UIButton>(button);
-    row->Label = engine::Ref<engine::Text>(button->gameObject()->GetComponentInChildren<engine::Text>());
+    row->Label =
+        engine::Ref<engine::Text>(button->gameObject()->GetComponentInChildren<engine::Text>());
     auto* marker = ui::Panel("Selected", button->transform(), {-290, 0}, {40, 60}, kMarker);
     marker->SetRaycastTarget(false);
     marker->gameObject()->SetActive(false);
@@ -70,8 +71,8 @@ void BuildShipyard(Quorvale::UI::MenuManager& menus, GameObject& canvas, GameObj
     GameObject* preview = GameObject::Create("MenuPlayer", root.transform());
     preview->transform()->SetPosition({0.0f, 0.0f, 30.0f});
     auto* player = preview->AddComponent<net::MenuPlayer>();
-    player->Container =
-        engine::Ref<engine::Transform>(GameObject::Create("Container", preview->transform())->transform());
+    player->Container = engine::Ref<engine::Transform>(
+        GameObject::Create("Container", preview->transform())->transform());
 
     auto* yard = page->AddComponent<net::Shipyard>();
     yard->PreviewItem = engine::Ref<net::MenuPlayer>(player);
@@ -113,9 +114,10 @@ void BuildSkills(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
     auto* slots = page->AddComponent<net::NetworkSkillsUI>();
     slots->SkillSelectionWindow = "SkillSelect";
     for (int i = 0; i < 2; ++i) {
-        auto* row = MakeRow<net::NetworkSkillListItem>(i == 0 ? "Slot1" : "Slot2", page->transform(),
-                                                       {0, 150.0f - 130.0f * i});
-        slots->EquippedSkills[static_cast<std::size_t>(i)] = engine::Ref<net::NetworkSkillListItem>(row);
+        auto* row = MakeRow<net::NetworkSkillListItem>(i == 0 ? "Slot1" : "Slot2",
+                                                       page->transform(), {0, 150.0f - 130.0f * i});
+        slots->EquippedSkills[static_cast<std::size_t>(i)] =
+            engine::Ref<net::NetworkSkillListItem>(row);
     }
     Opens(Button("Back", page->transform(), {0, -440}, "BACK"), page, "LobbyShipyard");
 
@@ -125,8 +127,8 @@ void BuildSkills(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
         auto* row = MakeRow<net::NetworkSkillListItem>(names[i], window->transform(),
                                                        {0, 250.0f - 110.0f * i});
         row->LockWhenUnowned = true;
-        row->CanvasGroup =
-            engine::Ref<engine::CanvasGroup>(row->gameObject()->AddComponent<engine::CanvasGroup>());
+        row->CanvasGroup = engine::Ref<engine::CanvasGroup>(
+            row->gameObject()->AddComponent<engine::CanvasGroup>());
         list->Rows.emplace_back(row);
     }
     const engine::Ref<net::NetworkSkillsUI> filling(slots);
@@ -156,10 +158,10 @@ void BuildList(Quorvale::UI::MenuManager& menus, GameObject& canvas, const char*
 
 void BuildProfile(GameObject& main) {
     auto* profile = main.AddComponent<net::PlayerProfileUI>();
-    profile->Rank = engine::Ref<engine::Text>(
-        ui::Label("Rank", main.transform(), {-650, 200}, {420, 60}, 36));
-    profile->CurElo = engine::Ref<engine::Text>(
-        ui::Label("Elo", main.transform(), {-650, 140}, {420, 60}, 36));
+    profile->Rank =
+        engine::Ref<engine::Text>(ui::Label("Rank", main.transform(), {-650, 200}, {420, 60}, 36));
+    profile->CurElo =
+        engine::Ref<engine::Text>(ui::Label("Elo", main.transform(), {-650, 140}, {420, 60}, 36));
     ui::Panel("EloBarBack", main.transform(), {-650, 90}, {400, 24}, {0.1f, 0.1f, 0.1f, 1})
         ->SetRaycastTarget(false);
     auto* bar = ui::Panel("EloBar", main.transform(), {-650, 90}, {400, 24}, kMarker);

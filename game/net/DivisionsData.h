@@ -16,8 +16,8 @@ enum class RewardType : int { None = 0, Gold = 1, Gems = 2, Chest = 3 };
 
 }  // namespace Quorvale::Divisions
 
-SALTREIGN_ENUM(Quorvale::Divisions::RewardType, "Quorvale.Divisions.RewardType", {None, "None"}, {Gold, "Gold"},
-               {Gems, "Gems"}, {Chest, "Chest"})
+SALTREIGN_ENUM(Quorvale::Divisions::RewardType, "Quorvale.Divisions.RewardType", {None, "None"},
+               {Gold, "Gold"}, {Gems, "Gems"}, {Chest, "Chest"})
 
 namespace Quorvale::Divisions {
 
@@ -216,9 +216,10 @@ private:
     }
     static void Merge(std::vector<DivisionsTierRewardData>& out, const DivisionsTierRewardData& r) {
         for (DivisionsTierRewardData& have : out) {
-            const bool same = r.RewardType == Divisions::RewardType::Chest
-                                  ? have.RewardType == r.RewardType && have.TreasureID == r.TreasureID
-                                  : have.RewardType == r.RewardType;
+            const bool same =
+                r.RewardType == Divisions::RewardType::Chest
+                    ? have.RewardType == r.RewardType && have.TreasureID == r.TreasureID
+                    : have.RewardType == r.RewardType;
             if (same) {
                 have.Amount += r.Amount;
                 return;

@@ -498,8 +498,8 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
 // be a whole number; one that is not refuses the whole event and changes nothing.
 nlohmann::json LocalGameSparks::HandleEquipShip(const nlohmann::json& attributes,
                                                 nlohmann::json& player) {
-    static const char* const kNames[] = {"SHIP_INDEX", "SKILL1", "SKILL2", "FLAG", "SAIL",
-                                         "DAMAGE", "SPEED", "HEALTH", "SLOT1MOD", "SLOT2MOD"};
+    static const char* const kNames[] = {"SHIP_INDEX", "SKILL1", "SKILL2", "FLAG",     "SAIL",
+                                         "DAMAGE",     "SPEED",  "HEALTH", "SLOT1MOD", "SLOT2MOD"};
     for (const char* name : kNames) {
         auto it = attributes.find(name);
         if (it != attributes.end() && !it->is_number_integer()) return Error(name, "INVALID");
@@ -511,8 +511,8 @@ nlohmann::json LocalGameSparks::HandleEquipShip(const nlohmann::json& attributes
         auto it = attributes.find(from);
         if (it == attributes.end()) return;
         const auto value = it->get<std::int64_t>();
-        into[key] = hundredths ? nlohmann::json(static_cast<double>(value) / 100.0)
-                               : nlohmann::json(value);
+        into[key] =
+            hundredths ? nlohmann::json(static_cast<double>(value) / 100.0) : nlohmann::json(value);
     };
     copy("SHIP_INDEX", script, "SelectedShip", false);
     copy("FLAG", script, "Flag", false);

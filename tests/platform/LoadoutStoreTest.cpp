@@ -15,8 +15,7 @@ protected:
     gamesparks::GSResponse Send(gamesparks::LocalGameSparks& backend,
                                 const gamesparks::GSRequest& request) {
         std::vector<gamesparks::GSResponse> replies;
-        backend.Send(request,
-                     [&](const gamesparks::GSResponse& r) { replies.push_back(r); });
+        backend.Send(request, [&](const gamesparks::GSResponse& r) { replies.push_back(r); });
         Frame();
         return replies.empty() ? gamesparks::GSResponse() : replies.back();
     }

@@ -12,8 +12,7 @@ std::int32_t Elo::GetNewElo(const MatchResult& result) {
     const float k = static_cast<float>(32 / static_cast<std::int64_t>(n));
     float sum = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
-        const float exponent =
-            static_cast<float>(result.EnemyEloes[i] - result.PlayerElo) / 400.0f;
+        const float exponent = static_cast<float>(result.EnemyEloes[i] - result.PlayerElo) / 400.0f;
         const float expected = 1.0f / (std::pow(10.0f, exponent) + 1.0f);
         const float score = i < result.RelativePositionsToEnemies.size()
                                 ? result.RelativePositionsToEnemies[i]

@@ -4,9 +4,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "game/net/lobby/IGarageItem.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -90,13 +90,16 @@ protected:
             FocusPointRotation = focus->rotation();
             FocusPointPosition = focus->position();
         }
-        if (auto* next = NextButton.Get()) next->onClick.AddListener(this, [this] { ShowNextItem(); });
+        if (auto* next = NextButton.Get())
+            next->onClick.AddListener(this, [this] { ShowNextItem(); });
         if (auto* previous = PreviousButton.Get())
             previous->onClick.AddListener(this, [this] { ShowPreviousItem(); });
     }
     void OnDestroy() override {
-        if (auto* next = NextButton.Get()) next->onClick.RemoveListener(static_cast<const void*>(this));
-        if (auto* previous = PreviousButton.Get()) previous->onClick.RemoveListener(static_cast<const void*>(this));
+        if (auto* next = NextButton.Get())
+            next->onClick.RemoveListener(static_cast<const void*>(this));
+        if (auto* previous = PreviousButton.Get())
+            previous->onClick.RemoveListener(static_cast<const void*>(this));
     }
     void OnEnable() override {
         _currentSelectedIndex = _currentItemIndex;

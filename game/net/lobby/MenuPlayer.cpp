@@ -52,7 +52,8 @@ void MenuPlayer::OnSelect(int index) {
     }
     curShip = engine::Ref<ShipObject>(model);
     PlayerShipData = dynamic_cast<::PlayerShipData*>(model->ShipData.get());
-    PlayerShipInfo = engine::Ref<::ShipInfo>(model->gameObject()->GetComponentInChildren<::ShipInfo>(true));
+    PlayerShipInfo =
+        engine::Ref<::ShipInfo>(model->gameObject()->GetComponentInChildren<::ShipInfo>(true));
     SetFlag(NetworkAccount::Instance().CurrentFlag.Value());
 }
 

@@ -32,10 +32,10 @@ void NetworkSkillListItem::SetData(std::shared_ptr<SkillUpgradeItem> skill) {
 void NetworkSkillListItem::RefreshUI() {
     if (auto* label = Label.Get()) {
         const auto* data = item ? item->SkillData().get() : nullptr;
-        label->SetText(data ? data->Name + " " +
-                                  NetworkEquipmentUpgradeMenu::GetStatString(
-                                      item->NormalizedMultiplier())
-                            : std::string("-"));
+        label->SetText(
+            data ? data->Name + " " +
+                       NetworkEquipmentUpgradeMenu::GetStatString(item->NormalizedMultiplier())
+                 : std::string("-"));
     }
     if (LockWhenUnowned) {
         if (auto* group = CanvasGroup.Get()) group->SetAlpha(unlocked ? 1.0f : 0.3f);

@@ -24,7 +24,8 @@ void NetworkSkillList::OnEnable() {
             if (!row) continue;
             row->gameObject()->SetActive(true);
             row->SetData(skill);
-            row->Register([](std::shared_ptr<SkillUpgradeItem> item) { OnItemClicked.Invoke(item); });
+            row->Register(
+                [](std::shared_ptr<SkillUpgradeItem> item) { OnItemClicked.Invoke(item); });
         }
     }
     for (; next < Rows.size(); ++next) {

@@ -29,7 +29,8 @@ void PlayerProfileUI::OnEnable() {
     NetworkEvents::OnAuthenticated.Add(this, &PlayerProfileUI::OnAuthenticated);
     if (!bound_) {
         bound_ = true;
-        if (auto* button = FlagButton.Get()) button->onClick.AddListener(this, [this] { OnClick(); });
+        if (auto* button = FlagButton.Get())
+            button->onClick.AddListener(this, [this] { OnClick(); });
     }
     OnNetworkAccountChanged();
 }
@@ -67,13 +68,14 @@ void PlayerProfileUI::OnNetworkAccountChanged() {
 void PlayerProfileUI::OnAuthenticated(AuthType, bool isSuccess) {
     engine::Text* name = PlayerName.Get();
     if (!name) return;
-    name->SetText(isSuccess ? Quorvale::SocialPlatforms::SocialManager::UserName()
-                            : engine::PlayerPrefs::GetString("GameSparks_PlayerDisplayName",
-                                                             "Unknown"));
+    name->SetText(isSuccess
+                      ? Quorvale::SocialPlatforms::SocialManager::UserName()
+                      : engine::PlayerPrefs::GetString("GameSparks_PlayerDisplayName", "Unknown"));
 }
 
 void PlayerProfileUI::OnClick() {
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->OpenMenu(FlagSelect, true, true);
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->OpenMenu(FlagSelect, true, true);
 }
 
 }  // namespace Tindrel::Networking

@@ -23,8 +23,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/io/Settings.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,29 +34,29 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/net/account/NetworkAccount.h"
 #include "game/net/lobby/MenuPlayer.h"
-#include "game/net/lobby/NetworkMenuHandler.h"
 #include "game/net/lobby/NetworkEquipmentUpgradeMenu.h"
 #include "game/net/lobby/NetworkFlagsUI.h"
+#include "game/net/lobby/NetworkMenuHandler.h"
 #include "game/net/lobby/NetworkSkillsUI.h"
 #include "game/net/lobby/Shipyard.h"
-#include "game/profile/account/Account.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/profile/account/Account.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/game/mainroad/RoadHarbour.h"
-#include "tests/game/net/BackendFakes.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
+#include "tests/game/net/BackendFakes.h"
 
 namespace {
 
 namespace gs = platform::gamesparks;
+using engine::GameObject;
 using Tindrel::Networking::NetworkAccount;
 using Tindrel::Networking::Shipyard;
-using engine::GameObject;
 namespace net = Tindrel::Networking;
 
 constexpr float kFrame = 1.0f / 30.0f;
@@ -93,7 +93,8 @@ nlohmann::json InTheLobby(
         return static_cast<bool>(pressed);
     };
     Quorvale::RemoteConfig::RemoteConfig::Instance();
-    if (!Play(engine, [] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
+    if (!Play(
+            engine, [] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
         return {{"stopped", "remote values"}};
     if (const auto harbour = mainroad::EnterHarbour(engine, finger); !harbour) {
         // A later start greets the player with the day's reward first.
@@ -106,13 +107,15 @@ nlohmann::json InTheLobby(
     if (!press("Multiplayer")) return {{"stopped", "press multiplayer"}};
     bool loaded = false;
     NetworkAccount::Instance().OnChanged.Add(&loaded, [&loaded] { loaded = true; });
-    const bool there = Play(engine, [&] { return loaded && mainroad::CurrentMenu() == "Lobby"; }, 20);
+    const bool there = Play(
+        engine, [&] { return loaded && mainroad::CurrentMenu() == "Lobby"; }, 20);
     NetworkAccount::Instance().OnChanged.RemoveAll(&loaded);
     if (!there) return {{"stopped", "lobby with the account: " + mainroad::CurrentMenu()}};
     bool equipped = false;
     Shipyard::OnShipEquipped.Add(&equipped, [&equipped] { equipped = true; });
     nlohmann::json view = play(press, failed);
-    if (view.contains("select") && !Play(engine, [&] { return equipped; }, 10))
+    if (view.contains("select") && !Play(
+                                       engine, [&] { return equipped; }, 10))
         view = {{"stopped", "equipped"}};
     Shipyard::OnShipEquipped.RemoveAll(&equipped);
     const NetworkAccount& account = NetworkAccount::Instance();
@@ -136,7 +139,9 @@ nlohmann::json PickALoadout(std::function<bool(const char*)> press, std::string&
     }
     nlohmann::json view;
     view["shipBefore"] = NetworkAccount::Instance().CurrentShip;
-    auto stop = [&](const char* step) { return nlohmann::json{{"stopped", step + (": " + failed)}}; };
+    auto stop = [&](const char* step) {
+        return nlohmann::json{{"stopped", step + (": " + failed)}};
+    };
     if (!press("Shipyard")) return stop("shipyard");
     if (!press("Flags") || !press("Row1") || !press("Back")) return stop("flags");
     if (!press("Sails") || !press("Row1") || !press("Back")) return stop("sails");
@@ -177,7 +182,6 @@ TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
     EXPECT_EQ(loaded["sail"], picked["sail"]);
     EXPECT_EQ(loaded["skills"], picked["skills"]);
 }
-
 
 // The lobby's pieces over the shipped catalogue, in the test program's own process.
 class LobbyPiecesTest : public ::testing::Test {
@@ -293,7 +297,8 @@ TEST_F(LobbyPiecesTest, TheSailsComeDownOneAfterAnotherOnRealTime) {
     lower.type = engine::AnimatorControllerParameterType::Bool;
     sails->parameters.push_back(lower);
     for (int i = 0; i < 2; ++i) {
-        auto* sail = GameObject::Create("Sail", model->transform())->AddComponent<engine::Animator>();
+        auto* sail =
+            GameObject::Create("Sail", model->transform())->AddComponent<engine::Animator>();
         sail->SetRuntimeAnimatorController(sails);
         info->SailAnim.emplace_back(sail);
     }
@@ -301,7 +306,9 @@ TEST_F(LobbyPiecesTest, TheSailsComeDownOneAfterAnotherOnRealTime) {
     preview->PlayerShipInfo = engine::Ref<ShipInfo>(info);
     engine::Time::SetTimeScale(0.0f);  // real time still runs
     preview->SetSails(true);
-    auto lowered = [&](int i) { return info->SailAnim[static_cast<std::size_t>(i)]->GetBool("LowerSails"); };
+    auto lowered = [&](int i) {
+        return info->SailAnim[static_cast<std::size_t>(i)]->GetBool("LowerSails");
+    };
     engine_.StepSeconds(0.7f);
     EXPECT_FALSE(lowered(0));
     engine_.StepSeconds(0.2f);
@@ -326,8 +333,9 @@ TEST_F(LobbyPiecesTest, SkillSlotsFillOneAtATimeAndFlagRowsFollowThePick) {
     page->SetActive(false);
     auto* slots = page->AddComponent<net::NetworkSkillsUI>();
     for (auto& slot : slots->EquippedSkills)
-        slot = engine::Ref<net::NetworkSkillListItem>(
-            GameObject::Create("Slot", page->transform())->AddComponent<net::NetworkSkillListItem>());
+        slot =
+            engine::Ref<net::NetworkSkillListItem>(GameObject::Create("Slot", page->transform())
+                                                       ->AddComponent<net::NetworkSkillListItem>());
     page->SetActive(true);
     auto skill = [](SkillNames name) { return net::NetworkSkillsUI::GetSkill(name); };
     ASSERT_TRUE(skill(SkillNames::Mortar));
@@ -351,12 +359,15 @@ TEST_F(LobbyPiecesTest, SkillSlotsFillOneAtATimeAndFlagRowsFollowThePick) {
     flags->SetActive(false);
     auto* list = flags->AddComponent<net::NetworkFlagsUI>();
     for (int i = 0; i < 3; ++i) {
-        auto* row = GameObject::Create("Row", flags->transform())->AddComponent<net::NetworkFlagListItem>();
+        auto* row =
+            GameObject::Create("Row", flags->transform())->AddComponent<net::NetworkFlagListItem>();
         row->Selected = engine::Ref<GameObject>(GameObject::Create("Mark", row->transform()));
         list->Rows.emplace_back(row);
     }
     flags->SetActive(true);
-    auto marked = [&](int i) { return list->Rows[static_cast<std::size_t>(i)].Get()->Selected.Get()->activeSelf(); };
+    auto marked = [&](int i) {
+        return list->Rows[static_cast<std::size_t>(i)].Get()->Selected.Get()->activeSelf();
+    };
     ASSERT_EQ(list->unlockedFlags.size(), 2u);
     EXPECT_TRUE(marked(0));
     EXPECT_FALSE(marked(1));

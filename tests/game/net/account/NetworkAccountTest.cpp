@@ -90,17 +90,29 @@ TEST_F(NetworkAccountTest, ALoadReadsTheDetailsAndMissingKeysReadAsZero) {
 }
 
 TEST_F(NetworkAccountTest, ValuesThatNameNothingKeepTheAccountsValues) {
-    Load({{"SelectedShip", 30}, {"Flag", 3}, {"Sail", 2}, {"CurrentDivision", 5},
-          {"HighestDivision", 6}, {"Skills", {{"Slot1", 2}, {"Slot2", 3}}}});
+    Load({{"SelectedShip", 30},
+          {"Flag", 3},
+          {"Sail", 2},
+          {"CurrentDivision", 5},
+          {"HighestDivision", 6},
+          {"Skills", {{"Slot1", 2}, {"Slot2", 3}}}});
     // Each row: one bad value; the rest of the load still reads.
-    const std::vector<nlohmann::json> bad = {
-        {{"SelectedShip", 999}}, {{"SelectedShip", -1}}, {{"Flag", 77}}, {{"Sail", -5}},
-        {{"CurrentDivision", 13}}, {{"HighestDivision", -2}},
-        {{"Skills", {{"Slot1", 9}, {"Slot2", -1}}}}, {{"SeasonReward", 40}}};
+    const std::vector<nlohmann::json> bad = {{{"SelectedShip", 999}},
+                                             {{"SelectedShip", -1}},
+                                             {{"Flag", 77}},
+                                             {{"Sail", -5}},
+                                             {{"CurrentDivision", 13}},
+                                             {{"HighestDivision", -2}},
+                                             {{"Skills", {{"Slot1", 9}, {"Slot2", -1}}}},
+                                             {{"SeasonReward", 40}}};
     for (const auto& row : bad) {
         SCOPED_TRACE(row.dump());
-        nlohmann::json script = {{"SelectedShip", 30}, {"Flag", 3}, {"Sail", 2},
-                                 {"CurrentDivision", 5}, {"HighestDivision", 6}, {"Elo", 1400},
+        nlohmann::json script = {{"SelectedShip", 30},
+                                 {"Flag", 3},
+                                 {"Sail", 2},
+                                 {"CurrentDivision", 5},
+                                 {"HighestDivision", 6},
+                                 {"Elo", 1400},
                                  {"Skills", {{"Slot1", 2}, {"Slot2", 3}}}};
         script.update(row);
         Load(script);
@@ -153,23 +165,37 @@ TEST_F(NetworkAccountTest, ASaveSendsWhatChanged) {
     };
     const std::vector<Row> rows = {
         {"nothing changed", 0, [](NetworkAccount&, NetworkAccount::Multipliers&) {}, nullptr},
-        {"only the flag", 0,
+        {"only the flag",
+         0,
          [](NetworkAccount& a, NetworkAccount::Multipliers&) { a.CurrentFlag.SetValue(4); },
          {{"SHIP_INDEX", 0}, {"FLAG", 4}, {"DAMAGE", 100}, {"SPEED", 100}, {"HEALTH", 100}}},
-        {"the sail and the ship", 14,
+        {"the sail and the ship",
+         14,
          [](NetworkAccount& a, NetworkAccount::Multipliers&) { a.CurrentSail.SetValue(2); },
          {{"SHIP_INDEX", 14}, {"SAIL", 2}, {"DAMAGE", 100}, {"SPEED", 100}, {"HEALTH", 100}}},
-        {"a skill", 0,
-         [](NetworkAccount& a, NetworkAccount::Multipliers&) { a.EquipSkill(1, SkillNames::Barrel); },
-         {{"SHIP_INDEX", 0}, {"SKILL1", 0}, {"SKILL2", 3}, {"DAMAGE", 100}, {"SPEED", 100},
+        {"a skill",
+         0,
+         [](NetworkAccount& a, NetworkAccount::Multipliers&) {
+             a.EquipSkill(1, SkillNames::Barrel);
+         },
+         {{"SHIP_INDEX", 0},
+          {"SKILL1", 0},
+          {"SKILL2", 3},
+          {"DAMAGE", 100},
+          {"SPEED", 100},
           {"HEALTH", 100}}},
-        {"the multipliers, truncated", 0,
+        {"the multipliers, truncated",
+         0,
          [](NetworkAccount&, NetworkAccount::Multipliers& m) {
              m.damage = 1.999f;
              m.health = 2.6f;
              m.skills = {0.05f, 0.999f};
          },
-         {{"SHIP_INDEX", 0}, {"DAMAGE", 199}, {"SPEED", 100}, {"HEALTH", 260}, {"SLOT1MOD", 5},
+         {{"SHIP_INDEX", 0},
+          {"DAMAGE", 199},
+          {"SPEED", 100},
+          {"HEALTH", 260},
+          {"SLOT1MOD", 5},
           {"SLOT2MOD", 99}}},
     };
     for (const Row& row : rows) {

@@ -24,13 +24,17 @@ TEST(EloTest, TheNewRatingFollowsTheFormula) {
         int expected;
     };
     const std::vector<Row> rows = {
-        {1000, {1000}, {1}, 1016}, {1000, {1400}, {1}, 1029}, {1000, {1200}, {1}, 1024},
-        {1000, {800}, {0}, 976},   {1000, {1000, 1000, 1000}, {1, 1, 0}, 1005},
+        {1000, {1000}, {1}, 1016},
+        {1000, {1400}, {1}, 1029},
+        {1000, {1200}, {1}, 1024},
+        {1000, {800}, {0}, 976},
+        {1000, {1000, 1000, 1000}, {1, 1, 0}, 1005},
         {1234, {}, {}, 1234},
     };
     for (const Row& row : rows) {
         Elo::MatchResult result{row.player, row.enemies, row.scores};
-        EXPECT_EQ(Elo::GetNewElo(result), row.expected) << row.player << " vs " << row.enemies.size();
+        EXPECT_EQ(Elo::GetNewElo(result), row.expected)
+            << row.player << " vs " << row.enemies.size();
     }
 }
 
@@ -55,16 +59,19 @@ DivisionsTierRewardData Reward(RewardType type, int amount, std::string treasure
 // Entry division below 1000; then 1000-1300 (tiers 1-3); a gap; 1400-1700 (tiers 4-6, top).
 DivisionsData Table() {
     DivisionsData t;
-    DivisionsTierData entry{"Entry", {}, 500, 1000,
-                            {Tier(0, -1, 1000, {Reward(RewardType::Gold, 100)})}};
-    DivisionsTierData low{"Low", {}, 1000, 1300,
-                          {Tier(1, 1000, 1100, {Reward(RewardType::Gold, 100),
-                                                Reward(RewardType::Chest, 1, "Wood")}),
-                           Tier(2, 1100, 1200, {Reward(RewardType::Chest, 2, "Iron"),
-                                                Reward(RewardType::Chest, 3, "Wood")}),
-                           Tier(3, 1200, 1300)}};
-    DivisionsTierData high{"High", {}, 1400, 1700,
-                           {Tier(4, 1400, 1500), Tier(5, 1500, 1600), Tier(6, 1600, -1)}};
+    DivisionsTierData entry{
+        "Entry", {}, 500, 1000, {Tier(0, -1, 1000, {Reward(RewardType::Gold, 100)})}};
+    DivisionsTierData low{
+        "Low",
+        {},
+        1000,
+        1300,
+        {Tier(1, 1000, 1100, {Reward(RewardType::Gold, 100), Reward(RewardType::Chest, 1, "Wood")}),
+         Tier(2, 1100, 1200,
+              {Reward(RewardType::Chest, 2, "Iron"), Reward(RewardType::Chest, 3, "Wood")}),
+         Tier(3, 1200, 1300)}};
+    DivisionsTierData high{
+        "High", {}, 1400, 1700, {Tier(4, 1400, 1500), Tier(5, 1500, 1600), Tier(6, 1600, -1)}};
     t.TierData = {entry, low, high};
     return t;
 }
