@@ -81,6 +81,8 @@ nlohmann::json InTheLobby(
     road::WriteMatchServerPort(data, port);
     std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
     mainroad::PrepareRun(data, 5);
+    // The preferences are this data folder's (the process may have read another's before).
+    engine::PlayerPrefs::ResetCache();
     engine::Screen::SetResolution(1280, 720);
     road::UseMatchBackend();
     engine::ScriptedInput script;
@@ -156,27 +158,27 @@ nlohmann::json PickALoadout(std::function<bool(const char*)> press, std::string&
 
 TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
     engine::TempFolder dir{"lobbyloadout"};
-    const auto first = road::RunGames(dir.path(), {}, 1, [](const auto& data, auto port, int) {
-        return InTheLobby(data, port, PickALoadout);
+    // One game process plays the pick, then starts again over the same data folder.
+    const auto games = road::RunGames(dir.path(), {}, 1, [](const auto& data, auto port, int) {
+        nlohmann::json both;
+        both["picked"] = InTheLobby(data, port, PickALoadout);
+        both["loaded"] =
+            InTheLobby(data, port, [](auto, std::string&) { return nlohmann::json::object(); });
+        return both;
     });
-    ASSERT_TRUE(first.ok);
-    const auto& picked = first.views[0];
-    SCOPED_TRACE(picked.dump());
+    ASSERT_TRUE(games.ok);
+    const auto& picked = games.views[0]["picked"];
+    const auto& loaded = games.views[0]["loaded"];
+    SCOPED_TRACE(games.views[0].dump());
     ASSERT_FALSE(picked.contains("stopped"));
+    ASSERT_FALSE(loaded.contains("stopped"));
     EXPECT_EQ(picked["shipBefore"], 0) << "a new player's account holds the first ship";
     EXPECT_EQ(picked["ship"], 14) << "the catalogue's second ship, stored";
     EXPECT_EQ(picked["flag"], 1) << "the second row: the first flag owned";
     EXPECT_EQ(picked["sail"], 1);
     EXPECT_EQ(picked["skillMenu"], "LobbySkills") << "a pick closes the window";
     EXPECT_NE(picked["skills"][1], 0) << "the second slot holds the skill picked";
-
-    // The game started again over the same data folder reads it all back from the backend.
-    std::filesystem::remove(dir.path() / "port");
-    const auto again = road::RunGames(dir.path(), {}, 1, [](const auto& data, auto port, int) {
-        return InTheLobby(data, port, [](auto, std::string&) { return nlohmann::json::object(); });
-    });
-    ASSERT_TRUE(again.ok);
-    const auto& loaded = again.views[0];
+    // The game started again reads it all back from the backend.
     EXPECT_EQ(loaded["ship"], picked["ship"]);
     EXPECT_EQ(loaded["flag"], picked["flag"]);
     EXPECT_EQ(loaded["sail"], picked["sail"]);
@@ -188,6 +190,7 @@ class LobbyPiecesTest : public ::testing::Test {
 protected:
     LobbyPiecesTest() {
         mainroad::PrepareRun(dir_.path(), 3);
+        engine::PlayerPrefs::ResetCache();
         NetworkAccount::SetBackend(backend_);
         NetworkAccount::MultiplierSource = [](SkillNames, SkillNames) {
             return NetworkAccount::Multipliers{};
@@ -200,6 +203,7 @@ protected:
         NetworkAccount::ResetForTests();
         Shipyard::ResetForTests();
         mainroad::TearDownRun();
+        engine::PlayerPrefs::ResetCache();  // its folder goes with the test
     }
 
     // A shipyard (with a preview when asked), awake and active.
