@@ -1,7 +1,8 @@
 // The multiplayer places: the lobby, the arenas and the match's shared scene.
 //
 //   MultiplayerStartScene  the lobby: the matchmaking screen with one menu per match state
-//                          ("Lobby", "Searching", "LoadingMatch", "SearchFailed")
+//                          ("Lobby", "Searching", "LoadingMatch", "SearchFailed") and the
+//                          loadout pages (LobbyLoadout.h)
 //   Multiplayer_Islands,   the arenas: the sea, the battle camera (tagged "GameCamera"), the
 //   Multiplayer_Tropical   arena component that makes the local player's ship, the match
 //                          manager with the pickup templates in type order and the specials'
@@ -17,6 +18,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/LobbyLoadout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -138,6 +140,7 @@ void BuildLobby(engine::Scene) {
         ->onClick.AddListener(main, [lobby] {
             if (auto* l = lobby.Get()) l->BackToMenu();
         });
+    content::BuildLobbyLoadout(*menus, *canvas, *main, *root);
 
     GameObject* searching = Page(*menus, *canvas, "Searching", "LOOKING FOR PLAYERS");
     Button("Cancel", searching->transform(), {0, -360}, "CANCEL")

@@ -34,6 +34,8 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/net/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
+#include "game/net/lobby/NetworkSkillsUI.h"
+#include "game/net/lobby/Shipyard.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
@@ -65,6 +67,8 @@ void GameStaticState::Reset() {
     Tindrel::Networking::MessageHandler::ResetForTests();
     Tindrel::Networking::NetworkEventManager::ResetForTests();
     Tindrel::Networking::NetworkAccount::ResetForTests();
+    Tindrel::Networking::Shipyard::ResetForTests();
+    Tindrel::Networking::NetworkSkillList::ResetForTests();
     WarehouseEvents::ClearAll();
     Quorvale::TimeTools::TimeEvents::ResetForTests();
 

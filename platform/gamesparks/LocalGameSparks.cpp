@@ -465,6 +465,7 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
         return HandleMatchResult(key == "WIN_MATCH_EVENT", attributes, player);
     }
     EarnAchievements(key, player);
+    if (key == "PLAYER_EQUIPSHIP") return HandleEquipShip(attributes, player);
     if (key == "SAVEDATA_QUERY") {
         nlohmann::json holder = nlohmann::json::object();
         for (const auto& p : paths) {
@@ -488,6 +489,48 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
         JsonFile::Write(storePath_, store_);
         return {{"scriptData", nlohmann::json::object()}};
     }
+    return {{"scriptData", nlohmann::json::object()}};
+}
+
+// The multiplayer loadout, kept in the player's script data as the account details answer it:
+// "SelectedShip", "Flag", "Sail", "Skills" {"Slot1", "Slot2"} and "Mods" {"Damage", "Speed",
+// "Health", "Slot1Mod", "Slot2Mod"} (the hundredths sent, as reals). Every attribute given must
+// be a whole number; one that is not refuses the whole event and changes nothing.
+nlohmann::json LocalGameSparks::HandleEquipShip(const nlohmann::json& attributes,
+                                                nlohmann::json& player) {
+    static const char* const kNames[] = {"SHIP_INDEX", "SKILL1", "SKILL2", "FLAG",     "SAIL",
+                                         "DAMAGE",     "SPEED",  "HEALTH", "SLOT1MOD", "SLOT2MOD"};
+    for (const char* name : kNames) {
+        auto it = attributes.find(name);
+        if (it != attributes.end() && !it->is_number_integer()) return Error(name, "INVALID");
+    }
+    if (!attributes.contains("SHIP_INDEX")) return Error("SHIP_INDEX", "REQUIRED");
+    auto& script = player["scriptData"];
+    if (!script.is_object()) script = nlohmann::json::object();
+    auto copy = [&](const char* from, nlohmann::json& into, const char* key, bool hundredths) {
+        auto it = attributes.find(from);
+        if (it == attributes.end()) return;
+        const auto value = it->get<std::int64_t>();
+        into[key] =
+            hundredths ? nlohmann::json(static_cast<double>(value) / 100.0) : nlohmann::json(value);
+    };
+    copy("SHIP_INDEX", script, "SelectedShip", false);
+    copy("FLAG", script, "Flag", false);
+    copy("SAIL", script, "Sail", false);
+    if (attributes.contains("SKILL1") || attributes.contains("SKILL2")) {
+        auto& skills = script["Skills"];
+        if (!skills.is_object()) skills = nlohmann::json::object();
+        copy("SKILL1", skills, "Slot1", false);
+        copy("SKILL2", skills, "Slot2", false);
+    }
+    auto& mods = script["Mods"];
+    if (!mods.is_object()) mods = nlohmann::json::object();
+    copy("DAMAGE", mods, "Damage", true);
+    copy("SPEED", mods, "Speed", true);
+    copy("HEALTH", mods, "Health", true);
+    copy("SLOT1MOD", mods, "Slot1Mod", true);
+    copy("SLOT2MOD", mods, "Slot2Mod", true);
+    JsonFile::Write(storePath_, store_);
     return {{"scriptData", nlohmann::json::object()}};
 }
 

@@ -15,7 +15,9 @@ namespace platform::gamesparks {
 // are appended to <data>/gamesparks/events.log. Handled requests: DeviceAuthenticationRequest,
 // AuthenticationRequest, RegistrationRequest, AccountDetailsRequest, ChangeUserDetailsRequest
 // and LogEventRequest, whose "SAVEDATA_QUERY", "SAVEDATA_LOAD" and "SAVEDATA_UPDATE" events
-// keep the player's data by dotted "PATH"; other events are recorded and answered with empty
+// keep the player's data by dotted "PATH" and "PLAYER_EQUIPSHIP" keeps the multiplayer loadout
+// in the player's script data (the account details' "SelectedShip", "Flag", "Sail", "Skills"
+// and "Mods"); other events are recorded and answered with empty
 // script data. The backend's own scripts are played by this store too: "WIN_MATCH_EVENT" (attribute
 // "OPPONENT_IDS_ATTR", a list of user ids) and "LOSE_MATCH_EVENT" keep each player's match record
 // and skill on the board "MATCHES_WON_LEADERBOARD" (LeaderboardDataRequest,
@@ -62,6 +64,7 @@ private:
     nlohmann::json HandleMatchmaking(const nlohmann::json& body, const nlohmann::json& player);
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
+    nlohmann::json HandleEquipShip(const nlohmann::json& attributes, nlohmann::json& player);
     nlohmann::json HandleMatchResult(bool won, const nlohmann::json& attributes,
                                      nlohmann::json& player);
     void EarnAchievements(const std::string& eventKey, nlohmann::json& player);

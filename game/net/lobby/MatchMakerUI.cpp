@@ -7,8 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/net/account/NetworkAccount.h"
 #include "game/net/library/NetworkEvents.h"
-#include "game/net/match/NetworkAccount.h"
+#include "game/net/lobby/Shipyard.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/social/SocialManager.h"
 #include "platform/gamesparks/GSRequest.h"
@@ -146,8 +147,8 @@ void MatchMakerUI::OnEnable() {
         }
     }
     if (NetworkGameHandler* handler = Handler(); handler && handler->IsReady()) OnNetworkReady();
-    // The lobby shipyard's confirmation starts the search "ARENA_MATCH"; it comes with the
-    // online account, the Elo and division table, the lobby shipyard and loadout pages.
+    // The lobby shipyard's confirmation, once the loadout is stored, starts the search.
+    Shipyard::OnShipEquipped.Add(this, [this] { StartMatchMaking(std::string(ArenaMatch)); });
     NetworkAccount::Instance().OnChanged.Add(this, &MatchMakerUI::OnAccountChanged);
     OnAccountChanged();
     if (NetworkGameHandler* handler = Handler(); handler && handler->IsAuthorized())
@@ -162,6 +163,7 @@ void MatchMakerUI::OnDisable() {
     NetworkEvents::OnAuthenticationFailure.RemoveAll(this);
     NetworkEvents::OnNetworkReady.Remove(this, &MatchMakerUI::OnNetworkReady);
     NetworkAccount::Instance().OnChanged.Remove(this, &MatchMakerUI::OnAccountChanged);
+    Shipyard::OnShipEquipped.Remove(this);
 }
 
 void MatchMakerUI::Start() {
