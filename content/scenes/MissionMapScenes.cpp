@@ -51,6 +51,7 @@
 #include "game/worldmap/locations/StoryQuestLocations.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/view/AchievementMapIconUI.h"
 #include "game/worldmap/view/MapIconUI.h"
 #include "game/worldmap/view/MapIconWidgets.h"
 
@@ -233,6 +234,11 @@ void SettlementLook(engine::GameObject& root) {
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     parts->UpgradeFillImage = fill;
+    engine::Image* badge = ui::Panel("AchievementBadge", root.transform(), {45.0f, 45.0f},
+                                     {30.0f, 30.0f}, {0.95f, 0.3f, 0.2f, 1.0f});
+    badge->SetRaycastTarget(false);
+    badge->gameObject()->SetActive(false);
+    parts->Badge = badge->gameObject();
 }
 
 const engine::RegisterTemplate kSettlementWindow(MissionMapScenes::kSettlementWindow,
@@ -265,7 +271,7 @@ const engine::RegisterTemplate kTitleLook(MissionMapScenes::kTitleIcon, [](engin
 
 engine::Ref<MapIconUI> SettlementTemplate(engine::Transform* holder) {
     engine::GameObject* root = ui::Box("SettlementIcon", holder, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* icon = root->AddComponent<SettlementMapIconUI>();
+    auto* icon = root->AddComponent<AchievementMapIconUI>();
     icon->Look = engine::Templates::Find(MissionMapScenes::kSettlementWindow);
     icon->ZoomScale = {0.6f, 1.0f};
     icon->WindowScale = {0.7f, 1.0f};

@@ -12,9 +12,8 @@
 namespace Quorvale::Achievements {
 
 // The claimable-achievement test of the badges: whether any achievement the building's levels
-// list (in their achievement tabs) can be claimed and is not complete. The same badge on a
-// settlement's map icon comes with The encounter dialog and the map overlay: encounter dialog,
-// icon layer, ship info cards, maze compass.
+// list (in their achievement tabs) can be claimed and is not complete. The map's settlement
+// windows show the same badge (AchievementMapIconUI, game/worldmap/view).
 bool HasClaimableAchievement(const Quorvale::Hub::MenuBaseData& building);
 
 // The badge on a harbour building's button: lit while one of the building's achievements can

@@ -78,6 +78,7 @@ void SettlementIconLook::RemapReferences(const engine::CloneMap& map) {
     SellItemParent = map.Remap(SellItemParent);
     for (auto& a : Arrows) a = map.Remap(a);
     UpgradeFillImage = map.Remap(UpgradeFillImage);
+    Badge = map.Remap(Badge);
 }
 
 void SettlementMapIconUI::RemapReferences(const engine::CloneMap& map) {

@@ -95,6 +95,7 @@ public:
     engine::Ref<engine::Transform> SellItemParent;
     std::vector<engine::Ref<engine::Image>> Arrows;
     engine::Ref<engine::Image> UpgradeFillImage;
+    engine::Ref<engine::GameObject> Badge;  // the achievement badge, hidden at first
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -159,6 +160,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The parts its look was built with (none without a look).
+    const SettlementIconLook* parts() const;
 
 private:
     void FillGoods(engine::Transform* parent, std::vector<engine::Ref<engine::Image>>& images,
