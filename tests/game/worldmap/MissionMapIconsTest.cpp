@@ -21,12 +21,14 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/view/MapIconManager.h"
 #include "game/worldmap/view/MapIconUI.h"
 #include "game/worldmap/view/MapIconWidgets.h"
 #include "game/worldmap/view/MissionMapIcons.h"
 #include "game/worldmap/view/MissionMapPlayerIcon.h"
+#include "game/worldmap/view/MissionMapShipInfo.h"
 
 namespace {
 
@@ -232,6 +234,40 @@ TEST(SettlementWindowTest, TheSwitchFlipsEveryWindowAtOnce) {
     EXPECT_FALSE(SettlementToggle::Active);
     EXPECT_EQ(heard, 2);
     SettlementToggle::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// Card kinds are chosen by the exact kind of the record: the slot keeps a kind naming it, else
+// the first kind naming it, else the last kind without a name.
+TEST(ShipInfoKindsTest, ACardKindIsChosenByTheRecordsExactKind) {
+    engine::EngineTestHarness engine;
+    MissionMapShipInfo& panel =
+        *engine::GameObject::Create("ShipInfo")->AddComponent<MissionMapShipInfo>();
+    panel.ShipMenus = {{{}, "", {}},
+                       {{}, "MissionMap::LegendaryEnemyShipData", {}},
+                       {{}, "", {}},
+                       {{}, "MissionMap::LegendaryEnemyShipData", {}}};
+    struct Case {
+        const char* kind;
+        int held;  // the slot's kind before
+        int chosen;
+    };
+    const Case cases[] = {
+        {"MissionMap::EnemyShipData", -1, 2},           // the last unnamed kind
+        {"MissionMap::LegendaryEnemyShipData", -1, 1},  // the first naming it
+        {"MissionMap::LegendaryEnemyShipData", 3, 3},   // the slot keeps its own
+        {"MissionMap::BossEnemyShipData", 1, 2},        // a boss is not a legendary card
+        {"MissionMap::EnemyShipData", 0, 2},            // an unnamed slot is chosen anew
+    };
+    for (const Case& c : cases) {
+        panel._currentInfoUI[0] = c.held;
+        EXPECT_EQ(panel.ChooseKind(0, c.kind), c.chosen) << c.kind << " held " << c.held;
+    }
+    const MissionMap::EnemyShipData plain;
+    EXPECT_EQ(MissionMapShipInfo::KindOf(plain), "MissionMap::EnemyShipData");
 }
 
 }  // namespace
