@@ -68,30 +68,32 @@ void SettlementToggleButton::OnDisable() {
 
 // ---- the settlement window ----
 
+namespace {
+
+// The window's parts, named alike on the look and on the window.
+template <class Parts>
+void RemapWindowParts(Parts& p, const engine::CloneMap& map) {
+    p.TextGroup = map.Remap(p.TextGroup);
+    for (auto& t : p.TitleText) t = map.Remap(t);
+    for (auto& i : p.NationImage) i = map.Remap(i);
+    p.Open = map.Remap(p.Open);
+    p.Close = map.Remap(p.Close);
+    p.BuyItemsParent = map.Remap(p.BuyItemsParent);
+    p.SellItemParent = map.Remap(p.SellItemParent);
+    for (auto& a : p.Arrows) a = map.Remap(a);
+    p.UpgradeFillImage = map.Remap(p.UpgradeFillImage);
+}
+
+}  // namespace
+
 void SettlementIconLook::RemapReferences(const engine::CloneMap& map) {
-    TextGroup = map.Remap(TextGroup);
-    for (auto& t : TitleText) t = map.Remap(t);
-    for (auto& i : NationImage) i = map.Remap(i);
-    Open = map.Remap(Open);
-    Close = map.Remap(Close);
-    BuyItemsParent = map.Remap(BuyItemsParent);
-    SellItemParent = map.Remap(SellItemParent);
-    for (auto& a : Arrows) a = map.Remap(a);
-    UpgradeFillImage = map.Remap(UpgradeFillImage);
+    RemapWindowParts(*this, map);
     Badge = map.Remap(Badge);
 }
 
 void SettlementMapIconUI::RemapReferences(const engine::CloneMap& map) {
     MapIconUI::RemapReferences(map);
-    TextGroup = map.Remap(TextGroup);
-    for (auto& t : TitleText) t = map.Remap(t);
-    for (auto& i : NationImage) i = map.Remap(i);
-    Open = map.Remap(Open);
-    Close = map.Remap(Close);
-    BuyItemsParent = map.Remap(BuyItemsParent);
-    SellItemParent = map.Remap(SellItemParent);
-    for (auto& a : Arrows) a = map.Remap(a);
-    UpgradeFillImage = map.Remap(UpgradeFillImage);
+    RemapWindowParts(*this, map);
     currentStars = map.Remap(currentStars);
 }
 

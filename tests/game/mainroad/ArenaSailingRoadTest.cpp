@@ -27,12 +27,12 @@
 #include "engine/render/Screen.h"
 #include "game/arena/NetworkGameManager.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/liveops/config/RemoteConfig.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
+#include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -41,60 +41,22 @@
 namespace {
 
 namespace net = Tindrel::Networking;
-using GameState = net::NetworkGameHandler::GameState;
 using MC = net::MessageConstants;
 
-constexpr float kFrame = 1.0f / 30.0f;
 constexpr float kSailSeconds = 5.0f;
 constexpr float kAgree = 6.0f;  // how far a copy may stand from its owner's ship (0.4 s at 15)
 
-struct Game {
-    engine::ScriptedInput script;
-    engine::EngineTestHarness engine{kFrame};
-    road::Finger finger{script, engine};
-
-    template <class F>
-    bool Play(F&& done, float seconds) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 1; frame <= static_cast<int>(seconds / kFrame); ++frame) {
-            engine.Step();
-            if (done()) return true;
-            std::this_thread::sleep_until(start + std::chrono::duration<float>(frame * kFrame));
-        }
-        return false;
-    }
-    bool Press(const char* name) {
-        return Play([name] { return road::Finger::Blocked(name).empty(); }, 10) && finger.Tap(name);
-    }
-};
+using Game = road::ArenaGame;
 
 nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t port, int tag) {
-    road::WriteMatchServerPort(data, port);
-    std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
-    mainroad::PrepareRun(data, 31 + static_cast<unsigned>(tag));
-    engine::Screen::SetResolution(1280, 720);
+    road::PrepareArenaRun(data, port, 31 + static_cast<unsigned>(tag));
     nlohmann::json view;
     {
         Game game;
-        road::UseMatchBackend();
-        Quorvale::RemoteConfig::RemoteConfig::Instance();
-        if (!game.Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
-            return {{"stopped", "remote values"}};
-        if (!mainroad::EnterHarbour(game.engine, game.finger)) return {{"stopped", "harbour"}};
-        if (!game.Press("Multiplayer")) return {{"stopped", "press multiplayer"}};
-        if (!game.Press("FindMatch")) return {{"stopped", "press find a match"}};
-        auto* handler = dynamic_cast<net::SaltreignNetworkGameHandler*>(
-            net::NetworkGameHandler::UnSafeInstance());
-        if (!handler) return {{"stopped", "no game handler"}};
-        net::NetworkGameManager* manager = nullptr;
-        if (!game.Play(
-                [&] {
-                    manager = engine::Object::FindObjectOfType<net::NetworkGameManager>();
-                    return handler->gameState() == GameState::Spectator && manager &&
-                           manager->players.size() == 2 && handler->playerObjects.size() == 2;
-                },
-                60))
-            return {{"stopped", "spectator with both ships"}};
+        const road::ArenaJoin join = road::JoinArena(game);
+        if (!join.stopped.empty()) return {{"stopped", join.stopped}};
+        auto* handler = join.handler;
+        net::NetworkGameManager* manager = join.manager;
         net::NetworkPlayerShip* own = manager->localPlayer.Get();
         net::NetworkPlayerShip* other = nullptr;
         for (auto* ship : manager->players)

@@ -1,0 +1,107 @@
+#pragma once
+// The way of one forked game into a two-player arena: from the harbour's MULTIPLAYER button to
+// FIND A MATCH, until the match manager and the handler both hold the two ships. Frames run at
+// the pace of the wall clock, as the match server's clock does.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/core/Object.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "game/arena/NetworkGameManager.h"
+#include "game/liveops/config/RemoteConfig.h"
+#include "game/net/library/NetworkGameHandler.h"
+#include "game/net/match/SaltreignNetworkGameHandler.h"
+#include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/TwoGames.h"
+
+namespace road {
+
+struct ArenaGame {
+    static constexpr float kFrame = 1.0f / 30.0f;
+
+    engine::ScriptedInput script;
+    engine::EngineTestHarness engine{kFrame};
+    road::Finger finger{script, engine};
+
+    // Frames at the pace of the wall clock until `done`; false after `seconds`.
+    template <class F>
+    bool Play(F&& done, float seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 1; frame <= static_cast<int>(seconds / kFrame); ++frame) {
+            engine.Step();
+            if (done()) return true;
+            std::this_thread::sleep_until(start + std::chrono::duration<float>(frame * kFrame));
+        }
+        return false;
+    }
+    bool Press(const char* name) {
+        return Play([name] { return road::Finger::Blocked(name).empty(); }, 10) && finger.Tap(name);
+    }
+};
+
+// Before the game's harness: the data folder names the match server's port and switches the
+// multiplayer on, and the run starts with `seed`.
+inline void PrepareArenaRun(const std::filesystem::path& data, std::uint16_t port, unsigned seed) {
+    road::WriteMatchServerPort(data, port);
+    std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
+    mainroad::PrepareRun(data, seed);
+    engine::Screen::SetResolution(1280, 720);
+}
+
+struct ArenaJoin {
+    Tindrel::Networking::SaltreignNetworkGameHandler* handler = nullptr;
+    Tindrel::Networking::NetworkGameManager* manager = nullptr;
+    std::string stopped;  // where the way stopped; empty when both ships are in the arena
+};
+
+// After the harness (whose static resets would drop the backend): the way into the arena.
+inline ArenaJoin JoinArena(ArenaGame& game) {
+    namespace net = Tindrel::Networking;
+    ArenaJoin join;
+    road::UseMatchBackend();
+    Quorvale::RemoteConfig::RemoteConfig::Instance();
+    if (!game.Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30)) {
+        join.stopped = "remote values";
+        return join;
+    }
+    if (!mainroad::EnterHarbour(game.engine, game.finger)) {
+        join.stopped = "harbour";
+        return join;
+    }
+    if (!game.Press("Multiplayer")) {
+        join.stopped = "press multiplayer";
+        return join;
+    }
+    if (!game.Press("FindMatch")) {
+        join.stopped = "press find a match";
+        return join;
+    }
+    join.handler =
+        dynamic_cast<net::SaltreignNetworkGameHandler*>(net::NetworkGameHandler::UnSafeInstance());
+    if (!join.handler) {
+        join.stopped = "no game handler";
+        return join;
+    }
+    if (!game.Play(
+            [&] {
+                join.manager = engine::Object::FindObjectOfType<net::NetworkGameManager>();
+                return join.handler->gameState() ==
+                           net::NetworkGameHandler::GameState::Spectator &&
+                       join.manager && join.manager->players.size() == 2 &&
+                       join.handler->playerObjects.size() == 2;
+            },
+            60))
+        join.stopped = "spectator with both ships";
+    return join;
+}
+
+}  // namespace road
