@@ -97,10 +97,14 @@ void SettlementMapIconUI::RemapReferences(const engine::CloneMap& map) {
     currentStars = map.Remap(currentStars);
 }
 
+const SettlementIconLook* SettlementMapIconUI::parts() const {
+    MapIconLook* built = look();
+    return built ? built->gameObject()->GetComponent<SettlementIconLook>() : nullptr;
+}
+
 void SettlementMapIconUI::Awake() {
     MapIconUI::Awake();
-    MapIconLook* built = look();
-    const auto* parts = built ? built->gameObject()->GetComponent<SettlementIconLook>() : nullptr;
+    const SettlementIconLook* parts = this->parts();
     if (!parts) return;
     if (!TextGroup) TextGroup = parts->TextGroup;
     if (TitleText.empty()) TitleText = parts->TitleText;

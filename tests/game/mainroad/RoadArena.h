@@ -94,8 +94,7 @@ inline ArenaJoin JoinArena(ArenaGame& game) {
     if (!game.Play(
             [&] {
                 join.manager = engine::Object::FindObjectOfType<net::NetworkGameManager>();
-                return join.handler->gameState() ==
-                           net::NetworkGameHandler::GameState::Spectator &&
+                return join.handler->gameState() == net::NetworkGameHandler::GameState::Spectator &&
                        join.manager && join.manager->players.size() == 2 &&
                        join.handler->playerObjects.size() == 2;
             },
