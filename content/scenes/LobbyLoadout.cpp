@@ -139,11 +139,11 @@ void BuildSkills(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
     });
 }
 
-template <class Page_>
+template <class ListPage>
 void BuildList(Quorvale::UI::MenuManager& menus, GameObject& canvas, const char* id,
                const char* title, int rows) {
     GameObject* page = Page(menus, canvas, id, title);
-    auto* list = page->AddComponent<Page_>();
+    auto* list = page->AddComponent<ListPage>();
     for (int i = 0; i < rows; ++i) {
         const std::string name = "Row" + std::to_string(i);
         auto* row = MakeRow<net::NetworkFlagListItem>(name.c_str(), page->transform(),

@@ -58,7 +58,7 @@ public:
     // Copies what the kind needs into a record while it is initialised.
     virtual void LoadMission(SettlementQuestMissionData& data) const {}
     // Runs once when a record first loads the definition from its path.
-    virtual void OnLoaded() {}
+    void OnLoaded() override {}
 
     // The affinity at which the required rank begins (Neutral 0.4, Privateer 0.8).
     float GetRankAffinity() const { return static_cast<float>(static_cast<int>(RankType)) / 5.0f; }
