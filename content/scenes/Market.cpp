@@ -179,17 +179,7 @@ template <class Page>
 void MarketSide(GameObject& page, const char* row, const char* trade) {
     GameObject* list = ui::Box("MarketList", page.transform(), {-220, 20}, {660, 500});
     list->AddComponent<engine::Image>()->SetColor({0.1f, 0.08f, 0.06f, 0.6f});
-    GameObject* content = ui::Box("Content", list->transform(), {0, 0}, {660, 500});
-    auto* stack = content->AddComponent<engine::VerticalLayoutGroup>();
-    stack->SetSpacing(8);
-    stack->SetChildControlWidth(false);
-    stack->SetChildControlHeight(false);
-    stack->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    stack->SetChildForceExpandWidth(false);
-    stack->SetChildForceExpandHeight(false);
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->SetContent(content->GetComponent<engine::RectTransform>());
-    scroll->SetHorizontal(false);
+    engine::ScrollRect* scroll = ui::VerticalScroll(*list, {660, 500}, 8);
 
     GameObject* panelRoot = ui::Box("TradePanel", page.transform(), {330, 80}, {400, 320});
     panelRoot->AddComponent<engine::Image>()->SetColor({0.18f, 0.14f, 0.1f, 0.95f});
@@ -218,7 +208,7 @@ void MarketSide(GameObject& page, const char* row, const char* trade) {
     auto* side = page.AddComponent<Page>();
     side->MarketTierTemplate = engine::Templates::Find(MarketScenes::kTier);
     side->MarketProductTemplate = engine::Templates::Find(row);
-    side->Content = content->transform();
+    side->Content = scroll->content();
     side->MarketCurrentItem = panel;
     side->Scroll = scroll;
     UIButton* tradeButton = Press("MarketTrade", page.transform(), {330, -130}, {300, 70}, trade,

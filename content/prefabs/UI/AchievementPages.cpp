@@ -162,18 +162,7 @@ engine::Transform* CardList(const char* name, GameObject& page, engine::Vector2 
     GameObject* list = Box(name, page.transform(), at, size);
     list->AddComponent<engine::Image>()->SetColor({0.08f, 0.06f, 0.04f, 0.6f});
     list->AddComponent<engine::RectMask2D>();
-    GameObject* content = Box("Content", list->transform(), {0, 0}, size);
-    auto* stack = content->AddComponent<engine::VerticalLayoutGroup>();
-    stack->SetSpacing(6);
-    stack->SetChildControlWidth(false);
-    stack->SetChildControlHeight(false);
-    stack->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    stack->SetChildForceExpandWidth(false);
-    stack->SetChildForceExpandHeight(false);
-    auto* scroll = list->AddComponent<engine::ScrollRect>();
-    scroll->SetContent(content->GetComponent<engine::RectTransform>());
-    scroll->SetHorizontal(false);
-    return content->transform();
+    return VerticalScroll(*list, size, 6)->content();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/ExternalInputScrollRect.h"
@@ -91,6 +93,24 @@ inline Quorvale::UI::ExternalInputScrollRect* ForwardedRow(engine::GameObject& v
     scroll->SetHorizontal(true);
     scroll->SetVertical(false);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    return scroll;
+}
+
+// A vertical list on `view` (a box of `size`) that scrolls up and down: its content "Content"
+// stacks its rows from the top, `spacing` apart, each row keeping its own size.
+inline engine::ScrollRect* VerticalScroll(engine::GameObject& view, engine::Vector2 size,
+                                          float spacing) {
+    engine::GameObject* content = Box("Content", view.transform(), {0, 0}, size);
+    auto* stack = content->AddComponent<engine::VerticalLayoutGroup>();
+    stack->SetSpacing(spacing);
+    stack->SetChildControlWidth(false);
+    stack->SetChildControlHeight(false);
+    stack->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    stack->SetChildForceExpandWidth(false);
+    stack->SetChildForceExpandHeight(false);
+    auto* scroll = view.AddComponent<engine::ScrollRect>();
+    scroll->SetContent(content->GetComponent<engine::RectTransform>());
+    scroll->SetHorizontal(false);
     return scroll;
 }
 

@@ -16,8 +16,8 @@ namespace Tindrel::Networking {
 // The match's score screen (menu "ScoreScreen"), in the least form the match needs: the list of
 // players with their scores, the respawn control and the rating change at the end of a round
 // (its pages and rows come with the end of a match: scores and the score screen, the victory
-// screen, rewards and treasure; the division table comes with the online account, the Elo and
-// division table, the lobby shipyard and loadout pages).
+// screen, rewards and treasure, and so do the division moves after the rating change, over the
+// division table in game/net/DivisionsData.h).
 class ScoreScreen : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> Rows;  // one line per player
