@@ -17,6 +17,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/LobbyLoadout.h"
 #include "engine/audio/AudioClip.h"
@@ -167,6 +168,9 @@ void BuildArena(engine::Scene scene) {
         engine::Templates::Find(content::Essentials::kGameCamera), root->transform());
     eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});
     eye->transform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
+    // The hulls' sinking effects wait in the pool, as in a battle.
+    engine::Object::Instantiate(engine::Templates::Find(content::Effects::kParticlePool),
+                                root->transform());
     auto* arena =
         GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
     arena->playerPrefab = engine::Templates::Find(kShip);

@@ -205,6 +205,18 @@ nlohmann::json LocalGameSparks::HandleMatchmaking(const nlohmann::json& body,
     request.skill = skill == body.end() ? 0
                                         : static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                               skill->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+    // The loadout goes to the match as the account details hold it (an id that is no whole
+    // number of 32 bits goes as 0, the catalogue's default).
+    if (const auto script = player.find("scriptData");
+        script != player.end() && script->is_object()) {
+        auto id = [&](const char* key) -> std::int32_t {
+            const auto it = script->find(key);
+            if (it == script->end() || !it->is_number_integer()) return 0;
+            const auto value = it->get<std::int64_t>();
+            return value < INT32_MIN || value > INT32_MAX ? 0 : static_cast<std::int32_t>(value);
+        };
+        request.loadout = {id("SelectedShip"), id("Flag"), id("Sail")};
+    }
     if (!Link().Matchmake(request)) return Error("match", "UNAVAILABLE");
     return nlohmann::json::object();
 }

@@ -36,7 +36,8 @@ namespace platform::gamesparks {
 // server program at "platform.gamesparks.match_server.host" and ".port" (loopback by default),
 // which pushes the match as "MatchFoundMessage" ("matchId", "matchShortCode", "accessToken",
 // "participants" with "id", "displayName", "peerId" and "scriptData" ("Elo": the skill asked,
-// "CurrentDivision", "Flag"), "matchData" with "pendingMatchData" {"Room": the server's arena}
+// "CurrentDivision", and the loadout of the player's account details: "SelectedShip", "Flag",
+// "Sail"), "matchData" with "pendingMatchData" {"Room": the server's arena}
 // and "PlayerStats" by user id ("Name", "Kills", "Deaths", "Steals", "Assists", "Elo",
 // "CurrentDivision")) or
 // "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection.

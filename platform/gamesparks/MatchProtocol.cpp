@@ -28,6 +28,11 @@ public:
         Count8(peers.size(), max);
         for (auto p : peers) I32(p);
     }
+    void WriteLoadout(const Loadout& l) {
+        I32(l.ship);
+        I32(l.flag);
+        I32(l.sail);
+    }
     void WriteBody(const Body& body) {
         if (body.stream) {
             U8(0);
@@ -64,6 +69,13 @@ public:
         std::size_t n = Count8(max);
         for (std::size_t i = 0; i < n && ok; ++i) out.push_back(I32());
         return out;
+    }
+    Loadout ReadLoadout() {
+        Loadout l;
+        l.ship = I32();
+        l.flag = I32();
+        l.sail = I32();
+        return l;
     }
     Body ReadBody() {
         Body body;
@@ -114,6 +126,7 @@ std::vector<std::uint8_t> Encode(const Message& message) {
                 w.Text(m.shortCode);
                 w.Text(m.group);
                 w.I32(m.skill);
+                w.WriteLoadout(m.loadout);
             } else if constexpr (std::is_same_v<T, Join>) {
                 w.U8(kJoin);
                 w.Text(m.matchId);
@@ -137,6 +150,7 @@ std::vector<std::uint8_t> Encode(const Message& message) {
                     w.Text(p.displayName);
                     w.I32(p.peerId);
                     w.I32(p.skill);
+                    w.WriteLoadout(p.loadout);
                 }
                 w.I32(m.room);
             } else if constexpr (std::is_same_v<T, MatchNotFound>) {
@@ -178,6 +192,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
             m.shortCode = r.Text();
             m.group = r.Text();
             m.skill = r.I32();
+            m.loadout = r.ReadLoadout();
             out = m;
             break;
         }
@@ -214,6 +229,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
                 p.displayName = r.Text();
                 p.peerId = r.I32();
                 p.skill = r.I32();
+                p.loadout = r.ReadLoadout();
                 m.players.push_back(p);
             }
             m.room = r.I32();

@@ -6,8 +6,8 @@
 //
 //   to the server                        from the server
 //   0x01 Matchmake  user, name, short     0x81 MatchFound     match, token, short code, count (8),
-//        code, group, skill (i32)              then per player: user, name, peer (i32),
-//                                              skill (i32); then the room (i32)
+//        code, group, skill (i32),             then per player: user, name, peer (i32),
+//        loadout                               skill (i32), loadout; then the room (i32)
 //   0x02 Join       match, token          0x82 MatchNotFound  short code
 //   0x03 Leave                            0x83 Ready          peer (i32), count (8), peers (i32)
 //   0x04 Send       op (i32), intent (8),  0x84 PeerConnected  peer (i32)
@@ -15,6 +15,7 @@
 //                                         0x86 Packet         op (i32), sender (i32), body
 //                                         0x87 Refused        reason
 //
+// A loadout is the network ids of the player's hull, flag and sail (i32 each).
 // A body is 0 then the bytes (count 32 bits, at most kMaxPayload), or 1 then keyed values (count
 // 16 bits, then per value: key 16 bits, type 8 bits (1 whole 64 bits, 2 real 32 bits, 3 text),
 // the value). Decoding takes a packet whole or not at all: a short, overlong or oversized packet
@@ -43,9 +44,15 @@ struct Body {
     bool operator==(const Body&) const = default;
 };
 
+// The ship a player sails in matches: network ids of the catalogue's hull, flag and sail.
+struct Loadout {
+    std::int32_t ship = 0, flag = 0, sail = 0;
+    bool operator==(const Loadout&) const = default;
+};
 struct Matchmake {
     std::string userId, displayName, shortCode, group;
     std::int32_t skill = 0;
+    Loadout loadout;
     bool operator==(const Matchmake&) const = default;
 };
 struct Join {
@@ -66,6 +73,7 @@ struct Player {
     std::string userId, displayName;
     std::int32_t peerId = 0;
     std::int32_t skill = 0;  // as the player asked matchmaking
+    Loadout loadout;         // as the player asked matchmaking
     bool operator==(const Player&) const = default;
 };
 struct MatchFound {

@@ -22,7 +22,12 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
             {{"id", p.userId},
              {"displayName", p.displayName},
              {"peerId", p.peerId},
-             {"scriptData", {{"Elo", p.skill}, {"CurrentDivision", 0}, {"Flag", 0}}}});
+             {"scriptData",
+              {{"Elo", p.skill},
+               {"CurrentDivision", 0},
+               {"SelectedShip", p.loadout.ship},
+               {"Flag", p.loadout.flag},
+               {"Sail", p.loadout.sail}}}});
         stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0},   {"Deaths", 0},
                            {"Steals", 0},           {"Assists", 0}, {"Elo", p.skill},
                            {"CurrentDivision", 0}};

@@ -92,13 +92,14 @@ protected:
 TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays) {
     Start();
     Side a(port_), b(port_);
-    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 100}));
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 100, {14, 2, 1}}));
     FirstInLine(a);
-    ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 100}));
+    ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 100, {}}));
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
 
     // The two requests reach the server on two connections, in either order: the peer ids are
-    // 1 and 2, one each, the same in both players' messages.
+    // 1 and 2, one each, the same in both players' messages, and each player's loadout reaches
+    // both.
     int peerOf[2] = {0, 0};  // user-a, user-b
     for (Side* side : {&a, &b}) {
         const auto& [kind, found] = side->pushes.back();
@@ -113,6 +114,10 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
             const int peer = participant["peerId"];
             if (peerOf[who] == 0) peerOf[who] = peer;
             EXPECT_EQ(peerOf[who], peer) << "both messages give one peer id";
+            const auto& script = participant["scriptData"];
+            EXPECT_EQ(script["SelectedShip"], who == 0 ? 14 : 0);
+            EXPECT_EQ(script["Flag"], who == 0 ? 2 : 0);
+            EXPECT_EQ(script["Sail"], who == 0 ? 1 : 0);
         }
     }
     const int peerA = peerOf[0], peerB = peerOf[1];
@@ -148,9 +153,9 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
 TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnPlace) {
     Start({"--round-seconds", "1", "--restart-seconds", "1"});
     Side a(port_), b(port_);
-    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 1200}));
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 1200, {}}));
     FirstInLine(a);
-    ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 900}));
+    ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 900, {}}));
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
     // The match data names the arena and each player's starting stats.
     const auto& found = a.pushes.back().second;
@@ -222,7 +227,7 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
 TEST_F(MatchServerTest, APlayerWithNobodyToMeetIsToldNoMatchWasFound) {
     Start({"--wait-seconds", "1"});
     Side a(port_);
-    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_1", "", 0}));
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_1", "", 0, {}}));
     ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.pushes.empty(); }));
     EXPECT_EQ(a.pushes.back().first, "MatchNotFoundMessage");
 }
@@ -276,15 +281,15 @@ TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
     send.body.stream = Bytes{1};
     EXPECT_TRUE(refused(s.Exchange(send))) << "sending outside a session";
     EXPECT_TRUE(refused(s.Exchange(match::Join{"nomatch", "guess"}))) << "joining no match";
-    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "match 3", "", 0})))
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "match 3", "", 0, {}})))
         << "a short code of other characters";
-    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"", "n", "MATCH_3", "", 0}))) << "no user id";
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"", "n", "MATCH_3", "", 0, {}}))) << "no user id";
 
     // A match of one: found, then joined only with its own token.
-    auto found = s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0});
+    auto found = s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0, {}});
     ASSERT_TRUE(found && std::holds_alternative<match::MatchFound>(*found));
     const auto& f = std::get<match::MatchFound>(*found);
-    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0})))
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0, {}})))
         << "matchmaking while in a match";
     EXPECT_TRUE(refused(s.Exchange(match::Join{f.matchId, f.token + "0"}))) << "a wrong token";
     auto ready = s.Exchange(match::Join{f.matchId, f.token});

@@ -146,6 +146,13 @@ Database::Ship* Database::GetShipByNetworkID(int ID) {
     return ship;
 }
 
+Database::Ship* Database::FindShipByNetworkID(int ID) {
+    if (ID < 0) return nullptr;
+    Ship* ship = Find(Ships, [&](const Ship& s) { return s.NetworkID == ID; });
+    if (ship) InitShip(*ship);
+    return ship;
+}
+
 int Database::GetShipIndex(std::string_view ID, bool ShopIndex) {
     int shopShips = 0;
     for (std::size_t i = 0; i < Ships.size(); ++i) {

@@ -46,6 +46,9 @@ public:
     Ship* GetShip(int index);
     // The first ship with that network id, else the first ship after "Unable to find Ship: <n>".
     Ship* GetShipByNetworkID(int ID);
+    // The first ship with that network id, or none (for ids from outside: a backend's or a
+    // peer's). -1 is the id of a record that has none, so it finds nothing.
+    Ship* FindShipByNetworkID(int ID);
     // The position of the first ship with that id; with ShopIndex, the number of shop ships
     // before the first shop ship with that id. 0 when none matches.
     int GetShipIndex(std::string_view ID, bool ShopIndex);

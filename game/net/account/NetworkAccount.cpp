@@ -34,14 +34,10 @@ bool HasNetworkId(const List& list, int id) {
     return false;
 }
 
-// The catalogue ship with that network id, or none (the catalogue's own lookup falls back to
-// its first ship). -1 is the id of a record that has none.
+// The catalogue ship with that network id, or none.
 const Database::Ship* ShipByNetworkId(int id) {
     Database* db = Database::Instance();
-    if (!db || id < 0) return nullptr;
-    for (const auto& ship : db->Ships)
-        if (ship && ship->NetworkID == id) return ship.get();
-    return nullptr;
+    return db ? db->FindShipByNetworkID(id) : nullptr;
 }
 
 void Refused(const char* key, int value) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/net/library/NetworkEntity.h"
+#include "game/net/match/MatchShipStats.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "platform/gamesparks/GSData.h"
@@ -16,15 +17,6 @@ namespace Tindrel::Networking {
 namespace {
 
 using platform::gamesparks::GSData;
-
-// A number of a backend object as an int: none when absent, not a number, or out of range.
-std::optional<int> WholeNumber(const GSData& data, const std::string& key) {
-    const std::optional<double> v = data.GetNumber(key);
-    if (!v || !std::isfinite(*v) || *v < std::numeric_limits<int>::min() ||
-        *v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*v);
-}
 
 std::optional<GSData> Participant(const GSData& message, const std::string& id) {
     for (const GSData& p : message.GetGSDataList("participants").value_or(std::vector<GSData>{})) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tindrel::Networking {
 
@@ -21,6 +22,14 @@ MatchShipStats ReadShipStats(const platform::gamesparks::GSData& stats,
     read("ReloadSpeed", out.ReloadSpeed, limits.ReloadSpeed);
     read("Offset", out.Offset, limits.Offset);
     return out;
+}
+
+std::optional<int> WholeNumber(const platform::gamesparks::GSData& data, const std::string& key) {
+    const std::optional<double> v = data.GetNumber(key);
+    if (!v || !std::isfinite(*v) || *v < std::numeric_limits<int>::min() ||
+        *v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 }  // namespace Tindrel::Networking

@@ -3,6 +3,9 @@
 // A match ship's values as its owner's backend data gives them ("Stats"), each clamped to the
 // range the ship's content sets.
 
+#include <optional>
+#include <string>
+
 #include "platform/gamesparks/GSData.h"
 
 namespace Tindrel::Networking {
@@ -28,5 +31,8 @@ struct MatchShipStatLimits {
 // The values of `stats`: a missing or non-finite one takes its default; every one is clamped.
 MatchShipStats ReadShipStats(const platform::gamesparks::GSData& stats,
                              const MatchShipStatLimits& limits);
+
+// A number of a backend object as an int: none when absent, not a number, or out of range.
+std::optional<int> WholeNumber(const platform::gamesparks::GSData& data, const std::string& key);
 
 }  // namespace Tindrel::Networking

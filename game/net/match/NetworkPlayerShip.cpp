@@ -10,7 +10,9 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/hub/Flag.h"
 #include "game/net/backend/GameSparksNetworkPlayer.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkEntity.h"
@@ -21,6 +23,7 @@
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/NetworkHealth.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/ships/core/Sail.h"
 
 namespace Tindrel::Networking {
 
@@ -184,6 +187,9 @@ void NetworkPlayerShip::OnSpawn(engine::Vector3 data) {
     switch (state_) {
         case PlayerState::None:
         case PlayerState::Spectator:
+            SetShipStats();
+            SetPlayerState(PlayerState::Alive);
+            break;
         case PlayerState::Dead:
             SetPlayerState(PlayerState::Alive);
             break;
@@ -191,6 +197,63 @@ void NetworkPlayerShip::OnSpawn(engine::Vector3 data) {
             break;
     }
     UpdateSailsAndSteering(0, 0);
+}
+
+int NetworkPlayerShip::OwnerNumber(const char* key) const {
+    const auto* entity = GetComponent<NetworkEntity>();
+    const auto* owner =
+        entity ? dynamic_cast<const GameSparksNetworkPlayer*>(entity->owner.get()) : nullptr;
+    return owner ? WholeNumber(owner->scriptData, key).value_or(0) : 0;
+}
+
+std::string NetworkPlayerShip::GetFlagID() {
+    if (flagId_.empty()) {
+        const int id = OwnerNumber("Flag");
+        Database* db = Database::UnSafeInstance();
+        const Database::Flag* flag = db ? db->GetFlag(id) : nullptr;
+        flagId_ = flag ? flag->ID : std::string("Default");
+    }
+    return flagId_;
+}
+
+std::string NetworkPlayerShip::GetSailId() {
+    if (sailId_.empty()) {
+        const int id = OwnerNumber("Sail");
+        Database* db = Database::UnSafeInstance();
+        const auto sail = db ? db->GetSail(id) : nullptr;
+        sailId_ = sail ? sail->ID : std::string("Default");
+    }
+    return sailId_;
+}
+
+void NetworkPlayerShip::SetShipStats() {
+    motion.Speed = stats.Speed;
+    const int networkId = OwnerNumber("SelectedShip");
+    Database* db = Database::UnSafeInstance();
+    const Database::Ship* hull = db ? db->FindShipByNetworkID(networkId) : nullptr;
+    if (!hull) {
+        engine::Log::Warning("NetworkPlayerShip: the catalogue has no ship with the network id " +
+                             std::to_string(networkId) + "; the plain hull stays");
+    } else if (ShipId != hull->ID) {
+        ShipId = hull->ID;
+        engine::GameObject* model =
+            hull->Prefab.IsValid() ? engine::Object::Instantiate(hull->Prefab, transform(), false)
+                                   : nullptr;
+        if (model) {
+            model->transform()->SetLocalPosition({});
+            model->transform()->SetLocalEulerAngles({});
+            if (engine::Transform* plain = transform()->Find("MatchHull"))
+                plain->gameObject()->SetActive(false);
+            for (Sail* sail : model->GetComponentsInChildren<Sail>(true)) sail->ShowSail(GetSailId());
+            for (Flag* flag : model->GetComponentsInChildren<Flag>(true)) {
+                if (!dynamic_cast<Sail*>(flag)) flag->SetFlag(GetFlagID());
+            }
+        }
+    }
+    if (auto* health = GetComponent<NetworkHealth>()) {
+        health->StartHealth = stats.Health;
+        health->ResetHealth();
+    }
 }
 
 void NetworkPlayerShip::OnDeath() {

@@ -61,6 +61,19 @@ public:
     float DamageModifier = 1.0f;
     float ConeSize = 40.0f;
     int victoryPosition = -1;  // the podium place once in its victory state; -1 before
+    // The catalogue id of the hull the owner sails (the owner's "SelectedShip", a network id),
+    // set when the stats are applied; "" before, and when the catalogue has no hull with that
+    // id (the template's plain hull then stays).
+    std::string ShipId;
+
+    // The catalogue ids of the owner's flag and sail (the owner's "Flag" and "Sail", network
+    // ids, 0 when absent), looked up once; "Default" when the catalogue has no such record.
+    std::string GetFlagID();
+    std::string GetSailId();
+    // The owner's stats applied: the base speed, the hull of the catalogue in place of the
+    // template's plain one (the child "MatchHull") with the owner's flag and sail, and the
+    // starting health, to which the health is reset.
+    void SetShipStats();
 
     // The owner's backend user id; "" without an owner.
     std::string GetPlayerID() const;
@@ -120,6 +133,8 @@ private:
     void OnLocalDamage(const NetworkFireEvent& fireEvent);
     engine::Routine AfterDeath();
     std::string subscribed_;  // the owner's player id the messages are subscribed under
+    std::string flagId_, sailId_;  // cached by GetFlagID and GetSailId
+    int OwnerNumber(const char* key) const;
     void OnDestroy() override;
 };
 

@@ -4,7 +4,10 @@
 
 void Sail::SetFlag() {
     if (!characterShip || IsAIShip(characterShip.Get())) return;
-    const std::string id = characterShip->GetSailId();
+    ShowSail(characterShip->GetSailId());
+}
+
+void Sail::ShowSail(const std::string& id) {
     if (!mat) return;
     if (id.empty() || id == "Default") {
         mat->SetMainTexture(Default);

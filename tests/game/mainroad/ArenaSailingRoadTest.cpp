@@ -3,7 +3,9 @@
 // the other's copy, by the match clock. The copy must stay within a set distance of where its
 // owner put the ship at the same moment, on both devices. Meanwhile the first process sends two
 // forged states: one for the other's ship and one for its own ship far beyond its hull's speed;
-// the match server passes neither on.
+// the match server passes neither on. Each process picked a hull, flag and sail in the lobby,
+// whose select control starts the search: the two flags differ, and each device shows the
+// other's ship in its owner's.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,11 +32,13 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
+#include "game/net/lobby/Shipyard.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadLobby.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
@@ -53,7 +58,24 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
     nlohmann::json view;
     {
         Game game;
-        const road::ArenaJoin join = road::JoinArena(game);
+        const std::function<std::string()> pick = [&game, tag] {
+            std::string failed;
+            bool equipped = false;
+            net::Shipyard::OnShipEquipped.Add(&equipped, [&equipped] { equipped = true; });
+            auto press = [&](const char* name) {
+                const auto pressed = mainroad::PressWhenFree(game.engine, game.finger, name);
+                if (!pressed) failed = pressed.message();
+                return static_cast<bool>(pressed);
+            };
+            const nlohmann::json picked =
+                road::PickALoadout(press, failed, tag == 0 ? "Row1" : "Row2");
+            const bool stored = game.Play([&] { return equipped; }, 10);
+            net::Shipyard::OnShipEquipped.RemoveAll(&equipped);
+            if (picked.contains("stopped")) return picked["stopped"].get<std::string>();
+            if (!stored) return std::string("equipped");
+            return std::string();  // the stored loadout starts the search
+        };
+        const road::ArenaJoin join = road::JoinArena(game, pick);
         if (!join.stopped.empty()) return {{"stopped", join.stopped}};
         auto* handler = join.handler;
         net::NetworkGameManager* manager = join.manager;
@@ -107,6 +129,10 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
             },
             kSailSeconds);
         view["self"] = own->GetPlayerID();
+        for (auto* ship : {own, other}) {
+            view[ship == own ? "ownLoadout" : "otherLoadout"] = {ship->ShipId, ship->GetFlagID(),
+                                                                 ship->GetSailId()};
+        }
         view["own"] = ownTrack;
         view["copy"] = copyTrack;
         view["furthestCopyState"] = furthest;
@@ -162,7 +188,11 @@ TEST(ArenaSailingRoadTest, EachDeviceSeesTheOthersCopyWhereItsOwnerSailsItAndFor
         EXPECT_LT(view["furthestCopyState"].get<double>(), 200.0)
             << "the forged leap did not come through";
         EXPECT_EQ(view["corrected"], false) << "a state for another's ship did not come through";
+        EXPECT_EQ(view["otherLoadout"], owner["ownLoadout"]) << "both see the owner's loadout";
     }
+    EXPECT_EQ(views[0]["ownLoadout"], nlohmann::json({"Grimjaw", "Pirate", "Crimson"}))
+        << "the hull, flag and sail picked in the lobby";
+    EXPECT_EQ(views[1]["ownLoadout"], nlohmann::json({"Grimjaw", "Spain", "Crimson"}));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadLobby.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
@@ -130,38 +131,14 @@ nlohmann::json InTheLobby(
     return view;
 }
 
-// The lobby's pages: a flag, a sail and a skill, then the next ship and its select control.
-nlohmann::json PickALoadout(std::function<bool(const char*)> press, std::string& failed) {
-    // The harbour's pages gave two flags and a sail; the shipyard sold the second ship.
-    RewardClaims::StoreUnlocks<std::string>("FlagUnlocks", {"Pirate", "Spain"});
-    RewardClaims::StoreUnlocks<std::string>("SailsUnlocks", {"Crimson"});
-    if (PlayerShipData* bought = Database::Instance()->GetShipData("Grimjaw")) {
-        bought->GetShipStats()->Unlocked = true;
-        ShipStats::SaveStats(bought->name(), *bought->GetShipStats());
-    }
-    nlohmann::json view;
-    view["shipBefore"] = NetworkAccount::Instance().CurrentShip;
-    auto stop = [&](const char* step) {
-        return nlohmann::json{{"stopped", step + (": " + failed)}};
-    };
-    if (!press("Shipyard")) return stop("shipyard");
-    if (!press("Flags") || !press("Row1") || !press("Back")) return stop("flags");
-    if (!press("Sails") || !press("Row1") || !press("Back")) return stop("sails");
-    if (!press("Skills") || !press("Slot2") || !press("Skill2")) return stop("skills");
-    view["skillMenu"] = mainroad::CurrentMenu();
-    if (!press("Back")) return stop("skills back");
-    // The shipyard opens on the account's ship again; the next one is the ship bought.
-    if (!press("Next") || !press("Select")) return stop("select");
-    view["select"] = true;
-    return view;
-}
-
 TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
     engine::TempFolder dir{"lobbyloadout"};
     // One game process plays the pick, then starts again over the same data folder.
     const auto games = road::RunGames(dir.path(), {}, 1, [](const auto& data, auto port, int) {
         nlohmann::json both;
-        both["picked"] = InTheLobby(data, port, PickALoadout);
+        both["picked"] = InTheLobby(data, port, [](auto press, std::string& failed) {
+            return road::PickALoadout(press, failed);
+        });
         both["loaded"] =
             InTheLobby(data, port, [](auto, std::string&) { return nlohmann::json::object(); });
         return both;

@@ -7,16 +7,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "game/arena/NetworkGameManager.h"
 #include "game/liveops/config/RemoteConfig.h"
+#include "game/net/account/NetworkAccount.h"
 #include "game/net/library/NetworkGameHandler.h"
+#include "game/net/lobby/NetworkMenuHandler.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -64,7 +68,10 @@ struct ArenaJoin {
 };
 
 // After the harness (whose static resets would drop the backend): the way into the arena.
-inline ArenaJoin JoinArena(ArenaGame& game) {
+// `inLobby`, when given, plays in the lobby before FIND A MATCH, once the account is loaded: it
+// answers where it stopped, "" when it went through. It may start the search itself (the
+// shipyard's select control does); FIND A MATCH is then not pressed.
+inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& inLobby = {}) {
     namespace net = Tindrel::Networking;
     ArenaJoin join;
     road::UseMatchBackend();
@@ -77,11 +84,32 @@ inline ArenaJoin JoinArena(ArenaGame& game) {
         join.stopped = "harbour";
         return join;
     }
+    bool loaded = false;
+    auto& account = Tindrel::Networking::NetworkAccount::Instance();
+    if (inLobby) {
+        // The player declined the platform's sign-in before: the lobby signs in with the device
+        // and loads the account.
+        engine::PlayerPrefs::SetInt(Tindrel::Networking::NetworkMenuHandler::DeclinedPreference, 1);
+        account.OnChanged.Add(&loaded, [&loaded] { loaded = true; });
+    }
     if (!game.Press("Multiplayer")) {
+        account.OnChanged.RemoveAll(&loaded);
         join.stopped = "press multiplayer";
         return join;
     }
-    if (!game.Press("FindMatch")) {
+    if (inLobby) {
+        const bool there =
+            game.Play([&] { return loaded && mainroad::CurrentMenu() == "Lobby"; }, 20);
+        account.OnChanged.RemoveAll(&loaded);
+        if (!there) {
+            join.stopped = "lobby with the account";
+            return join;
+        }
+        join.stopped = inLobby();
+        if (!join.stopped.empty()) return join;
+    }
+    const bool searching = mainroad::CurrentMenu() == "Searching";
+    if (!searching && !game.Press("FindMatch")) {
         join.stopped = "press find a match";
         return join;
     }
