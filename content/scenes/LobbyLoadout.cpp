@@ -4,12 +4,14 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/Upgrades.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/net/lobby/MenuPlayer.h"
+#include "game/net/lobby/NetworkEquipmentUpgradeMenu.h"
 #include "game/net/lobby/NetworkFlagsUI.h"
 #include "game/net/lobby/NetworkSkillsUI.h"
 #include "game/net/lobby/PlayerProfileUI.h"
@@ -120,6 +122,29 @@ void BuildSkills(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
             engine::Ref<net::NetworkSkillListItem>(row);
     }
     Opens(Button("Back", page->transform(), {0, -440}, "BACK"), page, "LobbyShipyard");
+
+    // The upgrade window of a multiplayer item, on the first filled slot's skill.
+    GameObject* forge = Page(menus, canvas, "LobbyUpgrade", "UPGRADE");
+    auto* upgrade = forge->AddComponent<net::NetworkEquipmentUpgradeMenu>();
+    UpgradeScreens::ForgeParts(*upgrade, forge->transform());
+    Opens(Button("Back", forge->transform(), {700, -440}, "BACK", {240, 100}), forge,
+          "LobbySkills");
+    const engine::Ref<net::NetworkSkillsUI> owner(slots);
+    const engine::Ref<net::NetworkEquipmentUpgradeMenu> forgeMenu(upgrade);
+    Button("UpgradeSkill", page->transform(), {520, -300}, "UPGRADE")
+        ->onClick.AddListener(page, [owner, forgeMenu] {
+            auto* skills = owner.Get();
+            auto* menu = forgeMenu.Get();
+            auto* menus = Quorvale::UI::MenuManager::Instance();
+            if (!skills || !menu || !menus) return;
+            for (const auto& slot : skills->EquippedSkills) {
+                const auto* row = slot.Get();
+                if (!row || !row->item) continue;
+                menus->OpenMenu("LobbyUpgrade", true, true);
+                menu->SetItem(row->item);
+                return;
+            }
+        });
 
     auto* list = window->AddComponent<net::NetworkSkillList>();
     for (int i = 0; i < 4; ++i) {

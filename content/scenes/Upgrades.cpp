@@ -75,9 +75,10 @@ GameObject* Rows(GameObject* page, const char* name) {
     return content;
 }
 
-// The forge parts every upgrade screen shares: the item slot and its caption, the stars and the
-// ascension, the progress bar, the price, the four material buttons, Forge and Cancel.
-void ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu, engine::Transform* page) {
+}  // namespace
+
+void UpgradeScreens::ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu,
+                                engine::Transform* page) {
     UIButton* slot = hub::MakeButton("UpgradeItemSlot", page, {0, 210}, {260, 200}, "",
                                      {0.4f, 0.35f, 0.3f, 1.0f}, 30);
     slot->Text()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -130});
@@ -118,11 +119,13 @@ void ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu, engine::Transform*
     menu.ForgeButton = hub::MakeButton("Forge", page, {250, -400}, {300, 90}, "FORGE", kAction);
 }
 
+namespace {
+
 void EquipmentScreen(Quorvale::UI::MenuManager& menus, engine::Transform* canvas) {
     GameObject* page =
         Page(menus, canvas, UpgradeScreens::kEquipmentMenu, "UPGRADES", "UpgradeClose");
     auto* menu = page->AddComponent<Quorvale::Prototyping::EquipmentUpgradeMenu>();
-    ForgeParts(*menu, page->transform());
+    UpgradeScreens::ForgeParts(*menu, page->transform());
     menu->PreviousSlot = hub::MakeButton("PreviousUpgradeSlot", page->transform(), {-330, 210},
                                          {180, 150}, "<", {0.3f, 0.28f, 0.25f, 1.0f});
     menu->NextSlot = hub::MakeButton("NextUpgradeSlot", page->transform(), {330, 210}, {180, 150},
@@ -182,7 +185,7 @@ void FirstMateScreens(Quorvale::UI::MenuManager& menus, engine::Transform* canva
     GameObject* forge = Page(menus, canvas, Quorvale::Saltreign::FirstMate::kFirstMateMenu,
                              "FIRST MATE", "FirstMateMenuClose");
     auto* menu = forge->AddComponent<Quorvale::Saltreign::FirstMate::FirstMateUpgradeMenu>();
-    ForgeParts(*menu, forge->transform());
+    UpgradeScreens::ForgeParts(*menu, forge->transform());
     menu->FirstMateNameText = Label("FirstMateName", forge->transform(), {0, 340}, {800, 60}, 44);
     const char* names[] = {"DAMAGE", "HEALTH", "SPEED"};
     const StatNames stats[] = {StatNames::Damage, StatNames::Health, StatNames::Speed};
@@ -224,7 +227,7 @@ void SkillScreens(Quorvale::UI::MenuManager& menus, engine::Transform* canvas) {
     GameObject* forge =
         Page(menus, canvas, UpgradeScreens::kSkillMenu, "SKILL", "SkillUpgradeClose");
     auto* menu = forge->AddComponent<Quorvale::Saltreign::Skills::SkillsUpgradeMenu>();
-    ForgeParts(*menu, forge->transform());
+    UpgradeScreens::ForgeParts(*menu, forge->transform());
     // The header row above the forge, without its own upgrade button.
     GameObject* header = ui::Box("SkillHeader", forge->transform(), {0, 340}, {960, 120});
     auto* row = header->AddComponent<Quorvale::Saltreign::Skills::SkillListItem>();

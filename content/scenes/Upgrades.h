@@ -5,6 +5,9 @@
 namespace Quorvale::UI {
 class MenuManager;
 }
+namespace Quorvale::Prototyping {
+class UpgradeMenuBase;
+}
 
 namespace content {
 
@@ -27,6 +30,10 @@ struct UpgradeScreens {
 
     static void Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                       engine::Transform* main);
+    // The forge parts every upgrade screen shares, on `page`: the item slot "UpgradeItemSlot"
+    // and its caption, the stars and the ascension, the progress bar, the price, the four
+    // material buttons, "Forge" and "CancelUpgrade".
+    static void ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu, engine::Transform* page);
 };
 
 }  // namespace content

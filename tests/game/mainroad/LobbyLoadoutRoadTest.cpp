@@ -139,8 +139,21 @@ TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
         both["picked"] = InTheLobby(data, port, [](auto press, std::string& failed) {
             return road::PickALoadout(press, failed);
         });
-        both["loaded"] =
-            InTheLobby(data, port, [](auto, std::string&) { return nlohmann::json::object(); });
+        // Started again: the skill stored in the second slot opens in the upgrade window.
+        both["loaded"] = InTheLobby(data, port, [](auto press, std::string& failed) {
+            if (!press("Shipyard") || !press("Skills") || !press("UpgradeSkill"))
+                return nlohmann::json{{"stopped", "upgrade window: " + failed}};
+            nlohmann::json view;
+            view["upgradeMenu"] = mainroad::CurrentMenu();
+            auto* menu = engine::Object::FindObjectOfType<net::NetworkEquipmentUpgradeMenu>();
+            if (menu && menu->CurrentItem) {
+                view["bonus"] = menu->CurrentItemSlot.Get()->Text()->text();
+                view["expected"] = net::NetworkEquipmentUpgradeMenu::GetStatString(
+                    menu->CurrentItem->NormalizedMultiplier());
+                view["tierShown"] = menu->CurrentTierObject.Get()->activeSelf();
+            }
+            return view;
+        });
         return both;
     });
     ASSERT_TRUE(games.ok);
@@ -160,6 +173,11 @@ TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
     EXPECT_EQ(loaded["flag"], picked["flag"]);
     EXPECT_EQ(loaded["sail"], picked["sail"]);
     EXPECT_EQ(loaded["skills"], picked["skills"]);
+    // The upgrade window shows the match bonus of the stored skill, not the harbour's stat lines.
+    EXPECT_EQ(loaded["upgradeMenu"], "LobbyUpgrade");
+    ASSERT_TRUE(loaded.contains("bonus")) << "the window holds the slot's skill";
+    EXPECT_EQ(loaded["bonus"], loaded["expected"]);
+    EXPECT_EQ(loaded["tierShown"], false);
 }
 
 // The lobby's pieces over the shipped catalogue, in the test program's own process.
