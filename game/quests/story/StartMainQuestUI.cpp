@@ -86,8 +86,13 @@ void StartMainQuestUI::Show(bool story) {
         else
             BattleButton->onClick.AddListener(this, &StartMainQuestUI::OnMainQuestBattleClick);
     }
+    engine::Ref<StartMainQuestUI> self(this);
     EscapeHandler::Instance()->Register(
-        kEscapePriority, [this] { OnEscapeClick(); }, this);
+        kEscapePriority,
+        [self] {
+            if (self) self->OnEscapeClick();
+        },
+        this);
 }
 
 void StartMainQuestUI::SetTitle(const std::string& title) {

@@ -1,7 +1,7 @@
 // The quest line's screens on the road: the captain sets sail from the harbour, sails into the
 // main quest's place on the world map, takes the quest popup's Battle, wins, and back on the map
 // accepts the next main quest from the notification log's panel; then sails into the story
-// quest's place, whose popup leads into the story's own battle.
+// quest's place, whose popup (escaped once) leads into the story's own battle, won there.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -191,7 +192,7 @@ TEST_F(StoryScreensRoadTest, TheMainQuestIsSailedToFoughtAndTheNextTakenFromTheL
     EXPECT_EQ(saved->QuestType, QuestType::ReachLocation);
 }
 
-TEST_F(StoryScreensRoadTest, TheStoryQuestsPlaceLeadsIntoTheStorysOwnBattle) {
+TEST_F(StoryScreensRoadTest, TheStoryQuestsPlaceLeadsIntoTheStorysOwnBattleAndOn) {
     const auto& line = Database::Instance()->StoryQuestline->StoryQuestLineProperties;
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));  // at the second story quest
     Account::Instance()->SetLevel(7);
@@ -234,6 +235,21 @@ TEST_F(StoryScreensRoadTest, TheStoryQuestsPlaceLeadsIntoTheStorysOwnBattle) {
     EXPECT_TRUE(PlayerData::CurrentEnemy->StoryQuestEnemy);
     EXPECT_TRUE(PlayerData::CurrentEnemy->IsStoryQuest);
     EXPECT_FALSE(mainroad::Shown("NarrativePage")) << "only the first story battle narrates";
+
+    // Won and left through the story's way out, the story moves on.
+    engine::LogCapture log;
+    ASSERT_TRUE(engine.StepUntil([] { return !mainroad::Afloat().empty(); }, 30 * 10));
+    engine.Step(2);
+    for (int frame = 0; frame < 30 * 30 && !log.Contains("MISSION COMPLETE"); ++frame) {
+        for (Enemy* e : mainroad::Afloat())
+            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, e->transform()->position(),
+                                    nullptr, nullptr);
+        engine.Step();
+    }
+    ASSERT_TRUE(log.Contains("MISSION COMPLETE"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Quit"));
+    ASSERT_TRUE(finger.UntilPastTheLoot("NormalClaim", 30 * 20));
+    EXPECT_EQ(Account::Instance()->CurrentStoryQuestIndex(), 2);
 }
 
 }  // namespace
