@@ -41,11 +41,11 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/quests/governor/SettlementKillQuest.h"
+#include "game/worldmap/locations/MainQuestLocations.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/MapLocationTitle.h"
-#include "game/worldmap/locations/MainQuestLocations.h"
 #include "game/worldmap/locations/MissionMapPort.h"
 #include "game/worldmap/locations/QuestLocationPlacer.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
@@ -129,10 +129,10 @@ std::vector<Spot> QuestSpots(engine::Transform* holder, const std::string& name,
                              const std::array<Vector3, N>& at) {
     std::vector<Spot> spots;
     for (int quest = static_cast<int>(first); quest <= static_cast<int>(last); ++quest) {
-        engine::GameObject* spot =
-            engine::GameObject::Create(name + std::to_string(quest), holder);
+        engine::GameObject* spot = engine::GameObject::Create(name + std::to_string(quest), holder);
         spot->transform()->SetPosition(at[static_cast<std::size_t>(quest) % N]);
-        spots.push_back({static_cast<Id>(quest), engine::Ref<engine::Transform>(spot->transform())});
+        spots.push_back(
+            {static_cast<Id>(quest), engine::Ref<engine::Transform>(spot->transform())});
     }
     return spots;
 }
@@ -148,8 +148,8 @@ void PlaceMainQuestSpot(const engine::Ref<MapIconUI>& icon) {
         engine::GameObject::Create("MainQuestLocations")->AddComponent<MainQuestLocations>();
     places->MainQuestMapLocation = main;
     places->MainQuests = QuestSpots<MainQuestLocations::MainQuest>(
-        places->transform(), "MainQuestSpot", ::MainQuestID::MainQuest1,
-        ::MainQuestID::MainQuest10, MissionMapScenes::kMainSpots);
+        places->transform(), "MainQuestSpot", ::MainQuestID::MainQuest1, ::MainQuestID::MainQuest10,
+        MissionMapScenes::kMainSpots);
     places->PlaceMainQuest();
 }
 

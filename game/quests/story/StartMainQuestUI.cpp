@@ -157,8 +157,7 @@ void StartMainQuestUI::OnStoryBattleClick() {
     const auto& entries = db->StoryQuestline->StoryQuestLineProperties;
     const int index = account->CurrentStoryQuestIndex();
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
-    auto enemy =
-        MissionMap::EnemyShipData::ForStoryQuest(entries[static_cast<std::size_t>(index)]);
+    auto enemy = MissionMap::EnemyShipData::ForStoryQuest(entries[static_cast<std::size_t>(index)]);
     enemy->StoryQuestEnemy = true;
     Engage(enemy);
 }

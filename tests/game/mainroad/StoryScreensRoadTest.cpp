@@ -31,9 +31,9 @@
 #include "game/quests/MainQuestline.h"
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/ui/QuestLogQuestCategory.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/quests/story/StartMainQuestUI.h"
+#include "game/quests/ui/QuestLogQuestCategory.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/locations/MapLocation.h"
@@ -105,7 +105,8 @@ protected:
         auto* log = engine::Object::FindObjectOfType<Quorvale::UI::QuestLogUI>();
         if (!log || log->categoryGroups.size() <= Quorvale::UI::QuestLogUI::kMainCategory)
             return false;
-        auto* header = log->categoryGroups[Quorvale::UI::QuestLogUI::kMainCategory].CategoryUI.Get();
+        auto* header =
+            log->categoryGroups[Quorvale::UI::QuestLogUI::kMainCategory].CategoryUI.Get();
         engine::Transform* bar = header ? header->transform()->Find("CategoryBar") : nullptr;
         if (!bar) return false;
         bar->gameObject()->SetName(name);
