@@ -41,6 +41,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/quests/governor/SettlementKillQuest.h"
+#include "game/worldmap/locations/MainQuestLocations.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
@@ -121,6 +122,37 @@ std::vector<std::string> BattleSet(const std::string& scene) {
             scene};
 }
 
+// The spots of a questline's quests `first` to `last` under `holder`, named `name` and the id:
+// quest n stands at `at`'s entry n modulo its count.
+template <class Spot, class Id, std::size_t N>
+std::vector<Spot> QuestSpots(engine::Transform* holder, const std::string& name, Id first, Id last,
+                             const std::array<Vector3, N>& at) {
+    std::vector<Spot> spots;
+    for (int quest = static_cast<int>(first); quest <= static_cast<int>(last); ++quest) {
+        engine::GameObject* spot = engine::GameObject::Create(name + std::to_string(quest), holder);
+        spot->transform()->SetPosition(at[static_cast<std::size_t>(quest) % N]);
+        spots.push_back(
+            {static_cast<Id>(quest), engine::Ref<engine::Transform>(spot->transform())});
+    }
+    return spots;
+}
+
+// The main quest's place, moved to the main quest's spot (hidden without one): entering it
+// opens the map's quest popup for the main quest.
+void PlaceMainQuestSpot(const engine::Ref<MapIconUI>& icon) {
+    auto* main = PlaceAt<MapLocation>("MainQuest", MissionMapScenes::kMainSpots[0]);
+    main->MapIconTemplate = icon;
+    main->LocationType = ::LocationType::MainQuest;
+    main->LocationID = ::LocationID::Main_Quest;
+    auto* places =
+        engine::GameObject::Create("MainQuestLocations")->AddComponent<MainQuestLocations>();
+    places->MainQuestMapLocation = main;
+    places->MainQuests = QuestSpots<MainQuestLocations::MainQuest>(
+        places->transform(), "MainQuestSpot", ::MainQuestID::MainQuest1, ::MainQuestID::MainQuest10,
+        MissionMapScenes::kMainSpots);
+    places->PlaceMainQuest();
+}
+
 // The story quest's place, moved to the active story quest's spot (hidden without one), and
 // the sea's name.
 void PlaceStoryAndTreasureSpots(const engine::Ref<MapIconUI>& icon,
@@ -132,16 +164,9 @@ void PlaceStoryAndTreasureSpots(const engine::Ref<MapIconUI>& icon,
     auto* places =
         engine::GameObject::Create("StoryQuestLocations")->AddComponent<StoryQuestLocations>();
     places->StoryQuestMapLocation = story;
-    for (int quest = static_cast<int>(::StoryQuestID::StoryQuest1);
-         quest <= static_cast<int>(::StoryQuestID::StoryQuest10); ++quest) {
-        engine::GameObject* spot = engine::GameObject::Create(
-            "StoryQuestSpot" + std::to_string(quest), places->transform());
-        spot->transform()->SetPosition(
-            MissionMapScenes::kStorySpots[static_cast<std::size_t>(quest) %
-                                          MissionMapScenes::kStorySpots.size()]);
-        places->StoryQuests.push_back({static_cast<::StoryQuestID>(quest),
-                                       engine::Ref<engine::Transform>(spot->transform())});
-    }
+    places->StoryQuests = QuestSpots<StoryQuestLocations::StoryQuest>(
+        places->transform(), "StoryQuestSpot", ::StoryQuestID::StoryQuest1,
+        ::StoryQuestID::StoryQuest10, MissionMapScenes::kStorySpots);
     places->PlaceStoryQuest();
 
     auto* title = PlaceAt<MapLocationTitle>("SeaTitle", {0.0f, 0.0f, 150.0f});
@@ -366,6 +391,7 @@ void BuildMap(::MissionMapState state) {
     spawn->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 225.0f, 0.0f));
     gate->ShipSpawnPoint = spawn->transform();
 
+    PlaceMainQuestSpot(icons.quest);
     PlaceStoryAndTreasureSpots(icons.quest, icons.title);
 
     // The quests' spots are placed on request, before the controller's start runs the quests'

@@ -28,6 +28,8 @@ namespace content {
 //   KillSpots  the spots of a settlement kill quest (SettlementMissionLocationGroup with its
 //              first two spots in play) and the SettlementKillQuestBehaviour
 //   Gate       the gate to the other map with its spawn point "GateSpawn"
+//   MainQuest  the main quest's place (MainQuest), moved by "MainQuestLocations" to the main
+//              quest's spot (kMainSpots), hidden without one
 //   StoryQuest the story quest's place (StoryQuest), moved by "StoryQuestLocations" to the
 //              active story quest's spot (kStorySpots), hidden without one; the sea's name
 //              "SeaTitle" (MapLocationTitle)
@@ -77,6 +79,9 @@ struct MissionMapScenes {
     static constexpr engine::Vector3 kGate{700.0f, 0.0f, 700.0f};
     static constexpr std::array<engine::Vector3, 2> kKillSpots = {
         {{-700.0f, 0.0f, 300.0f}, {700.0f, 0.0f, 100.0f}}};
+    // Where the main quests lie (main quest n at entry n modulo the count).
+    static constexpr std::array<engine::Vector3, 3> kMainSpots = {
+        {{-450.0f, 0.0f, 800.0f}, {450.0f, 0.0f, 800.0f}, {-250.0f, 0.0f, -800.0f}}};
     // Where the story quests lie (story quest n at entry n modulo the count).
     static constexpr std::array<engine::Vector3, 3> kStorySpots = {
         {{0.0f, 0.0f, 800.0f}, {-800.0f, 0.0f, -100.0f}, {800.0f, 0.0f, 400.0f}}};

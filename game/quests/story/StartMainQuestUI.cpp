@@ -1,7 +1,5 @@
 #include "game/quests/story/StartMainQuestUI.h"
 
-#include <algorithm>
-
 #include "engine/core/CloneMap.h"
 #include "engine/core/Time.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -88,8 +86,13 @@ void StartMainQuestUI::Show(bool story) {
         else
             BattleButton->onClick.AddListener(this, &StartMainQuestUI::OnMainQuestBattleClick);
     }
+    engine::Ref<StartMainQuestUI> self(this);
     EscapeHandler::Instance()->Register(
-        kEscapePriority, [this] { OnEscapeClick(); }, this);
+        kEscapePriority,
+        [self] {
+            if (self) self->OnEscapeClick();
+        },
+        this);
 }
 
 void StartMainQuestUI::SetTitle(const std::string& title) {
@@ -141,12 +144,8 @@ void StartMainQuestUI::OnMainQuestBattleClick() {
     const auto& entries = db->MainQuestline->MainQuestLineProperties;
     const int index = account->CurrentMainQuestIndex();
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
-    const MainQuestProperties& entry = entries[static_cast<std::size_t>(index)];
-    // The encounter of the entry's level (its ship type and rewards come with the map's
-    // encounter records).
-    auto enemy =
-        MissionMap::EnemyShipData::ForLevel(std::max(1, entry.LevelRequired), false, false);
-    enemy->Experience = entry.Experience;
+    // The entry's own encounter: its enemy ship, crew, experience and reward.
+    auto enemy = MissionMap::EnemyShipData::ForMainQuest(entries[static_cast<std::size_t>(index)]);
     enemy->MainQuestEnemy = true;
     Engage(enemy);
 }
@@ -158,10 +157,7 @@ void StartMainQuestUI::OnStoryBattleClick() {
     const auto& entries = db->StoryQuestline->StoryQuestLineProperties;
     const int index = account->CurrentStoryQuestIndex();
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
-    const StoryQuestLineProperty& entry = entries[static_cast<std::size_t>(index)];
-    auto enemy =
-        MissionMap::EnemyShipData::ForLevel(std::max(1, entry.LevelRequired), false, false);
-    enemy->IsStoryQuest = true;
+    auto enemy = MissionMap::EnemyShipData::ForStoryQuest(entries[static_cast<std::size_t>(index)]);
     enemy->StoryQuestEnemy = true;
     Engage(enemy);
 }

@@ -158,6 +158,11 @@ TEST_F(QuestsTest, TheQuestPopupPausesTheMapUntilEscapeOrBattle) {
         EXPECT_EQ(PlayerData::CurrentEnemy->MainQuestEnemy, !story);
         EXPECT_EQ(PlayerData::CurrentEnemy->StoryQuestEnemy, story);
         EXPECT_EQ(PlayerData::CurrentEnemy->IsStoryQuest, story);
+        EXPECT_EQ(PlayerData::CurrentEnemy->IsMainQuest, !story) << "the entry's own encounter";
+        const int reward = story ? db->StoryQuestline->StoryQuestLineProperties[0].Reward
+                                 : db->MainQuestline->MainQuestLineProperties[0].Reward;
+        ASSERT_TRUE(PlayerData::CurrentEnemy->GoldReward);
+        EXPECT_EQ(PlayerData::CurrentEnemy->GoldReward->Amount, static_cast<float>(reward));
         EXPECT_FALSE(EscapeHandler::Instance()->IsRegistered(9, popup));
         popup->OnEscapeClick();
         popup->gameObject()->SetActive(false);

@@ -9,9 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/quests/tutorial/TutorialManager.h"
+#include "game/quests/tutorial/TutorialTrigger.h"
 
 namespace {
 
@@ -164,6 +169,32 @@ TEST_F(TutorialChapterTest, AChapterWithoutPagesCompletesWhenItStarts) {
     EXPECT_EQ(completions, 1);
     TutorialManager::NextChapter();
     EXPECT_EQ(completions, 1);
+}
+
+// Each entry into a tutorial volume moves the playing chapter on; staying inside does not.
+TEST_F(TutorialChapterTest, EachEntryIntoATutorialVolumeTurnsThePage) {
+    engine::RegisterPhysicsModule();
+    engine::GameObject* volume = engine::GameObject::Create("Volume");
+    volume->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    volume->AddComponent<TutorialTrigger>();
+    engine::GameObject* ship = engine::GameObject::Create("Ship");
+    ship->transform()->SetPosition({20.0f, 0.0f, 0.0f});
+    auto* body = ship->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(true);
+    ship->AddComponent<engine::SphereCollider>();
+    Make({{"a"}, {"b"}, {"c"}});
+    root->SetActive(true);
+    engine.Step(2);
+    ASSERT_EQ(Showing(), std::vector<std::string>{"a"});
+    ship->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    engine.Step(5);
+    EXPECT_EQ(Showing(), std::vector<std::string>{"b"}) << "once per entry";
+    ship->transform()->SetPosition({20.0f, 0.0f, 0.0f});
+    engine.Step(2);
+    ship->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    engine.Step(2);
+    EXPECT_EQ(Showing(), std::vector<std::string>{"c"});
 }
 
 }  // namespace
