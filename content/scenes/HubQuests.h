@@ -21,7 +21,8 @@ struct HubQuests {
 
     static void Place(engine::Transform* canvas, engine::Transform* buttons);
     // The quest log with the notification log in front of `canvas`, opened by its button
-    // "QuestLogButton" in the top left corner.
+    // "QuestLogButton" in the top left corner; the button's badge "TreasureMapsBadge" counts
+    // the treasure maps held.
     static void PlaceLog(engine::Transform* canvas);
 };
 

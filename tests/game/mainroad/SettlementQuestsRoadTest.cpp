@@ -1,6 +1,7 @@
 // A settlement's quest board on the road: the ship sails into Havanna, whose building page is
 // its quest board; the Spanish standing decides how many contracts it offers; a contract taken
-// there is fought for at sea and claimed on the board's active page back at Havanna.
+// there is fought for at sea and claimed on the board's active page back at Havanna. The map's
+// quest log button counts the treasure maps held.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/ShopData.h"
@@ -151,8 +153,13 @@ protected:
 
 TEST_F(SettlementQuestsRoadTest, HavannasBoardOffersByStandingAndPaysItsContractThere) {
     Account::Instance()->SetCurrentStoryQuestIndex(1);
+    Account::Instance()->ActiveTreasureMaps.SetProperty({TreasureID::Treasure_1});
     LoadInScenes::Instance()->LoadMissionMap();
     ASSERT_TRUE(OnTheMap());
+    // The quest log's button counts the treasure map held.
+    engine::GameObject* maps = engine::GameObject::Find("TreasureMapsBadge");
+    ASSERT_TRUE(maps && maps->activeInHierarchy());
+    EXPECT_EQ(maps->GetComponentInChildren<engine::Text>()->text(), "1");
     Quorvale::Quests::NationsManager::SetAffinity(Factions::Spanish, 0.75f);
 
     const std::shared_ptr<Quorvale::Hub::ShopData> havanna = EnterHavanna();

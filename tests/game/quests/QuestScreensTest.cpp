@@ -26,9 +26,11 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
+#include "game/quests/ui/ActiveTreasureQuestsCount.h"
 #include "game/quests/ui/QuestCategoryData.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/quests/ui/QuestObjectiveUIZarn.h"
+#include "game/quests/ui/givers/ActiveQuests.h"
 #include "game/quests/ui/givers/ContractStamps.h"
 #include "game/quests/ui/givers/QuestGiver.h"
 #include "tests/game/quests/QuestsFixture.h"
@@ -376,6 +378,61 @@ TEST_F(QuestScreensTest, ASettlementOffersByAffinity) {
     QuestGiver* giver = Giver(settlement);
     EXPECT_EQ(Shown(*giver), 4);
     for (const auto& lock : giver->LockedQuests) EXPECT_FALSE(lock) << "no tiers away from home";
+}
+
+// The active page lists the quests that end at its settlement; the harbour's also those that
+// end nowhere.
+TEST_F(QuestScreensTest, TheActivePageListsTheQuestsThatEndThere) {
+    const auto at = [](LocationID location) {
+        auto quest =
+            std::make_shared<Quest>(QuestType::Kill, 2, Factions::Pirate, ItemType::None, location,
+                                    100, ItemType::None, 10, InventoryType::HubInventory, 0);
+        return QuestManager::CreateQuest(quest);
+    };
+    at(LocationID::Settlement_Havanna);
+    at(LocationID::Hub);
+    at(LocationID::None);
+    struct Case {
+        LocationID page;
+        int shown;
+    };
+    for (const Case c : {Case{LocationID::Settlement_Havanna, 1}, Case{LocationID::Hub, 2},
+                         Case{static_cast<LocationID>(5), 0}}) {
+        auto data = Board(0);
+        auto addon = std::make_shared<Quorvale::Hub::SettlementAddon>();
+        addon->Location = c.page;
+        data->Addons = {addon};
+        engine::GameObject* page =
+            engine::Object::Instantiate(engine::Templates::Find("Settlement/QuestBoardPage"));
+        auto* active = page->GetComponentInChildren<Quorvale::Quests::ActiveQuests>(true);
+        ASSERT_NE(active, nullptr);
+        page->SetActive(true);
+        active->gameObject()->SetActive(true);
+        active->SetMenuData(data);
+        int shown = 0;
+        for (const auto& row : active->QuestSlots) shown += row && row->gameObject()->activeSelf();
+        EXPECT_EQ(shown, c.shown) << static_cast<int>(c.page);
+        engine::Object::DestroyImmediate(page);
+    }
+}
+
+// The treasure maps' badge counts the open maps when it is made, and hides with none.
+TEST_F(QuestScreensTest, TheTreasureBadgeCountsTheOpenMaps) {
+    for (const std::size_t open : {std::size_t{0}, std::size_t{2}}) {
+        Account::Instance()->ActiveTreasureMaps.SetProperty(
+            Account::TreasureList(open, TreasureID::Treasure_1));
+        engine::GameObject* badge = engine::GameObject::Create("Badge");
+        badge->SetActive(false);
+        auto* text = badge->AddComponent<engine::Text>();
+        text->SetText("-");
+        auto* count = badge->AddComponent<ActiveTreasureQuestsCount>();
+        count->NotificationObject = badge;
+        count->TreasureQuestsText = text;
+        badge->SetActive(true);
+        EXPECT_EQ(badge->activeSelf(), open > 0) << open;
+        EXPECT_EQ(text->text(), open > 0 ? "2" : "-") << open;
+        engine::Object::DestroyImmediate(badge);
+    }
 }
 
 // A stamp passes a day after it was written, whatever the device's zone.
