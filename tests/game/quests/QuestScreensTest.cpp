@@ -21,6 +21,7 @@
 #include "game/hub/ShopUpgrade.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestLogOrderedUI.h"
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/factions/NationsManager.h"
@@ -320,6 +321,59 @@ TEST_F(QuestScreensTest, TheLogShowsItsLinesFoldsHeadersAndClosesOnTheBackKey) {
     SetLevel(5);
     log->UpdateMainQuest();
     EXPECT_EQ(log->ReachLevelMainQuestText->text(), "Next main quest");
+}
+
+// The ordered log sorts its rows once into the nation's and the treasure's sections, shows the
+// same level line and takes the back key only while open.
+TEST_F(QuestScreensTest, TheOrderedLogSortsItsRowsIntoSections) {
+    ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("English"));
+    SetLevel(4);
+    QuestManager::CreateMainQuest(QuestType::ReachLevel, 5, LocationID::None, 0, ItemType::None, 0,
+                                  InventoryType::HubInventory, MainQuestID::LevelUp);
+    QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 3, 50, ItemType::None, 5);
+    QuestManager::CreateQuest(std::make_shared<Quest>(
+        QuestType::ReachLocation, 1, Factions::None, ItemType::None, LocationID::Treasure_Treasure,
+        100, ItemType::None, 10, InventoryType::HubInventory, 0));
+    engine::GameObject* root = engine::GameObject::Create("OrderedLog");
+    root->SetActive(false);
+    auto* log = root->AddComponent<Quorvale::UI::QuestLogOrderedUI>();
+    log->QuestUIPrefab = engine::Templates::Find("UI/QuestRow");
+    const auto section = [root](const char* name) {
+        return engine::GameObject::Create(name, root->transform())->transform();
+    };
+    log->SpawnQuestParentRect = section("Spawn");
+    log->MainQuestContent = section("Main");
+    log->FactionQuestContent = section("Nations");
+    log->StoryQuestContent = section("Story");
+    log->TresureQuestContent = section("Treasure");
+    log->QuestLogTween = engine::GameObject::Create("Panel", root->transform());
+    log->QuestLogTween->SetActive(false);
+    log->ReachLevelMainQuestText =
+        engine::GameObject::Create("Level", root->transform())->AddComponent<engine::Text>();
+    root->SetActive(true);
+    engine.Step(2);
+
+    ASSERT_EQ(log->factionQuests.size(), 1u);
+    EXPECT_EQ(log->factionQuests[0]->transform()->parent(), log->FactionQuestContent.Get());
+    EXPECT_EQ(log->factionQuests[0]->quest->QuestData->FactionType, Factions::Pirate);
+    ASSERT_EQ(log->TresureQuests.size(), 1u);
+    EXPECT_EQ(log->TresureQuests[0]->transform()->parent(), log->TresureQuestContent.Get());
+    EXPECT_EQ(log->mainQuests.size(), 1u) << "the main row only";
+    EXPECT_TRUE(log->storyQuests.empty());
+    EXPECT_EQ(log->ReachLevelMainQuestText->text(), "Reach level 6");
+
+    log->ToggleQuestLog();
+    EXPECT_TRUE(log->QuestLogTween->activeSelf());
+    EscapeHandler::Instance()->HandleEscapePress();
+    EXPECT_FALSE(log->toggle);
+    EXPECT_FALSE(log->QuestLogTween->activeSelf());
+    int other = 0;
+    EscapeHandler::Instance()->Register(
+        8, [&] { ++other; }, &other);
+    EscapeHandler::Instance()->HandleEscapePress();
+    EXPECT_EQ(other, 1) << "a closed log takes no back key";
+    EscapeHandler::Instance()->UnRegister(8, &other);
+    engine::Object::DestroyImmediate(root);
 }
 
 // The contract board: the first visit resets the count and stamps the period; the harbour's
