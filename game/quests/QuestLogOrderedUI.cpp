@@ -8,6 +8,7 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/quests/QuestLogUI.h"
+#include "game/quests/QuestLogEvents.h"
 #include "game/quests/QuestManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -34,19 +35,11 @@ void QuestLogOrderedUI::OnDestroy() {
 
 void QuestLogOrderedUI::OnEnable() {
     if (ClosePanel) ClosePanel->SetActive(false);
-    HubEvents::OnInventoryUpated.Add(this, &QuestLogOrderedUI::OnInventoryUpdated);
-    HubEvents::OnMainQuestUpdated.Add(this, &QuestLogOrderedUI::UpdateMainQuest);
-    HubEvents::OnQuestListUpdated.Add(this, &QuestLogOrderedUI::ToggleNoQuestsText);
-    MissionMapEvents::OnTutorialDisableAbandonQuest.Add(
-        this, &QuestLogOrderedUI::OnTutorialDisableAbandonQuest);
+    FollowQuestLogEvents(this, true);
 }
 
 void QuestLogOrderedUI::OnDisable() {
-    HubEvents::OnInventoryUpated.Remove(this, &QuestLogOrderedUI::OnInventoryUpdated);
-    HubEvents::OnMainQuestUpdated.Remove(this, &QuestLogOrderedUI::UpdateMainQuest);
-    HubEvents::OnQuestListUpdated.Remove(this, &QuestLogOrderedUI::ToggleNoQuestsText);
-    MissionMapEvents::OnTutorialDisableAbandonQuest.Remove(
-        this, &QuestLogOrderedUI::OnTutorialDisableAbandonQuest);
+    FollowQuestLogEvents(this, false);
 }
 
 void QuestLogOrderedUI::UpdateQuests() {

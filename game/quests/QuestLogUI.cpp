@@ -13,6 +13,7 @@
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/MainQuestline.h"
+#include "game/quests/QuestLogEvents.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -92,21 +93,13 @@ void QuestLogUI::OnDestroy() {
 
 void QuestLogUI::OnEnable() {
     if (ClosePanel) ClosePanel->SetActive(false);
-    HubEvents::OnInventoryUpated.Add(this, &QuestLogUI::OnInventoryUpdated);
-    HubEvents::OnMainQuestUpdated.Add(this, &QuestLogUI::UpdateMainQuest);
-    HubEvents::OnQuestListUpdated.Add(this, &QuestLogUI::ToggleNoQuestsText);
+    FollowQuestLogEvents(this, true);
     HubEvents::OnStoryQuestUpdated.Add(this, &QuestLogUI::StoryQuestUpdated);
-    MissionMapEvents::OnTutorialDisableAbandonQuest.Add(this,
-                                                        &QuestLogUI::OnTutorialDisableAbandonQuest);
 }
 
 void QuestLogUI::OnDisable() {
-    HubEvents::OnInventoryUpated.Remove(this, &QuestLogUI::OnInventoryUpdated);
-    HubEvents::OnMainQuestUpdated.Remove(this, &QuestLogUI::UpdateMainQuest);
-    HubEvents::OnQuestListUpdated.Remove(this, &QuestLogUI::ToggleNoQuestsText);
+    FollowQuestLogEvents(this, false);
     HubEvents::OnStoryQuestUpdated.Remove(this, &QuestLogUI::StoryQuestUpdated);
-    MissionMapEvents::OnTutorialDisableAbandonQuest.Remove(
-        this, &QuestLogUI::OnTutorialDisableAbandonQuest);
 }
 
 bool QuestLogUI::HideLocationText(const ::QuestData* data) {

@@ -37,6 +37,7 @@
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadQuests.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
@@ -172,24 +173,14 @@ TEST_F(SettlementQuestsRoadTest, HavannasBoardOffersByStandingAndPaysItsContract
     Quorvale::Quests::QuestGiver* giver = OpenBoard(havanna);
     ASSERT_NE(giver, nullptr) << "Havanna's page opens on its contracts";
     EXPECT_EQ(giver->LocationID, LocationID::Settlement_Havanna);
-    int offers = 0;
-    QuestObjectiveUI* kill = nullptr;
-    std::string offered;
-    for (const auto& row : giver->QuestSlots) {
-        if (!row || !row->gameObject()->activeInHierarchy() || !row->quest) continue;
-        ++offers;
-        offered += std::to_string(static_cast<int>(row->quest->QuestData->QuestType)) + " ";
-        if (!kill && row->quest->QuestData->QuestType == QuestType::Kill) kill = row.Get();
-    }
-    EXPECT_EQ(offers, 4) << "six times a standing of 0.75, halves to even";
+    const mainroad::Offers offers = mainroad::OffersOn(*giver, QuestType::Kill);
+    EXPECT_EQ(offers.shown, 4) << "six times a standing of 0.75, halves to even";
     EXPECT_EQ(engine::Object::FindObjectOfType<Quorvale::Hub::LockedItem>(), nullptr)
         << "a settlement locks no places";
-    ASSERT_NE(kill, nullptr) << "a Kill contract among the offers: " << offered;
-    kill->acceptQuestButton->gameObject()->SetName("KillContractAccept");
-    Press("KillContractAccept");
-    Press("QuestAcceptConfirm");
+    ASSERT_NE(offers.first, nullptr) << "a Kill contract among the offers: " << offers.kinds;
+    const std::shared_ptr<Quest> contract = mainroad::TakeOffer(finger, engine, *offers.first);
+    ASSERT_NE(contract, nullptr);
     ASSERT_EQ(QuestManager::Quests.size(), 1u);
-    const std::shared_ptr<Quest> contract = QuestManager::Quests.front();
     const QuestData& record = *contract->QuestData;
     EXPECT_EQ(record.LocationID, LocationID::Settlement_Havanna) << "claimed where it was taken";
     EXPECT_EQ(giver->virtualQuestAmount, 1);

@@ -118,6 +118,16 @@ protected:
         return shown;
     }
 
+    // The back key goes past a closed log to the next handler.
+    static void ExpectAClosedLogTakesNoBackKey() {
+        int other = 0;
+        EscapeHandler::Instance()->Register(
+            8, [&] { ++other; }, &other);
+        EscapeHandler::Instance()->HandleEscapePress();
+        EXPECT_EQ(other, 1) << "a closed log takes no back key";
+        EscapeHandler::Instance()->UnRegister(8, &other);
+    }
+
     std::int64_t now = 0;
     engine::EngineTestHarness engine{1.0f / 30.0f};
 };
@@ -311,12 +321,7 @@ TEST_F(QuestScreensTest, TheLogShowsItsLinesFoldsHeadersAndClosesOnTheBackKey) {
     EXPECT_FALSE(log->Panel->activeSelf());
     log->ToggleQuestLog();
     log->ToggleQuestLog();
-    int other = 0;
-    EscapeHandler::Instance()->Register(
-        8, [&] { ++other; }, &other);
-    EscapeHandler::Instance()->HandleEscapePress();
-    EXPECT_EQ(other, 1) << "a closed log takes no back key";
-    EscapeHandler::Instance()->UnRegister(8, &other);
+    ExpectAClosedLogTakesNoBackKey();
 
     SetLevel(5);
     log->UpdateMainQuest();
@@ -367,12 +372,7 @@ TEST_F(QuestScreensTest, TheOrderedLogSortsItsRowsIntoSections) {
     EscapeHandler::Instance()->HandleEscapePress();
     EXPECT_FALSE(log->toggle);
     EXPECT_FALSE(log->QuestLogTween->activeSelf());
-    int other = 0;
-    EscapeHandler::Instance()->Register(
-        8, [&] { ++other; }, &other);
-    EscapeHandler::Instance()->HandleEscapePress();
-    EXPECT_EQ(other, 1) << "a closed log takes no back key";
-    EscapeHandler::Instance()->UnRegister(8, &other);
+    ExpectAClosedLogTakesNoBackKey();
     engine::Object::DestroyImmediate(root);
 }
 
