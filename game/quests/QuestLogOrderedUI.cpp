@@ -7,8 +7,8 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/presentation/menus/EscapeHandler.h"
-#include "game/quests/QuestLogUI.h"
 #include "game/quests/QuestLogEvents.h"
+#include "game/quests/QuestLogUI.h"
 #include "game/quests/QuestManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 
