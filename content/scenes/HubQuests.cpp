@@ -17,6 +17,7 @@
 #include "game/hub/menus/HubMenuButton.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/QuestLogUI.h"
+#include "game/quests/ui/ActiveTreasureQuestsCount.h"
 
 namespace content {
 
@@ -72,6 +73,18 @@ void HubQuests::PlaceLog(engine::Transform* canvas) {
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     label->gameObject()->AddComponent<engine::Localize>()->SetTerm("Quests/Log button");
+    // The number of treasure maps held and not yet found, hidden with none.
+    engine::Image* badge = ui::Panel("TreasureMapsBadge", open->transform(), {38, 38}, {34, 34},
+                                     {0.85f, 0.6f, 0.1f, 1});
+    badge->SetRaycastTarget(false);
+    badge->gameObject()->SetActive(false);
+    engine::Text* maps = ui::TextBox("Number", badge->transform(), {0, 0}, {34, 34}, 20);
+    maps->SetAlignment(engine::TextAnchor::MiddleCenter);
+    maps->SetRaycastTarget(false);
+    auto* count = badge->gameObject()->AddComponent<ActiveTreasureQuestsCount>();
+    count->TreasureQuestsText = maps;
+    count->NotificationObject = badge->gameObject();
+    badge->gameObject()->SetActive(true);
     const engine::Ref<Quorvale::UI::QuestLogUI> questLog(
         logs->GetComponent<Quorvale::UI::QuestLogUI>());
     open->GetComponent<Quorvale::UI::UIButton>()->onClick.AddListener(open, [questLog] {

@@ -10,16 +10,19 @@ namespace content {
 // offers contracts, lists the active quests to claim, offers the daily contracts, and lists the
 // achievements of its levels and the daily achievement set (its button's badge
 // "AchievementBadge" lights while one of them can be claimed). The world
-// map's interface holds the same log (PlaceLog, content/scenes/MapQuests.h); a settlement's
-// board (a QuestGiver page on a settlement's building) comes with Treasures and settlements:
-// treasure spots and hunts, the treasure-map menu and rewards, the settlement menu, map
-// animations and markers.
+// map's interface holds the same log (PlaceLog, content/scenes/MapQuests.h). A settlement's
+// building page is its own quest board ("Settlement/QuestBoardPage", content/prefabs/UI/
+// QuestScreens.cpp; Havanna's building "hub/Havanna"): the contracts its nation offers and the
+// quests that end there, to claim. The settlement's frame that shows the page when the ship
+// enters the settlement comes with Treasures and settlements: treasure spots and hunts, the
+// treasure-map menu and rewards, the settlement menu, map animations and markers.
 struct HubQuests {
     static constexpr const char* kQuestBoard = "hub/QuestBoard";
 
     static void Place(engine::Transform* canvas, engine::Transform* buttons);
     // The quest log with the notification log in front of `canvas`, opened by its button
-    // "QuestLogButton" in the top left corner.
+    // "QuestLogButton" in the top left corner; the button's badge "TreasureMapsBadge" counts
+    // the treasure maps held.
     static void PlaceLog(engine::Transform* canvas);
 };
 

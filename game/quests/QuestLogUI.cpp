@@ -13,6 +13,7 @@
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/MainQuestline.h"
+#include "game/quests/QuestLogEvents.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -47,9 +48,9 @@ int Level() {
 
 }  // namespace
 
-QuestObjectiveUI* QuestLogUI::MakeRow(engine::Transform* parent) {
-    if (!QuestUIPrefab) return nullptr;
-    engine::GameObject* go = engine::Object::Instantiate(QuestUIPrefab, parent, false);
+QuestObjectiveUI* QuestLogUI::MakeRow(const engine::Template& prefab, engine::Transform* parent) {
+    if (!prefab) return nullptr;
+    engine::GameObject* go = engine::Object::Instantiate(prefab, parent, false);
     QuestObjectiveUI* row = go ? go->GetComponent<QuestObjectiveUI>() : nullptr;
     if (!row) {
         if (go) engine::Object::Destroy(go);
@@ -74,11 +75,11 @@ void QuestLogUI::Awake() {
         categoryGroups.push_back({data->CategoryType, data, header});
     }
     for (auto& row : questsUI) {
-        row = MakeRow(QuestContent.Get());
+        row = MakeRow(QuestUIPrefab, QuestContent.Get());
         if (row) row->OnAbandoned.Add(this, &QuestLogUI::OnQuestAbandoned);
     }
-    mainQuestUI = MakeRow(MainQuestParentRect.Get());
-    storyQuest = MakeRow(MainQuestParentRect.Get());
+    mainQuestUI = MakeRow(QuestUIPrefab, MainQuestParentRect.Get());
+    storyQuest = MakeRow(QuestUIPrefab, MainQuestParentRect.Get());
     EventManager::OnLanguageChanged.Add(this, &QuestLogUI::UpdateMainQuest);
     _made = true;
     FitContent();
@@ -92,21 +93,13 @@ void QuestLogUI::OnDestroy() {
 
 void QuestLogUI::OnEnable() {
     if (ClosePanel) ClosePanel->SetActive(false);
-    HubEvents::OnInventoryUpated.Add(this, &QuestLogUI::OnInventoryUpdated);
-    HubEvents::OnMainQuestUpdated.Add(this, &QuestLogUI::UpdateMainQuest);
-    HubEvents::OnQuestListUpdated.Add(this, &QuestLogUI::ToggleNoQuestsText);
+    FollowQuestLogEvents(this, true);
     HubEvents::OnStoryQuestUpdated.Add(this, &QuestLogUI::StoryQuestUpdated);
-    MissionMapEvents::OnTutorialDisableAbandonQuest.Add(this,
-                                                        &QuestLogUI::OnTutorialDisableAbandonQuest);
 }
 
 void QuestLogUI::OnDisable() {
-    HubEvents::OnInventoryUpated.Remove(this, &QuestLogUI::OnInventoryUpdated);
-    HubEvents::OnMainQuestUpdated.Remove(this, &QuestLogUI::UpdateMainQuest);
-    HubEvents::OnQuestListUpdated.Remove(this, &QuestLogUI::ToggleNoQuestsText);
+    FollowQuestLogEvents(this, false);
     HubEvents::OnStoryQuestUpdated.Remove(this, &QuestLogUI::StoryQuestUpdated);
-    MissionMapEvents::OnTutorialDisableAbandonQuest.Remove(
-        this, &QuestLogUI::OnTutorialDisableAbandonQuest);
 }
 
 bool QuestLogUI::HideLocationText(const ::QuestData* data) {
@@ -216,23 +209,40 @@ void QuestLogUI::ToggleNoQuestsText() {
     GetQuestsCount();
 }
 
-void QuestLogUI::UpdateMainQuest() {
+std::string QuestLogUI::ReachLevelText(const ::QuestData* main) {
+    if (!main || main->QuestType != QuestType::ReachLevel) return {};
+    std::string text;
+    if (Level() < static_cast<int>(main->Amount())) {
+        text = engine::LocalizationManager::GetTranslation("Quests/Reach Level");
+        const std::string marker = "%{PLAYER_LEVEL}";
+        if (auto at = text.find(marker); at != std::string::npos)
+            text.replace(at, marker.size(), std::to_string(main->Amount() + 1));
+        MissionMapEvents::NewMainQuestAvailible(false);
+    } else {
+        text = engine::LocalizationManager::GetTranslation("Quests/Next Main Quest");
+        MissionMapEvents::NewMainQuestAvailible(true);
+    }
+    return text;
+}
+
+bool QuestLogUI::NextMainQuestOpen(bool& lineFinished) {
     Account* account = Account::Instance();
-    const int level = account ? account->Level() : 0;
+    Database* db = Database::Instance();
+    const int index = account ? account->CurrentMainQuestIndex() : 0;
+    lineFinished = !(index >= 0 && index < MainLineCount());
+    if (lineFinished ||
+        Level() < db->MainQuestline->MainQuestLineProperties[static_cast<std::size_t>(index)]
+                      .LevelRequired)
+        return false;
+    MissionMapEvents::NewMainQuestAvailible(true);
+    return true;
+}
+
+void QuestLogUI::UpdateMainQuest() {
     const std::shared_ptr<Quest>& main = QuestManager::MainQuest;
     const ::QuestData* data = main ? main->QuestData.get() : nullptr;
     if (data && data->QuestType == QuestType::ReachLevel) {
-        std::string text;
-        if (level < static_cast<int>(data->Amount())) {
-            text = engine::LocalizationManager::GetTranslation("Quests/Reach Level");
-            const std::string marker = "%{PLAYER_LEVEL}";
-            if (auto at = text.find(marker); at != std::string::npos)
-                text.replace(at, marker.size(), std::to_string(data->Amount() + 1));
-            MissionMapEvents::NewMainQuestAvailible(false);
-        } else {
-            text = engine::LocalizationManager::GetTranslation("Quests/Next Main Quest");
-            MissionMapEvents::NewMainQuestAvailible(true);
-        }
+        const std::string text = ReachLevelText(data);
         if (ReachLevelMainQuestText) {
             ReachLevelMainQuestText->SetText(text);
             ReachLevelMainQuestText->gameObject()->SetActive(true);
@@ -248,17 +258,12 @@ void QuestLogUI::UpdateMainQuest() {
         if (ReachLevelMainQuestText) ReachLevelMainQuestText->gameObject()->SetActive(false);
         return;
     }
-    Database* db = Database::Instance();
-    const int index = account ? account->CurrentMainQuestIndex() : 0;
-    if (index >= 0 && index < MainLineCount()) {
-        if (level >= db->MainQuestline->MainQuestLineProperties[static_cast<std::size_t>(index)]
-                         .LevelRequired) {
-            if (ReachLevelMainQuestText)
-                ReachLevelMainQuestText->SetText(
-                    engine::LocalizationManager::GetTranslation("Quests/Next Main Quest"));
-            MissionMapEvents::NewMainQuestAvailible(true);
-        }
-    } else if (ReachLevelMainQuestText) {
+    bool finished = false;
+    if (NextMainQuestOpen(finished)) {
+        if (ReachLevelMainQuestText)
+            ReachLevelMainQuestText->SetText(
+                engine::LocalizationManager::GetTranslation("Quests/Next Main Quest"));
+    } else if (finished && ReachLevelMainQuestText) {
         ReachLevelMainQuestText->gameObject()->SetActive(false);
     }
     GetQuestsCount();

@@ -74,6 +74,19 @@ public:
     void OnTutorialDisableAbandonQuest();
     void OnInventoryUpdated() { UpdateQuests(); }
 
+    // Shared with the ordered log. A row made from `prefab` under `parent`, hidden (none, and
+    // logged, when the template has no row).
+    static QuestObjectiveUI* MakeRow(const engine::Template& prefab, engine::Transform* parent);
+    // Whether a questline row hides its location: a level-up entry whose level is not reached.
+    static bool HideLocationText(const ::QuestData* data);
+    // The reach-level line of a main quest that asks for a level: "Quests/Reach Level" with the
+    // level shown one higher than stored while it is not reached, then "Quests/Next Main
+    // Quest"; raises whether a new main quest is available. Empty for any other main quest.
+    static std::string ReachLevelText(const ::QuestData* main);
+    // Without a main quest: whether the main line's next entry is open at the player's level
+    // (raises that a new main quest is available); false once the line is finished.
+    static bool NextMainQuestOpen(bool& lineFinished);
+
 protected:
     void Awake() override;
     void Start() override { UpdateQuests(); }
@@ -82,11 +95,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    QuestObjectiveUI* MakeRow(engine::Transform* parent);
     void SetQuestCategory(QuestObjectiveUI* row);
     void FitContent();
     void ToggleArrows();
-    static bool HideLocationText(const ::QuestData* data);
 
     bool _open = false;
     bool _made = false;

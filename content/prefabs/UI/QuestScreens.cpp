@@ -1,8 +1,10 @@
-// The quest screens: the quest row, the quest log's category header, and the harbour's quest
-// board page (the contracts on offer, the active quests to claim, the daily contracts), with
-// its locked place.
+// The quest screens: the quest row, the quest log's category header, the harbour's quest board
+// page (the contracts on offer, the active quests to claim, the daily contracts) with its locked
+// place, and a settlement's quest board page.
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "content/prefabs/UI/AchievementPages.h"
 #include "content/prefabs/UI/UiParts.h"
@@ -211,9 +213,16 @@ Page* Board(engine::GameObject& root, const char* name) {
     return page;
 }
 
-// The harbour's quest board: the contracts on offer, the active quests to claim, the daily
-// contracts, one page at a time.
-const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObject& root) {
+// The tab button of a quest board's page `tab`, in a row from the left.
+UIButton* Tab(engine::GameObject& root, int tab, const char* name, const char* key) {
+    return Button(name, root.transform(), {-440.0f + 220.0f * static_cast<float>(tab), 215},
+                  {200, 54}, key, {0.45f, 0.32f, 0.15f, 1});
+}
+
+// A quest board page: the building's name and tier above its page switcher, the contracts on
+// offer and the quests active at the building to claim, and with `daily` the daily contracts.
+// Returns the switcher; further pages follow at the next tab.
+Quorvale::UI::UISwitchMenu* QuestBoard(engine::GameObject& root, bool daily) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({1100, 620});
     root.AddComponent<engine::Image>()->SetColor({0.12f, 0.1f, 0.08f, 0.92f});
     root.SetActive(false);
@@ -232,21 +241,26 @@ const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObjec
     offers->TimeDisplay = TextBox("Time", limit->transform(), {0, -30}, {780, 50}, 26);
     limit->SetActive(false);
     offers->QuestLimitMessage = limit;
-    auto* active = Board<Quorvale::Quests::ActiveQuests>(root, "ActivePage");
-    auto* daily = Board<Quorvale::Quests::DailyQuestPage>(root, "DailyPage");
-    int tab = 0;
-    for (auto [page, name, key] : {std::tuple{static_cast<Quorvale::Quests::QuestPage*>(offers),
-                                              "ContractsTab", "Quests/Tab Contracts"},
-                                   std::tuple{static_cast<Quorvale::Quests::QuestPage*>(active),
-                                              "ActiveTab", "Quests/Tab Active"},
-                                   std::tuple{static_cast<Quorvale::Quests::QuestPage*>(daily),
-                                              "DailyTab", "Quests/Tab Daily"}}) {
+    std::vector<std::tuple<Quorvale::Quests::QuestPage*, const char*, const char*>> shown{
+        {offers, "ContractsTab", "Quests/Tab Contracts"},
+        {Board<Quorvale::Quests::ActiveQuests>(root, "ActivePage"), "ActiveTab",
+         "Quests/Tab Active"}};
+    if (daily)
+        shown.emplace_back(Board<Quorvale::Quests::DailyQuestPage>(root, "DailyPage"), "DailyTab",
+                           "Quests/Tab Daily");
+    for (auto [page, name, key] : shown) {
         page->gameObject()->SetActive(false);
         pages->Menus.emplace_back(page->gameObject()->GetComponent<engine::RectTransform>());
-        pages->UIButtons.emplace_back(Button(name, root.transform(), {-440.0f + 220.0f * tab, 215},
-                                             {200, 54}, key, {0.45f, 0.32f, 0.15f, 1}));
-        ++tab;
+        pages->UIButtons.emplace_back(
+            Tab(root, static_cast<int>(pages->UIButtons.size()), name, key));
     }
+    return pages;
+}
+
+// The harbour's quest board: the contracts on offer, the active quests to claim, the daily
+// contracts, the achievements of its levels and the daily achievement set, one page at a time.
+const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObject& root) {
+    Quorvale::UI::UISwitchMenu* pages = QuestBoard(root, true);
     // The board's achievements and the daily set (content/prefabs/UI/AchievementPages.cpp).
     for (auto [name, tabName, key, build] :
          {std::tuple{"AchievementPage", "AchievementsTab", "Achievements/Tab",
@@ -257,11 +271,16 @@ const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObjec
         build(*page);
         page->SetActive(false);
         pages->Menus.emplace_back(page->GetComponent<engine::RectTransform>());
-        pages->UIButtons.emplace_back(Button(tabName, root.transform(),
-                                             {-440.0f + 220.0f * tab, 215}, {200, 54}, key,
-                                             {0.45f, 0.32f, 0.15f, 1}));
-        ++tab;
+        pages->UIButtons.emplace_back(
+            Tab(root, static_cast<int>(pages->UIButtons.size()), tabName, key));
     }
 });
+
+// A settlement's quest board: the contracts its nation offers (six times the player's standing
+// with it) and the quests that end there, to claim.
+const engine::RegisterTemplate kSettlementBoard("Settlement/QuestBoardPage",
+                                                [](engine::GameObject& root) {
+                                                    QuestBoard(root, false);
+                                                });
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadQuests.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
@@ -159,19 +160,11 @@ TEST_F(QuestScreensRoadTest, AContractFromTheBoardIsFoughtForFollowedAndClaimed)
     QuestGenerator::GetQuests(2, true, false, Factions::None, LocationID::Hub);
     Quorvale::Quests::QuestGiver* board = OpenBoard();
     ASSERT_NE(board, nullptr) << "the quest board opens on its contracts";
-    QuestObjectiveUI* offer = nullptr;
-    std::string offered;
-    for (const auto& slot : board->QuestSlots) {
-        if (!slot || !slot->gameObject()->activeInHierarchy() || !slot->quest) continue;
-        offered += std::to_string(static_cast<int>(slot->quest->QuestData->QuestType)) + " ";
-        if (!offer && slot->quest->QuestData->QuestType == QuestType::Kill) offer = slot.Get();
-    }
-    ASSERT_NE(offer, nullptr) << "a Kill contract among the offers: " << offered;
-    offer->acceptQuestButton->gameObject()->SetName("KillContractAccept");
-    Press("KillContractAccept");
-    Press("QuestAcceptConfirm");
+    const mainroad::Offers offers = mainroad::OffersOn(*board, QuestType::Kill);
+    ASSERT_NE(offers.first, nullptr) << "a Kill contract among the offers: " << offers.kinds;
+    const std::shared_ptr<Quest> contract = mainroad::TakeOffer(finger, engine, *offers.first);
+    ASSERT_NE(contract, nullptr);
     ASSERT_EQ(QuestManager::Quests.size(), 1u);
-    const std::shared_ptr<Quest> contract = QuestManager::Quests.front();
     const QuestData& record = *contract->QuestData;
     ASSERT_EQ(record.QuestType, QuestType::Kill) << "the harbour's board offers no collecting";
     const int amount = static_cast<int>(record.Amount());

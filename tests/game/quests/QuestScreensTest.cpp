@@ -21,14 +21,17 @@
 #include "game/hub/ShopUpgrade.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestLogOrderedUI.h"
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/story/StoryQuestAcceptUI.h"
+#include "game/quests/ui/ActiveTreasureQuestsCount.h"
 #include "game/quests/ui/QuestCategoryData.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/quests/ui/QuestObjectiveUIZarn.h"
+#include "game/quests/ui/givers/ActiveQuests.h"
 #include "game/quests/ui/givers/ContractStamps.h"
 #include "game/quests/ui/givers/QuestGiver.h"
 #include "tests/game/quests/QuestsFixture.h"
@@ -113,6 +116,16 @@ protected:
         int shown = 0;
         for (const auto& row : giver.QuestSlots) shown += row && row->gameObject()->activeSelf();
         return shown;
+    }
+
+    // The back key goes past a closed log to the next handler.
+    static void ExpectAClosedLogTakesNoBackKey() {
+        int other = 0;
+        EscapeHandler::Instance()->Register(
+            8, [&] { ++other; }, &other);
+        EscapeHandler::Instance()->HandleEscapePress();
+        EXPECT_EQ(other, 1) << "a closed log takes no back key";
+        EscapeHandler::Instance()->UnRegister(8, &other);
     }
 
     std::int64_t now = 0;
@@ -308,16 +321,59 @@ TEST_F(QuestScreensTest, TheLogShowsItsLinesFoldsHeadersAndClosesOnTheBackKey) {
     EXPECT_FALSE(log->Panel->activeSelf());
     log->ToggleQuestLog();
     log->ToggleQuestLog();
-    int other = 0;
-    EscapeHandler::Instance()->Register(
-        8, [&] { ++other; }, &other);
-    EscapeHandler::Instance()->HandleEscapePress();
-    EXPECT_EQ(other, 1) << "a closed log takes no back key";
-    EscapeHandler::Instance()->UnRegister(8, &other);
+    ExpectAClosedLogTakesNoBackKey();
 
     SetLevel(5);
     log->UpdateMainQuest();
     EXPECT_EQ(log->ReachLevelMainQuestText->text(), "Next main quest");
+}
+
+// The ordered log sorts its rows once into the nation's and the treasure's sections, shows the
+// same level line and takes the back key only while open.
+TEST_F(QuestScreensTest, TheOrderedLogSortsItsRowsIntoSections) {
+    ASSERT_TRUE(engine::LocalizationManager::SetCurrentLanguage("English"));
+    SetLevel(4);
+    QuestManager::CreateMainQuest(QuestType::ReachLevel, 5, LocationID::None, 0, ItemType::None, 0,
+                                  InventoryType::HubInventory, MainQuestID::LevelUp);
+    QuestManager::CreateQuest(QuestType::Kill, Factions::Pirate, 3, 50, ItemType::None, 5);
+    QuestManager::CreateQuest(std::make_shared<Quest>(
+        QuestType::ReachLocation, 1, Factions::None, ItemType::None, LocationID::Treasure_Treasure,
+        100, ItemType::None, 10, InventoryType::HubInventory, 0));
+    engine::GameObject* root = engine::GameObject::Create("OrderedLog");
+    root->SetActive(false);
+    auto* log = root->AddComponent<Quorvale::UI::QuestLogOrderedUI>();
+    log->QuestUIPrefab = engine::Templates::Find("UI/QuestRow");
+    const auto section = [root](const char* name) {
+        return engine::GameObject::Create(name, root->transform())->transform();
+    };
+    log->SpawnQuestParentRect = section("Spawn");
+    log->MainQuestContent = section("Main");
+    log->FactionQuestContent = section("Nations");
+    log->StoryQuestContent = section("Story");
+    log->TresureQuestContent = section("Treasure");
+    log->QuestLogTween = engine::GameObject::Create("Panel", root->transform());
+    log->QuestLogTween->SetActive(false);
+    log->ReachLevelMainQuestText =
+        engine::GameObject::Create("Level", root->transform())->AddComponent<engine::Text>();
+    root->SetActive(true);
+    engine.Step(2);
+
+    ASSERT_EQ(log->factionQuests.size(), 1u);
+    EXPECT_EQ(log->factionQuests[0]->transform()->parent(), log->FactionQuestContent.Get());
+    EXPECT_EQ(log->factionQuests[0]->quest->QuestData->FactionType, Factions::Pirate);
+    ASSERT_EQ(log->TresureQuests.size(), 1u);
+    EXPECT_EQ(log->TresureQuests[0]->transform()->parent(), log->TresureQuestContent.Get());
+    EXPECT_EQ(log->mainQuests.size(), 1u) << "the main row only";
+    EXPECT_TRUE(log->storyQuests.empty());
+    EXPECT_EQ(log->ReachLevelMainQuestText->text(), "Reach level 6");
+
+    log->ToggleQuestLog();
+    EXPECT_TRUE(log->QuestLogTween->activeSelf());
+    EscapeHandler::Instance()->HandleEscapePress();
+    EXPECT_FALSE(log->toggle);
+    EXPECT_FALSE(log->QuestLogTween->activeSelf());
+    ExpectAClosedLogTakesNoBackKey();
+    engine::Object::DestroyImmediate(root);
 }
 
 // The contract board: the first visit resets the count and stamps the period; the harbour's
@@ -376,6 +432,61 @@ TEST_F(QuestScreensTest, ASettlementOffersByAffinity) {
     QuestGiver* giver = Giver(settlement);
     EXPECT_EQ(Shown(*giver), 4);
     for (const auto& lock : giver->LockedQuests) EXPECT_FALSE(lock) << "no tiers away from home";
+}
+
+// The active page lists the quests that end at its settlement; the harbour's also those that
+// end nowhere.
+TEST_F(QuestScreensTest, TheActivePageListsTheQuestsThatEndThere) {
+    const auto at = [](LocationID location) {
+        auto quest =
+            std::make_shared<Quest>(QuestType::Kill, 2, Factions::Pirate, ItemType::None, location,
+                                    100, ItemType::None, 10, InventoryType::HubInventory, 0);
+        return QuestManager::CreateQuest(quest);
+    };
+    at(LocationID::Settlement_Havanna);
+    at(LocationID::Hub);
+    at(LocationID::None);
+    struct Case {
+        LocationID page;
+        int shown;
+    };
+    for (const Case c : {Case{LocationID::Settlement_Havanna, 1}, Case{LocationID::Hub, 2},
+                         Case{static_cast<LocationID>(5), 0}}) {
+        auto data = Board(0);
+        auto addon = std::make_shared<Quorvale::Hub::SettlementAddon>();
+        addon->Location = c.page;
+        data->Addons = {addon};
+        engine::GameObject* page =
+            engine::Object::Instantiate(engine::Templates::Find("Settlement/QuestBoardPage"));
+        auto* active = page->GetComponentInChildren<Quorvale::Quests::ActiveQuests>(true);
+        ASSERT_NE(active, nullptr);
+        page->SetActive(true);
+        active->gameObject()->SetActive(true);
+        active->SetMenuData(data);
+        int shown = 0;
+        for (const auto& row : active->QuestSlots) shown += row && row->gameObject()->activeSelf();
+        EXPECT_EQ(shown, c.shown) << static_cast<int>(c.page);
+        engine::Object::DestroyImmediate(page);
+    }
+}
+
+// The treasure maps' badge counts the open maps when it is made, and hides with none.
+TEST_F(QuestScreensTest, TheTreasureBadgeCountsTheOpenMaps) {
+    for (const std::size_t open : {std::size_t{0}, std::size_t{2}}) {
+        Account::Instance()->ActiveTreasureMaps.SetProperty(
+            Account::TreasureList(open, TreasureID::Treasure_1));
+        engine::GameObject* badge = engine::GameObject::Create("Badge");
+        badge->SetActive(false);
+        auto* text = badge->AddComponent<engine::Text>();
+        text->SetText("-");
+        auto* count = badge->AddComponent<ActiveTreasureQuestsCount>();
+        count->NotificationObject = badge;
+        count->TreasureQuestsText = text;
+        badge->SetActive(true);
+        EXPECT_EQ(badge->activeSelf(), open > 0) << open;
+        EXPECT_EQ(text->text(), open > 0 ? "2" : "-") << open;
+        engine::Object::DestroyImmediate(badge);
+    }
 }
 
 // A stamp passes a day after it was written, whatever the device's zone.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/RecordFields.h"
+#include "game/quests/ui/QuestCategoryData.h"
+#include "game/worldmap/LocationID.h"
+
+// Which category's icon a map location shows.
+struct QuestIconData {
+    ::LocationID LocationID = ::LocationID::None;
+    QuestCategoryType QuestCategory = QuestCategoryType::MainQuests;
+
+    SALTREIGN_FIELDS(LocationID, QuestCategory)
+};

@@ -1,0 +1,213 @@
+// A settlement's quest board on the road: the ship sails into Havanna, whose building page is
+// its quest board; the Spanish standing decides how many contracts it offers; a contract taken
+// there is fought for at sea and claimed on the board's active page back at Havanna. The map's
+// quest log button counts the treasure maps held.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/MapQuests.h"
+#include "content/scenes/MissionMapScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/ShopData.h"
+#include "game/hub/menus/HubMenuBase.h"
+#include "game/hub/menus/LockedItem.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestGenerator.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/factions/NationsManager.h"
+#include "game/quests/ui/givers/QuestGiver.h"
+#include "game/ships/damage/Health.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/locations/MapIcon.h"
+#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadQuests.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+constexpr int kFps = 30;
+
+class SettlementQuestsRoadTest : public ::testing::Test {
+protected:
+    static constexpr int kSeed = 4321;
+    static constexpr int kOfferSeed = 95028;
+    SettlementQuestsRoadTest() { mainroad::PrepareRun(dataDir.path(), kSeed); }
+    ~SettlementQuestsRoadTest() override {
+        MissionMapEvents::OnEnterSettlement.RemoveAll(this);
+        mainroad::TearDownRun();
+    }
+
+    // On the map with its menus, once the loading screen has faded.
+    bool OnTheMap() {
+        return engine.StepUntil(
+                   [] {
+                       return MissionMap::MissionMap::Instance() &&
+                              engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap);
+                   },
+                   kFps * 20) &&
+               engine.StepUntil([] { return road::Finger::Blocked("QuestLogButton").empty(); },
+                                kFps * 5);
+    }
+
+    // The ship sails into Havanna; the building data the settlement hands on as it is entered.
+    std::shared_ptr<Quorvale::Hub::ShopData> EnterHavanna() {
+        std::shared_ptr<Quorvale::Hub::ShopData> entered;
+        MissionMapEvents::OnEnterSettlement.Add(
+            this, [&entered](::LocationID, std::shared_ptr<Quorvale::Hub::ShopData> data) {
+                entered = std::move(data);
+            });
+        engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+        engine::GameObject* havanna = engine::GameObject::Find("Havanna");
+        if (player && havanna) {
+            // From open water outside the settlement.
+            player->transform()->SetPosition(havanna->transform()->position() +
+                                             engine::Vector3(0.0f, 0.0f, 300.0f));
+            engine.Step(3);
+            player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
+                havanna->GetComponent<MapIcon>());
+            player->transform()->SetPosition(havanna->transform()->position());
+            engine.StepUntil([&entered] { return entered != nullptr; }, kFps * 2);
+        }
+        MissionMapEvents::OnEnterSettlement.RemoveAll(this);
+        return entered;
+    }
+
+    // The building's page over the map's menus, handed its building data as the settlement's
+    // frame shows it, on its contracts.
+    Quorvale::Quests::QuestGiver* OpenBoard(const std::shared_ptr<Quorvale::Hub::ShopData>& data) {
+        engine::GameObject* menus = engine::GameObject::Find(content::MapQuests::kCanvas);
+        if (!menus || !data) {
+            ADD_FAILURE() << "no menus or no data";
+            return nullptr;
+        }
+        board = engine::Object::Instantiate(engine::Templates::Find(data->ShopTemplate),
+                                            menus->transform(), false);
+        if (!board) return nullptr;
+        board->SetActive(true);
+        board->GetComponent<Quorvale::Hub::HubMenuBase>()->SetMenuData(data);
+        engine.Step(2);
+        if (!engine.StepUntil([] { return road::Finger::Blocked("ContractsTab").empty(); },
+                              kFps * 5) ||
+            !finger.Tap("ContractsTab")) {
+            ADD_FAILURE() << "contracts tab: " << road::Finger::Blocked("ContractsTab");
+            return nullptr;
+        }
+        engine.Step(2);
+        auto* giver = board->GetComponentInChildren<Quorvale::Quests::QuestGiver>();
+        return giver && giver->gameObject()->activeInHierarchy() ? giver : nullptr;
+    }
+
+    void CloseBoard() {
+        if (board) engine::Object::Destroy(board);
+        board = nullptr;
+        engine.Step(2);
+    }
+
+    void Press(const char* name) {
+        ASSERT_TRUE(
+            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, kFps * 2))
+            << road::Finger::Blocked(name);
+        finger.Tap(name);
+        engine.Step();
+    }
+
+    // A battle against `record` as the map starts it, its ships sunk, the victory claimed and
+    // back on the map.
+    bool WinAndSailBack(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
+        if (!mainroad::FightRecord(engine, record)) return false;
+        for (Enemy* e : mainroad::Afloat())
+            e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, e->transform()->position(),
+                                    nullptr, nullptr);
+        if (!finger.UntilPastTheLoot("MissionComplete", kFps * 15)) return false;
+        if (!engine.StepUntil([] { return mainroad::Shown("NormalClaim"); }, kFps * 10))
+            return false;
+        if (!finger.Tap("NormalClaim")) return false;
+        if (!engine.StepUntil([] { return mainroad::Shown("NavButtons"); }, kFps * 10))
+            return false;
+        engine.Step();
+        return finger.Tap("Map") && OnTheMap();
+    }
+
+    engine::GameObject* board = nullptr;
+    engine::TempFolder dataDir{"settlementquestsroad"};
+    engine::EngineTestHarness engine{1.0f / kFps};
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
+};
+
+TEST_F(SettlementQuestsRoadTest, HavannasBoardOffersByStandingAndPaysItsContractThere) {
+    Account::Instance()->SetCurrentStoryQuestIndex(1);
+    Account::Instance()->ActiveTreasureMaps.SetProperty({TreasureID::Treasure_1});
+    LoadInScenes::Instance()->LoadMissionMap();
+    ASSERT_TRUE(OnTheMap());
+    // The quest log's button counts the treasure map held.
+    engine::GameObject* maps = engine::GameObject::Find("TreasureMapsBadge");
+    ASSERT_TRUE(maps && maps->activeInHierarchy());
+    EXPECT_EQ(maps->GetComponentInChildren<engine::Text>()->text(), "1");
+    Quorvale::Quests::NationsManager::SetAffinity(Factions::Spanish, 0.75f);
+
+    const std::shared_ptr<Quorvale::Hub::ShopData> havanna = EnterHavanna();
+    ASSERT_NE(havanna, nullptr) << "the settlement hands on its building";
+    ASSERT_EQ(havanna->ShopTemplate, "Settlement/QuestBoardPage");
+    // The settlement's offers are drawn once and kept: here from a seed of the test's own, so
+    // that one of them is a Kill whatever the frames before have drawn.
+    engine::Random::InitState(kOfferSeed);
+    QuestGenerator::GetQuests(4, true, false, Factions::Spanish, LocationID::Settlement_Havanna);
+    Quorvale::Quests::QuestGiver* giver = OpenBoard(havanna);
+    ASSERT_NE(giver, nullptr) << "Havanna's page opens on its contracts";
+    EXPECT_EQ(giver->LocationID, LocationID::Settlement_Havanna);
+    const mainroad::Offers offers = mainroad::OffersOn(*giver, QuestType::Kill);
+    EXPECT_EQ(offers.shown, 4) << "six times a standing of 0.75, halves to even";
+    EXPECT_EQ(engine::Object::FindObjectOfType<Quorvale::Hub::LockedItem>(), nullptr)
+        << "a settlement locks no places";
+    ASSERT_NE(offers.first, nullptr) << "a Kill contract among the offers: " << offers.kinds;
+    const std::shared_ptr<Quest> contract = mainroad::TakeOffer(finger, engine, *offers.first);
+    ASSERT_NE(contract, nullptr);
+    ASSERT_EQ(QuestManager::Quests.size(), 1u);
+    const QuestData& record = *contract->QuestData;
+    EXPECT_EQ(record.LocationID, LocationID::Settlement_Havanna) << "claimed where it was taken";
+    EXPECT_EQ(giver->virtualQuestAmount, 1);
+    const int amount = static_cast<int>(record.Amount());
+    ASSERT_GT(amount, 0);
+    CloseBoard();
+
+    for (int won = 0; won < amount; ++won) {
+        auto encounter = content::Battle::RoadEncounter();
+        encounter->Faction = record.FactionType;
+        ASSERT_TRUE(WinAndSailBack(encounter)) << "victory " << won + 1;
+    }
+    EXPECT_EQ(static_cast<int>(record.CurrentAmount()), amount);
+
+    // Back at Havanna the board's active page claims it.
+    Account* account = Account::Instance();
+    const int gold = account->HardCurrency();
+    ASSERT_NE(OpenBoard(EnterHavanna()), nullptr);
+    Press("ActiveTab");
+    engine.Step(2);
+    Press("QuestClaim");
+    engine.Step(2);
+    EXPECT_TRUE(QuestManager::Quests.empty());
+    EXPECT_EQ(account->HardCurrency(), gold + static_cast<int>(record.Reward));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("DailyContractQuestsFinished", 0), 1)
+        << "the period's count is shared with the harbour's board";
+    CloseBoard();
+}
+
+}  // namespace
