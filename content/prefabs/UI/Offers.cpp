@@ -1,8 +1,9 @@
 // The special offers' screens and cards. The tiered daily offer's products each have a
 // full-screen screen of the catalogue ("Global/FullScreenOffer/<product>", the product's
 // `FullScreenPopup`) that the full-screen offer service opens after counted events; a screen
-// whose product is owned gives way to the default screen. The harbour shows the daily offer's
-// card; the starter pack's screen lists its contents. The screens do not pause the game.
+// whose product is owned gives way to the default screen. The harbour shows the panel of the
+// product on offer: the starter pack's card, which opens the pack's screen listing its contents,
+// or the daily offer's card for anything else. The screens do not pause the game.
 #include "content/prefabs/UI/Offers.h"
 
 #include <string>
@@ -45,9 +46,10 @@ engine::Transform* Screen(GameObject& root) {
     return root.transform();
 }
 
-// The way out of a screen: it closes the current menu (the back key does the same).
+// The way out of a screen: it closes the current menu (the back key does the same). It and the
+// buy button stand to the sides, clear of the harbour's more-games button in the middle.
 void CloseButton(engine::Transform* parent) {
-    auto* close = ui::LabelledButton("OfferClose", parent, {0, -380}, {320, 100}, "CLOSE",
+    auto* close = ui::LabelledButton("OfferClose", parent, {480, -300}, {320, 100}, "CLOSE",
                                      {0.3f, 0.3f, 0.35f, 1.0f}, 40);
     close->gameObject()->AddComponent<Quorvale::UI::MenuButton>()->Type =
         Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
@@ -56,7 +58,7 @@ void CloseButton(engine::Transform* parent) {
 // The texts every offer button fills: title, description and the price on the button.
 template <class B>
 B* BuyButton(engine::Transform* parent, const char* product) {
-    auto* face = ui::LabelledButton("OfferBuy", parent, {0, -200}, {460, 130}, "", kBuy, 48);
+    auto* face = ui::LabelledButton("OfferBuy", parent, {-480, -300}, {460, 130}, "", kBuy, 48);
     GameObject* go = face->gameObject();
     go->SetActive(false);
     auto* button = go->AddComponent<B>();
@@ -169,33 +171,61 @@ const engine::RegisterTemplate kHandler("Singleton/FullScreenOfferHandler", [](G
     handler->DefaultOfferMenu = "Global/DefaultOffer";
 });
 
+// A card over one special offer (`B` a current-offer button), its face showing while the offer
+// presents something; its holder keeps listening. Returned with its holder still inactive.
+template <class B>
+B* OfferCard(engine::Transform* panels, const char* holderName, const char* faceName) {
+    GameObject* holder = ui::Box(holderName, panels, {0, 0}, {420, 190});
+    holder->SetActive(false);
+    auto* face =
+        ui::LabelledButton(faceName, holder->transform(), {0, 0}, {420, 190}, "", kCard, 36);
+    GameObject* card = face->gameObject();
+    face->Text()->transform()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 55});
+    auto* button = holder->AddComponent<B>();
+    face->onClick.AddListener(button, [button] { button->OnPointerClick(); });
+    button->button = face;
+    button->ProductId = "DailyDeals";
+    button->SpecialOfferObject = card;
+    button->TitleText = face->Text();
+    button->PriceText = ui::Label("Price", card->transform(), {-100, -55}, {200, 60}, 36);
+    GameObject* timer = ui::Box("OfferTimer", card->transform(), {0, 0}, {400, 50});
+    button->TimerObject = timer;
+    TimerLabel(timer->transform(), {-90, 0}, {220, 50}, 28);
+    button->TimerText = ui::Label("Timer", timer->transform(), {110, 0}, {180, 50}, 32);
+    return button;
+}
+
+// The daily offer's card: the product the daily deals present now, bought with a tap.
+GameObject* DailyOfferCard(engine::Transform* panels) {
+    auto* button = OfferCard<IAPButtonCurrentSpecialOffer>(panels, "DailyOffer", "DailyOfferCard");
+    button->ProductPurchaseState = IAPButtonCurrentSpecialOffer::ButtonState::DisableObject;
+    button->OldPriceText =
+        ui::Label("OldPrice", button->SpecialOfferObject->transform(), {110, -55}, {200, 60}, 30);
+    button->OldPriceObject = button->OldPriceText->gameObject();
+    return button->gameObject();
+}
+
+// The starter pack's card, while the daily deals present the pack: a tap opens the pack's own
+// screen (its `FullScreenPopup`), which lists what is in it and sells it.
+GameObject* StarterPackCard(engine::Transform* panels) {
+    auto* button = OfferCard<IAPButtonSelectable>(panels, "StarterPackPanel", "StarterPackCard");
+    button->SpecificProductId = "StarterPack";
+    return button->gameObject();
+}
+
 }  // namespace
 
 void PlaceHub(engine::Transform* main) {
     ui::Box("PurchaseMessage", main, {0, 0}, {0, 0})->AddComponent<Quorvale::IAP::UI::IAPMessage>();
 
-    // The card's face shows while the offer presents something; its holder keeps listening.
-    GameObject* holder = ui::Box("DailyOffer", main, {-700, -70}, {420, 190});
-    holder->SetActive(false);
-    auto* face = ui::LabelledButton("DailyOfferCard", holder->transform(), {0, 0}, {420, 190}, "",
-                                    kCard, 36);
-    GameObject* card = face->gameObject();
-    face->Text()->transform()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 55});
-    auto* button = holder->AddComponent<IAPButtonCurrentSpecialOffer>();
-    face->onClick.AddListener(button, [button] { button->OnPointerClick(); });
-    button->button = face;
-    button->ProductId = "DailyDeals";
-    button->ProductPurchaseState = IAPButtonCurrentSpecialOffer::ButtonState::DisableObject;
-    button->SpecialOfferObject = card;
-    button->TitleText = face->Text();
-    button->PriceText = ui::Label("Price", card->transform(), {-100, -55}, {200, 60}, 36);
-    button->OldPriceText = ui::Label("OldPrice", card->transform(), {110, -55}, {200, 60}, 30);
-    button->OldPriceObject = button->OldPriceText->gameObject();
-    GameObject* timer = ui::Box("OfferTimer", card->transform(), {0, 0}, {400, 50});
-    button->TimerObject = timer;
-    TimerLabel(timer->transform(), {-90, 0}, {220, 50}, 28);
-    button->TimerText = ui::Label("Timer", timer->transform(), {110, 0}, {180, 50}, 32);
-    holder->SetActive(true);
+    // The offer panels share one place: the panel of the product on offer shows, the starter
+    // pack's own card for the pack, the daily offer's card for anything else.
+    GameObject* panels = ui::Box("OfferPanels", main, {-700, -70}, {420, 190});
+    panels->SetActive(false);
+    auto* handler = panels->AddComponent<SpecialOfferHandler>();
+    handler->DefaultOffer = DailyOfferCard(panels->transform());
+    handler->SpecificOffers.push_back({"StarterPack", StarterPackCard(panels->transform())});
+    panels->SetActive(true);
 }
 
 }  // namespace content::Offers
