@@ -182,6 +182,8 @@ B* OfferCard(engine::Transform* panels, const char* holderName, const char* face
     GameObject* card = face->gameObject();
     face->Text()->transform()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 55});
     auto* button = holder->AddComponent<B>();
+    // The face follows the offer: shown while it presents a product to buy.
+    button->ProductPurchaseState = B::ButtonState::DisableObject;
     face->onClick.AddListener(button, [button] { button->OnPointerClick(); });
     button->button = face;
     button->ProductId = "DailyDeals";
@@ -198,7 +200,6 @@ B* OfferCard(engine::Transform* panels, const char* holderName, const char* face
 // The daily offer's card: the product the daily deals present now, bought with a tap.
 GameObject* DailyOfferCard(engine::Transform* panels) {
     auto* button = OfferCard<IAPButtonCurrentSpecialOffer>(panels, "DailyOffer", "DailyOfferCard");
-    button->ProductPurchaseState = IAPButtonCurrentSpecialOffer::ButtonState::DisableObject;
     button->OldPriceText =
         ui::Label("OldPrice", button->SpecialOfferObject->transform(), {110, -55}, {200, 60}, 30);
     button->OldPriceObject = button->OldPriceText->gameObject();
