@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@ using engine::GameObject;
 using namespace Quorvale::IAP::SpecialOffers;
 using namespace Quorvale::IAP::SpecialOffers::UI;
 
+constexpr int kScreenSortingOrder = 15;
 constexpr engine::Color kScreen{0.05f, 0.08f, 0.12f, 0.92f};
 constexpr engine::Color kBuy{0.2f, 0.5f, 0.25f, 1.0f};
 constexpr engine::Color kCard{0.35f, 0.2f, 0.45f, 1.0f};
@@ -43,11 +45,15 @@ engine::Transform* Screen(GameObject& root) {
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
     root.AddComponent<engine::Image>()->SetColor(kScreen);
+    // In front of the screens' own canvases (the harbour's house-advert slots among them), behind
+    // the message windows (the purchase's thanks).
+    auto* front = root.AddComponent<engine::Canvas>();
+    front->SetOverrideSorting(true);
+    front->SetSortingOrder(kScreenSortingOrder);
     return root.transform();
 }
 
-// The way out of a screen: it closes the current menu (the back key does the same). It and the
-// buy button stand to the sides, clear of the harbour's more-games button in the middle.
+// The way out of a screen: it closes the current menu (the back key does the same).
 void CloseButton(engine::Transform* parent) {
     auto* close = ui::LabelledButton("OfferClose", parent, {480, -300}, {320, 100}, "CLOSE",
                                      {0.3f, 0.3f, 0.35f, 1.0f}, 40);
@@ -118,21 +124,24 @@ const engine::RegisterTemplate kStarterPack("Global/StarterPackOffer", [](GameOb
     root.AddComponent<SetAnalyticsPurchaseLocation>()->SpecialOfferType = "StarterPack";
     auto* button = BuyButton<IAPStarterPackButton>(screen, "StarterPack");
     button->ProductPurchaseState = IAPStarterPackButton::ButtonState::DisableInteractable;
-    auto row = [screen](const char* name, engine::Vector2 at) {
+    // A row of the pack, named by its caption; hidden until the pack fills it.
+    auto row = [screen](const char* name, engine::Vector2 at, const char* caption = "") {
         GameObject* go = ui::Box(name, screen, at, {420, 60});
+        if (*caption) ui::Label("Caption", go->transform(), {-110, 0}, {200, 60}, 32, caption);
         go->SetActive(false);
         return go;
     };
-    GameObject* gold = row("PackGold", {-460, 80});
+    auto amount = [](GameObject* row) {
+        return ui::Label("Amount", row->transform(), {110, 0}, {200, 60}, 40);
+    };
+    GameObject* gold = row("PackGold", {-460, 80}, "GOLD");
     button->HardCurrencyObject = gold;
-    button->HardCurrencyText = ui::Label("Amount", gold->transform(), {0, 0}, {420, 60}, 40);
-    GameObject* gems = row("PackGems", {0, 80});
+    button->HardCurrencyText = amount(gold);
+    GameObject* gems = row("PackGems", {0, 80}, "GEMS");
     button->IAPCurrencyObject = gems;
-    button->IAPCurrencyText = ui::Label("Amount", gems->transform(), {0, 0}, {420, 60}, 40);
-    GameObject* fire = row("PackFireShots", {460, 80});
-    button->AmmoUIItems.push_back({ProjectileType::Fireball,
-                                   ui::Label("Amount", fire->transform(), {0, 0}, {420, 60}, 40),
-                                   fire});
+    button->IAPCurrencyText = amount(gems);
+    GameObject* fire = row("PackFireShots", {460, 80}, "FIRE SHOTS");
+    button->AmmoUIItems.push_back({ProjectileType::Fireball, amount(fire), fire});
     for (int i = 0; i < 2; ++i) {
         GameObject* chest = row("PackChest", {-460.0f + 460.0f * i, 0});
         IAPStarterPackButton::TreasureUIInfo info;
@@ -141,10 +150,10 @@ const engine::RegisterTemplate kStarterPack("Global/StarterPackOffer", [](GameOb
         info.NameText = ui::Label("Name", chest->transform(), {60, 0}, {300, 60}, 36);
         button->TreasuresUI.push_back(info);
     }
-    GameObject* ship = row("PackShip", {460, 0});
+    GameObject* ship = row("PackShip", {460, 0}, "SHIP");
     IAPStarterPackButton::TreasureUIInfo shipRow;
     shipRow.TreasureObject = ship;
-    shipRow.NameText = ui::Label("Name", ship->transform(), {0, 0}, {420, 60}, 36);
+    shipRow.NameText = ui::Label("Name", ship->transform(), {110, 0}, {200, 60}, 36);
     button->ShipUI.push_back(shipRow);
     GameObject* best =
         ui::Panel("PackBestOffer", screen, {-520, 300}, {260, 90}, kBadge)->gameObject();
