@@ -183,7 +183,8 @@ const engine::RegisterTemplate kHandler("Singleton/FullScreenOfferHandler", [](G
 // A card over one special offer (`B` a current-offer button), its face showing while the offer
 // presents something; its holder keeps listening. Returned with its holder still inactive.
 template <class B>
-B* OfferCard(engine::Transform* panels, const char* holderName, const char* faceName) {
+B* OfferCard(engine::Transform* panels, const char* holderName, const char* faceName,
+             const char* offer) {
     GameObject* holder = ui::Box(holderName, panels, {0, 0}, {420, 190});
     holder->SetActive(false);
     auto* face =
@@ -195,7 +196,7 @@ B* OfferCard(engine::Transform* panels, const char* holderName, const char* face
     button->ProductPurchaseState = B::ButtonState::DisableObject;
     face->onClick.AddListener(button, [button] { button->OnPointerClick(); });
     button->button = face;
-    button->ProductId = "DailyDeals";
+    button->ProductId = offer;
     button->SpecialOfferObject = card;
     button->TitleText = face->Text();
     button->PriceText = ui::Label("Price", card->transform(), {-100, -55}, {200, 60}, 36);
@@ -206,9 +207,10 @@ B* OfferCard(engine::Transform* panels, const char* holderName, const char* face
     return button;
 }
 
-// The daily offer's card: the product the daily deals present now, bought with a tap.
-GameObject* DailyOfferCard(engine::Transform* panels) {
-    auto* button = OfferCard<IAPButtonCurrentSpecialOffer>(panels, "DailyOffer", "DailyOfferCard");
+// A card of what `offer` presents now, bought with a tap.
+GameObject* CurrentOfferCard(engine::Transform* panels, const char* holderName,
+                             const char* faceName, const char* offer) {
+    auto* button = OfferCard<IAPButtonCurrentSpecialOffer>(panels, holderName, faceName, offer);
     button->OldPriceText =
         ui::Label("OldPrice", button->SpecialOfferObject->transform(), {110, -55}, {200, 60}, 30);
     button->OldPriceObject = button->OldPriceText->gameObject();
@@ -218,7 +220,8 @@ GameObject* DailyOfferCard(engine::Transform* panels) {
 // The starter pack's card, while the daily deals present the pack: a tap opens the pack's own
 // screen (its `FullScreenPopup`), which lists what is in it and sells it.
 GameObject* StarterPackCard(engine::Transform* panels) {
-    auto* button = OfferCard<IAPButtonSelectable>(panels, "StarterPackPanel", "StarterPackCard");
+    auto* button =
+        OfferCard<IAPButtonSelectable>(panels, "StarterPackPanel", "StarterPackCard", "DailyDeals");
     button->SpecificProductId = "StarterPack";
     return button->gameObject();
 }
@@ -229,12 +232,18 @@ void PlaceHub(engine::Transform* main) {
     ui::Box("PurchaseMessage", main, {0, 0}, {0, 0})->AddComponent<Quorvale::IAP::UI::IAPMessage>();
 
     // The offer panels share one place: the panel of the product on offer shows, the starter
-    // pack's own card for the pack, the daily offer's card for anything else.
+    // pack's own card for the pack, the daily offer's card for anything else; a holiday offer's
+    // card instead while one runs.
     GameObject* panels = ui::Box("OfferPanels", main, {-700, -70}, {420, 190});
     panels->SetActive(false);
     auto* handler = panels->AddComponent<SpecialOfferHandler>();
-    handler->DefaultOffer = DailyOfferCard(panels->transform());
+    handler->DefaultOffer =
+        CurrentOfferCard(panels->transform(), "DailyOffer", "DailyOfferCard", "DailyDeals");
     handler->SpecificOffers.push_back({"StarterPack", StarterPackCard(panels->transform())});
+    // While a holiday offer runs, its card alone, from the harbour's opening on.
+    handler->RemoteConfigID = "HolidayOffers";
+    handler->RemoteConfigOffers.push_back(
+        CurrentOfferCard(panels->transform(), "HolidayOffer", "HolidayOfferCard", "HolidayOffers"));
     panels->SetActive(true);
 }
 

@@ -1,11 +1,13 @@
 // The special offers in the assembled game: the harbour's daily offer card counts down and buys
 // its product through the local store; while the daily deals present the starter pack, the
-// harbour shows the pack's own card, whose screen lists the pack and sells it; and three won
+// harbour shows the pack's own card, whose screen lists the pack and sells it; while a holiday
+// offer runs, its card alone; and three won
 // battles open the full-screen offer of the tiered daily offer's product at the battle's end
 // screen.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/offers/OfferClock.h"
 #include "game/liveops/offers/SpecialOfferBase.h"
 #include "game/liveops/offers/ui/FullScreenOfferHandler.h"
@@ -37,6 +40,7 @@
 #include "game/ships/damage/ProjectileType.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
+#include "platform/firebase/LocalRemoteConfig.h"
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -282,6 +286,33 @@ TEST_F(OfferCardsRoadTest, TheHarbourShowsThePacksCardWhoseScreenListsAndSellsIt
     EXPECT_NE(deals->GetProduct(), pack);
     EXPECT_TRUE(road::Finger::Blocked("DailyOfferCard").empty())
         << road::Finger::Blocked("DailyOfferCard");
+}
+
+TEST_F(OfferCardsRoadTest, WhileAHolidayOfferRunsTheHarbourShowsItsCardAlone) {
+    // The remote values switch Christmas on; the store starts before the harbour.
+    std::ofstream(dataDir.path() / "remote_config_override.json") << R"({"christmas": 1})";
+    platform::ServiceContext context = platform::ServiceContext::Default();
+    context.dispatcher = dispatcher;
+    Quorvale::RemoteConfig::RemoteConfig::SetService(
+        std::make_shared<platform::firebase::LocalRemoteConfig>(context));
+    Quorvale::RemoteConfig::RemoteConfig::Instance();
+    ASSERT_TRUE(Until([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30 * 5));
+    IAPManager::Instance();
+    ASSERT_TRUE(Until([] { return IAPManager::IsInitialized(); }, 30 * 10));
+    auto* holiday = IAPManager::GetSpecialOffer("HolidayOffers");
+    ASSERT_NE(holiday, nullptr);
+    ASSERT_TRUE(Until([holiday] { return holiday->IsSpecialOffer(); }, 30 * 5));
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_TRUE(Until([] { return road::Finger::Shown("HolidayOfferCard") != nullptr; }, 30 * 3));
+    for (const char* other : {"DailyOfferCard", "StarterPackCard"})
+        EXPECT_EQ(road::Finger::Shown(other), nullptr) << other;
+    auto* product = dynamic_cast<DefaultProduct*>(holiday->GetProduct());
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->ProductId, "AdmiralsPackage");
+    EXPECT_EQ(Text(road::Finger::Shown("HolidayOfferCard")->GetComponentInChildren<engine::Text>()),
+              product->CurrentMetadata().localizedTitle);
+    EXPECT_TRUE(road::Finger::Blocked("HolidayOfferCard").empty())
+        << road::Finger::Blocked("HolidayOfferCard");
 }
 
 }  // namespace
