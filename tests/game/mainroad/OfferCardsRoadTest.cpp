@@ -1,9 +1,8 @@
 // The special offers in the assembled game: the harbour's daily offer card counts down and buys
 // its product through the local store; while the daily deals present the starter pack, the
 // harbour shows the pack's own card, whose screen lists the pack and sells it; while a holiday
-// offer runs, its card alone; and three won
-// battles open the full-screen offer of the tiered daily offer's product at the battle's end
-// screen.
+// offer runs, its card alone; and three won battles open the full-screen offer of the tiered
+// daily offer's product at the battle's end screen.
 #include <gtest/gtest.h>
 
 #include <chrono>
