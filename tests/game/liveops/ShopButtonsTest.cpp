@@ -465,6 +465,94 @@ TEST_F(ShopButtonsTest, StarterPackRowsFollowThePack) {
     }
 }
 
+TEST_F(ShopButtonsTest, TheOfferPanelOfTheProductOnOfferShowsAndADestroyedOneIsNeverCalled) {
+    auto panel = [](const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        return go;
+    };
+    auto* go = engine::GameObject::Create("Panels");
+    go->SetActive(false);
+    auto* handler = go->AddComponent<SpecialOfferHandler>();
+    engine::GameObject* ship = panel("ShipPanel");
+    engine::GameObject* other = panel("OtherPanel");
+    engine::GameObject* remote = panel("RemotePanel");
+    handler->SpecificOffers.push_back({"Ship", ship});
+    handler->DefaultOffer = other;
+    handler->RemoteConfigOffers.push_back(remote);
+    handler->RemoteConfigID = "Weekly";
+    go->SetActive(true);
+    EXPECT_FALSE(ship->activeSelf() || other->activeSelf()) << "nothing on offer yet";
+
+    HandOffer* daily = Offer("Daily");
+    daily->Announce(Product("Ship"), true);
+    EXPECT_TRUE(ship->activeSelf());
+    daily->Announce(Product("Chest"), true);
+    EXPECT_FALSE(ship->activeSelf()) << "the panel shown last gives way";
+    EXPECT_TRUE(other->activeSelf()) << "no panel of its own: the default one";
+    daily->Announce(Product("Ship"), false);
+    EXPECT_TRUE(other->activeSelf()) << "a run's end changes nothing";
+    Offer("Weekly")->Announce(Product("Ship"), true);
+    EXPECT_TRUE(ship->activeSelf()) << "the offer that announced last";
+    EXPECT_FALSE(remote->activeSelf()) << "the remote panels show only when enabled";
+
+    // Enabled while the named offer presents an unowned product: its panels, and no listening.
+    go->SetActive(false);
+    ship->SetActive(false);
+    other->SetActive(false);
+    go->SetActive(true);
+    EXPECT_TRUE(remote->activeSelf());
+    daily->Announce(Product("Chest"), true);
+    EXPECT_FALSE(other->activeSelf());
+
+    // Disabled or destroyed, the handler hears no offer.
+    go->SetActive(false);
+    Offer("Weekly")->Announce(Product("Ship"), false);
+    go->SetActive(true);
+    EXPECT_TRUE(other->activeSelf()) << "enabling evaluates every offer";
+    go->SetActive(false);
+    other->SetActive(false);
+    daily->Announce(Product("Chest"), true);
+    EXPECT_FALSE(other->activeSelf()) << "disabled";
+    go->SetActive(true);
+    engine::Object::DestroyImmediate(go);
+    other->SetActive(false);
+    daily->Announce(Product("Chest"), true);
+    EXPECT_FALSE(other->activeSelf()) << "destroyed";
+}
+
+TEST_F(ShopButtonsTest, ASelectableCardOpensItsProductsScreenAndNeverBuys) {
+    StartStore();
+    auto* menus = Menus({"ShipPopup", "OwnPopup"});
+    HandOffer* daily = Offer("Daily");
+    daily->end = DateTime(clock.Ticks() + kHour);
+    struct Case {
+        const char* product;
+        const char* own;  // the card's own pop-up
+        const char* opens;
+    };
+    for (const Case& c : {Case{"Ship", "OwnPopup", "ShipPopup"},
+                          Case{"Chest", "OwnPopup", "OwnPopup"}, Case{"Chest", "", "Main"}}) {
+        SCOPED_TRACE(c.product);
+        daily->Announce(Product(c.product), true);
+        auto* go = engine::GameObject::Create("Selectable");
+        go->SetActive(false);
+        auto* card = go->AddComponent<IAPButtonSelectable>();
+        card->ProductId = "Daily";
+        card->FullScreenPopup = c.own;
+        go->SetActive(true);
+        Frame();
+        SpecialOfferBase::AddOfferBlocker();
+        card->OnPointerClick();
+        EXPECT_FALSE(SpecialOfferBase::SpecialOffersBlocked()) << "the blockers are cleared";
+        EXPECT_TRUE(Open(menus, c.opens)) << menus->CurrentMenu()->Id;
+        Frames(5);
+        EXPECT_EQ(store->started, 0);
+        if (!Open(menus, "Main")) menus->CloseCurrentMenu(false);
+        engine::Object::DestroyImmediate(go);
+    }
+}
+
 class FullScreenOffersTest : public ShopButtonsTest {
 protected:
     void SetUp() override {
