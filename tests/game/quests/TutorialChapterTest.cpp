@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,6 +18,9 @@
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/TutorialTrigger.h"
+#include "game/quests/ui/givers/PerpendicularCheckTrigger.h"
+#include "game/ships/control/Player.h"
+#include "game/ships/damage/Health.h"
 
 namespace {
 
@@ -195,6 +199,45 @@ TEST_F(TutorialChapterTest, EachEntryIntoATutorialVolumeTurnsThePage) {
     ship->transform()->SetPosition({0.0f, 0.0f, 0.0f});
     engine.Step(2);
     EXPECT_EQ(Showing(), std::vector<std::string>{"c"});
+}
+
+}  // namespace
+
+namespace {
+
+// The volume behind the player's ship follows the ship; an entry turns the page as any volume's.
+TEST_F(TutorialChapterTest, TheVolumeBehindThePlayersShipRidesWithItAndTurnsThePage) {
+    engine::RegisterPhysicsModule();
+    engine::GameObject* volume = engine::GameObject::Create("Behind");
+    volume->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    auto* trigger = volume->AddComponent<PerpendicularCheckTrigger>();
+    EXPECT_FALSE(trigger->Initialize()) << "no player ship yet";
+
+    engine::GameObject* ship = engine::GameObject::Create("Player");
+    ship->transform()->SetPositionAndRotation({100, 0, 0}, engine::Quaternion::Euler(0, 90, 0));
+    ship->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    ship->AddComponent<Health>()->StartHealth = 100.0f;
+    ship->AddComponent<Player>();
+    engine.Step();
+    ASSERT_TRUE(trigger->Initialize());
+    EXPECT_EQ(volume->transform()->parent(), ship->transform());
+    const engine::Vector3 at = volume->transform()->position();
+    EXPECT_NEAR(at.x, 95.0f, 1e-3f) << "five units behind a ship heading along +x";
+    EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+
+    engine::GameObject* buoy = engine::GameObject::Create("Buoy");
+    buoy->transform()->SetPosition({200, 0, 0});
+    auto* body = buoy->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetIsKinematic(true);
+    buoy->AddComponent<engine::SphereCollider>();
+    Make({{"a"}, {"b"}});
+    root->SetActive(true);
+    engine.Step(2);
+    ASSERT_EQ(Showing(), std::vector<std::string>{"a"});
+    buoy->transform()->SetPosition({95, 0, 0});
+    engine.Step(3);
+    EXPECT_EQ(Showing(), std::vector<std::string>{"b"});
 }
 
 }  // namespace

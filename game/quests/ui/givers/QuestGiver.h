@@ -73,8 +73,4 @@ private:
     int PlaceOf(const QuestObjectiveUI* row) const;
 };
 
-// The tutorial's trigger that rides five units behind the player's ship and moves the tutorial
-// on when something enters it comes with The tutorial: manager and menus, the event tracker,
-// the battle, map and equipment lessons.
-
 }  // namespace Quorvale::Quests
