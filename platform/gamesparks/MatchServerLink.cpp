@@ -18,16 +18,15 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
     nlohmann::json participants = nlohmann::json::array();
     nlohmann::json stats = nlohmann::json::object();
     for (const auto& p : found.players) {
-        participants.push_back(
-            {{"id", p.userId},
-             {"displayName", p.displayName},
-             {"peerId", p.peerId},
-             {"scriptData",
-              {{"Elo", p.skill},
-               {"CurrentDivision", 0},
-               {"SelectedShip", p.loadout.ship},
-               {"Flag", p.loadout.flag},
-               {"Sail", p.loadout.sail}}}});
+        participants.push_back({{"id", p.userId},
+                                {"displayName", p.displayName},
+                                {"peerId", p.peerId},
+                                {"scriptData",
+                                 {{"Elo", p.skill},
+                                  {"CurrentDivision", 0},
+                                  {"SelectedShip", p.loadout.ship},
+                                  {"Flag", p.loadout.flag},
+                                  {"Sail", p.loadout.sail}}}});
         stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0},   {"Deaths", 0},
                            {"Steals", 0},           {"Assists", 0}, {"Elo", p.skill},
                            {"CurrentDivision", 0}};

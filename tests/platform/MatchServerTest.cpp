@@ -283,7 +283,8 @@ TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
     EXPECT_TRUE(refused(s.Exchange(match::Join{"nomatch", "guess"}))) << "joining no match";
     EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"u", "n", "match 3", "", 0, {}})))
         << "a short code of other characters";
-    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"", "n", "MATCH_3", "", 0, {}}))) << "no user id";
+    EXPECT_TRUE(refused(s.Exchange(match::Matchmake{"", "n", "MATCH_3", "", 0, {}})))
+        << "no user id";
 
     // A match of one: found, then joined only with its own token.
     auto found = s.Exchange(match::Matchmake{"u", "n", "MATCH_3", "", 0, {}});

@@ -154,8 +154,8 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         seat.peerId = ++peer;
         seat.skill = waiting_[i].request.skill;
         made.seats_.push_back(seat);
-        found.players.push_back({seat.userId, seat.displayName, seat.peerId, seat.skill,
-                                 waiting_[i].request.loadout});
+        found.players.push_back(
+            {seat.userId, seat.displayName, seat.peerId, seat.skill, waiting_[i].request.loadout});
     }
     for (auto it = same.rbegin(); it != same.rend(); ++it) waiting_.erase(waiting_.begin() + *it);
     engine::Log::Info("Match server: match " + made.id_ + " of " + m.shortCode + " for " +

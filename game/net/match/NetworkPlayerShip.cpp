@@ -244,7 +244,8 @@ void NetworkPlayerShip::SetShipStats() {
             model->transform()->SetLocalEulerAngles({});
             if (engine::Transform* plain = transform()->Find("MatchHull"))
                 plain->gameObject()->SetActive(false);
-            for (Sail* sail : model->GetComponentsInChildren<Sail>(true)) sail->ShowSail(GetSailId());
+            for (Sail* sail : model->GetComponentsInChildren<Sail>(true))
+                sail->ShowSail(GetSailId());
             for (Flag* flag : model->GetComponentsInChildren<Flag>(true)) {
                 if (!dynamic_cast<Sail*>(flag)) flag->SetFlag(GetFlagID());
             }

@@ -132,7 +132,7 @@ private:
     void OnDamage(bool died, float health, std::int64_t stamp);
     void OnLocalDamage(const NetworkFireEvent& fireEvent);
     engine::Routine AfterDeath();
-    std::string subscribed_;  // the owner's player id the messages are subscribed under
+    std::string subscribed_;       // the owner's player id the messages are subscribed under
     std::string flagId_, sailId_;  // cached by GetFlagID and GetSailId
     int OwnerNumber(const char* key) const;
     void OnDestroy() override;
