@@ -30,7 +30,9 @@ Arena::Int2 AreaManager::ShipSize(const NetworkPlayerShip& ship) {
 }
 
 Arena::Int2 AreaManager::ConeSize(const NetworkPlayerShip& ship) {
-    return {ship.stats.Length, ship.ConeSize};
+    // The stats' cone length (250 without the owner's "Stats"; the ship's ConeSize when it has
+    // them).
+    return {ship.stats.Length, ship.stats.ConeLength};
 }
 
 Arena::Int2 AreaManager::PlaneOf(const engine::Transform& transform) {
