@@ -42,15 +42,17 @@ void DrawIslands(const SeaArea& area, engine::GameObject& root) {
     }
     if (loops.size() < 2) return;
     // The border is the loop with the widest box.
-    const auto border = std::max_element(loops.begin(), loops.end(), [](const Box& a, const Box& b) {
-        return (a.x1 - a.x0) * (a.z1 - a.z0) < (b.x1 - b.x0) * (b.z1 - b.z0);
-    });
+    const auto border =
+        std::max_element(loops.begin(), loops.end(), [](const Box& a, const Box& b) {
+            return (a.x1 - a.x0) * (a.z1 - a.z0) < (b.x1 - b.x0) * (b.z1 - b.z0);
+        });
     int n = 0;
     for (auto it = loops.begin(); it != loops.end(); ++it) {
         if (it == border) continue;
         engine::GameObject* island =
             engine::GameObject::Create("Island" + std::to_string(++n), root.transform());
-        island->transform()->SetLocalPosition({(it->x0 + it->x1) / 2, -1.0f, (it->z0 + it->z1) / 2});
+        island->transform()->SetLocalPosition(
+            {(it->x0 + it->x1) / 2, -1.0f, (it->z0 + it->z1) / 2});
         island->transform()->SetLocalScale({it->x1 - it->x0, 1.0f, it->z1 - it->z0});
         island->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
             {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 4.0f));
@@ -63,7 +65,8 @@ void DrawIslands(const SeaArea& area, engine::GameObject& root) {
 
 void PlaceSeaArea(engine::GameObject& match, engine::GameObject& root, const std::string& scene) {
     auto* generator = match.AddComponent<net::AreaGenerator>();
-    generator->Load((engine::Paths::ContentDir() / "data" / "arena" / (scene + ".area.json")).string());
+    generator->Load(
+        (engine::Paths::ContentDir() / "data" / "arena" / (scene + ".area.json")).string());
     if (auto* areas = match.GetComponent<net::AreaManager>())
         areas->AreaGenerator = engine::Ref<net::AreaGenerator>(generator);
     DrawIslands(generator->area.Walkable, root);

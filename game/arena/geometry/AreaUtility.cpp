@@ -69,7 +69,8 @@ Int2 GetPointOfIntersection(Int2 a, Int2 b, Int2 dir1, Int2 dir2) {
 }
 
 bool IsPointOnLine(Int2 a, Int2 b, Int2 p) {
-    return (a - b).normalized() == (a - p).normalized() && (a - p).sqrMagnitude() < (a - b).sqrMagnitude();
+    return (a - b).normalized() == (a - p).normalized() &&
+           (a - p).sqrMagnitude() < (a - b).sqrMagnitude();
 }
 
 bool DoLinesCross(Int2 a, Int2 b, Int2 x, Int2 y, Int2& intersection) {
@@ -177,15 +178,16 @@ bool GetIntersectionsOfConeWithLine(Int2 point0, Int2 point1, const Rect& cone,
 bool GetIntersectionsOfConeWithTriangle(const SeaArea& area, const Rect& cone, int triangle,
                                         int line, std::vector<Int2>& intersections) {
     const auto& nodes = area.Triangles[static_cast<std::size_t>(triangle)].Nodes;
-    return GetIntersectionsOfConeWithLine(area.NodeAt(nodes[static_cast<std::size_t>(line)]),
-                                          area.NodeAt(nodes[static_cast<std::size_t>((line + 1) % 3)]),
-                                          cone, intersections);
+    return GetIntersectionsOfConeWithLine(
+        area.NodeAt(nodes[static_cast<std::size_t>(line)]),
+        area.NodeAt(nodes[static_cast<std::size_t>((line + 1) % 3)]), cone, intersections);
 }
 
 bool DoesConeAbsorbLineOfTriangle(const SeaArea& area, const Rect& cone, int triangle, int line) {
     const auto& nodes = area.Triangles[static_cast<std::size_t>(triangle)].Nodes;
     return RectangleContainsPoint(cone, area.NodeAt(nodes[static_cast<std::size_t>(line)])) &&
-           RectangleContainsPoint(cone, area.NodeAt(nodes[static_cast<std::size_t>((line + 1) % 3)]));
+           RectangleContainsPoint(cone,
+                                  area.NodeAt(nodes[static_cast<std::size_t>((line + 1) % 3)]));
 }
 
 }  // namespace AreaUtility

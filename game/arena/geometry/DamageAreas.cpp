@@ -176,10 +176,9 @@ void DamageAreaCalculator::SortTrianglePoints(DamageArea& data, const Rect& cone
 
 void DamageAreaCalculator::HandleIntersectionsWithNeighbours(const Rect& cone, int triangle,
                                                              int prevTriangle) {
-    if (prevTriangle != -1 &&
-        (triangle == searchStart_ ||
-         std::find(calculatedNeighbours.begin(), calculatedNeighbours.end(), triangle) !=
-             calculatedNeighbours.end()))
+    if (prevTriangle != -1 && (triangle == searchStart_ ||
+                               std::find(calculatedNeighbours.begin(), calculatedNeighbours.end(),
+                                         triangle) != calculatedNeighbours.end()))
         return;
     calculatedNeighbours.push_back(triangle);
     const auto& tri = area_->Triangles[static_cast<std::size_t>(triangle)];
@@ -275,10 +274,12 @@ void DamageAreaCalculator::CheckIfTriangleIsBlockedByEdge(const Rect& cone, std:
                 const Int2 dir = O.LeftPoint() - O.RightPoint();
                 if (TriangleContainsPoint(O, P.LeftMostPoint) ||
                     !TriangleContainsPoint(O, P.RightMostPoint)) {
-                    O.SetRightPoint(GetPointOfIntersection(O.RightPoint(), P.LeftMostPoint, dir, -R));
+                    O.SetRightPoint(
+                        GetPointOfIntersection(O.RightPoint(), P.LeftMostPoint, dir, -R));
                     T().SetLeftA(std::abs(Along(cone, O.RightPoint())));
                 } else {
-                    O.SetLeftPoint(GetPointOfIntersection(O.LeftPoint(), P.RightMostPoint, dir, -R));
+                    O.SetLeftPoint(
+                        GetPointOfIntersection(O.LeftPoint(), P.RightMostPoint, dir, -R));
                     T().SetLeftA(std::abs(Along(cone, O.LeftPoint())));
                 }
                 continue;
@@ -310,8 +311,8 @@ void DamageAreaCalculator::CheckIfTriangleIsBlockedByEdge(const Rect& cone, std:
                     left.SetRightA(std::abs(Along(cone, at)));
                     DamageData[player].triangles.push_back(left);
                     CheckIfTriangleIsBlockedByEdge(cone, player,
-                                                   DamageData[player].triangles.size() - 1,
-                                                   groups, comparingPlayers);
+                                                   DamageData[player].triangles.size() - 1, groups,
+                                                   comparingPlayers);
                 }
                 if (cut(O.RightPoint(), at)) {
                     T().SetLeftPoint(at);

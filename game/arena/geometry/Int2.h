@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-
 namespace Tindrel::Arena {
 
 // A point or direction in the arena's horizontal plane (x and z; height is ignored).

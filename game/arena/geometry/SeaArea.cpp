@@ -158,7 +158,8 @@ void TrackPosition(ArenaSeaArea& area, Int2 p, Int2& lastPos) {
         }
         area.PlayerInTriangle = false;
         for (int entry : triangles[static_cast<std::size_t>(tracked)].LinedNeighbours) {
-            if (entry >= 0 && entry < count && AreaUtility::ContainsPoint(area.Walkable, entry, p)) {
+            if (entry >= 0 && entry < count &&
+                AreaUtility::ContainsPoint(area.Walkable, entry, p)) {
                 area.TriangleContainingPlayer = triangles[static_cast<std::size_t>(entry)];
                 area.PlayerInTriangle = true;
                 lastPos = p;
@@ -216,7 +217,8 @@ std::optional<ArenaSeaArea> SeaAreaFromJson(const nlohmann::json& json) {
         const auto& walkable = json.at("Walkable");
         for (const auto& n : walkable.at("Nodes"))
             out.Walkable.Nodes.push_back({n.at(0).get<float>(), n.at(1).get<float>()});
-        for (const auto& t : walkable.at("Triangles")) out.Walkable.Triangles.push_back(TriangleFrom(t));
+        for (const auto& t : walkable.at("Triangles"))
+            out.Walkable.Triangles.push_back(TriangleFrom(t));
         for (const auto& e : walkable.at("Edge")) {
             Line line;
             line.Nodes = e.at("Nodes").get<std::array<int, 2>>();

@@ -89,9 +89,11 @@ nlohmann::json PlayTheBroadside(const std::filesystem::path& data, std::uint16_t
         own->transform()->SetPosition({place[0], 0, place[1]});
         own->transform()->SetEulerAngles({0, place[2], 0});
         own->_curSyncTime = 0;
-        if (!game.Play([&] {
-                return At(*shooter->transform(), kShooter) && At(*target->transform(), kTarget);
-            }, 20))
+        if (!game.Play(
+                [&] {
+                    return At(*shooter->transform(), kShooter) && At(*target->transform(), kTarget);
+                },
+                20))
             return {{"stopped", "scripted places"}};
         game.Play([] { return false; }, 1);  // both devices have the other's reported state
 

@@ -17,11 +17,8 @@ TEST(SeaAreaGeometry, DirectionsRoundToHundredthsWithHalvesToEven) {
     const struct {
         Int2 v, rounded;
     } cases[] = {
-        {{3, 4}, {0.6f, 0.8f}},
-        {{0, 0}, {0, 0}},
-        {{0.000005f, 0}, {0, 0}},
-        {{-2, 0}, {-1, 0}},
-        {{1, 1}, {0.71f, 0.71f}},
+        {{3, 4}, {0.6f, 0.8f}}, {{0, 0}, {0, 0}},         {{0.000005f, 0}, {0, 0}},
+        {{-2, 0}, {-1, 0}},     {{1, 1}, {0.71f, 0.71f}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.v.normalized(), c.rounded) << c.v.ToString();
 
@@ -43,13 +40,13 @@ TEST(SeaAreaGeometry, SideValuesKeepTheirSignsAndStayFiniteOnEveryHeading) {
         Int2 a, b, p;
         float value;
     } cases[] = {
-        {{0, 0}, {10, 0}, {3, 2}, 2},     // above a line along x
-        {{0, 0}, {10, 0}, {3, -2}, -2},   // below it
-        {{10, 0}, {0, 0}, {3, 2}, 2},     // the order of the ends does not matter
-        {{0, 0}, {0, 10}, {2, 3}, -2},    // a line along z: finite, its x extent counted +
+        {{0, 0}, {10, 0}, {3, 2}, 2},    // above a line along x
+        {{0, 0}, {10, 0}, {3, -2}, -2},  // below it
+        {{10, 0}, {0, 0}, {3, 2}, 2},    // the order of the ends does not matter
+        {{0, 0}, {0, 10}, {2, 3}, -2},   // a line along z: finite, its x extent counted +
         {{0, 0}, {0, -10}, {2, 3}, 2},
-        {{0, 0}, {3, 4}, {4, -3}, -5},    // the perpendicular distance
-        {{1, 1}, {1, 1}, {5, 5}, 0},      // a line of no length
+        {{0, 0}, {3, 4}, {4, -3}, -5},  // the perpendicular distance
+        {{1, 1}, {1, 1}, {5, 5}, 0},    // a line of no length
     };
     for (const auto& c : cases) {
         const float v = U::CheckPointAgainstLine(c.a, c.b, c.p);
@@ -82,8 +79,8 @@ TEST(SeaAreaGeometry, SegmentsAndCrossings) {
     const Int2 a{0, 0}, b{10, 0};
     EXPECT_FALSE(U::IsPointOnLine(a, b, a));
     EXPECT_TRUE(U::IsPointOnLine(a, b, {5, 0}));
-    EXPECT_FALSE(U::IsPointOnLine(a, b, {12, 0}));   // beyond b on the same ray
-    EXPECT_FALSE(U::IsPointOnLine(a, b, {-5, 0}));   // behind a
+    EXPECT_FALSE(U::IsPointOnLine(a, b, {12, 0}));  // beyond b on the same ray
+    EXPECT_FALSE(U::IsPointOnLine(a, b, {-5, 0}));  // behind a
     EXPECT_FALSE(U::IsPointOnLine(a, b, b));
 
     Int2 at;
@@ -111,11 +108,11 @@ TEST(SeaAreaGeneration, OneTriangleGivesThreeEdgesChainedIntoALoop) {
         EXPECT_EQ(area.Edge[i].Triangle, 0);
         // The water lies on the side of the third corner.
         const Int2 third = area.NodeAt(area.Triangles[0].Nodes[(i + 2) % 3]);
-        EXPECT_EQ(area.Edge[i].AccessibleSide,
-                  U::CheckPointAgainstLine(area.NodeAt(ends[i][0]), area.NodeAt(ends[i][1]),
-                                           third) >= 0
-                      ? 1.0f
-                      : -1.0f);
+        EXPECT_EQ(
+            area.Edge[i].AccessibleSide,
+            U::CheckPointAgainstLine(area.NodeAt(ends[i][0]), area.NodeAt(ends[i][1]), third) >= 0
+                ? 1.0f
+                : -1.0f);
     }
     EXPECT_EQ(area.Edge[0].Neighbours, (std::array<int, 2>{2, 1}));
     EXPECT_EQ(area.Edge[1].Neighbours, (std::array<int, 2>{0, 2}));
@@ -125,9 +122,9 @@ TEST(SeaAreaGeneration, OneTriangleGivesThreeEdgesChainedIntoALoop) {
 TEST(SeaAreaGeneration, DuplicatedVerticesMergeAndMakeNeighbours) {
     // Two triangles of a square, each with its own copies of the shared corners (one copy off by
     // less than a hundredth).
-    const WalkableMesh mesh{{0, 1, 2, 3, 4, 5},
-                            {{0, 0, 0}, {10, 0, 0}, {10, 0, 10},
-                             {0, 0, 0}, {10.001f, 0, 10}, {0, 0, 10}}};
+    const WalkableMesh mesh{
+        {0, 1, 2, 3, 4, 5},
+        {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 0}, {10.001f, 0, 10}, {0, 0, 10}}};
     SeaArea area;
     engine::LogCapture log;
     GenerateArea(area, mesh, false);
@@ -170,8 +167,7 @@ TEST(SeaAreaGeneration, BrokenChainsAndBadFilesAreLoggedAndRefused) {
 TEST(SeaAreaGeneration, TrackingWalksToNeighboursAndSearchesFromScratchOnlyWhenLost) {
     ArenaSeaArea area;
     GenerateArea(area.Walkable,
-                 WalkableMesh{{0, 1, 2, 0, 2, 3},
-                              {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}},
+                 WalkableMesh{{0, 1, 2, 0, 2, 3}, {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}},
                  false);
     Int2 last;
     engine::LogCapture log;
