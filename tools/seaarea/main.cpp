@@ -6,6 +6,7 @@
 //
 // The mesh is {"ZUpExport": bool, "indices": [...], "vertices": [[x, y, z], ...]} (ZUpExport
 // true when absent: the mesh lies in its x-y plane). The area is written whole or not at all.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
