@@ -6,7 +6,8 @@
 //   Multiplayer_Islands,   the arenas: the sea, the battle camera (tagged "GameCamera"), the
 //   Multiplayer_Tropical   arena component that makes the local player's ship, the match
 //                          manager with the pickup templates in type order and the specials'
-//                          sounds, the damage-area calculator and the pool of pickups
+//                          sounds, the damage-area calculator over the arena's sea area
+//                          (ArenaSeaArea.h) and the pool of pickups
 //   NetworkEssentials      beside every arena: the registry of networked objects and the match's
 //                          menus "ScoreScreen" (with the respawn control) and "VictoryScreen"
 //                          (with the way back to the lobby)
@@ -19,6 +20,7 @@
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/ArenaSeaArea.h"
 #include "content/scenes/LobbyLoadout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -177,6 +179,7 @@ void BuildArena(engine::Scene scene) {
 
     GameObject* match = GameObject::Create("NetworkGameManager", root->transform());
     match->AddComponent<net::AreaManager>();
+    content::PlaceSeaArea(*match, *root, scene.name());
     auto* manager = match->AddComponent<net::NetworkGameManager>();
     // The pickup templates in type order (Health, Firebarrel, FireWall), kept hidden.
     const struct {

@@ -101,7 +101,8 @@ void NetworkGameManager::OnShipLeftLocalFiringRange(NetworkPlayerShip* enemy, in
 std::vector<AreaDamageData> NetworkGameManager::Areas(
     NetworkPlayerShip* shooter, const std::vector<NetworkPlayerShip*>& targets, bool right) {
     if (!shooter || !areaManager) return {};
-    return areaManager->CalculateDamage(shooter->transform(), shooter->ConeSize, targets, right);
+    return areaManager->CalculateDamage(shooter->transform(), AreaManager::ConeSize(*shooter),
+                                        targets, right);
 }
 
 void NetworkGameManager::OnRequestDamageData(

@@ -10,6 +10,7 @@ public:
     const std::string& Id() const override { return match_.Id(); }
     std::vector<int> Peers() const override { return match_.Peers(); }
     std::string UserIdOf(int peer) const override { return match_.UserIdOf(peer); }
+    int Room() const override { return match_.Room(); }
     void Send(int opCode, const platform::gamesparks::RTData& data,
               const std::vector<int>& targets) override {
         match_.SendData(opCode, data, targets);

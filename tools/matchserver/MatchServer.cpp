@@ -144,6 +144,7 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
     found.matchId = made.id_;
     found.shortCode = m.shortCode;
     found.room = matchesMade_++ % std::max(config_.rooms, 1);
+    made.room_ = found.room;
     int peer = 0;
     for (std::size_t i : same) {
         Match::Seat seat;

@@ -57,6 +57,8 @@ public:
         void SendData(int opCode, const platform::gamesparks::RTData& data,
                       const std::vector<int>& targets);
         const std::string& Id() const { return id_; }
+        // The arena the match is played in (the matches take the rooms in turn).
+        int Room() const { return room_; }
         // The backend user id of a peer; "" for a peer not in the match.
         std::string UserIdOf(int peerId) const;
         // The peers in seat order, and whether every seat has joined.
@@ -74,6 +76,7 @@ public:
         };
         MatchServer* server_ = nullptr;
         std::string id_, shortCode_;
+        int room_ = 0;
         std::vector<Seat> seats_;
     };
 

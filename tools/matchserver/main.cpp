@@ -21,6 +21,8 @@
 #include "RelayServer.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "game/arena/geometry/SeaArea.h"
 
 namespace {
 
@@ -115,6 +117,14 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, Stop);
     if (relay) return RunRelay(config, portGiven, portFile);
 
+    // The arenas' sea areas in room order, as the content stores them; a missing one is logged
+    // and that arena is open water.
+    for (const char* name : {"Multiplayer_Islands", "Multiplayer_Tropical"}) {
+        auto area = Tindrel::Arena::LoadSeaArea(
+            (engine::Paths::ContentDir() / "data" / "arena" / (std::string(name) + ".area.json"))
+                .string());
+        arena.seaAreas.push_back(area ? std::move(*area) : Tindrel::Arena::ArenaSeaArea());
+    }
     matchserver::MatchServer server(config);
     matchserver::ArenaScripts scripts(arena, [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(

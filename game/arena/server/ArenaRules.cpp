@@ -79,7 +79,8 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
         if (std::hypot(*x - last->x, *z - last->z) > config_.maxShipSpeed * seconds)
             return refuse("moved further than its hull sails");
     }
-    ships[*ship] = {*x, *z, now};
+    const auto heading = data.GetFloat(7);
+    ships[*ship] = {*x, *z, now, heading.value_or(0.0f), sender};
     std::vector<int> others;
     for (int peer : room.Peers())
         if (peer != sender) others.push_back(peer);
@@ -110,7 +111,43 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
     }
     RTData answer;
     answer.SetString(1, *ship).SetInt(2, *side).SetLong(3, *stamp).SetInt(4, 0);
+    const auto covered = Covered(room, *ship, *side);
+    answer.SetInt(100, static_cast<std::int32_t>(covered.size()));
+    std::uint16_t key = 101;
+    for (const auto& c : covered) {
+        answer.SetString(key, c.userId).SetFloat(key + 1, c.width).SetFloat(key + 2, c.height);
+        key += 3;
+    }
     room.Send(kFire, answer, {});
+}
+
+std::vector<CoveredShip> ArenaRules::Covered(ArenaRoom& room, const std::string& ship, int side) {
+    std::vector<CoveredShip> covered;
+    const auto& ships = ships_[room.Id()];
+    const auto shooter = ships.find(ship);
+    if (shooter == ships.end()) return covered;
+    const int arena = room.Room();
+    const Tindrel::Arena::ArenaSeaArea* sea =
+        arena >= 0 && static_cast<std::size_t>(arena) < config_.seaAreas.size()
+            ? &config_.seaAreas[static_cast<std::size_t>(arena)]
+            : nullptr;
+    areas_.SetArea(sea ? &sea->Walkable : nullptr, sea ? sea->TriangleContainingPlayer.Index : -1);
+    std::vector<Tindrel::Arena::DamageCandidate> candidates;
+    for (const auto& [id, place] : ships) {
+        Tindrel::Arena::DamageCandidate c;
+        c.ID = room.UserIdOf(place.owner);
+        c.center = {place.x, place.z};
+        c.heading = place.heading;
+        c.shipSize = {config_.shipWidth, config_.shipLength};
+        c.shooter = id == ship;
+        candidates.push_back(c);
+    }
+    const auto& place = shooter->second;
+    for (const auto& area :
+         areas_.CalculateDamage({place.x, place.z}, place.heading,
+                                {config_.shipLength, config_.coneLength}, candidates, side == 1))
+        covered.push_back({area.ID, area.WidthPercentage, area.HeightPercentage});
+    return covered;
 }
 
 void ArenaRules::SendClock(ArenaRoom& room, std::int64_t now) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/arena/geometry/DamageAreas.h"
+#include "game/arena/geometry/SeaArea.h"
 #include "platform/gamesparks/RTPacket.h"
 
 namespace Tindrel::ArenaServer {
@@ -21,6 +23,8 @@ public:
     virtual std::vector<int> Peers() const = 0;
     // "" for a peer not in the match.
     virtual std::string UserIdOf(int peer) const = 0;
+    // The arena the match is played in (its position in the arenas the matches take in turn).
+    virtual int Room() const { return 0; }
     // To the target peers; empty: every joined peer.
     virtual void Send(int opCode, const platform::gamesparks::RTData& data,
                       const std::vector<int>& targets) = 0;
@@ -36,6 +40,17 @@ struct ArenaConfig {
     float maxShipSpeed = 20.0f;
     std::chrono::milliseconds slack{500};
     float arenaExtent = 1000.0f;  // positions beyond this along x or z are off the arena
+    // The sea area of each arena by room (a room without one is open water), and the hull every
+    // ship is measured with while the match carries no ship stats: half-width, half-length and
+    // the firing cone's reach.
+    std::vector<Tindrel::Arena::ArenaSeaArea> seaAreas;
+    float shipWidth = 10.0f, shipLength = 43.0f, coneLength = 250.0f;
+};
+
+// One ship a broadside's firing cone covers, as the server measures it.
+struct CoveredShip {
+    std::string userId;
+    float width = 0.0f, height = 0.0f;  // the shares W and H
 };
 
 // The arena's rules on the match server: the match clock, the spawn places and the answer to a
@@ -59,7 +74,9 @@ struct ArenaConfig {
 // A broadside (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1 or 3, 3 the shooter's stamp
 // as a long) is answered to every peer with 26: the same three keys, the stamp still a long,
 // and 4 the number of ships hit (which ships the broadside hits comes with broadsides,
-// server-reconciled health and the match nameplates; none until then). A broadside without
+// server-reconciled health and the match nameplates; none until then), then the shares the
+// server measured for the ships the cone covers (`Covered`): 100 their number m, and from 101
+// per ship its user id, W and H. A broadside without
 // its sender's own sync id (the peer id followed by digits), with another side or without its
 // stamp is dropped and logged.
 class ArenaRules {
@@ -77,6 +94,10 @@ public:
 
     // The spawn place of a peer among `count`: x, z and heading.
     static std::array<float, 3> SpawnPlace(int peer, int count, float radius);
+
+    // The ships the cone of `ship` (its side 1 right, 3 left) covers, from the last accepted
+    // state of every ship of the match over the room's sea area, in the order of their sync ids.
+    std::vector<CoveredShip> Covered(ArenaRoom& room, const std::string& ship, int side);
 
 private:
     struct Round {
@@ -96,7 +117,10 @@ private:
     struct Place {
         float x = 0, z = 0;
         std::int64_t at = 0;  // server time in ms
+        float heading = 0;    // degrees
+        int owner = 0;        // the peer that sent it
     };
+    Tindrel::Arena::DamageAreaCalculator areas_;
     // By match id: the last accepted state of each ship (by sync id), and each peer's last spawn
     // place.
     std::map<std::string, std::map<std::string, Place>> ships_;

@@ -3,6 +3,9 @@
 // The plain records and enumerations the match's event hub carries.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "game/arena/geometry/Int2.h"
 
 namespace engine {
 class Transform;
@@ -48,12 +51,16 @@ struct NetworkFireEvent {
     bool operator==(const NetworkFireEvent&) const = default;
 };
 
-// A firing cone's result for one target ship: its transform, its player id and the shares of
-// the cone's width and height it covers (0 to 1). The covered triangles and their end points:
-// comes with the arena's sea area and the firing-cone damage areas.
+// A firing cone's result for one target ship: its transform, its player id, the pieces of the
+// cone it covers unsheltered (right triangles; blocked ones are kept and marked), the covered
+// end points with the smallest and largest distance along the firing ship, and the shares of
+// the cone's width and height it covers (0 to 1).
 struct AreaDamageData {
     engine::Transform* Player = nullptr;
     std::string ID;
+    std::vector<Arena::Triangle> triangles;
+    Arena::Int2 LeftMostPoint;
+    Arena::Int2 RightMostPoint;
     float WidthPercentage = 0.0f;
     float HeightPercentage = 0.0f;
 };

@@ -48,17 +48,22 @@ public:
     bool lastRight = false;
     std::vector<NetworkPlayerShip*> lastTargets;
 
-    std::vector<AreaDamageData> CalculateDamage(engine::Transform* shooter, float,
-                                                const std::vector<NetworkPlayerShip*>& targets,
-                                                bool rightCone) override {
+    const std::vector<AreaDamageData>& CalculateDamage(
+        engine::Transform* shooter, Tindrel::Arena::Int2,
+        const std::vector<NetworkPlayerShip*>& targets, bool rightCone) override {
         lastRight = rightCone;
         lastTargets = targets;
-        std::vector<AreaDamageData> result;
+        DamageData.clear();
         for (const Cover& c : covers) {
             if (c.ship->transform() == shooter) continue;
-            result.push_back({c.ship->transform(), c.ship->GetPlayerID(), c.width, c.height});
+            AreaDamageData data;
+            data.Player = c.ship->transform();
+            data.ID = c.ship->GetPlayerID();
+            data.WidthPercentage = c.width;
+            data.HeightPercentage = c.height;
+            DamageData.push_back(data);
         }
-        return result;
+        return DamageData;
     }
 };
 
