@@ -466,6 +466,7 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
     }
     EarnAchievements(key, player);
     if (key == "PLAYER_EQUIPSHIP") return HandleEquipShip(attributes, player);
+    if (key == "DIVISION_CLAIMREWARD") return HandleClaimSeasonReward(player);
     if (key == "SAVEDATA_QUERY") {
         nlohmann::json holder = nlohmann::json::object();
         for (const auto& p : paths) {
@@ -490,6 +491,33 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
         return {{"scriptData", nlohmann::json::object()}};
     }
     return {{"scriptData", nlohmann::json::object()}};
+}
+
+// A season's reward is claimed once: the pending tier ("SeasonReward" above 0 in the script
+// data) is cleared and the claim answered; without one the claim is refused.
+nlohmann::json LocalGameSparks::HandleClaimSeasonReward(nlohmann::json& player) {
+    auto& script = player["scriptData"];
+    if (!script.is_object()) script = nlohmann::json::object();
+    auto it = script.find("SeasonReward");
+    if (it == script.end() || !it->is_number_integer() || it->get<std::int64_t>() <= 0) {
+        return Error("SeasonReward", "NONE");
+    }
+    script["SeasonReward"] = 0;
+    JsonFile::Write(storePath_, store_);
+    return {{"scriptData", nlohmann::json::object()}};
+}
+
+void LocalGameSparks::EndSeason(int tier) {
+    auto& players = store_["players"];
+    if (session_.empty() || !players.contains(session_)) {
+        engine::Log::Warning("GameSparks: a season ends for a signed-in player only");
+        return;
+    }
+    auto& script = players[session_]["scriptData"];
+    if (!script.is_object()) script = nlohmann::json::object();
+    script["SeasonReward"] = tier;
+    JsonFile::Write(storePath_, store_);
+    Push("ScriptMessage", {{"extCode", "SEASONREWARD"}, {"data", {{"SeasonReward", tier}}}});
 }
 
 // The multiplayer loadout, kept in the player's script data as the account details answer it:

@@ -17,7 +17,8 @@ namespace platform::gamesparks {
 // and LogEventRequest, whose "SAVEDATA_QUERY", "SAVEDATA_LOAD" and "SAVEDATA_UPDATE" events
 // keep the player's data by dotted "PATH" and "PLAYER_EQUIPSHIP" keeps the multiplayer loadout
 // in the player's script data (the account details' "SelectedShip", "Flag", "Sail", "Skills"
-// and "Mods"); other events are recorded and answered with empty
+// and "Mods"); "DIVISION_CLAIMREWARD" claims the pending season reward once (the script data's
+// "SeasonReward" above 0, cleared by the claim; refused without one); other events are recorded and answered with empty
 // script data. The backend's own scripts are played by this store too: "WIN_MATCH_EVENT" (attribute
 // "OPPONENT_IDS_ATTR", a list of user ids) and "LOSE_MATCH_EVENT" keep each player's match record
 // and skill on the board "MATCHES_WON_LEADERBOARD" (LeaderboardDataRequest,
@@ -56,6 +57,9 @@ public:
     // For the desktop and tests: switch availability (listeners are told) and push a message.
     void SetAvailable(bool available);
     void Push(const std::string& kind, const nlohmann::json& message);
+    // The season's end for the signed-in player (desktop and tests): `tier` becomes the pending
+    // season reward, stored and pushed as the "SEASONREWARD" script message.
+    void EndSeason(int tier);
     // Whether the line to the match server is up (the requests sent on it are on their way).
     bool MatchServerConnected() const { return link_ && link_->Connected(); }
 
@@ -64,6 +68,7 @@ private:
     nlohmann::json HandleMatchmaking(const nlohmann::json& body, const nlohmann::json& player);
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
+    nlohmann::json HandleClaimSeasonReward(nlohmann::json& player);
     nlohmann::json HandleEquipShip(const nlohmann::json& attributes, nlohmann::json& player);
     nlohmann::json HandleMatchResult(bool won, const nlohmann::json& attributes,
                                      nlohmann::json& player);

@@ -1,0 +1,149 @@
+#include "game/net/community/screens/ChatAndSearch.h"
+
+#include "engine/core/CloneMap.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/net/community/SearchPlayersResult.h"
+#include "game/net/library/ITransport.h"
+#include "game/net/library/NetworkEvents.h"
+#include "game/presentation/widgets/UIButton.h"
+
+namespace Tindrel::Networking {
+
+// ---- global chat ----
+
+void GlobalChatPanel::Awake() {
+    CheckRequired("GlobalChatPanel", {{_globalChatText.Get() != nullptr, "Text", "Global Chat Text"},
+                                      {_inputField.Get() != nullptr, "Input", "Input Field"}});
+    auto* send = _sendMessageButton.Get();
+    if (!send) {
+        CheckRequired("GlobalChatPanel", {{false, "Button", "Send Message Button"}}, " not set!");
+        return;
+    }
+    send->onClick.AddListener(this, [this] { OnSendMessageClick(); });
+    if (auto* text = _globalChatText.Get()) text->SetSupportRichText(false);
+}
+
+void GlobalChatPanel::OnEnable() {
+    NetworkEvents::OnGlobalChatMessageReceived.Add(this, &GlobalChatPanel::OnChatMessageReceived);
+    NetworkEvents::OnAuthenticated.Add(this, &GlobalChatPanel::OnAuthorized);
+}
+
+void GlobalChatPanel::OnDisable() {
+    NetworkEvents::OnGlobalChatMessageReceived.RemoveAll(this);
+    NetworkEvents::OnAuthenticated.RemoveAll(this);
+}
+
+void GlobalChatPanel::OnAuthorized(AuthType, bool isSuccessful) {
+    if (!isSuccessful) return;
+    Reset();
+    if (ITransport* transport = Community()) transport->RequestLastGlobalChatMessages(_maxEntries);
+}
+
+void GlobalChatPanel::Reset() {
+    _chatLinesQueue.clear();
+    shown_.clear();
+    ShowTyped(_globalChatText.Get(), shown_);
+}
+
+void GlobalChatPanel::OnSendMessageClick() {
+    engine::InputField* input = _inputField.Get();
+    if (!input || input->text().empty()) return;
+    if (ITransport* transport = Community()) transport->SendGlobalChatMessage(input->text());
+    input->SetText("");
+}
+
+void GlobalChatPanel::OnChatMessageReceived(const std::string& sender,
+                                            const std::string& message) {
+    std::string line = sender + ": " + message + "\n";
+    shown_ += line;
+    _chatLinesQueue.push_back(std::move(line));
+    if (static_cast<int>(_chatLinesQueue.size()) > _maxEntries) {
+        _chatLinesQueue.pop_front();
+        CreateChatTextFromLineQueue();
+        return;
+    }
+    ShowTyped(_globalChatText.Get(), shown_);
+}
+
+void GlobalChatPanel::CreateChatTextFromLineQueue() {
+    shown_.clear();
+    for (const std::string& line : _chatLinesQueue) shown_ += line;
+    ShowTyped(_globalChatText.Get(), shown_);
+}
+
+// ---- player search ----
+
+void SearchPlayersPanelItem::RemapReferences(const engine::CloneMap& map) {
+    displayNameText = map.Remap(displayNameText);
+    inviteButton = map.Remap(inviteButton);
+}
+
+void SearchPlayersPanelItem::Awake() {
+    CheckRequired("SearchPlayersPanel",
+                  {{displayNameText.Get() != nullptr, "Text", "Display Name Text"},
+                   {inviteButton.Get() != nullptr, "Button", "Invite Button"}});
+}
+
+void SearchPlayersPanelItem::Init(const SearchPlayersItem& playerData) {
+    ShowTyped(displayNameText.Get(), playerData.displayName.value_or(""));
+    if (auto* button = inviteButton.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(this, [id = playerData.playerId.value_or("")] {
+            if (ITransport* transport = Community()) transport->ClanInvite(id);
+        });
+    }
+}
+
+void SearchPlayersPanel::Awake() {
+    ready_ = CheckRequired("SearchPlayersPanel",
+                           {{textField.Get() != nullptr, "InputField", "Text Field"},
+                            {searchIndicator.Get() != nullptr, "GameObject", "Search Indicator"},
+                            {itemTemplate.Get() != nullptr, "SearchPlayersPanelItem", "Item Template"},
+                            {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
+    if (!ready_) return;
+    textField->onValueChanged.AddListener(
+        this, [this](const std::string& value) { OnSearchTextChanged(value); });
+    itemTemplate->gameObject()->SetActive(false);
+    HideSearchIndicator();
+}
+
+void SearchPlayersPanel::OnEnable() {
+    if (ready_) NetworkEvents::OnPlayerListReceived.Add(this, &SearchPlayersPanel::OnPlayerListReceived);
+}
+
+void SearchPlayersPanel::OnDisable() {
+    NetworkEvents::OnPlayerListReceived.RemoveAll(this);
+}
+
+void SearchPlayersPanel::OnSearchTextChanged(const std::string&) {
+    delayedSearch.Restart(*this, searchDelay, [this] {
+        if (ITransport* transport = Community()) transport->SearchPlayers(textField->text());
+    });
+    ShowSearchIndicator();
+}
+
+void SearchPlayersPanel::ShowSearchIndicator() {
+    if (auto* go = searchIndicator.Get()) go->SetActive(true);
+}
+
+void SearchPlayersPanel::HideSearchIndicator() {
+    if (auto* go = searchIndicator.Get()) go->SetActive(false);
+}
+
+void SearchPlayersPanel::OnPlayerListReceived(const std::shared_ptr<SearchPlayersResult>& data) {
+    const engine::GameObject* row = itemTemplate->gameObject();
+    ClearRows(itemContainer.Get(), {row});
+    if (data) {
+        for (const auto& player : data->players) {
+            if (!player) continue;
+            if (auto* copy = AddRow(row, itemContainer.Get())) {
+                if (auto* item = copy->GetComponent<SearchPlayersPanelItem>()) item->Init(*player);
+            }
+        }
+    }
+    if (!delayedSearch.Pending()) HideSearchIndicator();
+}
+
+}  // namespace Tindrel::Networking

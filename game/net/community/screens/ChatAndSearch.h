@@ -1,0 +1,97 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/net/community/screens/PanelParts.h"
+#include "game/net/library/AuthType.h"
+
+namespace engine {
+class GameObject;
+class InputField;
+class Text;
+class Transform;
+}  // namespace engine
+namespace Quorvale::UI {
+class UIButton;
+}
+
+namespace Tindrel::Networking {
+
+struct SearchPlayersItem;
+struct SearchPlayersResult;
+
+// The game-wide chat: the last `_maxEntries` lines ("sender: message"), oldest first, shown as
+// typed; the input's text is sent with the send button. Starts over at every sign-in.
+class GlobalChatPanel : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> _globalChatText;
+    engine::Ref<engine::InputField> _inputField;
+    engine::Ref<Quorvale::UI::UIButton> _sendMessageButton;
+    int _maxEntries = 10;
+
+    void OnSendMessageClick();
+    void OnChatMessageReceived(const std::string& sender, const std::string& message);
+    void CreateChatTextFromLineQueue();
+    void Reset();
+    void OnAuthorized(AuthType type, bool isSuccessful);
+    const std::deque<std::string>& Lines() const { return _chatLinesQueue; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::deque<std::string> _chatLinesQueue;
+    std::string shown_;
+};
+
+// One player found by the search: the name as typed, and the button inviting them into the
+// player's clan.
+class SearchPlayersPanelItem : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> displayNameText;
+    engine::Ref<Quorvale::UI::UIButton> inviteButton;
+
+    void Init(const SearchPlayersItem& playerData);
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+};
+
+// Finds players by display name as the player types (one search `searchDelay` seconds after
+// the last keystroke), a row per player found.
+class SearchPlayersPanel : public engine::Behaviour {
+public:
+    engine::Ref<engine::InputField> textField;
+    engine::Ref<engine::GameObject> searchIndicator;
+    engine::Ref<SearchPlayersPanelItem> itemTemplate;
+    engine::Ref<engine::Transform> itemContainer;
+    float searchDelay = 1.0f;
+
+    void OnSearchTextChanged(const std::string& value);
+    void ShowSearchIndicator();
+    void HideSearchIndicator();
+    void OnPlayerListReceived(const std::shared_ptr<SearchPlayersResult>& data);
+    bool SearchPending() const { return delayedSearch.Pending(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool ready_ = false;
+    DelayedSearch delayedSearch;
+};
+
+}  // namespace Tindrel::Networking
