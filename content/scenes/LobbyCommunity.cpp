@@ -6,6 +6,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -75,18 +76,105 @@ engine::Transform* Column(const char* name, engine::Transform* parent, Vector2 a
     return box->transform();
 }
 
-// A row: a text on the left and up to three buttons on the right.
-GameObject* Row(const char* name, engine::Transform* parent, engine::Text** text) {
-    GameObject* row = ui::Box(name, parent, {0, 0}, {760, 64});
-    row->AddComponent<engine::Image>()->SetColor(kField);
-    *text = ui::TextBox("Text", row->transform(), {-140, 0}, {460, 64}, 28);
-    return row;
+// A row: a text on the left and up to two buttons on the right.
+engine::Text* RowBase(GameObject& row) {
+    row.AddComponent<engine::RectTransform>()->SetSizeDelta({760, 64});
+    row.AddComponent<engine::Image>()->SetColor(kField);
+    return ui::TextBox("Text", row.transform(), {-140, 0}, {460, 64}, 28);
 }
 
-Button* RowButton(GameObject* row, const char* name, int slot, const char* label) {
-    return Press(name, row->transform(), {150.0f + 115.0f * static_cast<float>(slot), 0}, label,
-                 {110, 56});
+Ref<Button> RowButton(GameObject& row, const char* name, int slot, const char* label) {
+    return Ref<Button>(Press(name, row.transform(),
+                             {150.0f + 115.0f * static_cast<float>(slot), 0}, label, {110, 56}));
 }
+
+// The rows of the panels, made for each entry shown.
+constexpr const char* kPlayerRow = "Lobby/PlayerRow";
+constexpr const char* kApplicationRow = "Lobby/ClanApplicationRow";
+constexpr const char* kMemberRow = "Lobby/ClanMemberRow";
+constexpr const char* kClanRow = "Lobby/ClanRow";
+constexpr const char* kInvitationRow = "Lobby/ClanInvitationRow";
+constexpr const char* kSentRow = "Lobby/ClanBattleSentRow";
+constexpr const char* kReceivedRow = "Lobby/ClanBattleReceivedRow";
+constexpr const char* kAcceptedRow = "Lobby/ClanBattleAcceptedRow";
+constexpr const char* kFriendButton = "Lobby/FriendButton";
+constexpr const char* kRewardTile = "Lobby/SeasonRewardTile";
+
+const engine::RegisterTemplate kRows[] = {
+    {kPlayerRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::SearchPlayersPanelItem>();
+         item->displayNameText = Ref<engine::Text>(RowBase(row));
+         item->inviteButton = RowButton(row, "Invite", 1, "INVITE");
+     }},
+    {kApplicationRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::ClanInfoPanelApplication>();
+         item->displayNameText = Ref<engine::Text>(RowBase(row));
+         item->approveButton = RowButton(row, "Approve", 0, "YES");
+         item->rejectButton = RowButton(row, "Reject", 1, "NO");
+     }},
+    {kMemberRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::ClanInfoPanelMember>();
+         item->displayNameText = Ref<engine::Text>(RowBase(row));
+         item->kickButton = RowButton(row, "Kick", 1, "KICK");
+     }},
+    {kClanRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::SearchClansPanelItem>();
+         item->clanNameText = Ref<engine::Text>(RowBase(row));
+         item->infoButton = RowButton(row, "Info", 1, "INFO");
+     }},
+    {kInvitationRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::ClanInvitationItem>();
+         item->text = Ref<engine::Text>(RowBase(row));
+         item->buttonAccept = RowButton(row, "Accept", 0, "YES");
+         item->buttonDecline = RowButton(row, "Decline", 1, "NO");
+     }},
+    {kSentRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::ClanBattleInvitationSentItem>();
+         item->text = Ref<engine::Text>(RowBase(row));
+         item->buttonCancel = RowButton(row, "Cancel", 1, "CANCEL");
+     }},
+    {kReceivedRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::ClanBattleInvitationReceivedItem>();
+         item->text = Ref<engine::Text>(RowBase(row));
+         item->buttonAccept = RowButton(row, "Accept", 0, "YES");
+         item->buttonReject = RowButton(row, "Reject", 1, "NO");
+     }},
+    {kAcceptedRow,
+     [](GameObject& row) {
+         auto* item = row.AddComponent<net::ClanBattleInvitationAcceptedItem>();
+         item->text = Ref<engine::Text>(RowBase(row));
+         item->buttonJoin = RowButton(row, "Join", 1, "JOIN");
+     }},
+    {kFriendButton,
+     [](GameObject& root) {
+         root.AddComponent<engine::RectTransform>()->SetSizeDelta({190, 80});
+         root.AddComponent<engine::Image>()->SetColor(kFace);
+         auto* face = root.AddComponent<Button>();
+         face->rect = root.GetComponent<engine::RectTransform>();
+         auto* button = root.AddComponent<net::FriendButton>();
+         button->_name =
+             Ref<engine::Text>(ui::Label("Label", root.transform(), {0, 6}, {190, 60}, 30));
+         button->_selectionIndicator = Ref<engine::Image>(
+             ui::Panel("Selected", root.transform(), {0, -34}, {190, 10}, {1, 1, 1, 1}));
+     }},
+    {kRewardTile,
+     [](GameObject& tile) {
+         tile.AddComponent<engine::RectTransform>()->SetSizeDelta({200, 220});
+         tile.AddComponent<engine::Image>()->SetColor(kField);
+         auto* item = tile.AddComponent<net::SeasonRewardItem>();
+         item->Icon =
+             Ref<engine::Image>(ui::Panel("Icon", tile.transform(), {0, 30}, {140, 140}, kGold));
+         item->Amount =
+             Ref<engine::Text>(ui::Label("Amount", tile.transform(), {0, -80}, {200, 50}, 34));
+     }},
+};
 
 // ---- season reward ----
 
@@ -114,17 +202,7 @@ void BuildSeasonReward(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
     GameObject* container = ui::Box("Rewards", rewards->transform(), {0, 80}, {1100, 220});
     container->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(20);
     screen->Container = Ref<engine::Transform>(container->transform());
-    GameObject* tile = ui::Box("RewardTile", container->transform(), {0, 0}, {200, 220});
-    tile->AddComponent<engine::Image>()->SetColor(kField);
-    auto* item = tile->AddComponent<net::SeasonRewardItem>();
-    item->Icon =
-        Ref<engine::Image>(ui::Panel("Icon", tile->transform(), {0, 30}, {140, 140}, kGold));
-    item->Amount =
-        Ref<engine::Text>(ui::Label("Amount", tile->transform(), {0, -80}, {200, 50}, 34));
-    tile->SetActive(false);
-    // The template stays outside the tiles' row.
-    tile->transform()->SetParent(rewards->transform(), false);
-    screen->Reward = Ref<net::SeasonRewardItem>(item);
+    screen->Reward = engine::Templates::Find(kRewardTile);
     Press("SeasonClaim", rewards->transform(), {0, -260}, "CLAIM")
         ->onClick.AddListener(page, [self] {
             if (auto* s = self.Get()) s->Claim();
@@ -212,27 +290,14 @@ void BuildCommunity(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
     players->searchIndicator = Ref<GameObject>(
         ui::Label("Searching", search->transform(), {0, 100}, {760, 40}, 26, "...")->gameObject());
     engine::Transform* found = Column("Players", search->transform(), {0, -90}, {760, 300});
-    engine::Text* name = nullptr;
-    GameObject* row = Row("PlayerRow", found, &name);
-    auto* item = row->AddComponent<net::SearchPlayersPanelItem>();
-    item->displayNameText = Ref<engine::Text>(name);
-    item->inviteButton = Ref<Button>(RowButton(row, "Invite", 1, "INVITE"));
-    players->itemTemplate = Ref<net::SearchPlayersPanelItem>(item);
+    players->itemTemplate = engine::Templates::Find(kPlayerRow);
     players->itemContainer = Ref<engine::Transform>(found);
 
     // The friends online and the challenge.
     GameObject* friends = ui::Box("Friends", page->transform(), {500, -200}, {800, 90});
     friends->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(10);
     auto* challenge = friends->AddComponent<net::ChallengeFriendsPanel>();
-    auto* friendFace = Press("Friend", friends->transform(), {0, 0}, "", {190, 80});
-    auto* button = friendFace->gameObject()->AddComponent<net::FriendButton>();
-    button->_name = Ref<engine::Text>(friendFace->gameObject()->GetComponentInChildren<engine::Text>());
-    button->_selectionIndicator =
-        Ref<engine::Image>(ui::Panel("Selected", friendFace->transform(), {0, -34}, {190, 10},
-                                     {1, 1, 1, 1}));
-    friendFace->gameObject()->SetActive(false);
-    friendFace->transform()->SetParent(page->transform(), false);
-    challenge->_friendButton = Ref<GameObject>(friendFace->gameObject());
+    challenge->_friendButton = engine::Templates::Find(kFriendButton);
     challenge->_challengeButton =
         Ref<Button>(Press("Challenge", page->transform(), {500, -300}, "CHALLENGE"));
     GameObject* box = ui::Box("ChallengeBox", page->transform(), {0, 0}, {900, 360});
@@ -270,18 +335,8 @@ void BuildClans(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
                                         {-340.0f + 136.0f * i, 250}, labels[i], {128, 70}));
     }
     engine::Transform* members = Column("Members", info->transform(), {0, -140}, {780, 460});
-    engine::Text* text = nullptr;
-    GameObject* applicationRow = Row("ApplicationRow", members, &text);
-    auto* application = applicationRow->AddComponent<net::ClanInfoPanelApplication>();
-    application->displayNameText = Ref<engine::Text>(text);
-    application->approveButton = Ref<Button>(RowButton(applicationRow, "Approve", 0, "YES"));
-    application->rejectButton = Ref<Button>(RowButton(applicationRow, "Reject", 1, "NO"));
-    panel->applicationTemplate = Ref<net::ClanInfoPanelApplication>(application);
-    GameObject* memberRow = Row("MemberRow", members, &text);
-    auto* member = memberRow->AddComponent<net::ClanInfoPanelMember>();
-    member->displayNameText = Ref<engine::Text>(text);
-    member->kickButton = Ref<Button>(RowButton(memberRow, "Kick", 1, "KICK"));
-    panel->memberTemplate = Ref<net::ClanInfoPanelMember>(member);
+    panel->applicationTemplate = engine::Templates::Find(kApplicationRow);
+    panel->memberTemplate = engine::Templates::Find(kMemberRow);
     panel->membersContainer = Ref<engine::Transform>(members);
 
     // The clan search, the invitations and the clan battles on the right.
@@ -292,43 +347,21 @@ void BuildClans(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
     clans->searchIndicator = Ref<GameObject>(
         ui::Label("Searching", search->transform(), {0, 90}, {760, 36}, 24, "...")->gameObject());
     engine::Transform* found = Column("Clans", search->transform(), {0, -80}, {760, 220});
-    GameObject* clanRow = Row("ClanRow", found, &text);
-    auto* clanItem = clanRow->AddComponent<net::SearchClansPanelItem>();
-    clanItem->clanNameText = Ref<engine::Text>(text);
-    clanItem->infoButton = Ref<Button>(RowButton(clanRow, "Info", 1, "INFO"));
-    clans->itemTemplate = Ref<net::SearchClansPanelItem>(clanItem);
+    clans->itemTemplate = engine::Templates::Find(kClanRow);
     clans->itemContainer = Ref<engine::Transform>(found);
 
     GameObject* invitations = ui::Box("ClanInvitations", page->transform(), {460, -40}, {800, 200});
     auto* invited = invitations->AddComponent<net::ClanInvitationsPanel>();
     engine::Transform* rows = Column("Invitations", invitations->transform(), {0, 0}, {760, 200});
-    GameObject* invitationRow = Row("InvitationRow", rows, &text);
-    auto* invitation = invitationRow->AddComponent<net::ClanInvitationItem>();
-    invitation->text = Ref<engine::Text>(text);
-    invitation->buttonAccept = Ref<Button>(RowButton(invitationRow, "Accept", 0, "YES"));
-    invitation->buttonDecline = Ref<Button>(RowButton(invitationRow, "Decline", 1, "NO"));
-    invited->itemTemplate = Ref<net::ClanInvitationItem>(invitation);
+    invited->itemTemplate = engine::Templates::Find(kInvitationRow);
     invited->itemContainer = Ref<engine::Transform>(rows);
 
     GameObject* battles = ui::Box("ClanBattles", page->transform(), {460, -270}, {800, 240});
     auto* battlePanel = battles->AddComponent<net::ClanBattleInvitationsPanel>();
     engine::Transform* battleRows = Column("Battles", battles->transform(), {0, 0}, {760, 240});
-    GameObject* sentRow = Row("SentRow", battleRows, &text);
-    auto* sent = sentRow->AddComponent<net::ClanBattleInvitationSentItem>();
-    sent->text = Ref<engine::Text>(text);
-    sent->buttonCancel = Ref<Button>(RowButton(sentRow, "Cancel", 1, "CANCEL"));
-    GameObject* receivedRow = Row("ReceivedRow", battleRows, &text);
-    auto* received = receivedRow->AddComponent<net::ClanBattleInvitationReceivedItem>();
-    received->text = Ref<engine::Text>(text);
-    received->buttonAccept = Ref<Button>(RowButton(receivedRow, "Accept", 0, "YES"));
-    received->buttonReject = Ref<Button>(RowButton(receivedRow, "Reject", 1, "NO"));
-    GameObject* acceptedRow = Row("AcceptedRow", battleRows, &text);
-    auto* accepted = acceptedRow->AddComponent<net::ClanBattleInvitationAcceptedItem>();
-    accepted->text = Ref<engine::Text>(text);
-    accepted->buttonJoin = Ref<Button>(RowButton(acceptedRow, "Join", 1, "JOIN"));
-    battlePanel->sentItemTemplate = Ref<net::ClanBattleInvitationSentItem>(sent);
-    battlePanel->receivedItemTemplate = Ref<net::ClanBattleInvitationReceivedItem>(received);
-    battlePanel->acceptedItemTemplate = Ref<net::ClanBattleInvitationAcceptedItem>(accepted);
+    battlePanel->sentItemTemplate = engine::Templates::Find(kSentRow);
+    battlePanel->receivedItemTemplate = engine::Templates::Find(kReceivedRow);
+    battlePanel->acceptedItemTemplate = engine::Templates::Find(kAcceptedRow);
     battlePanel->itemContainer = Ref<engine::Transform>(battleRows);
 
     GameObject* active = ui::Box("ClanBattleActive", page->transform(), {460, -430}, {800, 60});

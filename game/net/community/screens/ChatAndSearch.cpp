@@ -1,6 +1,5 @@
 #include "game/net/community/screens/ChatAndSearch.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -75,10 +74,6 @@ void GlobalChatPanel::CreateChatTextFromLineQueue() {
 
 // ---- player search ----
 
-void SearchPlayersPanelItem::RemapReferences(const engine::CloneMap& map) {
-    displayNameText = map.Remap(displayNameText);
-    inviteButton = map.Remap(inviteButton);
-}
 
 void SearchPlayersPanelItem::Awake() {
     CheckRequired("SearchPlayersPanel",
@@ -100,13 +95,12 @@ void SearchPlayersPanel::Awake() {
     ready_ = CheckRequired("SearchPlayersPanel",
                            {{textField.Get() != nullptr, "InputField", "Text Field"},
                             {searchIndicator.Get() != nullptr, "GameObject", "Search Indicator"},
-                            {itemTemplate.Get() != nullptr, "SearchPlayersPanelItem", "Item Template"},
+                            {itemTemplate.IsValid(), "SearchPlayersPanelItem", "Item Template"},
                             {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
     if (!ready_) return;
     textField->onValueChanged.AddListener(
         this, [this](const std::string& value) { OnSearchTextChanged(value); });
-    itemTemplate->gameObject()->SetActive(false);
-    HideSearchIndicator();
+        HideSearchIndicator();
 }
 
 void SearchPlayersPanel::OnEnable() {
@@ -133,8 +127,8 @@ void SearchPlayersPanel::HideSearchIndicator() {
 }
 
 void SearchPlayersPanel::OnPlayerListReceived(const std::shared_ptr<SearchPlayersResult>& data) {
-    const engine::GameObject* row = itemTemplate->gameObject();
-    ClearRows(itemContainer.Get(), {row});
+    const engine::Template& row = itemTemplate;
+    ClearRows(itemContainer.Get());
     if (data) {
         for (const auto& player : data->players) {
             if (!player) continue;

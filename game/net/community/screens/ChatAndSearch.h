@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "game/net/community/screens/PanelParts.h"
 #include "game/net/library/AuthType.h"
 
@@ -59,10 +60,6 @@ public:
 
     void Init(const SearchPlayersItem& playerData);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -74,7 +71,7 @@ class SearchPlayersPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::InputField> textField;
     engine::Ref<engine::GameObject> searchIndicator;
-    engine::Ref<SearchPlayersPanelItem> itemTemplate;
+    engine::Template itemTemplate;  // the row
     engine::Ref<engine::Transform> itemContainer;
     float searchDelay = 1.0f;
 

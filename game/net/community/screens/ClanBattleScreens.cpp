@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
@@ -37,10 +36,6 @@ void Wire(Quorvale::UI::UIButton* button, engine::Behaviour* owner, F action) {
 
 // ---- rows ----
 
-void ClanBattleInvitationSentItem::RemapReferences(const engine::CloneMap& map) {
-    buttonCancel = map.Remap(buttonCancel);
-    text = map.Remap(text);
-}
 void ClanBattleInvitationSentItem::Awake() {
     CheckRequired("ClanBattleInvitationSentItem",
                   {{buttonCancel.Get() != nullptr, "Button", "Button CANCEL"},
@@ -55,11 +50,6 @@ void ClanBattleInvitationSentItem::Init(const ClanBattleInvitation& invitation) 
     });
 }
 
-void ClanBattleInvitationReceivedItem::RemapReferences(const engine::CloneMap& map) {
-    buttonAccept = map.Remap(buttonAccept);
-    buttonReject = map.Remap(buttonReject);
-    text = map.Remap(text);
-}
 void ClanBattleInvitationReceivedItem::Awake() {
     CheckRequired("ClanBattleInvitationReceivedItem",
                   {{buttonAccept.Get() != nullptr, "Button", "Button Accept"},
@@ -77,10 +67,6 @@ void ClanBattleInvitationReceivedItem::Init(const ClanBattleInvitation& invitati
     });
 }
 
-void ClanBattleInvitationAcceptedItem::RemapReferences(const engine::CloneMap& map) {
-    buttonJoin = map.Remap(buttonJoin);
-    text = map.Remap(text);
-}
 void ClanBattleInvitationAcceptedItem::Awake() {
     CheckRequired("ClanBattleInvitationAcceptedItem",
                   {{buttonJoin.Get() != nullptr, "Button", "Button Join"},
@@ -98,17 +84,14 @@ void ClanBattleInvitationAcceptedItem::Init(const ClanBattleInvitation& invitati
 void ClanBattleInvitationsPanel::Awake() {
     ready_ = CheckRequired(
         "ClanBattleInvitationsPanel",
-        {{sentItemTemplate.Get() != nullptr, "ClanBattleInvitationSentItem", "Sent Item Template"},
-         {receivedItemTemplate.Get() != nullptr, "ClanBattleInvitationReceivedItem",
+        {{sentItemTemplate.IsValid(), "ClanBattleInvitationSentItem", "Sent Item Template"},
+         {receivedItemTemplate.IsValid(), "ClanBattleInvitationReceivedItem",
           "Received Item Template"},
-         {acceptedItemTemplate.Get() != nullptr, "ClanBattleInvitationAcceptedItem",
+         {acceptedItemTemplate.IsValid(), "ClanBattleInvitationAcceptedItem",
           "Accepted Item Template"},
          {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
     if (!ready_) return;
-    sentItemTemplate->gameObject()->SetActive(false);
-    receivedItemTemplate->gameObject()->SetActive(false);
-    acceptedItemTemplate->gameObject()->SetActive(false);
-}
+            }
 
 void ClanBattleInvitationsPanel::OnEnable() {
     if (!ready_) return;
@@ -153,9 +136,7 @@ void ClanBattleInvitationsPanel::OnClanBattleInvitationListReceived(
         engine::Log::Error("myClan is null");
         return;
     }
-    ClearRows(itemContainer.Get(),
-              {sentItemTemplate->gameObject(), receivedItemTemplate->gameObject(),
-               acceptedItemTemplate->gameObject()});
+    ClearRows(itemContainer.Get());
     for (const auto& invitation : list) OnClanBattleInvitationReceived(invitation);
 }
 
@@ -169,15 +150,15 @@ void ClanBattleInvitationsPanel::OnClanBattleInvitationReceived(
     const std::string mine = myClan->clanId.value_or("");
     engine::GameObject* row = nullptr;
     if (invitation->secondsLeft) {
-        row = AddRow(acceptedItemTemplate->gameObject(), itemContainer.Get());
+        row = AddRow(acceptedItemTemplate, itemContainer.Get());
         if (auto* item = row ? row->GetComponent<ClanBattleInvitationAcceptedItem>() : nullptr)
             item->Init(*invitation);
     } else if (IdOf(invitation->inviterClan) == mine) {
-        row = AddRow(sentItemTemplate->gameObject(), itemContainer.Get());
+        row = AddRow(sentItemTemplate, itemContainer.Get());
         if (auto* item = row ? row->GetComponent<ClanBattleInvitationSentItem>() : nullptr)
             item->Init(*invitation);
     } else if (IdOf(invitation->inviteeClan) == mine) {
-        row = AddRow(receivedItemTemplate->gameObject(), itemContainer.Get());
+        row = AddRow(receivedItemTemplate, itemContainer.Get());
         if (auto* item = row ? row->GetComponent<ClanBattleInvitationReceivedItem>() : nullptr)
             item->Init(*invitation);
     } else {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 class Text;
@@ -26,10 +27,6 @@ public:
     engine::Ref<Quorvale::UI::UIButton> buttonCancel;
     engine::Ref<engine::Text> text;
     void Init(const ClanBattleInvitation& invitation);
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -41,10 +38,6 @@ public:
     engine::Ref<Quorvale::UI::UIButton> buttonAccept, buttonReject;
     engine::Ref<engine::Text> text;
     void Init(const ClanBattleInvitation& invitation);
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -56,10 +49,6 @@ public:
     engine::Ref<Quorvale::UI::UIButton> buttonJoin;
     engine::Ref<engine::Text> text;
     void Init(const ClanBattleInvitation& invitation);
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -70,9 +59,9 @@ protected:
 // from the clan infos of role "Owner" or "Member".
 class ClanBattleInvitationsPanel : public engine::Behaviour {
 public:
-    engine::Ref<ClanBattleInvitationSentItem> sentItemTemplate;
-    engine::Ref<ClanBattleInvitationReceivedItem> receivedItemTemplate;
-    engine::Ref<ClanBattleInvitationAcceptedItem> acceptedItemTemplate;
+    engine::Template sentItemTemplate;  // the row
+    engine::Template receivedItemTemplate;  // the row
+    engine::Template acceptedItemTemplate;  // the row
     engine::Ref<engine::Transform> itemContainer;
     std::shared_ptr<ClanInfo> myClan;
 

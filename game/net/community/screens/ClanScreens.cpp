@@ -1,6 +1,5 @@
 #include "game/net/community/screens/ClanScreens.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -36,10 +35,6 @@ void OnPress(Quorvale::UI::UIButton* button, engine::Behaviour* owner, F action)
 
 // ---- member and application rows ----
 
-void ClanInfoPanelMember::RemapReferences(const engine::CloneMap& map) {
-    displayNameText = map.Remap(displayNameText);
-    kickButton = map.Remap(kickButton);
-}
 
 void ClanInfoPanelMember::Awake() {
     CheckRequired("ClanInfoPanelMember",
@@ -56,11 +51,6 @@ void ClanInfoPanelMember::Init(const ClanMember& player, bool isOwner) {
     });
 }
 
-void ClanInfoPanelApplication::RemapReferences(const engine::CloneMap& map) {
-    displayNameText = map.Remap(displayNameText);
-    approveButton = map.Remap(approveButton);
-    rejectButton = map.Remap(rejectButton);
-}
 
 void ClanInfoPanelApplication::Awake() {
     CheckRequired("ClanInfoPanelApplication",
@@ -97,8 +87,8 @@ void ClanInfoPanel::Awake() {
          {clearButton.Get() != nullptr, "Button", "Clear Button"},
          {clanBattleButton.Get() != nullptr, "Button", "Clan Battle Button"},
          {roleText.Get() != nullptr, "Text", "Role Text"},
-         {memberTemplate.Get() != nullptr, "ClanInfoPanelMember", "Member Template"},
-         {applicationTemplate.Get() != nullptr, "ClanInfoPanelApplication",
+         {memberTemplate.IsValid(), "ClanInfoPanelMember", "Member Template"},
+         {applicationTemplate.IsValid(), "ClanInfoPanelApplication",
           "Application Template"},
          {membersContainer.Get() != nullptr, "Transform", "Members Container"}});
     if (!ready_) return;
@@ -122,9 +112,7 @@ void ClanInfoPanel::Awake() {
     OnPress(clanBattleButton.Get(), this, [shownId] {
         if (ITransport* t = Community()) t->ClanBattleInvitationCreate(shownId());
     });
-    memberTemplate->gameObject()->SetActive(false);
-    applicationTemplate->gameObject()->SetActive(false);
-}
+        }
 
 void ClanInfoPanel::OnEnable() {
     if (!ready_) return;
@@ -175,8 +163,7 @@ void ClanInfoPanel::ClearPanel() {
     for (auto* b : {createClanButton.Get(), dropClanButton.Get(), joinClanButton.Get(),
                     leaveClanButton.Get(), clanBattleButton.Get()})
         Interactable(b, false);
-    ClearRows(membersContainer.Get(),
-              {memberTemplate->gameObject(), applicationTemplate->gameObject()});
+    ClearRows(membersContainer.Get());
 }
 
 void ClanInfoPanel::OnClanInfoReceived(const std::shared_ptr<ClanInfo>& data) {
@@ -201,7 +188,7 @@ void ClanInfoPanel::OnClanInfoReceived(const std::shared_ptr<ClanInfo>& data) {
     if (data->applications) {
         for (const auto& application : *data->applications) {
             if (!application) continue;
-            auto* row = AddRow(applicationTemplate->gameObject(), membersContainer.Get());
+            auto* row = AddRow(applicationTemplate, membersContainer.Get());
             if (auto* item = row ? row->GetComponent<ClanInfoPanelApplication>() : nullptr)
                 item->Init(*application, isOwner);
         }
@@ -209,7 +196,7 @@ void ClanInfoPanel::OnClanInfoReceived(const std::shared_ptr<ClanInfo>& data) {
     if (data->members) {
         for (const auto& member : *data->members) {
             if (!member) continue;
-            auto* row = AddRow(memberTemplate->gameObject(), membersContainer.Get());
+            auto* row = AddRow(memberTemplate, membersContainer.Get());
             if (auto* item = row ? row->GetComponent<ClanInfoPanelMember>() : nullptr)
                 item->Init(*member, isOwner);
         }
@@ -218,11 +205,6 @@ void ClanInfoPanel::OnClanInfoReceived(const std::shared_ptr<ClanInfo>& data) {
 
 // ---- invitations ----
 
-void ClanInvitationItem::RemapReferences(const engine::CloneMap& map) {
-    buttonAccept = map.Remap(buttonAccept);
-    buttonDecline = map.Remap(buttonDecline);
-    text = map.Remap(text);
-}
 
 void ClanInvitationItem::Awake() {
     CheckRequired("ClanInvitationItem", {{buttonAccept.Get() != nullptr, "Button", "Button Accept"},
@@ -252,9 +234,8 @@ void ClanInvitationItem::Init(const ClanMembershipInvitation& invitation) {
 
 void ClanInvitationsPanel::Awake() {
     ready_ = CheckRequired("ClanInvitationsPanel",
-                           {{itemTemplate.Get() != nullptr, "ClanInvitationItem", "Item Template"},
+                           {{itemTemplate.IsValid(), "ClanInvitationItem", "Item Template"},
                             {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
-    if (ready_) itemTemplate->gameObject()->SetActive(false);
 }
 
 void ClanInvitationsPanel::OnEnable() {
@@ -278,24 +259,20 @@ void ClanInvitationsPanel::OnDisable() {
 void ClanInvitationsPanel::OnClanInvitationListReceived(
     const std::vector<std::shared_ptr<ClanMembershipInvitation>>& list) {
     if (!ready_) return;
-    ClearRows(itemContainer.Get(), {itemTemplate->gameObject()});
+    ClearRows(itemContainer.Get());
     for (const auto& invitation : list) OnClanInvitationReceived(invitation);
 }
 
 void ClanInvitationsPanel::OnClanInvitationReceived(
     const std::shared_ptr<ClanMembershipInvitation>& invitation) {
     if (!ready_ || !invitation) return;
-    auto* row = AddRow(itemTemplate->gameObject(), itemContainer.Get());
+    auto* row = AddRow(itemTemplate, itemContainer.Get());
     if (auto* item = row ? row->GetComponent<ClanInvitationItem>() : nullptr)
         item->Init(*invitation);
 }
 
 // ---- clan search ----
 
-void SearchClansPanelItem::RemapReferences(const engine::CloneMap& map) {
-    clanNameText = map.Remap(clanNameText);
-    infoButton = map.Remap(infoButton);
-}
 
 void SearchClansPanelItem::Awake() {
     CheckRequired("SearchClansPanelItem",
@@ -315,13 +292,12 @@ void SearchClansPanel::Awake() {
         "ClanSearchPanel",
         {{textField.Get() != nullptr, "InputField", "Text Field"},
          {searchIndicator.Get() != nullptr, "GameObject", "Search Indicator"},
-         {itemTemplate.Get() != nullptr, "SearchClansPanelItem", "Item Template"},
+         {itemTemplate.IsValid(), "SearchClansPanelItem", "Item Template"},
          {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
     if (!ready_) return;
     textField->onValueChanged.AddListener(
         this, [this](const std::string& value) { OnSearchTextChanged(value); });
-    itemTemplate->gameObject()->SetActive(false);
-    HideSearchIndicator();
+        HideSearchIndicator();
 }
 
 void SearchClansPanel::OnEnable() {
@@ -355,10 +331,10 @@ void SearchClansPanel::HideSearchIndicator() {
 
 void SearchClansPanel::OnClanListReceived(const std::vector<std::shared_ptr<ClanInfo>>& list) {
     if (!ready_) return;
-    ClearRows(itemContainer.Get(), {itemTemplate->gameObject()});
+    ClearRows(itemContainer.Get());
     for (const auto& clan : list) {
         if (!clan) continue;
-        auto* row = AddRow(itemTemplate->gameObject(), itemContainer.Get());
+        auto* row = AddRow(itemTemplate, itemContainer.Get());
         if (auto* item = row ? row->GetComponent<SearchClansPanelItem>() : nullptr)
             item->Init(*clan);
     }

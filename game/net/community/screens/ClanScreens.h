@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "game/net/community/screens/PanelParts.h"
 #include "game/net/library/AuthType.h"
 
@@ -34,10 +35,6 @@ public:
 
     void Init(const ClanMember& player, bool isOwner);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -51,10 +48,6 @@ public:
 
     void Init(const ClanMembershipApplication& application, bool isOwner);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -70,8 +63,8 @@ public:
     engine::Ref<Quorvale::UI::UIButton> createClanButton, dropClanButton, joinClanButton,
         leaveClanButton, clearButton, clanBattleButton;
     engine::Ref<engine::Text> roleText;
-    engine::Ref<ClanInfoPanelMember> memberTemplate;
-    engine::Ref<ClanInfoPanelApplication> applicationTemplate;
+    engine::Template memberTemplate;  // the row
+    engine::Template applicationTemplate;  // the row
     engine::Ref<engine::Transform> membersContainer;
 
     std::shared_ptr<ClanInfo> currentClanInfo;
@@ -98,10 +91,6 @@ public:
 
     void Init(const ClanMembershipInvitation& invitation);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -110,7 +99,7 @@ protected:
 // The clan invitations the player received, a row each.
 class ClanInvitationsPanel : public engine::Behaviour {
 public:
-    engine::Ref<ClanInvitationItem> itemTemplate;
+    engine::Template itemTemplate;  // the row
     engine::Ref<engine::Transform> itemContainer;
 
     void OnClanInvitationListReceived(
@@ -134,10 +123,6 @@ public:
 
     void Init(const ClanInfo& clanInfo);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -149,7 +134,7 @@ class SearchClansPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::InputField> textField;
     engine::Ref<engine::GameObject> searchIndicator;
-    engine::Ref<SearchClansPanelItem> itemTemplate;
+    engine::Template itemTemplate;  // the row
     engine::Ref<engine::Transform> itemContainer;
     float searchDelay = 1.0f;
 

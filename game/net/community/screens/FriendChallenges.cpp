@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -28,11 +27,6 @@ std::shared_ptr<ILocalUser> LocalUser() {
 
 // ---- friend button ----
 
-void FriendButton::RemapReferences(const engine::CloneMap& map) {
-    _name = map.Remap(_name);
-    _profileImage = map.Remap(_profileImage);
-    _selectionIndicator = map.Remap(_selectionIndicator);
-}
 
 void FriendButton::Awake() {
     if (auto* button = GetComponent<Quorvale::UI::UIButton>())
@@ -111,8 +105,7 @@ engine::Routine ChallengeFriendsPanel::CheckForFriendChanges() {
 
 void ChallengeFriendsPanel::SyncFriendButtons(bool) {
     auto user = LocalUser();
-    engine::GameObject* templ = _friendButton.Get();
-    if (!user || !templ) return;
+    if (!user || !_friendButton) return;
     int made = 0;
     for (const auto& profile : user->friends()) {
         if (!profile) continue;
@@ -127,7 +120,7 @@ void ChallengeFriendsPanel::SyncFriendButtons(bool) {
             continue;
         }
         if (existing != _friendButtons.end()) continue;
-        engine::GameObject* copy = engine::Object::Instantiate(templ, transform());
+        engine::GameObject* copy = engine::Object::Instantiate(_friendButton, transform());
         if (!copy) continue;
         copy->SetActive(true);
         copy->transform()->SetLocalPosition({static_cast<float>(made), 0.0f, 0.0f});

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 class GameObject;
@@ -35,10 +36,6 @@ public:
     void IndicateNotSelected();
     void OnButtonClicked();
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -60,7 +57,7 @@ public:
     static constexpr int MIN_PLAYERS_TO_CHALLENGE = 1;
     static constexpr int MAX_FRIENDS_TO_CHALLENGE = 4;
 
-    engine::Ref<engine::GameObject> _friendButton;  // the template (carries a FriendButton)
+    engine::Template _friendButton;  // the button of one friend (carries a FriendButton)
     engine::Ref<Quorvale::UI::UIButton> _challengeButton;
     float _friendSyncInterval = 10.0f;
     engine::Ref<engine::GameObject> _invitationBox;

@@ -33,21 +33,17 @@ ITransport* Community() {
     return &handler->Transport();
 }
 
-void ClearRows(engine::Transform* container,
-               std::initializer_list<const engine::GameObject*> keep) {
+void ClearRows(engine::Transform* container) {
     if (!container) return;
     for (int i = container->childCount() - 1; i >= 0; --i) {
         engine::GameObject* child = container->GetChild(i)->gameObject();
-        bool kept = false;
-        for (const engine::GameObject* t : keep) kept = kept || t == child;
-        if (kept) continue;
         // Out of the container at once, so a rebuild in the same frame sees only new rows.
         child->transform()->SetParent(nullptr, false);
         engine::Object::Destroy(child);
     }
 }
 
-engine::GameObject* AddRow(const engine::GameObject* row, engine::Transform* container) {
+engine::GameObject* AddRow(const engine::Template& row, engine::Transform* container) {
     if (!row) return nullptr;
     engine::GameObject* copy = engine::Object::Instantiate(row, container);
     if (copy) copy->SetActive(true);

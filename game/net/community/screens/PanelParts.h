@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 class GameObject;
@@ -35,11 +36,11 @@ bool CheckRequired(const std::string& prefix, std::initializer_list<RequiredRef>
 // The match handler's transport, for the community requests; none (logged) without a handler.
 ITransport* Community();
 
-// Destroys every child of `container` except the templates.
-void ClearRows(engine::Transform* container, std::initializer_list<const engine::GameObject*> keep);
+// Destroys every row of `container`.
+void ClearRows(engine::Transform* container);
 
-// A shown copy of `row` (a template inside `container`) at the container's end.
-engine::GameObject* AddRow(const engine::GameObject* row, engine::Transform* container);
+// A new row from `row` at the container's end, shown.
+engine::GameObject* AddRow(const engine::Template& row, engine::Transform* container);
 
 // Shows other players' words exactly as they typed them: the label's rich-text tags are off,
 // so a name or a line with "<color=red>" in it reads as typed and styles nothing.

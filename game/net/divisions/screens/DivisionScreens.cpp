@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -32,14 +31,6 @@ std::shared_ptr<DivisionsData> Table() {
 
 // ---- tier row ----
 
-void DivisionRow::RemapReferences(const engine::CloneMap& map) {
-    CompletedCheck = map.Remap(CompletedCheck);
-    Reward1Icon = map.Remap(Reward1Icon);
-    Reward2Icon = map.Remap(Reward2Icon);
-    Reward1Text = map.Remap(Reward1Text);
-    Reward2Text = map.Remap(Reward2Text);
-    TierText = map.Remap(TierText);
-}
 
 void DivisionRow::SetData(const DivisionsTierEntry& data, bool complete, int tier) {
     if (auto* check = CompletedCheck.Get()) check->SetActive(complete);
@@ -58,12 +49,6 @@ void DivisionRow::SetData(const DivisionsTierEntry& data, bool complete, int tie
 
 // ---- division block ----
 
-void DivisionCategory::RemapReferences(const engine::CloneMap& map) {
-    Container = map.Remap(Container);
-    BarToggle = map.Remap(BarToggle);
-    ToggleGraphic = map.Remap(ToggleGraphic);
-    for (auto& row : Rows) row = map.Remap(row);
-}
 
 void DivisionCategory::Awake() {
     if (auto* rect = Container.Get()) {
@@ -122,13 +107,6 @@ void DivisionCategory::SetDataByIndex(const DivisionsTierData& division, int ind
 
 // ---- overview ----
 
-void DivisionUI::RemapReferences(const engine::CloneMap& map) {
-    CurrentScore = map.Remap(CurrentScore);
-    NextTier = map.Remap(NextTier);
-    EloSlider = map.Remap(EloSlider);
-    TimerText = map.Remap(TimerText);
-    for (auto& block : DivisionCategories) block = map.Remap(block);
-}
 
 engine::DateTime DivisionUI::NextReset(const engine::DateTime& now) {
     const int weekday = static_cast<int>(now.DayOfWeek());
@@ -215,10 +193,6 @@ void DivisionUI::WinBattle() {
 
 // ---- badge ----
 
-void DivisionRank::RemapReferences(const engine::CloneMap& map) {
-    Icon = map.Remap(Icon);
-    for (auto& effect : RankEffects) effect = map.Remap(effect);
-}
 
 void DivisionRank::Awake() {
     data = Table();

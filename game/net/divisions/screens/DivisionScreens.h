@@ -33,10 +33,6 @@ public:
 
     void SetData(const Quorvale::Divisions::DivisionsTierEntry& data, bool complete, int tier);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 // A collapsible division block with its three tier rows. SetData (rating mode) and
@@ -60,10 +56,6 @@ public:
     bool IsOpen() const { return size.y > 0.0f; }  // the height it is open or opening to
     bool state = false;
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -100,10 +92,6 @@ public:
     void EndSeason() {}
     void RequestScores() {}
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;
@@ -127,10 +115,6 @@ public:
 
     void Refresh();
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void Awake() override;

@@ -1,6 +1,5 @@
 #include "game/net/divisions/screens/SeasonRewardUI.h"
 
-#include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -21,10 +20,6 @@ namespace Tindrel::Networking {
 
 using Quorvale::Divisions::RewardType;
 
-void SeasonRewardItem::RemapReferences(const engine::CloneMap& map) {
-    Icon = map.Remap(Icon);
-    Amount = map.Remap(Amount);
-}
 
 void SeasonRewardItem::SetItem(const Quorvale::Divisions::DivisionsTierRewardData& reward) {
     if (auto* icon = Icon.Get()) {
@@ -34,17 +29,6 @@ void SeasonRewardItem::SetItem(const Quorvale::Divisions::DivisionsTierRewardDat
         amount->SetText("x " + Quorvale::Utility::UtilityFunctions::AbbreviateMoney(reward.Amount));
 }
 
-void SeasonRewardUI::RemapReferences(const engine::CloneMap& map) {
-    RankPage = map.Remap(RankPage);
-    RewardPage = map.Remap(RewardPage);
-    RankCG = map.Remap(RankCG);
-    RewardCG = map.Remap(RewardCG);
-    RankIcon = map.Remap(RankIcon);
-    RankTitle = map.Remap(RankTitle);
-    RankTier = map.Remap(RankTier);
-    Reward = map.Remap(Reward);
-    Container = map.Remap(Container);
-}
 
 void SeasonRewardUI::OnEnable() {
     Database* db = Database::Instance();
@@ -77,10 +61,9 @@ void SeasonRewardUI::Next() {
         if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseCurrentMenu(false);
         return;
     }
-    if (SeasonRewardItem* tile = Reward.Get()) {
+    if (Reward) {
         for (const auto& reward : rewards) {
-            engine::GameObject* copy =
-                engine::Object::Instantiate(tile->gameObject(), Container.Get());
+            engine::GameObject* copy = engine::Object::Instantiate(Reward, Container.Get());
             if (!copy) continue;
             copy->SetActive(true);
             if (auto* item = copy->GetComponent<SeasonRewardItem>()) item->SetItem(reward);

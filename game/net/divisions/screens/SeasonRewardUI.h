@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "game/net/DivisionsData.h"
 
@@ -27,10 +28,6 @@ public:
 
     void SetItem(const Quorvale::Divisions::DivisionsTierRewardData& reward);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 // The season reward screen, a menu the matchmaking screen opens while the account holds a
@@ -48,7 +45,7 @@ public:
     engine::Ref<engine::CanvasGroup> RankCG, RewardCG;
     engine::Ref<engine::Image> RankIcon;
     engine::Ref<engine::Text> RankTitle, RankTier;
-    engine::Ref<SeasonRewardItem> Reward;  // the tile template
+    engine::Template Reward;  // a reward's tile (carries a SeasonRewardItem)
     engine::Ref<engine::Transform> Container;
 
     std::vector<Quorvale::Divisions::DivisionsTierRewardData> rewards;
@@ -57,10 +54,6 @@ public:
     void Claim();
     void GetRewards();
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-    void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void OnEnable() override;
