@@ -20,7 +20,7 @@ void Show(Quorvale::UI::UIButton* button, bool shown) {
 }
 
 void Interactable(Quorvale::UI::UIButton* button, bool on) {
-    if (button) button->SetInteractable(on);
+    if (button) button->SetInteractableValue(on);
 }
 
 // The button's one action (a row filled again replaces it).
