@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -378,6 +379,9 @@ void BuildClans(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
 }  // namespace
 
 void BuildLobbyCommunity(Quorvale::UI::MenuManager& menus, GameObject& canvas, GameObject& main) {
+    // The season's chests are shown in the treasure room, reached through its gateway.
+    engine::Object::Instantiate(engine::Templates::Find(Essentials::kTreasureSceneLoader),
+                                canvas.transform()->parent());
     BuildSeasonReward(menus, canvas);
     BuildDivisions(menus, canvas);
     BuildCommunity(menus, canvas);

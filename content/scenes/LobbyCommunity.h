@@ -13,7 +13,8 @@ namespace content {
 // community and the clans; the pages "SeasonReward" (the season reward screen the matchmaking
 // screen opens), "LobbyDivisions" (the overview and the badge), "LobbyCommunity" (the global
 // chat, the player search and the friend challenges) and "LobbyClans" (the clan, its
-// invitations, the clan search and the clan battles).
+// invitations, the clan search and the clan battles); and the treasure room's gateway beside
+// the canvas.
 void BuildLobbyCommunity(Quorvale::UI::MenuManager& menus, engine::GameObject& canvas,
                          engine::GameObject& main);
 
