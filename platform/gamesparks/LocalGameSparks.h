@@ -40,7 +40,10 @@ namespace platform::gamesparks {
 // "CurrentDivision", "Flag"), "matchData" with "pendingMatchData" {"Room": the server's arena}
 // and "PlayerStats" by user id ("Name", "Kills", "Deaths", "Steals", "Assists", "Elo",
 // "CurrentDivision")) or
-// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection.
+// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection. The
+// team chat "GLOBAL_CHAT" is the match server's too: SendTeamChatMessageRequest sends a line
+// there, the server pushes every line as "TeamChatMessage", and ListTeamChatRequest answers the
+// last lines heard ("messages", newest first).
 class LocalGameSparks : public IGameSparks {
 public:
     explicit LocalGameSparks(ServiceContext context);
@@ -69,6 +72,8 @@ private:
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
     nlohmann::json HandleClaimSeasonReward(nlohmann::json& player);
+    nlohmann::json HandleTeamChat(const std::string& type, const nlohmann::json& body,
+                                  const nlohmann::json& player);
     nlohmann::json HandleEquipShip(const nlohmann::json& attributes, nlohmann::json& player);
     nlohmann::json HandleMatchResult(bool won, const nlohmann::json& attributes,
                                      nlohmann::json& player);

@@ -21,6 +21,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
@@ -162,6 +163,42 @@ TEST(LobbyCommunityRoadTest, ASeasonRewardClaimedInTheLobbyPaysAndOpensTheTreasu
     ASSERT_TRUE(store.is_object());
     for (const auto& [id, player] : store["players"].items())
         EXPECT_EQ(player["scriptData"].value("SeasonReward", 0), 0) << id;
+}
+
+// The chat line one game types, and what the other game's chat shows.
+constexpr const char* kLine = "<color=red>Ahoy</color> mates";
+
+nlohmann::json Chat(Lobby& lobby, int side) {
+    if (!lobby.Press("Community")) return {{"stopped", "community: " + lobby.failed}};
+    auto* input = engine::GameObject::Find("ChatInput");
+    auto* lines = engine::GameObject::Find("ChatText");
+    if (!input || !lines) return {{"stopped", "the chat panel"}};
+    engine::Text* text = lines->GetComponent<engine::Text>();
+    if (side == 0) {
+        input->GetComponent<engine::InputField>()->SetText(kLine);
+        if (!lobby.Press("ChatSend")) return {{"stopped", "send: " + lobby.failed}};
+    }
+    const std::string wanted = std::string(": ") + kLine + "\n";
+    const bool heard = Paced(
+        lobby.engine, [&] { return text->text().find(wanted) != std::string::npos; }, 20);
+    if (!heard) return {{"stopped", "the line never showed: " + text->text()}};
+    std::string shown;
+    for (const auto& c : engine::RichText::Parse(text->text(), text->supportRichText(), {}))
+        shown += engine::RichText::Encode(c.codePoint);
+    return {{"text", text->text()}, {"shown", shown}};
+}
+
+TEST(LobbyCommunityRoadTest, AChatLineTypedInOneGameShowsAsTypedInTheOther) {
+    engine::TempFolder dir{"chatroad"};
+    const auto games = road::RunTwoGames(dir.path(), {}, [](const auto& data, auto port, int side) {
+        return InTheLobby(data, port, [side](Lobby& lobby) { return Chat(lobby, side); });
+    });
+    ASSERT_TRUE(games.ok);
+    const auto& heard = games.views[1];
+    SCOPED_TRACE(heard.dump());
+    EXPECT_NE(heard["shown"].get<std::string>().find(kLine), std::string::npos)
+        << "the tags are shown as typed, not applied";
+    EXPECT_EQ(heard["shown"], heard["text"]);
 }
 
 }  // namespace

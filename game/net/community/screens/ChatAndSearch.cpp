@@ -6,6 +6,7 @@
 #include "game/net/community/SearchPlayersResult.h"
 #include "game/net/library/ITransport.h"
 #include "game/net/library/NetworkEvents.h"
+#include "game/net/library/NetworkGameHandler.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Tindrel::Networking {
@@ -27,6 +28,10 @@ void GlobalChatPanel::Awake() {
 void GlobalChatPanel::OnEnable() {
     NetworkEvents::OnGlobalChatMessageReceived.Add(this, &GlobalChatPanel::OnChatMessageReceived);
     NetworkEvents::OnAuthenticated.Add(this, &GlobalChatPanel::OnAuthorized);
+    // A panel opened after the sign-in starts as the sign-in would have started it.
+    if (NetworkGameHandler* handler = NetworkGameHandler::UnSafeInstance();
+        handler && handler->IsAuthorized())
+        OnAuthorized(AuthType::Device, true);
 }
 
 void GlobalChatPanel::OnDisable() {

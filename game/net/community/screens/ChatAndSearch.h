@@ -26,7 +26,8 @@ struct SearchPlayersItem;
 struct SearchPlayersResult;
 
 // The game-wide chat: the last `_maxEntries` lines ("sender: message"), oldest first, shown as
-// typed; the input's text is sent with the send button. Starts over at every sign-in.
+// typed; the input's text is sent with the send button. Starts over at every sign-in, and when
+// it opens while signed in.
 class GlobalChatPanel : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> _globalChatText;
