@@ -85,8 +85,8 @@ engine::Text* RowBase(GameObject& row) {
 }
 
 Ref<Button> RowButton(GameObject& row, const char* name, int slot, const char* label) {
-    return Ref<Button>(Press(name, row.transform(),
-                             {150.0f + 115.0f * static_cast<float>(slot), 0}, label, {110, 56}));
+    return Ref<Button>(Press(name, row.transform(), {150.0f + 115.0f * static_cast<float>(slot), 0},
+                             label, {110, 56}));
 }
 
 // The rows of the panels, made for each entry shown.
@@ -237,11 +237,11 @@ void BuildDivisions(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
             ->onClick.AddListener(block, [block] {
                 if (auto* c = block->GetComponent<net::DivisionCategory>()) c->Toggle();
             });
-        category->ToggleGraphic =
-            Ref<GameObject>(ui::Label("Closed", block->transform(), {520, 74}, {40, 44}, 30, "+")
-                                ->gameObject());
+        category->ToggleGraphic = Ref<GameObject>(
+            ui::Label("Closed", block->transform(), {520, 74}, {40, 44}, 30, "+")->gameObject());
         GameObject* rows = ui::Box("Rows", block->transform(), {0, -22}, {1100, 148});
-        category->Container = Ref<engine::RectTransform>(rows->GetComponent<engine::RectTransform>());
+        category->Container =
+            Ref<engine::RectTransform>(rows->GetComponent<engine::RectTransform>());
         for (int t = 0; t < 3; ++t) {
             GameObject* r = ui::Box("Row", rows->transform(), {0, 50.0f - 50.0f * t}, {1100, 46});
             auto* row = r->AddComponent<net::DivisionRow>();
@@ -255,14 +255,15 @@ void BuildDivisions(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
                 ui::Label("Done", r->transform(), {480, 0}, {80, 46}, 28, "OK")->gameObject());
             category->Rows[static_cast<std::size_t>(t)] = Ref<net::DivisionRow>(row);
         }
-        overview->DivisionCategories[static_cast<std::size_t>(i)] = Ref<net::DivisionCategory>(category);
+        overview->DivisionCategories[static_cast<std::size_t>(i)] =
+            Ref<net::DivisionCategory>(category);
     }
     GameObject* badge = ui::Box("DivisionBadge", page->transform(), {-700, -60}, {200, 200});
     auto* rank = badge->AddComponent<net::DivisionRank>();
     rank->Icon = Ref<engine::Image>(badge->AddComponent<engine::Image>());
     for (int i = 0; i < 4; ++i) {
-        auto* effect = ui::Panel("Effect", badge->transform(), {-75.0f + 50.0f * i, -130}, {40, 20},
-                                 kGold);
+        auto* effect =
+            ui::Panel("Effect", badge->transform(), {-75.0f + 50.0f * i, -130}, {40, 20}, kGold);
         effect->gameObject()->SetActive(false);
         rank->RankEffects.emplace_back(effect->gameObject());
     }
@@ -325,15 +326,15 @@ void BuildClans(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
         Ref<engine::InputField>(Field("ClanName", info->transform(), {-120, 340}, {560, 70}));
     panel->roleText =
         Ref<engine::Text>(ui::Label("Role", info->transform(), {280, 340}, {220, 70}, 30));
-    const char* names[] = {"CreateClan", "DropClan", "JoinClan", "LeaveClan", "ClearClan",
-                           "ClanBattle"};
+    const char* names[] = {"CreateClan", "DropClan",  "JoinClan",
+                           "LeaveClan",  "ClearClan", "ClanBattle"};
     const char* labels[] = {"CREATE", "DROP", "JOIN", "LEAVE", "CLEAR", "BATTLE"};
     Ref<Button>* buttons[] = {&panel->createClanButton, &panel->dropClanButton,
                               &panel->joinClanButton,   &panel->leaveClanButton,
                               &panel->clearButton,      &panel->clanBattleButton};
     for (int i = 0; i < 6; ++i) {
-        *buttons[i] = Ref<Button>(Press(names[i], info->transform(),
-                                        {-340.0f + 136.0f * i, 250}, labels[i], {128, 70}));
+        *buttons[i] = Ref<Button>(
+            Press(names[i], info->transform(), {-340.0f + 136.0f * i, 250}, labels[i], {128, 70}));
     }
     engine::Transform* members = Column("Members", info->transform(), {0, -140}, {780, 460});
     panel->applicationTemplate = engine::Templates::Find(kApplicationRow);

@@ -512,7 +512,8 @@ nlohmann::json LocalGameSparks::HandleTeamChat(const std::string& type, const nl
         const auto count = body.value("entryCount", 0);
         if (!Link().Community(session_, name, "", nlohmann::json::object()))
             return Error("chat", "UNAVAILABLE");
-        return {{"messages", Link().ChatLines(team, count > 0 ? static_cast<std::size_t>(count) : 0)}};
+        return {
+            {"messages", Link().ChatLines(team, count > 0 ? static_cast<std::size_t>(count) : 0)}};
     }
     const std::string message = text("message");
     if (message.empty() || message.size() > 512) return Error("message", "INVALID");

@@ -18,16 +18,16 @@ namespace platform::gamesparks {
 // keep the player's data by dotted "PATH" and "PLAYER_EQUIPSHIP" keeps the multiplayer loadout
 // in the player's script data (the account details' "SelectedShip", "Flag", "Sail", "Skills"
 // and "Mods"); "DIVISION_CLAIMREWARD" claims the pending season reward once (the script data's
-// "SeasonReward" above 0, cleared by the claim; refused without one); other events are recorded and answered with empty
-// script data. The backend's own scripts are played by this store too: "WIN_MATCH_EVENT" (attribute
-// "OPPONENT_IDS_ATTR", a list of user ids) and "LOSE_MATCH_EVENT" keep each player's match record
-// and skill on the board "MATCHES_WON_LEADERBOARD" (LeaderboardDataRequest,
-// GetLeaderboardEntriesRequest with the league under "LEAGUE" and "LEAGUE_NAME" in its script
-// data); a win is credited only against known players other than the reporter. Achievements are
-// defined in the store's "achievements" list ({"shortCode", "name", "description", "eventKey"}):
-// a log event with a definition's "eventKey" earns it once and pushes an
-// "AchievementEarnedMessage"; ListAchievementsRequest answers them with the player's earned flag.
-// ListGameFriendsRequest answers the players named in the player's "friends" list (with
+// "SeasonReward" above 0, cleared by the claim; refused without one); other events are recorded and
+// answered with empty script data. The backend's own scripts are played by this store too:
+// "WIN_MATCH_EVENT" (attribute "OPPONENT_IDS_ATTR", a list of user ids) and "LOSE_MATCH_EVENT" keep
+// each player's match record and skill on the board "MATCHES_WON_LEADERBOARD"
+// (LeaderboardDataRequest, GetLeaderboardEntriesRequest with the league under "LEAGUE" and
+// "LEAGUE_NAME" in its script data); a win is credited only against known players other than the
+// reporter. Achievements are defined in the store's "achievements" list ({"shortCode", "name",
+// "description", "eventKey"}): a log event with a definition's "eventKey" earns it once and pushes
+// an "AchievementEarnedMessage"; ListAchievementsRequest answers them with the player's earned
+// flag. ListGameFriendsRequest answers the players named in the player's "friends" list (with
 // "online" and "externalIds"). Errors are JSON objects under "error", e.g. {"authentication":
 // "NOTAUTHORIZED"}. Answers come on the main loop after "platform.gamesparks.delay_ms". Script:
 // "gamesparks.Send" (fail = {"error": `text` or "timeout"}).

@@ -113,9 +113,9 @@ struct Refused {
     bool operator==(const Refused&) const = default;
 };
 
-using Message = std::variant<Matchmake, Join, Leave, Send, MatchFound, MatchNotFound, Ready,
-                             PeerConnected, PeerDisconnected, Packet, Refused, Community,
-                             CommunityPush>;
+using Message =
+    std::variant<Matchmake, Join, Leave, Send, MatchFound, MatchNotFound, Ready, PeerConnected,
+                 PeerDisconnected, Packet, Refused, Community, CommunityPush>;
 
 // The bytes of a message; empty when a field is over its limit (nothing is sent then).
 std::vector<std::uint8_t> Encode(const Message& message);

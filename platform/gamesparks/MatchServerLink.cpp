@@ -93,9 +93,8 @@ bool MatchServerLink::Matchmake(const match::Matchmake& request) {
 bool MatchServerLink::Community(const std::string& userId, const std::string& displayName,
                                 const std::string& kind, const nlohmann::json& body) {
     if (greeted_ != userId) {
-        if (!Post(match::Community{"HELLO", nlohmann::json{{"userId", userId},
-                                                           {"displayName", displayName}}
-                                                .dump()}))
+        if (!Post(match::Community{
+                "HELLO", nlohmann::json{{"userId", userId}, {"displayName", displayName}}.dump()}))
             return false;
         greeted_ = userId;
         chat_.clear();

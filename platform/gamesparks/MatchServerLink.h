@@ -74,7 +74,7 @@ private:
     Handlers handlers_;
     std::vector<int> activePeers_;
     std::string loopId_;
-    std::string greeted_;  // the user named to the server on this connection
+    std::string greeted_;               // the user named to the server on this connection
     std::vector<nlohmann::json> chat_;  // oldest first
 };
 

@@ -300,14 +300,16 @@ TEST_F(MatchServerTest, TheGlobalChatReachesEveryGreetedConnectionAndOnlyFromOne
     Stranger a(port_), b(port_);
     ASSERT_TRUE(a.Up() && b.Up());
     auto chat = [](const char* team, const std::string& message) {
-        return match::Community{"CHAT", nlohmann::json{{"teamId", team}, {"message", message}}.dump()};
+        return match::Community{"CHAT",
+                                nlohmann::json{{"teamId", team}, {"message", message}}.dump()};
     };
     auto hello = [](const char* id, const char* name) {
         return match::Community{"HELLO",
                                 nlohmann::json{{"userId", id}, {"displayName", name}}.dump()};
     };
     EXPECT_FALSE(a.Exchange(chat("GLOBAL_CHAT", "hi"))) << "a stranger's line is dropped";
-    EXPECT_FALSE(a.Exchange(hello("a", "Ann"))) << "a greeting is not answered while no line was said";
+    EXPECT_FALSE(a.Exchange(hello("a", "Ann")))
+        << "a greeting is not answered while no line was said";
     auto line = a.Exchange(chat("GLOBAL_CHAT", "<b>hi</b>"));
     ASSERT_TRUE(line && std::holds_alternative<match::CommunityPush>(*line));
     const auto& push = std::get<match::CommunityPush>(*line);

@@ -23,9 +23,8 @@ bool Field(const nlohmann::json& body, const char* key, std::size_t max, std::st
 
 void CommunityServer::Install(MatchServer& server) {
     server_ = &server;
-    server.SetCommunity([this](std::uint32_t connection, const match::Community& c) {
-        OnRequest(connection, c);
-    });
+    server.SetCommunity(
+        [this](std::uint32_t connection, const match::Community& c) { OnRequest(connection, c); });
 }
 
 void CommunityServer::Push(std::uint32_t connection, const char* kind, const nlohmann::json& body) {
@@ -40,7 +39,8 @@ void CommunityServer::OnRequest(std::uint32_t connection, const match::Community
     }
     if (c.kind == "HELLO") {
         Member m;
-        if (!Field(body, "userId", 128, m.userId) || !Field(body, "displayName", 128, m.displayName)) {
+        if (!Field(body, "userId", 128, m.userId) ||
+            !Field(body, "displayName", 128, m.displayName)) {
             engine::Log::Warning("Community: dropped a greeting without a user id and name");
             return;
         }
@@ -72,7 +72,8 @@ void CommunityServer::OnRequest(std::uint32_t connection, const match::Community
         for (std::uint32_t id : all) Push(id, "TeamChatMessage", line);
         return;
     }
-    engine::Log::Warning("Community: dropped a request of the unknown kind " + c.kind.substr(0, 32));
+    engine::Log::Warning("Community: dropped a request of the unknown kind " +
+                         c.kind.substr(0, 32));
 }
 
 }  // namespace matchserver

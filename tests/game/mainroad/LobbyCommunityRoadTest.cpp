@@ -80,7 +80,8 @@ nlohmann::json InTheLobby(const std::filesystem::path& data, std::uint16_t port,
     road::Finger finger{script, engine};
     Lobby lobby{engine, finger, {}};
     Quorvale::RemoteConfig::RemoteConfig::Instance();
-    if (!Paced(engine, [] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
+    if (!Paced(
+            engine, [] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
         return {{"stopped", "remote values"}};
     if (const auto harbour = mainroad::EnterHarbour(engine, finger); !harbour)
         return {{"stopped", std::string("harbour: ") + harbour.message()}};
@@ -88,8 +89,8 @@ nlohmann::json InTheLobby(const std::filesystem::path& data, std::uint16_t port,
     if (!lobby.Press("Multiplayer")) return {{"stopped", "multiplayer: " + lobby.failed}};
     bool loaded = false;
     NetworkAccount::Instance().OnChanged.Add(&loaded, [&loaded] { loaded = true; });
-    const bool there = Paced(engine, [&] { return loaded && mainroad::CurrentMenu() == "Lobby"; },
-                             20);
+    const bool there = Paced(
+        engine, [&] { return loaded && mainroad::CurrentMenu() == "Lobby"; }, 20);
     NetworkAccount::Instance().OnChanged.RemoveAll(&loaded);
     if (!there) return {{"stopped", "lobby: " + mainroad::CurrentMenu()}};
     nlohmann::json view = play(lobby);
@@ -106,15 +107,17 @@ nlohmann::json ClaimTheSeason(Lobby& lobby) {
         Tindrel::Networking::NetworkGameHandler::Instance()->Backend().get());
     if (!backend) return {{"stopped", "no local backend"}};
     backend->EndSeason(3);
-    if (!Paced(lobby.engine, [] { return mainroad::CurrentMenu() == "SeasonReward"; }, 10))
+    if (!Paced(
+            lobby.engine, [] { return mainroad::CurrentMenu() == "SeasonReward"; }, 10))
         return {{"stopped", "season reward screen: " + mainroad::CurrentMenu()}};
     if (!lobby.Press("SeasonNext")) return {{"stopped", "next: " + lobby.failed}};
     int visits = 0, shown = 0;
     std::size_t contents = 0;
-    OpenTreasureAnimation::OnOpenComplete().Add(&visits, [&](const std::string&, const auto& items) {
-        ++shown;
-        contents += items.size();
-    });
+    OpenTreasureAnimation::OnOpenComplete().Add(&visits,
+                                                [&](const std::string&, const auto& items) {
+                                                    ++shown;
+                                                    contents += items.size();
+                                                });
     if (auto* loader = TreasureSceneLoaderUI::Instance())
         loader->StartLoading.AddListener([&visits] { ++visits; });
     if (!lobby.Press("SeasonClaim")) return {{"stopped", "claim: " + lobby.failed}};
@@ -129,7 +132,8 @@ nlohmann::json ClaimTheSeason(Lobby& lobby) {
         20);
     OpenTreasureAnimation::OnOpenComplete().RemoveAll(&visits);
     if (!done) return {{"stopped", "the treasure room: " + mainroad::CurrentMenu()}};
-    Paced(lobby.engine, [] { return false; }, 1);
+    Paced(
+        lobby.engine, [] { return false; }, 1);
     nlohmann::json view;
     view["gold"] = account->HardCurrency() - gold;
     view["gems"] = account->IAPCurrency() - gems;

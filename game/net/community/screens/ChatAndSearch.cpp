@@ -14,8 +14,9 @@ namespace Tindrel::Networking {
 // ---- global chat ----
 
 void GlobalChatPanel::Awake() {
-    CheckRequired("GlobalChatPanel", {{_globalChatText.Get() != nullptr, "Text", "Global Chat Text"},
-                                      {_inputField.Get() != nullptr, "Input", "Input Field"}});
+    CheckRequired("GlobalChatPanel",
+                  {{_globalChatText.Get() != nullptr, "Text", "Global Chat Text"},
+                   {_inputField.Get() != nullptr, "Input", "Input Field"}});
     auto* send = _sendMessageButton.Get();
     if (!send) {
         CheckRequired("GlobalChatPanel", {{false, "Button", "Send Message Button"}}, " not set!");
@@ -58,8 +59,7 @@ void GlobalChatPanel::OnSendMessageClick() {
     input->SetText("");
 }
 
-void GlobalChatPanel::OnChatMessageReceived(const std::string& sender,
-                                            const std::string& message) {
+void GlobalChatPanel::OnChatMessageReceived(const std::string& sender, const std::string& message) {
     std::string line = sender + ": " + message + "\n";
     shown_ += line;
     _chatLinesQueue.push_back(std::move(line));
@@ -79,7 +79,6 @@ void GlobalChatPanel::CreateChatTextFromLineQueue() {
 
 // ---- player search ----
 
-
 void SearchPlayersPanelItem::Awake() {
     CheckRequired("SearchPlayersPanel",
                   {{displayNameText.Get() != nullptr, "Text", "Display Name Text"},
@@ -97,52 +96,32 @@ void SearchPlayersPanelItem::Init(const SearchPlayersItem& playerData) {
 }
 
 void SearchPlayersPanel::Awake() {
-    ready_ = CheckRequired("SearchPlayersPanel",
-                           {{textField.Get() != nullptr, "InputField", "Text Field"},
-                            {searchIndicator.Get() != nullptr, "GameObject", "Search Indicator"},
-                            {itemTemplate.IsValid(), "SearchPlayersPanelItem", "Item Template"},
-                            {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
-    if (!ready_) return;
-    textField->onValueChanged.AddListener(
-        this, [this](const std::string& value) { OnSearchTextChanged(value); });
-        HideSearchIndicator();
+    SetUp("SearchPlayersPanel", "SearchPlayersPanelItem");
 }
 
 void SearchPlayersPanel::OnEnable() {
-    if (ready_) NetworkEvents::OnPlayerListReceived.Add(this, &SearchPlayersPanel::OnPlayerListReceived);
+    if (ready_)
+        NetworkEvents::OnPlayerListReceived.Add(this, &SearchPlayersPanel::OnPlayerListReceived);
 }
 
 void SearchPlayersPanel::OnDisable() {
     NetworkEvents::OnPlayerListReceived.RemoveAll(this);
 }
 
-void SearchPlayersPanel::OnSearchTextChanged(const std::string&) {
-    delayedSearch.Restart(*this, searchDelay, [this] {
-        if (ITransport* transport = Community()) transport->SearchPlayers(textField->text());
-    });
-    ShowSearchIndicator();
-}
-
-void SearchPlayersPanel::ShowSearchIndicator() {
-    if (auto* go = searchIndicator.Get()) go->SetActive(true);
-}
-
-void SearchPlayersPanel::HideSearchIndicator() {
-    if (auto* go = searchIndicator.Get()) go->SetActive(false);
+void SearchPlayersPanel::Search(const std::string& text) {
+    if (ITransport* transport = Community()) transport->SearchPlayers(text);
 }
 
 void SearchPlayersPanel::OnPlayerListReceived(const std::shared_ptr<SearchPlayersResult>& data) {
-    const engine::Template& row = itemTemplate;
-    ClearRows(itemContainer.Get());
+    if (!ready_) return;
+    std::vector<std::shared_ptr<SearchPlayersItem>> players;
     if (data) {
-        for (const auto& player : data->players) {
-            if (!player) continue;
-            if (auto* copy = AddRow(row, itemContainer.Get())) {
-                if (auto* item = copy->GetComponent<SearchPlayersPanelItem>()) item->Init(*player);
-            }
-        }
+        for (const auto& p : data->players)
+            if (p) players.push_back(p);
     }
-    if (!delayedSearch.Pending()) HideSearchIndicator();
+    ShowResult(players.size(), [&](engine::GameObject& row, std::size_t i) {
+        if (auto* item = row.GetComponent<SearchPlayersPanelItem>()) item->Init(*players[i]);
+    });
 }
 
 }  // namespace Tindrel::Networking

@@ -61,35 +61,21 @@ public:
 
     void Init(const SearchPlayersItem& playerData);
 
-
 protected:
     void Awake() override;
 };
 
 // Finds players by display name as the player types (one search `searchDelay` seconds after
 // the last keystroke), a row per player found.
-class SearchPlayersPanel : public engine::Behaviour {
+class SearchPlayersPanel : public SearchPanel {
 public:
-    engine::Ref<engine::InputField> textField;
-    engine::Ref<engine::GameObject> searchIndicator;
-    engine::Template itemTemplate;  // the row
-    engine::Ref<engine::Transform> itemContainer;
-    float searchDelay = 1.0f;
-
-    void OnSearchTextChanged(const std::string& value);
-    void ShowSearchIndicator();
-    void HideSearchIndicator();
     void OnPlayerListReceived(const std::shared_ptr<SearchPlayersResult>& data);
-    bool SearchPending() const { return delayedSearch.Pending(); }
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    bool ready_ = false;
-    DelayedSearch delayedSearch;
+    void Search(const std::string& text) override;
 };
 
 }  // namespace Tindrel::Networking

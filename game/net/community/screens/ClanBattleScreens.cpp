@@ -91,7 +91,7 @@ void ClanBattleInvitationsPanel::Awake() {
           "Accepted Item Template"},
          {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
     if (!ready_) return;
-            }
+}
 
 void ClanBattleInvitationsPanel::OnEnable() {
     if (!ready_) return;
@@ -105,10 +105,9 @@ void ClanBattleInvitationsPanel::OnEnable() {
     NetworkEvents::OnClanBattleInvitationCanceled.Add(this, again);
     NetworkEvents::OnClanBattleInvitationRejected.Add(this, again);
     NetworkEvents::OnClanBattleInvitationAccepted.Add(this, again);
-    NetworkEvents::OnClanBattleStarted.Add(
-        this, [](const std::shared_ptr<ClanBattleInvitation>&) {
-            engine::Log::Info("OnClanBattleStarted");
-        });
+    NetworkEvents::OnClanBattleStarted.Add(this, [](const std::shared_ptr<ClanBattleInvitation>&) {
+        engine::Log::Info("OnClanBattleStarted");
+    });
 }
 
 void ClanBattleInvitationsPanel::OnDisable() {

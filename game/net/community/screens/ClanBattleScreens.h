@@ -59,7 +59,7 @@ protected:
 // from the clan infos of role "Owner" or "Member".
 class ClanBattleInvitationsPanel : public engine::Behaviour {
 public:
-    engine::Template sentItemTemplate;  // the row
+    engine::Template sentItemTemplate;      // the row
     engine::Template receivedItemTemplate;  // the row
     engine::Template acceptedItemTemplate;  // the row
     engine::Ref<engine::Transform> itemContainer;

@@ -35,7 +35,6 @@ void OnPress(Quorvale::UI::UIButton* button, engine::Behaviour* owner, F action)
 
 // ---- member and application rows ----
 
-
 void ClanInfoPanelMember::Awake() {
     CheckRequired("ClanInfoPanelMember",
                   {{displayNameText.Get() != nullptr, "Text", "Display Name Text"},
@@ -50,7 +49,6 @@ void ClanInfoPanelMember::Init(const ClanMember& player, bool isOwner) {
         if (ITransport* t = Community()) t->ClanKickMember(id);
     });
 }
-
 
 void ClanInfoPanelApplication::Awake() {
     CheckRequired("ClanInfoPanelApplication",
@@ -88,8 +86,7 @@ void ClanInfoPanel::Awake() {
          {clanBattleButton.Get() != nullptr, "Button", "Clan Battle Button"},
          {roleText.Get() != nullptr, "Text", "Role Text"},
          {memberTemplate.IsValid(), "ClanInfoPanelMember", "Member Template"},
-         {applicationTemplate.IsValid(), "ClanInfoPanelApplication",
-          "Application Template"},
+         {applicationTemplate.IsValid(), "ClanInfoPanelApplication", "Application Template"},
          {membersContainer.Get() != nullptr, "Transform", "Members Container"}});
     if (!ready_) return;
     ClearPanel();
@@ -112,7 +109,7 @@ void ClanInfoPanel::Awake() {
     OnPress(clanBattleButton.Get(), this, [shownId] {
         if (ITransport* t = Community()) t->ClanBattleInvitationCreate(shownId());
     });
-        }
+}
 
 void ClanInfoPanel::OnEnable() {
     if (!ready_) return;
@@ -205,11 +202,11 @@ void ClanInfoPanel::OnClanInfoReceived(const std::shared_ptr<ClanInfo>& data) {
 
 // ---- invitations ----
 
-
 void ClanInvitationItem::Awake() {
-    CheckRequired("ClanInvitationItem", {{buttonAccept.Get() != nullptr, "Button", "Button Accept"},
-                                         {buttonDecline.Get() != nullptr, "Button", "Button Decline"},
-                                         {text.Get() != nullptr, "Text", "Text"}});
+    CheckRequired("ClanInvitationItem",
+                  {{buttonAccept.Get() != nullptr, "Button", "Button Accept"},
+                   {buttonDecline.Get() != nullptr, "Button", "Button Decline"},
+                   {text.Get() != nullptr, "Text", "Text"}});
 }
 
 void ClanInvitationItem::Init(const ClanMembershipInvitation& invitation) {
@@ -273,7 +270,6 @@ void ClanInvitationsPanel::OnClanInvitationReceived(
 
 // ---- clan search ----
 
-
 void SearchClansPanelItem::Awake() {
     CheckRequired("SearchClansPanelItem",
                   {{clanNameText.Get() != nullptr, "Text", "Clan Name Text"},
@@ -288,24 +284,14 @@ void SearchClansPanelItem::Init(const ClanInfo& clanInfo) {
 }
 
 void SearchClansPanel::Awake() {
-    ready_ = CheckRequired(
-        "ClanSearchPanel",
-        {{textField.Get() != nullptr, "InputField", "Text Field"},
-         {searchIndicator.Get() != nullptr, "GameObject", "Search Indicator"},
-         {itemTemplate.IsValid(), "SearchClansPanelItem", "Item Template"},
-         {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
-    if (!ready_) return;
-    textField->onValueChanged.AddListener(
-        this, [this](const std::string& value) { OnSearchTextChanged(value); });
-        HideSearchIndicator();
+    SetUp("ClanSearchPanel", "SearchClansPanelItem");
 }
 
 void SearchClansPanel::OnEnable() {
     if (!ready_) return;
     NetworkEvents::OnClanListReceived.Add(this, &SearchClansPanel::OnClanListReceived);
-    NetworkEvents::OnAuthenticated.Add(this, [](AuthType, bool ok) {
-        if (!ok) return;
-        if (ITransport* t = Community()) t->ClanSearch("");
+    NetworkEvents::OnAuthenticated.Add(this, [this](AuthType, bool ok) {
+        if (ok) Search("");
     });
 }
 
@@ -314,31 +300,18 @@ void SearchClansPanel::OnDisable() {
     NetworkEvents::OnAuthenticated.RemoveAll(this);
 }
 
-void SearchClansPanel::OnSearchTextChanged(const std::string&) {
-    delayedSearch.Restart(*this, searchDelay, [this] {
-        if (ITransport* t = Community()) t->ClanSearch(textField->text());
-    });
-    ShowSearchIndicator();
-}
-
-void SearchClansPanel::ShowSearchIndicator() {
-    if (auto* go = searchIndicator.Get()) go->SetActive(true);
-}
-
-void SearchClansPanel::HideSearchIndicator() {
-    if (auto* go = searchIndicator.Get()) go->SetActive(false);
+void SearchClansPanel::Search(const std::string& text) {
+    if (ITransport* t = Community()) t->ClanSearch(text);
 }
 
 void SearchClansPanel::OnClanListReceived(const std::vector<std::shared_ptr<ClanInfo>>& list) {
     if (!ready_) return;
-    ClearRows(itemContainer.Get());
-    for (const auto& clan : list) {
-        if (!clan) continue;
-        auto* row = AddRow(itemTemplate, itemContainer.Get());
-        if (auto* item = row ? row->GetComponent<SearchClansPanelItem>() : nullptr)
-            item->Init(*clan);
-    }
-    if (!delayedSearch.Pending()) HideSearchIndicator();
+    std::vector<std::shared_ptr<ClanInfo>> clans;
+    for (const auto& c : list)
+        if (c) clans.push_back(c);
+    ShowResult(clans.size(), [&](engine::GameObject& row, std::size_t i) {
+        if (auto* item = row.GetComponent<SearchClansPanelItem>()) item->Init(*clans[i]);
+    });
 }
 
 }  // namespace Tindrel::Networking

@@ -35,7 +35,6 @@ public:
 
     void Init(const ClanMember& player, bool isOwner);
 
-
 protected:
     void Awake() override;
 };
@@ -47,7 +46,6 @@ public:
     engine::Ref<Quorvale::UI::UIButton> approveButton, rejectButton;
 
     void Init(const ClanMembershipApplication& application, bool isOwner);
-
 
 protected:
     void Awake() override;
@@ -63,7 +61,7 @@ public:
     engine::Ref<Quorvale::UI::UIButton> createClanButton, dropClanButton, joinClanButton,
         leaveClanButton, clearButton, clanBattleButton;
     engine::Ref<engine::Text> roleText;
-    engine::Template memberTemplate;  // the row
+    engine::Template memberTemplate;       // the row
     engine::Template applicationTemplate;  // the row
     engine::Ref<engine::Transform> membersContainer;
 
@@ -90,7 +88,6 @@ public:
     engine::Ref<engine::Text> text;
 
     void Init(const ClanMembershipInvitation& invitation);
-
 
 protected:
     void Awake() override;
@@ -123,35 +120,21 @@ public:
 
     void Init(const ClanInfo& clanInfo);
 
-
 protected:
     void Awake() override;
 };
 
 // Searches clans by name as the player types: one search `searchDelay` seconds after the last
 // keystroke, a row per clan found.
-class SearchClansPanel : public engine::Behaviour {
+class SearchClansPanel : public SearchPanel {
 public:
-    engine::Ref<engine::InputField> textField;
-    engine::Ref<engine::GameObject> searchIndicator;
-    engine::Template itemTemplate;  // the row
-    engine::Ref<engine::Transform> itemContainer;
-    float searchDelay = 1.0f;
-
-    void OnSearchTextChanged(const std::string& value);
-    void ShowSearchIndicator();
-    void HideSearchIndicator();
     void OnClanListReceived(const std::vector<std::shared_ptr<ClanInfo>>& list);
-    bool SearchPending() const { return delayedSearch.Pending(); }
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    bool ready_ = false;
-    DelayedSearch delayedSearch;
+    void Search(const std::string& text) override;
 };
 
 }  // namespace Tindrel::Networking

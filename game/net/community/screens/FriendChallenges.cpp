@@ -27,7 +27,6 @@ std::shared_ptr<ILocalUser> LocalUser() {
 
 // ---- friend button ----
 
-
 void FriendButton::Awake() {
     if (auto* button = GetComponent<Quorvale::UI::UIButton>())
         button->onClick.AddListener(this, [this] { OnButtonClicked(); });
@@ -163,7 +162,8 @@ void ChallengeFriendsPanel::OnInvitationReceived(const std::string& name) {
     bool fromFriend = false;
     if (auto user = LocalUser()) {
         for (const auto& profile : user->friends())
-            fromFriend = fromFriend || (profile && (profile->userName == name || profile->id == name));
+            fromFriend =
+                fromFriend || (profile && (profile->userName == name || profile->id == name));
     }
     if (!fromFriend) {
         engine::Log::Info("ChallengePanel: the invitation is not from a friend; ignored");

@@ -36,7 +36,6 @@ public:
     void IndicateNotSelected();
     void OnButtonClicked();
 
-
 protected:
     void Awake() override;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/net/library/NetworkGameHandler.h"
 
@@ -17,8 +18,8 @@ bool CheckRequired(const std::string& prefix, std::initializer_list<RequiredRef>
         ++at;
         if (ref.present) continue;
         all = false;
-        engine::Log::Error(prefix + ": Error [ " + ref.type + " ] component \"" + ref.label +
-                           "\"" + tail);
+        engine::Log::Error(prefix + ": Error [ " + ref.type + " ] component \"" + ref.label + "\"" +
+                           tail);
         if (at == refs.size()) break;
     }
     return all;
@@ -56,25 +57,47 @@ void ShowTyped(engine::Text* label, const std::string& text) {
     label->SetText(text);
 }
 
-namespace {
-
-engine::Routine Wait(float delay, bool* pending, std::function<void()> send) {
-    co_await engine::WaitForSeconds(delay);
-    *pending = false;
-    if (send) send();
+bool SearchPanel::SetUp(const std::string& prefix, const char* rowType) {
+    ready_ =
+        CheckRequired(prefix, {{textField.Get() != nullptr, "InputField", "Text Field"},
+                               {searchIndicator.Get() != nullptr, "GameObject", "Search Indicator"},
+                               {itemTemplate.IsValid(), rowType, "Item Template"},
+                               {itemContainer.Get() != nullptr, "Transform", "Item Container"}});
+    if (!ready_) return false;
+    textField->onValueChanged.AddListener(
+        this, [this](const std::string& value) { OnSearchTextChanged(value); });
+    HideSearchIndicator();
+    return true;
 }
 
-}  // namespace
-
-void DelayedSearch::Restart(engine::Behaviour& owner, float delay, std::function<void()> send) {
-    Stop(owner);
+void SearchPanel::OnSearchTextChanged(const std::string&) {
+    if (pending_) StopCoroutine("DelayedSearch");
     pending_ = true;
-    owner.StartCoroutine("DelayedSearch", Wait(delay, &pending_, std::move(send)));
+    StartCoroutine("DelayedSearch", Wait());
+    ShowSearchIndicator();
 }
 
-void DelayedSearch::Stop(engine::Behaviour& owner) {
-    if (pending_) owner.StopCoroutine("DelayedSearch");
+engine::Routine SearchPanel::Wait() {
+    co_await engine::WaitForSeconds(searchDelay);
     pending_ = false;
+    Search(textField->text());
+}
+
+void SearchPanel::ShowSearchIndicator() {
+    if (auto* go = searchIndicator.Get()) go->SetActive(true);
+}
+
+void SearchPanel::HideSearchIndicator() {
+    if (auto* go = searchIndicator.Get()) go->SetActive(false);
+}
+
+void SearchPanel::ShowResult(std::size_t count,
+                             const std::function<void(engine::GameObject&, std::size_t)>& fill) {
+    ClearRows(itemContainer.Get());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto* row = AddRow(itemTemplate, itemContainer.Get())) fill(*row, i);
+    }
+    if (!pending_) HideSearchIndicator();
 }
 
 }  // namespace Tindrel::Networking

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 
 namespace engine {
 class GameObject;
+class InputField;
 class Text;
 class Transform;
 }  // namespace engine
@@ -46,16 +49,36 @@ engine::GameObject* AddRow(const engine::Template& row, engine::Transform* conta
 // so a name or a line with "<color=red>" in it reads as typed and styles nothing.
 void ShowTyped(engine::Text* label, const std::string& text);
 
-// A search run `delay` seconds after the last keystroke: each change restarts the wait and
-// shows the indicator; the indicator hides once a result arrives while no search is pending.
-class DelayedSearch {
+// A panel that searches as the player types: each change of the text field restarts a wait of
+// `searchDelay` seconds and shows the indicator; when the wait ends the field's text of that
+// moment is searched for. A result rebuilds the rows, a copy of `itemTemplate` each in
+// `itemContainer`, and hides the indicator unless a newer search waits.
+class SearchPanel : public engine::Behaviour {
 public:
-    // `owner` runs the wait; `send` gets the field's text when the wait ends.
-    void Restart(engine::Behaviour& owner, float delay, std::function<void()> send);
-    bool Pending() const { return pending_; }
-    void Stop(engine::Behaviour& owner);
+    engine::Ref<engine::InputField> textField;
+    engine::Ref<engine::GameObject> searchIndicator;
+    engine::Template itemTemplate;  // the row
+    engine::Ref<engine::Transform> itemContainer;
+    float searchDelay = 1.0f;
+
+    void OnSearchTextChanged(const std::string& value);
+    void ShowSearchIndicator();
+    void HideSearchIndicator();
+    bool SearchPending() const { return pending_; }
+
+protected:
+    // Checks the references (`prefix` and the row's type name in the messages) and wires the
+    // field; false when one is missing (the panel stays inert).
+    bool SetUp(const std::string& prefix, const char* rowType);
+    // Rebuilds the rows: `fill(row, index)` for each of `count` new rows.
+    void ShowResult(std::size_t count,
+                    const std::function<void(engine::GameObject&, std::size_t)>& fill);
+    // Sends the search.
+    virtual void Search(const std::string& text) = 0;
+    bool ready_ = false;
 
 private:
+    engine::Routine Wait();
     bool pending_ = false;
 };
 

@@ -31,7 +31,6 @@ std::shared_ptr<DivisionsData> Table() {
 
 // ---- tier row ----
 
-
 void DivisionRow::SetData(const DivisionsTierEntry& data, bool complete, int tier) {
     if (auto* check = CompletedCheck.Get()) check->SetActive(complete);
     if (!data.Rewards.empty()) {
@@ -48,7 +47,6 @@ void DivisionRow::SetData(const DivisionsTierEntry& data, bool complete, int tie
 }
 
 // ---- division block ----
-
 
 void DivisionCategory::Awake() {
     if (auto* rect = Container.Get()) {
@@ -106,7 +104,6 @@ void DivisionCategory::SetDataByIndex(const DivisionsTierData& division, int ind
 }
 
 // ---- overview ----
-
 
 engine::DateTime DivisionUI::NextReset(const engine::DateTime& now) {
     const int weekday = static_cast<int>(now.DayOfWeek());
@@ -168,8 +165,8 @@ void DivisionUI::RefreshUI(int elo) {
                 previousComplete = false;
                 continue;
             }
-            previousComplete = block->SetData(Data->TierData[i + 1], elo, i == 3,
-                                              i == 0 || previousComplete);
+            previousComplete =
+                block->SetData(Data->TierData[i + 1], elo, i == 3, i == 0 || previousComplete);
         }
     }
     RefreshUI();
@@ -192,7 +189,6 @@ void DivisionUI::WinBattle() {
 }
 
 // ---- badge ----
-
 
 void DivisionRank::Awake() {
     data = Table();

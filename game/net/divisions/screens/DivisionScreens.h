@@ -32,7 +32,6 @@ public:
     engine::Ref<engine::Text> Reward1Text, Reward2Text, TierText;
 
     void SetData(const Quorvale::Divisions::DivisionsTierEntry& data, bool complete, int tier);
-
 };
 
 // A collapsible division block with its three tier rows. SetData (rating mode) and
@@ -55,7 +54,6 @@ public:
                         bool showHighest);
     bool IsOpen() const { return size.y > 0.0f; }  // the height it is open or opening to
     bool state = false;
-
 
 protected:
     void Awake() override;
@@ -92,7 +90,6 @@ public:
     void EndSeason() {}
     void RequestScores() {}
 
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -114,7 +111,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> RankEffects;
 
     void Refresh();
-
 
 protected:
     void Awake() override;

@@ -20,7 +20,6 @@ namespace Tindrel::Networking {
 
 using Quorvale::Divisions::RewardType;
 
-
 void SeasonRewardItem::SetItem(const Quorvale::Divisions::DivisionsTierRewardData& reward) {
     if (auto* icon = Icon.Get()) {
         if (auto sprite = reward.RewardsIcon.Load()) icon->SetSprite(sprite);
@@ -28,7 +27,6 @@ void SeasonRewardItem::SetItem(const Quorvale::Divisions::DivisionsTierRewardDat
     if (auto* amount = Amount.Get())
         amount->SetText("x " + Quorvale::Utility::UtilityFunctions::AbbreviateMoney(reward.Amount));
 }
-
 
 void SeasonRewardUI::OnEnable() {
     Database* db = Database::Instance();
@@ -93,22 +91,22 @@ void SeasonRewardUI::Claim() {
         return;
     }
     const engine::Ref<SeasonRewardUI> self(this);
-    backend->Send(platform::gamesparks::LogEventRequest().SetEventKey(kClaimEvent),
-                  [self, listed = rewards](const platform::gamesparks::GSResponse& reply) {
-                      if (reply.HasErrors()) {
-                          engine::Log::Error("Error claiming season rewards: " +
-                                             reply.Errors().JSON());
-                          return;
-                      }
-                      // The backend has taken the claim: the rewards are the player's now,
-                      // whether or not this screen is still there to show them.
-                      NetworkAccount::Instance().SeasonReward = -1;
-                      if (SeasonRewardUI* ui = self.Get()) {
-                          ui->GetRewards();
-                      } else {
-                          Grant(listed);
-                      }
-                  });
+    backend->Send(
+        platform::gamesparks::LogEventRequest().SetEventKey(kClaimEvent),
+        [self, listed = rewards](const platform::gamesparks::GSResponse& reply) {
+            if (reply.HasErrors()) {
+                engine::Log::Error("Error claiming season rewards: " + reply.Errors().JSON());
+                return;
+            }
+            // The backend has taken the claim: the rewards are the player's now,
+            // whether or not this screen is still there to show them.
+            NetworkAccount::Instance().SeasonReward = -1;
+            if (SeasonRewardUI* ui = self.Get()) {
+                ui->GetRewards();
+            } else {
+                Grant(listed);
+            }
+        });
 }
 
 void SeasonRewardUI::GetRewards() {

@@ -27,7 +27,6 @@ public:
     engine::Ref<engine::Text> Amount;
 
     void SetItem(const Quorvale::Divisions::DivisionsTierRewardData& reward);
-
 };
 
 // The season reward screen, a menu the matchmaking screen opens while the account holds a
@@ -53,7 +52,6 @@ public:
     void Next();
     void Claim();
     void GetRewards();
-
 
 protected:
     void OnEnable() override;

@@ -117,7 +117,8 @@ protected:
         std::vector<std::string> rows;
         for (int i = 0; i < container->childCount(); ++i) {
             GameObject* row = container->GetChild(i)->gameObject();
-            std::string line = row->transform()->Find("Name")->gameObject()->GetComponent<engine::Text>()->text();
+            std::string line =
+                row->transform()->Find("Name")->gameObject()->GetComponent<engine::Text>()->text();
             for (const char* b : {"Kick", "Approve", "Cancel", "Accept", "Join"}) {
                 engine::Transform* t = row->transform()->Find(b);
                 if (t && t->gameObject()->activeSelf()) line += std::string(" +") + b;
@@ -155,7 +156,8 @@ TEST_F(CommunityPanelsTest, TheChatKeepsTenLinesAndShowsNamesAndLinesAsTyped) {
     go->SetActive(true);
 
     for (int i = 1; i <= 11; ++i)
-        NetworkEvents::ReceivedGlobalChatMessage("P" + std::to_string(i), "line " + std::to_string(i));
+        NetworkEvents::ReceivedGlobalChatMessage("P" + std::to_string(i),
+                                                 "line " + std::to_string(i));
     std::string expected;
     for (int i = 2; i <= 11; ++i)
         expected += "P" + std::to_string(i) + ": line " + std::to_string(i) + "\n";
@@ -190,8 +192,8 @@ TEST_F(CommunityPanelsTest, AClanPanelMissingAReferenceLogsItAndStaysInert) {
     panel->clanNameField = Ref<engine::InputField>(Field(*go));
     panel->dropClanButton = ButtonOf(*go, "Drop");
     go->SetActive(true);
-    EXPECT_TRUE(log.Contains(
-        "ClanInfoPanel: Error [ Button ] component \"Create Clan Button\" not set !"));
+    EXPECT_TRUE(
+        log.Contains("ClanInfoPanel: Error [ Button ] component \"Create Clan Button\" not set !"));
     EXPECT_FALSE(log.Contains("\"Drop Clan Button\""));
     EXPECT_TRUE(log.Contains("\"Members Container\" not set !"));
     NetworkEvents::Authenticated(net::AuthType::Device, true);
@@ -217,8 +219,8 @@ protected:
         panel->roleText = Ref<engine::Text>(Text(*go, "Role"));
         panel->memberTemplate = engine::Templates::Find(kRow);
         panel->applicationTemplate = engine::Templates::Find(kRow);
-        panel->membersContainer = Ref<engine::Transform>(
-            GameObject::Create("Members", go->transform())->transform());
+        panel->membersContainer =
+            Ref<engine::Transform>(GameObject::Create("Members", go->transform())->transform());
         go->SetActive(true);
     }
     std::string Buttons() const {
@@ -235,9 +237,11 @@ protected:
 };
 
 TEST_F(ClanPanelTest, TheRoleDecidesTheButtonsAndTheOwnerSeesTheRowControls) {
-    const std::vector<std::pair<const char*, const char*>> roles = {
-        {"Owner", "drop"}, {"Member", "leave"}, {"Pending", "leave"},
-        {"None", "join battle"}, {"Admiral", ""}};
+    const std::vector<std::pair<const char*, const char*>> roles = {{"Owner", "drop"},
+                                                                    {"Member", "leave"},
+                                                                    {"Pending", "leave"},
+                                                                    {"None", "join battle"},
+                                                                    {"Admiral", ""}};
     for (const auto& [role, buttons] : roles) {
         panel->OnClanInfoReceived(Clan("c1", "Gulls", role));
         EXPECT_EQ(Buttons(), buttons) << role;
@@ -393,8 +397,9 @@ class FriendsPlatform : public ISocialPlatform {
 public:
     std::shared_ptr<Friends> user = std::make_shared<Friends>();
     std::shared_ptr<ILocalUser> localUser() override { return user; }
-    void LoadUsers(const std::vector<std::string>&,
-                   std::function<void(const std::vector<std::shared_ptr<IUserProfile>>&)>) override {}
+    void LoadUsers(
+        const std::vector<std::string>&,
+        std::function<void(const std::vector<std::shared_ptr<IUserProfile>>&)>) override {}
     void ReportProgress(const std::string&, double, std::function<void(bool)>) override {}
     void LoadAchievementDescriptions(
         std::function<void(const std::vector<IAchievementDescription>&)>) override {}

@@ -85,7 +85,8 @@ protected:
         db->DivisionsData = Table();
         backend_ = std::make_shared<nettest::FakeBackend>();
         net::NetworkGameHandler::SetBackend(backend_);
-        handler_ = GameObject::Create("NetworkGameHandler")->AddComponent<net::NetworkGameHandler>();
+        handler_ =
+            GameObject::Create("NetworkGameHandler")->AddComponent<net::NetworkGameHandler>();
     }
     void TearDown() override {
         engine::Templates::Unregister(kTile);
@@ -192,8 +193,8 @@ TEST_F(DivisionScreensTest, TheOverviewOpensTheBlockOfTheNextTierAndMarksTheTier
             auto* category = block->AddComponent<net::DivisionCategory>();
             category->Container = Ref<engine::RectTransform>(rows);
             for (auto& r : category->Rows) {
-                auto* tierRow = GameObject::Create("Row", rows->transform())
-                                    ->AddComponent<net::DivisionRow>();
+                auto* tierRow =
+                    GameObject::Create("Row", rows->transform())->AddComponent<net::DivisionRow>();
                 GameObject* check = GameObject::Create("Check", tierRow->transform());
                 checks.push_back(check);
                 tierRow->CompletedCheck = Ref<GameObject>(check);
