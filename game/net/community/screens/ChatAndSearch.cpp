@@ -6,7 +6,6 @@
 #include "game/net/community/SearchPlayersResult.h"
 #include "game/net/library/ITransport.h"
 #include "game/net/library/NetworkEvents.h"
-#include "game/net/library/NetworkGameHandler.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Tindrel::Networking {
@@ -29,10 +28,7 @@ void GlobalChatPanel::Awake() {
 void GlobalChatPanel::OnEnable() {
     NetworkEvents::OnGlobalChatMessageReceived.Add(this, &GlobalChatPanel::OnChatMessageReceived);
     NetworkEvents::OnAuthenticated.Add(this, &GlobalChatPanel::OnAuthorized);
-    // A panel opened after the sign-in starts as the sign-in would have started it.
-    if (NetworkGameHandler* handler = NetworkGameHandler::UnSafeInstance();
-        handler && handler->IsAuthorized())
-        OnAuthorized(AuthType::Device, true);
+    if (SignedIn()) OnAuthorized(AuthType::Device, true);
 }
 
 void GlobalChatPanel::OnDisable() {

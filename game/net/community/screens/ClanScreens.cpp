@@ -131,6 +131,7 @@ void ClanInfoPanel::OnEnable() {
     NetworkEvents::OnClanApplicationRemoved.Add(this, againApplication);
     NetworkEvents::OnClanApplicationApproved.Add(this, againApplication);
     NetworkEvents::OnClanApplicationRejected.Add(this, againApplication);
+    if (SignedIn()) RequestOwnClan();
 }
 
 void ClanInfoPanel::OnDisable() {
@@ -245,6 +246,9 @@ void ClanInvitationsPanel::OnEnable() {
         this, &ClanInvitationsPanel::OnClanInvitationListReceived);
     NetworkEvents::OnClanInvitationReceived.Add(this,
                                                 &ClanInvitationsPanel::OnClanInvitationReceived);
+    if (SignedIn()) {
+        if (ITransport* t = Community()) t->ClanInvitationList("", "");
+    }
 }
 
 void ClanInvitationsPanel::OnDisable() {
@@ -293,6 +297,7 @@ void SearchClansPanel::OnEnable() {
     NetworkEvents::OnAuthenticated.Add(this, [this](AuthType, bool ok) {
         if (ok) Search("");
     });
+    if (SignedIn()) Search("");
 }
 
 void SearchClansPanel::OnDisable() {

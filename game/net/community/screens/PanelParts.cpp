@@ -34,6 +34,11 @@ ITransport* Community() {
     return &handler->Transport();
 }
 
+bool SignedIn() {
+    NetworkGameHandler* handler = NetworkGameHandler::UnSafeInstance();
+    return handler && handler->IsAuthorized();
+}
+
 void ClearRows(engine::Transform* container) {
     if (!container) return;
     for (int i = container->childCount() - 1; i >= 0; --i) {

@@ -38,6 +38,9 @@ bool CheckRequired(const std::string& prefix, std::initializer_list<RequiredRef>
 
 // The match handler's transport, for the community requests; none (logged) without a handler.
 ITransport* Community();
+// Whether the match handler's transport is signed in: a panel opened after the sign-in starts
+// as the sign-in would have started it.
+bool SignedIn();
 
 // Destroys every row of `container`.
 void ClearRows(engine::Transform* container);

@@ -32,6 +32,8 @@ void SeasonRewardUI::OnEnable() {
     Database* db = Database::Instance();
     data = db ? db->DivisionsData : nullptr;
     if (auto* page = RankPage.Get()) page->SetActive(true);
+    if (auto* page = RewardPage.Get()) page->SetActive(false);
+    if (auto* group = RankCG.Get()) group->SetAlpha(1.0f);
     if (auto* group = RewardCG.Get()) group->SetAlpha(0.0f);
     if (!data) return;
     const int index = NetworkAccount::Instance().SeasonReward;
@@ -59,6 +61,14 @@ void SeasonRewardUI::Next() {
         if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseCurrentMenu(false);
         return;
     }
+    // The tiles of an earlier visit go.
+    if (engine::Transform* tiles = Container.Get()) {
+        for (int i = tiles->childCount() - 1; i >= 0; --i) {
+            engine::GameObject* old = tiles->GetChild(i)->gameObject();
+            old->transform()->SetParent(nullptr, false);
+            engine::Object::Destroy(old);
+        }
+    }
     if (Reward) {
         for (const auto& reward : rewards) {
             engine::GameObject* copy = engine::Object::Instantiate(Reward, Container.Get());
@@ -85,6 +95,12 @@ void SeasonRewardUI::Next() {
 }
 
 void SeasonRewardUI::Claim() {
+    // A claim is for what the player was shown: with nothing listed there is nothing to claim,
+    // and the backend's acceptance would clear the reward unpaid.
+    if (rewards.empty()) {
+        engine::Log::Warning("SeasonRewardUI: nothing listed to claim");
+        return;
+    }
     auto backend = LobbyBackend();
     if (!backend) {
         engine::Log::Error("Error claiming season rewards: no backend");

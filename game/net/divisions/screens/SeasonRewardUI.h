@@ -32,10 +32,11 @@ public:
 // The season reward screen, a menu the matchmaking screen opens while the account holds a
 // pending season reward. The rank page shows the division and tier reached; Next lists the
 // merged rewards of every tier up to it and turns to the reward page; Claim asks the backend
-// ("DIVISION_CLAIMREWARD") and, once it accepts, clears the pending reward, pays the gold and
-// gems and hands the chests to the treasure room in one visit. A refused claim is logged and
-// changes nothing, so the player may claim again. The treasure room keeps chests handed to it
-// while it is busy with others (they join its queue), so none is lost.
+// ("DIVISION_CLAIMREWARD") for the rewards listed (nothing before Next) and, once it accepts,
+// clears the pending reward, pays the gold and gems and hands the chests to the treasure room in
+// one visit. A refused claim is logged and changes nothing, so the player may claim again. The
+// treasure room keeps chests handed to it while it is busy with others (they join its queue), so
+// none is lost.
 class SeasonRewardUI : public engine::Behaviour {
 public:
     static constexpr const char* kClaimEvent = "DIVISION_CLAIMREWARD";

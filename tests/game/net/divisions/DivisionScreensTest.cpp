@@ -248,6 +248,8 @@ TEST_F(DivisionScreensTest, AClaimedSeasonRewardPaysOnceAndOpensTheTreasureRoomO
     screen->gameObject()->SetActive(true);
     EXPECT_EQ(screen->RankTier.Get()->text().substr(screen->RankTier.Get()->text().size() - 3),
               "III");
+    screen->Claim();
+    EXPECT_TRUE(backend_->sent.empty()) << "nothing listed, nothing claimed";
     screen->Next();
     EXPECT_EQ(Tiles(*screen), (std::vector<std::string>{"x 300", "x 1", "x 5"}))
         << "gold of two tiers merged, the chest and the gems";
