@@ -20,6 +20,7 @@
 #include "game/net/community/screens/ClanScreens.h"
 #include "game/net/community/screens/FriendChallenges.h"
 #include "game/net/divisions/screens/DivisionScreens.h"
+#include "game/net/divisions/screens/LeaguePanel.h"
 #include "game/net/divisions/screens/SeasonRewardUI.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -393,6 +394,11 @@ void BuildLobbyCommunity(Quorvale::UI::MenuManager& menus, GameObject& canvas, G
               "LobbyCommunity");
     OpensMenu(Press("Clans", main.transform(), {650, -80}, "CLANS", {400, 110}), &main,
               "LobbyClans");
+    auto* league = main.AddComponent<net::LeaguePanel>();
+    league->_leagueText =
+        Ref<engine::Text>(ui::Label("League", main.transform(), {650, -210}, {400, 50}, 30));
+    league->_skillText =
+        Ref<engine::Text>(ui::Label("LeagueRank", main.transform(), {650, -260}, {400, 50}, 30));
 }
 
 }  // namespace content

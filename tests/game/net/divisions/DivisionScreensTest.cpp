@@ -9,6 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/net/account/NetworkAccount.h"
 #include "game/net/divisions/screens/DivisionScreens.h"
+#include "game/net/divisions/screens/LeaguePanel.h"
 #include "game/net/divisions/screens/SeasonRewardUI.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
@@ -302,6 +304,20 @@ TEST_F(DivisionScreensTest, ATileAbbreviatesItsAmount) {
     item->Amount = Ref<engine::Text>(go->AddComponent<engine::Text>());
     item->SetItem(Reward(RewardType::Gold, 12000));
     EXPECT_EQ(item->Amount.Get()->text(), "x 12K");
+}
+
+TEST_F(DivisionScreensTest, TheLeaguePanelNamesEachMissingTextAndKeepsTextsWithoutAScore) {
+    engine::LogCapture log;
+    GameObject* go = GameObject::Create("League");
+    go->SetActive(false);
+    auto* panel = go->AddComponent<net::LeaguePanel>();
+    panel->_skillText = Ref<engine::Text>(go->AddComponent<engine::Text>());
+    panel->_skillText.Get()->SetText("Rank: 3");
+    go->SetActive(true);
+    EXPECT_TRUE(log.Contains("LeaguePanel: Component [LeagueText] not set !"));
+    EXPECT_FALSE(log.Contains("[SkillText]"));
+    net::NetworkEvents::Authenticated(net::AuthType::Device, false);
+    EXPECT_EQ(panel->_skillText.Get()->text(), "Rank: 3") << "no backend score: unchanged";
 }
 
 }  // namespace
