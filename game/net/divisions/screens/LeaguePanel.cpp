@@ -17,7 +17,8 @@ void LeaguePanel::Awake() {
 }
 
 void LeaguePanel::OnEnable() {
-    NetworkEvents::OnAuthenticated.Add(this, [this](AuthType, bool) { UpdateSkillAndLeagueText(); });
+    NetworkEvents::OnAuthenticated.Add(this,
+                                       [this](AuthType, bool) { UpdateSkillAndLeagueText(); });
     NetworkEvents::OnPlayerLeftTheMatch.Add(this, [this] { UpdateSkillAndLeagueText(); });
 }
 
@@ -29,7 +30,8 @@ void LeaguePanel::OnDisable() {
 void LeaguePanel::UpdateSkillAndLeagueText() {
     auto platform = Social::Active();
     auto board = platform ? platform->CreateLeaderboard() : nullptr;
-    auto score = board ? std::dynamic_pointer_cast<GameSparksScore>(board->localUserScore()) : nullptr;
+    auto score =
+        board ? std::dynamic_pointer_cast<GameSparksScore>(board->localUserScore()) : nullptr;
     if (!score) return;
     if (auto* text = _leagueText.Get()) text->SetText("League: " + score->leagueName);
     if (auto* text = _skillText.Get()) text->SetText("Rank: " + std::to_string(score->value));
