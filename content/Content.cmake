@@ -28,6 +28,8 @@ target_link_libraries(saltreign_content PUBLIC game_hub)
 target_link_libraries(saltreign_content PUBLIC game_net)
 # The lobby, the arenas and the game's match handler.
 target_link_libraries(saltreign_content PUBLIC game_net_match game_net_lobby)
+# The lobby's season reward, division and community screens.
+target_link_libraries(saltreign_content PUBLIC game_net_divisions game_net_community)
 # The arenas carry the match controller.
 target_link_libraries(saltreign_content PUBLIC game_arena)
 # The house adverts' overlays and slots and the more-games page.

@@ -21,6 +21,7 @@
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaSeaArea.h"
+#include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +145,8 @@ void BuildLobby(engine::Scene) {
             if (auto* l = lobby.Get()) l->BackToMenu();
         });
     content::BuildLobbyLoadout(*menus, *canvas, *main, *root);
+    content::BuildLobbyCommunity(*menus, *canvas, *main);
+    screen->SeasonRewardScreen = content::kSeasonRewardMenu;
 
     GameObject* searching = Page(*menus, *canvas, "Searching", "LOOKING FOR PLAYERS");
     Button("Cancel", searching->transform(), {0, -360}, "CANCEL")

@@ -83,6 +83,7 @@ const nlohmann::json& StoreShape() {
 }
 
 const char* const kMatchesWonBoard = "MATCHES_WON_LEADERBOARD";
+const char* const kGlobalTeam = "GLOBAL_CHAT";
 const char* const kLeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
 
 std::string IsoTime(std::int64_t unixMs) {
@@ -330,6 +331,9 @@ nlohmann::json LocalGameSparks::Handle(const GSRequest& request) {
         }
         return {{"friends", friends}};
     }
+    if (type == "SendTeamChatMessageRequest" || type == "ListTeamChatRequest") {
+        return HandleTeamChat(type, body, player);
+    }
     if (type == "LeaderboardDataRequest") {
         if (text("leaderboardShortCode") != kMatchesWonBoard) {
             return Error("leaderboardShortCode", "INVALID");
@@ -478,6 +482,7 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
     }
     EarnAchievements(key, player);
     if (key == "PLAYER_EQUIPSHIP") return HandleEquipShip(attributes, player);
+    if (key == "DIVISION_CLAIMREWARD") return HandleClaimSeasonReward(player);
     if (key == "SAVEDATA_QUERY") {
         nlohmann::json holder = nlohmann::json::object();
         for (const auto& p : paths) {
@@ -502,6 +507,58 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
         return {{"scriptData", nlohmann::json::object()}};
     }
     return {{"scriptData", nlohmann::json::object()}};
+}
+
+// The team chat is the match server's (every game process reaches it): a line goes there, and
+// the last lines are those the server pushed on this connection. Only the global team exists.
+nlohmann::json LocalGameSparks::HandleTeamChat(const std::string& type, const nlohmann::json& body,
+                                               const nlohmann::json& player) {
+    auto text = [&](const char* field) {
+        auto it = body.find(field);
+        return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string team = text("teamId");
+    if (team != kGlobalTeam) return Error("teamId", "INVALID");
+    const std::string name = player.value("displayName", std::string());
+    if (type == "ListTeamChatRequest") {
+        const auto count = body.value("entryCount", 0);
+        if (!Link().Community(session_, name, "", nlohmann::json::object()))
+            return Error("chat", "UNAVAILABLE");
+        return {
+            {"messages", Link().ChatLines(team, count > 0 ? static_cast<std::size_t>(count) : 0)}};
+    }
+    const std::string message = text("message");
+    if (message.empty() || message.size() > 512) return Error("message", "INVALID");
+    if (!Link().Community(session_, name, "CHAT", {{"teamId", team}, {"message", message}}))
+        return Error("chat", "UNAVAILABLE");
+    return nlohmann::json::object();
+}
+
+// A season's reward is claimed once: the pending tier ("SeasonReward" above 0 in the script
+// data) is cleared and the claim answered; without one the claim is refused.
+nlohmann::json LocalGameSparks::HandleClaimSeasonReward(nlohmann::json& player) {
+    auto& script = player["scriptData"];
+    if (!script.is_object()) script = nlohmann::json::object();
+    auto it = script.find("SeasonReward");
+    if (it == script.end() || !it->is_number_integer() || it->get<std::int64_t>() <= 0) {
+        return Error("SeasonReward", "NONE");
+    }
+    script["SeasonReward"] = 0;
+    JsonFile::Write(storePath_, store_);
+    return {{"scriptData", nlohmann::json::object()}};
+}
+
+void LocalGameSparks::EndSeason(int tier) {
+    auto& players = store_["players"];
+    if (session_.empty() || !players.contains(session_)) {
+        engine::Log::Warning("GameSparks: a season ends for a signed-in player only");
+        return;
+    }
+    auto& script = players[session_]["scriptData"];
+    if (!script.is_object()) script = nlohmann::json::object();
+    script["SeasonReward"] = tier;
+    JsonFile::Write(storePath_, store_);
+    Push("ScriptMessage", {{"extCode", "SEASONREWARD"}, {"data", {{"SeasonReward", tier}}}});
 }
 
 // The multiplayer loadout, kept in the player's script data as the account details answer it:

@@ -17,16 +17,17 @@ namespace platform::gamesparks {
 // and LogEventRequest, whose "SAVEDATA_QUERY", "SAVEDATA_LOAD" and "SAVEDATA_UPDATE" events
 // keep the player's data by dotted "PATH" and "PLAYER_EQUIPSHIP" keeps the multiplayer loadout
 // in the player's script data (the account details' "SelectedShip", "Flag", "Sail", "Skills"
-// and "Mods"); other events are recorded and answered with empty
-// script data. The backend's own scripts are played by this store too: "WIN_MATCH_EVENT" (attribute
-// "OPPONENT_IDS_ATTR", a list of user ids) and "LOSE_MATCH_EVENT" keep each player's match record
-// and skill on the board "MATCHES_WON_LEADERBOARD" (LeaderboardDataRequest,
-// GetLeaderboardEntriesRequest with the league under "LEAGUE" and "LEAGUE_NAME" in its script
-// data); a win is credited only against known players other than the reporter. Achievements are
-// defined in the store's "achievements" list ({"shortCode", "name", "description", "eventKey"}):
-// a log event with a definition's "eventKey" earns it once and pushes an
-// "AchievementEarnedMessage"; ListAchievementsRequest answers them with the player's earned flag.
-// ListGameFriendsRequest answers the players named in the player's "friends" list (with
+// and "Mods"); "DIVISION_CLAIMREWARD" claims the pending season reward once (the script data's
+// "SeasonReward" above 0, cleared by the claim; refused without one); other events are recorded and
+// answered with empty script data. The backend's own scripts are played by this store too:
+// "WIN_MATCH_EVENT" (attribute "OPPONENT_IDS_ATTR", a list of user ids) and "LOSE_MATCH_EVENT" keep
+// each player's match record and skill on the board "MATCHES_WON_LEADERBOARD"
+// (LeaderboardDataRequest, GetLeaderboardEntriesRequest with the league under "LEAGUE" and
+// "LEAGUE_NAME" in its script data); a win is credited only against known players other than the
+// reporter. Achievements are defined in the store's "achievements" list ({"shortCode", "name",
+// "description", "eventKey"}): a log event with a definition's "eventKey" earns it once and pushes
+// an "AchievementEarnedMessage"; ListAchievementsRequest answers them with the player's earned
+// flag. ListGameFriendsRequest answers the players named in the player's "friends" list (with
 // "online" and "externalIds"). Errors are JSON objects under "error", e.g. {"authentication":
 // "NOTAUTHORIZED"}. Answers come on the main loop after "platform.gamesparks.delay_ms". Script:
 // "gamesparks.Send" (fail = {"error": `text` or "timeout"}).
@@ -40,7 +41,10 @@ namespace platform::gamesparks {
 // "Sail"), "matchData" with "pendingMatchData" {"Room": the server's arena}
 // and "PlayerStats" by user id ("Name", "Kills", "Deaths", "Steals", "Assists", "Elo",
 // "CurrentDivision")) or
-// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection.
+// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection. The
+// team chat "GLOBAL_CHAT" is the match server's too: SendTeamChatMessageRequest sends a line
+// there, the server pushes every line as "TeamChatMessage", and ListTeamChatRequest answers the
+// last lines heard ("messages", newest first).
 class LocalGameSparks : public IGameSparks {
 public:
     explicit LocalGameSparks(ServiceContext context);
@@ -57,6 +61,9 @@ public:
     // For the desktop and tests: switch availability (listeners are told) and push a message.
     void SetAvailable(bool available);
     void Push(const std::string& kind, const nlohmann::json& message);
+    // The season's end for the signed-in player (desktop and tests): `tier` becomes the pending
+    // season reward, stored and pushed as the "SEASONREWARD" script message.
+    void EndSeason(int tier);
     // Whether the line to the match server is up (the requests sent on it are on their way).
     bool MatchServerConnected() const { return link_ && link_->Connected(); }
 
@@ -65,6 +72,9 @@ private:
     nlohmann::json HandleMatchmaking(const nlohmann::json& body, const nlohmann::json& player);
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
+    nlohmann::json HandleClaimSeasonReward(nlohmann::json& player);
+    nlohmann::json HandleTeamChat(const std::string& type, const nlohmann::json& body,
+                                  const nlohmann::json& player);
     nlohmann::json HandleEquipShip(const nlohmann::json& attributes, nlohmann::json& player);
     nlohmann::json HandleMatchResult(bool won, const nlohmann::json& attributes,
                                      nlohmann::json& player);

@@ -10,6 +10,7 @@ enum Kind : std::uint8_t {
     kJoin = 0x02,
     kLeave = 0x03,
     kSend = 0x04,
+    kCommunity = 0x05,
     kMatchFound = 0x81,
     kMatchNotFound = 0x82,
     kReady = 0x83,
@@ -17,6 +18,7 @@ enum Kind : std::uint8_t {
     kPeerDisconnected = 0x85,
     kPacket = 0x86,
     kRefused = 0x87,
+    kCommunityPush = 0x88,
 };
 
 enum ValueType : std::uint8_t { kLong = 1, kFloat = 2, kText = 3 };
@@ -171,6 +173,14 @@ std::vector<std::uint8_t> Encode(const Message& message) {
                 w.I32(m.opCode);
                 w.I32(m.sender);
                 w.WriteBody(m.body);
+            } else if constexpr (std::is_same_v<T, Community>) {
+                w.U8(kCommunity);
+                w.Text(m.kind);
+                w.Text(m.body);
+            } else if constexpr (std::is_same_v<T, CommunityPush>) {
+                w.U8(kCommunityPush);
+                w.Text(m.kind);
+                w.Text(m.body);
             } else {
                 w.U8(kRefused);
                 w.Text(m.reason);
@@ -263,6 +273,20 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
         case kRefused:
             out = Refused{r.Text()};
             break;
+        case kCommunity: {
+            Community m;
+            m.kind = r.Text();
+            m.body = r.Text();
+            out = m;
+            break;
+        }
+        case kCommunityPush: {
+            CommunityPush m;
+            m.kind = r.Text();
+            m.body = r.Text();
+            out = m;
+            break;
+        }
         default:
             return std::nullopt;
     }

@@ -12,8 +12,9 @@
 //   0x03 Leave                            0x83 Ready          peer (i32), count (8), peers (i32)
 //   0x04 Send       op (i32), intent (8),  0x84 PeerConnected  peer (i32)
 //        count (8), targets (i32), body   0x85 PeerDisconnected peer (i32)
-//                                         0x86 Packet         op (i32), sender (i32), body
+//   0x05 Community  kind, body (JSON)     0x86 Packet         op (i32), sender (i32), body
 //                                         0x87 Refused        reason
+//                                         0x88 CommunityPush  kind, body (JSON)
 //
 // A loadout is the network ids of the player's hull, flag and sail (i32 each).
 // A body is 0 then the bytes (count 32 bits, at most kMaxPayload), or 1 then keyed values (count
@@ -69,6 +70,16 @@ struct Send {
     Body body;
     bool operator==(const Send&) const = default;
 };
+// The community side (chat and the like), outside matches: a request of a kind with its fields
+// as a JSON object's text, and what the server pushes back the same way.
+struct Community {
+    std::string kind, body;
+    bool operator==(const Community&) const = default;
+};
+struct CommunityPush {
+    std::string kind, body;
+    bool operator==(const CommunityPush&) const = default;
+};
 struct Player {
     std::string userId, displayName;
     std::int32_t peerId = 0;
@@ -110,8 +121,9 @@ struct Refused {
     bool operator==(const Refused&) const = default;
 };
 
-using Message = std::variant<Matchmake, Join, Leave, Send, MatchFound, MatchNotFound, Ready,
-                             PeerConnected, PeerDisconnected, Packet, Refused>;
+using Message =
+    std::variant<Matchmake, Join, Leave, Send, MatchFound, MatchNotFound, Ready, PeerConnected,
+                 PeerDisconnected, Packet, Refused, Community, CommunityPush>;
 
 // The bytes of a message; empty when a field is over its limit (nothing is sent then).
 std::vector<std::uint8_t> Encode(const Message& message);

@@ -94,6 +94,26 @@ bool MatchServerLink::Matchmake(const match::Matchmake& request) {
     return true;
 }
 
+bool MatchServerLink::Community(const std::string& userId, const std::string& displayName,
+                                const std::string& kind, const nlohmann::json& body) {
+    if (greeted_ != userId) {
+        if (!Post(match::Community{
+                "HELLO", nlohmann::json{{"userId", userId}, {"displayName", displayName}}.dump()}))
+            return false;
+        greeted_ = userId;
+        chat_.clear();
+    }
+    return kind.empty() || Post(match::Community{kind, body.dump()});
+}
+
+nlohmann::json MatchServerLink::ChatLines(const std::string& teamId, std::size_t count) const {
+    nlohmann::json lines = nlohmann::json::array();
+    for (auto it = chat_.rbegin(); it != chat_.rend() && lines.size() < count; ++it) {
+        if (it->value("teamId", std::string()) == teamId) lines.push_back(*it);
+    }
+    return lines;
+}
+
 void MatchServerLink::Poll() {
     if (!datagrams_) return;
     for (auto& event : datagrams_->Poll(0)) {
@@ -131,6 +151,7 @@ void MatchServerLink::LostServer() {
     server_ = 0;
     up_ = false;
     outbox_.clear();
+    greeted_.clear();
     const bool wasLooking = looking_;
     looking_ = false;
     joined_ = false;
@@ -186,6 +207,18 @@ void MatchServerLink::Handle(const match::Message& message) {
             rt.Data = packet->body.data;
         }
         if (handlers_.onPacket) handlers_.onPacket(rt);
+    } else if (auto* pushed = std::get_if<match::CommunityPush>(&message)) {
+        auto body = nlohmann::json::parse(pushed->body, nullptr, false);
+        if (pushed->kind != "TeamChatMessage" || !body.is_object() ||
+            !body.value("who", nlohmann::json()).is_string() ||
+            !body.value("message", nlohmann::json()).is_string()) {
+            engine::Log::Warning("GameSparks: dropped a community push that is not valid");
+            return;
+        }
+        chat_.push_back(body);
+        if (chat_.size() > 100) chat_.erase(chat_.begin());
+        body["@class"] = ".TeamChatMessage";
+        if (push_) push_("TeamChatMessage", body);
     } else if (auto* refused = std::get_if<match::Refused>(&message)) {
         engine::Log::Warning("GameSparks: the match server refused a request: " +
                              refused->reason.substr(0, 200));

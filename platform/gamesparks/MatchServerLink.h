@@ -31,6 +31,13 @@ public:
 
     // Sends a matchmaking request; false when the server cannot be reached at all.
     bool Matchmake(const match::Matchmake& request);
+    // The community side (MatchProtocol's Community): the player named to the server once per
+    // connection, then a request of `kind` with its fields; false when the server cannot be
+    // reached. Pushed team chat lines go to the listeners as "TeamChatMessage" and are kept.
+    bool Community(const std::string& userId, const std::string& displayName,
+                   const std::string& kind, const nlohmann::json& body);
+    // The last `count` chat lines of a team heard on this connection, newest first.
+    nlohmann::json ChatLines(const std::string& teamId, std::size_t count) const;
     // Handles what arrived (the frame loop calls this).
     void Poll();
     // Whether the connection to the server is up (requests made before it wait for it).
@@ -67,6 +74,8 @@ private:
     Handlers handlers_;
     std::vector<int> activePeers_;
     std::string loopId_;
+    std::string greeted_;               // the user named to the server on this connection
+    std::vector<nlohmann::json> chat_;  // oldest first
 };
 
 }  // namespace platform::gamesparks

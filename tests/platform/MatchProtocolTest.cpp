@@ -92,6 +92,10 @@ std::vector<Case> Cases() {
               {3, 0, 3},
               Text("x")})},
         {"refused", match::Refused{"no"}, Cat({{0x87}, Text("no")})},
+        {"community request", match::Community{"CHAT", "{}"},
+         Cat({{0x05}, Text("CHAT"), Text("{}")})},
+        {"community push", match::CommunityPush{"TeamChatMessage", "{}"},
+         Cat({{0x88}, Text("TeamChatMessage"), Text("{}")})},
     };
 }
 

@@ -1,6 +1,8 @@
 // The match server program, started as its own process, with the backend stand-in's line to it.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -297,6 +299,38 @@ TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
     ASSERT_TRUE(ready && std::holds_alternative<match::Ready>(*ready));
     EXPECT_EQ(std::get<match::Ready>(*ready).peerId, 1);
     EXPECT_TRUE(refused(s.Exchange(match::MatchNotFound{"MATCH_3"}))) << "a server's message";
+}
+
+TEST_F(MatchServerTest, TheGlobalChatReachesEveryGreetedConnectionAndOnlyFromOne) {
+    Start({});
+    Stranger a(port_), b(port_);
+    ASSERT_TRUE(a.Up() && b.Up());
+    auto chat = [](const char* team, const std::string& message) {
+        return match::Community{"CHAT",
+                                nlohmann::json{{"teamId", team}, {"message", message}}.dump()};
+    };
+    auto hello = [](const char* id, const char* name) {
+        return match::Community{"HELLO",
+                                nlohmann::json{{"userId", id}, {"displayName", name}}.dump()};
+    };
+    EXPECT_FALSE(a.Exchange(chat("GLOBAL_CHAT", "hi"))) << "a stranger's line is dropped";
+    EXPECT_FALSE(a.Exchange(hello("a", "Ann")))
+        << "a greeting is not answered while no line was said";
+    auto line = a.Exchange(chat("GLOBAL_CHAT", "<b>hi</b>"));
+    ASSERT_TRUE(line && std::holds_alternative<match::CommunityPush>(*line));
+    const auto& push = std::get<match::CommunityPush>(*line);
+    EXPECT_EQ(push.kind, "TeamChatMessage");
+    const auto body = nlohmann::json::parse(push.body);
+    EXPECT_EQ(body["who"], "Ann") << "the sender is the name the connection greeted with";
+    EXPECT_EQ(body["message"], "<b>hi</b>");
+    EXPECT_EQ(body["teamType"], "GLOBAL_CHAT");
+    // A later greeting hears the lines said before it.
+    auto heard = b.Exchange(hello("b", "Ben"));
+    ASSERT_TRUE(heard && std::holds_alternative<match::CommunityPush>(*heard));
+    EXPECT_EQ(nlohmann::json::parse(std::get<match::CommunityPush>(*heard).body)["message"],
+              "<b>hi</b>");
+    EXPECT_FALSE(b.Exchange(chat("CLAN", "x"))) << "no other team";
+    EXPECT_FALSE(b.Exchange(chat("GLOBAL_CHAT", "a\nb"))) << "no control characters";
 }
 
 // The backend stand-in: matchmaking of a signed-in player goes to the match server, whose

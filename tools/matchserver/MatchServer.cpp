@@ -95,6 +95,8 @@ void MatchServer::Handle(std::uint32_t connection, const match::Message& message
         OnGone(connection);
     } else if (auto* s = std::get_if<match::Send>(&message)) {
         OnSend(connection, *s);
+    } else if (auto* c = std::get_if<match::Community>(&message); c && community_) {
+        community_(connection, *c);
     } else {
         Refuse(connection, "not a request");
     }
@@ -268,6 +270,11 @@ void MatchServer::Refuse(std::uint32_t connection, const std::string& reason) {
     engine::Log::Warning("Match server: refused connection " + std::to_string(connection) + ": " +
                          reason);
     SendTo(connection, match::Refused{reason});
+}
+
+bool MatchServer::Push(std::uint32_t connection, const match::CommunityPush& push) {
+    auto bytes = match::Encode(push);
+    return !bytes.empty() && host_->Send(connection, engine::DatagramChannel::Reliable, bytes);
 }
 
 void MatchServer::SendTo(std::uint32_t connection, const match::Message& message,

@@ -48,6 +48,13 @@ public:
     using Ticker = std::function<void(Match&)>;
     void SetTicker(Ticker ticker) { ticker_ = std::move(ticker); }
 
+    // The community side (chat and the like, CommunityServer): its requests go to the handler;
+    // Push sends a connection what it answers (false when the connection is gone).
+    using CommunityHandler = std::function<void(std::uint32_t connection,
+                                                const platform::gamesparks::match::Community&)>;
+    void SetCommunity(CommunityHandler handler) { community_ = std::move(handler); }
+    bool Push(std::uint32_t connection, const platform::gamesparks::match::CommunityPush& push);
+
     // Handles what arrived within `waitMs` and the matchmaking that timed out.
     void Poll(std::uint32_t waitMs);
 
@@ -104,6 +111,7 @@ private:
     std::map<std::string, Match> matches_;
     std::map<int, Script> scripts_;
     Ticker ticker_;
+    CommunityHandler community_;
     int matchesMade_ = 0;
 };
 

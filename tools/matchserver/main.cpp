@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ArenaScripts.h"
+#include "CommunityServer.h"
 #include "MatchServer.h"
 #include "RelayServer.h"
 #include "engine/core/AtomicFile.h"
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
             .count();
     });
     scripts.Install(server);
+    matchserver::CommunityServer community;
+    community.Install(server);
     if (!server.Ok()) {
         std::cerr << "saltreign_matchserver: cannot listen on " << config.bindAddress << ":"
                   << config.port << "\n";
