@@ -43,6 +43,8 @@ namespace content {
 // the map's controls (MissionMapView), the port panel and the encounter dialog.
 struct MissionMapScenes {
     static constexpr const char* kMap = "MissionMap";
+    // The sudden quests' component "SuddenQuest" (content/scenes/SuddenQuests.cpp).
+    static void PlaceSuddenQuest();
     static constexpr const char* kWinterMap = "MissionMap_Christmas";
     static constexpr const char* kPortTag = "MissionMapPort";
     static constexpr const char* kPlayer = "PlayerMapShip";
