@@ -110,6 +110,8 @@ void RegisterSettlementQuestTypes() {
                                  QuestData>();
     engine::serial::RegisterType<SettlementSequenceQuestData, SettlementQuestMissionData,
                                  QuestData>();
+    engine::serial::RegisterType<SettlementMultipleCustomScenesQuestData,
+                                 SettlementQuestMissionData, QuestData>();
     engine::Resources::RegisterType<::SettlementQuestData>();
     engine::Resources::RegisterType<SettlementKillQuest>();
     engine::Resources::RegisterType<SettlementSimpleKillQuest>();
@@ -123,4 +125,5 @@ void RegisterSettlementQuestTypes() {
     engine::Resources::RegisterType<Quorvale::Quests::SettlementDialogueQuest>();
     engine::Resources::RegisterType<Quorvale::Quests::SettlementMultipleQuest>();
     engine::Resources::RegisterType<Quorvale::Quests::SettlementSequenceQuest>();
+    engine::Resources::RegisterType<Quorvale::Quests::SettlementMultipleCustomScenesQuest>();
 }

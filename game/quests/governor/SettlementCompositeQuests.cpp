@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/profile/account/PlayerData.h"
 #include "game/quests/governor/GovernorQuests.h"
+#include "game/quests/story/CustomQuestUI.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/MissionMapEvents.h"
 
 namespace Quorvale::Quests {
 
@@ -16,6 +24,11 @@ std::shared_ptr<SettlementQuestMissionData> SettlementMultipleQuest::CreateNewMi
 std::shared_ptr<SettlementQuestMissionData> SettlementSequenceQuest::CreateNewMissionSaveData()
     const {
     return std::make_shared<SettlementSequenceQuestData>();
+}
+
+std::shared_ptr<SettlementQuestMissionData>
+SettlementMultipleCustomScenesQuest::CreateNewMissionSaveData() const {
+    return std::make_shared<SettlementMultipleCustomScenesQuestData>();
 }
 
 std::shared_ptr<SettlementQuestMissionData> MakeObjective(const SettlementQuestMissionData& parent,
@@ -40,6 +53,7 @@ std::shared_ptr<SettlementQuestMissionData> MakeObjective(const SettlementQuestM
 }  // namespace Quorvale::Quests
 
 using Quorvale::Quests::MakeObjective;
+using Quorvale::Quests::SettlementMultipleCustomScenesQuest;
 using Quorvale::Quests::SettlementMultipleQuest;
 using Quorvale::Quests::SettlementSequenceQuest;
 
@@ -253,4 +267,126 @@ void SettlementSequenceQuestData::EnterHubMap() {
 std::string SettlementSequenceQuestData::GetLocationText() const {
     return CurrentObjective ? CurrentObjective->GetLocationText()
                             : SettlementQuestMissionData::GetLocationText();
+}
+
+// ---- multiple custom scenes ----
+
+const SettlementMultipleCustomScenesQuest* SettlementMultipleCustomScenesQuestData::Definition()
+    const {
+    return dynamic_cast<const SettlementMultipleCustomScenesQuest*>(SettlementQuestData().get());
+}
+
+std::uint32_t SettlementMultipleCustomScenesQuestData::Amount() const {
+    const auto* definition = Definition();
+    if (!definition) return 0u;
+    return _amount + static_cast<std::uint32_t>(definition->CustomScenes.size());
+}
+
+std::uint32_t SettlementMultipleCustomScenesQuestData::CurrentAmount() const {
+    return static_cast<std::uint32_t>(_objectives.size()) + _currentAmount;
+}
+
+bool SettlementMultipleCustomScenesQuestData::ShowProgressBar() const {
+    const auto* definition = Definition();
+    return definition && definition->CustomScenes.size() > 1;
+}
+
+bool SettlementMultipleCustomScenesQuestData::IsQuestComplete(::LocationID location) const {
+    return location == QuestOwner && (CurrentAmount() >= Amount() || QuestIsComplete);
+}
+
+std::string SettlementMultipleCustomScenesQuestData::GetDescription() const {
+    if (CurrentAmount() >= Amount() || QuestIsComplete) return governor::ClaimRewardText();
+    const auto definition = SettlementQuestData();
+    return definition ? definition->ObjectiveDescription() : std::string{};
+}
+
+void SettlementMultipleCustomScenesQuestData::EnterMissionMap() {
+    SettlementQuestMissionData::EnterMissionMap();
+    // The spots of an earlier map went with its scene.
+    _mapLocations.clear();
+    StopListening();
+    _currentMission = -1;
+    const auto* definition = Definition();
+    if (!definition) return;
+    for (int i = 0; i < static_cast<int>(definition->CustomScenes.size()); ++i) {
+        const Quorvale::Quests::CustomScenesInfo& entry = definition->CustomScenes[static_cast<std::size_t>(i)];
+        if (std::find(_objectives.begin(), _objectives.end(), i) != _objectives.end() ||
+            !governor::ShownOnCurrentMap(entry.MissionMap) || IsQuestComplete(QuestOwner))
+            continue;
+        QuestLocationRequest request;
+        request.TemplatePath = entry.MapLocation;
+        request.Info = std::make_shared<CustomQuestUIInfo>(
+            entry.Description.empty() ? definition->LocalisedDescriptionID() : entry.Description,
+            entry.Title.empty() ? definition->LocalisedTitleID() : entry.Title);
+        request.Scenes = entry.Scenes;
+        request.OnAccept = [self = weak_from_this(), i] {
+            if (auto held = self.lock())
+                static_cast<SettlementMultipleCustomScenesQuestData&>(*held).OnMissionAccept(i);
+        };
+        request.NearLocation = entry.NearLocation;
+        request.DistanceFromLocation = entry.DistanceFromLocation;
+        if (engine::GameObject* spot = MissionMapEvents::PlaceQuestLocation(request))
+            _mapLocations.emplace_back(spot);
+    }
+}
+
+void SettlementMultipleCustomScenesQuestData::EnterBattleMap() {
+    _mapLocations.clear();
+    if (_currentMission == -1) return;
+    if (!listening_) {
+        EventManager::OnMissionComplete.Add(this, [self = weak_from_this()] {
+            if (auto held = self.lock())
+                static_cast<SettlementMultipleCustomScenesQuestData&>(*held).OnMissionComplete();
+        });
+        listening_ = true;
+    }
+    const auto* definition = Definition();
+    if (!definition || _currentMission >= static_cast<int>(definition->CustomScenes.size()))
+        return;
+    for (const std::string& path :
+         definition->CustomScenes[static_cast<std::size_t>(_currentMission)].Prefabs) {
+        if (const engine::Template found = engine::Templates::Find(path)) {
+            engine::Object::Instantiate(found);
+        } else {
+            engine::Log::Error("Custom-scene quest template not found: " + path);
+        }
+    }
+}
+
+void SettlementMultipleCustomScenesQuestData::EnterHubMap() {
+    _mapLocations.clear();
+    StopListening();
+}
+
+void SettlementMultipleCustomScenesQuestData::AbandonQuest() {
+    SettlementQuestMissionData::AbandonQuest();
+    for (const auto& spot : _mapLocations)
+        if (engine::GameObject* go = spot.Get()) engine::Object::Destroy(go);
+    _mapLocations.clear();
+    StopListening();
+}
+
+void SettlementMultipleCustomScenesQuestData::OnMissionAccept(int index) {
+    const auto* definition = Definition();
+    if (definition && index >= 0 && index < static_cast<int>(definition->CustomScenes.size())) {
+        const ::Factions faction =
+            definition->CustomScenes[static_cast<std::size_t>(index)].EnemyFaction;
+        if (faction != ::Factions::None)
+            PlayerData::CurrentEnemy = GovernorQuestServices::Enemy(governor::PlayerLevel(), faction);
+    }
+    _currentMission = index;
+}
+
+void SettlementMultipleCustomScenesQuestData::OnMissionComplete() {
+    StopListening();
+    if (_currentMission != -1 &&
+        std::find(_objectives.begin(), _objectives.end(), _currentMission) == _objectives.end())
+        _objectives.push_back(_currentMission);
+}
+
+void SettlementMultipleCustomScenesQuestData::StopListening() {
+    if (!listening_) return;
+    EventManager::OnMissionComplete.RemoveAll(this);
+    listening_ = false;
 }

@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
+#include "game/worldmap/LocationID.h"
+#include "game/worldmap/MissionMapState.h"
+
+namespace engine {
+class GameObject;
+}
 
 // The governor quests made of other governor quests: the multiple quest runs its objectives at
 // once, the sequence runs them one after another. The objectives are full governor records of
@@ -33,6 +41,34 @@ public:
 
     SALTREIGN_RECORD_DERIVED("Quorvale.Quests.SettlementSequenceQuest", ::SettlementQuestData,
                              QuestData)
+};
+
+// One battle of a multiple custom-scene quest: its spot, where and on which map it lies, its
+// enemy, its popup text (empty: the definition's) and its scenes.
+struct CustomScenesInfo {
+    std::string MapLocation;  // template path of the spot (a quest-menu spot loading scenes)
+    ::MissionMapState MissionMap = ::MissionMapState::MissionMap;  // None: every map
+    ::LocationID NearLocation = ::LocationID::None;
+    float DistanceFromLocation = 0.0f;  // units
+    ::Factions EnemyFaction = ::Factions::None;
+    std::string Title;        // localisation key
+    std::string Description;  // localisation key
+    std::vector<std::string> Scenes;
+    std::vector<std::string> Prefabs;  // template paths added to this entry's battle
+
+    SALTREIGN_RECORD("CustomScenesInfo", MapLocation, MissionMap, NearLocation,
+                     DistanceFromLocation, EnemyFaction, Title, Description, Scenes, Prefabs)
+};
+
+// Several special battles offered on the map at once; each must be won once.
+class SettlementMultipleCustomScenesQuest : public ::SettlementQuestData {
+public:
+    std::vector<CustomScenesInfo> CustomScenes;
+
+    std::shared_ptr<SettlementQuestMissionData> CreateNewMissionSaveData() const override;
+
+    SALTREIGN_RECORD_DERIVED("Quorvale.Quests.SettlementMultipleCustomScenesQuest",
+                             ::SettlementQuestData, CustomScenes)
 };
 
 // A sub-record of `parent` made from the definition at `path`: the parent's owner, nation,
@@ -103,4 +139,36 @@ public:
 private:
     // Makes the current objective from entry `ObjectiveIndex`; false when none was made.
     bool MakeCurrent(::LocationID location);
+};
+
+// The running multiple custom-scene quest: the entries whose battle was won (saved), the spots
+// placed on the current map and the entry accepted there (not saved). Complete at the owner once
+// every entry is won.
+class SettlementMultipleCustomScenesQuestData : public SettlementQuestMissionData {
+public:
+    std::vector<int> _objectives;
+    std::vector<engine::Ref<engine::GameObject>> _mapLocations;
+    int _currentMission = -1;
+
+    std::uint32_t Amount() const override;
+    std::uint32_t CurrentAmount() const override;
+    bool ShowProgressBar() const override;
+    bool IsQuestComplete(::LocationID location) const override;
+    std::string GetDescription() const override;
+    void EnterMissionMap() override;
+    void EnterBattleMap() override;
+    void EnterHubMap() override;
+    void AbandonQuest() override;
+    // The player accepted the battle of entry `index`.
+    void OnMissionAccept(int index);
+    // The accepted battle was won.
+    void OnMissionComplete();
+
+    SALTREIGN_RECORD_DERIVED("SettlementMultipleCustomScenesQuestData", SettlementQuestMissionData,
+                             _objectives)
+
+private:
+    const Quorvale::Quests::SettlementMultipleCustomScenesQuest* Definition() const;
+    void StopListening();
+    bool listening_ = false;
 };

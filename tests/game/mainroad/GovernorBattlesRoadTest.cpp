@@ -30,6 +30,7 @@
 #include "game/quests/QuestTimer.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/governor/SettlementCustomScenesQuest.h"
+#include "game/quests/governor/SettlementDialogueQuest.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "game/quests/sudden/SuddenQuest.h"
 #include "game/ships/damage/Health.h"
@@ -237,6 +238,43 @@ TEST_F(GovernorBattlesRoadTest, AFortDefenceIsHeldOverItsWavesFromItsIconBesideH
     EXPECT_TRUE(record->IsQuestComplete(LocationID::Settlement_Trinidad));
     EXPECT_EQ(record->MapLocationIcon.Get(), nullptr) << "no icon once complete";
     ASSERT_TRUE(ClaimAtTrinidad(2));
+}
+
+// The envoy's spot plays its chapter; its CONTINUE completes the quest, whose spot is placed again
+// on the next map entry until the claim at Trinidad.
+TEST_F(GovernorBattlesRoadTest, ADialogueQuestsChapterCompletesItAndItsSpotStaysUntilTheClaim) {
+    ASSERT_TRUE(SailToTheMap());
+    SettlementQuestsUI* page = GovernorPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapCard(4));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return QuestManager::GetCurrentSettlementQuestData() != nullptr; }, kFps * 10));
+    auto record = std::dynamic_pointer_cast<Quorvale::Quests::SettlementDialogueQuestData>(
+        QuestManager::GetCurrentSettlementQuestData());
+    ASSERT_NE(record, nullptr);
+    engine::Object::Destroy(page->gameObject());
+    engine.Step(2);
+    engine::GameObject* spot = record->MapLocationDialogue.Get();
+    ASSERT_NE(spot, nullptr);
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(spot->GetComponent<MapIcon>());
+    player->transform()->SetPosition(spot->transform()->position());
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("EnvoyContinue").empty(); },
+                                 kFps * 3))
+        << road::Finger::Blocked("EnvoyContinue");
+    EXPECT_FALSE(record->IsQuestComplete(LocationID::Settlement_Trinidad));
+    ASSERT_TRUE(finger.Tap("EnvoyContinue"));
+    ASSERT_TRUE(engine.StepUntil(
+        [&] { return record->IsQuestComplete(LocationID::Settlement_Trinidad); }, kFps * 3));
+    engine.Step(2);
+    EXPECT_EQ(record->MapLocationDialogue.Get(), nullptr) << "the spot went with its chapter";
+
+    // The map entered again (loaded anew): the spot is placed again until the claim.
+    LoadInScenes::Instance()->LoadMissionMap();
+    EXPECT_TRUE(engine.StepUntil([&] { return record->MapLocationDialogue.Get() != nullptr; },
+                                 kFps * 20));
+    ASSERT_TRUE(ClaimAtTrinidad(4));
 }
 
 TEST_F(GovernorBattlesRoadTest, TheSuddenQuestAppearsAfterItsWaitAndLeadsIntoItsBattle) {

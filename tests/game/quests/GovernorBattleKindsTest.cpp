@@ -288,4 +288,51 @@ TEST_F(GovernorBattleKindsTest, ASequenceMovesOnAndComesBackAtItsIndexAfterARest
     EXPECT_EQ(loaded->GetDescription(), "Claim reward");
 }
 
+// Three battles on the map: the second won, only the other two are placed next time and the quest
+// shows 1 of 3; a battle won after a fresh map entry adds nothing.
+TEST_F(GovernorBattleKindsTest, AMultipleCustomSceneQuestRecordsEachWonEntryOnce) {
+    auto definition = std::make_shared<Quorvale::Quests::SettlementMultipleCustomScenesQuest>();
+    definition->_objectiveDescription = "GovernorMissions/ThreeTasks_Description";
+    for (const char* spot : {"Spot/A", "Spot/B", "Spot/C"}) {
+        Quorvale::Quests::CustomScenesInfo entry;
+        entry.MapLocation = spot;
+        entry.Scenes = {"MissionDestroy"};
+        definition->CustomScenes.push_back(entry);
+    }
+    definition->CustomScenes[2].EnemyFaction = Factions::Dutch;
+    definition->CustomScenes[2].Title = "GovernorMissions/StormBattle_Title";
+    auto record = std::dynamic_pointer_cast<SettlementMultipleCustomScenesQuestData>(
+        definition->CreateNewMissionSaveData());
+    ASSERT_NE(record, nullptr);
+    record->_settlementQuestData = definition;
+    record->QuestOwner = kOwner;
+    EXPECT_EQ(record->Amount(), 3u);
+    EXPECT_TRUE(record->ShowProgressBar());
+
+    EnterTheMap(*record);
+    ASSERT_EQ(PlacedPaths(), (std::vector<std::string>{"Spot/A", "Spot/B", "Spot/C"}));
+    EXPECT_EQ(placed[2].Info->_title, "GovernorMissions/StormBattle_Title");
+    EXPECT_EQ(placed[0].Info->_description, "GovernorMissions/ThreeTasks_Description");
+    placed[2].OnAccept();
+    ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
+    EXPECT_EQ(PlayerData::CurrentEnemy->Faction, Factions::Dutch);
+    InScene(SceneState::BattleMap);
+    record->EnterBattleMap();
+    EventManager::MissionComplete();
+    EventManager::MissionComplete();
+    EXPECT_EQ(record->_objectives, std::vector<int>{2}) << "the handler ran once";
+    EXPECT_EQ(record->CurrentAmount(), 1u);
+
+    EnterTheMap(*record);
+    EXPECT_EQ(PlacedPaths(), (std::vector<std::string>{"Spot/A", "Spot/B"}));
+    InScene(SceneState::BattleMap);
+    record->EnterBattleMap();
+    EventManager::MissionComplete();
+    EXPECT_EQ(record->CurrentAmount(), 1u) << "an unrelated battle adds no entry";
+    EXPECT_FALSE(record->IsQuestComplete(kOwner));
+    record->_objectives = {2, 0, 1};
+    EXPECT_TRUE(record->IsQuestComplete(kOwner));
+    EXPECT_EQ(record->GetDescription(), "Claim reward");
+}
+
 }  // namespace
