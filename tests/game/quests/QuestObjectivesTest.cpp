@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/events/EventManager.h"
+#include "engine/ui/Text.h"
+#include "game/quests/objectives/QuestInfoUI.h"
 #include "game/quests/objectives/QuestObjectives.h"
 #include "game/ships/core/CharacterShip.h"
 
@@ -118,6 +120,28 @@ TEST_F(QuestObjectivesTest, TheStatusTable) {
     EXPECT_EQ(parent.GetStatus(), ObjectiveStatus::Uncompleted);
     EXPECT_EQ(reached->Status, ObjectiveStatus::Completed) << "refreshed on the way";
     EXPECT_EQ(parent.GetObjectiveText(), "Complete Convoy: 1/2");
+}
+
+// The panel shows its quest's name and count, and the quest's update notification refreshes it.
+TEST_F(QuestObjectivesTest, AnInformationPanelFollowsItsQuest) {
+    QuestBase asset;
+    asset.Name = "Trade war";
+    asset.Objectives->push_back(Objective(ObjectiveStatus::Completed));
+    asset.Objectives->push_back(Objective(ObjectiveStatus::Uncompleted));
+    auto quest = asset.CreateQuest();
+    engine::GameObject* go = engine::GameObject::Create("Panel");
+    auto* panel = go->AddComponent<QuestInfoUISmall>();
+    panel->TitleTextComponent = engine::GameObject::Create("Title")->AddComponent<engine::Text>();
+    panel->ProgressionText = engine::GameObject::Create("Count")->AddComponent<engine::Text>();
+    panel->SetQuestData(quest);
+    EXPECT_EQ(panel->TitleTextComponent->text(), "Trade war");
+    EXPECT_EQ(panel->ProgressionText->text(), "Complete Trade war: 1/2");
+    (*asset.Objectives)[1]->Status = ObjectiveStatus::Completed;
+    ASSERT_TRUE(quest->OnQuestUpdate);
+    quest->OnQuestUpdate();
+    EXPECT_EQ(panel->ProgressionText->text(), "Complete Trade war: 2/2");
+    engine::Object::DestroyImmediate(go);
+    quest->OnQuestUpdate();  // the panel is gone: nothing happens
 }
 
 }  // namespace

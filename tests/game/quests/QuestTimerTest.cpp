@@ -40,6 +40,7 @@ TEST(QuestTimerTest, AWaitEndsAfterItsMinuteOnTheLocalClockAndTheFirstTimerIsKep
     EXPECT_EQ(kept.Get(), first);
     EXPECT_EQ(dropped.Get(), nullptr);
     EXPECT_EQ(engine::Object::FindObjectsOfType<QuestTimer>().size(), 1u);
+    engine::DateTime::SetClock({});
 }
 
 }  // namespace
