@@ -41,9 +41,9 @@ public:
 
     SettlementFortDefenceQuestData() { _amount = 1; }
 
-    engine::Ref<engine::GameObject> MapLocationIcon;                   // not saved
-    ::LocationID BattleLocation = ::LocationID::None;                  // saved
-    mutable ::Factions _Enemyfaction = ::Factions::None;               // not saved
+    engine::Ref<engine::GameObject> MapLocationIcon;         // not saved
+    ::LocationID BattleLocation = ::LocationID::None;        // saved
+    mutable ::Factions _Enemyfaction = ::Factions::None;     // not saved
     std::shared_ptr<SettlementFortDefenceQuest> Definition;  // set directly: wins over the path
 
     // The definition: `Definition` when set, else the one loaded from the path.

@@ -43,8 +43,8 @@ public:
     void OnLoaded() override;
 
     SALTREIGN_RECORD_DERIVED("SettlementRescueQuest", SettlementCustomScenesQuest, beginDialogue,
-                             endDialogue, conflictDialogue, merchantPrefab, maxRange, radius,
-                             mask, enemyPrefab, enemyAmount)
+                             endDialogue, conflictDialogue, merchantPrefab, maxRange, radius, mask,
+                             enemyPrefab, enemyAmount)
 };
 
 // The rescue quest's goal and progress: complete at the owner once the merchant is saved (the

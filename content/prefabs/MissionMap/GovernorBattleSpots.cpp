@@ -43,14 +43,16 @@ const engine::RegisterTemplate kBattleSpot("MissionMap/GovernorBattleSpot",
 const engine::RegisterTemplate kSuddenSpot("MissionMap/SuddenQuestSpot",
                                            [](engine::GameObject& root) { QuestSpot(root); });
 
-const engine::RegisterTemplate kFortIcon("MissionMap/GovernorFortIcon", [](engine::GameObject& root) {
-    QuestSpot(root)->Scenes = {"Fort_Easy_A", Battle::kEssentials, EndAnimations::kVictoryScene,
-                               EndAnimations::kDefeatScene, "SettlementFortDefence"};
-});
+const engine::RegisterTemplate kFortIcon(
+    "MissionMap/GovernorFortIcon", [](engine::GameObject& root) {
+        QuestSpot(root)->Scenes = {"Fort_Easy_A", Battle::kEssentials, EndAnimations::kVictoryScene,
+                                   EndAnimations::kDefeatScene, "SettlementFortDefence"};
+    });
 
 const engine::RegisterTemplate kDialogueSpot("MissionMap/GovernorDialogueSpot",
                                              [](engine::GameObject& root) {
-                                                 auto* spot = root.AddComponent<MapLocationDialogue>();
+                                                 auto* spot =
+                                                     root.AddComponent<MapLocationDialogue>();
                                                  spot->LocationID = ::LocationID::Settlement_Quest;
                                                  spot->TutorialChapterTemplate =
                                                      engine::Templates::Find(kDialogueChapter);

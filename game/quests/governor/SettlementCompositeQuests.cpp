@@ -60,7 +60,8 @@ using Quorvale::Quests::SettlementSequenceQuest;
 // ---- multiple ----
 
 std::uint32_t SettlementMultipleQuestData::Amount() const {
-    const auto definition = std::dynamic_pointer_cast<SettlementMultipleQuest>(SettlementQuestData());
+    const auto definition =
+        std::dynamic_pointer_cast<SettlementMultipleQuest>(SettlementQuestData());
     return definition ? static_cast<std::uint32_t>(definition->QuestData.size()) : 0u;
 }
 
@@ -203,7 +204,8 @@ bool SettlementSequenceQuestData::IsQuestComplete(::LocationID location) const {
 }
 
 bool SettlementSequenceQuestData::MakeCurrent(::LocationID location) {
-    const auto definition = std::dynamic_pointer_cast<SettlementSequenceQuest>(SettlementQuestData());
+    const auto definition =
+        std::dynamic_pointer_cast<SettlementSequenceQuest>(SettlementQuestData());
     if (!definition) return false;
     const int count = static_cast<int>(definition->QuestData.size());
     if (ObjectiveIndex < 0 || ObjectiveIndex >= count) return false;
@@ -220,7 +222,8 @@ bool SettlementSequenceQuestData::MakeCurrent(::LocationID location) {
 }
 
 void SettlementSequenceQuestData::UpdateQuest(::LocationID location) {
-    const auto definition = std::dynamic_pointer_cast<SettlementSequenceQuest>(SettlementQuestData());
+    const auto definition =
+        std::dynamic_pointer_cast<SettlementSequenceQuest>(SettlementQuestData());
     if (!definition) return;
     const int count = static_cast<int>(definition->QuestData.size());
     if (!CurrentObjective) {
@@ -310,7 +313,8 @@ void SettlementMultipleCustomScenesQuestData::EnterMissionMap() {
     const auto* definition = Definition();
     if (!definition) return;
     for (int i = 0; i < static_cast<int>(definition->CustomScenes.size()); ++i) {
-        const Quorvale::Quests::CustomScenesInfo& entry = definition->CustomScenes[static_cast<std::size_t>(i)];
+        const Quorvale::Quests::CustomScenesInfo& entry =
+            definition->CustomScenes[static_cast<std::size_t>(i)];
         if (std::find(_objectives.begin(), _objectives.end(), i) != _objectives.end() ||
             !governor::ShownOnCurrentMap(entry.MissionMap) || IsQuestComplete(QuestOwner))
             continue;
@@ -342,8 +346,7 @@ void SettlementMultipleCustomScenesQuestData::EnterBattleMap() {
         listening_ = true;
     }
     const auto* definition = Definition();
-    if (!definition || _currentMission >= static_cast<int>(definition->CustomScenes.size()))
-        return;
+    if (!definition || _currentMission >= static_cast<int>(definition->CustomScenes.size())) return;
     for (const std::string& path :
          definition->CustomScenes[static_cast<std::size_t>(_currentMission)].Prefabs) {
         if (const engine::Template found = engine::Templates::Find(path)) {
@@ -373,7 +376,8 @@ void SettlementMultipleCustomScenesQuestData::OnMissionAccept(int index) {
         const ::Factions faction =
             definition->CustomScenes[static_cast<std::size_t>(index)].EnemyFaction;
         if (faction != ::Factions::None)
-            PlayerData::CurrentEnemy = GovernorQuestServices::Enemy(governor::PlayerLevel(), faction);
+            PlayerData::CurrentEnemy =
+                GovernorQuestServices::Enemy(governor::PlayerLevel(), faction);
     }
     _currentMission = index;
 }

@@ -65,18 +65,14 @@ void SettlementCustomScenesQuestData::PlaceLocation(float randomRadius) {
     if (!definition || !governor::ShownOnCurrentMap(definition->MissionMap) ||
         IsQuestComplete(QuestOwner))
         return;
-    QuestLocationRequest request;
-    request.TemplatePath = definition->MapLocation;
-    request.Info = std::make_shared<CustomQuestUIInfo>(definition->LocalisedDescriptionID(),
-                                                       definition->LocalisedTitleID());
-    request.Scenes = definition->Scenes;
+    QuestLocationRequest request =
+        governor::SpotRequest(*definition, definition->MapLocation, definition->Scenes,
+                              definition->NearLocation, definition->DistanceFromLocation);
     // The spot may outlive the record (an abandoned quest's spot goes at the end of the frame).
     request.OnAccept = [self = weak_from_this()] {
         if (auto held = self.lock())
             static_cast<SettlementCustomScenesQuestData&>(*held).OnMissionAccept();
     };
-    request.NearLocation = definition->NearLocation;
-    request.DistanceFromLocation = definition->DistanceFromLocation;
     request.RandomRadius = randomRadius;
     _mapLocation = MissionMapEvents::PlaceQuestLocation(request);
 }

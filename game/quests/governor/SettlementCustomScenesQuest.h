@@ -28,7 +28,7 @@ public:
     ::MissionMapState MissionMap = ::MissionMapState::MissionMap;  // None: every map
     bool CompleteOnVictory = false;
     ::Factions EnemyFaction = ::Factions::None;  // set: the battle's enemy is of this faction
-    bool ObsoleteQuest = false;  // retired: its records tear themselves down in battle
+    bool ObsoleteQuest = false;        // retired: its records tear themselves down in battle
     std::vector<std::string> Scenes;   // the battle's scenes
     std::vector<std::string> Prefabs;  // template paths added to every battle while active
 
@@ -81,8 +81,7 @@ public:
 
     std::shared_ptr<SettlementQuestMissionData> CreateNewMissionSaveData() const override;
 
-    SALTREIGN_RECORD_DERIVED("SettlementCanyonQuest", SettlementCustomScenesQuest,
-                             NumberOfEnemies)
+    SALTREIGN_RECORD_DERIVED("SettlementCanyonQuest", SettlementCustomScenesQuest, NumberOfEnemies)
 };
 
 // The running canyon quest: the canyon battle counts its kills into the current amount; complete

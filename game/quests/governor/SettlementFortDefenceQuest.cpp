@@ -35,8 +35,9 @@ std::shared_ptr<SettlementFortDefenceQuest> SettlementFortDefenceQuestData::Fort
         }
     }
     if (!warned_)
-        engine::Log::Error("The fort-defence quest finds no attackers: its owner's nation is at "
-                           "war with nobody and the quest names no enemy faction");
+        engine::Log::Error(
+            "The fort-defence quest finds no attackers: its owner's nation is at "
+            "war with nobody and the quest names no enemy faction");
     warned_ = true;
     return ::Factions::None;
 }

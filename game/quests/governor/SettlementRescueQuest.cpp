@@ -25,12 +25,8 @@ void SettlementRescueQuest::OnLoaded() {
 
 std::string SettlementRescueQuestData::GetDescription() const {
     const auto definition = SettlementQuestData();
-    std::string text = definition ? definition->ObjectiveDescription() : std::string{};
-    const bool plural = Amount() >= 2;
-    text = governor::ReplaceAll(text, "%{SHIP_AMOUNT}", std::to_string(Amount()));
-    text = governor::ReplaceAll(text, "%{SHIPS_SINGULAR_PLURAL}", governor::ShipWord(plural));
-    return governor::ReplaceAll(text, "%{FACTION_TYPE_SINGULAR_PLURAL}",
-                                governor::FactionWord(FactionType, plural));
+    return governor::ShipsText(definition ? definition->ObjectiveDescription() : std::string{},
+                               "%{SHIP_AMOUNT}", Amount(), FactionType);
 }
 
 void SettlementRescueQuestData::EnterMissionMap() {

@@ -27,8 +27,8 @@ void SuddenQuest::StartQuest() {
         engine::Log::Error("The sudden quest has no definitions or no battle maps");
         return;
     }
-    randomQuest = quests[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(quests.size())))];
+    randomQuest =
+        quests[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(quests.size())))];
     randomBattlemap = battlemaps[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(battlemaps.size())))];
     if (!randomQuest) return;

@@ -75,8 +75,7 @@ protected:
             engine::Templates::Find("Settlement/GovernorPage"), canvas->transform());
         auto* page = go ? go->GetComponent<SettlementQuestsUI>() : nullptr;
         if (!page) return nullptr;
-        page->SetMenuData(
-            engine::Resources::Load<Quorvale::Hub::ShopData>("settlements/Trinidad"));
+        page->SetMenuData(engine::Resources::Load<Quorvale::Hub::ShopData>("settlements/Trinidad"));
         for (std::size_t i = 0; i < page->_governorQuestItems.size(); ++i)
             page->_governorQuestItems[i]->gameObject()->SetName("TrinidadCard" + std::to_string(i));
         engine.Step(2);
@@ -222,7 +221,8 @@ TEST_F(GovernorBattlesRoadTest, AFortDefenceIsHeldOverItsWavesFromItsIconBesideH
     engine.Step(2);
     engine::GameObject* icon = record->MapLocationIcon.Get();
     ASSERT_NE(icon, nullptr);
-    const engine::Vector3 offset = icon->transform()->position() - content::MissionMapScenes::kSettlement;
+    const engine::Vector3 offset =
+        icon->transform()->position() - content::MissionMapScenes::kSettlement;
     EXPECT_NEAR(std::hypot(offset.x, offset.z), 200.0f, MapIcon::kBorderTolerance)
         << "on the circle around Havanna";
     auto* place = icon->GetComponent<MapIcon>();
@@ -258,10 +258,11 @@ TEST_F(GovernorBattlesRoadTest, ADialogueQuestsChapterCompletesItAndItsSpotStays
     ASSERT_NE(spot, nullptr);
     engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
     ASSERT_NE(player, nullptr);
-    player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(spot->GetComponent<MapIcon>());
+    player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
+        spot->GetComponent<MapIcon>());
     player->transform()->SetPosition(spot->transform()->position());
-    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("EnvoyContinue").empty(); },
-                                 kFps * 3))
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("EnvoyContinue").empty(); }, kFps * 3))
         << road::Finger::Blocked("EnvoyContinue");
     EXPECT_FALSE(record->IsQuestComplete(LocationID::Settlement_Trinidad));
     ASSERT_TRUE(finger.Tap("EnvoyContinue"));
@@ -272,8 +273,8 @@ TEST_F(GovernorBattlesRoadTest, ADialogueQuestsChapterCompletesItAndItsSpotStays
 
     // The map entered again (loaded anew): the spot is placed again until the claim.
     LoadInScenes::Instance()->LoadMissionMap();
-    EXPECT_TRUE(engine.StepUntil([&] { return record->MapLocationDialogue.Get() != nullptr; },
-                                 kFps * 20));
+    EXPECT_TRUE(
+        engine.StepUntil([&] { return record->MapLocationDialogue.Get() != nullptr; }, kFps * 20));
     ASSERT_TRUE(ClaimAtTrinidad(4));
 }
 

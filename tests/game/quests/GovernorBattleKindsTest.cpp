@@ -147,7 +147,8 @@ TEST_F(GovernorBattleKindsTest, TheCanyonAndRescueRecordsComeFromTheirDefinition
     EnterTheMap(*rescue);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0].RandomRadius, 2000.0f);
-    auto definition = std::dynamic_pointer_cast<SettlementRescueQuest>(rescue->SettlementQuestData());
+    auto definition =
+        std::dynamic_pointer_cast<SettlementRescueQuest>(rescue->SettlementQuestData());
     ASSERT_NE(definition, nullptr);
     EXPECT_TRUE(definition->merchantTemplate) << "the merchant's template is looked up";
     EXPECT_EQ(definition->enemyAmount, 2);

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "game/foundation/events/EventManager.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/quests/objectives/QuestInfoUI.h"
 #include "game/quests/objectives/QuestObjectives.h"
 #include "game/ships/core/CharacterShip.h"
