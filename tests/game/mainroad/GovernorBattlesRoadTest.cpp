@@ -29,8 +29,10 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTimer.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
+#include "game/quests/SettlementQuests.h"
 #include "game/quests/governor/SettlementCustomScenesQuest.h"
 #include "game/quests/governor/SettlementDialogueQuest.h"
+#include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "game/quests/sudden/SuddenQuest.h"
 #include "game/ships/damage/Health.h"
@@ -238,6 +240,35 @@ TEST_F(GovernorBattlesRoadTest, AFortDefenceIsHeldOverItsWavesFromItsIconBesideH
     EXPECT_TRUE(record->IsQuestComplete(LocationID::Settlement_Trinidad));
     EXPECT_EQ(record->MapLocationIcon.Get(), nullptr) << "no icon once complete";
     ASSERT_TRUE(ClaimAtTrinidad(2));
+}
+
+// The rescue's spot lies within 2000 units of the map's origin; its won battle makes it 1 of 1.
+TEST_F(GovernorBattlesRoadTest, AWonRescueBattleCompletesTheRescueQuest) {
+    ASSERT_TRUE(SailToTheMap());
+    // The fort watch before it in the second tier was claimed in an earlier run.
+    engine::Resources::Load<Quorvale::Quests::SettlementQuestsTab>(
+        "settlements/TrinidadGovernor_Level2")
+        ->UnlockQuest(1);
+    SettlementQuestsUI* page = GovernorPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapCard(3));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return QuestManager::GetCurrentSettlementQuestData() != nullptr; }, kFps * 10));
+    auto record = std::dynamic_pointer_cast<SettlementRescueQuestData>(
+        QuestManager::GetCurrentSettlementQuestData());
+    ASSERT_NE(record, nullptr);
+    engine::Object::Destroy(page->gameObject());
+    engine.Step(2);
+    engine::GameObject* spot = record->_mapLocation.Get();
+    ASSERT_NE(spot, nullptr);
+    const engine::Vector3 at = spot->transform()->position();
+    EXPECT_LE(std::hypot(at.x, at.z), 2000.0f);
+    ASSERT_TRUE(EnterAndAccept(spot->GetComponent<MapIcon>()));
+    ASSERT_TRUE(SceneLoaded("MissionRescue"));
+    EXPECT_EQ(record->CurrentAmount(), 0u);
+    ASSERT_TRUE(WinTheBattle());
+    EXPECT_EQ(record->CurrentAmount(), 1u);
+    EXPECT_TRUE(record->IsQuestComplete(LocationID::Settlement_Trinidad));
 }
 
 // The envoy's spot plays its chapter; its CONTINUE completes the quest, whose spot is placed again
