@@ -73,10 +73,9 @@ T* PlaceAt(const std::string& name, Vector3 at) {
     return go->AddComponent<T>();
 }
 
-// The least quest record of each quest battle, set when its quest is accepted. The kill and
-// collect quests place their own spots (QuestLocationPlacer); the canyon, fort-defence and
-// rescue quests' own spots come with Governor quests: custom scenes, fort defence, dialogue,
-// composites; sudden quests; objectives.
+// The least quest record of each quest battle, set when its fixed spot's battle is accepted: the
+// battles' direct way in. The governor quests place their own spots (QuestLocationPlacer), the
+// sudden quests theirs (SuddenQuest).
 std::function<void()> QuestRecord(const std::string& scene) {
     return [scene] {
         PlayerData::ResetHealth();
@@ -399,6 +398,7 @@ void BuildMap(::MissionMapState state) {
     engine::GameObject::Create("QuestLocations")
         ->AddComponent<QuestLocationPlacer>()
         ->MapIconTemplate = icons.quest;
+    MissionMapScenes::PlaceSuddenQuest();
 
     // The controller after the places: they have registered before its start.
     engine::GameObject::Create("ShipPool")->AddComponent<MissionMap::ShipPool>();

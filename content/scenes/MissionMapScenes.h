@@ -37,6 +37,8 @@ namespace content {
 //              "MissionMap/DeathPile", the treasures of the active treasure maps from
 //              "MissionMap/Treasure" at kTreasureSpots, kMaxShips ships, kInitialShips at
 //              once), the ShipPool
+//   SuddenQuest the map's sudden quest (content/scenes/SuddenQuests.cpp) with its timer
+//              "Singleton/QuestTimer", kept across loads
 //   Player     the player's ship "PlayerMapShip" and the map's camera
 //              (content/scenes/MissionMapView.h): at the saved map position, else beside the
 //              port
@@ -45,6 +47,8 @@ namespace content {
 // the map's controls (MissionMapView), the port panel and the encounter dialog.
 struct MissionMapScenes {
     static constexpr const char* kMap = "MissionMap";
+    // Places the sudden quests' component "SuddenQuest".
+    static void PlaceSuddenQuest();
     static constexpr const char* kWinterMap = "MissionMap_Christmas";
     static constexpr const char* kPortTag = "MissionMapPort";
     static constexpr const char* kPlayer = "PlayerMapShip";

@@ -1,6 +1,19 @@
 #include "game/quests/QuestTimer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+void QuestTimer::Awake() {
+    if (!created_) {
+        created_ = true;
+        engine::Object::DontDestroyOnLoad(gameObject());
+        engine::Log::Info("QuestTimer created");
+    }
+    SetWaitTime(MinutesBeforeFirstQuest);
+}
+
 void QuestTimer::SetWaitTime(double minutes) {
     if (minutes == 0.0) minutes = MinutesBeforeNewQuest;
-    waitEnd_ = engine::DateTime::Now().AddMinutes(minutes);
+    waitTime_ = engine::DateTime::Now().AddMinutes(minutes);
 }

@@ -8,6 +8,8 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/SettlementQuests.h"
+#include "game/quests/governor/SettlementCompositeQuests.h"
+#include "game/quests/governor/SettlementDialogueQuest.h"
 #include "game/quests/governor/SettlementKillQuest.h"
 
 // ---- definition ----
@@ -92,18 +94,36 @@ void RegisterSettlementQuestTypes() {
                                  QuestData>();
     engine::serial::RegisterType<SettlementConvoyQuestData, SettlementQuestMissionData,
                                  QuestData>();
-    engine::serial::RegisterType<SettlementCanyonQuestData, SettlementQuestMissionData,
+    engine::serial::RegisterType<SettlementCustomScenesQuestData, SettlementQuestMissionData,
                                  QuestData>();
+    engine::serial::RegisterType<SettlementCanyonQuestData, SettlementCustomScenesQuestData,
+                                 SettlementQuestMissionData, QuestData>();
     engine::serial::RegisterType<SettlementCollectQuestData, SettlementQuestMissionData,
                                  QuestData>();
-    engine::serial::RegisterType<SettlementRescueQuestData, SettlementQuestMissionData,
-                                 QuestData>();
+    engine::serial::RegisterType<SettlementRescueQuestData, SettlementCustomScenesQuestData,
+                                 SettlementQuestMissionData, QuestData>();
     engine::serial::RegisterType<SettlementFortDefenceQuestData, SettlementQuestMissionData,
                                  QuestData>();
+    engine::serial::RegisterType<Quorvale::Quests::SettlementDialogueQuestData,
+                                 SettlementQuestMissionData, QuestData>();
+    engine::serial::RegisterType<SettlementMultipleQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementSequenceQuestData, SettlementQuestMissionData,
+                                 QuestData>();
+    engine::serial::RegisterType<SettlementMultipleCustomScenesQuestData,
+                                 SettlementQuestMissionData, QuestData>();
     engine::Resources::RegisterType<::SettlementQuestData>();
     engine::Resources::RegisterType<SettlementKillQuest>();
     engine::Resources::RegisterType<SettlementSimpleKillQuest>();
     engine::Resources::RegisterType<SettlementCollectQuest>();
     engine::Resources::RegisterType<SettlementDeliverQuest>();
     engine::Resources::RegisterType<SettlementConvoyQuest>();
+    engine::Resources::RegisterType<SettlementCustomScenesQuest>();
+    engine::Resources::RegisterType<SettlementCanyonQuest>();
+    engine::Resources::RegisterType<SettlementRescueQuest>();
+    engine::Resources::RegisterType<SettlementFortDefenceQuest>();
+    engine::Resources::RegisterType<Quorvale::Quests::SettlementDialogueQuest>();
+    engine::Resources::RegisterType<Quorvale::Quests::SettlementMultipleQuest>();
+    engine::Resources::RegisterType<Quorvale::Quests::SettlementSequenceQuest>();
+    engine::Resources::RegisterType<Quorvale::Quests::SettlementMultipleCustomScenesQuest>();
 }

@@ -120,22 +120,8 @@ private:
     mutable std::shared_ptr<::SettlementQuestData> loaded_;
 };
 
-// A canyon quest: sink a number of ships of an enemy faction (by default 15); complete at its
-// owner once the count is reached.
-class SettlementCanyonQuestData : public SettlementQuestMissionData {
-public:
-    static constexpr std::uint32_t kDefaultNumberOfEnemies = 15;
-
-    Factions EnemyFaction = Factions::None;
-
-    SettlementCanyonQuestData() { _amount = kDefaultNumberOfEnemies; }
-
-    bool IsQuestComplete(::LocationID location) const override {
-        return location == QuestOwner && (QuestIsComplete || CurrentAmount() >= Amount());
-    }
-
-    SALTREIGN_RECORD_DERIVED("SettlementCanyonQuestData", SettlementQuestMissionData)
-};
-
 // Names the governor records for the stored active-quest list.
 void RegisterSettlementQuestTypes();
+
+// The custom-scene kinds (the canyon's record among them), for the battles that count into them.
+#include "game/quests/governor/SettlementCustomScenesQuest.h"  // IWYU pragma: export

@@ -48,6 +48,7 @@
 #include "game/profile/time/TimeEvents.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/QuestTimer.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -85,6 +86,7 @@ void GameStaticState::Reset() {
     Quorvale::Hub::MarketBuyPage::ResetForTests();
     QuestManager::ResetForTests();
     QuestGenerator::ResetForTests();  // the board's kept offers
+    QuestTimer::ResetForTests();
     Quorvale::Quests::NationsManager::ResetForTests();
     TutorialManager::ResetForTests();
 

@@ -47,7 +47,8 @@ void SettlementFortDefence::Awake() {
     }
     fortCurrentWave = 1;
     if (questData) {
-        fortMaxWaves = questData->Definition ? questData->Definition->NumberOfWaves : kDefaultWaves;
+        const auto definition = questData->FortDefenceQuest();
+        fortMaxWaves = definition ? definition->NumberOfWaves : kDefaultWaves;
     } else {
         engine::Log::Error("The fort defence runs without a fort-defence quest; it holds " +
                            std::to_string(kDefaultWaves) + " waves");
@@ -161,7 +162,7 @@ void SettlementFortDefence::SpawnEnemies() {
         if (ship) {
             if (questData) {
                 if (auto* enemy = ship->GetComponent<Enemy>())
-                    enemy->Faction = questData->EnemyFaction;
+                    enemy->Faction = questData->EnemyFaction();
             }
             auto* tree = ship->GetComponentInChildren<engine::bt::BehaviorTree>();
             if (tree && tree->GetVariable("FollowTarget")) {
@@ -209,7 +210,7 @@ void SettlementFortDefence::WaveFinished() {
     engine::Time::SetTimeScale(1.0f);
     // The end screen pays the won waves as that many battles' worth of the player's level.
     PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForFortDefence(
-        PlayerLevel(), questData ? questData->EnemyFaction : ::Factions::None, fortMaxWaves);
+        PlayerLevel(), questData ? questData->EnemyFaction() : ::Factions::None, fortMaxWaves);
     EventManager::ShowVictoryAnimation([] { OpenEndMenu("MissionComplete"); });
 }
 

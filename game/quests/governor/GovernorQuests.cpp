@@ -7,6 +7,7 @@
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/quests/story/CustomQuestUI.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace Quorvale::Quests {
@@ -114,6 +115,27 @@ std::string LocationName(::LocationID location) {
 
 std::string ClaimRewardText() {
     return engine::LocalizationManager::GetTranslation("Quests/Claim reward");
+}
+
+std::string ShipsText(std::string text, const std::string& amountToken, std::uint32_t amount,
+                      ::Factions faction) {
+    const bool plural = amount >= 2;
+    text = ReplaceAll(text, amountToken, std::to_string(amount));
+    text = ReplaceAll(text, "%{SHIPS_SINGULAR_PLURAL}", ShipWord(plural));
+    return ReplaceAll(text, "%{FACTION_TYPE_SINGULAR_PLURAL}", FactionWord(faction, plural));
+}
+
+QuestLocationRequest SpotRequest(const ::SettlementQuestData& definition,
+                                 const std::string& templatePath, std::vector<std::string> scenes,
+                                 ::LocationID near, float distance) {
+    QuestLocationRequest request;
+    request.TemplatePath = templatePath;
+    request.Info = std::make_shared<CustomQuestUIInfo>(definition.LocalisedDescriptionID(),
+                                                       definition.LocalisedTitleID());
+    request.Scenes = std::move(scenes);
+    request.NearLocation = near;
+    request.DistanceFromLocation = distance;
+    return request;
 }
 
 }  // namespace governor

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/quests/Factions.h"
 #include "game/quests/Quest.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/worldmap/LocationID.h"
 #include "game/worldmap/MissionMapState.h"
+#include "game/worldmap/QuestLocationRequest.h"
 
 namespace MissionMap {
 class EnemyShipData;
@@ -68,5 +71,14 @@ std::string FactionWord(::Factions faction, bool plural);
 std::string LocationName(::LocationID location);
 // The localised "Quests/Claim reward".
 std::string ClaimRewardText();
+// `text` with `amountToken` replaced by `amount`, "%{SHIPS_SINGULAR_PLURAL}" by the ship word and
+// "%{FACTION_TYPE_SINGULAR_PLURAL}" by the faction's word (plural from 2).
+std::string ShipsText(std::string text, const std::string& amountToken, std::uint32_t amount,
+                      ::Factions faction);
+// The request for a quest-menu spot of `definition` from template `templatePath`: its popup text
+// (the definition's keys), the battle's `scenes` and the place it lies near.
+QuestLocationRequest SpotRequest(const ::SettlementQuestData& definition,
+                                 const std::string& templatePath, std::vector<std::string> scenes,
+                                 ::LocationID near, float distance);
 
 }  // namespace governor

@@ -54,12 +54,8 @@ SettlementCollectQuestData::SettlementCollectQuestData(
 std::string SettlementCollectQuestData::GetDescription() const {
     if (QuestIsComplete) return governor::ClaimRewardText();
     const auto definition = SettlementQuestData();
-    std::string text = definition ? definition->ObjectiveDescription() : std::string{};
-    const bool plural = Amount() >= 2;
-    text = governor::ReplaceAll(text, "%{PICKUP_AMOUNT}", std::to_string(Amount()));
-    text = governor::ReplaceAll(text, "%{SHIPS_SINGULAR_PLURAL}", governor::ShipWord(plural));
-    return governor::ReplaceAll(text, "%{FACTION_TYPE_SINGULAR_PLURAL}",
-                                governor::FactionWord(FactionType, plural));
+    return governor::ShipsText(definition ? definition->ObjectiveDescription() : std::string{},
+                               "%{PICKUP_AMOUNT}", Amount(), FactionType);
 }
 
 void SettlementCollectQuestData::AbandonQuest() {
@@ -78,19 +74,15 @@ void SettlementCollectQuestData::EnterMissionMap() {
     if (!definition || !governor::ShownOnCurrentMap(definition->MissionMap) ||
         IsQuestComplete(QuestOwner))
         return;
-    QuestLocationRequest request;
-    request.TemplatePath = definition->MapLocation;
-    request.Info = std::make_shared<CustomQuestUIInfo>(definition->LocalisedDescriptionID(),
-                                                       definition->LocalisedTitleID());
-    request.Scenes = definition->Scenes;
+    QuestLocationRequest request =
+        governor::SpotRequest(*definition, definition->MapLocation, definition->Scenes,
+                              definition->NearLocation, definition->DistanceFromLocation);
     // The spot may outlive the record (an abandoned quest's spot goes at the end of the frame).
     const std::weak_ptr<SettlementQuestMissionData> self = weak_from_this();
     request.OnAccept = [self] {
         if (auto held = self.lock())
             static_cast<SettlementCollectQuestData&>(*held).OnMissionAccept();
     };
-    request.NearLocation = definition->NearLocation;
-    request.DistanceFromLocation = definition->DistanceFromLocation;
     _mapLocation = MissionMapEvents::PlaceQuestLocation(request);
 }
 

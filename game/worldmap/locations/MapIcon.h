@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -67,9 +68,11 @@ public:
     // Forgets what is in the trigger and both flags.
     void ResetMapIcon();
 
-    // A navigation-mesh point within `radius` of `source` (on the circle of that radius when
-    // `onBorder`): up to 50 random tries, then the mesh edge nearest the source, else the
-    // source itself.
+    // How far a point on the circle may lie off it, units.
+    static constexpr float kBorderTolerance = 8.0f;
+    // A navigation-mesh point within `radius` of `source` (on the circle of that radius, give or
+    // take kBorderTolerance, when `onBorder`): up to 50 random tries, then the mesh edge nearest
+    // the source, else the source itself.
     static engine::Vector3 GetRandomNavMeshLocation(engine::Vector3 source, float radius,
                                                     bool onBorder) {
         for (int attempt = 0; attempt < 50; ++attempt) {
@@ -83,9 +86,14 @@ public:
                 point.x += offset.x;
                 point.z += offset.y;
             }
+            // A point on the circle may move only a little onto the mesh; one inside it stays
+            // inside.
+            const float reach = onBorder ? std::min(radius, kBorderTolerance) : radius;
             engine::NavMeshHit hit;
-            if (engine::NavMesh::SamplePosition(point, hit, radius, engine::NavMesh::AllAreas)) {
-                return hit.position;
+            if (engine::NavMesh::SamplePosition(point, hit, reach, engine::NavMesh::AllAreas)) {
+                const float dx = hit.position.x - source.x;
+                const float dz = hit.position.z - source.z;
+                if (onBorder || dx * dx + dz * dz <= radius * radius) return hit.position;
             }
         }
         engine::NavMeshHit edge;

@@ -174,6 +174,27 @@ TEST_F(FortDefenceTest, LosingAnAllyOrThePlayerEndsTheBattleInDefeatOnce) {
     }
 }
 
+// Two waves held, the fort lost in the third: the quest keeps 0 of its 1.
+TEST_F(FortDefenceTest, ALossInTheThirdWaveLeavesTheQuestAtNothing) {
+    auto quest = Quest(5);
+    SettlementFortDefence* fort = Battle(quest);
+    EventManager::RegisterPlayer(Make("PlayerShip")->transform());
+    for (int wave = 1; wave <= 3; ++wave) {
+        fort->OnClickDialogue();
+        Frames(5.1f);
+        ASSERT_EQ(Ships(), static_cast<std::size_t>(wave));
+        if (wave < 3) {
+            SinkAll();
+            Frames(5.1f);
+        }
+    }
+    EventManager::AllyKilled(fort->FortAlly->transform());
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(quest->CurrentAmount(), 0u);
+    EXPECT_FALSE(quest->IsQuestComplete(quest->QuestOwner));
+    EXPECT_EQ(wins, 0);
+}
+
 TEST_F(FortDefenceTest, ThePlayersLevelSetsTheEnemyLevelAndTheUnlockedTypes) {
     struct Case {
         int level;
