@@ -17,6 +17,7 @@
 #include "content/scenes/DailyRewards.h"
 #include "content/scenes/GemMine.h"
 #include "content/scenes/HubParts.h"
+#include "content/scenes/HubUpgrade.h"
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
@@ -205,6 +206,7 @@ const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](Game
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
     Goods::AddWarehouseGoods(root, *page);
+    HubUpgradeScenes::PlaceToggle(root);
 });
 
 // Links the hub's two scenes once both are loaded: each building button gets the place of its
@@ -378,6 +380,7 @@ void BuildHubEssentials(engine::Scene) {
     GameObject* shop = ui::Box("Shop", shopMenu->transform(), {0, 30}, {1100, 620});
     auto* container = shopMenu->AddComponent<Quorvale::Hub::ShopMenuUI>();
     container->Shop = shop;
+    HubUpgradeScenes::Place(*menus, canvas->transform(), *shopMenu, *container);
     MakeButton("Close", shopMenu->transform(), {0, -330}, {300, 90}, "BACK",
                {0.35f, 0.3f, 0.25f, 1.0f})
         ->onClick.AddListener(shopMenu, [] {
