@@ -60,7 +60,6 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/profile/account/PlayerData.h"
 
 namespace content {
 namespace {
@@ -249,26 +248,9 @@ protected:
     }
 };
 
-// Stands in for the shipyard's repair panel: a damaged ship is repaired on arrival.
-class HarbourRepair : public engine::Behaviour {
-public:
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-
-protected:
-    void Awake() override {
-        if (PlayerData::GetHealthSaveData()->Health() < 1.0f) {
-            engine::Log::Info("The ship is repaired in the harbour");
-            PlayerData::ResetHealth();
-        }
-    }
-};
-
 void BuildHubEssentials(engine::Scene) {
     GameObject* root = GameObject::Create(HubScenes::kEssentials);
     root->AddComponent<engine::EventSystem>();
-    root->AddComponent<HarbourRepair>();
     root->AddComponent<HubSceneLinks>();
 
     // The harbour's house adverts: the more-games button, the banner, the slot and the

@@ -1,5 +1,6 @@
 // The harbour's upgrades on the road: a building upgrades through its upgrade page on the test
-// clock, paying the goods it asks for.
+// clock, paying the goods it asks for; a hull level bought and a repair paid in the shipyard are
+// in the next battle's ship, also after a restart of the game.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,18 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/items/hub/HubResourceItem.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/control/Player.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/damage/Health.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -100,6 +110,69 @@ TEST_F(HubUpgradesRoadTest, TheWarehouseUpgradesThroughItsPage) {
     const auto next = HubMenuUpgrade::Requirements(data);
     ASSERT_FALSE(next.empty());
     EXPECT_GT(next[0].Amount, needed[0].Amount);
+}
+
+// Home from a battle on 40 % of the hull: the ship page sells a hull level and repairs the ship
+// for gold; a restart reads both back, and the next battle's ship carries the level and starts
+// on the whole hull.
+TEST_F(HubUpgradesRoadTest, AHullLevelAndARepairBoughtInTheShipyardSailIntoTheNextBattle) {
+    PlayerData::SetHealth(0.4f);
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    Account* account = Account::Instance();
+    EXPECT_FLOAT_EQ(PlayerData::GetHealthSaveData()->Health(), 0.4f) << "no free repair";
+    const std::string ship = account->CurrentShipId.HardSetProperty();
+    auto hull = [account] {
+        return account->CurrentShipSaveData()->GetUpgrade(UpgradeSlotType::Hull)->Level;
+    };
+    const int levelBefore = hull();
+    account->SetHardCurrency(100000);
+
+    ASSERT_TRUE(Press("ShipyardButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShipYard"; }, 30 * 2));
+    ASSERT_TRUE(Press("ShipTab"));
+    ASSERT_TRUE(road::Finger::Shown("ShipPage"));
+    ASSERT_TRUE(road::Finger::Shown("StatRow_Hull"));
+    const int gold = account->HardCurrency();
+    ASSERT_TRUE(Press("Upgrade_Hull"));
+    EXPECT_EQ(hull(), levelBefore + 1);
+    EXPECT_LT(account->HardCurrency(), gold);
+    ASSERT_TRUE(road::Finger::Shown("RepairShip"));
+    const int beforeRepair = account->HardCurrency();
+    ASSERT_TRUE(Press("RepairShip"));
+    EXPECT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f);
+    EXPECT_LT(account->HardCurrency(), beforeRepair);
+    ASSERT_TRUE(Press("ShipyardClose"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
+
+    // A new run of the game reads the ship's record and its health back from the save file.
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::Load(false);
+    PlayerShipData::ReloadRecords();
+    PlayerData::PlayerHealthModifiers.clear();
+    PlayerData::SetHealthModifiers(SecurePlayerPrefs::GetString("PlayerMapHealth", ""));
+    engine.Step(5);
+    EXPECT_EQ(hull(), levelBefore + 1);
+    EXPECT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f);
+
+    const float expected = account->GetPlayerStats(true, true)->Health();
+    PlayerData::CurrentEnemy = content::Battle::RoadEncounter();
+    LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                   engine::Object::FindObjectOfType<Player>() != nullptr;
+        },
+        30 * 30));
+    engine.Step(5);
+    auto* player = engine::Object::FindObjectOfType<Player>();
+    ASSERT_NE(player->ShipSaveStats, nullptr);
+    EXPECT_EQ(player->ShipSaveStats->GetUpgrade(UpgradeSlotType::Hull)->Level, levelBefore + 1);
+    Health* health = player->GetComponent<Health>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_FLOAT_EQ(health->StartHealth, expected);
+    EXPECT_EQ(health->CurrentHealth(), health->StartHealth) << "the repaired hull";
+    EXPECT_EQ(ship, account->CurrentShipId.HardSetProperty());
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+// The shipyard's ship page (see ShipyardPanels.h).
+#include "content/scenes/ShipyardPanels.h"
+
+#include <string>
+#include <vector>
+
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hub/shipyard/GarageMenu.h"
+#include "game/hub/shipyard/ShipPanels.h"
+#include "game/hub/shipyard/ShipStatsUI.h"
+#include "game/hub/shipyard/UpgradeItemUI.h"
+#include "game/presentation/widgets/UIButton.h"
+#include "game/presentation/widgets/UIToggleGroup.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using Quorvale::UI::UIButton;
+
+constexpr engine::Vector2 kPageAt{-370, 145};  // where the shops' pages open
+constexpr engine::Vector2 kPageSize{620, 470};
+const engine::Color kRowColour{0.14f, 0.16f, 0.2f, 1.0f};
+const engine::Color kTrack{0.08f, 0.08f, 0.08f, 1.0f};
+const engine::Color kBuy{0.6f, 0.45f, 0.1f, 1.0f};
+
+engine::Image* Bar(const char* name, engine::Transform* parent, engine::Vector2 at,
+                   engine::Vector2 size, engine::Color colour) {
+    engine::Image* bar = ui::Panel(name, parent, at, size, colour);
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->SetRaycastTarget(false);
+    return bar;
+}
+
+std::string Name(UpgradeSlotType slot) {
+    const auto name = engine::EnumName(slot);
+    return name ? std::string(*name) : std::string();
+}
+
+void NamePanel(GameObject& page, Quorvale::Garage::GarageMenu* garage) {
+    GameObject* root = ui::Box("CurrentShip", page.transform(), {0, 150}, {600, 56});
+    root->SetActive(false);
+    auto* panel = root->AddComponent<Quorvale::Hub::CurrentShipUI>();
+    panel->GarageMenu = garage;
+    panel->Flag = ui::Panel("ShipFlag", root->transform(), {-270, 0}, {56, 40}, engine::Color::White());
+    panel->Flag->SetRaycastTarget(false);
+    engine::Image* face =
+        ui::Panel("ShipNameField", root->transform(), {-60, 0}, {330, 52}, kTrack);
+    auto* field = face->gameObject()->AddComponent<engine::InputField>();
+    engine::Text* typed = ui::TextBox("Text", face->transform(), {0, 0}, {320, 52}, 30);
+    typed->SetAlignment(engine::TextAnchor::MiddleCenter);
+    typed->SetRaycastTarget(false);
+    field->SetTextComponent(typed);
+    panel->NameInputField = field;
+    panel->EditIcon = ui::LabelledButton("EditName", root->transform(), {170, 0}, {100, 52}, "EDIT",
+                                         {0.3f, 0.3f, 0.35f, 1.0f}, 26);
+    panel->ConfirmBtn = ui::LabelledButton("ConfirmName", root->transform(), {255, 0}, {80, 52}, "",
+                                           kBuy, 24);
+    root->SetActive(true);
+}
+
+std::vector<engine::Ref<Quorvale::Garage::UpgradeItemUI>> StatRows(
+    GameObject& page, Quorvale::Garage::GarageMenu* garage) {
+    GameObject* list = ui::Box("StatRows", page.transform(), {0, -15}, {600, 280});
+    list->SetActive(false);
+    auto* group = list->AddComponent<Quorvale::UI::UIToggleGroup>();
+    group->selectedIndex = -1;
+    group->AllowSwitchOff = true;
+    std::vector<engine::Ref<Quorvale::Garage::UpgradeItemUI>> rows;
+    const UpgradeSlotType slots[] = {UpgradeSlotType::Hull,  UpgradeSlotType::Damage,
+                                     UpgradeSlotType::Speed, UpgradeSlotType::Crew,
+                                     UpgradeSlotType::Cargo, UpgradeSlotType::Reload};
+    for (int i = 0; i < 6; ++i) {
+        const UpgradeSlotType slot = slots[i];
+        const std::string name = Name(slot);
+        engine::Image* face = ui::Panel(("StatRow_" + name).c_str(), list->transform(),
+                                        {0, 115.0f - 46.0f * static_cast<float>(i)}, {600, 42},
+                                        kRowColour);
+        GameObject* row = face->gameObject();
+        auto* toggle = row->AddComponent<UIButton>();
+        toggle->rect = row->GetComponent<engine::RectTransform>();
+        group->UIButtons.emplace_back(toggle);
+        ui::Label("Stat", row->transform(), {-240, 0}, {110, 40}, 22, name.c_str());
+
+        auto* bar = row->AddComponent<Quorvale::Garage::ShipStatsUI>();
+        bar->SlotType = slot;
+        bar->GarageMenu = garage;
+        ui::Panel(("StatBar_" + name).c_str(), row->transform(), {-95, 0}, {160, 14}, kTrack)
+            ->SetRaycastTarget(false);
+        bar->LevelSliderUpgrade =
+            Bar("Preview", row->transform(), {-95, 0}, {160, 14}, {0.9f, 0.75f, 0.3f, 0.6f});
+        bar->LevelSliderCurrent =
+            Bar("Current", row->transform(), {-95, 0}, {160, 14}, {0.3f, 0.7f, 0.3f, 1.0f});
+        bar->BarValue = ui::Label(("StatValue_" + name).c_str(), row->transform(), {35, 0},
+                                  {100, 40}, 20);
+
+        auto* upgrade = row->AddComponent<Quorvale::Garage::UpgradeItemUI>();
+        upgrade->SlotType = slot;
+        upgrade->GarageMenu = garage;
+        upgrade->UIToggleGroup = group;
+        upgrade->ToggleGroupIndex = i;
+        upgrade->ShipStatsUI = bar;
+        for (int step = 0; step < 4; ++step) {
+            const float x = 100.0f + 24.0f * static_cast<float>(step);
+            engine::Image* level =
+                ui::Panel("Level", row->transform(), {x, 0}, {18, 30}, upgrade->UnlockedColor);
+            level->SetRaycastTarget(false);
+            upgrade->UpgradeBarImages.emplace_back(level);
+            upgrade->UpgradeText.emplace_back(
+                ui::Label("Next", level->transform(), {0, 0}, {18, 30}, 16, "+"));
+        }
+        UIButton* buy = ui::LabelledButton(("Upgrade_" + name).c_str(), row->transform(),
+                                           {240, 0}, {120, 38}, "", kBuy, 22);
+        upgrade->UpradeButton = buy;
+        upgrade->GoldIcon =
+            ui::Panel("Gold", buy->transform(), {-50, 0}, {14, 14}, {0.95f, 0.8f, 0.2f, 1.0f})
+                ->gameObject();
+        rows.emplace_back(upgrade);
+    }
+    Quorvale::Garage::UpgradeItemUI::BindGroup(*group, rows);
+    list->SetActive(true);
+    return rows;
+}
+
+void RepairPanel(GameObject& page) {
+    GameObject* root = ui::Box("Repair", page.transform(), {0, -175}, {600, 46});
+    root->SetActive(false);
+    auto* panel = root->AddComponent<Quorvale::Hub::ShipHealthUI>();
+    panel->Group = root->AddComponent<engine::CanvasGroup>();
+    ui::Label("Hull", root->transform(), {-240, 0}, {110, 40}, 22, "HULL");
+    ui::Panel("HealthTrack", root->transform(), {-95, 0}, {160, 18}, kTrack)->SetRaycastTarget(false);
+    panel->shipHealthBar =
+        Bar("HealthBar", root->transform(), {-95, 0}, {160, 18}, {0.7f, 0.25f, 0.2f, 1.0f});
+    panel->shipRepairCostText = ui::Label("RepairCost", root->transform(), {60, 0}, {120, 40}, 24);
+    UIButton* repair = ui::LabelledButton("RepairShip", root->transform(), {220, 0}, {160, 42},
+                                          "REPAIR", kBuy, 24);
+    panel->repairShipButton = repair;
+    panel->GoldLocation = repair->transform();
+    root->SetActive(true);
+}
+
+}  // namespace
+
+void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garage) {
+    GameObject* page = ui::Box("ShipPage", menu.transform(), kPageAt, kPageSize);
+    page->SetActive(false);
+    page->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.95f});
+    ui::Label("Caption", page->transform(), {0, 205}, {600, 50}, 36, "YOUR SHIP");
+    NamePanel(*page, garage);
+    StatRows(*page, garage);
+    RepairPanel(*page);
+    GameObject* bonusRoot = ui::Box("LowLevelBonus", page->transform(), {0, -215}, {600, 34});
+    bonusRoot->SetActive(false);
+    auto* bonus = bonusRoot->AddComponent<Quorvale::Hub::LowLevelBonusDisplay>();
+    bonus->BonusText = ui::Label("Text", bonusRoot->transform(), {0, 0}, {600, 34}, 22);
+    bonusRoot->SetActive(true);
+
+    // The tab, below the shops' tabs; the pages share one place, so each tab closes the other.
+    const engine::Ref<GameObject> shown(page);
+    std::vector<engine::Ref<GameObject>> others;
+    for (const char* name :
+         {"GunUpgradesPage", "SailUpgradesPage", "FlagsShopPage", "SailsShopPage", "DressPage"}) {
+        if (engine::Transform* other = menu.transform()->Find(name)) others.emplace_back(other->gameObject());
+    }
+    UIButton* tab = ui::LabelledButton("ShipTab", menu.transform(), {800, 60}, {260, 68}, "SHIP",
+                                       {0.35f, 0.28f, 0.18f, 1}, 30);
+    tab->onClick.AddListener(tab, [shown, others] {
+        GameObject* p = shown.Get();
+        if (!p) return;
+        const bool open = !p->activeSelf();
+        if (open) {
+            for (const auto& other : others) {
+                if (GameObject* o = other.Get()) o->SetActive(false);
+            }
+        }
+        p->SetActive(open);
+    });
+    for (const char* name :
+         {"GunUpgradesTab", "SailUpgradesTab", "FlagsShopTab", "SailsShopTab", "DressTab"}) {
+        engine::Transform* other = menu.transform()->Find(name);
+        auto* button = other ? other->GetComponent<UIButton>() : nullptr;
+        if (!button) continue;
+        button->onClick.AddListener(button, [shown] {
+            if (GameObject* p = shown.Get()) p->SetActive(false);
+        });
+    }
+}
+
+}  // namespace content

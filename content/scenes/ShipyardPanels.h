@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+namespace Quorvale::Garage {
+class GarageMenu;
+}
+
+namespace content {
+
+// The shipyard's ship page (content/scenes/ShipyardPanels.cpp), on the shipyard's menu
+// "ShipYard": the tab "ShipTab" opens "ShipPage" on the left, where the shops' pages open (the
+// shops' tabs close it, and it closes theirs):
+//
+//   the current-ship panel: the flag "ShipFlag", the name field "ShipNameField", "EditName" and
+//   the rename confirmation "ConfirmName"
+//   one upgrade row per stat, "StatRow_<stat>" (a toggle of the group "StatRows"): its stat bar
+//   ("StatBar_<stat>" with "StatValue_<stat>"), four level bars and the buy button
+//   "Upgrade_<stat>" with the gold price
+//   the repair panel "Repair": the health bar "HealthBar", the price "RepairCost" and
+//   "RepairShip" (gold)
+//   the low-level bonus line "LowLevelBonus"
+struct ShipyardPanels {
+    static void Place(engine::GameObject& menu, Quorvale::Garage::GarageMenu* garage);
+};
+
+}  // namespace content
