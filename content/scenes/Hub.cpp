@@ -16,6 +16,7 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/DailyRewards.h"
 #include "content/scenes/GemMine.h"
+#include "content/scenes/HubHeader.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubUpgrade.h"
 #include "content/scenes/HubQuests.h"
@@ -284,6 +285,8 @@ void BuildHubEssentials(engine::Scene) {
     Goods::AddCargoHold(*main, {0, -420});
     // The ship's hull, crew and cargo, along the top.
     PlayerStats::Place(main->transform(), {0, 470});
+    // The player's level, experience and ship, in the fold-out header at the top left.
+    HubHeader::Place(main->transform());
     // The settings (steering layout, camera control), over the harbour.
     auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},
                                 "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})

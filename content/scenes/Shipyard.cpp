@@ -204,8 +204,9 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     handler->SelectedButtons = selected;
     // The upgrade, flag and sail shops and the dressing room, on tabs at the right.
     ShipyardShops::Place(*menu, record, garage);
-    // The shown ship's name, stat upgrades and the current ship's repair, on a tab of its own.
-    ShipyardPanels::Place(*menu, garage);
+    // The shown ship's name, stat upgrades and the current ship's repair, and the tavern's crew
+    // and commanders, on tabs of their own.
+    ShipyardPanels::Place(*menu, garage, record);
     // The ship card (gold or gems) and the real-money button of the shown ship.
     Shop::PlaceShipyardCards(menu->transform(), garage);
 

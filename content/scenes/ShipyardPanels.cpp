@@ -12,6 +12,12 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Template.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "game/hub/IMenuData.h"
+#include "game/hub/pages/CommanderUI.h"
+#include "game/hub/pages/CrewPage.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/ShipPanels.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
@@ -147,9 +153,62 @@ void RepairPanel(GameObject& page) {
     root->SetActive(true);
 }
 
+// One commander's card: name, rank, perks, the selected mark and its three offers.
+const engine::RegisterTemplate kCommanderCard(ShipyardPanels::kCommanderCard, [](GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({190, 200});
+    root.AddComponent<engine::Image>()->SetColor(kRowColour);
+    root.SetActive(false);
+    auto* card = root.AddComponent<Quorvale::Hub::CommanderUI>();
+    card->Selected = ui::Panel("CommanderSelected", root.transform(), {0, 0}, {190, 200},
+                               {0.3f, 0.6f, 0.3f, 0.35f});
+    card->Selected->SetRaycastTarget(false);
+    card->Name = ui::Label("CommanderName", root.transform(), {0, 75}, {180, 40}, 20);
+    card->Rank = ui::Label("CommanderRank", root.transform(), {0, 42}, {180, 30}, 20);
+    card->Perks = {ui::Label("CommanderPerks", root.transform(), {0, -8}, {180, 70}, 16)};
+    card->HardCurrencyButton = ui::LabelledButton("BuyCommander", root.transform(), {0, -72},
+                                                  {170, 44}, "", kBuy, 22);
+    card->SelectButton = ui::LabelledButton("SelectCommander", root.transform(), {0, -72},
+                                            {170, 44}, "SELECT", {0.2f, 0.45f, 0.25f, 1.0f}, 22);
+    card->LevelRequiredButton = ui::LabelledButton("CommanderTier", root.transform(), {0, -72},
+                                                   {170, 44}, "", {0.45f, 0.15f, 0.1f, 1.0f}, 22);
+});
+
+GameObject* CrewPageObject(GameObject& menu) {
+    GameObject* page = ui::Box("CrewPage", menu.transform(), kPageAt, kPageSize);
+    page->SetActive(false);
+    page->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.95f});
+    ui::Label("Caption", page->transform(), {0, 205}, {600, 50}, 36, "TAVERN");
+
+    GameObject* crewRoot = ui::Box("Crew", page->transform(), {0, 120}, {600, 110});
+    auto* crew = crewRoot->AddComponent<Quorvale::Hub::CrewPage>();
+    crew->CrewAmmountText = ui::Label("CrewAmount", crewRoot->transform(), {-200, 30}, {200, 40}, 26);
+    crew->RewardBonusText = ui::Label("CrewBonus", crewRoot->transform(), {80, 30}, {340, 40}, 20);
+    ui::Panel("CrewTrack", crewRoot->transform(), {-60, -20}, {420, 24}, kTrack)->SetRaycastTarget(false);
+    crew->CurrentFill =
+        Bar("CrewAboard", crewRoot->transform(), {-60, -20}, {420, 24}, {0.3f, 0.5f, 0.7f, 1.0f});
+    engine::GameObject* sliderRoot = ui::Box("CrewSlider", crewRoot->transform(), {-60, -20}, {420, 40});
+    sliderRoot->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    crew->CrewAmmountSlider = sliderRoot->AddComponent<engine::Slider>();
+    crew->RecruitAmmountText = ui::Label("RecruitAmount", crewRoot->transform(), {230, 25}, {140, 30}, 20);
+    crew->RecruitButton = ui::LabelledButton("Recruit", crewRoot->transform(), {230, -20}, {140, 44},
+                                             "", kBuy, 24);
+
+    GameObject* cards = ui::Box("Commanders", page->transform(), {0, -100}, {600, 220});
+    auto* grid = cards->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({190, 200});
+    grid->SetSpacing({10, 10});
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    auto* mates = cards->AddComponent<Quorvale::Hub::FirstMatesPage>();
+    mates->Content = cards->transform();
+    mates->FirstMatesTemplate = engine::Templates::Find(ShipyardPanels::kCommanderCard);
+    return page;
+}
+
 }  // namespace
 
-void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garage) {
+void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garage,
+                           const std::shared_ptr<Quorvale::Hub::MenuBaseData>& building) {
     GameObject* page = ui::Box("ShipPage", menu.transform(), kPageAt, kPageSize);
     page->SetActive(false);
     page->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.95f});
@@ -163,33 +222,46 @@ void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garag
     bonus->BonusText = ui::Label("Text", bonusRoot->transform(), {0, 0}, {600, 34}, 22);
     bonusRoot->SetActive(true);
 
-    // The tab, below the shops' tabs; the pages share one place, so each tab closes the other.
-    const engine::Ref<GameObject> shown(page);
-    std::vector<engine::Ref<GameObject>> others;
+    GameObject* crew = CrewPageObject(menu);
+
+    // The tabs, below the shops' tabs. All pages open in one place: each tab closes the others'
+    // pages, and the shops' tabs close these.
+    std::vector<engine::Ref<GameObject>> pages{engine::Ref<GameObject>(page), engine::Ref<GameObject>(crew)};
     for (const char* name :
          {"GunUpgradesPage", "SailUpgradesPage", "FlagsShopPage", "SailsShopPage", "DressPage"}) {
-        if (engine::Transform* other = menu.transform()->Find(name)) others.emplace_back(other->gameObject());
+        if (engine::Transform* other = menu.transform()->Find(name))
+            pages.emplace_back(other->gameObject());
     }
-    UIButton* tab = ui::LabelledButton("ShipTab", menu.transform(), {800, 60}, {260, 68}, "SHIP",
-                                       {0.35f, 0.28f, 0.18f, 1}, 30);
-    tab->onClick.AddListener(tab, [shown, others] {
-        GameObject* p = shown.Get();
-        if (!p) return;
-        const bool open = !p->activeSelf();
-        if (open) {
-            for (const auto& other : others) {
+    const char* tabs[][2] = {{"ShipTab", "SHIP"}, {"CrewTab", "CREW"}};
+    for (int i = 0; i < 2; ++i) {
+        UIButton* tab = ui::LabelledButton(tabs[i][0], menu.transform(),
+                                           {800, 60.0f - 80.0f * static_cast<float>(i)}, {260, 68},
+                                           tabs[i][1], {0.35f, 0.28f, 0.18f, 1}, 30);
+        tab->onClick.AddListener(tab, [pages, i, building] {
+            GameObject* p = pages[static_cast<std::size_t>(i)].Get();
+            if (!p) return;
+            const bool open = !p->activeSelf();
+            for (const auto& other : pages) {
                 if (GameObject* o = other.Get()) o->SetActive(false);
             }
-        }
-        p->SetActive(open);
-    });
+            p->SetActive(open);
+            // The tavern's pages price by the shipyard building's level.
+            if (open) {
+                for (auto* part : p->GetComponentsInChildren<Quorvale::Hub::IMenuData>(true))
+                    part->SetMenuData(building);
+            }
+        });
+    }
     for (const char* name :
          {"GunUpgradesTab", "SailUpgradesTab", "FlagsShopTab", "SailsShopTab", "DressTab"}) {
         engine::Transform* other = menu.transform()->Find(name);
         auto* button = other ? other->GetComponent<UIButton>() : nullptr;
         if (!button) continue;
-        button->onClick.AddListener(button, [shown] {
-            if (GameObject* p = shown.Get()) p->SetActive(false);
+        button->onClick.AddListener(button, [mine = std::vector<engine::Ref<GameObject>>(
+                                                 pages.begin(), pages.begin() + 2)] {
+            for (const auto& p : mine) {
+                if (GameObject* o = p.Get()) o->SetActive(false);
+            }
         });
     }
 }

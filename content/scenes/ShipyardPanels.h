@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class GameObject;
 }
 namespace Quorvale::Garage {
 class GarageMenu;
+}
+namespace Quorvale::Hub {
+class MenuBaseData;
 }
 
 namespace content {
@@ -21,8 +26,16 @@ namespace content {
 //   the repair panel "Repair": the health bar "HealthBar", the price "RepairCost" and
 //   "RepairShip" (gold)
 //   the low-level bonus line "LowLevelBonus"
+//
+// The tab "CrewTab" opens the tavern's "CrewPage": the crew slider "CrewSlider" with
+// "CrewAmount", "CrewBonus", "RecruitAmount" and "Recruit", and the commander cards
+// "Commanders" ("Hub/CommanderCard" cards "Hub/CommanderCard0".., each with "BuyCommander",
+// "SelectCommander" and "CommanderTier"); both price by the shipyard building's level.
 struct ShipyardPanels {
-    static void Place(engine::GameObject& menu, Quorvale::Garage::GarageMenu* garage);
+    static constexpr const char* kCommanderCard = "Hub/CommanderCard";
+
+    static void Place(engine::GameObject& menu, Quorvale::Garage::GarageMenu* garage,
+                      const std::shared_ptr<Quorvale::Hub::MenuBaseData>& building);
 };
 
 }  // namespace content

@@ -4,6 +4,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/content/Database.h"
@@ -187,6 +189,10 @@ void FirstMatesPage::CreateFirstMatesList() {
         if (!card) continue;
         card->SetCommanderUI(static_cast<int>(i), _menuData);
         _commanderUIs.emplace_back(card);
+    }
+    if (auto* parent = Content.Get()) {
+        if (auto* rect = parent->gameObject()->GetComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
@@ -204,6 +206,10 @@ void HubMenuUpgrade::SetMenuDataPage(const std::shared_ptr<MenuBaseData>& menuDa
     }
     for (std::size_t i = used; i < _resourceItems.size(); ++i) {
         if (auto* row = _resourceItems[i].Get()) row->gameObject()->SetActive(false);
+    }
+    if (auto* holder = ResourceHolder.Get()) {
+        if (auto* rect = holder->gameObject()->GetComponent<engine::RectTransform>())
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
     auto* button = UpgradeBtn.Get();
     auto* skip = SkipBuildButtonsGroup.Get();

@@ -21,6 +21,7 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/menus/Building.h"
+#include "game/hub/pages/CrewPage.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/items/hub/HubResourceItem.h"
 #include "game/profile/account/Account.h"
@@ -173,6 +174,49 @@ TEST_F(HubUpgradesRoadTest, AHullLevelAndARepairBoughtInTheShipyardSailIntoTheNe
     EXPECT_FLOAT_EQ(health->StartHealth, expected);
     EXPECT_EQ(health->CurrentHealth(), health->StartHealth) << "the repaired hull";
     EXPECT_EQ(ship, account->CurrentShipId.HardSetProperty());
+}
+
+// The tavern's tab in the shipyard: the crew slider recruits up to where it is dragged for gold,
+// and a commander's card sells the commander, who then leads the ship.
+TEST_F(HubUpgradesRoadTest, TheTavernRecruitsCrewAndSignsACommander) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    Account* account = Account::Instance();
+    account->SetHardCurrency(100000);
+    const int capacity = PlayerShipData::MaxCrew();
+    ASSERT_GE(capacity, 10);
+    auto record = account->CurrentShipSaveData();
+    ASSERT_NE(record, nullptr);
+    record->CurrentCrew = capacity * 2 / 5;
+    const int aboard = record->CurrentCrew;
+
+    ASSERT_TRUE(Press("ShipyardButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShipYard"; }, 30 * 2));
+    ASSERT_TRUE(Press("CrewTab"));
+    ASSERT_TRUE(road::Finger::Shown("CrewPage"));
+    auto* page = engine::Object::FindObjectOfType<Quorvale::Hub::CrewPage>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NEAR(page->CrewAmmountSlider->value(), 0.4f, 0.05f);
+    // From the slider's middle a tenth of its width to the right: 60 % of the capacity.
+    const engine::Rect slider = road::Finger::ScreenRect(*road::Finger::Shown("CrewSlider"));
+    ASSERT_TRUE(finger.Swipe("CrewSlider", {slider.width * 0.1f, 0.0f}, 4));
+    EXPECT_NEAR(page->CrewAmmountSlider->value(), 0.6f, 0.02f);
+    const int recruits = page->_recruitToAdd;
+    const int price = page->_recruitPrice;
+    EXPECT_GT(recruits, 0);
+    EXPECT_GT(price, 0);
+    const int gold = account->HardCurrency();
+    ASSERT_TRUE(Press("Recruit"));
+    EXPECT_EQ(record->CurrentCrew, aboard + recruits);
+    EXPECT_EQ(account->HardCurrency(), gold - price);
+
+    // The first card's commander serves from the start, the second is for sale, the third waits
+    // for the shipyard's next tier.
+    EXPECT_TRUE(road::Finger::Shown("CommanderTier"));
+    ASSERT_TRUE(road::Finger::Shown("BuyCommander"));
+    ASSERT_TRUE(Press("BuyCommander"));
+    EXPECT_TRUE(account->CommandorUnlocked(1));
+    EXPECT_EQ(account->CurrentCommandorIndex.HardSetProperty(), 1);
+    EXPECT_FALSE(road::Finger::Shown("BuyCommander"));
 }
 
 }  // namespace
