@@ -22,6 +22,7 @@
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/pages/CrewPage.h"
+#include "game/hub/pages/HeaderUI.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/items/hub/HubResourceItem.h"
 #include "game/profile/account/Account.h"
@@ -217,6 +218,33 @@ TEST_F(HubUpgradesRoadTest, TheTavernRecruitsCrewAndSignsACommander) {
     EXPECT_TRUE(account->CommandorUnlocked(1));
     EXPECT_EQ(account->CurrentCommandorIndex.HardSetProperty(), 1);
     EXPECT_FALSE(road::Finger::Shown("BuyCommander"));
+}
+
+// The header shows the level the profile reaches and opens to the current ship's name.
+TEST_F(HubUpgradesRoadTest, TheHeaderFollowsTheLevelAndOpensToTheShip) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    Account* account = Account::Instance();
+    auto* header = engine::Object::FindObjectOfType<Quorvale::Hub::HeaderUI>();
+    ASSERT_NE(header, nullptr);
+    engine.Step(2);
+    const std::string level = header->TotalLevelText->text();
+    EXPECT_NE(level.find(std::to_string(account->Level() + 1)), std::string::npos) << level;
+    const int before = account->Level();
+    account->GainExperience(1000000, true, true);
+    ASSERT_GT(account->Level(), before);
+    EXPECT_NE(header->TotalLevelText->text().find(std::to_string(account->Level() + 1)),
+              std::string::npos)
+        << header->TotalLevelText->text();
+
+    EXPECT_FALSE(road::Finger::Shown("HeaderShipName"));
+    ASSERT_TRUE(Press("HeaderToggle"));
+    engine.StepSeconds(1.0f);
+    ASSERT_TRUE(road::Finger::Shown("HeaderShipName"));
+    EXPECT_EQ(header->ShipName->text(), account->CurrentPlayerShipData()->UIFriendlyName);
+    EXPECT_TRUE(header->hasLoggedAnalytics);
+    ASSERT_TRUE(Press("HeaderToggle"));
+    engine.StepSeconds(1.0f);
+    EXPECT_FALSE(road::Finger::Shown("HeaderShipName"));
 }
 
 }  // namespace
