@@ -71,20 +71,9 @@ Page* BuildPage(GameObject& root) {
     return page;
 }
 
-}  // namespace
-
-void HubUpgradeScenes::PlaceToggle(GameObject& page) {
-    auto* menu = page.GetComponent<Quorvale::Hub::HubMenuBase>();
-    if (!menu) return;
-    menu->UpgradeBtn =
-        ui::LabelledButton("UpgradeButton", page.transform(), {440, 185}, {200, 50}, "UPGRADE",
-                           {0.45f, 0.35f, 0.15f, 1.0f}, 30);
-}
-
-void HubUpgradeScenes::Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
-                             GameObject& shopMenu, Quorvale::Hub::ShopMenuUI& container) {
-    // Over the building's page, below its title row and its upgrade toggle.
-    GameObject* root = ui::Box(kUpgradeMenu, shopMenu.transform(), {0, -30}, {1100, 500});
+// The upgrade page's parts on `root`: the requirements, the upgrade trio, the skip group with
+// its countdown and the treasure popup.
+Quorvale::Hub::HubMenuUpgrade* UpgradePage(GameObject* root) {
     auto* page = BuildPage<Quorvale::Hub::HubMenuUpgrade>(*root);
 
     // The buttons keep to the right: the harbour's more-games button stands mid-screen.
@@ -125,6 +114,36 @@ void HubUpgradeScenes::Place(Quorvale::UI::MenuManager& menus, engine::Transform
     popupRoot->SetActive(false);
     page->TransferGoods = popup;
 
+    return page;
+}
+
+}  // namespace
+
+GameObject* HubUpgradeScenes::PlaceOverlay(engine::Transform* parent, const char* closeName) {
+    GameObject* root = ui::Box(kUpgradeMenu, parent, {0, -40}, {1100, 500});
+    UpgradePage(root);
+    UIButton* close = ui::LabelledButton(closeName, root->transform(), {-420, -200}, {200, 70},
+                                         "BACK", kIdle, 30);
+    close->onClick.AddListener(root, [page = engine::Ref<GameObject>(root)] {
+        if (GameObject* p = page.Get()) p->SetActive(false);
+    });
+    root->SetActive(false);
+    return root;
+}
+
+void HubUpgradeScenes::PlaceToggle(GameObject& page) {
+    auto* menu = page.GetComponent<Quorvale::Hub::HubMenuBase>();
+    if (!menu) return;
+    menu->UpgradeBtn =
+        ui::LabelledButton("UpgradeButton", page.transform(), {440, 185}, {200, 50}, "UPGRADE",
+                           {0.45f, 0.35f, 0.15f, 1.0f}, 30);
+}
+
+void HubUpgradeScenes::Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                             GameObject& shopMenu, Quorvale::Hub::ShopMenuUI& container) {
+    // Over the building's page, below its title row and its upgrade toggle.
+    GameObject* root = ui::Box(kUpgradeMenu, shopMenu.transform(), {0, -30}, {1100, 500});
+    UpgradePage(root);
     root->SetActive(false);
     container.HubMenuUpgrade = root;
 

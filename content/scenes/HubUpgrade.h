@@ -21,6 +21,7 @@ namespace content {
 //                       trio "Upgrade" ("UpgradeActive", "UpgradeInactive"), the skip group
 //                       "SkipBuild" with "UpgradeTimer", "SkipGems" and "SkipVideo", and the
 //                       treasure popup "TreasurePopup" (its close button "TreasurePopupClose")
+//   in "ShipYard":      the same page over the shipyard (see Shipyard.h), with "ShipyardUpgradeClose"
 //   "UpgradeInfo":      the read-only upgrade page of a building (UpgradeInfo) with "UpgradeTier"
 //                       and the way back "UpgradeInfoClose"
 //   "UI/UpgradeRequirement": one requirement row (HubResourceItem)
@@ -31,6 +32,9 @@ struct HubUpgradeScenes {
     // The upgrade page of `container` (under `shopMenu`) and the menu "UpgradeInfo".
     static void Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                       engine::GameObject& shopMenu, Quorvale::Hub::ShopMenuUI& container);
+    // An upgrade page "UpgradeMenu" of its own under `parent` (left inactive), with the way back
+    // `closeName`, for a building menu that shows the page itself.
+    static engine::GameObject* PlaceOverlay(engine::Transform* parent, const char* closeName);
     // The toggle "UpgradeButton" of a building page, at its top right corner.
     static void PlaceToggle(engine::GameObject& page);
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/HubUpgrade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
@@ -223,8 +224,10 @@ void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garag
     bonusRoot->SetActive(true);
 
     GameObject* crew = CrewPageObject(menu);
+    // The shipyard's own upgrade page, which the tier notices and the commanders' tiers open.
+    if (garage) garage->HubMenuUpgrade = HubUpgradeScenes::PlaceOverlay(menu.transform(), "ShipyardUpgradeClose");
 
-    // The tabs, below the shops' tabs. All pages open in one place: each tab closes the others'
+    // The tabs, at the top left beside the pages. All pages open in one place: each tab closes the others'
     // pages, and the shops' tabs close these.
     std::vector<engine::Ref<GameObject>> pages{engine::Ref<GameObject>(page), engine::Ref<GameObject>(crew)};
     for (const char* name :
@@ -235,8 +238,8 @@ void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garag
     const char* tabs[][2] = {{"ShipTab", "SHIP"}, {"CrewTab", "CREW"}};
     for (int i = 0; i < 2; ++i) {
         UIButton* tab = ui::LabelledButton(tabs[i][0], menu.transform(),
-                                           {800, 60.0f - 80.0f * static_cast<float>(i)}, {260, 68},
-                                           tabs[i][1], {0.35f, 0.28f, 0.18f, 1}, 30);
+                                           {-830, 460.0f - 80.0f * static_cast<float>(i)},
+                                           {220, 68}, tabs[i][1], {0.35f, 0.28f, 0.18f, 1}, 30);
         tab->onClick.AddListener(tab, [pages, i, building] {
             GameObject* p = pages[static_cast<std::size_t>(i)].Get();
             if (!p) return;

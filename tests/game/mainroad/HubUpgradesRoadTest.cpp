@@ -218,6 +218,16 @@ TEST_F(HubUpgradesRoadTest, TheTavernRecruitsCrewAndSignsACommander) {
     EXPECT_TRUE(account->CommandorUnlocked(1));
     EXPECT_EQ(account->CurrentCommandorIndex.HardSetProperty(), 1);
     EXPECT_FALSE(road::Finger::Shown("BuyCommander"));
+
+    // The third waits for a tier: its button opens the shipyard's own upgrade page.
+    ASSERT_TRUE(Press("CommanderTier"));
+    ASSERT_TRUE(road::Finger::Shown("UpgradeMenu"));
+    auto* upgrade = engine::Object::FindObjectOfType<HubMenuUpgrade>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_NE(upgrade->MenuData(), nullptr);
+    EXPECT_FALSE(upgrade->Rows().empty());
+    ASSERT_TRUE(Press("ShipyardUpgradeClose"));
+    EXPECT_FALSE(road::Finger::Shown("UpgradeMenu"));
 }
 
 // The header shows the level the profile reaches and opens to the current ship's name.
