@@ -285,7 +285,7 @@ void BuildHubEssentials(engine::Scene) {
     Goods::AddCargoHold(*main, {0, -420});
     // The ship's hull, crew and cargo, along the top.
     PlayerStats::Place(main->transform(), {0, 470});
-    // The player's level, experience and ship, in the fold-out header at the top left.
+    // The player's level, experience and ship, in the fold-out header beside them.
     HubHeader::Place(main->transform());
     // The settings (steering layout, camera control), over the harbour.
     auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},

@@ -13,7 +13,7 @@
 namespace content {
 
 void HubHeader::Place(engine::Transform* main) {
-    engine::GameObject* root = ui::Box("Header", main, {-820, 470}, {240, 90});
+    engine::GameObject* root = ui::Box("Header", main, {545, 470}, {240, 90});
     root->SetActive(false);
     auto* header = root->AddComponent<Quorvale::Hub::HeaderUI>();
     // The drawer first, so that it slides out from behind the tap target.
