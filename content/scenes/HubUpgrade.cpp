@@ -38,7 +38,8 @@ const engine::RegisterTemplate kRequirement(HubUpgradeScenes::kRow, [](GameObjec
     press->rect = root.GetComponent<engine::RectTransform>();
     auto* row = root.AddComponent<HubResourceItem>();
     row->Button = press;
-    row->ItemIcon = ui::Panel("Icon", root.transform(), {0, 30}, {110, 110}, engine::Color::White());
+    row->ItemIcon =
+        ui::Panel("Icon", root.transform(), {0, 30}, {110, 110}, engine::Color::White());
     row->ItemIcon->SetRaycastTarget(false);
     row->AmountText = ui::Label("Amount", root.transform(), {0, -70}, {190, 50}, 30);
     engine::Image* check =
@@ -79,9 +80,8 @@ Quorvale::Hub::HubMenuUpgrade* UpgradePage(GameObject* root) {
     // The buttons keep to the right: the harbour's more-games button stands mid-screen.
     GameObject* trioRoot = ui::Box("Upgrade", root->transform(), {300, -170}, {420, 100});
     auto* trio = trioRoot->AddComponent<Quorvale::UI::ButtonStateGroup>();
-    trio->ActiveButton =
-        ui::LabelledButton("UpgradeActive", trioRoot->transform(), {0, 0}, {420, 100}, "UPGRADE",
-                           kGo, 38);
+    trio->ActiveButton = ui::LabelledButton("UpgradeActive", trioRoot->transform(), {0, 0},
+                                            {420, 100}, "UPGRADE", kGo, 38);
     UIButton* idle = ui::LabelledButton("UpgradeInactive", trioRoot->transform(), {0, 0},
                                         {420, 100}, "UPGRADE", kIdle, 38);
     idle->SetInteractableValue(false);
@@ -100,13 +100,12 @@ Quorvale::Hub::HubMenuUpgrade* UpgradePage(GameObject* root) {
     GameObject* popupRoot = ui::Box("TreasurePopup", root->transform(), {0, 0}, {700, 360});
     popupRoot->AddComponent<engine::Image>()->SetColor({0.1f, 0.08f, 0.06f, 1.0f});
     auto* popup = popupRoot->AddComponent<Quorvale::Hub::TransferGoodsUI>();
-    GameObject* treasure = ui::Box("TreasureRequirement", popupRoot->transform(), {0, 40},
-                                   {660, 200});
+    GameObject* treasure =
+        ui::Box("TreasureRequirement", popupRoot->transform(), {0, 40}, {660, 200});
     ui::Label("TreasureText", treasure->transform(), {0, 0}, {660, 200}, 30,
               "Find this treasure on the world map first.");
     popup->TreasureRequirementPanel = treasure;
-    GameObject* transfer =
-        ui::Box("TransferGoods", popupRoot->transform(), {0, 40}, {660, 200});
+    GameObject* transfer = ui::Box("TransferGoods", popupRoot->transform(), {0, 40}, {660, 200});
     transfer->SetActive(false);
     popup->TransferGoodsPanel = transfer;
     popup->CloseButtons.emplace_back(ui::LabelledButton(
@@ -134,9 +133,8 @@ GameObject* HubUpgradeScenes::PlaceOverlay(engine::Transform* parent, const char
 void HubUpgradeScenes::PlaceToggle(GameObject& page) {
     auto* menu = page.GetComponent<Quorvale::Hub::HubMenuBase>();
     if (!menu) return;
-    menu->UpgradeBtn =
-        ui::LabelledButton("UpgradeButton", page.transform(), {440, 185}, {200, 50}, "UPGRADE",
-                           {0.45f, 0.35f, 0.15f, 1.0f}, 30);
+    menu->UpgradeBtn = ui::LabelledButton("UpgradeButton", page.transform(), {440, 185}, {200, 50},
+                                          "UPGRADE", {0.45f, 0.35f, 0.15f, 1.0f}, 30);
 }
 
 void HubUpgradeScenes::Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
@@ -148,8 +146,8 @@ void HubUpgradeScenes::Place(Quorvale::UI::MenuManager& menus, engine::Transform
     container.HubMenuUpgrade = root;
 
     // The read-only page of a building, its own menu.
-    GameObject* infoRoot = ui::Box(Quorvale::Hub::UpgradeInfo::UPGRADE_INFO_MENU_ID, canvas,
-                                   {0, 0}, {1100, 620});
+    GameObject* infoRoot =
+        ui::Box(Quorvale::Hub::UpgradeInfo::UPGRADE_INFO_MENU_ID, canvas, {0, 0}, {1100, 620});
     infoRoot->SetActive(false);
     auto* info = BuildPage<Quorvale::Hub::UpgradeInfo>(*infoRoot);
     info->_tierText = ui::Label("UpgradeTier", infoRoot->transform(), {0, 270}, {400, 60}, 34);

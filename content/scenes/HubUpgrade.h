@@ -21,8 +21,9 @@ namespace content {
 //                       trio "Upgrade" ("UpgradeActive", "UpgradeInactive"), the skip group
 //                       "SkipBuild" with "UpgradeTimer", "SkipGems" and "SkipVideo", and the
 //                       treasure popup "TreasurePopup" (its close button "TreasurePopupClose")
-//   in "ShipYard":      the same page over the shipyard (see Shipyard.h), with "ShipyardUpgradeClose"
-//   "UpgradeInfo":      the read-only upgrade page of a building (UpgradeInfo) with "UpgradeTier"
+//   in "ShipYard":      the same page over the shipyard (see Shipyard.h), with
+//   "ShipyardUpgradeClose" "UpgradeInfo":      the read-only upgrade page of a building
+//   (UpgradeInfo) with "UpgradeTier"
 //                       and the way back "UpgradeInfoClose"
 //   "UI/UpgradeRequirement": one requirement row (HubResourceItem)
 struct HubUpgradeScenes {

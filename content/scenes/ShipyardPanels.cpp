@@ -8,14 +8,14 @@
 #include "content/scenes/HubUpgrade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/core/Template.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/hub/IMenuData.h"
 #include "game/hub/pages/CommanderUI.h"
 #include "game/hub/pages/CrewPage.h"
@@ -57,7 +57,8 @@ void NamePanel(GameObject& page, Quorvale::Garage::GarageMenu* garage) {
     root->SetActive(false);
     auto* panel = root->AddComponent<Quorvale::Hub::CurrentShipUI>();
     panel->GarageMenu = garage;
-    panel->Flag = ui::Panel("ShipFlag", root->transform(), {-270, 0}, {56, 40}, engine::Color::White());
+    panel->Flag =
+        ui::Panel("ShipFlag", root->transform(), {-270, 0}, {56, 40}, engine::Color::White());
     panel->Flag->SetRaycastTarget(false);
     engine::Image* face =
         ui::Panel("ShipNameField", root->transform(), {-60, 0}, {330, 52}, kTrack);
@@ -69,8 +70,8 @@ void NamePanel(GameObject& page, Quorvale::Garage::GarageMenu* garage) {
     panel->NameInputField = field;
     panel->EditIcon = ui::LabelledButton("EditName", root->transform(), {170, 0}, {100, 52}, "EDIT",
                                          {0.3f, 0.3f, 0.35f, 1.0f}, 26);
-    panel->ConfirmBtn = ui::LabelledButton("ConfirmName", root->transform(), {255, 0}, {80, 52}, "",
-                                           kBuy, 24);
+    panel->ConfirmBtn =
+        ui::LabelledButton("ConfirmName", root->transform(), {255, 0}, {80, 52}, "", kBuy, 24);
     root->SetActive(true);
 }
 
@@ -88,9 +89,9 @@ std::vector<engine::Ref<Quorvale::Garage::UpgradeItemUI>> StatRows(
     for (int i = 0; i < 6; ++i) {
         const UpgradeSlotType slot = slots[i];
         const std::string name = Name(slot);
-        engine::Image* face = ui::Panel(("StatRow_" + name).c_str(), list->transform(),
-                                        {0, 115.0f - 46.0f * static_cast<float>(i)}, {600, 42},
-                                        kRowColour);
+        engine::Image* face =
+            ui::Panel(("StatRow_" + name).c_str(), list->transform(),
+                      {0, 115.0f - 46.0f * static_cast<float>(i)}, {600, 42}, kRowColour);
         GameObject* row = face->gameObject();
         auto* toggle = row->AddComponent<UIButton>();
         toggle->rect = row->GetComponent<engine::RectTransform>();
@@ -106,8 +107,8 @@ std::vector<engine::Ref<Quorvale::Garage::UpgradeItemUI>> StatRows(
             Bar("Preview", row->transform(), {-95, 0}, {160, 14}, {0.9f, 0.75f, 0.3f, 0.6f});
         bar->LevelSliderCurrent =
             Bar("Current", row->transform(), {-95, 0}, {160, 14}, {0.3f, 0.7f, 0.3f, 1.0f});
-        bar->BarValue = ui::Label(("StatValue_" + name).c_str(), row->transform(), {35, 0},
-                                  {100, 40}, 20);
+        bar->BarValue =
+            ui::Label(("StatValue_" + name).c_str(), row->transform(), {35, 0}, {100, 40}, 20);
 
         auto* upgrade = row->AddComponent<Quorvale::Garage::UpgradeItemUI>();
         upgrade->SlotType = slot;
@@ -124,8 +125,8 @@ std::vector<engine::Ref<Quorvale::Garage::UpgradeItemUI>> StatRows(
             upgrade->UpgradeText.emplace_back(
                 ui::Label("Next", level->transform(), {0, 0}, {18, 30}, 16, "+"));
         }
-        UIButton* buy = ui::LabelledButton(("Upgrade_" + name).c_str(), row->transform(),
-                                           {240, 0}, {120, 38}, "", kBuy, 22);
+        UIButton* buy = ui::LabelledButton(("Upgrade_" + name).c_str(), row->transform(), {240, 0},
+                                           {120, 38}, "", kBuy, 22);
         upgrade->UpradeButton = buy;
         upgrade->GoldIcon =
             ui::Panel("Gold", buy->transform(), {-50, 0}, {14, 14}, {0.95f, 0.8f, 0.2f, 1.0f})
@@ -143,7 +144,8 @@ void RepairPanel(GameObject& page) {
     auto* panel = root->AddComponent<Quorvale::Hub::ShipHealthUI>();
     panel->Group = root->AddComponent<engine::CanvasGroup>();
     ui::Label("Hull", root->transform(), {-240, 0}, {110, 40}, 22, "HULL");
-    ui::Panel("HealthTrack", root->transform(), {-95, 0}, {160, 18}, kTrack)->SetRaycastTarget(false);
+    ui::Panel("HealthTrack", root->transform(), {-95, 0}, {160, 18}, kTrack)
+        ->SetRaycastTarget(false);
     panel->shipHealthBar =
         Bar("HealthBar", root->transform(), {-95, 0}, {160, 18}, {0.7f, 0.25f, 0.2f, 1.0f});
     panel->shipRepairCostText = ui::Label("RepairCost", root->transform(), {60, 0}, {120, 40}, 24);
@@ -166,8 +168,8 @@ const engine::RegisterTemplate kCommanderCard(ShipyardPanels::kCommanderCard, []
     card->Name = ui::Label("CommanderName", root.transform(), {0, 75}, {180, 40}, 20);
     card->Rank = ui::Label("CommanderRank", root.transform(), {0, 42}, {180, 30}, 20);
     card->Perks = {ui::Label("CommanderPerks", root.transform(), {0, -8}, {180, 70}, 16)};
-    card->HardCurrencyButton = ui::LabelledButton("BuyCommander", root.transform(), {0, -72},
-                                                  {170, 44}, "", kBuy, 22);
+    card->HardCurrencyButton =
+        ui::LabelledButton("BuyCommander", root.transform(), {0, -72}, {170, 44}, "", kBuy, 22);
     card->SelectButton = ui::LabelledButton("SelectCommander", root.transform(), {0, -72},
                                             {170, 44}, "SELECT", {0.2f, 0.45f, 0.25f, 1.0f}, 22);
     card->LevelRequiredButton = ui::LabelledButton("CommanderTier", root.transform(), {0, -72},
@@ -182,17 +184,21 @@ GameObject* CrewPageObject(GameObject& menu) {
 
     GameObject* crewRoot = ui::Box("Crew", page->transform(), {0, 120}, {600, 110});
     auto* crew = crewRoot->AddComponent<Quorvale::Hub::CrewPage>();
-    crew->CrewAmmountText = ui::Label("CrewAmount", crewRoot->transform(), {-200, 30}, {200, 40}, 26);
+    crew->CrewAmmountText =
+        ui::Label("CrewAmount", crewRoot->transform(), {-200, 30}, {200, 40}, 26);
     crew->RewardBonusText = ui::Label("CrewBonus", crewRoot->transform(), {80, 30}, {340, 40}, 20);
-    ui::Panel("CrewTrack", crewRoot->transform(), {-60, -20}, {420, 24}, kTrack)->SetRaycastTarget(false);
+    ui::Panel("CrewTrack", crewRoot->transform(), {-60, -20}, {420, 24}, kTrack)
+        ->SetRaycastTarget(false);
     crew->CurrentFill =
         Bar("CrewAboard", crewRoot->transform(), {-60, -20}, {420, 24}, {0.3f, 0.5f, 0.7f, 1.0f});
-    engine::GameObject* sliderRoot = ui::Box("CrewSlider", crewRoot->transform(), {-60, -20}, {420, 40});
+    engine::GameObject* sliderRoot =
+        ui::Box("CrewSlider", crewRoot->transform(), {-60, -20}, {420, 40});
     sliderRoot->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     crew->CrewAmmountSlider = sliderRoot->AddComponent<engine::Slider>();
-    crew->RecruitAmmountText = ui::Label("RecruitAmount", crewRoot->transform(), {230, 25}, {140, 30}, 20);
-    crew->RecruitButton = ui::LabelledButton("Recruit", crewRoot->transform(), {230, -20}, {140, 44},
-                                             "", kBuy, 24);
+    crew->RecruitAmmountText =
+        ui::Label("RecruitAmount", crewRoot->transform(), {230, 25}, {140, 30}, 20);
+    crew->RecruitButton =
+        ui::LabelledButton("Recruit", crewRoot->transform(), {230, -20}, {140, 44}, "", kBuy, 24);
 
     GameObject* cards = ui::Box("Commanders", page->transform(), {0, -100}, {600, 220});
     auto* grid = cards->AddComponent<engine::GridLayoutGroup>();
@@ -225,11 +231,14 @@ void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garag
 
     GameObject* crew = CrewPageObject(menu);
     // The shipyard's own upgrade page, which the tier notices and the commanders' tiers open.
-    if (garage) garage->HubMenuUpgrade = HubUpgradeScenes::PlaceOverlay(menu.transform(), "ShipyardUpgradeClose");
+    if (garage)
+        garage->HubMenuUpgrade =
+            HubUpgradeScenes::PlaceOverlay(menu.transform(), "ShipyardUpgradeClose");
 
-    // The tabs, at the top left beside the pages. All pages open in one place: each tab closes the others'
-    // pages, and the shops' tabs close these.
-    std::vector<engine::Ref<GameObject>> pages{engine::Ref<GameObject>(page), engine::Ref<GameObject>(crew)};
+    // The tabs, at the top left beside the pages. All pages open in one place: each tab closes the
+    // others' pages, and the shops' tabs close these.
+    std::vector<engine::Ref<GameObject>> pages{engine::Ref<GameObject>(page),
+                                               engine::Ref<GameObject>(crew)};
     for (const char* name :
          {"GunUpgradesPage", "SailUpgradesPage", "FlagsShopPage", "SailsShopPage", "DressPage"}) {
         if (engine::Transform* other = menu.transform()->Find(name))

@@ -15,8 +15,8 @@ class MenuBaseData;
 namespace content {
 
 // The shipyard's ship page (content/scenes/ShipyardPanels.cpp), on the shipyard's menu
-// "ShipYard": the tab "ShipTab" (top left) opens "ShipPage" on the left, where the shops' pages open (the
-// shops' tabs close it, and it closes theirs):
+// "ShipYard": the tab "ShipTab" (top left) opens "ShipPage" on the left, where the shops' pages
+// open (the shops' tabs close it, and it closes theirs):
 //
 //   the current-ship panel: the flag "ShipFlag", the name field "ShipNameField", "EditName" and
 //   the rename confirmation "ConfirmName"

@@ -32,7 +32,8 @@ std::vector<std::string> CommanderUI::PerkLines(const std::vector<::Boost>& boos
 }
 
 void CommanderUI::Awake() {
-    if (auto* buy = HardCurrencyButton.Get()) buy->onClick.AddListener(this, &CommanderUI::Purchase);
+    if (auto* buy = HardCurrencyButton.Get())
+        buy->onClick.AddListener(this, &CommanderUI::Purchase);
     if (auto* select = SelectButton.Get()) select->onClick.AddListener(this, &CommanderUI::Select);
     if (auto* level = LevelRequiredButton.Get())
         level->onClick.AddListener(this, &CommanderUI::LevelRequired);
@@ -42,7 +43,9 @@ void CommanderUI::Awake() {
     EventManager::OnLanguageChanged.Add(this, &CommanderUI::Refresh);
 }
 
-void CommanderUI::OnDestroy() { EventManager::OnLanguageChanged.Remove(this, &CommanderUI::Refresh); }
+void CommanderUI::OnDestroy() {
+    EventManager::OnLanguageChanged.Remove(this, &CommanderUI::Refresh);
+}
 
 void CommanderUI::OnEnable() {
     if (Account* account = Account::Instance())
@@ -55,7 +58,7 @@ void CommanderUI::OnEnable() {
 }
 
 void CommanderUI::OnDisable() {
-    if (Account* account = Account::Instance())
+    if (Account* account = Account::UnSafeInstance())
         account->CurrentCommandorIndex.OnChanged.Remove(this, &CommanderUI::Refresh);
     if (_menuData && boundTo_ == _menuData.get())
         BuildingProgress::Of(_menuData).OnDataChange.Remove(this, &CommanderUI::Refresh);
@@ -87,7 +90,8 @@ void CommanderUI::SetCommanderUI(int index, const std::shared_ptr<MenuBaseData>&
 
 int CommanderUI::Price() const {
     CommanderDataObject* record = Record();
-    return record ? RewardManager::GetCommanderPrice(record->GetAverageBoosts() * record->Price) : 0;
+    return record ? RewardManager::GetCommanderPrice(record->GetAverageBoosts() * record->Price)
+                  : 0;
 }
 
 void CommanderUI::SetState(ActiveType state) {
@@ -103,11 +107,13 @@ void CommanderUI::Refresh() {
     Account* account = Account::Instance();
     if (!record || !account || !_menuData) return;
     if (auto* text = Name.Get()) text->SetText(record->Name);
-    if (auto* image = Avatar.Get(); image && record->Avatar) image->SetSprite(record->Avatar->Sprite());
+    if (auto* image = Avatar.Get(); image && record->Avatar)
+        image->SetSprite(record->Avatar->Sprite());
     if (auto* text = Rank.Get())
         text->SetText(std::to_string(std::lround(20.0f * record->GetAverageBoosts())) + "%");
     if (auto* mark = Selected.Get())
-        mark->gameObject()->SetActive(account->CurrentCommandorIndex.HardSetProperty() == _commanderIndex);
+        mark->gameObject()->SetActive(account->CurrentCommandorIndex.HardSetProperty() ==
+                                      _commanderIndex);
     boost = record->Boost;
     // Three lines a text; the last text takes every further group of three.
     const std::vector<std::string> lines = PerkLines(boost);
@@ -116,7 +122,8 @@ void CommanderUI::Refresh() {
     }
     for (std::size_t group = 0; group * 3 < lines.size() && !Perks.empty(); ++group) {
         std::string joined;
-        for (std::size_t i = group * 3; i < lines.size() && i < group * 3 + 3; ++i) joined += lines[i];
+        for (std::size_t i = group * 3; i < lines.size() && i < group * 3 + 3; ++i)
+            joined += lines[i];
         const std::size_t slot = std::min(group, Perks.size() - 1);
         if (auto* text = Perks[slot].Get()) text->SetText(joined);
     }
@@ -150,7 +157,9 @@ void CommanderUI::Select() {
         account->CurrentCommandorIndex.SetProperty(_commanderIndex);
 }
 
-void CommanderUI::LevelRequired() { HubEvents::OpenUpgradePage(); }
+void CommanderUI::LevelRequired() {
+    HubEvents::OpenUpgradePage();
+}
 
 void CommanderUI::RemapReferences(const engine::CloneMap& map) {
     Name = map.Remap(Name);
@@ -174,7 +183,8 @@ void FirstMatesPage::SetMenuData(const std::shared_ptr<MenuBaseData>& building) 
     if (building == _menuData) return;
     _menuData = building;
     for (std::size_t i = 0; i < _commanderUIs.size(); ++i) {
-        if (auto* card = _commanderUIs[i].Get()) card->SetCommanderUI(static_cast<int>(i), building);
+        if (auto* card = _commanderUIs[i].Get())
+            card->SetCommanderUI(static_cast<int>(i), building);
     }
 }
 

@@ -25,7 +25,9 @@ void CrewPage::Awake() {
     EventManager::OnLanguageChanged.Add(this, &CrewPage::RefreshText);
 }
 
-void CrewPage::OnDestroy() { EventManager::OnLanguageChanged.Remove(this, &CrewPage::RefreshText); }
+void CrewPage::OnDestroy() {
+    EventManager::OnLanguageChanged.Remove(this, &CrewPage::RefreshText);
+}
 
 void CrewPage::OnEnable() {
     if (Account* account = Account::Instance()) account->OnChanged.Add(this, &CrewPage::Refresh);
@@ -37,7 +39,8 @@ void CrewPage::OnEnable() {
 }
 
 void CrewPage::OnDisable() {
-    if (Account* account = Account::Instance()) account->OnChanged.Remove(this, &CrewPage::Refresh);
+    if (Account* account = Account::UnSafeInstance())
+        account->OnChanged.Remove(this, &CrewPage::Refresh);
     if (_menuData && boundTo_ == _menuData.get())
         BuildingProgress::Of(_menuData).OnDataChange.Remove(this, &CrewPage::Refresh);
     boundTo_ = nullptr;

@@ -45,7 +45,9 @@ protected:
 
 private:
     void Refresh();
-    void RefreshText() { CrewAmmountChanged(CrewAmmountSlider ? CrewAmmountSlider->value() : 0.0f); }
+    void RefreshText() {
+        CrewAmmountChanged(CrewAmmountSlider ? CrewAmmountSlider->value() : 0.0f);
+    }
     int Crew() const;
     std::shared_ptr<MenuBaseData> _menuData;
     MenuBaseData* boundTo_ = nullptr;

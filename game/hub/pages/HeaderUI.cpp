@@ -80,7 +80,7 @@ void HeaderUI::OnEnable() {
 }
 
 void HeaderUI::OnDisable() {
-    if (Account* account = Account::Instance()) {
+    if (Account* account = Account::UnSafeInstance()) {
         account->CurrentShipId.OnChanged.Remove(this, &HeaderUI::OnAccountChanged);
         account->CurrentCommandorIndex.OnChanged.Remove(this, &HeaderUI::OnAccountChanged);
         account->CurrentSailUpgradeId.OnChanged.Remove(this, &HeaderUI::OnAccountChanged);
@@ -122,7 +122,8 @@ void HeaderUI::OpenHeader() {
     headerOpen = true;
     if (auto* arrow = Arrow.Get()) arrow->SetLocalEulerAngles({0, 0, 180});
     if (auto* escape = EscapeHandler::Instance())
-        escape->Register(kBackKeyPriority, [this] { CloseHeader(); }, this);
+        escape->Register(
+            kBackKeyPriority, [this] { CloseHeader(); }, this);
 }
 
 void HeaderUI::CloseHeader() {

@@ -36,7 +36,9 @@ bool Collected(Account& account, TreasureID treasure) {
     return std::find(found.begin(), found.end(), treasure) != found.end();
 }
 
-int Required(const InventoryItem& item) { return static_cast<int>(std::lround(item.Amount)); }
+int Required(const InventoryItem& item) {
+    return static_cast<int>(std::lround(item.Amount));
+}
 
 }  // namespace
 
@@ -109,7 +111,7 @@ void HubMenuUpgrade::OnDisable() {
     Unbind();
     EventManager::OnLanguageChanged.Remove(this, &HubMenuUpgrade::Refresh);
     if (profileBound_) {
-        if (Account* account = Account::Instance()) {
+        if (Account* account = Account::UnSafeInstance()) {
             account->OnChanged.Remove(this, &HubMenuUpgrade::Refresh);
             account->ShipInventory.OnChanged.Remove(this, &HubMenuUpgrade::Refresh);
             account->HubInventory.OnChanged.Remove(this, &HubMenuUpgrade::Refresh);
@@ -132,7 +134,8 @@ HubResourceItem* HubMenuUpgrade::Row(std::size_t index) {
     }
     if (index < _resourceItems.size()) return _resourceItems[index].Get();
     if (!ResourceItemTemplate) return nullptr;
-    engine::GameObject* go = engine::Object::Instantiate(ResourceItemTemplate, ResourceHolder.Get());
+    engine::GameObject* go =
+        engine::Object::Instantiate(ResourceItemTemplate, ResourceHolder.Get());
     go->SetName(ResourceItemTemplate.name() + std::to_string(index));
     auto* row = go->GetComponent<HubResourceItem>();
     if (!row) return nullptr;
@@ -159,7 +162,8 @@ void HubMenuUpgrade::SetMenuDataPage(const std::shared_ptr<MenuBaseData>& menuDa
             DescriptionText->SetText(HubTexts::Localised("General/" + _menuData->Name()) + " " +
                                      HubTexts::Localised("Upgrade Menu/Fully upgraded"));
         if (ResourceHolder) ResourceHolder->gameObject()->SetActive(false);
-        if (auto* button = UpgradeBtn.Get()) button->SetButtonState(ButtonStateGroup::State::DisableAll);
+        if (auto* button = UpgradeBtn.Get())
+            button->SetButtonState(ButtonStateGroup::State::DisableAll);
         if (auto* skip = SkipBuildButtonsGroup.Get()) skip->SetActive(false);
         return;
     }
@@ -244,7 +248,8 @@ void HubMenuUpgrade::OnClickUpgrade() {
         Refresh();
         return;
     }
-    for (const InventoryItem& item : Requirements(_menuData)) OnItemDelivered(&item, Required(item));
+    for (const InventoryItem& item : Requirements(_menuData))
+        OnItemDelivered(&item, Required(item));
     BuildingProgress& progress = BuildingProgress::Of(_menuData);
     progress.UpgradeShop();
     Refresh();
@@ -327,13 +332,16 @@ void HubMenuUpgrade::RemapReferences(const engine::CloneMap& map) {
 
 // ---- UpgradeInfo ----
 
-void UpgradeInfo::Awake() { WriteTier(); }
+void UpgradeInfo::Awake() {
+    WriteTier();
+}
 
 void UpgradeInfo::WriteTier() {
     if (!_tierText) return;
-    _tierText->SetText(_menuData ? HubTexts::Localised("General/Tier") + " " +
-                                       std::to_string(BuildingProgress::Of(_menuData).GetLevel() + 1)
-                                 : std::string());
+    _tierText->SetText(_menuData
+                           ? HubTexts::Localised("General/Tier") + " " +
+                                 std::to_string(BuildingProgress::Of(_menuData).GetLevel() + 1)
+                           : std::string());
 }
 
 void UpgradeInfo::SetMenuDataPage(const std::shared_ptr<MenuBaseData>& menuData) {
@@ -342,8 +350,7 @@ void UpgradeInfo::SetMenuDataPage(const std::shared_ptr<MenuBaseData>& menuData)
 }
 
 void UpgradeInfo::OnClickBackButton() {
-    if (auto* menus = Quorvale::UI::MenuManager::Instance())
-        menus->CloseMenu(UPGRADE_INFO_MENU_ID);
+    if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseMenu(UPGRADE_INFO_MENU_ID);
 }
 
 void UpgradeInfo::RemapReferences(const engine::CloneMap& map) {

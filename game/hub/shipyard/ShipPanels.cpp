@@ -29,6 +29,16 @@ using Quorvale::Analytics::AnalyticsManager;
 
 // ---- CurrentShipUI ----
 
+namespace {
+
+// The ship the shipyard shows, none without a shipyard.
+Quorvale::Garage::GaragePlayer* ShownShip(const engine::Ref<Quorvale::Garage::GarageMenu>& garage) {
+    auto* menu = garage.Get();
+    return menu ? menu->CurrentItem() : nullptr;
+}
+
+}  // namespace
+
 std::string CurrentShipUI::CleanName(const std::string& typed) {
     std::string plain;
     bool inTag = false;
@@ -79,7 +89,8 @@ void CurrentShipUI::Awake() {
 
 void CurrentShipUI::Start() {
     if (auto* garage = GarageMenu.Get()) {
-        garage->OnItemPurchased.Add(this, [this](Quorvale::Garage::GaragePlayer*) { OnItemChanged(); });
+        garage->OnItemPurchased.Add(this,
+                                    [this](Quorvale::Garage::GaragePlayer*) { OnItemChanged(); });
         garage->OnItemChanged.Add(this, &CurrentShipUI::OnItemChanged);
     }
     OnItemChanged();
@@ -94,8 +105,7 @@ void CurrentShipUI::OnDestroy() {
 
 void CurrentShipUI::OnItemChanged() {
     if (auto* confirm = ConfirmBtn.Get()) confirm->gameObject()->SetActive(false);
-    auto* garage = GarageMenu.Get();
-    Quorvale::Garage::GaragePlayer* shown = garage ? garage->CurrentItem() : nullptr;
+    Quorvale::Garage::GaragePlayer* shown = ShownShip(GarageMenu);
     const bool owned = shown && shown->ShipSaveStats && shown->ShipSaveStats->Unlocked;
     if (auto* edit = EditIcon.Get()) edit->gameObject()->SetActive(owned);
     if (!shown || !shown->PlayerShipData) return;
@@ -105,8 +115,7 @@ void CurrentShipUI::OnItemChanged() {
 }
 
 void CurrentShipUI::SetItem(const ShipDataObject& data) {
-    auto* garage = GarageMenu.Get();
-    Quorvale::Garage::GaragePlayer* shown = garage ? garage->CurrentItem() : nullptr;
+    Quorvale::Garage::GaragePlayer* shown = ShownShip(GarageMenu);
     const std::string custom =
         shown && shown->ShipSaveStats ? CleanName(shown->ShipSaveStats->CustomName) : std::string();
     const std::string name = custom.empty() ? data.UIFriendlyName : custom;
@@ -130,8 +139,7 @@ void CurrentShipUI::EditTextfield(const std::string& name) {
 }
 
 void CurrentShipUI::OnNameChanged(const std::string& typed) {
-    auto* garage = GarageMenu.Get();
-    Quorvale::Garage::GaragePlayer* shown = garage ? garage->CurrentItem() : nullptr;
+    Quorvale::Garage::GaragePlayer* shown = ShownShip(GarageMenu);
     if (!shown || !shown->ShipSaveStats || !shown->ShipSaveStats->Unlocked) return;
     const std::string name = CleanName(typed);
     const std::string& current = shown->ShipSaveStats->CustomName;
@@ -151,8 +159,7 @@ void CurrentShipUI::OnNameChanged(const std::string& typed) {
 }
 
 void CurrentShipUI::ConfirmNameChange() {
-    auto* garage = GarageMenu.Get();
-    Quorvale::Garage::GaragePlayer* shown = garage ? garage->CurrentItem() : nullptr;
+    Quorvale::Garage::GaragePlayer* shown = ShownShip(GarageMenu);
     Account* account = Account::Instance();
     if (!shown || !shown->ShipSaveStats || !account) return;
     auto* confirm = ConfirmBtn.Get();
@@ -167,8 +174,7 @@ void CurrentShipUI::ConfirmNameChange() {
 
 void CurrentShipUI::SetName(const std::string& typed) {
     const std::string name = CleanName(typed);
-    auto* garage = GarageMenu.Get();
-    Quorvale::Garage::GaragePlayer* shown = garage ? garage->CurrentItem() : nullptr;
+    Quorvale::Garage::GaragePlayer* shown = ShownShip(GarageMenu);
     if (name.empty() || !shown || !shown->ShipSaveStats) return;
     shown->ShipSaveStats->CustomName = name;
     shown->Save();
@@ -190,7 +196,9 @@ void CurrentShipUI::RemapReferences(const engine::CloneMap& map) {
 
 namespace {
 
-float HealthTotal() { return PlayerData::GetHealthSaveData()->GetTotal(); }
+float HealthTotal() {
+    return PlayerData::GetHealthSaveData()->GetTotal();
+}
 
 }  // namespace
 
@@ -218,7 +226,7 @@ void ShipHealthUI::OnEnable() {
 }
 
 void ShipHealthUI::OnDisable() {
-    if (Account* account = Account::Instance())
+    if (Account* account = Account::UnSafeInstance())
         account->CurrentShipId.OnChanged.Remove(this, &ShipHealthUI::CheckHealth);
     PlayerData::OnHealthChanged.Remove(this, &ShipHealthUI::CheckHealth);
     _fill.Kill();
@@ -243,29 +251,30 @@ void ShipHealthUI::CheckHealth() {
     }
     Account* account = Account::Instance();
     switch (PayWith) {
-    case PayWith::Gems:
-        SetCost(std::to_string(GemRepairPrice));
-        AnalyticsManager::CreateEvent("Ship_Repair_Gem_1", "");
-        break;
-    case PayWith::Ad:
-        SetCost(HubTexts::Localised("TreasureChest/WatchAd"));
-        if (button) button->SetInteractableValue(true);
-        break;
-    case PayWith::Money: {
-        Database* db = Database::Instance();
-        const GlobalStats::ShipStatistics* row =
-            db && db->GlobalStats ? db->GlobalStats->GetShipStats(UpgradeSlotType::Hull) : nullptr;
-        const float hull = account ? account->CalcUpgrade(UpgradeSlotType::Hull) : 0.0f;
-        repairCost = GoldRepairCost(total, hull, row ? row->Value : 0.0f,
-                                    account ? account->Level() : 0);
-        SetCost(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(repairCost));
-        AnalyticsManager::CreateEvent(Quorvale::Analytics::AnalyticsEventType::RepairShip,
-                                      {std::string("Ship_Repair_Gold"), repairCost});
-        if (button) button->SetInteractableValue(account && account->HardCurrency() > 0);
-        break;
-    }
-    case PayWith::FirstBorn:
-        break;
+        case PayWith::Gems:
+            SetCost(std::to_string(GemRepairPrice));
+            AnalyticsManager::CreateEvent("Ship_Repair_Gem_1", "");
+            break;
+        case PayWith::Ad:
+            SetCost(HubTexts::Localised("TreasureChest/WatchAd"));
+            if (button) button->SetInteractableValue(true);
+            break;
+        case PayWith::Money: {
+            Database* db = Database::Instance();
+            const GlobalStats::ShipStatistics* row =
+                db && db->GlobalStats ? db->GlobalStats->GetShipStats(UpgradeSlotType::Hull)
+                                      : nullptr;
+            const float hull = account ? account->CalcUpgrade(UpgradeSlotType::Hull) : 0.0f;
+            repairCost = GoldRepairCost(total, hull, row ? row->Value : 0.0f,
+                                        account ? account->Level() : 0);
+            SetCost(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(repairCost));
+            AnalyticsManager::CreateEvent(Quorvale::Analytics::AnalyticsEventType::RepairShip,
+                                          {std::string("Ship_Repair_Gold"), repairCost});
+            if (button) button->SetInteractableValue(account && account->HardCurrency() > 0);
+            break;
+        }
+        case PayWith::FirstBorn:
+            break;
     }
     if (group) group->SetAlpha(1.0f);
 }
@@ -277,32 +286,33 @@ engine::Vector3 ShipHealthUI::From() const {
 
 void ShipHealthUI::RepairClicked() {
     switch (PayWith) {
-    case PayWith::Money:
-        RepairWithMoney();
-        return;
-    case PayWith::Gems:
-        RepairWithGems();
-        return;
-    case PayWith::Ad: {
-        const auto& location = Quorvale::Analytics::AnalyticsFacilitator::IAPLocation;
-        AnalyticsManager::CreateEvent("VideoRewards",
-                                      "Watch Repair Ship in " + location.value_or(""));
-        const engine::Ref<ShipHealthUI> self(this);
-        Quorvale::Ads::VideoAdHandler::ShowRewardVideo(
-            [self] {
-                if (auto* panel = self.Get()) panel->RepairWithAd();
-            },
-            this);
-        return;
-    }
-    default:
-        engine::Log::Error("Enum choice not supported.");
+        case PayWith::Money:
+            RepairWithMoney();
+            return;
+        case PayWith::Gems:
+            RepairWithGems();
+            return;
+        case PayWith::Ad: {
+            const auto& location = Quorvale::Analytics::AnalyticsFacilitator::IAPLocation;
+            AnalyticsManager::CreateEvent("VideoRewards",
+                                          "Watch Repair Ship in " + location.value_or(""));
+            const engine::Ref<ShipHealthUI> self(this);
+            Quorvale::Ads::VideoAdHandler::ShowRewardVideo(
+                [self] {
+                    if (auto* panel = self.Get()) panel->RepairWithAd();
+                },
+                this);
+            return;
+        }
+        default:
+            engine::Log::Error("Enum choice not supported.");
     }
 }
 
 void ShipHealthUI::RepairWithMoney() {
     Account* account = Account::Instance();
-    if (!account || !account->HardCurrencyProperty.PurchaseItem(repairCost, From(), "ShipRepair", false))
+    if (!account ||
+        !account->HardCurrencyProperty.PurchaseItem(repairCost, From(), "ShipRepair", false))
         return;
     RepairShip();
     SetCost("0");

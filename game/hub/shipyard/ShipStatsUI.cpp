@@ -17,7 +17,8 @@ namespace Quorvale::Garage {
 
 namespace {
 
-engine::tween::Tween Fill(engine::Image* image, float to, float duration, engine::tween::Ease ease) {
+engine::tween::Tween Fill(engine::Image* image, float to, float duration,
+                          engine::tween::Ease ease) {
     if (!image) return {};
     auto tween = engine::tween::FillAmount(image, to, duration);
     tween.SetEase(ease).SetUpdate(true);
@@ -39,7 +40,7 @@ void ShipStatsBaseUI::OnEnable() {
 }
 
 void ShipStatsBaseUI::OnDisable() {
-    if (Account* account = Account::Instance())
+    if (Account* account = Account::UnSafeInstance())
         account->OnChanged.Remove(this, &ShipStatsBaseUI::OnAccountChanged);
     _currentTween.Kill();
     _upgradeTween.Kill();
@@ -62,11 +63,11 @@ void ShipStatsBaseUI::UpdateSlider(const std::shared_ptr<ShipStats>& record,
     shipStatsUpgrade = record->GetUpgrade(SlotType);
     _shown = true;
     const int level = shipStatsUpgrade ? shipStatsUpgrade->Level : 0;
-    const float value =
-        RewardManager::GetShipUpgrade(&shipUpgrade, &shipStatistics, static_cast<float>(level) * 0.25f);
+    const float value = RewardManager::GetShipUpgrade(&shipUpgrade, &shipStatistics,
+                                                      static_cast<float>(level) * 0.25f);
     const float boost = RewardManager::GetCommanderBoost(SlotType);
-    const int top =
-        static_cast<int>(std::lround(RewardManager::GetShipUpgrade(&shipUpgrade, &shipStatistics, 1.0f)));
+    const int top = static_cast<int>(
+        std::lround(RewardManager::GetShipUpgrade(&shipUpgrade, &shipStatistics, 1.0f)));
     if (auto* text = Level.Get())
         text->SetText("LVL<Size=" + std::to_string(LevelNumberSize) + ">" +
                       std::to_string(level + 1) + "</size>");
@@ -80,7 +81,8 @@ void ShipStatsBaseUI::UpdateSlider(const std::shared_ptr<ShipStats>& record,
 
 void ShipStatsBaseUI::SetCurrentLevelSlider(float value) {
     _currentTween.Kill();
-    _currentTween = Fill(LevelSliderCurrent.Get(), std::clamp(value, 0.0f, 1.0f), FillDuration, Ease);
+    _currentTween =
+        Fill(LevelSliderCurrent.Get(), std::clamp(value, 0.0f, 1.0f), FillDuration, Ease);
 }
 
 void ShipStatsBaseUI::SetCommanderSlider(float value) {
@@ -124,7 +126,8 @@ void ShipStatsUI::OnEnable() {
 
 void ShipStatsUI::OnDisable() {
     ShipStatsBaseUI::OnDisable();
-    if (auto* garage = GarageMenu.Get()) garage->OnItemChanged.Remove(this, &ShipStatsUI::OnItemChanged);
+    if (auto* garage = GarageMenu.Get())
+        garage->OnItemChanged.Remove(this, &ShipStatsUI::OnItemChanged);
     if (auto* model = _garagePlayer.Get())
         model->OnShipStatsChanged.Remove(this, &ShipStatsUI::UpdateSlider);
     _garagePlayer = nullptr;
@@ -135,7 +138,8 @@ void ShipStatsUI::OnItemChanged() {
     GaragePlayer* shown = garage ? garage->CurrentItem() : nullptr;
     ShipStatsBaseUI::UpdateSlider(shown);
     if (shown == _garagePlayer.Get()) return;
-    if (auto* old = _garagePlayer.Get()) old->OnShipStatsChanged.Remove(this, &ShipStatsUI::UpdateSlider);
+    if (auto* old = _garagePlayer.Get())
+        old->OnShipStatsChanged.Remove(this, &ShipStatsUI::UpdateSlider);
     _garagePlayer = shown;
     if (shown) shown->OnShipStatsChanged.Add(this, &ShipStatsUI::UpdateSlider);
 }
@@ -149,7 +153,8 @@ void ShipStatsUI::OnClick() {
     auto* garage = GarageMenu.Get();
     GaragePlayer* shown = garage ? garage->CurrentItem() : nullptr;
     if (!shown || !shown->ShipSaveStats || !shown->ShipSaveStats->Unlocked) return;
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->OpenMenu(UpgradeMenu, true, true);
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->OpenMenu(UpgradeMenu, true, true);
 }
 
 void ShipStatsUI::RemapReferences(const engine::CloneMap& map) {

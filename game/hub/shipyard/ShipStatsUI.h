@@ -39,7 +39,8 @@ public:
 
     virtual void OnAccountChanged() {}
     void UpdateSlider(GaragePlayer* model);
-    virtual void UpdateSlider(const std::shared_ptr<ShipStats>& record, const PlayerShipData* content);
+    virtual void UpdateSlider(const std::shared_ptr<ShipStats>& record,
+                              const PlayerShipData* content);
     virtual void SetCurrentLevelSlider(float value);
     // Previews `level` (clamped to 0..4); nothing until a stat has been shown.
     virtual void SetUpgradeLevel(int level);

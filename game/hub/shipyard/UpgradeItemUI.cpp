@@ -38,7 +38,8 @@ void UpgradeItemUI::BindGroup(Quorvale::UI::UIToggleGroup& group,
 }
 
 void UpgradeItemUI::Awake() {
-    if (auto* button = UpradeButton.Get()) button->onClick.AddListener(this, &UpgradeItemUI::OnClick);
+    if (auto* button = UpradeButton.Get())
+        button->onClick.AddListener(this, &UpgradeItemUI::OnClick);
 }
 
 void UpgradeItemUI::Start() {
@@ -55,9 +56,11 @@ void UpgradeItemUI::OnEnable() {
 }
 
 void UpgradeItemUI::OnDisable() {
-    if (auto* model = _model.Get()) model->OnShipStatsChanged.Remove(this, &UpgradeItemUI::OnItemChanged);
+    if (auto* model = _model.Get())
+        model->OnShipStatsChanged.Remove(this, &UpgradeItemUI::OnItemChanged);
     _model = nullptr;
-    if (auto* garage = GarageMenu.Get()) garage->OnItemChanged.Remove(this, &UpgradeItemUI::OnItemChanged);
+    if (auto* garage = GarageMenu.Get())
+        garage->OnItemChanged.Remove(this, &UpgradeItemUI::OnItemChanged);
     if (_wasSelected && _shipStats) {
         if (GaragePlayer* shown = Shown()) shown->CreateNewSet(SlotType, _shipStats->Level, false);
         if (auto* bar = ShipStatsUI.Get()) bar->SetUpgradeLevel(0);
@@ -75,13 +78,16 @@ GaragePlayer* UpgradeItemUI::Shown() const {
     return garage ? garage->CurrentItem() : nullptr;
 }
 
-int UpgradeItemUI::CurrentLevel() const { return _shipStats ? _shipStats->Level : 0; }
+int UpgradeItemUI::CurrentLevel() const {
+    return _shipStats ? _shipStats->Level : 0;
+}
 
 void UpgradeItemUI::OnItemChanged() {
     GaragePlayer* shown = Shown();
     if (!GarageMenu || !shown || !shown->ShipSaveStats) return;
     if (shown != _model.Get()) {
-        if (auto* old = _model.Get()) old->OnShipStatsChanged.Remove(this, &UpgradeItemUI::OnItemChanged);
+        if (auto* old = _model.Get())
+            old->OnShipStatsChanged.Remove(this, &UpgradeItemUI::OnItemChanged);
         _model = shown;
         shown->OnShipStatsChanged.Add(this, &UpgradeItemUI::OnItemChanged);
     }
@@ -146,9 +152,9 @@ int UpgradeItemUI::GetUpgradePrice() const {
     Database* db = Database::Instance();
     if (!_shipyardStats || !_playerShipData || !db || !db->GlobalStats) return 0;
     const GlobalStats& balance = *db->GlobalStats;
-    const double price = static_cast<double>(_playerShipData->UpgradeCost) *
-                         balance.CombinedPurchaseCost *
-                         balance.GetGlobalUpgradeValues(CurrentLevel()) * _shipyardStats->Price * 3.0;
+    const double price =
+        static_cast<double>(_playerShipData->UpgradeCost) * balance.CombinedPurchaseCost *
+        balance.GetGlobalUpgradeValues(CurrentLevel()) * _shipyardStats->Price * 3.0;
     return static_cast<int>(std::lround(price));
 }
 

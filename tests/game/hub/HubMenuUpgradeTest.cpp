@@ -82,8 +82,8 @@ protected:
     // `amount` Cloth in one stack, announced as the game announces a change of the holdings.
     static void Hold(InventoryType where, int amount) {
         Account* account = Account::Instance();
-        auto& list = where == InventoryType::ShipInventory ? account->ShipInventory
-                                                           : account->HubInventory;
+        auto& list =
+            where == InventoryType::ShipInventory ? account->ShipInventory : account->HubInventory;
         list.SetProperty({std::make_shared<InventoryItem>(ItemType::Cloth, amount)});
     }
     static int Count(InventoryType where) {
@@ -116,8 +116,8 @@ TEST_F(HubMenuUpgradeTest, TheUpgradePaysFromTheRightInventoryFirst) {
         BuildingType kind;
         int hold, warehouse, holdAfter, warehouseAfter;
     };
-    for (const Case& c : {Case{BuildingType::Settlement, 10, 50, 0, 30},
-                          Case{BuildingType::Hub, 10, 50, 10, 20}}) {
+    for (const Case& c :
+         {Case{BuildingType::Settlement, 10, 50, 0, 30}, Case{BuildingType::Hub, 10, 50, 10, 20}}) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         Account* account = Account::Instance();
         account->ShipInventory.SetProperty({});

@@ -47,10 +47,13 @@ protected:
             row->UpgradeText.emplace_back(
                 engine::GameObject::Create("Text", go->transform())->AddComponent<engine::Text>());
         }
-        row->UpradeButton = engine::GameObject::Create("Buy", go->transform())->AddComponent<UIButton>();
-        row->UpradeButton->SetTextComponent(row->UpradeButton->gameObject()->AddComponent<engine::Text>());
+        row->UpradeButton =
+            engine::GameObject::Create("Buy", go->transform())->AddComponent<UIButton>();
+        row->UpradeButton->SetTextComponent(
+            row->UpradeButton->gameObject()->AddComponent<engine::Text>());
         row->GarageMenu = garage;
-        auto* bar = engine::GameObject::Create("HullBar", go->transform())->AddComponent<ShipStatsUI>();
+        auto* bar =
+            engine::GameObject::Create("HullBar", go->transform())->AddComponent<ShipStatsUI>();
         bar->GarageMenu = garage;
         bar->LevelSliderUpgrade =
             engine::GameObject::Create("Preview", bar->transform())->AddComponent<engine::Image>();
@@ -61,7 +64,9 @@ protected:
         go->SetActive(true);
         return row;
     }
-    std::shared_ptr<UpgradeSlotInfo> Hull() { return cutter->GetShipStats()->GetUpgrade(UpgradeSlotType::Hull); }
+    std::shared_ptr<UpgradeSlotInfo> Hull() {
+        return cutter->GetShipStats()->GetUpgrade(UpgradeSlotType::Hull);
+    }
 
     GarageMenu* garage = nullptr;
     Quorvale::UI::UIToggleGroup* group = nullptr;
@@ -127,8 +132,10 @@ TEST_F(ShipPanelsTest, TheFirstRenameIsFreeTheNextCostsGems) {
     panel->GarageMenu = garage;
     panel->NameInputField =
         engine::GameObject::Create("Field", go->transform())->AddComponent<engine::InputField>();
-    panel->ConfirmBtn = engine::GameObject::Create("Confirm", go->transform())->AddComponent<UIButton>();
-    panel->ConfirmBtn->SetTextComponent(panel->ConfirmBtn->gameObject()->AddComponent<engine::Text>());
+    panel->ConfirmBtn =
+        engine::GameObject::Create("Confirm", go->transform())->AddComponent<UIButton>();
+    panel->ConfirmBtn->SetTextComponent(
+        panel->ConfirmBtn->gameObject()->AddComponent<engine::Text>());
     go->SetActive(true);
     engine.Step();
     Account* account = Account::Instance();
@@ -161,12 +168,11 @@ TEST(ShipNameTest, TypedNamesLoseMarkupAndKeepToTheLimit) {
         const char* typed;
         const char* kept;
     };
-    for (const Case& c : {Case{"Sea Wolf", "Sea Wolf"}, Case{"<color=red>Red</color>", "Red"},
-                          Case{"  <size=200>Big", "Big"}, Case{"a<b", "a"},
-                          Case{"Tab\tand\nline", "Tabandline"},
-                          Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWX"},
-                          Case{"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"},
-                          Case{"<>", ""}}) {
+    for (const Case& c :
+         {Case{"Sea Wolf", "Sea Wolf"}, Case{"<color=red>Red</color>", "Red"},
+          Case{"  <size=200>Big", "Big"}, Case{"a<b", "a"}, Case{"Tab\tand\nline", "Tabandline"},
+          Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUVWX"},
+          Case{"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"}, Case{"<>", ""}}) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(CurrentShipUI::CleanName(c.typed), c.kept);
     }

@@ -60,7 +60,8 @@ TEST_F(TavernPagesTest, TheCrewSliderStartsAtTheCrewAboardAndPricesTheRecruits) 
     page->CrewAmmountSlider = Part<engine::Slider>(go, "Slider");
     page->CrewAmmountText = Part<engine::Text>(go, "Amount");
     page->RecruitButton = Part<UIButton>(go, "Recruit");
-    page->RecruitButton->SetTextComponent(page->RecruitButton->gameObject()->AddComponent<engine::Text>());
+    page->RecruitButton->SetTextComponent(
+        page->RecruitButton->gameObject()->AddComponent<engine::Text>());
     go->SetActive(true);
     page->SetMenuData(tavern);
     EXPECT_FLOAT_EQ(page->CrewAmmountSlider->value(), 0.6f);
@@ -85,7 +86,8 @@ TEST_F(TavernPagesTest, ACommandersCardShowsRankPerksAndItsOffer) {
     auto record = std::make_shared<CommanderDataObject>();
     record->Name = "Grimjaw";
     record->Price = 2.0f;
-    record->Boost = {{UpgradeSlotType::Hull, 0.5f}, {UpgradeSlotType::Damage, 0.0f},
+    record->Boost = {{UpgradeSlotType::Hull, 0.5f},
+                     {UpgradeSlotType::Damage, 0.0f},
                      {UpgradeSlotType::Speed, 1.0f}};
     db->Commanders.push_back(record);
     engine::GameObject* go = engine::GameObject::Create("Card");

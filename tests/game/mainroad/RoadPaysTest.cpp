@@ -363,13 +363,13 @@ TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     Account::Instance()->SetHardCurrency(1000);
     // The first visit's explanation pages come first.
     if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3)) {
-        ASSERT_TRUE(engine.StepUntil(
-            [] { return road::Finger::Blocked("TutorialClose").empty(); }, 30 * 10));
+        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); },
+                                     30 * 10));
         Press("TutorialClose");
     }
     for (const char* control : {"ShipyardButton", "ShipTab", "RepairShip", "ShipyardClose"}) {
-        ASSERT_TRUE(engine.StepUntil(
-            [control] { return road::Finger::Blocked(control).empty(); }, 30 * 20))
+        ASSERT_TRUE(
+            engine.StepUntil([control] { return road::Finger::Blocked(control).empty(); }, 30 * 20))
             << control << ": " << road::Finger::Blocked(control);
         Press(control);
         engine.Step(3);
