@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/hub/menus/HubTexts.h"
 #include "game/hub/shipyard/ShipPanels.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/hub/shipyard/UpgradeItemUI.h"
@@ -109,7 +110,8 @@ TEST_F(ShipPanelsTest, BuyingALevelPaysTheExactPriceAndStopsAtTheTop) {
     row->OnClick();
     EXPECT_EQ(Hull()->Level, 4) << "never past the top level";
     EXPECT_EQ(account->HardCurrency(), gold);
-    EXPECT_EQ(row->UpradeButton->Text()->text(), "Upgrade Menu/Full Label");
+    EXPECT_EQ(row->UpradeButton->Text()->text(),
+              Quorvale::Hub::HubTexts::Localised("Upgrade Menu/Full Label"));
     EXPECT_FALSE(row->UpradeButton->Interactable());
 }
 
@@ -145,7 +147,8 @@ TEST_F(ShipPanelsTest, TheFirstRenameIsFreeTheNextCostsGems) {
     panel->NameInputField->SetText("<b>Sea</b> Wolf");
     panel->OnNameChanged(panel->NameInputField->text());
     ASSERT_TRUE(panel->ConfirmBtn->gameObject()->activeSelf());
-    EXPECT_EQ(panel->ConfirmBtn->Text()->text(), "Free");
+    EXPECT_EQ(panel->ConfirmBtn->Text()->text(),
+              Quorvale::Hub::HubTexts::Localised("General/Free"));
     panel->ConfirmNameChange();
     EXPECT_EQ(record->CustomName, "Sea Wolf") << "markup is not kept";
 
