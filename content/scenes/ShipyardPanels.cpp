@@ -8,6 +8,7 @@
 #include "content/scenes/HubUpgrade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -19,12 +20,14 @@
 #include "game/hub/IMenuData.h"
 #include "game/hub/pages/CommanderUI.h"
 #include "game/hub/pages/CrewPage.h"
+#include "game/hub/pages/QuartermasterPage.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/ShipPanels.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/hub/shipyard/UpgradeItemUI.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UIToggleGroup.h"
+#include "game/quests/DialogueData.h"
 
 namespace content {
 namespace {
@@ -212,6 +215,36 @@ GameObject* CrewPageObject(GameObject& menu) {
     return page;
 }
 
+// The quartermaster's page: Hale and Wren, the chosen one large and in front.
+GameObject* QuartermasterPageObject(GameObject& menu) {
+    GameObject* root = ui::Box("QuartermasterPage", menu.transform(), kPageAt, kPageSize);
+    root->SetActive(false);
+    root->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.95f});
+    ui::Label("Caption", root->transform(), {0, 205}, {600, 50}, 36, "QUARTERMASTER");
+    auto* page = root->AddComponent<Quorvale::Hub::QuartermasterPage>();
+    page->Scale = {170.0f, 230.0f};
+    const char* names[][3] = {{"PortraitMale", "HALE", "dialogue/QuartermasterHale"},
+                              {"PortraitFemale", "WREN", "dialogue/QuartermasterWren"}};
+    for (int i = 0; i < 2; ++i) {
+        UIButton* portrait = ui::LabelledButton(
+            names[i][0], root->transform(), {i == 0 ? -150.0f : 150.0f, -10}, {170, 170},
+            names[i][1],
+            i == 0 ? engine::Color{0.3f, 0.35f, 0.5f, 1} : engine::Color{0.5f, 0.3f, 0.4f, 1}, 30);
+        auto* rect = portrait->gameObject()->GetComponent<engine::RectTransform>();
+        auto line = engine::Resources::Load<DialogueData>(names[i][2]);
+        if (i == 0) {
+            page->MaleButton = portrait;
+            page->MaleRect = rect;
+            page->MaleDialogue = line;
+        } else {
+            page->FemaleButton = portrait;
+            page->FemaleRect = rect;
+            page->FemaleDialogue = line;
+        }
+    }
+    return root;
+}
+
 }  // namespace
 
 void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garage,
@@ -237,15 +270,18 @@ void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garag
 
     // The tabs, at the top left beside the pages. All pages open in one place: each tab closes the
     // others' pages, and the shops' tabs close these.
+    GameObject* quartermaster = QuartermasterPageObject(menu);
     std::vector<engine::Ref<GameObject>> pages{engine::Ref<GameObject>(page),
-                                               engine::Ref<GameObject>(crew)};
+                                               engine::Ref<GameObject>(crew),
+                                               engine::Ref<GameObject>(quartermaster)};
     for (const char* name :
          {"GunUpgradesPage", "SailUpgradesPage", "FlagsShopPage", "SailsShopPage", "DressPage"}) {
         if (engine::Transform* other = menu.transform()->Find(name))
             pages.emplace_back(other->gameObject());
     }
-    const char* tabs[][2] = {{"ShipTab", "SHIP"}, {"CrewTab", "CREW"}};
-    for (int i = 0; i < 2; ++i) {
+    const char* tabs[][2] = {
+        {"ShipTab", "SHIP"}, {"CrewTab", "CREW"}, {"QuartermasterTab", "MATE"}};
+    for (int i = 0; i < 3; ++i) {
         UIButton* tab = ui::LabelledButton(tabs[i][0], menu.transform(),
                                            {-830, 460.0f - 80.0f * static_cast<float>(i)},
                                            {220, 68}, tabs[i][1], {0.35f, 0.28f, 0.18f, 1}, 30);
@@ -270,7 +306,7 @@ void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garag
         auto* button = other ? other->GetComponent<UIButton>() : nullptr;
         if (!button) continue;
         button->onClick.AddListener(button, [mine = std::vector<engine::Ref<GameObject>>(
-                                                 pages.begin(), pages.begin() + 2)] {
+                                                 pages.begin(), pages.begin() + 3)] {
             for (const auto& p : mine) {
                 if (GameObject* o = p.Get()) o->SetActive(false);
             }

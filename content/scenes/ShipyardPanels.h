@@ -30,7 +30,9 @@ namespace content {
 // The tab "CrewTab" opens the tavern's "CrewPage": the crew slider "CrewSlider" with
 // "CrewAmount", "CrewBonus", "RecruitAmount" and "Recruit", and the commander cards
 // "Commanders" ("Hub/CommanderCard" cards "Hub/CommanderCard0".., each with "BuyCommander",
-// "SelectCommander" and "CommanderTier"); both price by the shipyard building's level.
+// "SelectCommander" and "CommanderTier"); both price by the shipyard building's level. The tab
+// "QuartermasterTab" opens "QuartermasterPage" with the portraits "PortraitMale" (Hale) and
+// "PortraitFemale" (Wren).
 struct ShipyardPanels {
     static constexpr const char* kCommanderCard = "Hub/CommanderCard";
 

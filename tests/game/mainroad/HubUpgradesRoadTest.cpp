@@ -228,6 +228,17 @@ TEST_F(HubUpgradesRoadTest, TheTavernRecruitsCrewAndSignsACommander) {
     EXPECT_FALSE(upgrade->Rows().empty());
     ASSERT_TRUE(Press("ShipyardUpgradeClose"));
     EXPECT_FALSE(road::Finger::Shown("UpgradeMenu"));
+
+    // The quartermaster's page: choosing Wren makes her the profile's quartermaster.
+    ASSERT_TRUE(Press("QuartermasterTab"));
+    ASSERT_TRUE(road::Finger::Shown("QuartermasterPage"));
+    EXPECT_FALSE(road::Finger::Shown("CrewPage"));
+    ASSERT_EQ(account->QuartermasterGender.HardSetProperty(), Gender::Male);
+    ASSERT_TRUE(Press("PortraitFemale"));
+    EXPECT_EQ(account->QuartermasterGender.HardSetProperty(), Gender::Female);
+    engine.StepSeconds(1.5f);
+    EXPECT_GT(road::Finger::Shown("PortraitFemale")->sizeDelta().x,
+              road::Finger::Shown("PortraitMale")->sizeDelta().x);
 }
 
 // The header shows the level the profile reaches and opens to the current ship's name.
