@@ -20,6 +20,7 @@
 #include "game/hub/IMenuData.h"
 #include "game/hub/pages/CommanderUI.h"
 #include "game/hub/pages/CrewPage.h"
+#include "game/hub/pages/FirstMateBanner.h"
 #include "game/hub/pages/QuartermasterPage.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/ShipPanels.h"
@@ -184,6 +185,16 @@ GameObject* CrewPageObject(GameObject& menu) {
     page->SetActive(false);
     page->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.95f});
     ui::Label("Caption", page->transform(), {0, 205}, {600, 50}, 36, "TAVERN");
+    // The equipped first mate, beside the caption.
+    GameObject* bannerRoot = ui::Box("FirstMateBanner", page->transform(), {210, 205}, {180, 44});
+    bannerRoot->SetActive(false);
+    auto* banner = bannerRoot->AddComponent<Quorvale::Hub::FirstMateBanner>();
+    banner->FirstMate = ui::Panel("FirstMateIcon", bannerRoot->transform(), {-70, 0}, {40, 40},
+                                  engine::Color::White());
+    banner->FirstMate->SetRaycastTarget(false);
+    banner->FirstMateName =
+        ui::Label("FirstMateName", bannerRoot->transform(), {20, 0}, {130, 40}, 18);
+    bannerRoot->SetActive(true);
 
     GameObject* crewRoot = ui::Box("Crew", page->transform(), {0, 120}, {600, 110});
     auto* crew = crewRoot->AddComponent<Quorvale::Hub::CrewPage>();

@@ -21,6 +21,7 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/pages/CrewPage.h"
+#include "game/hub/pages/FirstMateBanner.h"
 #include "game/hub/pages/HeaderUI.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/hub/shipyard/ShipStats.h"
@@ -197,6 +198,11 @@ TEST_F(HubUpgradesRoadTest, TheTavernRecruitsCrewAndSignsACommander) {
     auto* page = engine::Object::FindObjectOfType<Quorvale::Hub::CrewPage>();
     ASSERT_NE(page, nullptr);
     EXPECT_NEAR(page->CrewAmmountSlider->value(), 0.4f, 0.05f);
+    // No first mate is equipped: the banner's picture and name stay hidden.
+    engine.StepSeconds(1.0f);
+    auto* banner = engine::Object::FindObjectOfType<Quorvale::Hub::FirstMateBanner>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->FirstMateName->enabled());
     // From the slider's middle a tenth of its width to the right: 60 % of the capacity.
     const engine::Rect slider = road::Finger::ScreenRect(*road::Finger::Shown("CrewSlider"));
     ASSERT_TRUE(finger.Swipe("CrewSlider", {slider.width * 0.1f, 0.0f}, 4));
