@@ -49,5 +49,7 @@ target_link_libraries(saltreign_content PUBLIC game_liveops_offers_ui)
 target_link_libraries(saltreign_content PUBLIC game_hub_customise)
 # The test town's components (content/scenes/TestTown.cpp) are the harbour town's extras.
 target_link_libraries(saltreign_content PUBLIC game_items_hub)
+# The buildings' upgrade pages, the header and the tavern's pages.
+target_link_libraries(saltreign_content PUBLIC game_hub_pages)
 # The shop's menu, cards and pages, and the shipyard's ship card.
 target_link_libraries(saltreign_content PUBLIC game_liveops_store_shop)

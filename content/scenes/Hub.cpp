@@ -16,8 +16,10 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/DailyRewards.h"
 #include "content/scenes/GemMine.h"
+#include "content/scenes/HubHeader.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
+#include "content/scenes/HubUpgrade.h"
 #include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
@@ -59,7 +61,6 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/profile/account/PlayerData.h"
 
 namespace content {
 namespace {
@@ -205,6 +206,7 @@ const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](Game
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
     Goods::AddWarehouseGoods(root, *page);
+    HubUpgradeScenes::PlaceToggle(root);
 });
 
 // Links the hub's two scenes once both are loaded: each building button gets the place of its
@@ -247,26 +249,9 @@ protected:
     }
 };
 
-// Stands in for the shipyard's repair panel: a damaged ship is repaired on arrival.
-class HarbourRepair : public engine::Behaviour {
-public:
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
-
-protected:
-    void Awake() override {
-        if (PlayerData::GetHealthSaveData()->Health() < 1.0f) {
-            engine::Log::Info("The ship is repaired in the harbour");
-            PlayerData::ResetHealth();
-        }
-    }
-};
-
 void BuildHubEssentials(engine::Scene) {
     GameObject* root = GameObject::Create(HubScenes::kEssentials);
     root->AddComponent<engine::EventSystem>();
-    root->AddComponent<HarbourRepair>();
     root->AddComponent<HubSceneLinks>();
 
     // The harbour's house adverts: the more-games button, the banner, the slot and the
@@ -300,6 +285,8 @@ void BuildHubEssentials(engine::Scene) {
     Goods::AddCargoHold(*main, {0, -420});
     // The ship's hull, crew and cargo, along the top.
     PlayerStats::Place(main->transform(), {0, 470});
+    // The player's level, experience and ship, in the fold-out header beside them.
+    HubHeader::Place(main->transform());
     // The settings (steering layout, camera control), over the harbour.
     auto* settings = MakeButton("SettingsButton", main->transform(), {820, 470}, {240, 90},
                                 "SETTINGS", {0.25f, 0.25f, 0.3f, 1.0f})
@@ -378,6 +365,7 @@ void BuildHubEssentials(engine::Scene) {
     GameObject* shop = ui::Box("Shop", shopMenu->transform(), {0, 30}, {1100, 620});
     auto* container = shopMenu->AddComponent<Quorvale::Hub::ShopMenuUI>();
     container->Shop = shop;
+    HubUpgradeScenes::Place(*menus, canvas->transform(), *shopMenu, *container);
     MakeButton("Close", shopMenu->transform(), {0, -330}, {300, 90}, "BACK",
                {0.35f, 0.3f, 0.25f, 1.0f})
         ->onClick.AddListener(shopMenu, [] {

@@ -16,9 +16,9 @@ namespace content {
 //                   HubMenuButton that opens "ShopMenu"), the main menu "Hub" (its UICamera frames
 //                   the harbour's "HarbourView" whenever it opens) with "SetSail" (the world map),
 //                   "PlayEndless" (the endless waves) and the cargo overview "CargoHold", and
-//                   "ShopMenu" (ShopMenuUI with its page holder "Shop" and the button "Close"); the
-//                   harbour's free repair of a damaged ship on arrival stands in for the shipyard's
-//                   repair panel
+//                   "ShopMenu" (ShopMenuUI with its page holder "Shop", the button "Close" and the
+//                   upgrade page "UpgradeMenu", see HubUpgrade.h); a damaged ship is repaired on
+//                   the shipyard's ship page (see ShipyardPanels.h)
 //   "Hub/WarehousePage"
 //                   the warehouse's page (WarehouseMenu): "MenuName", "MenuLevel",
 //                   "MenuLevelNumber", the warehouse grid "WarehouseGoods" (five tier rows

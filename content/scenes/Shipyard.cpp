@@ -8,6 +8,7 @@
 #include "content/prefabs/UI/Shop.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
+#include "content/scenes/ShipyardPanels.h"
 #include "content/scenes/ShipyardShops.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -203,6 +204,9 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     handler->SelectedButtons = selected;
     // The upgrade, flag and sail shops and the dressing room, on tabs at the right.
     ShipyardShops::Place(*menu, record, garage);
+    // The shown ship's name, stat upgrades and the current ship's repair, and the tavern's crew
+    // and commanders, on tabs of their own.
+    ShipyardPanels::Place(*menu, garage, record);
     // The ship card (gold or gems) and the real-money button of the shown ship.
     Shop::PlaceShipyardCards(menu->transform(), garage);
 

@@ -25,6 +25,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/hub/pages/HeaderUI.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/InventoryTransfer.h"
 #include "game/liveops/ads/AAdsHandler.h"
@@ -415,6 +416,9 @@ void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
         QuestManager::CheckStoryQuest();
     };
     account.InitialiseQuests = [] { QuestManager::Initialise(); };
+    // The harbour's header shows the level and the experience bar the profile announces.
+    account.UpdateHeaderLevel = [](int shown) { Quorvale::Hub::HeaderUI::UpdateLevel(shown); };
+    account.UpdateHeaderExp = [] { Quorvale::Hub::HeaderUI::UpdateExp(); };
     account.FirstStoryEncounter = []() -> std::shared_ptr<MissionMap::EnemyShipData> {
         if (!QuestManager::init) QuestManager::Initialise();
         QuestManager::CheckStoryQuest();

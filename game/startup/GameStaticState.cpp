@@ -19,6 +19,7 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketStock.h"
+#include "game/hub/pages/HeaderUI.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/ads/AAdsHandler.h"
@@ -82,6 +83,7 @@ void GameStaticState::Reset() {
     PlayerData::ResetForTests();
     LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
+    Quorvale::Hub::HeaderUI::ResetForTests();
     Quorvale::Hub::MarketStock::ResetForTests();
     Quorvale::Hub::MarketBuyPage::ResetForTests();
     QuestManager::ResetForTests();

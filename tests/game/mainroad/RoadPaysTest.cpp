@@ -349,8 +349,8 @@ TEST_F(RoadPaysTest, ALevelFiveRecordSailsItsForceAndPaysItsGoldAndExperience) {
     EXPECT_EQ(account->Experience(), xpBefore + xp);
 }
 
-// After a defeat the harbour repairs the ship: the next battle does not start on the tenth of
-// the hull the ship came home with.
+// After a defeat the harbour repairs the ship (for gold, on the shipyard's ship page): the next
+// battle does not start on the tenth of the hull the ship came home with.
 TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
     ASSERT_TRUE(SinkPlayer());
@@ -360,6 +360,20 @@ TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
     engine.Step();
+    Account::Instance()->SetHardCurrency(1000);
+    // The first visit's explanation pages come first.
+    if (engine.StepUntil([] { return road::Finger::Shown("TutorialPage") != nullptr; }, 30 * 3)) {
+        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("TutorialClose").empty(); },
+                                     30 * 10));
+        Press("TutorialClose");
+    }
+    for (const char* control : {"ShipyardButton", "ShipTab", "RepairShip", "ShipyardClose"}) {
+        ASSERT_TRUE(
+            engine.StepUntil([control] { return road::Finger::Blocked(control).empty(); }, 30 * 20))
+            << control << ": " << road::Finger::Blocked(control);
+        Press(control);
+        engine.Step(3);
+    }
     EXPECT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f);
     ASSERT_TRUE(SetSail());
     ASSERT_TRUE(StartFromTheMap());
