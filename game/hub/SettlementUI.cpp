@@ -48,7 +48,6 @@ void SettlementUI::RemapReferences(const engine::CloneMap& map) {
     FractionFlag = map.Remap(FractionFlag);
     BarFill = map.Remap(BarFill);
     Arrow = map.Remap(Arrow);
-    AffinityDevideTemplate = map.Remap(AffinityDevideTemplate);
     AffinityText = map.Remap(AffinityText);
     Header = map.Remap(Header);
     for (auto& menu : UISwitchMenus) menu = map.Remap(menu);
@@ -69,6 +68,13 @@ void SettlementUI::OnEnable() {
     HubMenuBase::OnEnable();
     NationsManager::OnDataChanged.Add(this, &SettlementUI::UpdateAffinity);
     EventManager::OnLanguageChanged.Add(this, &SettlementUI::SetLocalizationText);
+    if (_lowPending) StartCoroutine(ShowPendingLowAffinity());
+}
+
+engine::Routine SettlementUI::ShowPendingLowAffinity() {
+    // After the menu that shows the page has finished opening.
+    co_await engine::NextFrame();
+    if (_lowPending) UpdateAffinity();
 }
 
 void SettlementUI::OnDisable() {
@@ -81,12 +87,11 @@ void SettlementUI::OnDisable() {
 
 void SettlementUI::SetAffinityDeviders() {
     engine::RectTransform* bar = RectOf(BarFill);
-    if (!AffinityDevideTemplate || !bar) return;
+    if (!AffinityDevideTemplate.IsValid() || !bar) return;
     for (int i = 0; i < kRelationTypes; ++i) {
         engine::GameObject* divider =
-            engine::Object::Instantiate(AffinityDevideTemplate->gameObject(), BarFill->transform());
+            engine::Object::Instantiate(AffinityDevideTemplate, BarFill->transform());
         if (!divider) continue;
-        divider->SetActive(true);
         auto* rect = divider->GetComponent<engine::RectTransform>();
         if (!rect) continue;
         rect->SetAnchoredPosition(
@@ -149,6 +154,12 @@ void SettlementUI::UpdateAffinity() {
     const float affinity = Affinity();
     if (_menuData) AnimateFractionFillAmount(affinity);
     if (!AffinityIsLow(affinity)) return;
+    if (!isActiveAndEnabled()) {
+        // Bound before its menu opens: the window follows once the page shows.
+        _lowPending = true;
+        return;
+    }
+    _lowPending = false;
     auto* menus = Quorvale::UI::MenuManager::Instance();
     if (!menus) return;
     const engine::Ref<SettlementUI> self(this);

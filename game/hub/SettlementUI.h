@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ public:
     engine::Ref<engine::Image> FractionFlag;
     engine::Ref<engine::Image> BarFill;
     engine::Ref<engine::Image> Arrow;
-    engine::Ref<engine::Image> AffinityDevideTemplate;
+    engine::Template AffinityDevideTemplate;  // one rank divider
     engine::Ref<engine::Text> AffinityText;
     std::string AffinityLowPopup;
     engine::Ref<engine::Image> Header;
@@ -73,9 +74,11 @@ protected:
 private:
     float Affinity() const;
     void Rescue();
+    engine::Routine ShowPendingLowAffinity();
 
     Quorvale::UI::MenuInfo* _menuInfo = nullptr;
     engine::tween::Tween _fillTween;
+    bool _lowPending = false;  // the low-affinity window waits for the page to show
 };
 
 }  // namespace Quorvale::Hub

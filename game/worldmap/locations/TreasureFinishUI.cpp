@@ -101,7 +101,7 @@ void TreasureFinishUI::OnEnable() {
 }
 
 engine::Routine TreasureFinishUI::Reveal() {
-    co_await engine::WaitForSeconds(kRevealDelay);
+    co_await engine::WaitForSecondsRealtime(kRevealDelay);
     for (int i = 0; i < rewardCount && i < static_cast<int>(Items.size()); ++i) {
         if (InventorySlot* card = Items[static_cast<std::size_t>(i)].Get())
             card->gameObject()->SetActive(true);
@@ -109,6 +109,6 @@ engine::Routine TreasureFinishUI::Reveal() {
             audio->PlayOneShot(i == 0 ? GoldCardSound : ProduceCardSound, 1.0f,
                                Quorvale::Audio::SoundType::UI, engine::Random::Range(0.8f, 1.2f));
         }
-        co_await engine::WaitForSeconds(kCardInterval);
+        co_await engine::WaitForSecondsRealtime(kCardInterval);
     }
 }

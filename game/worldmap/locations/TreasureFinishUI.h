@@ -16,11 +16,11 @@
 // the gold (truncated) at once, the goods into the ship's hold, and what does not fit as a loot
 // pile at the player's map position; it names the shop the treasure stands for, shows the gold
 // on card 0 and the goods on the cards after it, reveals the cards one after another (3.5 s,
-// then one every 0.3 s) and clears the current treasure. With no current treasure it shows and
-// pays nothing.
+// then one every 0.3 s, on real time: the victory's menu stops game time meanwhile) and clears
+// the current treasure. With no current treasure it shows and pays nothing.
 class TreasureFinishUI : public engine::Behaviour {
 public:
-    static constexpr float kRevealDelay = 3.5f;  // seconds of game time
+    static constexpr float kRevealDelay = 3.5f;  // seconds of real time
     static constexpr float kCardInterval = 0.3f;
 
     engine::Ref<engine::Text> ItemRequirementText;
