@@ -8,6 +8,7 @@
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/MissionMap/MapShips.h"
 #include "content/prefabs/MissionMap/MapTreasures.h"
+#include "content/scenes/MapMarkers.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/Battle.h"
@@ -393,6 +394,7 @@ void BuildMap(::MissionMapState state) {
                                                                         : ::CampaignMap::Default;
     holder->SetActive(true);
     MapSpecialShips::PlaceShips();
+    MapMarkers::Place(state == ::MissionMapState::MissionMap_Christmas);
 
     MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,
                                 MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));

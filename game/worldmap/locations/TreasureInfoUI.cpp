@@ -139,6 +139,11 @@ void TreasureInfoUI::SetSelectedTreasure(TreasureButton* button) {
         if (other) Show(other->SelectedImage, false);
     Show(button->SelectedImage, true);
     const State state = StateOf(button->TreasureID);
+    // The pages first: the spinning treasure wakes with its page and must not hide the treasure
+    // chosen here afterwards.
+    Show(TreasurePage, state == State::Collected);
+    Show(MapPage, state == State::MapOwned);
+    Show(LockedPage, state == State::Locked);
     engine::GameObject* spin = treasureSpin ? treasureSpin->gameObject() : nullptr;
     if (state == State::Collected) {
         if (const auto data = Data(button->TreasureID)) {
@@ -148,8 +153,8 @@ void TreasureInfoUI::SetSelectedTreasure(TreasureButton* button) {
             if (treasureRewardDescription)
                 treasureRewardDescription->SetText(Text(stem + " Reward Description"));
         }
-        if (treasureSpin) treasureSpin->SetTreasure(button->TreasureID);
         if (spin) spin->SetActive(true);
+        if (treasureSpin) treasureSpin->SetTreasure(button->TreasureID);
         Show(button->TreasureFoundIcon, true);
     } else {
         if (state == State::MapOwned) {
@@ -159,7 +164,4 @@ void TreasureInfoUI::SetSelectedTreasure(TreasureButton* button) {
         Show(button->TreasureFoundIcon, false);
         if (spin) spin->SetActive(false);
     }
-    Show(TreasurePage, state == State::Collected);
-    Show(MapPage, state == State::MapOwned);
-    Show(LockedPage, state == State::Locked);
 }

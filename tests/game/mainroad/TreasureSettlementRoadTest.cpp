@@ -34,6 +34,8 @@
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/TreasureFinishUI.h"
+#include "game/worldmap/locations/TreasureInfoUI.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -200,6 +202,42 @@ TEST_F(TreasureSettlementRoadTest, ASettlementOpensItsFrameAndALowStandingItsRes
     for (auto* window : engine::Object::FindObjectsOfType<Quorvale::UI::MessageMenu>())
         rescue = rescue || window->MessageType == Quorvale::UI::MessageType::Custom2;
     EXPECT_TRUE(rescue) << "a standing of 0.08 brings up the rescue window";
+}
+
+TEST_F(TreasureSettlementRoadTest, TheTreasureMapMenuShowsEachTreasuresState) {
+    Account* account = Account::Instance();
+    // Treasure_1 is both collected and on an active map: collected wins.
+    account->CollectedTreasures.SetProperty({::TreasureID::Treasure_1});
+    account->ActiveTreasureMaps.SetProperty({::TreasureID::Treasure_1, ::TreasureID::Treasure_3});
+    ASSERT_TRUE(LoadMap());
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    menus->OpenMenu("Global/TreasureMaps", true, true);
+    engine.Step(2);
+    auto* menu = engine::Object::FindObjectOfType<TreasureInfoUI>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->treasureButtons.size(), 10u);
+    struct Case {
+        int index;
+        bool map, found;
+        const char* page;
+    };
+    for (const Case c : {Case{0, true, true, "TreasurePage"}, Case{1, false, false, "LockedPage"},
+                         Case{2, true, false, "MapPage"}}) {
+        SCOPED_TRACE(c.index);
+        TreasureButton* button = menu->treasureButtons[static_cast<std::size_t>(c.index)].Get();
+        EXPECT_EQ(button->MapButton->gameObject()->activeSelf(), c.map);
+        EXPECT_EQ(button->LockedButton->gameObject()->activeSelf(), !c.map);
+        EXPECT_EQ(button->TreasureFoundIcon->activeSelf(), c.found);
+        menu->SetSelectedTreasure(button);
+        EXPECT_TRUE(button->SelectedImage->activeSelf());
+        for (const char* page : {"TreasurePage", "MapPage", "LockedPage"})
+            EXPECT_EQ(road::Finger::Shown(page) != nullptr, std::string(page) == c.page) << page;
+    }
+    menu->SetSelectedTreasure(menu->treasureButtons[0].Get());
+    EXPECT_EQ(TextOf("TreasureTitle"), "The Smith's Anvil");
+    EXPECT_TRUE(road::Finger::Shown("Found1")) << "the collected treasure's object spins";
+    EXPECT_FALSE(road::Finger::Shown("Found3"));
 }
 
 }  // namespace
