@@ -1,13 +1,13 @@
 #include "content/scenes/EndAnimations.h"
 
 #include "content/prefabs/Battle/BattleCanvas.h"
-#include "content/prefabs/UI/Goods.h"
-#include "content/prefabs/UI/UiParts.h"
-#include "engine/audio/AudioClip.h"
 #include "content/prefabs/Battle/BattleMenus.h"
 #include "content/prefabs/Battle/EndScreens.h"
 #include "content/prefabs/Battle/Loot.h"
 #include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/UI/Goods.h"
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/audio/AudioClip.h"
 
 #include <memory>
 #include <string>
@@ -138,33 +138,30 @@ void TreasureFound() {
     engine::GameObject* root = engine::GameObject::Create("TreasureFoundScreen");
     BattleCanvas::Make(*root, EndAnimations::kTreasureFoundSortingOrder);
     root->AddComponent<ShowOnVictory>();
-    engine::GameObject* screen = ui::Box(EndAnimations::kTreasureFound, root->transform(),
-                                         {0.0f, 0.0f}, {1200.0f, 560.0f});
+    engine::GameObject* screen =
+        ui::Box(EndAnimations::kTreasureFound, root->transform(), {0.0f, 0.0f}, {1200.0f, 560.0f});
     screen->SetActive(false);
     root->GetComponent<ShowOnVictory>()->Screen = screen;
     auto* found = screen->AddComponent<TreasureFinishUI>();
     ui::Panel("Back", screen->transform(), {0.0f, 0.0f}, {1200.0f, 560.0f},
               {0.1f, 0.07f, 0.03f, 0.95f});
-    ui::Label("Title", screen->transform(), {0.0f, 210.0f}, {1100.0f, 70.0f}, 56,
-              "TREASURE FOUND");
-    found->ItemRequirementText = ui::Label(EndAnimations::kTreasureRequirement,
-                                           screen->transform(), {0.0f, 130.0f},
-                                           {1100.0f, 50.0f}, 30);
+    ui::Label("Title", screen->transform(), {0.0f, 210.0f}, {1100.0f, 70.0f}, 56, "TREASURE FOUND");
+    found->ItemRequirementText = ui::Label(EndAnimations::kTreasureRequirement, screen->transform(),
+                                           {0.0f, 130.0f}, {1100.0f, 50.0f}, 30);
     for (int i = 0; i < EndAnimations::kTreasureCards; ++i) {
         engine::GameObject* card = engine::Object::Instantiate(
             engine::Templates::Find(Goods::kInventorySlot), screen->transform());
         card->SetName("Card" + std::to_string(i));
         card->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-            {(static_cast<float>(i) - (EndAnimations::kTreasureCards - 1) * 0.5f) * 120.0f,
-             0.0f});
+            {(static_cast<float>(i) - (EndAnimations::kTreasureCards - 1) * 0.5f) * 120.0f, 0.0f});
         card->SetActive(false);
         found->Items.emplace_back(card->GetComponent<InventorySlot>());
     }
     found->GoldCardSound = engine::AudioClip::Create("TreasureGoldCard", 0.5f);
     found->ProduceCardSound = engine::AudioClip::Create("TreasureProduceCard", 0.5f);
-    auto* close = ui::LabelledButton(EndAnimations::kTreasureFoundClose, screen->transform(),
-                                     {0.0f, -200.0f}, {260.0f, 80.0f}, "OK",
-                                     {0.55f, 0.35f, 0.12f, 1.0f}, 30);
+    auto* close =
+        ui::LabelledButton(EndAnimations::kTreasureFoundClose, screen->transform(), {0.0f, -200.0f},
+                           {260.0f, 80.0f}, "OK", {0.55f, 0.35f, 0.12f, 1.0f}, 30);
     const engine::Ref<engine::GameObject> handle(screen);
     close->onClick.AddListener(close, [handle] {
         if (handle) handle->SetActive(false);

@@ -83,8 +83,9 @@ void PlaceBlockade(const std::shared_ptr<Quorvale::Hub::ShopData>& havanna) {
         blockade->TentaclesAnimators.emplace_back(animator);
     }
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject* hedge = Block("Hedge", root->transform(), {(i - 0.5f) * 100.0f, 2.0f, 20.0f},
-                                          {60.0f, 4.0f, 6.0f}, "MapHedge");
+        engine::GameObject* hedge =
+            Block("Hedge", root->transform(), {(i - 0.5f) * 100.0f, 2.0f, 20.0f},
+                  {60.0f, 4.0f, 6.0f}, "MapHedge");
         blockade->Hedges.emplace_back(hedge->transform());
     }
     blockade->HedgeEndPos = -6.0f;
@@ -101,8 +102,8 @@ void PlaceMonster(const std::shared_ptr<Quorvale::Hub::ShopData>& havanna) {
     monster->QuestLevel = 0;
     monster->QuestNumber = 1;
     monster->EqualType = MissionMap::EqualType::Greater;
-    engine::GameObject* body =
-        Block("Monster", root->transform(), {0.0f, 10.0f, 0.0f}, {30.0f, 20.0f, 30.0f}, "MapMonster");
+    engine::GameObject* body = Block("Monster", root->transform(), {0.0f, 10.0f, 0.0f},
+                                     {30.0f, 20.0f, 30.0f}, "MapMonster");
     auto* animator = body->AddComponent<engine::Animator>();
     animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     animator->SetRuntimeAnimatorController(Graph({"Idle", "MonsterIntro", "MonsterEnd"}));
@@ -127,14 +128,15 @@ void PlaceHunt() {
         hunt->TreasureLocations.emplace_back(spot->transform());
     }
     // The treasure starts hidden: it shows at the spot the ship enters.
-    engine::GameObject* treasure = engine::GameObject::Create("ChristmasTreasure", root->transform());
+    engine::GameObject* treasure =
+        engine::GameObject::Create("ChristmasTreasure", root->transform());
     treasure->SetActive(false);
     auto* sensor = treasure->AddComponent<engine::SphereCollider>();
     sensor->SetIsTrigger(true);
     sensor->SetRadius(15.0f);
     auto* location = treasure->AddComponent<MissionMap::TreasureLocation>();
-    engine::GameObject* gift =
-        Block("Gift", treasure->transform(), {0.0f, 3.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, "TreasureMarker");
+    engine::GameObject* gift = Block("Gift", treasure->transform(), {0.0f, 3.0f, 0.0f},
+                                     {6.0f, 6.0f, 6.0f}, "TreasureMarker");
     TreasureFade::RendererGroup group;
     group.Renderers.emplace_back(gift->GetComponent<engine::MeshRenderer>());
     location->fade.fadeRenderers.push_back(group);
@@ -150,20 +152,21 @@ void PlaceHunt() {
 }
 
 // The artifact window: what was found and the claim.
-const engine::RegisterTemplate kArtifactWindow(MapMarkers::kArtifactMenu, [](engine::GameObject& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
-    engine::Image* panel = ui::Panel("ArtifactPanel", root.transform(), {0, 0}, {700, 420},
-                                     {0.1f, 0.14f, 0.2f, 0.96f});
-    ui::Label("ArtifactTitle", panel->transform(), {0, 130}, {640, 60}, 40, "A BEACON IS LIT!");
-    auto* window = root.AddComponent<MissionMap::ArtifactFoundWindows>();
-    window->ClaimButton = ui::LabelledButton(MapMarkers::kClaimButton, panel->transform(),
-                                             {0, -120}, {260, 80}, "CLAIM",
-                                             {0.2f, 0.5f, 0.3f, 1}, 30);
-});
+const engine::RegisterTemplate kArtifactWindow(
+    MapMarkers::kArtifactMenu, [](engine::GameObject& root) {
+        auto* rect = root.AddComponent<engine::RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+        engine::Image* panel = ui::Panel("ArtifactPanel", root.transform(), {0, 0}, {700, 420},
+                                         {0.1f, 0.14f, 0.2f, 0.96f});
+        ui::Label("ArtifactTitle", panel->transform(), {0, 130}, {640, 60}, 40, "A BEACON IS LIT!");
+        auto* window = root.AddComponent<MissionMap::ArtifactFoundWindows>();
+        window->ClaimButton =
+            ui::LabelledButton(MapMarkers::kClaimButton, panel->transform(), {0, -120}, {260, 80},
+                               "CLAIM", {0.2f, 0.5f, 0.3f, 1}, 30);
+    });
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/missions/objectives/TriggerObject.h"
+#include "game/worldmap/locations/MissionMapHiddenTreasureUI.h"
 #include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
@@ -39,7 +40,6 @@
 #include "game/worldmap/view/MissionMapPlayerIcon.h"
 #include "game/worldmap/view/MissionMapShipInfo.h"
 #include "game/worldmap/view/MissionMapTouchPanel.h"
-#include "game/worldmap/locations/MissionMapHiddenTreasureUI.h"
 #include "game/worldmap/view/MissionMapUI.h"
 #include "game/worldmap/view/TimeSlider.h"
 
@@ -467,8 +467,8 @@ void MissionMapView::PlaceMenus(engine::Transform* canvas) {
               "A TREASURE MAP");
     hidden->TreasureDescription = ui::Label(kTreasureDescription, treasureInfo->transform(),
                                             {0.0f, -10.0f}, {760.0f, 150.0f}, 26);
-    hidden->EscapeButton =
-        DialogButton(kTreasureEscapeButton, treasurePanel->transform(), {-200.0f, -140.0f}, "LEAVE");
+    hidden->EscapeButton = DialogButton(kTreasureEscapeButton, treasurePanel->transform(),
+                                        {-200.0f, -140.0f}, "LEAVE");
     hidden->BattleButton =
         DialogButton(kTreasureBattleButton, treasurePanel->transform(), {200.0f, -140.0f}, "DIG");
     treasurePanel->gameObject()->SetActive(false);

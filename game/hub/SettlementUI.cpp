@@ -119,7 +119,8 @@ void SettlementUI::BindMenuData(const std::shared_ptr<MenuBaseData>& menuData) {
         return;
     }
     Database* db = Database::Instance();
-    if (DatabaseFields::Faction* faction = db ? db->GetFaction(_settlementAddon->Faction) : nullptr) {
+    if (DatabaseFields::Faction* faction =
+            db ? db->GetFaction(_settlementAddon->Faction) : nullptr) {
         if (FractionFlagIcon) FractionFlagIcon->SetSprite(faction->Icon.Value());
         if (FractionFlag) FractionFlag->SetSprite(faction->Settlement.Value());
     }
@@ -163,29 +164,28 @@ void SettlementUI::UpdateAffinity() {
     auto* menus = Quorvale::UI::MenuManager::Instance();
     if (!menus) return;
     const engine::Ref<SettlementUI> self(this);
-    menus->MessageBox(
-        engine::LocalizationManager::GetTranslation("Quests/Affinity message"),
-        engine::LocalizationManager::GetTranslation("Quests/Affinity is Low"),
-        Quorvale::UI::MessageType::Custom2,
-        {[self] {
-             if (self) self->OnMessageBoxConformClick();
-         },
-         [self] {
-             if (self) self->OnMessageBoxCancelClick();
-         },
-         [self] {
-             if (self) self->OnMessageBoxConfirm2Click();
-         }});
+    menus->MessageBox(engine::LocalizationManager::GetTranslation("Quests/Affinity message"),
+                      engine::LocalizationManager::GetTranslation("Quests/Affinity is Low"),
+                      Quorvale::UI::MessageType::Custom2,
+                      {[self] {
+                           if (self) self->OnMessageBoxConformClick();
+                       },
+                       [self] {
+                           if (self) self->OnMessageBoxCancelClick();
+                       },
+                       [self] {
+                           if (self) self->OnMessageBoxConfirm2Click();
+                       }});
 }
 
 void SettlementUI::AnimateFractionFillAmount(float value) {
     if (!BarFill) return;
     _fillTween.Kill();
     const engine::Ref<SettlementUI> self(this);
-    _fillTween = engine::tween::Tweens::Float(BarFill->fillAmount(), value, kFillSeconds,
-                                              [self](float v) {
-                                                  if (self) self->SetAffinity(v);
-                                              });
+    _fillTween =
+        engine::tween::Tweens::Float(BarFill->fillAmount(), value, kFillSeconds, [self](float v) {
+            if (self) self->SetAffinity(v);
+        });
     _fillTween.SetUpdate(true);
 }
 

@@ -23,7 +23,8 @@ const engine::RegisterTemplate kDividerTemplate(kDivider, [](engine::GameObject&
     image->SetRaycastTarget(false);
 });
 
-const engine::RegisterTemplate kSettlementFrame("Global/SettlementFrame", [](engine::GameObject& root) {
+const engine::RegisterTemplate kSettlementFrame("Global/SettlementFrame", [](engine::GameObject&
+                                                                                 root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
@@ -41,8 +42,8 @@ const engine::RegisterTemplate kSettlementFrame("Global/SettlementFrame", [](eng
     page->FractionFlagIcon = ui::Panel("FactionIcon", p, {-340, 30}, {60, 60}, {1, 1, 1, 1});
     engine::Image* back = ui::Panel("AffinityBack", p, {60, 80}, {600, 30}, {0, 0, 0, 0.7f});
     back->SetRaycastTarget(false);
-    engine::Image* bar = ui::Panel("AffinityBar", back->transform(), {0, 0}, {600, 30},
-                                   {0.35f, 0.75f, 0.3f, 1});
+    engine::Image* bar =
+        ui::Panel("AffinityBar", back->transform(), {0, 0}, {600, 30}, {0.35f, 0.75f, 0.3f, 1});
     bar->SetType(engine::Image::Type::Filled);
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar->SetRaycastTarget(false);

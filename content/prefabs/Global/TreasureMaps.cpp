@@ -34,18 +34,18 @@ const engine::RegisterTemplate kTreasureMaps("Global/TreasureMaps", [](engine::G
             ui::Box(("Treasure" + std::to_string(i + 1)).c_str(), r, {x, y}, {110, 110});
         auto* button = holder->AddComponent<TreasureButton>();
         button->TreasureID = static_cast<::TreasureID>(i);
-        engine::Image* selected = ui::Panel("Selected", holder->transform(), {0, 0}, {116, 116},
-                                            {1, 0.85f, 0.3f, 1});
+        engine::Image* selected =
+            ui::Panel("Selected", holder->transform(), {0, 0}, {116, 116}, {1, 0.85f, 0.3f, 1});
         selected->SetRaycastTarget(false);
         button->SelectedImage = selected->gameObject();
-        button->TreasureImage = ui::Panel("Picture", holder->transform(), {0, 0}, {100, 100},
-                                          {0.8f, 0.7f, 0.5f, 1});
-        button->MapButton = ui::LabelledButton("Map", holder->transform(), {0, 0}, {100, 100},
-                                               "", {0.8f, 0.7f, 0.5f, 0.01f}, 20);
-        button->LockedButton = ui::LabelledButton("Locked", holder->transform(), {0, 0},
-                                                  {100, 100}, "?", {0.2f, 0.2f, 0.2f, 1}, 40);
-        engine::Image* found = ui::Panel("Found", holder->transform(), {38, 38}, {26, 26},
-                                         {0.3f, 0.85f, 0.3f, 1});
+        button->TreasureImage =
+            ui::Panel("Picture", holder->transform(), {0, 0}, {100, 100}, {0.8f, 0.7f, 0.5f, 1});
+        button->MapButton = ui::LabelledButton("Map", holder->transform(), {0, 0}, {100, 100}, "",
+                                               {0.8f, 0.7f, 0.5f, 0.01f}, 20);
+        button->LockedButton = ui::LabelledButton("Locked", holder->transform(), {0, 0}, {100, 100},
+                                                  "?", {0.2f, 0.2f, 0.2f, 1}, 40);
+        engine::Image* found =
+            ui::Panel("Found", holder->transform(), {38, 38}, {26, 26}, {0.3f, 0.85f, 0.3f, 1});
         found->SetRaycastTarget(false);
         button->TreasureFoundIcon = found->gameObject();
         menu->treasureButtons.emplace_back(button);
@@ -58,23 +58,23 @@ const engine::RegisterTemplate kTreasureMaps("Global/TreasureMaps", [](engine::G
         ui::Label("TreasureDescription", treasurePage->transform(), {0, -120}, {540, 80}, 22);
     menu->treasureRewardDescription =
         ui::Label("TreasureReward", treasurePage->transform(), {0, -200}, {540, 60}, 22);
-    engine::GameObject* spinObject = ui::Box("TreasureSpin", treasurePage->transform(), {0, 50},
-                                             {300, 300});
+    engine::GameObject* spinObject =
+        ui::Box("TreasureSpin", treasurePage->transform(), {0, 50}, {300, 300});
     auto* spin = spinObject->AddComponent<TreasureSpin>();
     menu->treasureSpin = spin;
     spin->rotationPivot = spinObject->transform();
     spin->touchPanel = spinObject->AddComponent<Quorvale::UI::TouchPanelUniform>();
     for (int i = 0; i < kTreasures; ++i) {
-        engine::Image* shape = ui::Panel(("Found" + std::to_string(i + 1)).c_str(),
-                                         spinObject->transform(), {0, 0}, {200, 200},
-                                         {0.9f, 0.75f, 0.3f, 1});
+        engine::Image* shape =
+            ui::Panel(("Found" + std::to_string(i + 1)).c_str(), spinObject->transform(), {0, 0},
+                      {200, 200}, {0.9f, 0.75f, 0.3f, 1});
         shape->SetRaycastTarget(false);
         spin->Treasures.push_back({static_cast<::TreasureID>(i), shape->gameObject(), true});
     }
     engine::GameObject* mapPage = ui::Box("MapPage", r, {300, 60}, {560, 520});
     menu->MapPage = mapPage;
-    menu->mapImage = ui::Panel("MapPicture", mapPage->transform(), {0, 0}, {480, 400},
-                               {0.85f, 0.78f, 0.6f, 1});
+    menu->mapImage =
+        ui::Panel("MapPicture", mapPage->transform(), {0, 0}, {480, 400}, {0.85f, 0.78f, 0.6f, 1});
     engine::GameObject* lockedPage = ui::Box("LockedPage", r, {300, 60}, {560, 520});
     menu->LockedPage = lockedPage;
     ui::Label("LockedText", lockedPage->transform(), {0, 0}, {520, 80}, 28,

@@ -27,8 +27,10 @@ void MissionMapHiddenTreasureUI::RemapReferences(const engine::CloneMap& map) {
 }
 
 void MissionMapHiddenTreasureUI::Awake() {
-    if (BattleButton) BattleButton->onClick.AddListener(this, &MissionMapHiddenTreasureUI::OnBattleClick);
-    if (EscapeButton) EscapeButton->onClick.AddListener(this, &MissionMapHiddenTreasureUI::OnEscapeClick);
+    if (BattleButton)
+        BattleButton->onClick.AddListener(this, &MissionMapHiddenTreasureUI::OnBattleClick);
+    if (EscapeButton)
+        EscapeButton->onClick.AddListener(this, &MissionMapHiddenTreasureUI::OnEscapeClick);
     EventManager::OnLanguageChanged.Add(this, [this] {
         if (TreasureDescription && PlayerData::CurrentTreasureID != TreasureID::None)
             SetDescription();

@@ -20,7 +20,8 @@ void MissionMapPlayAnimation::PlayMissionMapAnimation(const std::string& id) {
 
 void MissionMapPlayAnimation::OnEnable() {
     _settlementQuestsTab =
-        ShopData ? ShopData->GetMenuTab<Quorvale::Quests::SettlementQuestsTab>(QuestLevel) : nullptr;
+        ShopData ? ShopData->GetMenuTab<Quorvale::Quests::SettlementQuestsTab>(QuestLevel)
+                 : nullptr;
     if (_settlementQuestsTab)
         _settlementQuestsTab->OnQuestComplete.Add(this, [this](int, int) { OnUpdate(); });
     OnUpdate();
@@ -104,7 +105,8 @@ void MissionMapBlockadeAnimation::PlayStartAnimation() {
     _hedgesSequence.AppendInterval(HedgeDelay);
     for (const auto& hedge : Hedges) {
         if (hedge)
-            _hedgesSequence.Append(engine::tween::LocalMoveY(hedge.Get(), HedgeEndPos, HedgesDuration));
+            _hedgesSequence.Append(
+                engine::tween::LocalMoveY(hedge.Get(), HedgeEndPos, HedgesDuration));
     }
     _hedgesSequence.SetUpdate(true);
 }

@@ -51,6 +51,7 @@ void TreasureFade::SetAlpha(float alpha) {
 
 void RemapTreasureFade(TreasureFade& fade, const engine::CloneMap& map) {
     for (TreasureFade::RendererGroup& group : fade.fadeRenderers)
-        for (engine::Ref<engine::Renderer>& renderer : group.Renderers) renderer = map.Remap(renderer);
+        for (engine::Ref<engine::Renderer>& renderer : group.Renderers)
+            renderer = map.Remap(renderer);
     for (engine::Ref<engine::Transform>& part : fade.faceCameraTransforms) part = map.Remap(part);
 }

@@ -34,10 +34,9 @@ std::shared_ptr<TreasureData> TreasureAt(TreasureID id) {
 
 std::string TreasureFinishUI::ShopNameKey(TreasureID id) {
     static const std::array<const char*, 10> keys = {
-        "General/Blacksmith", "General/Atelier",      "General/Market",
-        "General/Headquarters", "General/Warehouse",  "General/Tavern",
-        "General/Shipyard",   "Treasure/SailUpgrade", "Treasure/CannonUpgrade",
-        "Treasure/Hangman"};
+        "General/Blacksmith",     "General/Atelier", "General/Market",   "General/Headquarters",
+        "General/Warehouse",      "General/Tavern",  "General/Shipyard", "Treasure/SailUpgrade",
+        "Treasure/CannonUpgrade", "Treasure/Hangman"};
     const auto index = static_cast<std::size_t>(id);
     return index < keys.size() ? keys[index] : "";
 }
@@ -58,9 +57,11 @@ void TreasureFinishUI::OnEnable() {
     if (ItemRequirementText) {
         std::string text = engine::LocalizationManager::GetTranslation("Treasure/Requirement");
         const std::string key = ShopNameKey(id);
-        const std::string shop = key.empty() ? "" : engine::LocalizationManager::GetTranslation(key);
+        const std::string shop =
+            key.empty() ? "" : engine::LocalizationManager::GetTranslation(key);
         const std::string mark = "[SHOPNAME]";
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + shop.size()))
+        for (auto at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + shop.size()))
             text.replace(at, mark.size(), shop);
         ItemRequirementText->SetText(text);
     }

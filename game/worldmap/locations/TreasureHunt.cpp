@@ -2,8 +2,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/achievements/AchievementData.h"
 #include "game/economy/achievements/AchievementManager.h"
@@ -30,7 +30,8 @@ void TreasureHunt::OnEnable() {
     data = nullptr;
     if (!achievemntData) return;
     data = std::dynamic_pointer_cast<Quorvale::Achievements::BeaconsPresentsCondition>(
-        Quorvale::Achievements::AchievementManager::GetAchievementCondition(achievemntData->AchievementId()));
+        Quorvale::Achievements::AchievementManager::GetAchievementCondition(
+            achievemntData->AchievementId()));
     if (!data) return;
     const int left = achievemntData->Levels() - data->CurrentStar;
     if (!(left >= 2 || (left == 1 && !data->IsComplete()))) return;
@@ -95,11 +96,11 @@ void TreasureHunt::OnChristmasTriggerEntered() {
 
 void TreasureHunt::ClaimTreasure() {
     engine::Log::Info("Treasure claimed");
-    if (data && curTreasureIndex >= 0 &&
-        curTreasureIndex < static_cast<int>(data->saveData.size()))
+    if (data && curTreasureIndex >= 0 && curTreasureIndex < static_cast<int>(data->saveData.size()))
         data->saveData[static_cast<std::size_t>(curTreasureIndex)] = true;
     if (curTreasureIndex >= 0 && curTreasureIndex < static_cast<int>(TreasureLocations.size())) {
-        if (engine::Transform* spot = TreasureLocations[static_cast<std::size_t>(curTreasureIndex)].Get())
+        if (engine::Transform* spot =
+                TreasureLocations[static_cast<std::size_t>(curTreasureIndex)].Get())
             spot->gameObject()->SetActive(false);
     }
     if (TreasureTrigger) TreasureTrigger->gameObject()->SetActive(false);

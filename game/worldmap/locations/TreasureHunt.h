@@ -13,7 +13,7 @@
 namespace Quorvale::Achievements {
 class AchievementData;
 class BeaconsPresentsCondition;
-}
+}  // namespace Quorvale::Achievements
 
 namespace MissionMap {
 

@@ -55,7 +55,8 @@ void TreasureButton::Awake() {
 }
 
 void TreasureButton::OnDestroy() {
-    if (LockedButton && engine::IsAlive(LockedButton.Get())) LockedButton->onClick.RemoveAllListeners();
+    if (LockedButton && engine::IsAlive(LockedButton.Get()))
+        LockedButton->onClick.RemoveAllListeners();
     if (MapButton && engine::IsAlive(MapButton.Get())) MapButton->onClick.RemoveAllListeners();
 }
 

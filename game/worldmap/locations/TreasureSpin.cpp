@@ -8,7 +8,8 @@
 
 void TreasureSpin::RemapReferences(const engine::CloneMap& map) {
     rotationPivot = map.Remap(rotationPivot);
-    for (Treasure& treasure : Treasures) treasure.TreasureObject = map.Remap(treasure.TreasureObject);
+    for (Treasure& treasure : Treasures)
+        treasure.TreasureObject = map.Remap(treasure.TreasureObject);
     for (auto& tween : SpinTweens) tween = map.Remap(tween);
     touchPanel = map.Remap(touchPanel);
 }
@@ -53,9 +54,10 @@ void TreasureSpin::Update() {
     const float force = touchPanel->Force().x;
     if (doSpin) {
         const float sign = force > 0.0f ? 1.0f : (force < 0.0f ? -1.0f : 0.0f);
-        const float turn = std::clamp(force * force * sign * rotationFactor, -maxRotationSpeed,
-                                      maxRotationSpeed);
-        rotationPivot->SetLocalEulerAngles({0.0f, rotationPivot->localEulerAngles().y + turn, 0.0f});
+        const float turn =
+            std::clamp(force * force * sign * rotationFactor, -maxRotationSpeed, maxRotationSpeed);
+        rotationPivot->SetLocalEulerAngles(
+            {0.0f, rotationPivot->localEulerAngles().y + turn, 0.0f});
     } else {
         const float tilt =
             std::clamp(force * lockedRotationFactor, -maxAngleLocked, maxAngleLocked);

@@ -50,7 +50,8 @@ protected:
 TEST_F(SettlementMenuTest, EachLevelCountsItsClaimsAndAllQuestsUnlockAtOnce) {
     auto tab = Tab(4);
     std::vector<std::pair<int, int>> raised;
-    tab->OnQuestComplete.Add(this, [&](int quest, int level) { raised.emplace_back(quest, level); });
+    tab->OnQuestComplete.Add(this,
+                             [&](int quest, int level) { raised.emplace_back(quest, level); });
     EXPECT_EQ(tab->GetCurrentQuest(2), 0) << "no record yet";
     EXPECT_FALSE(tab->AllQuestUnlocked(2));
     tab->UnlockQuest(2);

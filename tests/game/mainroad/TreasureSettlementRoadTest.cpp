@@ -26,6 +26,7 @@
 #include "game/hub/SettlementUI.h"
 #include "game/items/goods/InventoryItem.h"
 #include "game/missions/kinds/TreasureObjectMission.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
@@ -35,7 +36,6 @@
 #include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/TreasureFinishUI.h"
 #include "game/worldmap/locations/TreasureInfoUI.h"
-#include "game/presentation/menus/MenuManager.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -74,7 +74,8 @@ protected:
     }
     static float Held(ItemType type) {
         float held = 0.0f;
-        for (const auto& stack : Account::Instance()->GetInventoryItem(InventoryType::ShipInventory))
+        for (const auto& stack :
+             Account::Instance()->GetInventoryItem(InventoryType::ShipInventory))
             if (stack && stack->Type == type) held += stack->Amount;
         return held;
     }

@@ -61,10 +61,10 @@ TEST_F(TreasureSpotsTest, TheSpotFadesInBySquaredDistanceAndIsPickedOnlyWhenVisi
     ASSERT_EQ(fade.fadeMaterials.size(), 1u);
     const auto& own = fade.fadeMaterials[0].Material;
     EXPECT_EQ(own->GetColor("_Color").a, 0.0f) << "a spot starts invisible";
-    for (const Case c : {Case{20000.0f, 0.0f, false}, Case{7500.0f, 0.5f, true},
-                         Case{10000.0f, 0.0f, false}, Case{9960.0f, 0.008f, false},
-                         Case{9900.0f, 0.02f, true}, Case{5000.0f, 1.0f, true},
-                         Case{100.0f, 1.0f, true}}) {
+    for (const Case c :
+         {Case{20000.0f, 0.0f, false}, Case{7500.0f, 0.5f, true}, Case{10000.0f, 0.0f, false},
+          Case{9960.0f, 0.008f, false}, Case{9900.0f, 0.02f, true}, Case{5000.0f, 1.0f, true},
+          Case{100.0f, 1.0f, true}}) {
         SCOPED_TRACE(c.d2);
         player->transform()->SetPosition({std::sqrt(c.d2), 0.0f, 0.0f});
         fade.Step(spot->transform(), player->transform(), nullptr);
@@ -86,9 +86,9 @@ TEST_F(TreasureSpotsTest, OnlyThePlayersShipHeadingForTheSpotFindsItsTreasure) {
         bool found;
     };
     engine::GameObject* other = engine::GameObject::Create("Roamer");
-    for (const Case c : {Case{"not the destination", false, true, false},
-                         Case{"another ship", true, false, false},
-                         Case{"the destination", true, true, true}}) {
+    for (const Case c :
+         {Case{"not the destination", false, true, false}, Case{"another ship", true, false, false},
+          Case{"the destination", true, true, true}}) {
         SCOPED_TRACE(c.what);
         PlayerData::CurrentTreasureID = TreasureID::None;
         int entered = 0;
@@ -98,7 +98,8 @@ TEST_F(TreasureSpotsTest, OnlyThePlayersShipHeadingForTheSpotFindsItsTreasure) {
         spot->SetIsTargeted(c.targeted);
         spot->TriggerEnter((c.byPlayer ? player : other)->transform());
         EXPECT_EQ(entered, c.found ? 1 : 0);
-        EXPECT_EQ(PlayerData::CurrentTreasureID, c.found ? TreasureID::Treasure_4 : TreasureID::None);
+        EXPECT_EQ(PlayerData::CurrentTreasureID,
+                  c.found ? TreasureID::Treasure_4 : TreasureID::None);
         if (c.found) {
             EXPECT_FALSE(spot->isTargeted()) << "a second entry needs a new tap";
             spot->TriggerEnter(player->transform());
@@ -142,7 +143,8 @@ TEST_F(TreasureSpotsTest, AClaimMarksTheSpotFoundAndAClosedWindowClaimsNothing) 
         spots.push_back(engine::GameObject::Create("Spot"));
         hunt->TreasureLocations.emplace_back(spots.back()->transform());
     }
-    auto* treasure = engine::GameObject::Create("Treasure")->AddComponent<MissionMap::TreasureLocation>();
+    auto* treasure =
+        engine::GameObject::Create("Treasure")->AddComponent<MissionMap::TreasureLocation>();
     hunt->TreasureTrigger = treasure;
     hunt->treasureLocation = treasure->transform();
     hunt->data = std::make_shared<Quorvale::Achievements::BeaconsPresentsCondition>();
@@ -161,7 +163,8 @@ TEST_F(TreasureSpotsTest, AClaimMarksTheSpotFoundAndAClosedWindowClaimsNothing) 
     EXPECT_FALSE(treasure->Fading());
 
     // A window closed without its claim button claims nothing.
-    auto* window = engine::GameObject::Create("Window")->AddComponent<MissionMap::ArtifactFoundWindows>();
+    auto* window =
+        engine::GameObject::Create("Window")->AddComponent<MissionMap::ArtifactFoundWindows>();
     window->OnClaim = [hunt] { hunt->ClaimTreasure(); };
     window->MenuClose();
     window->OnButtonClick();
