@@ -79,7 +79,7 @@ engine::Routine SettlementUI::ShowPendingLowAffinity() {
 
 void SettlementUI::OnDisable() {
     HubMenuBase::OnDisable();
-    if (UISwitchMenu) UISwitchMenu->SetSelection(0);
+    if (UISwitchMenu && engine::IsAlive(UISwitchMenu.Get())) UISwitchMenu->SetSelection(0);
     NationsManager::OnDataChanged.Remove(this, &SettlementUI::UpdateAffinity);
     EventManager::OnLanguageChanged.Remove(this, &SettlementUI::SetLocalizationText);
     _fillTween.Kill();
