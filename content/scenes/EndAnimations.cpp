@@ -5,6 +5,9 @@
 #include "content/prefabs/Battle/EndScreens.h"
 #include "content/prefabs/Battle/Loot.h"
 #include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/UI/Goods.h"
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/audio/AudioClip.h"
 
 #include <memory>
 #include <string>
@@ -20,9 +23,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/items/goods/InventorySlot.h"
 #include "game/missions/end/MissionFinishEvents.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/worldmap/locations/TreasureFinishUI.h"
 
 namespace content {
 namespace {
@@ -107,8 +113,64 @@ const engine::RegisterScene kVictory(EndAnimations::kVictoryScene, [](engine::Sc
 const engine::RegisterScene kTreasureMap(EndAnimations::kTreasureMapScene, [](engine::Scene) {
     BuildEnding(EndAnimations::kTreasureMapScene, "TreasureMap", Ending::Victory);
 });
+// Shows its object's screen when a victory sequence starts; the screen stays until closed.
+class ShowOnVictory : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> Screen;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void OnEnable() override {
+        EventManager::OnShowVictoryAnimation.Add(this, [this](const std::function<void()>&) {
+            if (Screen) Screen->SetActive(true);
+        });
+    }
+    void OnDisable() override { EventManager::OnShowVictoryAnimation.RemoveAll(this); }
+};
+
+// The treasure-found screen, in front of the end menus from the found treasure's victory on:
+// the shop the treasure stands for and the reward cards (gold first), shown one after another,
+// and its button "TreasureFoundClose".
+void TreasureFound() {
+    engine::GameObject* root = engine::GameObject::Create("TreasureFoundScreen");
+    BattleCanvas::Make(*root, EndAnimations::kTreasureFoundSortingOrder);
+    root->AddComponent<ShowOnVictory>();
+    engine::GameObject* screen =
+        ui::Box(EndAnimations::kTreasureFound, root->transform(), {0.0f, 0.0f}, {1200.0f, 560.0f});
+    screen->SetActive(false);
+    root->GetComponent<ShowOnVictory>()->Screen = screen;
+    auto* found = screen->AddComponent<TreasureFinishUI>();
+    ui::Panel("Back", screen->transform(), {0.0f, 0.0f}, {1200.0f, 560.0f},
+              {0.1f, 0.07f, 0.03f, 0.95f});
+    ui::Label("Title", screen->transform(), {0.0f, 210.0f}, {1100.0f, 70.0f}, 56, "TREASURE FOUND");
+    found->ItemRequirementText = ui::Label(EndAnimations::kTreasureRequirement, screen->transform(),
+                                           {0.0f, 130.0f}, {1100.0f, 50.0f}, 30);
+    for (int i = 0; i < EndAnimations::kTreasureCards; ++i) {
+        engine::GameObject* card = engine::Object::Instantiate(
+            engine::Templates::Find(Goods::kInventorySlot), screen->transform());
+        card->SetName("Card" + std::to_string(i));
+        card->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+            {(static_cast<float>(i) - (EndAnimations::kTreasureCards - 1) * 0.5f) * 120.0f, 0.0f});
+        card->SetActive(false);
+        found->Items.emplace_back(card->GetComponent<InventorySlot>());
+    }
+    found->GoldCardSound = engine::AudioClip::Create("TreasureGoldCard", 0.5f);
+    found->ProduceCardSound = engine::AudioClip::Create("TreasureProduceCard", 0.5f);
+    auto* close =
+        ui::LabelledButton(EndAnimations::kTreasureFoundClose, screen->transform(), {0.0f, -200.0f},
+                           {260.0f, 80.0f}, "OK", {0.55f, 0.35f, 0.12f, 1.0f}, 30);
+    const engine::Ref<engine::GameObject> handle(screen);
+    close->onClick.AddListener(close, [handle] {
+        if (handle) handle->SetActive(false);
+    });
+}
+
 const engine::RegisterScene kTreasure(EndAnimations::kTreasureScene, [](engine::Scene) {
     BuildEnding(EndAnimations::kTreasureScene, "Treasure", Ending::Victory);
+    TreasureFound();
 });
 const engine::RegisterScene kDefeat(EndAnimations::kDefeatScene, [](engine::Scene) {
     BuildEnding(EndAnimations::kDefeatScene, "Defeat", Ending::Defeat, "DEFEAT");

@@ -15,7 +15,11 @@ namespace content {
 //                           rather than the world map
 //   "TreasureAnimation"     the same for a found treasure (child "Treasure",
 //                           "anim/TreasureAnimation"), ending with
-//                           MissionCompleteAnimationFinished
+//                           MissionCompleteAnimationFinished; and the treasure-found screen
+//                           "TreasureFound" in front of the end menus (the shop's line
+//                           "TreasureRequirement", the reward cards "Card0" to
+//                           "Card<kTreasureCards - 1>", gold first, and "TreasureFoundClose"),
+//                           which comes on with the victory and pays the treasure
 //   "DefeatAnimation"       the same for the defeat (child "Defeat", "anim/DefeatAnimation",
 //                           ending with MissionFailAnimationFinished)
 //   Battle/EndMenus         a canvas with a MenuManager holding the end menus "MissionComplete",
@@ -31,6 +35,11 @@ struct EndAnimations {
     static constexpr const char* kTreasureScene = "TreasureAnimation";
     static constexpr const char* kDefeatScene = "DefeatAnimation";
     static constexpr const char* kEndMenus = "Battle/EndMenus";
+    static constexpr const char* kTreasureFound = "TreasureFound";
+    static constexpr const char* kTreasureRequirement = "TreasureRequirement";
+    static constexpr const char* kTreasureFoundClose = "TreasureFoundClose";
+    static constexpr int kTreasureCards = 5;
+    static constexpr int kTreasureFoundSortingOrder = 15;
 };
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
 #include "content/scenes/HubParts.h"
+#include "content/scenes/MapMarkers.h"
 #include "content/scenes/MapParts.h"
 #include "content/scenes/MapSpecialShips.h"
 #include "content/scenes/MissionMapView.h"
@@ -419,6 +420,7 @@ void BuildMap(::MissionMapState state) {
                                                                         : ::CampaignMap::Default;
     holder->SetActive(true);
     MapSpecialShips::PlaceShips();
+    MapMarkers::Place(state == ::MissionMapState::MissionMap_Christmas);
 
     MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,
                                 MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));

@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/missions/objectives/TriggerObject.h"
+#include "game/worldmap/locations/MissionMapHiddenTreasureUI.h"
 #include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
@@ -452,6 +453,27 @@ void MissionMapView::PlaceMenus(engine::Transform* canvas) {
         if (quest->EscapeButton) quest->EscapeButton->gameObject()->SetName(kQuestEscapeButton);
     }
 
+    // The hidden-treasure panel, closed until a treasure is entered.
+    engine::Image* treasurePanel = ui::Panel(kTreasurePanel, canvas, {0.0f, 40.0f},
+                                             {820.0f, 420.0f}, {0.16f, 0.11f, 0.05f, 0.95f});
+    GameObject* treasureHost = ui::Box("HiddenTreasureUI", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
+    treasureHost->SetActive(false);
+    auto* hidden = treasureHost->AddComponent<MissionMapHiddenTreasureUI>();
+    hidden->TreasurePanel = treasurePanel->gameObject();
+    GameObject* treasureInfo =
+        ui::Box("TreasureInfo", treasurePanel->transform(), {0.0f, 60.0f}, {780.0f, 260.0f});
+    hidden->TreasureInfo = treasureInfo;
+    ui::Label("TreasureTitle", treasureInfo->transform(), {0.0f, 100.0f}, {760.0f, 50.0f}, 36,
+              "A TREASURE MAP");
+    hidden->TreasureDescription = ui::Label(kTreasureDescription, treasureInfo->transform(),
+                                            {0.0f, -10.0f}, {760.0f, 150.0f}, 26);
+    hidden->EscapeButton = DialogButton(kTreasureEscapeButton, treasurePanel->transform(),
+                                        {-200.0f, -140.0f}, "LEAVE");
+    hidden->BattleButton =
+        DialogButton(kTreasureBattleButton, treasurePanel->transform(), {200.0f, -140.0f}, "DIG");
+    treasurePanel->gameObject()->SetActive(false);
+    treasureHost->SetActive(true);
+
     // The root of the map's menus.
     GameObject* rootObject = ui::Box("MissionMapUI", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
     rootObject->SetActive(false);
@@ -459,6 +481,7 @@ void MissionMapView::PlaceMenus(engine::Transform* canvas) {
     root->UIMenuRoot = rootObject->GetComponent<engine::RectTransform>();
     root->engageCombatUI = dialog;
     if (popup) root->mainQuestUI = popup->GetComponent<StartMainQuestUI>();
+    root->hiddenTreasureUI = hidden;
     rootObject->SetActive(true);
 }
 

@@ -31,8 +31,9 @@ namespace content {
 //                  buttons "EngageEscape", "EngageBonusVideo", "EngageBattle" and the
 //                  cannot-escape panel "CannotEscapePanel" with "EscapeByVideo" and
 //                  "EscapeByBribe"), the quest popup "UI/QuestPopup" (its buttons "QuestBattle" and
-//                  "QuestEscape") and their root
-//                  "MissionMapUI"
+//                  "QuestEscape"), the hidden-treasure panel "TreasurePanel" (the treasure's
+//                  quest description "TreasureDescription", the buttons "TreasureEscape" and
+//                  "TreasureBattle") and their root "MissionMapUI"
 struct MissionMapView {
     static constexpr const char* kPlayerStart = "PlayerStart";
     static constexpr const char* kCamera = "MapCamera";
@@ -49,6 +50,10 @@ struct MissionMapView {
     static constexpr const char* kSettlementToggle = "SettlementToggle";
     static constexpr const char* kSpeedSlider = "SpeedSlider";
     static constexpr const char* kCombatPanel = "CombatPanel";
+    static constexpr const char* kTreasurePanel = "TreasurePanel";
+    static constexpr const char* kTreasureDescription = "TreasureDescription";
+    static constexpr const char* kTreasureEscapeButton = "TreasureEscape";
+    static constexpr const char* kTreasureBattleButton = "TreasureBattle";
     static constexpr const char* kShipName = "EnemyName";
     static constexpr const char* kStrengthBar = "StrengthBar";
     static constexpr const char* kCargo = "Cargo";

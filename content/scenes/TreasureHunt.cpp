@@ -100,13 +100,31 @@ void BuildMissionScene(engine::Scene) {
     button->onClick.AddListener(mission, &HiddenTreasureMission::OnCollectTreasure);
     root->SetActive(true);
 
+    // The treasure's own scene, loaded before this one, has placed it; without one the
+    // treasure lies ahead of the start.
+    if (!engine::Object::FindObjectOfType<TreasureObjectMission>()) {
+        engine::Object::Instantiate(engine::Templates::Find(TreasureHunt::kTreasure),
+                                    engine::Vector3(0.0f, 0.0f, TreasureHunt::kTreasureSpotZ),
+                                    engine::Quaternion::Identity());
+    }
+}
+
+// The scene of treasure `index` (from 0): its treasure at a spot of its own ahead of the start.
+void BuildTreasureScene(int index) {
     engine::Object::Instantiate(engine::Templates::Find(TreasureHunt::kTreasure),
-                                engine::Vector3(0.0f, 0.0f, TreasureHunt::kTreasureSpotZ),
-                                engine::Quaternion::Identity());
+                                TreasureHunt::TreasureSpot(index), engine::Quaternion::Identity());
 }
 
 const engine::RegisterTemplate kTreasure(TreasureHunt::kTreasure, TreasureTemplate);
 const engine::RegisterScene kMission(TreasureHunt::kMissionScene, BuildMissionScene);
+
+const bool kTreasureScenes = [] {
+    for (int i = 0; i < TreasureHunt::kTreasures; ++i) {
+        engine::SceneBuilders::Register(TreasureHunt::TreasureScene(i),
+                                        [i](engine::Scene) { BuildTreasureScene(i); });
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace content

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Vector3.h"
+
 namespace content {
 
 // The treasure battle's own pieces (content/scenes/TreasureHunt.cpp).
@@ -9,9 +13,11 @@ namespace content {
 //                           "TreasureMap/Location", hidden until the catalogue has one; the
 //                           distance bar "DistanceBar" with "BarFar", "BarMedium", "BarClose"
 //                           and the ship pictures "ShipFar", "ShipMedium", "ShipClose"; the
-//                           collect panel "ShowTreasure" with its button "Collect"), and a
-//                           Battle/Treasure at kTreasureSpot until the treasure catalogue names
-//                           each treasure's own scene
+//                           collect panel "ShowTreasure" with its button "Collect"), and,
+//                           when no treasure scene has placed the treasure, a Battle/Treasure
+//                           kTreasureSpotZ ahead of the start
+//   "HiddenTreasure_<n>"    the scene of treasure n (1 to kTreasures, the catalogue's
+//                           TreasureScene): its Battle/Treasure at TreasureSpot(n - 1)
 //   Battle/Treasure         the treasure (TreasureObjectMission): a trigger sphere of
 //                           kTriggerRadius on "PlayerTriggers", the fading marker "Marker"
 //                           (material "TreasureMarker") and the billboard "Sign"
@@ -20,6 +26,15 @@ struct TreasureHunt {
     static constexpr const char* kTreasure = "Battle/Treasure";
     static constexpr float kTriggerRadius = 25.0f;
     static constexpr float kTreasureSpotZ = 150.0f;
+    static constexpr int kTreasures = 10;
+
+    static std::string TreasureScene(int index) {
+        return "HiddenTreasure_" + std::to_string(index + 1);
+    }
+    // Spread across the water ahead of the start, all within the close band.
+    static engine::Vector3 TreasureSpot(int index) {
+        return {static_cast<float>(index - 5) * 16.0f, 0.0f, kTreasureSpotZ};
+    }
 };
 
 }  // namespace content

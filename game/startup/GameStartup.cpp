@@ -64,6 +64,7 @@
 #include "game/ships/core/PlayerShipData.h"
 #include "game/startup/GemMineWiring.h"
 #include "game/startup/ShipyardWiring.h"
+#include "game/startup/TreasureWiring.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -504,11 +505,10 @@ void GameStartup::SetUp() {
         SecurePlayerPrefs::SetInt(key, value);
     };
     scenes.SaveStore = [] { SecurePlayerPrefs::Save(); };
-    // The ship abilities and the treasure catalogue set their pieces when they join: until
-    // then there is no ability and no treasure quest.
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
     InstallShipyard(scenes);
+    InstallTreasures(scenes);
     InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 

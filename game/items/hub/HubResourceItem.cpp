@@ -37,10 +37,9 @@ void HubResourceItem::SetGoodsIcon(::TreasureID treasure, bool collected) {
     Database* db = Database::Instance();
     Database::TreasureQuest* quest = db ? db->GetTreasureQuest(treasure) : nullptr;
     if (!ItemIcon || !quest || !quest->TreasureData) return;
-    // The treasure's reward and hidden pictures come with Treasures and settlements: treasure
-    // spots and hunts, the treasure-map menu and rewards, the settlement menu, map animations
-    // and markers; until then both show its map picture, the collected one at full strength.
-    const auto& picture = quest->TreasureData->TreasureLocationSprite;
+    // The found treasure's picture once collected, its hidden picture before (dimmed).
+    const auto& picture =
+        collected ? quest->TreasureData->RewardSprite : quest->TreasureData->HiddenSprite;
     ItemIcon->SetSprite(picture ? picture->Sprite() : nullptr);
     engine::Color tint = engine::Color::White();
     if (!collected) tint = {0.35f, 0.35f, 0.35f, 1.0f};

@@ -17,6 +17,10 @@ void MissionMapMenu::Show() {
     MissionMapEvents::OpenMenu();
 }
 
+void MissionMapMenu::OnMenuYes() {
+    if (MenuRoot) MenuRoot->SetActive(false);
+}
+
 void MissionMapMenu::OnMenuNo() {
     if (MenuRoot) MenuRoot->SetActive(false);
     MissionMapEvents::CloseMenu();

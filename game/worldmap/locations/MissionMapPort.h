@@ -11,15 +11,15 @@ namespace Quorvale::UI {
 class UIButton;
 }
 
-// A panel of the map that asks a yes-or-no question over the map (its root `MenuRoot`). Its
-// other kinds, animations and markers come with Treasures and settlements: treasure spots and
-// hunts, the treasure-map menu and rewards, the settlement menu, map animations and markers.
+// A panel of the map that asks a yes-or-no question over the map (its root `MenuRoot`): opening
+// shows it and raises MissionMapEvents::OpenMenu, either answer hides it.
 class MissionMapMenu : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> MenuRoot;
 
-    virtual void OnMenuYes() {}
+    virtual void OnMenuYes();
     virtual void OnMenuNo();
+    virtual void OnOpenMenu() { Show(); }
     // Shows the panel.
     void Show();
 

@@ -29,6 +29,7 @@
 #include "game/ships/core/ShipInfo.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/MapIcon.h"
+#include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/AllyMapShip.h"
 #include "game/worldmap/ships/MapShip.h"
@@ -494,10 +495,9 @@ void PlayerMapShip::MapReleased(Vector3 screenPoint) {
             MapIcon* icon = location >= 0
                                 ? mapLocationsList[static_cast<std::size_t>(location)].Get()
                                 : nullptr;
-            // A treasure is entered from here too; that comes with Treasures and settlements:
-            // treasure spots and hunts, the treasure-map menu and rewards, the settlement menu,
-            // map animations and markers.
-            if (auto* mission = dynamic_cast<SettlementMissionMapLocation*>(icon)) {
+            if (auto* treasure = dynamic_cast<MapTreasure*>(icon)) {
+                treasure->EnterTreasure();
+            } else if (auto* mission = dynamic_cast<SettlementMissionMapLocation*>(icon)) {
                 mission->ForceEnterLocation();
             }
         }

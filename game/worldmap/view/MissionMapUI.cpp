@@ -13,6 +13,7 @@ void MissionMapUI::RemapReferences(const engine::CloneMap& map) {
     UIMenuRoot = map.Remap(UIMenuRoot);
     engageCombatUI = map.Remap(engageCombatUI);
     mainQuestUI = map.Remap(mainQuestUI);
+    hiddenTreasureUI = map.Remap(hiddenTreasureUI);
     closeMenuButton = map.Remap(closeMenuButton);
 }
 
@@ -38,6 +39,14 @@ void MissionMapUI::OnEnable() {
         if (StartMainQuestUI* popup = mainQuestUI.Get()) popup->ShowStoryMission();
         MissionMapEvents::OpenMenu();
     });
+    MissionMapEvents::OnEnterTreasureLocation.Add(this, [this] {
+        if (MissionMapHiddenTreasureUI* panel = hiddenTreasureUI.Get()) panel->ShowMainMission();
+        MissionMapEvents::OpenMenu();
+    });
+    if (MissionMapHiddenTreasureUI* panel = hiddenTreasureUI.Get()) {
+        panel->OnAcceptMission.Add(this, &MissionMapUI::AcceptTreasureMission);
+        panel->OnDeclineMission.Add(this, &MissionMapUI::OnEscapeCombat);
+    }
     if (EngageCombatUI* dialog = engageCombatUI.Get()) {
         dialog->OnEngageCombat.Add(this, &MissionMapUI::OnEngageCombat);
         dialog->OnEscapeCombat.Add(this, &MissionMapUI::OnEscapeCombat);
@@ -53,6 +62,12 @@ void MissionMapUI::OnDisable() {
     MissionMapEvents::OnStartCombatData.RemoveAll(this);
     MissionMapEvents::OnShowMainQuest.RemoveAll(this);
     MissionMapEvents::OnShowStoryQuest.RemoveAll(this);
+    MissionMapEvents::OnEnterTreasureLocation.RemoveAll(this);
+    if (MissionMapHiddenTreasureUI* panel = hiddenTreasureUI.Get();
+        panel && engine::IsAlive(panel)) {
+        panel->OnAcceptMission.Remove(this, &MissionMapUI::AcceptTreasureMission);
+        panel->OnDeclineMission.Remove(this, &MissionMapUI::OnEscapeCombat);
+    }
     if (EngageCombatUI* dialog = engageCombatUI.Get(); dialog && engine::IsAlive(dialog)) {
         dialog->OnEngageCombat.Remove(this, &MissionMapUI::OnEngageCombat);
         dialog->OnEscapeCombat.Remove(this, &MissionMapUI::OnEscapeCombat);

@@ -8,6 +8,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/story/StartMainQuestUI.h"
 #include "game/worldmap/LocationID.h"
+#include "game/worldmap/locations/MissionMapHiddenTreasureUI.h"
 #include "game/worldmap/view/EngageCombatUI.h"
 
 namespace MissionMap {
@@ -18,15 +19,15 @@ class EnemyShipData;
 // record's encounter and the quest popup for the main and the story quest (each then asks the
 // map to open its menu), and performs what their buttons decide: a fight loads the battle of
 // the map controller's campaign map at time scale 1 (the default campaign map without a
-// controller; always for a quest's fight), an escape closes the map's menu. The hidden
-// treasure's dialog comes with Treasures and settlements: treasure spots and hunts, the
-// treasure-map menu and rewards, the settlement menu, map animations and markers; its accept
-// is AcceptTreasureMission.
+// controller; always for a quest's fight), an escape closes the map's menu. An entered treasure
+// opens the hidden-treasure panel; its accept is AcceptTreasureMission, its decline closes the
+// map's menu.
 class MissionMapUI : public engine::Behaviour {
 public:
     engine::Ref<engine::RectTransform> UIMenuRoot;
     engine::Ref<EngageCombatUI> engageCombatUI;
     engine::Ref<StartMainQuestUI> mainQuestUI;
+    engine::Ref<MissionMapHiddenTreasureUI> hiddenTreasureUI;
     engine::Ref<Quorvale::UI::UIButton> closeMenuButton;
     LocationID currentSettlement = LocationID::None;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ public:
 
     // Raised with the tier whenever a claim advances it.
     static inline engine::Event<int> OnQuestUnlocked;
+    // Raised by this tab with the count before the change and the level.
+    engine::Event<int, int> OnQuestComplete;
 
     // The definition at `index`, or none when it does not load.
     std::shared_ptr<::SettlementQuestData> GetQuest(int index) const;
@@ -43,8 +47,11 @@ public:
     int QuestCount() const { return static_cast<int>(SettlementQuestData.size()); }
 
     int GetClaimed(int level) const;
+    int GetCurrentQuest(int level) const { return GetClaimed(level); }
     // One more quest of `level` claimed: stored and announced.
     void UnlockQuest(int level);
+    // Every quest of `level` claimed (the count becomes QuestCount()): stored and announced.
+    void UnlockAllQuest(int level);
     // Every quest of the tier at `level` is claimed.
     bool AllQuestUnlocked(int level) const { return GetClaimed(level) >= QuestCount(); }
     // Writes the save store out.
@@ -100,19 +107,40 @@ inline int SettlementQuestsTab::GetClaimed(int level) const {
     return 0;
 }
 
-inline void SettlementQuestsTab::UnlockQuest(int level) {
-    auto progress = Progress();
+namespace detail {
+
+// Sets the count of `level` in the stored list (read afresh, so that every tab of the building
+// changes the one list) and gives back the count it had.
+inline int StoreClaimed(const std::string& saveId, std::vector<SettlementQuestsProgress> progress,
+                        int level, const std::function<int(int)>& next) {
+    int previous = 0;
     bool found = false;
     for (SettlementQuestsProgress& entry : progress) {
         if (entry.Level != level) continue;
-        ++entry.Claimed;
+        previous = std::max(0, entry.Claimed);
+        entry.Claimed = next(previous);
         found = true;
         break;
     }
-    if (!found) progress.push_back({level, 1});
-    SecurePlayerPrefs::SetString(detail::SettlementQuestsKey(SaveId),
-                                 engine::serial::ToXmlText(progress));
+    if (!found) progress.push_back({level, next(0)});
+    SecurePlayerPrefs::SetString(SettlementQuestsKey(saveId), engine::serial::ToXmlText(progress));
+    return previous;
+}
+
+}  // namespace detail
+
+inline void SettlementQuestsTab::UnlockQuest(int level) {
+    const int previous =
+        detail::StoreClaimed(SaveId, Progress(), level, [](int count) { return count + 1; });
     OnQuestUnlocked.Invoke(level);
+    OnQuestComplete.Invoke(previous, level);
+}
+
+inline void SettlementQuestsTab::UnlockAllQuest(int level) {
+    const int all = QuestCount();
+    detail::StoreClaimed(SaveId, Progress(), level, [all](int) { return all; });
+    OnQuestUnlocked.Invoke(level);
+    OnQuestComplete.Invoke(all - 1, level);
 }
 
 inline void SettlementQuestsTab::Save() const {

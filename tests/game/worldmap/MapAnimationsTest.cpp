@@ -1,0 +1,185 @@
+// The map's quest-driven animations and its new-item marker: when a settlement level's claimed
+// count ends an animation (once), a done but unclaimed quest holding a blockade back, the
+// blockade's lift on real time, and a marker introduced once per profile.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "game/hub/ShopData.h"
+#include "game/hub/ShopUpgrade.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/SettlementQuestData.h"
+#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/locations/MissionMapPlayAnimation.h"
+#include "game/worldmap/locations/NewItemOnTheMap.h"
+
+namespace {
+
+using MissionMap::EqualType;
+using MissionMap::MissionMapBlockadeAnimation;
+using MissionMap::MissionMapPlayAnimation;
+using Quorvale::Quests::SettlementQuestsTab;
+
+// An animation that counts how often its end runs.
+class CountingAnimation : public MissionMapPlayAnimation {
+public:
+    int ends = 0;
+    void PlayEndAnimation() override {
+        ++ends;
+        MissionMapPlayAnimation::PlayEndAnimation();
+    }
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+};
+
+class MapAnimationsTest : public ::testing::Test {
+protected:
+    MapAnimationsTest() {
+        engine::Paths::SetDataDir(dataDir.path());
+        tab = std::make_shared<SettlementQuestsTab>();
+        tab->SaveId = "TestSettlement";
+        tab->SettlementQuestData = {"quests/governor/First", "quests/governor/Second"};
+        building = std::make_shared<Quorvale::Hub::ShopData>();
+        auto level = std::make_shared<Quorvale::Hub::ShopUpgrade>();
+        level->MenuTabs = {tab};
+        building->ShopUpgrades = {level};
+    }
+    ~MapAnimationsTest() override {
+        QuestManager::SetCurrentSettlementQuest(nullptr);
+        MissionMapEvents::ClearAll();
+        SettlementQuestsTab::ResetForTests();
+        SecurePlayerPrefs::ResetForTests();
+        engine::Time::SetTimeScale(1.0f);
+        engine.Reset();
+    }
+    template <class T>
+    T* Animation(EqualType compare, int quest, bool holdBack = false) {
+        engine::GameObject* go = engine::GameObject::Create("Animation");
+        go->SetActive(false);
+        auto* animation = go->AddComponent<T>();
+        animation->ShopData = building;
+        animation->QuestNumber = quest;
+        animation->EqualType = compare;
+        animation->CompleteOnQuestComplete = holdBack;
+        return animation;
+    }
+
+    engine::TempFolder dataDir{"mapanimations"};
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    std::shared_ptr<SettlementQuestsTab> tab;
+    std::shared_ptr<Quorvale::Hub::ShopData> building;
+};
+
+TEST_F(MapAnimationsTest, TheEndRunsOnceWhenTheClaimedCountMeetsTheComparison) {
+    struct Case {
+        EqualType compare;
+        int quest;
+        int claimed;
+        int ends;
+    };
+    for (const Case c : {Case{EqualType::Equal, 0, 0, 1}, Case{EqualType::Equal, 1, 0, 0},
+                         Case{EqualType::Greater, 1, 2, 1}, Case{EqualType::Greater, 1, 1, 0},
+                         Case{EqualType::Lower, 1, 0, 1}, Case{EqualType::Lower, 1, 1, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.compare) * 100 + c.quest * 10 + c.claimed);
+        SecurePlayerPrefs::ResetForTests();
+        for (int i = 0; i < c.claimed; ++i) tab->UnlockQuest(0);
+        auto* animation = Animation<CountingAnimation>(c.compare, c.quest);
+        animation->gameObject()->SetActive(true);
+        EXPECT_EQ(animation->ends, c.ends);
+        animation->gameObject()->SetActive(false);
+    }
+    // Equal with 0 plays while nothing is claimed, and never again.
+    SecurePlayerPrefs::ResetForTests();
+    auto* animation = Animation<CountingAnimation>(EqualType::Equal, 0);
+    animation->gameObject()->SetActive(true);
+    tab->UnlockQuest(0);
+    tab->UnlockAllQuest(0);
+    animation->gameObject()->SetActive(false);
+    animation->gameObject()->SetActive(true);
+    EXPECT_EQ(animation->ends, 1);
+}
+
+TEST_F(MapAnimationsTest, ADoneButUnclaimedQuestHoldsTheBlockadeBack) {
+    tab->UnlockQuest(0);
+    auto quest = std::make_shared<SettlementQuestMissionData>();
+    quest->SettlementQuestDataPath = "quests/governor/First";
+    quest->QuestOwner = LocationID::Settlement_Havanna;
+    quest->QuestIsComplete = true;
+    QuestManager::SetCurrentSettlementQuest(quest);
+    auto* blockade = Animation<MissionMapBlockadeAnimation>(EqualType::Greater, 0, true);
+    blockade->gameObject()->SetActive(true);
+    EXPECT_TRUE(blockade->gameObject()->activeSelf()) << "held back until the quest is claimed";
+    QuestManager::SetCurrentSettlementQuest(nullptr);
+    tab->UnlockQuest(0);  // the claim
+    EXPECT_FALSE(blockade->gameObject()->activeSelf());
+    EXPECT_TRUE(blockade->_isFinish);
+}
+
+TEST_F(MapAnimationsTest, TheBlockadeLiftsOnRealTime) {
+    auto* blockade = Animation<MissionMapBlockadeAnimation>(EqualType::Greater, 5);
+    auto graph = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorController::Parameter death;
+    death.name = "Death";
+    death.type = engine::AnimatorControllerParameterType::Bool;
+    engine::AnimatorController::Parameter offset;
+    offset.name = "Offset";
+    graph->parameters = {death, offset};
+    std::vector<engine::Animator*> tentacles;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* t = engine::GameObject::Create("Tentacle", blockade->transform());
+        tentacles.push_back(t->AddComponent<engine::Animator>());
+        tentacles.back()->SetRuntimeAnimatorController(graph);
+        blockade->TentaclesAnimators.emplace_back(tentacles.back());
+    }
+    blockade->gameObject()->SetActive(true);
+    engine::Time::SetTimeScale(0.0f);  // a menu over the map
+    blockade->PlayStartAnimation();
+    auto dead = [&] {
+        std::vector<bool> out;
+        for (engine::Animator* a : tentacles) out.push_back(a->GetBool("Death"));
+        return out;
+    };
+    EXPECT_EQ(dead(), (std::vector<bool>{true, false, false})) << "at 0 s";
+    engine.Step(31);
+    EXPECT_EQ(dead(), (std::vector<bool>{true, true, false})) << "at 1 s";
+    engine.Step(30);
+    EXPECT_EQ(dead(), (std::vector<bool>{true, true, true})) << "at 2 s";
+    EXPECT_TRUE(blockade->gameObject()->activeSelf());
+    engine.Step(30);
+    EXPECT_FALSE(blockade->gameObject()->activeSelf()) << "gone at 3 s";
+}
+
+TEST_F(MapAnimationsTest, AMarkerIsIntroducedOncePerProfile) {
+    int completed = 0;
+    auto place = [&] {
+        engine::GameObject* go = engine::GameObject::Create("NewItem");
+        go->SetActive(false);
+        auto* marker = go->AddComponent<MissionMap::NewItemOnTheMap>();
+        marker->SaveID = "TestMarkerShown";
+        marker->OnComplete.AddListener([&] { ++completed; });
+        go->SetActive(true);
+        return marker;
+    };
+    auto* first = place();
+    EXPECT_TRUE(first->_showEvent);
+    engine.Step(2);  // its start: the introduction counts as shown
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("TestMarkerShown", 0), 1);
+    EXPECT_EQ(completed, 0) << "waits for the map camera's flight";
+    auto* second = place();
+    EXPECT_FALSE(second->_showEvent);
+    EXPECT_EQ(completed, 1) << "a marker shown before completes at once";
+}
+
+}  // namespace
