@@ -42,13 +42,13 @@ void MenuManager::ResetGlobalMenus() {
 }
 
 MenuManager* MenuManager::Instance() {
-    if (_instance && engine::IsAlive(_instance)) return _instance;
+    if (MenuManager* live = _instance.Get(); live && !live->IsDestroyed()) return live;
     _instance = nullptr;
     for (MenuManager* found : engine::Object::FindObjectsOfType<MenuManager>()) {
         _instance = found;
         break;
     }
-    return _instance;
+    return _instance.Get();
 }
 
 // ---- reading ---------------------------------------------------------------------------
@@ -333,7 +333,7 @@ void MenuManager::MenuChanged(MenuInfo* record) {
 void MenuManager::Awake() {
     _canvas = gameObject()->GetComponent<engine::Canvas>();
     _defaultSortingOrder = _canvas ? _canvas->sortingOrder() : 0;
-    if (!_instance || !engine::IsAlive(_instance)) _instance = this;
+    if (MenuManager* live = _instance.Get(); !live || live->IsDestroyed()) _instance = this;
     std::shared_ptr<GlobalMenuData> catalogue = GlobalMenus();
     for (const auto& record : Menus) {
         if (!record) continue;
@@ -406,7 +406,7 @@ void MenuManager::OnDestroy() {
     if (EscapeHandler* handler = EscapeHandler::UnSafeInstance();
         handler && engine::IsAlive(handler))
         handler->UnRegister(RegisteredKey, this);
-    if (_instance == this) _instance = nullptr;
+    if (_instance.Get() == this) _instance = nullptr;
 }
 
 }  // namespace Quorvale::UI

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/presentation/menus/GlobalMenuData.h"
@@ -132,7 +133,9 @@ private:
     static inline std::vector<MenuSceneLoadInfo> _menuSceneLoadInfo;
     std::vector<std::shared_ptr<MenuInfo>> _history;
     bool _started = false;
-    static inline MenuManager* _instance = nullptr;
+    // Held by reference: a manager destroyed without its destruction step (one that never
+    // woke) leaves no dangling pointer behind.
+    static inline engine::Ref<MenuManager> _instance;
     std::map<MessageType, MessageWindowsInfo> _messagesWindows;
     bool _isInitialised = false;
     std::vector<std::function<void()>> _onInitialised;
