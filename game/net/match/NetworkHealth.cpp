@@ -24,6 +24,15 @@ int NetworkHealth::DamagePerHit(float damage, std::int32_t hits) {
     return static_cast<int>(std::nearbyint(damage / static_cast<float>(hits)));
 }
 
+void NetworkHealth::DropPrediction(std::int64_t timeStamp) {
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (it->TimeStamp == timeStamp) {
+            history.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
 void NetworkHealth::DropStale(std::int64_t now) {
     std::erase_if(history, [now](const Prediction& p) {
         return p.TimeStamp >= 0 && now - p.TimeStamp > kPredictionLifetime;
@@ -45,18 +54,12 @@ void NetworkHealth::TakeLocalDamage(const NetworkFireEvent& fireEvent) {
     engine::Log::Info(
         "Taking local damage from timestamp: " + std::to_string(fireEvent.TimeStamp) +
         ", LocalCalculatedHealth is: " + std::to_string(history.back().LocalCalculatedHealth));
+    OnLocalDamageSimulationCreated.Invoke(p);
 }
 
 void NetworkHealth::TakeServerDamage(float amount, std::int64_t timestamp,
                                      const std::function<void()>& onDeath) {
-    if (timestamp != -1) {
-        for (auto it = history.rbegin(); it != history.rend(); ++it) {
-            if (it->TimeStamp == timestamp) {
-                history.erase(std::next(it).base());
-                break;
-            }
-        }
-    }
+    if (timestamp != -1) DropPrediction(timestamp);
     if (!history.empty()) DropStale(MatchClock(history.back().TimeStamp));
     if (std::isfinite(amount)) {
         currentHealth =
@@ -67,7 +70,9 @@ void NetworkHealth::TakeServerDamage(float amount, std::int64_t timestamp,
     }
     engine::Log::Info("Taking server damage from timestamp: " + std::to_string(timestamp) +
                       ", ServerCalculatedHealth is: " + std::to_string(CurrentHealth()));
-    if (onDeath) onDeath();
+    ServerReport report{timestamp, CurrentHealth(), onDeath};
+    const bool held = holder && holder(report);
+    if (!held && onDeath) onDeath();
 }
 
 void NetworkHealth::TakeDamage(float, ProjectileType, engine::Vector3, engine::Transform*,

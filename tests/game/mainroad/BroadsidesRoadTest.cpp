@@ -3,8 +3,9 @@
 // abreast to starboard, half behind the island's west coast); the first fires its starboard
 // broadside, at once a second report of it inside the reload (which the server refuses), and
 // once reloaded another. The server decides the hits from its own states of the ships and the
-// hulls' stats; both devices must show the target's health the server sent after each hit,
-// the target sunk, and after its respawn the full health the server reports.
+// hulls' stats; both devices must show the target's health the server sent after each hit, the
+// target sunk once its nameplate has shown the last shot, and after its respawn the full health
+// the server reports.
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,11 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
         view["startHealth"] = health->StartHealth;
         // The target's health as this device shows it, from here on.
         nlohmann::json shown = nlohmann::json::array();
-        health->OnHealthChangedEvent.Add(&shown, [&] { shown.push_back(health->CurrentHealth()); });
+        // The nameplate holds the death until the sinking broadside's prediction has been shown.
+        health->OnHealthChangedEvent.Add(&shown, [&] {
+            shown.push_back(health->CurrentHealth());
+            if (health->CurrentHealth() == 0) view["afloatAtZero"] = target->alive;
+        });
 
         own->_curSyncTime = 1e9f;
         game.Play([] { return false; }, 8);
@@ -183,6 +188,8 @@ TEST(BroadsidesRoadTest, BroadsidesSinkTheTargetOnBothDevicesWithTheServersHealt
     for (const auto& view : views) {
         SCOPED_TRACE(view.dump());
         EXPECT_TRUE(view["sunk"].get<bool>());
+        EXPECT_EQ(view["afloatAtZero"], true)
+            << "the plate held the death while it showed the shot";
         EXPECT_EQ(view["shown"].get<std::vector<float>>(), expected);
     }
 }
