@@ -26,6 +26,7 @@
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
 namespace {
@@ -33,15 +34,6 @@ namespace {
 namespace net = Tindrel::Networking;
 using MC = net::MessageConstants;
 using Game = road::ArenaGame;
-
-constexpr float kShooter[3] = {5, -30, 0};
-constexpr float kTarget[3] = {100, -10, 0};
-
-bool At(const engine::Transform& t, const float (&place)[3]) {
-    const auto p = t.position();
-    return std::abs(p.x - place[0]) < 1e-4f && std::abs(p.z - place[1]) < 1e-4f &&
-           std::abs(std::remainder(t.eulerAngles().y - place[2], 360.0f)) < 1e-3f;
-}
 
 nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t port, int tag) {
     road::PrepareArenaRun(data, port, 61 + static_cast<unsigned>(tag));
@@ -59,7 +51,6 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
         net::NetworkPlayerShip* target = ships[1];
         net::NetworkPlayerShip* own = manager->localPlayer.Get();
         const bool shooting = own == shooter;
-        const float(&place)[3] = shooting ? kShooter : kTarget;
         auto* health = target->GetComponent<net::NetworkHealth>();
         if (!health) return {{"stopped", "no match health on the target"}};
         view["target"] = target->GetPlayerID();
@@ -93,20 +84,10 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
             if (health->CurrentHealth() == 0) view["afloatAtZero"] = target->alive;
         });
 
-        own->_curSyncTime = 1e9f;
-        game.Play([] { return false; }, 8);
-        own->transform()->SetPosition({place[0], 0, place[1]});
-        own->transform()->SetEulerAngles({0, place[2], 0});
-        own->_curSyncTime = 0;
-        if (!game.Play(
-                [&] {
-                    return At(*shooter->transform(), kShooter) && At(*target->transform(), kTarget);
-                },
-                20))
-            return {{"stopped", "scripted places"}};
-        // The ships keep their places (no state goes out any more).
-        own->_curSyncTime = 1e9f;
-        game.Play([] { return false; }, 1);
+        if (const auto stopped = road::TakeScriptedPlaces(game, own, shooter, target);
+            !stopped.empty())
+            return {{"stopped", stopped}};
+        own->_curSyncTime = 1e9f;  // the ships keep their places (no state goes out any more)
 
         bool sunk = false;
         auto watch = [&] {
