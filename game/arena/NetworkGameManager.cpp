@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/arena/AreaManager.h"
+#include "game/arena/ui/NetworkPlayerStatus.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
 #include "game/items/upgrades/SkillUpgradeItemData.h"
@@ -70,6 +71,15 @@ void NetworkGameManager::OnNetworkPlayerSpawned(engine::Transform* player) {
     if (!ship || std::find(players.begin(), players.end(), ship) != players.end()) return;
     players.push_back(ship);
     if (ship->IsMaster()) localPlayer = engine::Ref<NetworkPlayerShip>(ship);
+    AddNameplate(*ship);
+}
+
+void NetworkGameManager::AddNameplate(NetworkPlayerShip& ship) {
+    // The plate's place and bars on the match HUD come with the match HUD widgets; here it plays
+    // the ship's predicted hits out and holds the server's figures until they are shown.
+    auto* health = ship.GetComponent<NetworkHealth>();
+    if (!health || ship.GetComponent<NetworkPlayerStatus>()) return;
+    ship.gameObject()->AddComponent<NetworkPlayerStatus>()->Initialize(health);
 }
 
 void NetworkGameManager::OnNetworkPlayerDestroyed(engine::Transform* player) {

@@ -86,6 +86,8 @@ protected:
     void Start() override;
 
 private:
+    // The ship's nameplate, once.
+    void AddNameplate(NetworkPlayerShip& ship);
     // The broadside of `shooter` against every ship in `players`; each hit is handed to `tell`.
     void Predict(NetworkPlayerShip* shooter, int dir, std::int64_t timestamp, int gunCount,
                  bool remote);

@@ -11,6 +11,7 @@ public:
     std::vector<int> Peers() const override { return match_.Peers(); }
     std::string UserIdOf(int peer) const override { return match_.UserIdOf(peer); }
     int Room() const override { return match_.Room(); }
+    int HullOf(int peer) const override { return match_.HullOf(peer); }
     void Send(int opCode, const platform::gamesparks::RTData& data,
               const std::vector<int>& targets) override {
         match_.SendData(opCode, data, targets);

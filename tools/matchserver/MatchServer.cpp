@@ -75,6 +75,13 @@ std::string MatchServer::Match::UserIdOf(int peerId) const {
     return {};
 }
 
+int MatchServer::Match::HullOf(int peerId) const {
+    for (const auto& seat : seats_) {
+        if (seat.peerId == peerId) return seat.hull;
+    }
+    return -1;
+}
+
 std::vector<int> MatchServer::Match::Peers() const {
     std::vector<int> peers;
     for (const auto& seat : seats_) peers.push_back(seat.peerId);
@@ -156,6 +163,7 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         seat.token = platform::RandomHex(32);
         seat.peerId = ++peer;
         seat.skill = waiting_[i].request.skill;
+        seat.hull = waiting_[i].request.loadout.ship;
         made.seats_.push_back(seat);
         found.players.push_back(
             {seat.userId, seat.displayName, seat.peerId, seat.skill, waiting_[i].request.loadout});

@@ -68,6 +68,8 @@ public:
         int Room() const { return room_; }
         // The backend user id of a peer; "" for a peer not in the match.
         std::string UserIdOf(int peerId) const;
+        // The network id of the hull a peer asked matchmaking with; -1 for a peer not in it.
+        int HullOf(int peerId) const;
         // The peers in seat order, and whether every seat has joined.
         std::vector<int> Peers() const;
         bool AllJoined() const;
@@ -79,6 +81,7 @@ public:
             std::string userId, displayName, token;
             int peerId = 0;
             std::int32_t skill = 0;
+            std::int32_t hull = -1;
             bool joined = false;
         };
         MatchServer* server_ = nullptr;

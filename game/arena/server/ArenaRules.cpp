@@ -10,8 +10,8 @@ namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kSync = 25, kFire = 26, kSpawn = 28, kClock = 203, kTimer = 204, kEnd = 205,
-              kRestart = 207;
+constexpr int kSync = 25, kFire = 26, kSpawn = 28, kValues = 32, kClock = 203, kTimer = 204,
+              kEnd = 205, kRestart = 207;
 
 // A ship's sync id: its owner's peer id followed by digits.
 bool OwnShip(const std::string& id, int sender) {
@@ -97,6 +97,32 @@ void ArenaRules::Respawn(ArenaRoom& room, int sender) {
         .SetFloat(4, place[2]);
     spawns_[room.Id()][sender] = {place[0], place[1], clock_()};
     room.Send(kSpawn, answer, {});
+    Revive(room, sender);
+}
+
+const HullStats& ArenaRules::HullOf(ArenaRoom& room, int peer) const {
+    const auto it = config_.hulls.find(room.HullOf(peer));
+    return it != config_.hulls.end() ? it->second : config_.hull;
+}
+
+ArenaRules::Life& ArenaRules::LifeOf(ArenaRoom& room, int peer) {
+    auto [it, fresh] = lives_[room.Id()].try_emplace(peer);
+    if (fresh) it->second.health = HullOf(room, peer).health;
+    return it->second;
+}
+
+void ArenaRules::Revive(ArenaRoom& room, int peer) {
+    Life& life = LifeOf(room, peer);
+    if (!life.sunk) return;
+    life.sunk = false;
+    life.health = HullOf(room, peer).health;
+    RTData values;
+    values.SetInt(1, 1)
+        .SetString(2, "")
+        .SetString(3, room.UserIdOf(peer))
+        .SetInt(4, 0)
+        .SetInt(5, static_cast<std::int32_t>(std::lround(life.health)));
+    room.Send(kValues, values, {});
 }
 
 void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
@@ -109,9 +135,40 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
                              " without its own ship, a side or its stamp");
         return;
     }
+    Life& shooter = LifeOf(room, sender);
+    const HullStats& hull = HullOf(room, sender);
+    const std::int64_t now = clock_();
+    const auto last = shooter.lastFire.find(*side);
+    const char* refusal = shooter.sunk ? "from a sunk ship"
+                          : last != shooter.lastFire.end() && now - last->second < hull.reloadMs
+                              ? "inside its reload"
+                              : nullptr;
+    if (refusal) {
+        engine::Log::Warning("Match server: refused a broadside of peer " + std::to_string(sender) +
+                             " in match " + room.Id() + " " + refusal);
+        return;
+    }
+    shooter.lastFire[*side] = now;
     RTData answer;
-    answer.SetString(1, *ship).SetInt(2, *side).SetLong(3, *stamp).SetInt(4, 0);
+    answer.SetString(1, *ship).SetInt(2, *side).SetLong(3, *stamp);
     const auto covered = Covered(room, *ship, *side);
+    std::int32_t hits = 0;
+    for (const auto& c : covered) {
+        int peer = 0;
+        for (int p : room.Peers())
+            if (p != sender && room.UserIdOf(p) == c.userId) peer = p;
+        if (peer == 0) continue;
+        Life& target = LifeOf(room, peer);
+        if (target.sunk) continue;
+        const float damage = std::round(c.width * c.height * hull.damage);
+        target.health = std::max(target.health - damage, 0.0f);
+        target.sunk = target.health <= 0.0f;
+        const auto key = static_cast<std::uint16_t>(5 + 3 * hits++);
+        answer.SetString(key, c.userId)
+            .SetInt(key + 1, target.sunk ? 1 : 0)
+            .SetInt(key + 2, static_cast<std::int32_t>(std::lround(target.health)));
+    }
+    answer.SetInt(4, hits);
     answer.SetInt(100, static_cast<std::int32_t>(covered.size()));
     std::uint16_t key = 101;
     for (const auto& c : covered) {
@@ -157,6 +214,7 @@ void ArenaRules::SendClock(ArenaRoom& room, std::int64_t now) {
 }
 
 void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
+    lives_.erase(room.Id());
     round.start = now;
     round.lastClock = now;
     round.ended = false;

@@ -25,9 +25,19 @@ public:
     virtual std::string UserIdOf(int peer) const = 0;
     // The arena the match is played in (its position in the arenas the matches take in turn).
     virtual int Room() const { return 0; }
+    // The network id of the hull a peer sails (its matchmaking loadout); -1 when unknown.
+    virtual int HullOf(int /*peer*/) const { return -1; }
     // To the target peers; empty: every joined peer.
     virtual void Send(int opCode, const platform::gamesparks::RTData& data,
                       const std::vector<int>& targets) = 0;
+};
+
+// What the rules need of a hull: its starting health, a broadside's total damage and the reload
+// of one side in ms. The defaults are those of a match ship without stats.
+struct HullStats {
+    float health = 10.0f;
+    float damage = 30.0f;
+    std::int64_t reloadMs = 1000;
 };
 
 struct ArenaConfig {
@@ -45,6 +55,9 @@ struct ArenaConfig {
     // the firing cone's reach.
     std::vector<Tindrel::Arena::ArenaSeaArea> seaAreas;
     float shipWidth = 10.0f, shipLength = 43.0f, coneLength = 250.0f;
+    // The hulls by network id, as the catalogue gives them; a hull not listed sails with `hull`.
+    HullStats hull;
+    std::map<int, HullStats> hulls;
 };
 
 // One ship a broadside's firing cone covers, as the server measures it.
@@ -73,12 +86,16 @@ struct CoveredShip {
 // ship.
 // A broadside (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1 or 3, 3 the shooter's stamp
 // as a long) is answered to every peer with 26: the same three keys, the stamp still a long,
-// and 4 the number of ships hit (which ships the broadside hits comes with broadsides,
-// server-reconciled health and the match nameplates; none until then), then the shares the
-// server measured for the ships the cone covers (`Covered`): 100 their number m, and from 101
-// per ship its user id, W and H. A broadside without
-// its sender's own sync id (the peer id followed by digits), with another side or without its
-// stamp is dropped and logged.
+// 4 the number n of ships hit and from 5 per ship hit its user id, 1 when the hit sank it (else
+// 0) and its health after the hit (a whole number), then the shares the server measured for the
+// ships the cone covers (`Covered`): 100 their number m, and from 101 per ship its user id, W
+// and H. Every living ship the cone covers is hit for W x H of the shooter's hull damage
+// (rounded); the hulls' stats come from the config by the peers' loadouts, never from the
+// shooter. A broadside without its sender's own sync id (the peer id followed by digits), with
+// another side or without its stamp, from a sunk ship or from a side still reloading is dropped
+// and logged. A sunk ship's respawn brings it back with its hull's health, told to every peer
+// with PLAYERVALUESUPDATE (32: 1 the count 1, 2 the source "", 3 the user id, 4 0, 5 the
+// health). A new round starts every ship at full health.
 class ArenaRules {
 public:
     using Clock = std::function<std::int64_t()>;  // server time in ms
@@ -125,6 +142,17 @@ private:
     // place.
     std::map<std::string, std::map<std::string, Place>> ships_;
     std::map<std::string, std::map<int, Place>> spawns_;
+    // By match id and peer: the health of the peer's ship, whether it is sunk and the server time
+    // of each side's last broadside.
+    struct Life {
+        float health = 0;
+        bool sunk = false;
+        std::map<int, std::int64_t> lastFire;
+    };
+    std::map<std::string, std::map<int, Life>> lives_;
+    const HullStats& HullOf(ArenaRoom& room, int peer) const;
+    Life& LifeOf(ArenaRoom& room, int peer);
+    void Revive(ArenaRoom& room, int peer);
 };
 
 }  // namespace Tindrel::ArenaServer

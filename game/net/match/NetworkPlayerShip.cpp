@@ -362,10 +362,12 @@ void NetworkPlayerShip::NetworkAwake() {
         entity ? dynamic_cast<const GameSparksNetworkPlayer*>(entity->owner.get()) : nullptr;
     if (const auto data = owner ? owner->scriptData.GetGSData("Stats") : std::nullopt) {
         stats = ReadShipStats(*data, statLimits);
-        TotalDamage = stats.Damage;
-        ConeSize = stats.ConeLength;
         motion.Speed = stats.Speed;
     }
+    // The broadside predicted with the stats the server measures it with (their defaults
+    // without "Stats").
+    TotalDamage = stats.Damage;
+    ConeSize = stats.ConeLength;
     if (auto* health = GetComponent<NetworkHealth>()) {
         health->StartHealth = stats.Health;
         health->ResetHealth();

@@ -25,9 +25,9 @@ enum class PlayerState { None = 0, Spectator = 1, Dead = 2, Dying = 3, Alive = 4
 // up to tenths, a change of 0.01 or less ignored), picks its broadside from the camera's yaw and
 // sends its state to the match server every 0.4 s from 1 s of game time on; the copies of the
 // other players' ships follow those states (ShipSync.h). Nothing moves or is sent unless Alive.
-// Its firing, health and status effects come with broadsides, server-reconciled health and the
-// match nameplates, and with match controls and HUD, powers and status effects, the mortar,
-// pickups, king of the hill.
+// Its salvo effects come with broadsides, server-reconciled health and the match nameplates; its
+// status effects with match controls and HUD, powers and status effects, the mortar, pickups,
+// king of the hill.
 class NetworkPlayerShip : public engine::Behaviour {
 public:
     bool alive = false;  // the state is Alive
@@ -56,7 +56,7 @@ public:
     std::vector<Broadside> broadsides;
     PlayerState GetPlayerState() const { return state_; }
     // The broadside: its total damage, the damage modifier (2 while flaming shots burn) and the
-    // firing cone's length; the owner's "Stats" set the damage and length when it gives them.
+    // firing cone's length; set from the stats once awake.
     float TotalDamage = 100.0f;
     float DamageModifier = 1.0f;
     float ConeSize = 40.0f;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,14 @@ public:
     std::string UserIdOf(int peer) const override {
         return peer == 1 ? "u1" : peer == 2 ? "u2" : "";
     }
+    int HullOf(int peer) const override {
+        const auto it = hulls.find(peer);
+        return it != hulls.end() ? it->second : -1;
+    }
     void Send(int opCode, const RTData& data, const std::vector<int>& targets) override {
         sent.push_back({opCode, data, targets});
     }
+    std::map<int, int> hulls;  // the network id of each peer's hull
     struct Sent {
         int op;
         RTData data;
@@ -149,3 +156,87 @@ TEST(ArenaRulesTest, AShipsStateIsRelayedToTheOthersOnlyFromItsOwnerAndWithinIts
 }
 
 }  // namespace
+
+namespace {
+
+RTData Heading0(const char* ship, float x, float z) {
+    RTData d = State(ship, x, z, 0.0f);
+    d.SetFloat(7, 0.0f);
+    return d;
+}
+
+}  // namespace
+
+// The server decides a broadside's hits from its own last states and the hulls of the peers'
+// loadouts: each hit takes W x H of the shooter's hull damage until the target sinks; a side
+// still reloading and a sunk ship fire nothing; a sunk ship's respawn brings back its hull's
+// health for everyone.
+TEST(ArenaRulesTest, ABroadsideHitsByTheHullsStatsUntilTheTargetSinksAndARespawnHealsIt) {
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.hulls[7] = {50.0f, 100.0f, 2000};  // the shooter's hull
+    config.hulls[8] = {100.0f, 5.0f, 500};    // the target's
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    room.hulls = {{1, 7}, {2, 8}};
+    rules.OnMessage(room, 25, 1, Heading0("11", 0, 0));
+    rules.OnMessage(room, 25, 2, Heading0("21", 60, 0));
+    const auto covered = rules.Covered(room, "11", 1);
+    ASSERT_EQ(covered.size(), 1u);
+    ASSERT_EQ(covered[0].userId, "u2");
+    const float perHit = std::round(covered[0].width * covered[0].height * 100.0f);
+    ASSERT_GT(perHit, 0.0f);
+    ASSERT_LT(perHit, 100.0f);
+
+    auto fire = [&](int sender, const char* ship, int side, std::int64_t stamp) {
+        room.sent.clear();
+        engine::LogCapture log;
+        rules.OnMessage(room, 26, sender,
+                        RTData().SetString(1, ship).SetInt(2, side).SetLong(3, stamp));
+        return room.sent;
+    };
+    float health = 100.0f;
+    int broadsides = 0;
+    while (health > 0.0f) {
+        SCOPED_TRACE(broadsides);
+        ASSERT_LT(++broadsides, 200);
+        now += 2000;
+        const auto sent = fire(1, "11", 1, now + 7);
+        ASSERT_EQ(sent.size(), 1u);
+        const RTData& d = sent[0].data;
+        EXPECT_EQ(d.GetLong(3), now + 7);
+        ASSERT_EQ(d.GetInt(4), 1);
+        EXPECT_EQ(d.GetString(5), "u2");
+        health = std::max(health - perHit, 0.0f);
+        EXPECT_EQ(d.GetInt(7), static_cast<int>(std::lround(health)));
+        EXPECT_EQ(d.GetInt(6), health <= 0.0f ? 1 : 0);
+        EXPECT_EQ(d.GetInt(100), 1) << "the shares still follow";
+        if (broadsides == 1) {
+            now += 1999;
+            EXPECT_TRUE(fire(1, "11", 1, now).empty()) << "the shooter's hull reloads in 2 s";
+            EXPECT_EQ(fire(1, "11", 3, now).size(), 1u) << "the other side has its own reload";
+            now -= 1999;
+        }
+    }
+    EXPECT_GE(broadsides, 2);
+    now += 5000;
+    EXPECT_TRUE(fire(2, "21", 3, now).empty()) << "a sunk ship fires nothing";
+    const auto again = fire(1, "11", 1, now);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].data.GetInt(4), 0) << "a sunk ship is hit no more";
+
+    room.sent.clear();
+    rules.OnMessage(room, 28, 2, RTData());
+    ASSERT_EQ(room.sent.size(), 2u);
+    EXPECT_EQ(room.sent[0].op, 28);
+    const RTData& values = room.sent[1].data;
+    EXPECT_EQ(room.sent[1].op, 32);
+    EXPECT_EQ(values.GetInt(1), 1);
+    EXPECT_EQ(values.GetString(3), "u2");
+    EXPECT_EQ(values.GetInt(4), 0);
+    EXPECT_EQ(values.GetInt(5), 100) << "the target's hull health, not the shooter's";
+    room.sent.clear();
+    rules.OnMessage(room, 28, 1, RTData());
+    EXPECT_EQ(room.sent.size(), 1u) << "a living ship's respawn heals nothing";
+    EXPECT_EQ(fire(2, "21", 3, now).size(), 1u) << "the revived ship fires again";
+}

@@ -65,7 +65,7 @@ TEST(ArenaSharesTest, ABroadsideAnswerCarriesTheSharesOfTheShipsItsConeCovers) {
         rules.OnMessage(room, 26, 1, RTData().SetString(1, "11").SetInt(2, c.side).SetLong(3, 9));
         ASSERT_EQ(room.answers.size(), 1u);
         const RTData& answer = room.answers[0];
-        EXPECT_EQ(answer.GetInt(4), 0) << "hits are not decided yet";
+        EXPECT_EQ(answer.GetInt(4), c.covered) << "every ship the cone covers is hit";
         ASSERT_EQ(answer.GetInt(100), c.covered);
         if (c.covered == 0) continue;
         EXPECT_EQ(answer.GetString(101), "u2");

@@ -143,7 +143,8 @@ TEST_F(NetworkGameManagerTest, ABroadsideGivesEachCoveredShipItsShareAndHitsRoun
     Listen(NEM::OnPlayerDamagedRemotely, {"me"});
     areas_->covers = {{me, 1.0f, 1.0f}, {a, 1.0f, 1.0f}};
     NEM::RemoteFiredLocally(1, 9, 4, b);
-    EXPECT_EQ(heard_, (std::vector<std::string>{"me 9 d100 h4 r40"})) << "a is not listening";
+    // b keeps the broadside damage of the stats defaults (30).
+    EXPECT_EQ(heard_, (std::vector<std::string>{"me 9 d30 h4 r40"})) << "a is not listening";
 }
 
 TEST_F(NetworkGameManagerTest, AnEmptyConeTellsNobodyAndTheConeListsFollowTheirShips) {

@@ -112,11 +112,12 @@ nlohmann::json PlayInTheArena(const std::filesystem::path& data, std::uint16_t p
         }
         view["places"] = places;
 
-        // A broadside each: both hear both answers with the stamps as sent.
+        // A broadside each: both hear both answers with the stamps as sent. Port (3) misses the
+        // other ship, so that neither sinks before it fires.
         const auto* ownShip = own->GetComponent<net::NetworkPlayerShip>();
         handler->SendMessageToServer(
             MC::FIRECOMMAND, true,
-            {ownShip->GetNetworkID(), std::int32_t{1}, std::int64_t{kStampBase + tag}});
+            {ownShip->GetNetworkID(), std::int32_t{3}, std::int64_t{kStampBase + tag}});
         if (!game.Play([&] { return shots.size() >= 2; }, 20))
             return {{"stopped", "broadsides"}, {"shots", shots}};
         std::sort(shots.begin(), shots.end());

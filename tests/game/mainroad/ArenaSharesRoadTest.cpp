@@ -27,6 +27,7 @@
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
 namespace {
@@ -35,14 +36,8 @@ namespace net = Tindrel::Networking;
 using MC = net::MessageConstants;
 using Game = road::ArenaGame;
 
-constexpr float kShooter[3] = {5, -30, 0};
-constexpr float kTarget[3] = {100, -10, 0};
-
-bool At(const engine::Transform& t, const float (&place)[3]) {
-    const auto p = t.position();
-    return std::abs(p.x - place[0]) < 1e-4f && std::abs(p.z - place[1]) < 1e-4f &&
-           std::abs(std::remainder(t.eulerAngles().y - place[2], 360.0f)) < 1e-3f;
-}
+constexpr auto& kShooter = road::kShooterPlace;
+constexpr auto& kTarget = road::kTargetPlace;
 
 nlohmann::json PlayTheBroadside(const std::filesystem::path& data, std::uint16_t port, int tag) {
     road::PrepareArenaRun(data, port, 41 + static_cast<unsigned>(tag));
@@ -64,7 +59,6 @@ nlohmann::json PlayTheBroadside(const std::filesystem::path& data, std::uint16_t
         net::NetworkPlayerShip* target = ships[1];
         net::NetworkPlayerShip* own = manager->localPlayer.Get();
         const bool shooting = own == shooter;
-        const float(&place)[3] = shooting ? kShooter : kTarget;
 
         // The server's answer to the broadside, heard by both.
         nlohmann::json server;
@@ -82,20 +76,9 @@ nlohmann::json PlayTheBroadside(const std::filesystem::path& data, std::uint16_t
         if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
         if (!game.Play([&] { return shooter->alive && target->alive; }, 20))
             return {{"stopped", "both spawned"}};
-        // No state goes out while the ship waits; the server then takes the move to the scripted
-        // place as one its hull could sail in the time since its spawn.
-        own->_curSyncTime = 1e9f;
-        game.Play([] { return false; }, 8);
-        own->transform()->SetPosition({place[0], 0, place[1]});
-        own->transform()->SetEulerAngles({0, place[2], 0});
-        own->_curSyncTime = 0;
-        if (!game.Play(
-                [&] {
-                    return At(*shooter->transform(), kShooter) && At(*target->transform(), kTarget);
-                },
-                20))
-            return {{"stopped", "scripted places"}};
-        game.Play([] { return false; }, 1);  // both devices have the other's reported state
+        if (const auto stopped = road::TakeScriptedPlaces(game, own, shooter, target);
+            !stopped.empty())
+            return {{"stopped", stopped}};
 
         // This device's measure of the first ship's starboard broadside.
         const auto& areas = manager->areaManager->CalculateDamage(

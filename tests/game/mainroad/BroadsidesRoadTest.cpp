@@ -1,0 +1,178 @@
+// Two game processes in the Islands arena: the first player's ship sinks the second's with
+// scripted broadsides. The ships take the scripted places of the shares road test (the target
+// abreast to starboard, half behind the island's west coast); the first fires its starboard
+// broadside, at once a second report of it inside the reload (which the server refuses), and
+// once reloaded another. The server decides the hits from its own states of the ships and the
+// hulls' stats; both devices must show the target's health the server sent after each hit, the
+// target sunk once its nameplate has shown the last shot, and after its respawn the full health
+// the server reports.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/testing/TempFolder.h"
+#include "game/arena/NetworkGameManager.h"
+#include "game/net/library/MessageConstants.h"
+#include "game/net/match/MessageHandler.h"
+#include "game/net/match/NetworkHealth.h"
+#include "game/net/match/NetworkPlayerShip.h"
+#include "game/net/match/SaltreignNetworkGameHandler.h"
+#include "tests/game/mainroad/RoadArena.h"
+#include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadScriptedPlaces.h"
+#include "tests/game/mainroad/TwoGames.h"
+
+namespace {
+
+namespace net = Tindrel::Networking;
+using MC = net::MessageConstants;
+using Game = road::ArenaGame;
+
+nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t port, int tag) {
+    road::PrepareArenaRun(data, port, 61 + static_cast<unsigned>(tag));
+    nlohmann::json view;
+    {
+        Game game;
+        const road::ArenaJoin join = road::JoinArena(game);
+        if (!join.stopped.empty()) return {{"stopped", join.stopped}};
+        auto* handler = join.handler;
+        net::NetworkGameManager* manager = join.manager;
+        std::vector<net::NetworkPlayerShip*> ships = manager->players;
+        std::sort(ships.begin(), ships.end(),
+                  [](auto* a, auto* b) { return a->GetPlayerID() < b->GetPlayerID(); });
+        net::NetworkPlayerShip* shooter = ships[0];
+        net::NetworkPlayerShip* target = ships[1];
+        net::NetworkPlayerShip* own = manager->localPlayer.Get();
+        const bool shooting = own == shooter;
+        auto* health = target->GetComponent<net::NetworkHealth>();
+        if (!health) return {{"stopped", "no match health on the target"}};
+        view["target"] = target->GetPlayerID();
+
+        // The server's answers to the broadsides (stamp and the target's health), heard by both.
+        nlohmann::json answers = nlohmann::json::array();
+        net::MessageHandler::SubscribeToPlayerMessages(
+            MC::FIRECOMMAND, shooter->GetPlayerID(), &view, [&](const ServerMessageData& d) {
+                nlohmann::json answer = {{"stamp", d.GetLong(3).value_or(-1)}};
+                for (int i = 0; i < d.GetInt(4).value_or(0); ++i) {
+                    const auto key = static_cast<unsigned>(5 + 3 * i);
+                    if (d.GetString(key).value_or("") != target->GetPlayerID()) continue;
+                    answer["died"] = d.GetInt(key + 1).value_or(-1);
+                    answer["health"] = d.GetInt(key + 2).value_or(-1);
+                }
+                // The shooter's device predicted its own broadside when it fired.
+                if (shooting && !health->history.empty())
+                    answer["predicted"] = health->history.back().LocalCalculatedHealth;
+                answers.push_back(answer);
+            });
+
+        if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
+        if (!game.Play([&] { return shooter->alive && target->alive; }, 20))
+            return {{"stopped", "both spawned"}};
+        view["startHealth"] = health->StartHealth;
+        // The target's health as this device shows it, from here on.
+        nlohmann::json shown = nlohmann::json::array();
+        // The nameplate holds the death until the sinking broadside's prediction has been shown.
+        health->OnHealthChangedEvent.Add(&shown, [&] {
+            shown.push_back(health->CurrentHealth());
+            if (health->CurrentHealth() == 0) view["afloatAtZero"] = target->alive;
+        });
+
+        if (const auto stopped = road::TakeScriptedPlaces(game, own, shooter, target);
+            !stopped.empty())
+            return {{"stopped", stopped}};
+        own->_curSyncTime = 1e9f;  // the ships keep their places (no state goes out any more)
+
+        bool sunk = false;
+        auto watch = [&] {
+            sunk = sunk || target->GetPlayerState() == net::PlayerState::Dead;
+            return sunk;
+        };
+        if (shooting) {
+            // Broadsides until the target sinks: the first also reported again inside its reload.
+            std::size_t fired = 0;
+            while (!sunk && fired < 6) {
+                const std::size_t before = answers.size();
+                own->OnDirectionalFireInput(1);
+                ++fired;
+                if (fired == 1) {
+                    view["refusedStamp"] = handler->GetUniversalTimeStamp() + 1;
+                    handler->SendMessageToServer(MC::FIRECOMMAND, true,
+                                                 {own->GetNetworkID(), std::int32_t{1},
+                                                  view["refusedStamp"].get<std::int64_t>()});
+                }
+                if (!game.Play([&] { return answers.size() > before; }, 10))
+                    return {{"stopped", "the server's answer"}, {"answers", answers}};
+                game.Play(watch, 1.5f);
+            }
+        }
+        if (!game.Play(watch, 30)) return {{"stopped", "the target sunk"}, {"answers", answers}};
+        if (own == target) {
+            if (!game.Press("Respawn")) return {{"stopped", "press respawn after sinking"}};
+        }
+        if (!game.Play(
+                [&] {
+                    return target->alive && !shown.empty() && shown.back() == health->StartHealth;
+                },
+                20))
+            return {{"stopped", "the target back at full health"}, {"shown", shown}};
+        game.Play([] { return false; }, 2);  // anything late would show here
+        view["answers"] = answers;
+        view["shown"] = shown;
+        view["sunk"] = sunk;
+        health->OnHealthChangedEvent.RemoveAll(&shown);
+        net::MessageHandler::ResetForTests();
+    }
+    mainroad::TearDownRun();
+    return view;
+}
+
+TEST(BroadsidesRoadTest, BroadsidesSinkTheTargetOnBothDevicesWithTheServersHealth) {
+    engine::TempFolder dir{"broadsides"};
+    const auto games = road::RunTwoGames(
+        dir.path(), {"--round-seconds", "120", "--restart-seconds", "60"}, PlayTheSinking);
+    ASSERT_TRUE(games.ok);
+    const auto& views = games.views;
+    for (const auto& view : views) ASSERT_TRUE(view.contains("shown")) << view.dump();
+    auto heard = [](nlohmann::json list) {
+        for (auto& answer : list) answer.erase("predicted");
+        return list;
+    };
+    const auto answers = heard(views[0]["answers"]);
+    ASSERT_GE(answers.size(), 2u) << "the server's health goes down over more than one hit";
+    EXPECT_EQ(heard(views[1]["answers"]), heard(answers)) << "both devices heard the same answers";
+
+    // The shooter's device knows the stamp of the second report; it is never answered.
+    const auto& shooterView = views[0].contains("refusedStamp") ? views[0] : views[1];
+    ASSERT_TRUE(shooterView.contains("refusedStamp"));
+    std::vector<float> expected;
+    for (const auto& answer : answers) {
+        EXPECT_NE(answer["stamp"], shooterView["refusedStamp"]) << "fired inside the reload";
+        ASSERT_TRUE(answer.contains("health")) << answers.dump();
+        expected.push_back(answer["health"].get<float>());
+    }
+    for (const auto& answer : shooterView["answers"]) {
+        ASSERT_TRUE(answer.contains("predicted")) << answer.dump();
+        EXPECT_NEAR(std::max(answer["predicted"].get<float>(), 0.0f), answer["health"].get<float>(),
+                    0.5f)
+            << "the prediction rounds to the server's figure";
+    }
+    EXPECT_EQ(answers.back()["died"], 1);
+    EXPECT_EQ(expected.back(), 0.0f);
+    expected.push_back(views[0]["startHealth"].get<float>());  // the respawn's report
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.dump());
+        EXPECT_TRUE(view["sunk"].get<bool>());
+        EXPECT_EQ(view["afloatAtZero"], true)
+            << "the plate held the death while it showed the shot";
+        EXPECT_EQ(view["shown"].get<std::vector<float>>(), expected);
+    }
+}
+
+}  // namespace
