@@ -7,10 +7,13 @@
 //   Multiplayer_Tropical   arena component that makes the local player's ship, the match
 //                          manager with the pickup templates in type order and the specials'
 //                          sounds, the damage-area calculator over the arena's sea area
-//                          (ArenaSeaArea.h) and the pool of pickups
+//                          (ArenaSeaArea.h), the pool of pickups and the podium (three spots
+//                          and its own camera, off until the victory sequence)
 //   NetworkEssentials      beside every arena: the registry of networked objects and the match's
-//                          menus "ScoreScreen" (with the respawn control) and "VictoryScreen"
-//                          (with the way back to the lobby)
+//                          menus "ScoreScreen" (with the respawn control, the division move
+//                          and the gold line) and "VictoryScreen" (the black overlay, three
+//                          trophy names, the continue screen, the tap prompt and the way back
+//                          to the lobby)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
 //                          synchronised
 #include <memory>
@@ -33,6 +36,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeMeshes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +53,7 @@
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/ScoreScreen.h"
+#include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -212,6 +217,25 @@ void BuildArena(engine::Scene scene) {
     GameObject* pool = GameObject::Create("Pickups", root->transform());
     pool->AddComponent<SpawnPool>()->poolName = "Pickups";
     pool->AddComponent<net::PickupPool>();
+
+    // The podium, away from the sea: the first finisher's spot in the middle, the second's and
+    // the third's either side, and the camera that looks at them.
+    GameObject* podium = GameObject::Create("Podium", root->transform());
+    podium->transform()->SetPosition({0.0f, 0.0f, 2000.0f});
+    auto* spots = podium->AddComponent<net::VictoryPositions>();
+    const Vector3 places[] = {{0.0f, 4.0f, 0.0f}, {-25.0f, 2.0f, 6.0f}, {25.0f, 0.0f, 10.0f}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* spot =
+            GameObject::Create(("Spot" + std::to_string(i + 1)).c_str(), podium->transform());
+        spot->transform()->SetLocalPosition(places[i]);
+        spots->Positions.emplace_back(spot->transform());
+    }
+    GameObject* look = GameObject::Create("PodiumCamera", podium->transform());
+    look->AddComponent<engine::Camera>();
+    look->transform()->SetLocalPosition({0.0f, 25.0f, -70.0f});
+    look->transform()->SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
+    look->SetActive(false);
+    spots->Camera = look;
     root->SetActive(true);
 }
 
@@ -228,6 +252,15 @@ void BuildNetworkEssentials(engine::Scene) {
     const engine::Ref<net::ScoreScreen> board(scores);
     GameObject* page = Page(*menus, *canvas, "ScoreScreen", "SCORES");
     scores->Rows = ui::TextBox("Rows", page->transform(), {0, 80}, {1200, 420}, 40);
+    scores->Rows.Get()->SetSupportRichText(false);  // player names are plain text
+    scores->GoldAmount = ui::TextBox("GoldAmount", page->transform(), {0, -200}, {600, 80}, 44);
+    GameObject* rank = ui::Box("NewRank", page->transform(), {560, -200}, {420, 200});
+    rank->AddComponent<engine::Image>()->SetColor({0.1f, 0.2f, 0.3f, 1.0f});
+    scores->RankText = ui::TextBox("RankText", rank->transform(), {0, 40}, {400, 70}, 40);
+    scores->RankDescription =
+        ui::TextBox("RankDescription", rank->transform(), {0, -40}, {400, 70}, 32);
+    rank->SetActive(false);
+    scores->NewRankContainer = rank;
     Button("Respawn", page->transform(), {0, -360}, "SET SAIL")->onClick.AddListener(page, [board] {
         if (auto* b = board.Get()) b->Respawn();
     });
@@ -236,6 +269,36 @@ void BuildNetworkEssentials(engine::Scene) {
     });
 
     GameObject* victory = Page(*menus, *canvas, "VictoryScreen", "ROUND OVER");
+    auto* sequence = victory->AddComponent<net::VictoryScreen>();
+    GameObject* trophies = ui::Box("Trophies", victory->transform(), {0, 120}, {1500, 300});
+    const engine::Vector2 stands[] = {{0, 60}, {-500, 0}, {500, -40}};
+    const char* trophyNames[] = {"Trophy1", "Trophy2", "Trophy3"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Text* name = ui::TextBox(trophyNames[i], trophies->transform(), stands[i],
+                                         {460, 90}, 44, "-");
+        name->SetAlignment(engine::TextAnchor::MiddleCenter);
+        name->SetSupportRichText(false);  // player names are plain text
+        sequence->TrophyNames.emplace_back(name);
+    }
+    trophies->SetActive(false);
+    sequence->Trophies = trophies;
+    GameObject* further = ui::Box("ContinueScreen", victory->transform(), {0, -160}, {900, 120});
+    further->SetActive(false);
+    sequence->ContinueScreen = further;
+    engine::Text* tap =
+        ui::TextBox("TapToContinue", further->transform(), {0, 0}, {900, 120}, 44, "TAP TO CONTINUE");
+    tap->SetAlignment(engine::TextAnchor::MiddleCenter);
+    tap->gameObject()->SetActive(false);
+    sequence->TapToContinue = tap->gameObject();
+    GameObject* black = ui::Box("BlackScreen", victory->transform(), {0, 0},
+                                {content::BattleCanvas::kWidth, content::BattleCanvas::kHeight});
+    auto* shade = black->AddComponent<engine::Image>();
+    shade->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    shade->SetRaycastTarget(false);
+    auto* fade = black->AddComponent<engine::CanvasGroup>();
+    fade->SetAlpha(0.0f);
+    fade->SetBlocksRaycasts(false);
+    sequence->BlackScreenCG = fade;
     Button("Quit", victory->transform(), {0, -360}, "LEAVE")->onClick.AddListener(victory, [] {
         if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
     });
