@@ -213,7 +213,7 @@ void ScoreScreen::Show() {
     std::string text;
     for (const auto& s : scores) {
         text += s.DisplayName + "   " + std::to_string(s.Kills) + " / " + std::to_string(s.Deaths);
-        if (s.Placement > 0) text += "   #" + std::to_string(s.Placement);
+        if (s.Placement >= 0) text += "   #" + std::to_string(s.Placement + 1);
         // A cleared change (-500) leaves the row showing the change it showed last.
         if (s.RankChange != -500) shownChanges_[s.PlayerID] = s.RankChange;
         if (auto it = shownChanges_.find(s.PlayerID); it != shownChanges_.end())
