@@ -21,6 +21,8 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaSeaArea.h"
@@ -38,6 +40,7 @@
 #include "engine/render/ShapeMeshes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,6 +55,7 @@
 #include "game/net/match/NetworkArena.h"
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkPlayerShip.h"
+#include "game/net/match/NetworkTreasureScreen.h"
 #include "game/net/match/ScoreScreen.h"
 #include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
@@ -264,6 +268,10 @@ void BuildNetworkEssentials(engine::Scene) {
     Button("Respawn", page->transform(), {0, -360}, "SET SAIL")->onClick.AddListener(page, [board] {
         if (auto* b = board.Get()) b->Respawn();
     });
+    // After the end of a match the final page leads back to the lobby.
+    Button("LeaveMatch", page->transform(), {-560, -360}, "LEAVE")->onClick.AddListener(page, [] {
+        if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
+    });
     menus->Menus.back()->MenuOpen.AddListener(page, [board] {
         if (auto* b = board.Get()) b->OnOpen();
     });
@@ -285,9 +293,11 @@ void BuildNetworkEssentials(engine::Scene) {
     GameObject* further = ui::Box("ContinueScreen", victory->transform(), {0, -160}, {900, 120});
     further->SetActive(false);
     sequence->ContinueScreen = further;
-    engine::Text* tap =
-        ui::TextBox("TapToContinue", further->transform(), {0, 0}, {900, 120}, 44, "TAP TO CONTINUE");
-    tap->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // The tap prompt leads on to the chest of the result.
+    auto* tap = Button("TapToContinue", further->transform(), {0, 0}, "TAP TO CONTINUE");
+    tap->onClick.AddListener(further, [] {
+        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->OpenMenu("NetworkTreasure", true, true);
+    });
     tap->gameObject()->SetActive(false);
     sequence->TapToContinue = tap->gameObject();
     GameObject* black = ui::Box("BlackScreen", victory->transform(), {0, 0},
@@ -302,6 +312,52 @@ void BuildNetworkEssentials(engine::Scene) {
     Button("Quit", victory->transform(), {0, -360}, "LEAVE")->onClick.AddListener(victory, [] {
         if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
     });
+
+    // The special chest of the result: rolled when the page first opens; without a chest, or
+    // once it is claimed or opened, on to the score screen's final page.
+    GameObject* treasure = Page(*menus, *canvas, "NetworkTreasure", "TREASURE");
+    GameObject* controls = ui::Box("Controls", treasure->transform(), {0, 0},
+                                   {content::BattleCanvas::kWidth, content::BattleCanvas::kHeight});
+    auto* touch = controls->AddComponent<engine::CanvasGroup>();
+    engine::Text* title = ui::TextBox("ChestTitle", controls->transform(), {0, 280}, {800, 80}, 48);
+    title->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Image* image =
+        ui::Panel("ChestImage", controls->transform(), {0, 120}, {200, 200}, {1, 1, 1, 1});
+    auto* claim = content::chests::Button("ClaimChest", controls->transform(), {-330, -60}, {280, 80}, "CLAIM");
+    auto* open = content::chests::Button("OpenNow", controls->transform(), {0, -60}, {280, 80}, "OPEN");
+    engine::Text* full =
+        ui::TextBox("SlotsFull", controls->transform(), {-330, 10}, {400, 50}, 26, "SLOTS FULL");
+    full->gameObject()->SetActive(false);
+    GameObject* slots = ui::Box("Slots", controls->transform(), {0, -300}, {1000, 320});
+    slots->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(30);
+    GameObject* holder = GameObject::Create("NetworkTreasureScreen", treasure->transform());
+    holder->SetActive(false);  // created, and rolled, when the page first opens
+    auto* chest = holder->AddComponent<net::NetworkTreasureScreen>();
+    chest->TreasurySlotTemplate = engine::Templates::Find(content::ChestMenus::kSlot);
+    chest->SlotParent = slots->transform();
+    chest->ClaimButton = claim;
+    chest->OpenButton = open;
+    chest->SlotsFull = full->gameObject();
+    chest->TitleText = title;
+    chest->TreasureImage = image;
+    chest->ClaimLocalization = "TreasureChest/Claim";
+    chest->SlotsAreFullLocalization = "TreasureChest/SlotsFull";
+    chest->UI = touch;
+    chest->Menu = "ScoreScreen";
+    const struct {
+        const char* id;
+        engine::Color color;
+    } models[] = {{"Legendary", {0.9f, 0.7f, 0.1f, 1}},
+                  {"Rare", {0.3f, 0.4f, 0.9f, 1}},
+                  {"Normal", {0.5f, 0.35f, 0.2f, 1}}};
+    for (const auto& model : models) {
+        engine::Image* look =
+            ui::Panel(model.id, controls->transform(), {0, 120}, {160, 160}, model.color);
+        look->SetRaycastTarget(false);
+        look->gameObject()->SetActive(false);
+        chest->TreasureObjects.push_back({model.id, look->gameObject()});
+    }
+    holder->SetActive(true);
     canvas->SetActive(true);
     root->SetActive(true);
 }

@@ -2,7 +2,8 @@
 // round to the server's end: each pays its gold of the placement once (the same end message
 // heard again pays nothing) with the new rating on the account, and the victory sequence puts
 // the same finishers in the same order on both podiums, with the tap prompt about 10 s after
-// the end. Then both leave for the lobby.
+// the end. The tap rolls the chest of the result (claimed when won), and the score screen's
+// final page leads back to the lobby.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,16 @@
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkRewardManager.h"
+#include "game/net/match/NetworkTreasureScreen.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "game/net/match/ScoreScreen.h"
 #include "game/net/match/VictoryScreen.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/game/mainroad/TwoGames.h"
 
@@ -85,7 +90,27 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
         view["trophies"] = trophies;
         view["gameCameraOff"] = engine::GameObject::FindWithTag("GameCamera") == nullptr;
 
-        if (!game.Press("Quit")) return {{"stopped", "press quit"}};
+        // The tap leads to the chest of the result: claimed when the roll won one (the claim
+        // takes touches only after 2 s), then the score screen's final page.
+        if (!game.Press("TapToContinue")) return {{"stopped", "press tap to continue"}};
+        auto* chest = engine::Object::FindObjectOfType<net::NetworkTreasureScreen>(true);
+        view["chest"] = chest ? chest->Rolled() : "no screen";
+        if (chest && !chest->Rolled().empty()) {
+            const float shown = engine::Time::unscaledTime();
+            if (!game.Press("ClaimChest")) return {{"stopped", "press claim"}};
+            view["claimAfter"] = engine::Time::unscaledTime() - shown;
+        }
+        auto scorePage = [] {
+            auto* menus = Quorvale::UI::MenuManager::Instance();
+            auto record = menus ? menus->GetMenuInfo("ScoreScreen", false, false) : nullptr;
+            return record && record->MenuRect && record->MenuRect->activeInHierarchy();
+        };
+        if (!game.Play(scorePage, 5))
+            return {{"stopped", "the final page (" + mainroad::CurrentMenu() + ", chest " +
+                                    view["chest"].get<std::string>() + ")"}};
+        if (!game.Press("LeaveMatch"))
+            return {{"stopped", "press leave: " + road::Finger::Blocked("LeaveMatch") + " chest " +
+                                    view["chest"].get<std::string>()}};
         if (!game.Play(
                 [] {
                     return engine::SceneManager::IsLoaded("MultiplayerStartScene") &&
@@ -113,6 +138,10 @@ TEST(MatchEndRoadTest, BothPlayersArePaidOnceAndSeeTheSameFinishersOnThePodium) 
         EXPECT_NE(view["trophies"][0], "-") << "the first finisher is named";
         EXPECT_NE(view["trophies"][1], "-");
         EXPECT_EQ(view["gameCameraOff"], true);
+        EXPECT_NE(view["chest"], "no screen");
+        if (view.contains("claimAfter")) {
+            EXPECT_GE(view["claimAfter"].get<float>(), 1.9f) << "the claim waits out the lock";
+        }
     }
     EXPECT_EQ(views[0]["trophies"], views[1]["trophies"]);
     // The server's places from 0: one player first, the other second.

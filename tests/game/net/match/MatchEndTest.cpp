@@ -16,6 +16,7 @@
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkRewardManager.h"
+#include "game/net/match/NetworkTreasureScreen.h"
 #include "game/net/match/ScoreScreen.h"
 #include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/EscapeHandler.h"
@@ -29,6 +30,7 @@ using Tindrel::Networking::NetworkAccount;
 using Tindrel::Networking::NetworkEventManager;
 using Tindrel::Networking::NetworkRewardManager;
 using Tindrel::Networking::NetworkScores;
+using Tindrel::Networking::NetworkTreasureScreen;
 using Tindrel::Networking::ScoreScreen;
 using Tindrel::Networking::SortScores;
 using Tindrel::Networking::VictoryScreen;
@@ -316,6 +318,70 @@ TEST_F(ScoreScreenTest, TheVictorySequenceNamesTheFinishersAndShowsTheTapPromptA
     page->SetActive(false);
     EXPECT_FALSE(EscapeHandler::Instance()->IsRegistered(VictoryScreen::BackKeyPriority, victory));
     NetworkEventManager::OnRequestPlayerFinishers.RemoveAll(&asked);
+}
+
+// ---- the treasure screen ----
+
+// A seed whose roll for the tier and placement wins (or loses) as asked.
+int SeedFor(bool wins, int tier, int placement) {
+    for (int seed = 1; seed < 10000; ++seed) {
+        engine::Random::InitState(seed);
+        if (NetworkRewardManager::GetSpecialReward(tier, placement).has_value() == wins)
+            return seed;
+    }
+    return 0;
+}
+
+TEST_F(MatchTest, TheTreasureScreenRollsTheLastResultLocksTouchesAndOpensItsMenuWithoutAChest) {
+    auto* menus = Menus();
+    ScoreScreen::CurrentRank = 12;
+    ScoreScreen::CurrentPlacement = 0;
+    struct Case {
+        bool wins;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.wins);
+        menus->CloseAllMenus(true);
+        const int seed = SeedFor(c.wins, 12, 0);
+        ASSERT_NE(seed, 0);
+        engine::Random::InitState(seed);
+        const auto expected = NetworkRewardManager::GetSpecialReward(12, 0);
+        engine::Random::InitState(seed);
+        auto* go = engine::GameObject::Create("Treasure");
+        go->SetActive(false);
+        auto* screen = go->AddComponent<NetworkTreasureScreen>();
+        screen->Menu = "ScoreScreen";
+        screen->UI = go->AddComponent<engine::CanvasGroup>();
+        for (const char* id : {"Legendary", "Rare", "Normal"}) {
+            auto* model = engine::GameObject::Create(id, go->transform());
+            model->SetActive(false);
+            screen->TreasureObjects.push_back({id, model});
+        }
+        go->SetActive(true);
+        engine_.Step(2);
+        if (!c.wins) {
+            EXPECT_FALSE(go->activeSelf()) << "the player never sees the chest screen";
+            EXPECT_TRUE(menus->GetMenuInfo("ScoreScreen", false, false)->MenuRect->activeSelf())
+                << "its menu opens, out of the menu history";
+            EXPECT_EQ(screen->Rolled(), "");
+            continue;
+        }
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(screen->Rolled(), expected->TreasureID);
+        for (const auto& entry : screen->TreasureObjects)
+            EXPECT_EQ(entry.Treasure.Get()->activeSelf(), entry.ID == expected->TreasureID);
+        ASSERT_NE(screen->CurrentTreasure(), nullptr);
+        EXPECT_EQ(screen->CurrentTreasure()->TreasureChestId, expected->TreasureID);
+        EXPECT_TRUE(
+            EscapeHandler::Instance()->IsRegistered(NetworkTreasureScreen::BackKeyPriority, screen));
+        EXPECT_FALSE(screen->UI.Get()->blocksRaycasts()) << "no touches in the first 2 s";
+        engine_.StepSeconds(1.9f);
+        EXPECT_FALSE(screen->UI.Get()->blocksRaycasts());
+        engine_.StepSeconds(0.2f);
+        EXPECT_TRUE(screen->UI.Get()->blocksRaycasts());
+        engine::Object::Destroy(go);
+        engine_.Step();
+    }
 }
 
 }  // namespace
