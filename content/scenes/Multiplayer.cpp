@@ -282,8 +282,8 @@ void BuildNetworkEssentials(engine::Scene) {
     const engine::Vector2 stands[] = {{0, 60}, {-500, 0}, {500, -40}};
     const char* trophyNames[] = {"Trophy1", "Trophy2", "Trophy3"};
     for (int i = 0; i < 3; ++i) {
-        engine::Text* name = ui::TextBox(trophyNames[i], trophies->transform(), stands[i],
-                                         {460, 90}, 44, "-");
+        engine::Text* name =
+            ui::TextBox(trophyNames[i], trophies->transform(), stands[i], {460, 90}, 44, "-");
         name->SetAlignment(engine::TextAnchor::MiddleCenter);
         name->SetSupportRichText(false);  // player names are plain text
         sequence->TrophyNames.emplace_back(name);
@@ -296,7 +296,8 @@ void BuildNetworkEssentials(engine::Scene) {
     // The tap prompt leads on to the chest of the result.
     auto* tap = Button("TapToContinue", further->transform(), {0, 0}, "TAP TO CONTINUE");
     tap->onClick.AddListener(further, [] {
-        if (auto* m = Quorvale::UI::MenuManager::Instance()) m->OpenMenu("NetworkTreasure", true, true);
+        if (auto* m = Quorvale::UI::MenuManager::Instance())
+            m->OpenMenu("NetworkTreasure", true, true);
     });
     tap->gameObject()->SetActive(false);
     sequence->TapToContinue = tap->gameObject();
@@ -323,8 +324,10 @@ void BuildNetworkEssentials(engine::Scene) {
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     engine::Image* image =
         ui::Panel("ChestImage", controls->transform(), {0, 120}, {200, 200}, {1, 1, 1, 1});
-    auto* claim = content::chests::Button("ClaimChest", controls->transform(), {-330, -60}, {280, 80}, "CLAIM");
-    auto* open = content::chests::Button("OpenNow", controls->transform(), {0, -60}, {280, 80}, "OPEN");
+    auto* claim = content::chests::Button("ClaimChest", controls->transform(), {-330, -60},
+                                          {280, 80}, "CLAIM");
+    auto* open =
+        content::chests::Button("OpenNow", controls->transform(), {0, -60}, {280, 80}, "OPEN");
     engine::Text* full =
         ui::TextBox("SlotsFull", controls->transform(), {-330, 10}, {400, 50}, 26, "SLOTS FULL");
     full->gameObject()->SetActive(false);

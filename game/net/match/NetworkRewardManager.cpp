@@ -56,9 +56,9 @@ const std::array<NetworkReward, 3>& NetworkRewardManager::Rewards() {
 float NetworkRewardManager::Chance(int tier, int placement, int entry) {
     const NetworkReward& reward = Rewards()[static_cast<std::size_t>(std::clamp(entry, 0, 2))];
     const float s = RewardModifier(tier, placement) * 5000.0f;
-    return std::clamp((s - static_cast<float>(reward.StartWeight)) /
-                          static_cast<float>(reward.WeightModifier),
-                      0.1f, 30.0f);
+    return std::clamp(
+        (s - static_cast<float>(reward.StartWeight)) / static_cast<float>(reward.WeightModifier),
+        0.1f, 30.0f);
 }
 
 std::optional<NetworkReward> NetworkRewardManager::GetSpecialReward(int tier, int placement) {

@@ -24,8 +24,8 @@ void NetworkTreasureScreen::Awake() {
 }
 
 void NetworkTreasureScreen::GiveTreasure() {
-    const auto reward =
-        NetworkRewardManager::GetSpecialReward(ScoreScreen::CurrentRank, ScoreScreen::CurrentPlacement);
+    const auto reward = NetworkRewardManager::GetSpecialReward(ScoreScreen::CurrentRank,
+                                                               ScoreScreen::CurrentPlacement);
     if (!reward) {
         rolled_.clear();
         // The screen is created while its menu opens: the next menu opens once that is done.
@@ -79,7 +79,9 @@ void NetworkTreasureScreen::OnUnclaimedTreasureOpened() {
 
 void NetworkTreasureScreen::OnEnable() {
     ClaimTreasureUI::OnEnable();
-    if (auto* keys = EscapeHandler::Instance()) keys->Register(BackKeyPriority, [] {}, this);
+    if (auto* keys = EscapeHandler::Instance())
+        keys->Register(
+            BackKeyPriority, [] {}, this);
 }
 
 void NetworkTreasureScreen::OnDisable() {

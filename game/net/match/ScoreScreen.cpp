@@ -60,7 +60,8 @@ void ScoreScreen::OnOpen() {
     if (handler && handler->gameState() == NetworkGameHandler::GameState::Finished &&
         !backKeyLocked_) {
         if (auto* keys = EscapeHandler::Instance()) {
-            keys->Register(kFinalPageBackKey, [] {}, this);
+            keys->Register(
+                kFinalPageBackKey, [] {}, this);
             backKeyLocked_ = true;
         }
     }
@@ -192,7 +193,8 @@ void ScoreScreen::CheckNewRank(int eloChange, int placement) {
     const int gold = NetworkRewardManager::GetGoldReward(tierIndex, place);
     if (auto* text = GoldAmount.Get())
         text->SetText("+ " + Quorvale::Utility::UtilityFunctions::AbbreviateMoney(gold));
-    if (Account* profile = Account::UnSafeInstance()) profile->HardCurrencyProperty.AddCurrency(gold);
+    if (Account* profile = Account::UnSafeInstance())
+        profile->HardCurrencyProperty.AddCurrency(gold);
     CurrentRank = tierIndex;
     CurrentPlacement = place;
     account.NetworkAccountChanged();

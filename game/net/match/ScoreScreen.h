@@ -83,7 +83,7 @@ private:
     void ShowRankPanel(const std::string& titleAppendix, const std::string& textKey);
     void Show();
     std::map<std::string, int> shownChanges_;  // the rating change each row shows
-    bool resultApplied_ = false;  // the local result of this round was applied
+    bool resultApplied_ = false;               // the local result of this round was applied
     bool backKeyLocked_ = false;
 };
 

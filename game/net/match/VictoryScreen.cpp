@@ -32,7 +32,9 @@ void VictoryPositions::OnDisable() {
 
 void VictoryScreen::OnEnable() {
     engine::tween::Tweens::DelayedCall(2.0f, [this] { FadeIn(); }).SetTarget(this);
-    if (auto* keys = EscapeHandler::Instance()) keys->Register(BackKeyPriority, [] {}, this);
+    if (auto* keys = EscapeHandler::Instance())
+        keys->Register(
+            BackKeyPriority, [] {}, this);
 }
 
 void VictoryScreen::OnDisable() {

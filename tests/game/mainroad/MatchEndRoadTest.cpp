@@ -52,11 +52,11 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
         auto* handler = join.handler;
         ServerMessageData end;
         float endAt = -1.0f;
-        net::MessageHandler::SubscribeToServerMessages(
-            MC::ENDTIMER, &view, [&](const ServerMessageData& d) {
-                end = d;
-                endAt = engine::Time::unscaledTime();
-            });
+        net::MessageHandler::SubscribeToServerMessages(MC::ENDTIMER, &view,
+                                                       [&](const ServerMessageData& d) {
+                                                           end = d;
+                                                           endAt = engine::Time::unscaledTime();
+                                                       });
         const int goldBefore = Account::Instance()->HardCurrency();
         const int eloBefore = net::NetworkAccount::Instance().Elo;
         if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};

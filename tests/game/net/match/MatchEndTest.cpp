@@ -83,10 +83,14 @@ TEST(NetworkRewardManagerTest, TheChestChancesAndTheSeededRollTryLegendaryFirst)
     constexpr int kRolls = 20000;
     for (int i = 0; i < kRolls; ++i) {
         const auto r = NetworkRewardManager::GetSpecialReward(12, 0);
-        if (!r) ++none;
-        else if (r->TreasureID == "Legendary") ++legendary;
-        else if (r->TreasureID == "Rare") ++rare;
-        else if (r->TreasureID == "Normal") ++normal;
+        if (!r)
+            ++none;
+        else if (r->TreasureID == "Legendary")
+            ++legendary;
+        else if (r->TreasureID == "Rare")
+            ++rare;
+        else if (r->TreasureID == "Normal")
+            ++normal;
     }
     EXPECT_NEAR(legendary / double(kRolls), 0.0769, 0.01);
     EXPECT_NEAR(rare / double(kRolls), 0.9231 * 0.30, 0.015);
@@ -151,8 +155,8 @@ protected:
         panel->SetActive(false);
         screen->NewRankContainer = panel;
         screen->RankText = panel->AddComponent<engine::Text>();
-        screen->GoldAmount = engine::GameObject::Create("Gold", go->transform())
-                                 ->AddComponent<engine::Text>();
+        screen->GoldAmount =
+            engine::GameObject::Create("Gold", go->transform())->AddComponent<engine::Text>();
         screen->AddScore({"me", "Me", 1000, 1, 0, 0, 0, 0, 0});
         screen->AddScore({"you", "<b>You</b>", 1000, 1, 0, 0, 0, 0, 0});
     }
@@ -258,9 +262,8 @@ TEST_F(ScoreScreenTest, PromotionAndDemotionAtTheThresholds) {
     };
     // Bronze II holds 1100 to 1199 (win value 1200, lower bound 1100); a demotion needs a fall
     // below 1050.
-    for (const Case& c : {Case{1200, 1, false, 5}, Case{1199, 1, false, 5},
-                          Case{1200, 0, false, 5}, Case{1100, -50, false, 5},
-                          Case{1100, -51, true, 1}}) {
+    for (const Case& c : {Case{1200, 1, false, 5}, Case{1199, 1, false, 5}, Case{1200, 0, false, 5},
+                          Case{1100, -50, false, 5}, Case{1100, -51, true, 1}}) {
         SCOPED_TRACE(std::to_string(c.elo) + " " + std::to_string(c.change));
         NetworkAccount::Instance().Elo = c.elo;
         NetworkAccount::Instance().CurrentDivision = 5;
@@ -283,8 +286,8 @@ TEST_F(ScoreScreenTest, TheVictorySequenceNamesTheFinishersAndShowsTheTapPromptA
     page->SetActive(false);
     auto* victory = page->AddComponent<VictoryScreen>();
     for (int i = 0; i < 3; ++i) {
-        auto* text = engine::GameObject::Create("Trophy", page->transform())
-                         ->AddComponent<engine::Text>();
+        auto* text =
+            engine::GameObject::Create("Trophy", page->transform())->AddComponent<engine::Text>();
         text->SetText("-");
         victory->TrophyNames.emplace_back(text);
     }
@@ -372,8 +375,8 @@ TEST_F(MatchTest, TheTreasureScreenRollsTheLastResultLocksTouchesAndOpensItsMenu
             EXPECT_EQ(entry.Treasure.Get()->activeSelf(), entry.ID == expected->TreasureID);
         ASSERT_NE(screen->CurrentTreasure(), nullptr);
         EXPECT_EQ(screen->CurrentTreasure()->TreasureChestId, expected->TreasureID);
-        EXPECT_TRUE(
-            EscapeHandler::Instance()->IsRegistered(NetworkTreasureScreen::BackKeyPriority, screen));
+        EXPECT_TRUE(EscapeHandler::Instance()->IsRegistered(NetworkTreasureScreen::BackKeyPriority,
+                                                            screen));
         EXPECT_FALSE(screen->UI.Get()->blocksRaycasts()) << "no touches in the first 2 s";
         engine_.StepSeconds(1.9f);
         EXPECT_FALSE(screen->UI.Get()->blocksRaycasts());
