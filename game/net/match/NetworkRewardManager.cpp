@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/Random.h"
+#include "game/economy/core/RewardManager.h"
 
 namespace Tindrel::Networking {
 namespace {
@@ -45,12 +46,7 @@ int NetworkRewardManager::GetGoldReward(int tier, int placement) {
 }
 
 const std::array<NetworkReward, 3>& NetworkRewardManager::Rewards() {
-    static const std::array<NetworkReward, 3> rewards{{
-        {"Legendary", 140, 4, 1},
-        {"Rare", 60, 3, 1},
-        {"Normal", 10, 1, 1},
-    }};
-    return rewards;
+    return RewardManager::Rewards();  // the same three chest kinds as the economy's book
 }
 
 float NetworkRewardManager::Chance(int tier, int placement, int entry) {
