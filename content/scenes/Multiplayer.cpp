@@ -7,10 +7,13 @@
 //   Multiplayer_Tropical   arena component that makes the local player's ship, the match
 //                          manager with the pickup templates in type order and the specials'
 //                          sounds, the damage-area calculator over the arena's sea area
-//                          (ArenaSeaArea.h) and the pool of pickups
+//                          (ArenaSeaArea.h), the pool of pickups and the podium (three spots
+//                          and its own camera, off until the victory sequence)
 //   NetworkEssentials      beside every arena: the registry of networked objects and the match's
-//                          menus "ScoreScreen" (with the respawn control) and "VictoryScreen"
-//                          (with the way back to the lobby)
+//                          menus "ScoreScreen" (with the respawn control, the division move
+//                          and the gold line) and "VictoryScreen" (the black overlay, three
+//                          trophy names, the continue screen, the tap prompt and the way back
+//                          to the lobby)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
 //                          synchronised
 #include <memory>
@@ -18,6 +21,8 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/Essentials.h"
+#include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaSeaArea.h"
@@ -33,7 +38,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeMeshes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,7 +55,9 @@
 #include "game/net/match/NetworkArena.h"
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkPlayerShip.h"
+#include "game/net/match/NetworkTreasureScreen.h"
 #include "game/net/match/ScoreScreen.h"
+#include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -212,6 +221,25 @@ void BuildArena(engine::Scene scene) {
     GameObject* pool = GameObject::Create("Pickups", root->transform());
     pool->AddComponent<SpawnPool>()->poolName = "Pickups";
     pool->AddComponent<net::PickupPool>();
+
+    // The podium, away from the sea: the first finisher's spot in the middle, the second's and
+    // the third's either side, and the camera that looks at them.
+    GameObject* podium = GameObject::Create("Podium", root->transform());
+    podium->transform()->SetPosition({0.0f, 0.0f, 2000.0f});
+    auto* spots = podium->AddComponent<net::VictoryPositions>();
+    const Vector3 places[] = {{0.0f, 4.0f, 0.0f}, {-25.0f, 2.0f, 6.0f}, {25.0f, 0.0f, 10.0f}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* spot =
+            GameObject::Create(("Spot" + std::to_string(i + 1)).c_str(), podium->transform());
+        spot->transform()->SetLocalPosition(places[i]);
+        spots->Positions.emplace_back(spot->transform());
+    }
+    GameObject* look = GameObject::Create("PodiumCamera", podium->transform());
+    look->AddComponent<engine::Camera>();
+    look->transform()->SetLocalPosition({0.0f, 25.0f, -70.0f});
+    look->transform()->SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
+    look->SetActive(false);
+    spots->Camera = look;
     root->SetActive(true);
 }
 
@@ -228,17 +256,111 @@ void BuildNetworkEssentials(engine::Scene) {
     const engine::Ref<net::ScoreScreen> board(scores);
     GameObject* page = Page(*menus, *canvas, "ScoreScreen", "SCORES");
     scores->Rows = ui::TextBox("Rows", page->transform(), {0, 80}, {1200, 420}, 40);
+    scores->Rows.Get()->SetSupportRichText(false);  // player names are plain text
+    scores->GoldAmount = ui::TextBox("GoldAmount", page->transform(), {0, -200}, {600, 80}, 44);
+    GameObject* rank = ui::Box("NewRank", page->transform(), {560, -200}, {420, 200});
+    rank->AddComponent<engine::Image>()->SetColor({0.1f, 0.2f, 0.3f, 1.0f});
+    scores->RankText = ui::TextBox("RankText", rank->transform(), {0, 40}, {400, 70}, 40);
+    scores->RankDescription =
+        ui::TextBox("RankDescription", rank->transform(), {0, -40}, {400, 70}, 32);
+    rank->SetActive(false);
+    scores->NewRankContainer = rank;
     Button("Respawn", page->transform(), {0, -360}, "SET SAIL")->onClick.AddListener(page, [board] {
         if (auto* b = board.Get()) b->Respawn();
+    });
+    // After the end of a match the final page leads back to the lobby.
+    Button("LeaveMatch", page->transform(), {-560, -360}, "LEAVE")->onClick.AddListener(page, [] {
+        if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
     });
     menus->Menus.back()->MenuOpen.AddListener(page, [board] {
         if (auto* b = board.Get()) b->OnOpen();
     });
 
     GameObject* victory = Page(*menus, *canvas, "VictoryScreen", "ROUND OVER");
+    auto* sequence = victory->AddComponent<net::VictoryScreen>();
+    GameObject* trophies = ui::Box("Trophies", victory->transform(), {0, 120}, {1500, 300});
+    const engine::Vector2 stands[] = {{0, 60}, {-500, 0}, {500, -40}};
+    const char* trophyNames[] = {"Trophy1", "Trophy2", "Trophy3"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Text* name =
+            ui::TextBox(trophyNames[i], trophies->transform(), stands[i], {460, 90}, 44, "-");
+        name->SetAlignment(engine::TextAnchor::MiddleCenter);
+        name->SetSupportRichText(false);  // player names are plain text
+        sequence->TrophyNames.emplace_back(name);
+    }
+    trophies->SetActive(false);
+    sequence->Trophies = trophies;
+    GameObject* further = ui::Box("ContinueScreen", victory->transform(), {0, -160}, {900, 120});
+    further->SetActive(false);
+    sequence->ContinueScreen = further;
+    // The tap prompt leads on to the chest of the result.
+    auto* tap = Button("TapToContinue", further->transform(), {0, 0}, "TAP TO CONTINUE");
+    tap->onClick.AddListener(further, [] {
+        if (auto* m = Quorvale::UI::MenuManager::Instance())
+            m->OpenMenu("NetworkTreasure", true, true);
+    });
+    tap->gameObject()->SetActive(false);
+    sequence->TapToContinue = tap->gameObject();
+    GameObject* black = ui::Box("BlackScreen", victory->transform(), {0, 0},
+                                {content::BattleCanvas::kWidth, content::BattleCanvas::kHeight});
+    auto* shade = black->AddComponent<engine::Image>();
+    shade->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    shade->SetRaycastTarget(false);
+    auto* fade = black->AddComponent<engine::CanvasGroup>();
+    fade->SetAlpha(0.0f);
+    fade->SetBlocksRaycasts(false);
+    sequence->BlackScreenCG = fade;
     Button("Quit", victory->transform(), {0, -360}, "LEAVE")->onClick.AddListener(victory, [] {
         if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
     });
+
+    // The special chest of the result: rolled when the page first opens; without a chest, or
+    // once it is claimed or opened, on to the score screen's final page.
+    GameObject* treasure = Page(*menus, *canvas, "NetworkTreasure", "TREASURE");
+    GameObject* controls = ui::Box("Controls", treasure->transform(), {0, 0},
+                                   {content::BattleCanvas::kWidth, content::BattleCanvas::kHeight});
+    auto* touch = controls->AddComponent<engine::CanvasGroup>();
+    engine::Text* title = ui::TextBox("ChestTitle", controls->transform(), {0, 280}, {800, 80}, 48);
+    title->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Image* image =
+        ui::Panel("ChestImage", controls->transform(), {0, 120}, {200, 200}, {1, 1, 1, 1});
+    auto* claim = content::chests::Button("ClaimChest", controls->transform(), {-330, -60},
+                                          {280, 80}, "CLAIM");
+    auto* open =
+        content::chests::Button("OpenNow", controls->transform(), {0, -60}, {280, 80}, "OPEN");
+    engine::Text* full =
+        ui::TextBox("SlotsFull", controls->transform(), {-330, 10}, {400, 50}, 26, "SLOTS FULL");
+    full->gameObject()->SetActive(false);
+    GameObject* slots = ui::Box("Slots", controls->transform(), {0, -300}, {1000, 320});
+    slots->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(30);
+    GameObject* holder = GameObject::Create("NetworkTreasureScreen", treasure->transform());
+    holder->SetActive(false);  // created, and rolled, when the page first opens
+    auto* chest = holder->AddComponent<net::NetworkTreasureScreen>();
+    chest->TreasurySlotTemplate = engine::Templates::Find(content::ChestMenus::kSlot);
+    chest->SlotParent = slots->transform();
+    chest->ClaimButton = claim;
+    chest->OpenButton = open;
+    chest->SlotsFull = full->gameObject();
+    chest->TitleText = title;
+    chest->TreasureImage = image;
+    chest->ClaimLocalization = "TreasureChest/Claim";
+    chest->SlotsAreFullLocalization = "TreasureChest/SlotsFull";
+    chest->UI = touch;
+    chest->Menu = "ScoreScreen";
+    const struct {
+        const char* id;
+        engine::Color color;
+    } models[] = {{"Legendary", {0.9f, 0.7f, 0.1f, 1}},
+                  {"Rare", {0.3f, 0.4f, 0.9f, 1}},
+                  {"Normal", {0.5f, 0.35f, 0.2f, 1}}};
+    for (const auto& model : models) {
+        engine::Image* look =
+            ui::Panel(model.id, controls->transform(), {0, 120}, {160, 160}, model.color);
+        look->SetRaycastTarget(false);
+        look->gameObject()->SetActive(false);
+        chest->TreasureObjects.push_back({model.id, look->gameObject()});
+    }
+    holder->SetActive(true);
     canvas->SetActive(true);
     root->SetActive(true);
 }

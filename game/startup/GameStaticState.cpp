@@ -40,6 +40,7 @@
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/ScoreScreen.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/NotificationLogUI.h"
@@ -69,6 +70,7 @@ void GameStaticState::Reset() {
     Tindrel::Networking::MessageHandler::ResetForTests();
     Tindrel::Networking::NetworkEventManager::ResetForTests();
     Tindrel::Networking::NetworkAccount::ResetForTests();
+    Tindrel::Networking::ScoreScreen::ResetForTests();
     Tindrel::Networking::Shipyard::ResetForTests();
     Tindrel::Networking::NetworkSkillList::ResetForTests();
     WarehouseEvents::ClearAll();

@@ -203,9 +203,9 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
         const auto& result = side->fromServer[static_cast<std::size_t>(end - list.begin())];
         EXPECT_EQ(result.Data->GetInt(1), 2);
         EXPECT_EQ(result.Data->GetString(2), "user-a");
-        EXPECT_EQ(result.Data->GetInt(4), 1);
+        EXPECT_EQ(result.Data->GetInt(4), 0) << "places count from 0";
         EXPECT_EQ(result.Data->GetString(5), "user-b");
-        EXPECT_EQ(result.Data->GetInt(7), 2);
+        EXPECT_EQ(result.Data->GetInt(7), 1);
     }
 
     // A respawn request: every peer hears where the asker comes in.

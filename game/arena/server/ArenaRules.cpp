@@ -243,11 +243,11 @@ void ArenaRules::Tick(ArenaRoom& room) {
             const auto peers = room.Peers();
             result.SetInt(1, static_cast<std::int32_t>(peers.size()));
             std::uint16_t key = 2;
-            int placement = 0;
+            int placement = 0;  // 0 is the first place, as the reward table counts
             for (int peer : peers) {
                 result.SetString(key, room.UserIdOf(peer))
                     .SetInt(key + 1, 0)
-                    .SetInt(key + 2, ++placement);
+                    .SetInt(key + 2, placement++);
                 key += 3;
             }
             room.Send(kEnd, result, {});

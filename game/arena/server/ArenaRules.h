@@ -73,9 +73,9 @@ struct CoveredShip {
 // time of the start in ms, 2 the round's length in ms, 3 the restart pause in ms), then
 // SYNCCLOCK (203: 1 the server time in ms) every `clockEvery`. When the round is over the
 // server sends a last 203 with the end time, then ENDTIMER (205: 1 the player count, then per
-// player from key 2 the user id, the rating change 0 and the placement in seat order); the clock
-// goes on through the restart pause; after it RESTARTGAME (207, no keys) and the next round
-// begins with its own 204.
+// player from key 2 the user id, the rating change 0 and the placement in seat order from 0); the
+// clock goes on through the restart pause; after it RESTARTGAME (207, no keys) and the next
+// round begins with its own 204.
 // A respawn request (RECEIVEDPAWNPOSITION 28, no keys) is answered to every peer with 28: 1 the
 // asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre).
 // A ship's state (SYNCTRANSFORM 25: 1 the sync id, 2 the stamp, 3 steering, 4 sails, 5 x, 6 z,

@@ -447,8 +447,8 @@ void SaltreignNetworkGameHandler::OnGameStateChanged(GameState newGameState) {
 }
 
 void SaltreignNetworkGameHandler::OpenScoreScreen(int) {
-    // The score screen has one page; the page switcher comes with the end of a match: scores
-    // and the score screen, the victory screen, rewards and treasure.
+    // The score screen keeps one page for every match state (its rows, the respawn control, the
+    // result of the round and the way back to the lobby), so the page asked for is not used.
     if (auto* menus = Quorvale::UI::MenuManager::Instance())
         menus->OpenMenu("ScoreScreen", false, true);
 }

@@ -240,3 +240,34 @@ TEST(ArenaRulesTest, ABroadsideHitsByTheHullsStatsUntilTheTargetSinksAndARespawn
     EXPECT_EQ(room.sent.size(), 1u) << "a living ship's respawn heals nothing";
     EXPECT_EQ(fire(2, "21", 3, now).size(), 1u) << "the revived ship fires again";
 }
+
+namespace {
+
+TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsThePause) {
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.round = std::chrono::milliseconds(6000);
+    config.restart = std::chrono::milliseconds(1000);
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    rules.Tick(room);
+    now = 6000;
+    room.sent.clear();
+    rules.Tick(room);
+    const RTData* end = nullptr;
+    for (const auto& s : room.sent)
+        if (s.op == 205) end = &s.data;
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->GetInt(1), 2);
+    EXPECT_EQ(end->GetString(2), "u1");
+    EXPECT_EQ(end->GetInt(4), 0) << "the first place is 0";
+    EXPECT_EQ(end->GetString(5), "u2");
+    EXPECT_EQ(end->GetInt(7), 1);
+    now = 7000;
+    room.sent.clear();
+    rules.Tick(room);
+    ASSERT_FALSE(room.sent.empty());
+    EXPECT_EQ(room.sent[0].op, 207);
+}
+
+}  // namespace

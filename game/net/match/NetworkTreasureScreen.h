@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/economy/chests/ClaimTreasureUI.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+}  // namespace engine
+
+namespace Tindrel::Networking {
+
+// The chest screen after a match: it rolls the special chest of the local player's last result
+// (the score screen's tier and placement) once when it is created. Without a chest it opens
+// `Menu` at once and switches itself off; with one it shows the chest's model and offers the
+// chest to claim into a slot or to open now. Its controls take no touches for its first 2 s,
+// and the back key does nothing on it.
+class NetworkTreasureScreen : public Quorvale::MiniGames::Treasury::ClaimTreasureUI {
+public:
+    static constexpr int BackKeyPriority = 4;
+    static constexpr float TouchLock = 2.0f;  // seconds of real time
+
+    struct TreasureObject {
+        std::string ID;
+        engine::Ref<engine::GameObject> Treasure;
+    };
+    std::vector<TreasureObject> TreasureObjects;  // one model per chest id
+    engine::Ref<engine::CanvasGroup> UI;
+    std::string Menu;  // opened when the screen is done
+
+    // The chest on offer ("" when the roll won nothing).
+    const std::string& Rolled() const { return rolled_; }
+
+    void GiveTreasure() override;
+    void OnClaimed() override;
+    void OnOpenClick(int index) override;
+    void OnTreasureInSlotsOpened() override;
+    void OnOpenUnclaimed() override;
+    void OnUnclaimedTreasureOpened() override;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowModel(bool shown);
+    void Done();
+    std::string rolled_;
+};
+
+}  // namespace Tindrel::Networking
