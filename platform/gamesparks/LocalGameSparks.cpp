@@ -152,6 +152,9 @@ void LocalGameSparks::Send(const GSRequest& request, std::function<void(const GS
         answer = Error("error", outcome->text.empty() ? "timeout" : outcome->text);
     } else if (!available_) {
         answer = Error("error", "timeout");
+    } else if (SearchesPlayers(request)) {
+        SearchPlayers(request, outcome, std::move(reply));
+        return;
     } else {
         answer = Handle(request);
     }
@@ -161,6 +164,49 @@ void LocalGameSparks::Send(const GSRequest& request, std::function<void(const GS
     context_.Answer(outcome, delay, [reply = std::move(reply), answer = std::move(answer)] {
         if (reply) reply(GSResponse(answer));
     });
+}
+
+bool LocalGameSparks::SearchesPlayers(const GSRequest& request) const {
+    return request.Type() == "LogEventRequest" &&
+           request.Body().value("eventKey", nlohmann::json()) == "SEARCH_PLAYERS";
+}
+
+// A player search is the match server's, which sees the players online in every game process:
+// the answer comes when it has answered.
+void LocalGameSparks::SearchPlayers(const GSRequest& request, const std::optional<Outcome>& outcome,
+                                    std::function<void(const GSResponse&)> reply) {
+    auto delay =
+        std::chrono::milliseconds(context_.settings.GetInt("platform.gamesparks.delay_ms", 0));
+    // The answer may come after this backend is gone: it keeps its own copy of the context.
+    auto answerWith = [context = context_, outcome, delay, reply](nlohmann::json answer) {
+        answer["@class"] = ".LogEventResponse";
+        context.Answer(outcome, delay, [reply, answer = std::move(answer)] {
+            if (reply) reply(GSResponse(answer));
+        });
+    };
+    auto& players = store_["players"];
+    if (session_.empty() || !players.contains(session_)) {
+        answerWith(Error("authentication", "NOTAUTHORIZED"));
+        return;
+    }
+    const auto attributes = request.Body().value("attributes", nlohmann::json::object());
+    const auto name = attributes.value("displayName", nlohmann::json());
+    if (!name.is_string() || name.get<std::string>().size() > 128) {
+        answerWith(Error("displayName", "INVALID"));
+        return;
+    }
+    const bool asked = ToCommunity(players[session_], "", nlohmann::json::object()) &&
+                       Link().Ask("SEARCH_PLAYERS", {{"displayName", name}},
+                                  [answerWith](const nlohmann::json& found) {
+                                      if (!found.is_object()) {
+                                          answerWith(Error("search", "UNAVAILABLE"));
+                                          return;
+                                      }
+                                      nlohmann::json data = found;
+                                      data.erase("requestId");
+                                      answerWith({{"scriptData", data}});
+                                  });
+    if (!asked) answerWith(Error("search", "UNAVAILABLE"));
 }
 
 MatchServerLink& LocalGameSparks::Link() {

@@ -31,10 +31,12 @@ namespace platform::gamesparks {
 // "online" and "externalIds"); the match server, which sees the players of every game process,
 // is told of the list and says who of them is online (and their names), and
 // SendFriendMessageRequest ("friendIds", "message") goes through it, which pushes the line to
-// those friends as "FriendMessage" ("from", "who", "message"). Errors are JSON objects under
-// "error", e.g. {"authentication": "NOTAUTHORIZED"}. Answers come on the main loop after
-// "platform.gamesparks.delay_ms". Script: "gamesparks.Send" (fail = {"error": `text` or
-// "timeout"}).
+// those friends as "FriendMessage" ("from", "who", "message"). The log event "SEARCH_PLAYERS"
+// ("displayName") is answered by the server too, with the players online whose name holds the
+// text ("totalCount", "returnedCount", "players" with "playerId", "displayName", "isOnline").
+// Errors are JSON objects under "error", e.g. {"authentication": "NOTAUTHORIZED"}. Answers come on
+// the main loop after "platform.gamesparks.delay_ms". Script: "gamesparks.Send" (fail = {"error":
+// `text` or "timeout"}).
 //
 // Matchmaking and the real-time session need a process every game reaches: MatchmakingRequest
 // ("matchShortCode" of capitals, digits and '_', "skill", optional "matchGroup") goes to the match
@@ -82,6 +84,9 @@ private:
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
     nlohmann::json HandleClaimSeasonReward(nlohmann::json& player);
+    bool SearchesPlayers(const GSRequest& request) const;
+    void SearchPlayers(const GSRequest& request, const std::optional<Outcome>& outcome,
+                       std::function<void(const GSResponse&)> reply);
     nlohmann::json HandleFriends(const std::string& type, const nlohmann::json& body,
                                  const nlohmann::json& player);
     // Names the player and its friends to the match server, then sends `kind` (none: only the

@@ -114,6 +114,15 @@ bool MatchServerLink::Community(const std::string& userId, const std::string& di
     return kind.empty() || Post(match::Community{kind, body.dump()});
 }
 
+bool MatchServerLink::Ask(const std::string& kind, nlohmann::json body,
+                          std::function<void(const nlohmann::json&)> answer) {
+    const std::string id = std::to_string(++lastAsked_);
+    body["requestId"] = id;
+    if (!Post(match::Community{kind, body.dump()})) return false;
+    asked_[id] = std::move(answer);
+    return true;
+}
+
 // The server's word on friends: the list of those it sees online, or a friend's message.
 void MatchServerLink::OnFriendPush(const std::string& kind, nlohmann::json body) {
     auto text = [&](const nlohmann::json& from, const char* key) {
@@ -195,6 +204,10 @@ void MatchServerLink::LostServer() {
     outbox_.clear();
     greeted_.clear();
     friends_.clear();  // the server no longer tells who is online
+    auto asked = std::move(asked_);
+    asked_.clear();
+    for (auto& [id, answer] : asked)
+        if (answer) answer(nullptr);
     const bool wasLooking = looking_;
     looking_ = false;
     joined_ = false;
@@ -252,6 +265,19 @@ void MatchServerLink::Handle(const match::Message& message) {
         if (handlers_.onPacket) handlers_.onPacket(rt);
     } else if (auto* pushed = std::get_if<match::CommunityPush>(&message)) {
         auto body = nlohmann::json::parse(pushed->body, nullptr, false);
+        if (pushed->kind == "SearchPlayersResult") {
+            auto id = body.is_object() ? body.find("requestId") : body.end();
+            auto waiting = id != body.end() && id->is_string() ? asked_.find(id->get<std::string>())
+                                                               : asked_.end();
+            if (waiting == asked_.end()) {
+                engine::Log::Warning("GameSparks: dropped an answer to nothing asked");
+                return;
+            }
+            auto answer = std::move(waiting->second);
+            asked_.erase(waiting);
+            if (answer) answer(body);
+            return;
+        }
         if (pushed->kind == "FriendList" || pushed->kind == "FriendMessage") {
             OnFriendPush(pushed->kind, body);
             return;

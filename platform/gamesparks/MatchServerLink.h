@@ -40,6 +40,11 @@ public:
     bool Community(const std::string& userId, const std::string& displayName,
                    const std::string& kind, const nlohmann::json& body,
                    const nlohmann::json& friends = nlohmann::json::array());
+    // A community request the server answers (the answer push carries the request's
+    // "requestId"): `answer` gets the answer, or null when the server is lost first. False when
+    // the server cannot be reached.
+    bool Ask(const std::string& kind, nlohmann::json body,
+             std::function<void(const nlohmann::json&)> answer);
     // The friends the server last told of ({"id", "displayName", "online"}), by user id.
     const std::map<std::string, nlohmann::json>& Friends() const { return friends_; }
     // The last `count` chat lines of a team heard on this connection, newest first.
@@ -84,6 +89,8 @@ private:
     std::string greeted_;            // the user named to the server on this connection
     nlohmann::json greetedFriends_;  // and the friends named with it
     std::map<std::string, nlohmann::json> friends_;
+    std::map<std::string, std::function<void(const nlohmann::json&)>> asked_;
+    int lastAsked_ = 0;
     std::vector<nlohmann::json> chat_;  // oldest first
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -377,6 +378,43 @@ TEST_F(MatchServerTest, FriendsHearWhoIsOnlineAndOnlyMutualFriendsGetTheirMessag
     ASSERT_TRUE(b.link->Community("b2", "Bob", "", none, {}));
     EXPECT_TRUE(PumpUntil({&a, &b, &c}, [&] { return !online(a, "b"); }))
         << "a friend going offline is told";
+}
+
+// A player search sees the players online in every process, by a part of the name in any case,
+// never the searcher.
+TEST_F(MatchServerTest, APlayerSearchFindsTheOthersOnlineByAPartOfTheirName) {
+    Start({});
+    Side a(port_), b(port_), c(port_);
+    const nlohmann::json none = nlohmann::json::object();
+    ASSERT_TRUE(a.link->Community("a", "Anne Bonny", "", none));
+    ASSERT_TRUE(b.link->Community("b", "Bonnet", "", none));
+    ASSERT_TRUE(c.link->Community("c", "Kidd", "", none));
+    // The greetings come over three connections in any order: wait until the server has all.
+    auto search = [&](const std::string& text) {
+        std::optional<nlohmann::json> answer;
+        EXPECT_TRUE(a.link->Ask("SEARCH_PLAYERS", {{"displayName", text}},
+                                [&](const nlohmann::json& got) { answer = got; }));
+        EXPECT_TRUE(PumpUntil({&a, &b, &c}, [&] { return answer.has_value(); }));
+        return answer.value_or(nlohmann::json::object());
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (search("").value("totalCount", 0) < 2 && std::chrono::steady_clock::now() < until) {
+    }
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {{"bonn", {"b"}}, {"KID", {"c"}}, {"", {"b", "c"}}, {"Rackham", {}}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        const auto answer = search(row.text);
+        std::vector<std::string> ids;
+        for (const auto& p : answer.value("players", nlohmann::json::array()))
+            ids.push_back(p["playerId"]);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, row.found);
+        EXPECT_EQ(answer.value("totalCount", -1), static_cast<int>(row.found.size()));
+        EXPECT_EQ(answer.value("returnedCount", -1), static_cast<int>(row.found.size()));
+    }
 }
 
 // The backend stand-in: matchmaking of a signed-in player goes to the match server, whose

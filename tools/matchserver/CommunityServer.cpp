@@ -1,6 +1,7 @@
 #include "CommunityServer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "PeerChecks.h"
@@ -66,6 +67,40 @@ void CommunityServer::OnGreeting(std::uint32_t connection, const nlohmann::json&
         for (const auto& line : lines_) Push(connection, "TeamChatMessage", line);
     SendFriendList(connection);
     TellFriendsOf(m.userId);
+}
+
+void CommunityServer::OnSearch(std::uint32_t connection, const nlohmann::json& body) {
+    std::string requestId, wanted;
+    auto name = body.find("displayName");
+    if (!Field(body, "requestId", 64, requestId) || name == body.end() || !name->is_string() ||
+        !Printable(name->get<std::string>(), 128)) {
+        engine::Log::Warning("Community: dropped a player search that is not valid");
+        return;
+    }
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    wanted = lower(name->get<std::string>());
+    const std::string self = members_[connection].userId;
+    nlohmann::json players = nlohmann::json::array();
+    std::vector<std::string> seen;
+    int total = 0;
+    for (const auto& [id, m] : members_) {
+        if (m.userId == self || std::find(seen.begin(), seen.end(), m.userId) != seen.end() ||
+            lower(m.displayName).find(wanted) == std::string::npos)
+            continue;
+        seen.push_back(m.userId);
+        ++total;
+        if (players.size() < kMaxFound)
+            players.push_back(
+                {{"playerId", m.userId}, {"displayName", m.displayName}, {"isOnline", true}});
+    }
+    Push(connection, "SearchPlayersResult",
+         {{"requestId", requestId},
+          {"totalCount", total},
+          {"returnedCount", players.size()},
+          {"players", players}});
 }
 
 void CommunityServer::OnGone(std::uint32_t connection) {
@@ -147,6 +182,10 @@ void CommunityServer::OnRequest(std::uint32_t connection, const match::Community
     if (c.kind == "FRIEND_MESSAGE") {
         const Member sender = member->second;
         OnFriendMessage(sender, body);
+        return;
+    }
+    if (c.kind == "SEARCH_PLAYERS") {
+        OnSearch(connection, body);
         return;
     }
     if (c.kind == "CHAT") {

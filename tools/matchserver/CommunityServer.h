@@ -25,12 +25,17 @@ namespace matchserver {
 // "FRIEND_MESSAGE" {"friendIds", "message"} hands the line to the named players as
 // "FriendMessage" {"from", "who", "message"}, but only to those who name the sender among their
 // friends and whom the sender names too; any other is logged and left out.
+//
+// "SEARCH_PLAYERS" {"requestId", "displayName"} answers "SearchPlayersResult" {"requestId",
+// "totalCount", "returnedCount", "players": [{"playerId", "displayName", "isOnline"}]}: the
+// other players online whose name holds the text (any case), at most kMaxFound of them.
 class CommunityServer {
 public:
     static constexpr const char* kGlobalTeam = "GLOBAL_CHAT";
     static constexpr std::size_t kHistory = 50;
     static constexpr std::size_t kMaxMessage = 512;
     static constexpr std::size_t kMaxFriends = 200;
+    static constexpr std::size_t kMaxFound = 20;
 
     void Install(MatchServer& server);
 
@@ -44,6 +49,7 @@ private:
     void OnGreeting(std::uint32_t connection, const nlohmann::json& body);
     void OnFriendMessage(const Member& sender, const nlohmann::json& body);
     void OnGone(std::uint32_t connection);
+    void OnSearch(std::uint32_t connection, const nlohmann::json& body);
     // Tells `connection` which of its friends are online.
     void SendFriendList(std::uint32_t connection);
     // Tells every member that names `userId` as a friend.
