@@ -401,4 +401,14 @@ void BuildLobbyCommunity(Quorvale::UI::MenuManager& menus, GameObject& canvas, G
         Ref<engine::Text>(ui::Label("LeagueRank", main.transform(), {650, -260}, {400, 50}, 30));
 }
 
+void PlaceClanBattleScores(GameObject& canvas) {
+    GameObject* scores = GameObject::Create("ClanBattleScores", canvas.transform());
+    scores->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 120});
+    auto* manager = scores->AddComponent<net::ClanBattleMatchManager>();
+    manager->clanAScore =
+        Ref<engine::Text>(ui::Label("ClanAScore", scores->transform(), {-420, 330}, {400, 50}, 30));
+    manager->clanBScore =
+        Ref<engine::Text>(ui::Label("ClanBScore", scores->transform(), {420, 330}, {400, 50}, 30));
+}
+
 }  // namespace content

@@ -18,6 +18,10 @@ namespace content {
 void BuildLobbyCommunity(Quorvale::UI::MenuManager& menus, engine::GameObject& canvas,
                          engine::GameObject& main);
 
+// Inside a match, on its canvas: both clans' scores while a clan battle runs ("ClanAScore",
+// "ClanBScore", hidden until the first score).
+void PlaceClanBattleScores(engine::GameObject& canvas);
+
 // The season reward screen's menu id.
 inline constexpr const char* kSeasonRewardMenu = "SeasonReward";
 

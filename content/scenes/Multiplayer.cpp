@@ -250,6 +250,7 @@ void BuildNetworkEssentials(engine::Scene) {
     root->AddComponent<net::NetworkEntities>()->networkPrefabs = {engine::Templates::Find(kShip)};
     GameObject* canvas = Canvas("MatchCanvas", root, "");
     auto* menus = canvas->GetComponent<Quorvale::UI::MenuManager>();
+    content::PlaceClanBattleScores(*canvas);
 
     // The score screen listens for the round's end while its page is hidden.
     auto* scores = canvas->AddComponent<net::ScoreScreen>();

@@ -152,6 +152,9 @@ void LocalGameSparks::Send(const GSRequest& request, std::function<void(const GS
         answer = Error("error", outcome->text.empty() ? "timeout" : outcome->text);
     } else if (!available_) {
         answer = Error("error", "timeout");
+    } else if (SearchesPlayers(request)) {
+        SearchPlayers(request, outcome, std::move(reply));
+        return;
     } else {
         answer = Handle(request);
     }
@@ -161,6 +164,49 @@ void LocalGameSparks::Send(const GSRequest& request, std::function<void(const GS
     context_.Answer(outcome, delay, [reply = std::move(reply), answer = std::move(answer)] {
         if (reply) reply(GSResponse(answer));
     });
+}
+
+bool LocalGameSparks::SearchesPlayers(const GSRequest& request) const {
+    return request.Type() == "LogEventRequest" &&
+           request.Body().value("eventKey", nlohmann::json()) == "SEARCH_PLAYERS";
+}
+
+// A player search is the match server's, which sees the players online in every game process:
+// the answer comes when it has answered.
+void LocalGameSparks::SearchPlayers(const GSRequest& request, const std::optional<Outcome>& outcome,
+                                    std::function<void(const GSResponse&)> reply) {
+    auto delay =
+        std::chrono::milliseconds(context_.settings.GetInt("platform.gamesparks.delay_ms", 0));
+    // The answer may come after this backend is gone: it keeps its own copy of the context.
+    auto answerWith = [context = context_, outcome, delay, reply](nlohmann::json answer) {
+        answer["@class"] = ".LogEventResponse";
+        context.Answer(outcome, delay, [reply, answer = std::move(answer)] {
+            if (reply) reply(GSResponse(answer));
+        });
+    };
+    auto& players = store_["players"];
+    if (session_.empty() || !players.contains(session_)) {
+        answerWith(Error("authentication", "NOTAUTHORIZED"));
+        return;
+    }
+    const auto attributes = request.Body().value("attributes", nlohmann::json::object());
+    const auto name = attributes.value("displayName", nlohmann::json());
+    if (!name.is_string() || name.get<std::string>().size() > 128) {
+        answerWith(Error("displayName", "INVALID"));
+        return;
+    }
+    const bool asked = ToCommunity(players[session_], "", nlohmann::json::object()) &&
+                       Link().Ask("SEARCH_PLAYERS", {{"displayName", name}},
+                                  [answerWith](const nlohmann::json& found) {
+                                      if (!found.is_object()) {
+                                          answerWith(Error("search", "UNAVAILABLE"));
+                                          return;
+                                      }
+                                      nlohmann::json data = found;
+                                      data.erase("requestId");
+                                      answerWith({{"scriptData", data}});
+                                  });
+    if (!asked) answerWith(Error("search", "UNAVAILABLE"));
 }
 
 MatchServerLink& LocalGameSparks::Link() {
@@ -318,18 +364,8 @@ nlohmann::json LocalGameSparks::Handle(const GSRequest& request) {
         }
         return {{"achievements", list}};
     }
-    if (type == "ListGameFriendsRequest") {
-        nlohmann::json friends = nlohmann::json::array();
-        for (const auto& id : player.value("friends", nlohmann::json::array())) {
-            if (!id.is_string() || !players.contains(id.get<std::string>())) continue;
-            const auto& f = players[id.get<std::string>()];
-            nlohmann::json entry = {{"id", id},
-                                    {"displayName", f.value("displayName", std::string())},
-                                    {"online", f.value("online", false)}};
-            if (f.contains("externalIds")) entry["externalIds"] = f["externalIds"];
-            friends.push_back(entry);
-        }
-        return {{"friends", friends}};
+    if (type == "ListGameFriendsRequest" || type == "SendFriendMessageRequest") {
+        return HandleFriends(type, body, player);
     }
     if (type == "SendTeamChatMessageRequest" || type == "ListTeamChatRequest") {
         return HandleTeamChat(type, body, player);
@@ -509,6 +545,71 @@ nlohmann::json LocalGameSparks::HandleLogEvent(const nlohmann::json& body, nlohm
     return {{"scriptData", nlohmann::json::object()}};
 }
 
+bool LocalGameSparks::ToCommunity(const nlohmann::json& player, const std::string& kind,
+                                  const nlohmann::json& body) {
+    nlohmann::json friends = nlohmann::json::array();
+    for (const auto& id : player.value("friends", nlohmann::json::array()))
+        if (id.is_string()) friends.push_back(id);
+    return Link().Community(session_, player.value("displayName", std::string()), kind, body,
+                            friends);
+}
+
+// Friends are named in the player's store; whether they are online, and their names, the match
+// server says (a friend in this store who has not been seen there is offline). Friend messages
+// go through the server.
+nlohmann::json LocalGameSparks::HandleFriends(const std::string& type, const nlohmann::json& body,
+                                              const nlohmann::json& player) {
+    if (type == "SendFriendMessageRequest") {
+        auto ids = body.find("friendIds");
+        auto message = body.find("message");
+        if (ids == body.end() || !ids->is_array() || message == body.end() ||
+            !message->is_string() || message->get<std::string>().empty() ||
+            message->get<std::string>().size() > 512)
+            return Error("message", "INVALID");
+        if (!ToCommunity(player, "FRIEND_MESSAGE", {{"friendIds", *ids}, {"message", *message}}))
+            return Error("friends", "UNAVAILABLE");
+        return nlohmann::json::object();
+    }
+    // A line to the server already open tells it of a changed list.
+    if (link_) ToCommunity(player, "", nlohmann::json::object());
+    const auto& players = store_["players"];
+    const auto& heard = link_ ? link_->Friends() : std::map<std::string, nlohmann::json>{};
+    nlohmann::json friends = nlohmann::json::array();
+    for (const auto& id : player.value("friends", nlohmann::json::array())) {
+        if (!id.is_string()) continue;
+        const std::string key = id.get<std::string>();
+        nlohmann::json entry = {{"id", key}, {"displayName", ""}, {"online", false}};
+        if (players.contains(key)) {
+            const auto& f = players[key];
+            entry["displayName"] = f.value("displayName", std::string());
+            entry["online"] = f.value("online", false);
+            if (f.contains("externalIds")) entry["externalIds"] = f["externalIds"];
+        }
+        if (auto it = heard.find(key); it != heard.end()) {
+            if (it->second.value("online", false)) entry["online"] = true;
+            const auto name = it->second.value("displayName", std::string());
+            if (!name.empty()) entry["displayName"] = name;
+        }
+        friends.push_back(entry);
+    }
+    return {{"friends", friends}};
+}
+
+bool LocalGameSparks::AddFriend(const std::string& userId) {
+    auto& players = store_["players"];
+    if (session_.empty() || !players.contains(session_) || userId.empty()) {
+        engine::Log::Warning("GameSparks: a friend is added for a signed-in player only");
+        return false;
+    }
+    auto& player = players[session_];
+    auto& friends = player["friends"];
+    if (!friends.is_array()) friends = nlohmann::json::array();
+    if (std::find(friends.begin(), friends.end(), userId) == friends.end())
+        friends.push_back(userId);
+    JsonFile::Write(storePath_, store_);
+    return ToCommunity(player, "", nlohmann::json::object());
+}
+
 // The team chat is the match server's (every game process reaches it): a line goes there, and
 // the last lines are those the server pushed on this connection. Only the global team exists.
 nlohmann::json LocalGameSparks::HandleTeamChat(const std::string& type, const nlohmann::json& body,
@@ -519,17 +620,15 @@ nlohmann::json LocalGameSparks::HandleTeamChat(const std::string& type, const nl
     };
     const std::string team = text("teamId");
     if (team != kGlobalTeam) return Error("teamId", "INVALID");
-    const std::string name = player.value("displayName", std::string());
     if (type == "ListTeamChatRequest") {
         const auto count = body.value("entryCount", 0);
-        if (!Link().Community(session_, name, "", nlohmann::json::object()))
-            return Error("chat", "UNAVAILABLE");
+        if (!ToCommunity(player, "", nlohmann::json::object())) return Error("chat", "UNAVAILABLE");
         return {
             {"messages", Link().ChatLines(team, count > 0 ? static_cast<std::size_t>(count) : 0)}};
     }
     const std::string message = text("message");
     if (message.empty() || message.size() > 512) return Error("message", "INVALID");
-    if (!Link().Community(session_, name, "CHAT", {{"teamId", team}, {"message", message}}))
+    if (!ToCommunity(player, "CHAT", {{"teamId", team}, {"message", message}}))
         return Error("chat", "UNAVAILABLE");
     return nlohmann::json::object();
 }

@@ -28,9 +28,15 @@ namespace platform::gamesparks {
 // "description", "eventKey"}): a log event with a definition's "eventKey" earns it once and pushes
 // an "AchievementEarnedMessage"; ListAchievementsRequest answers them with the player's earned
 // flag. ListGameFriendsRequest answers the players named in the player's "friends" list (with
-// "online" and "externalIds"). Errors are JSON objects under "error", e.g. {"authentication":
-// "NOTAUTHORIZED"}. Answers come on the main loop after "platform.gamesparks.delay_ms". Script:
-// "gamesparks.Send" (fail = {"error": `text` or "timeout"}).
+// "online" and "externalIds"); the match server, which sees the players of every game process,
+// is told of the list and says who of them is online (and their names), and
+// SendFriendMessageRequest ("friendIds", "message") goes through it, which pushes the line to
+// those friends as "FriendMessage" ("from", "who", "message"). The log event "SEARCH_PLAYERS"
+// ("displayName") is answered by the server too, with the players online whose name holds the
+// text ("totalCount", "returnedCount", "players" with "playerId", "displayName", "isOnline").
+// Errors are JSON objects under "error", e.g. {"authentication": "NOTAUTHORIZED"}. Answers come on
+// the main loop after "platform.gamesparks.delay_ms". Script: "gamesparks.Send" (fail = {"error":
+// `text` or "timeout"}).
 //
 // Matchmaking and the real-time session need a process every game reaches: MatchmakingRequest
 // ("matchShortCode" of capitals, digits and '_', "skill", optional "matchGroup") goes to the match
@@ -64,6 +70,11 @@ public:
     // The season's end for the signed-in player (desktop and tests): `tier` becomes the pending
     // season reward, stored and pushed as the "SEASONREWARD" script message.
     void EndSeason(int tier);
+    // Makes the signed-in player a friend of the player `userId` (desktop and tests); the match
+    // server is told at once. False when nobody is signed in or the id is empty.
+    bool AddFriend(const std::string& userId);
+    // The user id of the signed-in player (empty when none).
+    const std::string& SignedInUser() const { return session_; }
     // Whether the line to the match server is up (the requests sent on it are on their way).
     bool MatchServerConnected() const { return link_ && link_->Connected(); }
 
@@ -73,6 +84,15 @@ private:
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
     nlohmann::json HandleClaimSeasonReward(nlohmann::json& player);
+    bool SearchesPlayers(const GSRequest& request) const;
+    void SearchPlayers(const GSRequest& request, const std::optional<Outcome>& outcome,
+                       std::function<void(const GSResponse&)> reply);
+    nlohmann::json HandleFriends(const std::string& type, const nlohmann::json& body,
+                                 const nlohmann::json& player);
+    // Names the player and its friends to the match server, then sends `kind` (none: only the
+    // greeting).
+    bool ToCommunity(const nlohmann::json& player, const std::string& kind,
+                     const nlohmann::json& body);
     nlohmann::json HandleTeamChat(const std::string& type, const nlohmann::json& body,
                                   const nlohmann::json& player);
     nlohmann::json HandleEquipShip(const nlohmann::json& attributes, nlohmann::json& player);

@@ -95,15 +95,66 @@ bool MatchServerLink::Matchmake(const match::Matchmake& request) {
 }
 
 bool MatchServerLink::Community(const std::string& userId, const std::string& displayName,
-                                const std::string& kind, const nlohmann::json& body) {
-    if (greeted_ != userId) {
-        if (!Post(match::Community{
-                "HELLO", nlohmann::json{{"userId", userId}, {"displayName", displayName}}.dump()}))
+                                const std::string& kind, const nlohmann::json& body,
+                                const nlohmann::json& named) {
+    const nlohmann::json friends = named.is_array() ? named : nlohmann::json::array();
+    if (greeted_ != userId || greetedFriends_ != friends) {
+        if (!Post(match::Community{"HELLO", nlohmann::json{{"userId", userId},
+                                                           {"displayName", displayName},
+                                                           {"friends", friends}}
+                                                .dump()}))
             return false;
+        if (greeted_ != userId) {
+            chat_.clear();
+            friends_.clear();
+        }
         greeted_ = userId;
-        chat_.clear();
+        greetedFriends_ = friends;
     }
     return kind.empty() || Post(match::Community{kind, body.dump()});
+}
+
+bool MatchServerLink::Ask(const std::string& kind, nlohmann::json body,
+                          std::function<void(const nlohmann::json&)> answer) {
+    const std::string id = std::to_string(++lastAsked_);
+    body["requestId"] = id;
+    if (!Post(match::Community{kind, body.dump()})) return false;
+    asked_[id] = std::move(answer);
+    return true;
+}
+
+// The server's word on friends: the list of those it sees online, or a friend's message.
+void MatchServerLink::OnFriendPush(const std::string& kind, nlohmann::json body) {
+    auto text = [&](const nlohmann::json& from, const char* key) {
+        auto it = from.find(key);
+        return it != from.end() && it->is_string();
+    };
+    if (kind == "FriendMessage") {
+        if (!body.is_object() || !text(body, "from") || !text(body, "who") ||
+            !text(body, "message")) {
+            engine::Log::Warning("GameSparks: dropped a friend message that is not valid");
+            return;
+        }
+        body["@class"] = ".FriendMessage";
+        if (push_) push_("FriendMessage", body);
+        return;
+    }
+    auto list = body.is_object() ? body.find("friends") : body.end();
+    if (list == body.end() || !list->is_array()) {
+        engine::Log::Warning("GameSparks: dropped a friend list that is not valid");
+        return;
+    }
+    std::map<std::string, nlohmann::json> known;
+    for (const auto& f : *list) {
+        if (!f.is_object() || !text(f, "id") || !text(f, "displayName") ||
+            !f.value("online", nlohmann::json()).is_boolean()) {
+            engine::Log::Warning("GameSparks: dropped a friend list that is not valid");
+            return;
+        }
+        known[f["id"].get<std::string>()] = {
+            {"id", f["id"]}, {"displayName", f["displayName"]}, {"online", f["online"]}};
+    }
+    friends_ = std::move(known);
 }
 
 nlohmann::json MatchServerLink::ChatLines(const std::string& teamId, std::size_t count) const {
@@ -152,6 +203,11 @@ void MatchServerLink::LostServer() {
     up_ = false;
     outbox_.clear();
     greeted_.clear();
+    friends_.clear();  // the server no longer tells who is online
+    auto asked = std::move(asked_);
+    asked_.clear();
+    for (auto& [id, answer] : asked)
+        if (answer) answer(nullptr);
     const bool wasLooking = looking_;
     looking_ = false;
     joined_ = false;
@@ -209,6 +265,23 @@ void MatchServerLink::Handle(const match::Message& message) {
         if (handlers_.onPacket) handlers_.onPacket(rt);
     } else if (auto* pushed = std::get_if<match::CommunityPush>(&message)) {
         auto body = nlohmann::json::parse(pushed->body, nullptr, false);
+        if (pushed->kind == "SearchPlayersResult") {
+            auto id = body.is_object() ? body.find("requestId") : body.end();
+            auto waiting = id != body.end() && id->is_string() ? asked_.find(id->get<std::string>())
+                                                               : asked_.end();
+            if (waiting == asked_.end()) {
+                engine::Log::Warning("GameSparks: dropped an answer to nothing asked");
+                return;
+            }
+            auto answer = std::move(waiting->second);
+            asked_.erase(waiting);
+            if (answer) answer(body);
+            return;
+        }
+        if (pushed->kind == "FriendList" || pushed->kind == "FriendMessage") {
+            OnFriendPush(pushed->kind, body);
+            return;
+        }
         if (pushed->kind != "TeamChatMessage" || !body.is_object() ||
             !body.value("who", nlohmann::json()).is_string() ||
             !body.value("message", nlohmann::json()).is_string()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +32,21 @@ public:
 
     // Sends a matchmaking request; false when the server cannot be reached at all.
     bool Matchmake(const match::Matchmake& request);
-    // The community side (MatchProtocol's Community): the player named to the server once per
-    // connection, then a request of `kind` with its fields; false when the server cannot be
-    // reached. Pushed team chat lines go to the listeners as "TeamChatMessage" and are kept.
+    // The community side (MatchProtocol's Community): the player named to the server with the
+    // friends' user ids (again when they change), then a request of `kind` with its fields;
+    // false when the server cannot be reached. Pushed team chat lines go to the listeners as
+    // "TeamChatMessage" and are kept, friend messages go as "FriendMessage", and the friends
+    // the server sees online are kept.
     bool Community(const std::string& userId, const std::string& displayName,
-                   const std::string& kind, const nlohmann::json& body);
+                   const std::string& kind, const nlohmann::json& body,
+                   const nlohmann::json& friends = nlohmann::json::array());
+    // A community request the server answers (the answer push carries the request's
+    // "requestId"): `answer` gets the answer, or null when the server is lost first. False when
+    // the server cannot be reached.
+    bool Ask(const std::string& kind, nlohmann::json body,
+             std::function<void(const nlohmann::json&)> answer);
+    // The friends the server last told of ({"id", "displayName", "online"}), by user id.
+    const std::map<std::string, nlohmann::json>& Friends() const { return friends_; }
     // The last `count` chat lines of a team heard on this connection, newest first.
     nlohmann::json ChatLines(const std::string& teamId, std::size_t count) const;
     // Handles what arrived (the frame loop calls this).
@@ -57,6 +68,7 @@ private:
     bool Post(const match::Message& message);
     void Handle(const match::Message& message);
     void LostServer();
+    void OnFriendPush(const std::string& kind, nlohmann::json body);
     int SendPacket(int opCode, DeliveryIntent intent, match::Send send,
                    const std::vector<int>& targets);
 
@@ -74,7 +86,11 @@ private:
     Handlers handlers_;
     std::vector<int> activePeers_;
     std::string loopId_;
-    std::string greeted_;               // the user named to the server on this connection
+    std::string greeted_;            // the user named to the server on this connection
+    nlohmann::json greetedFriends_;  // and the friends named with it
+    std::map<std::string, nlohmann::json> friends_;
+    std::map<std::string, std::function<void(const nlohmann::json&)>> asked_;
+    int lastAsked_ = 0;
     std::vector<nlohmann::json> chat_;  // oldest first
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -331,6 +332,89 @@ TEST_F(MatchServerTest, TheGlobalChatReachesEveryGreetedConnectionAndOnlyFromOne
               "<b>hi</b>");
     EXPECT_FALSE(b.Exchange(chat("CLAN", "x"))) << "no other team";
     EXPECT_FALSE(b.Exchange(chat("GLOBAL_CHAT", "a\nb"))) << "no control characters";
+}
+
+// Friends go through the server, which alone sees the players of every game process: each
+// hears which of its friends are online, and a friend message reaches only a friend who names
+// the sender too.
+TEST_F(MatchServerTest, FriendsHearWhoIsOnlineAndOnlyMutualFriendsGetTheirMessages) {
+    Start({});
+    Side a(port_), b(port_), c(port_);
+    const nlohmann::json none = nlohmann::json::object();
+    ASSERT_TRUE(a.link->Community("a", "Ann", "", none, {"b", "z"}));
+    ASSERT_TRUE(b.link->Community("b", "Ben", "", none, {"a"}));
+    ASSERT_TRUE(c.link->Community("c", "Cid", "", none, {"b"}));
+    auto online = [](Side& side, const char* id) {
+        auto it = side.link->Friends().find(id);
+        return it != side.link->Friends().end() && it->second.value("online", false);
+    };
+    ASSERT_TRUE(PumpUntil({&a, &b, &c}, [&] { return online(a, "b") && online(b, "a"); }));
+    EXPECT_EQ(a.link->Friends().at("b")["displayName"], "Ben");
+    EXPECT_FALSE(online(a, "z")) << "a friend never seen is offline";
+    auto friendMessages = [](const Side& side) {
+        std::vector<nlohmann::json> got;
+        for (const auto& [kind, message] : side.pushes)
+            if (kind == "FriendMessage") got.push_back(message);
+        return got;
+    };
+    // Cid names Ben, but Ben does not name Cid: the line is left out.
+    ASSERT_TRUE(c.link->Community(
+        "c", "Cid", "FRIEND_MESSAGE",
+        {{"friendIds", nlohmann::json::array({"b"})}, {"message", "from a stranger"}},
+        nlohmann::json::array({"b"})));
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    PumpUntil({&a, &b, &c}, [&] { return std::chrono::steady_clock::now() >= settle; });
+    ASSERT_TRUE(a.link->Community("a", "Ann", "FRIEND_MESSAGE",
+                                  {{"friendIds", {"b", "c"}}, {"message", "{\"x\":1}"}},
+                                  {"b", "z"}));
+    ASSERT_TRUE(PumpUntil({&a, &b, &c}, [&] { return !friendMessages(b).empty(); }));
+    const auto got = friendMessages(b);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]["from"], "a");
+    EXPECT_EQ(got[0]["who"], "Ann");
+    EXPECT_EQ(got[0]["message"], "{\"x\":1}");
+    EXPECT_TRUE(friendMessages(c).empty()) << "Ann does not name Cid";
+    // Ben's connection greets as another player: Ben is gone for Ann.
+    ASSERT_TRUE(b.link->Community("b2", "Bob", "", none, {}));
+    EXPECT_TRUE(PumpUntil({&a, &b, &c}, [&] { return !online(a, "b"); }))
+        << "a friend going offline is told";
+}
+
+// A player search sees the players online in every process, by a part of the name in any case,
+// never the searcher.
+TEST_F(MatchServerTest, APlayerSearchFindsTheOthersOnlineByAPartOfTheirName) {
+    Start({});
+    Side a(port_), b(port_), c(port_);
+    const nlohmann::json none = nlohmann::json::object();
+    ASSERT_TRUE(a.link->Community("a", "Anne Bonny", "", none));
+    ASSERT_TRUE(b.link->Community("b", "Bonnet", "", none));
+    ASSERT_TRUE(c.link->Community("c", "Kidd", "", none));
+    // The greetings come over three connections in any order: wait until the server has all.
+    auto search = [&](const std::string& text) {
+        std::optional<nlohmann::json> answer;
+        EXPECT_TRUE(a.link->Ask("SEARCH_PLAYERS", {{"displayName", text}},
+                                [&](const nlohmann::json& got) { answer = got; }));
+        EXPECT_TRUE(PumpUntil({&a, &b, &c}, [&] { return answer.has_value(); }));
+        return answer.value_or(nlohmann::json::object());
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (search("").value("totalCount", 0) < 2 && std::chrono::steady_clock::now() < until) {
+    }
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {{"bonn", {"b"}}, {"KID", {"c"}}, {"", {"b", "c"}}, {"Rackham", {}}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        const auto answer = search(row.text);
+        std::vector<std::string> ids;
+        for (const auto& p : answer.value("players", nlohmann::json::array()))
+            ids.push_back(p["playerId"]);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, row.found);
+        EXPECT_EQ(answer.value("totalCount", -1), static_cast<int>(row.found.size()));
+        EXPECT_EQ(answer.value("returnedCount", -1), static_cast<int>(row.found.size()));
+    }
 }
 
 // The backend stand-in: matchmaking of a signed-in player goes to the match server, whose

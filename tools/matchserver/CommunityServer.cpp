@@ -1,5 +1,7 @@
 #include "CommunityServer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "PeerChecks.h"
@@ -25,6 +27,137 @@ void CommunityServer::Install(MatchServer& server) {
     server_ = &server;
     server.SetCommunity(
         [this](std::uint32_t connection, const match::Community& c) { OnRequest(connection, c); });
+    server.SetCommunityGone([this](std::uint32_t connection) { OnGone(connection); });
+}
+
+bool CommunityServer::Member::Names(const std::string& id) const {
+    return std::find(friends.begin(), friends.end(), id) != friends.end();
+}
+
+void CommunityServer::OnGreeting(std::uint32_t connection, const nlohmann::json& body) {
+    Member m;
+    if (!Field(body, "userId", 128, m.userId) || !Field(body, "displayName", 128, m.displayName)) {
+        engine::Log::Warning("Community: dropped a greeting without a user id and name");
+        return;
+    }
+    if (auto list = body.find("friends"); list != body.end()) {
+        if (!list->is_array() || list->size() > kMaxFriends) {
+            engine::Log::Warning("Community: dropped a greeting whose friends are not a list");
+            return;
+        }
+        for (const auto& id : *list) {
+            if (!id.is_string() || id.get<std::string>().empty() ||
+                !Printable(id.get<std::string>(), 128)) {
+                engine::Log::Warning("Community: dropped a greeting with a friend id not valid");
+                return;
+            }
+            m.friends.push_back(id.get<std::string>());
+        }
+    }
+    auto before = members_.find(connection);
+    const bool sameUser = before != members_.end() && before->second.userId == m.userId;
+    if (before != members_.end() && !sameUser) {
+        const std::string left = before->second.userId;
+        members_.erase(before);
+        TellFriendsOf(left);
+    }
+    members_[connection] = m;
+    // A player greeting again (a new friend list) has heard the chat already.
+    if (!sameUser)
+        for (const auto& line : lines_) Push(connection, "TeamChatMessage", line);
+    SendFriendList(connection);
+    TellFriendsOf(m.userId);
+}
+
+void CommunityServer::OnSearch(std::uint32_t connection, const nlohmann::json& body) {
+    std::string requestId, wanted;
+    auto name = body.find("displayName");
+    if (!Field(body, "requestId", 64, requestId) || name == body.end() || !name->is_string() ||
+        !Printable(name->get<std::string>(), 128)) {
+        engine::Log::Warning("Community: dropped a player search that is not valid");
+        return;
+    }
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    wanted = lower(name->get<std::string>());
+    const std::string self = members_[connection].userId;
+    nlohmann::json players = nlohmann::json::array();
+    std::vector<std::string> seen;
+    int total = 0;
+    for (const auto& [id, m] : members_) {
+        if (m.userId == self || std::find(seen.begin(), seen.end(), m.userId) != seen.end() ||
+            lower(m.displayName).find(wanted) == std::string::npos)
+            continue;
+        seen.push_back(m.userId);
+        ++total;
+        if (players.size() < kMaxFound)
+            players.push_back(
+                {{"playerId", m.userId}, {"displayName", m.displayName}, {"isOnline", true}});
+    }
+    Push(connection, "SearchPlayersResult",
+         {{"requestId", requestId},
+          {"totalCount", total},
+          {"returnedCount", players.size()},
+          {"players", players}});
+}
+
+void CommunityServer::OnGone(std::uint32_t connection) {
+    auto it = members_.find(connection);
+    if (it == members_.end()) return;
+    const std::string userId = it->second.userId;
+    members_.erase(it);
+    TellFriendsOf(userId);
+}
+
+void CommunityServer::SendFriendList(std::uint32_t connection) {
+    auto it = members_.find(connection);
+    if (it == members_.end() || it->second.friends.empty()) return;
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& id : it->second.friends) {
+        nlohmann::json entry = {{"id", id}, {"displayName", ""}, {"online", false}};
+        for (const auto& [other, m] : members_) {
+            if (m.userId != id) continue;
+            entry["displayName"] = m.displayName;
+            entry["online"] = true;
+        }
+        list.push_back(entry);
+    }
+    Push(connection, "FriendList", {{"friends", list}});
+}
+
+void CommunityServer::TellFriendsOf(const std::string& userId) {
+    std::vector<std::uint32_t> told;
+    for (const auto& [id, m] : members_)
+        if (m.Names(userId)) told.push_back(id);
+    for (std::uint32_t id : told) SendFriendList(id);
+}
+
+void CommunityServer::OnFriendMessage(const Member& sender, const nlohmann::json& body) {
+    std::string message;
+    auto ids = body.find("friendIds");
+    if (ids == body.end() || !ids->is_array() || ids->size() > kMaxFriends ||
+        !Field(body, "message", kMaxMessage, message)) {
+        engine::Log::Warning("Community: dropped a friend message that is not valid");
+        return;
+    }
+    const nlohmann::json pushed = {
+        {"from", sender.userId}, {"who", sender.displayName}, {"message", message}};
+    std::vector<std::uint32_t> to;
+    for (const auto& id : *ids) {
+        if (!id.is_string()) continue;
+        const std::string target = id.get<std::string>();
+        bool reached = false;
+        for (const auto& [connection, m] : members_) {
+            if (m.userId != target || !sender.Names(target) || !m.Names(sender.userId)) continue;
+            to.push_back(connection);
+            reached = true;
+        }
+        if (!reached)
+            engine::Log::Warning("Community: a friend message to a player who is no friend online");
+    }
+    for (std::uint32_t connection : to) Push(connection, "FriendMessage", pushed);
 }
 
 void CommunityServer::Push(std::uint32_t connection, const char* kind, const nlohmann::json& body) {
@@ -38,19 +171,21 @@ void CommunityServer::OnRequest(std::uint32_t connection, const match::Community
         return;
     }
     if (c.kind == "HELLO") {
-        Member m;
-        if (!Field(body, "userId", 128, m.userId) ||
-            !Field(body, "displayName", 128, m.displayName)) {
-            engine::Log::Warning("Community: dropped a greeting without a user id and name");
-            return;
-        }
-        members_[connection] = m;
-        for (const auto& line : lines_) Push(connection, "TeamChatMessage", line);
+        OnGreeting(connection, body);
         return;
     }
     auto member = members_.find(connection);
     if (member == members_.end()) {
         engine::Log::Warning("Community: dropped a request of a connection that did not greet");
+        return;
+    }
+    if (c.kind == "FRIEND_MESSAGE") {
+        const Member sender = member->second;
+        OnFriendMessage(sender, body);
+        return;
+    }
+    if (c.kind == "SEARCH_PLAYERS") {
+        OnSearch(connection, body);
         return;
     }
     if (c.kind == "CHAT") {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,19 +18,42 @@ namespace matchserver {
 // the last ones at once; "CHAT" {"teamId", "message"} adds a line. Every field is checked: an
 // unknown kind, a stranger's request, a team other than the global one, text with control
 // characters or longer than its limit is logged and dropped.
+//
+// Friends: the greeting may name the player's friends ("friends", user ids). The server tells
+// each member that names friends which of them are online ("FriendList" {"friends": [{"id",
+// "displayName", "online"}]}) when it greets and whenever one of them greets again or goes away.
+// "FRIEND_MESSAGE" {"friendIds", "message"} hands the line to the named players as
+// "FriendMessage" {"from", "who", "message"}, but only to those who name the sender among their
+// friends and whom the sender names too; any other is logged and left out.
+//
+// "SEARCH_PLAYERS" {"requestId", "displayName"} answers "SearchPlayersResult" {"requestId",
+// "totalCount", "returnedCount", "players": [{"playerId", "displayName", "isOnline"}]}: the
+// other players online whose name holds the text (any case), at most kMaxFound of them.
 class CommunityServer {
 public:
     static constexpr const char* kGlobalTeam = "GLOBAL_CHAT";
     static constexpr std::size_t kHistory = 50;
     static constexpr std::size_t kMaxMessage = 512;
+    static constexpr std::size_t kMaxFriends = 200;
+    static constexpr std::size_t kMaxFound = 20;
 
     void Install(MatchServer& server);
 
 private:
     struct Member {
         std::string userId, displayName;
+        std::vector<std::string> friends;
+        bool Names(const std::string& id) const;
     };
     void OnRequest(std::uint32_t connection, const platform::gamesparks::match::Community& c);
+    void OnGreeting(std::uint32_t connection, const nlohmann::json& body);
+    void OnFriendMessage(const Member& sender, const nlohmann::json& body);
+    void OnGone(std::uint32_t connection);
+    void OnSearch(std::uint32_t connection, const nlohmann::json& body);
+    // Tells `connection` which of its friends are online.
+    void SendFriendList(std::uint32_t connection);
+    // Tells every member that names `userId` as a friend.
+    void TellFriendsOf(const std::string& userId);
     void Push(std::uint32_t connection, const char* kind, const nlohmann::json& body);
 
     MatchServer* server_ = nullptr;

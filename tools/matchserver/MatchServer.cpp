@@ -43,6 +43,7 @@ void MatchServer::Poll(std::uint32_t waitMs) {
                 break;
             case engine::DatagramEvent::Type::Disconnected:
                 OnGone(event.peer);
+                if (communityGone_) communityGone_(event.peer);
                 break;
             case engine::DatagramEvent::Type::Received: {
                 auto message = match::Decode(event.data);

@@ -53,6 +53,10 @@ public:
     using CommunityHandler = std::function<void(std::uint32_t connection,
                                                 const platform::gamesparks::match::Community&)>;
     void SetCommunity(CommunityHandler handler) { community_ = std::move(handler); }
+    // Told of each connection that went away.
+    void SetCommunityGone(std::function<void(std::uint32_t connection)> gone) {
+        communityGone_ = std::move(gone);
+    }
     bool Push(std::uint32_t connection, const platform::gamesparks::match::CommunityPush& push);
 
     // Handles what arrived within `waitMs` and the matchmaking that timed out.
@@ -115,6 +119,7 @@ private:
     std::map<int, Script> scripts_;
     Ticker ticker_;
     CommunityHandler community_;
+    std::function<void(std::uint32_t)> communityGone_;
     int matchesMade_ = 0;
 };
 

@@ -1,7 +1,8 @@
 // The lobby's online screens on the road, each game in a process of its own: a season's end
 // opens the season reward screen in the lobby, its claim pays the gold and gems, opens the
-// treasure room once with the season's chest and clears the reward on the backend; and in two
-// games on one match server a chat line typed in one shows as typed in the other.
+// treasure room once with the season's chest and clears the reward on the backend; in two
+// games on one match server a chat line typed in one shows as typed in the other, and a friend
+// challenge from one, accepted by the other, starts a match of the two.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,12 +24,16 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/arena/NetworkGameManager.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/net/account/NetworkAccount.h"
+#include "game/net/community/screens/FriendChallenges.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/NetworkMenuHandler.h"
+#include "game/net/match/SaltreignNetworkGameHandler.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/game/mainroad/RoadHarbour.h"
@@ -203,6 +208,121 @@ TEST(LobbyCommunityRoadTest, AChatLineTypedInOneGameShowsAsTypedInTheOther) {
     EXPECT_NE(heard["shown"].get<std::string>().find(kLine), std::string::npos)
         << "the tags are shown as typed, not applied";
     EXPECT_EQ(heard["shown"], heard["text"]);
+}
+
+// The text a file of the other game holds once it is written ("" after `seconds`).
+std::string WaitForWord(Lobby& lobby, const std::filesystem::path& file, float seconds) {
+    std::string word;
+    Paced(
+        lobby.engine,
+        [&] {
+            std::ifstream in(file);
+            return in && std::getline(in, word) && !word.empty();
+        },
+        seconds);
+    return word;
+}
+
+void Say(const std::filesystem::path& file, const std::string& word) {
+    const auto part = file.string() + ".part";
+    std::ofstream(part) << word << "\n";
+    std::filesystem::rename(part, file);
+}
+
+// Each game makes the other its friend (the ids go through files of the run's folder), opens
+// the community page and waits for the friend's button. The first game selects the friend and
+// challenges; the second accepts the invitation its box shows. Both then wait for the match
+// with the two ships.
+nlohmann::json Challenge(Lobby& lobby, const std::filesystem::path& dir, int side) {
+    namespace net = Tindrel::Networking;
+    auto* backend =
+        dynamic_cast<gs::LocalGameSparks*>(net::NetworkGameHandler::Instance()->Backend().get());
+    if (!backend || backend->SignedInUser().empty()) return {{"stopped", "no signed-in backend"}};
+    const auto mine = dir / ("id" + std::to_string(side));
+    const auto theirs = dir / ("id" + std::to_string(1 - side));
+    Say(mine, backend->SignedInUser());
+    const std::string other = WaitForWord(lobby, theirs, 30);
+    if (other.empty()) return {{"stopped", "the other game's id"}};
+    if (!backend->AddFriend(other)) return {{"stopped", "add friend"}};
+    if (!lobby.Press("Community")) return {{"stopped", "community: " + lobby.failed}};
+    auto* friends = engine::GameObject::Find("Friends");
+    auto* panel = friends ? friends->GetComponent<net::ChallengeFriendsPanel>() : nullptr;
+    if (!panel) return {{"stopped", "the friends panel"}};
+    net::FriendButton* button = nullptr;
+    Paced(
+        lobby.engine,
+        [&] {
+            button = panel->_friendButtons.empty() ? nullptr : panel->_friendButtons[0].Get();
+            return button != nullptr;
+        },
+        40);
+    if (!button) return {{"stopped", "the friend never showed online"}};
+    nlohmann::json view;
+    view["friends"] = panel->_friendButtons.size();
+    auto* challenge = panel->_challengeButton.Get();
+    if (!challenge) return {{"stopped", "the challenge button"}};
+    view["challengeShownBefore"] = challenge->gameObject()->activeInHierarchy();
+    if (side == 0) {
+        if (WaitForWord(lobby, dir / "ready1", 30).empty())
+            return {{"stopped", "the friend's panel"}};
+        // The friend's button by a name the finger can look up (the copy's name holds a '/').
+        button->gameObject()->SetName("OnlineFriend");
+        if (!lobby.Press("OnlineFriend")) return {{"stopped", "select: " + lobby.failed}};
+        if (!lobby.Press("Challenge")) return {{"stopped", "challenge: " + lobby.failed}};
+    } else {
+        Say(dir / "ready1", "ready");
+        auto* box = panel->_invitationBox.Get();
+        if (!box) return {{"stopped", "the challenge box"}};
+        if (!Paced(
+                lobby.engine, [&] { return box->activeInHierarchy(); }, 30))
+            return {{"stopped", "the invitation never showed"}};
+        view["inviter"] = panel->_invitationText.Get()->text();
+        if (!lobby.Press("AcceptChallenge")) return {{"stopped", "accept: " + lobby.failed}};
+    }
+    auto* handler =
+        dynamic_cast<net::SaltreignNetworkGameHandler*>(net::NetworkGameHandler::UnSafeInstance());
+    net::NetworkGameManager* manager = nullptr;
+    const bool matched = Paced(
+        lobby.engine,
+        [&] {
+            manager = engine::Object::FindObjectOfType<net::NetworkGameManager>();
+            return handler &&
+                   handler->gameState() == net::NetworkGameHandler::GameState::Spectator &&
+                   manager && manager->players.size() == 2 && handler->playerObjects.size() == 2;
+        },
+        60);
+    if (!matched) return {{"stopped", "the match of the two: " + mainroad::CurrentMenu()}};
+    view["ships"] = manager->players.size();
+    view["id"] = backend->SignedInUser();
+    return view;
+}
+
+TEST(LobbyCommunityRoadTest, AFriendChallengeAcceptedByTheOtherGameStartsAMatchOfTheTwo) {
+    engine::TempFolder dir{"challengeroad"};
+    const auto folder = dir.path();
+    const auto games =
+        road::RunTwoGames(folder, {}, [folder](const auto& data, auto port, int side) {
+            return InTheLobby(data, port, [&folder, side](Lobby& lobby) {
+                return Challenge(lobby, folder, side);
+            });
+        });
+    ASSERT_TRUE(games.ok);
+    const auto& challenger = games.views[0];
+    const auto& challenged = games.views[1];
+    SCOPED_TRACE(challenger.dump() + " / " + challenged.dump());
+    for (const auto& view : games.views) {
+        EXPECT_EQ(view["friends"], 1) << "the other game's player is the one friend online";
+        EXPECT_EQ(view["challengeShownBefore"], false) << "no challenge before a selection";
+        EXPECT_EQ(view["ships"], 2);
+    }
+    // The box names the challenger as its backend knows the player.
+    std::ifstream in(folder / "game0" / "gamesparks" / "store.json");
+    const auto store = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(store.is_object());
+    const auto id = challenger.value("id", std::string());
+    ASSERT_TRUE(store["players"].contains(id));
+    EXPECT_EQ(challenged.value("inviter", std::string()),
+              store["players"][id].value("displayName", std::string()));
 }
 
 }  // namespace

@@ -12,18 +12,25 @@
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/profile/social/GameSparksLocalUser.h"
 #include "game/profile/social/ISocialPlatform.h"
 
 namespace Tindrel::Networking {
 
-namespace {
-
-std::shared_ptr<ILocalUser> LocalUser() {
-    auto platform = Social::Active();
-    return platform ? platform->localUser() : nullptr;
+// The active social platform's player; without one, the backend's player over the match
+// handler's backend (its friends come from the backend's friend list).
+std::shared_ptr<ILocalUser> ChallengeFriendsPanel::LocalUser() {
+    if (auto platform = Social::Active()) return platform->localUser();
+    NetworkGameHandler* handler = NetworkGameHandler::UnSafeInstance();
+    auto backend = handler ? handler->Backend() : nullptr;
+    if (!backend) return nullptr;
+    if (backend != backend_ || !backendUser_) {
+        backend_ = backend;
+        backendUser_ =
+            std::make_shared<GameSparksLocalUser>(*backend_, "", "", "", false, UserState::Online);
+    }
+    return backendUser_;
 }
-
-}  // namespace
 
 // ---- friend button ----
 
@@ -60,6 +67,20 @@ void FriendButton::OnButtonClicked() {
 }
 
 // ---- the panel ----
+
+namespace {
+
+// A private match is searched as a quick game is: the handler sets up (the searching screen
+// shows) and takes the match the server finds.
+ITransport* SettingUp() {
+    ITransport* transport = Community();
+    if (transport)
+        NetworkGameHandler::UnSafeInstance()->SwitchGameState(
+            NetworkGameHandler::GameState::SettingUp);
+    return transport;
+}
+
+}  // namespace
 
 void ChallengeFriendsPanel::Awake() {
     if (auto* button = _challengeButton.Get()) {
@@ -154,7 +175,7 @@ void ChallengeFriendsPanel::OnChallengesButtonClicked() {
         ids.push_back(button->Id());
         button->Reset();
     }
-    if (ITransport* transport = Community()) transport->InvitePlayerToPrivateMatch(ids, 0);
+    if (ITransport* transport = SettingUp()) transport->InvitePlayerToPrivateMatch(ids, 0);
 }
 
 void ChallengeFriendsPanel::OnInvitationReceived(const std::string& name) {
@@ -175,7 +196,7 @@ void ChallengeFriendsPanel::OnInvitationReceived(const std::string& name) {
 
 void ChallengeFriendsPanel::AcceptInvitation() {
     if (auto* box = _invitationBox.Get()) box->SetActive(false);
-    if (ITransport* transport = Community()) transport->AcceptInvitation("");
+    if (ITransport* transport = SettingUp()) transport->AcceptInvitation("");
 }
 
 void ChallengeFriendsPanel::DeclineInvitation() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class Image;
 class Text;
 }  // namespace engine
 class IUserProfile;
+class ILocalUser;
+namespace platform::gamesparks {
+class IGameSparks;
+}
 namespace Quorvale::UI {
 class UIButton;
 }
@@ -80,6 +85,10 @@ protected:
 
 private:
     engine::Routine CheckForFriendChanges();
+    std::shared_ptr<ILocalUser> LocalUser();
+
+    std::shared_ptr<platform::gamesparks::IGameSparks> backend_;
+    std::shared_ptr<ILocalUser> backendUser_;
 };
 
 }  // namespace Tindrel::Networking
