@@ -21,6 +21,7 @@
 #include "game/hub/scene/HubManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/TutorialChapter.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/TutorialUI.h"
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
@@ -51,8 +52,8 @@ const std::vector<Step>& Steps() {
         {"This is the world map. Press NEXT to meet your first foe.",
          {{false, "InitializeHub"}},
          {{false, "GenerateEnemyData"}, {false, "CompleteMapScreen"}}},
-        {"Set full sail, steer, and sink the raider. Press NEXT when done.",
-         {{true, "TrackThrottleInput"}, {true, "TrackSteeringInput"}},
+        {"Your first battle. Press NEXT when the raider is sunk.",
+         {},
          {{false, "CompleteGameplay"}}},
         {"Well sailed! Head back to your harbour.",
          {{false, "SetHub"}},
@@ -65,7 +66,8 @@ const std::vector<Step>& Steps() {
          {{false, "GenerateEnemyData"}, {false, "CompleteEngage"}}},
         {"Chain shot tears sails, fire burns hulls: both are yours for this battle.",
          {{false, "GiveChainShotAmmo"}},
-         {{false, "ResetChainShotAmmo"}, {false, "CompleteSpecialAmmoAndLoadHub"},
+         {{false, "ResetChainShotAmmo"},
+          {false, "CompleteSpecialAmmoAndLoadHub"},
           {true, "LoadHubScene"}}},
         {"The seas are yours, captain. Press NEXT to finish the tutorial.",
          {},
@@ -96,13 +98,45 @@ GameObject* StepPage(int index, const Step& step, engine::Transform* parent,
     page->SetRaycastTarget(false);
     ui::Label("Words", go->transform(), {0, 40}, {1040, 100}, 30, step.words);
     if (!step.onNext.empty()) {
-        Quorvale::UI::UIButton* next = ui::LabelledButton(
-            "StepNext", go->transform(), {0, -55}, {260, 70}, "NEXT",
-            {0.55f, 0.35f, 0.12f, 1.0f}, 28);
+        Quorvale::UI::UIButton* next =
+            ui::LabelledButton("StepNext", go->transform(), {0, -55}, {260, 70}, "NEXT",
+                               {0.55f, 0.35f, 0.12f, 1.0f}, 28);
         for (const Call& call : step.onNext)
             next->onClick.AddPersistentListener(Bind(call, manager, tracker));
     }
     return go;
+}
+
+// The first battle's chapter on its step page: full sail, then steering, then the fight; the
+// tracker's waits move it on.
+void PlaceSailingChapter(GameObject& page, TutorialEventTracker* tracker) {
+    GameObject* go = GameObject::Create("SailingChapter", page.transform());
+    go->AddComponent<engine::RectTransform>();
+    auto* chapter = go->AddComponent<TutorialChapter>();
+    struct Lesson {
+        const char* name;
+        const char* words;
+        const char* wait;  // the tracker's wait, none for the last page
+    };
+    const Lesson lessons[] = {
+        {"LessonThrottle", "Push the throttle all the way up: full sail!", "TrackThrottleInput"},
+        {"LessonSteering", "Now steer to port and to starboard.", "TrackSteeringInput"},
+        {"LessonFight", "Sink the raider!", nullptr},
+    };
+    for (const Lesson& lesson : lessons) {
+        engine::Text* words =
+            ui::Label(lesson.name, go->transform(), {0, -150}, {1000, 60}, 28, lesson.words);
+        words->gameObject()->SetActive(false);
+        Chapter& p = chapter->chapters.emplace_back();
+        p.ID = lesson.name;
+        p.UIHelper = words->gameObject();
+        if (lesson.wait) {
+            engine::PersistentCall call;
+            call.target = engine::Ref<engine::Object>(tracker);
+            call.operation = lesson.wait;
+            p.OnActivate.AddPersistentListener(call);
+        }
+    }
 }
 
 // The manager with the steps' menus; only the steps of `where` (map and battles, or harbour)
@@ -119,6 +153,7 @@ void PlaceManager(GameObject& root, engine::Transform* pages, bool harbour) {
         if (inHarbour != harbour) continue;
         const Step& step = steps[static_cast<std::size_t>(i)];
         menu.Holder = StepPage(i, step, pages, manager, tracker);
+        if (i == 1) PlaceSailingChapter(*menu.Holder.Get(), tracker);
         for (const Call& call : step.onOpen)
             menu.MenuOpen.AddPersistentListener(Bind(call, manager, tracker));
     }
@@ -192,9 +227,9 @@ protected:
 }  // namespace
 
 void PlaceInHub(GameObject& canvas, GameObject& main) {
-    Quorvale::UI::UIButton* button = ui::LabelledButton(
-        "Tutorial", main.transform(), {-820, -110}, {240, 90}, "TUTORIAL",
-        {0.3f, 0.45f, 0.55f, 1.0f}, 28);
+    Quorvale::UI::UIButton* button =
+        ui::LabelledButton("Tutorial", main.transform(), {-820, -110}, {240, 90}, "TUTORIAL",
+                           {0.3f, 0.45f, 0.55f, 1.0f}, 28);
     button->onClick.AddListener(button, [] {
         if (auto* hub = engine::Object::FindObjectOfType<Quorvale::Hub::HubManager>())
             hub->TESTLoadTutorial();

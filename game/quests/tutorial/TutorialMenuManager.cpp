@@ -10,8 +10,8 @@
 
 TutorialMenuManager* TutorialMenuManager::Instance() {
     if (TutorialMenuManager* live = instance_.Get()) return live;
-    instance_ = engine::Ref<TutorialMenuManager>(
-        engine::Object::FindObjectOfType<TutorialMenuManager>());
+    instance_ =
+        engine::Ref<TutorialMenuManager>(engine::Object::FindObjectOfType<TutorialMenuManager>());
     return instance_.Get();
 }
 
@@ -110,24 +110,24 @@ void TutorialMenuManager::SetMenuState(TutorialInfo* menu, Quorvale::UI::MenuSta
     menu->MenuState = state;
     engine::GameObject* panel = menu->Holder.Get();
     switch (state) {
-    case Quorvale::UI::MenuState::Open:
-        if (panel) panel->SetActive(true);
-        menu->MenuOpen.Invoke();
-        Quorvale::UI::MenuUtilitys::InterfaceFunctionCall<Quorvale::UI::IMenuOpen>(menu->Holder.Get(),
-                                                                                   "MenuOpen");
-        break;
-    case Quorvale::UI::MenuState::Disable:
-        menu->MenuDisable.Invoke();
-        if (engine::GameObject* p = menu->Holder.Get()) p->SetActive(false);
-        Quorvale::UI::MenuUtilitys::InterfaceFunctionCall<Quorvale::UI::IMenuDisable>(
-            menu->Holder.Get(), "MenuDisable");
-        break;
-    case Quorvale::UI::MenuState::Close:
-        menu->MenuClosed.Invoke();
-        if (engine::GameObject* p = menu->Holder.Get()) p->SetActive(false);
-        Quorvale::UI::MenuUtilitys::InterfaceFunctionCall<Quorvale::UI::IMenuClose>(
-            menu->Holder.Get(), "MenuClose");
-        break;
+        case Quorvale::UI::MenuState::Open:
+            if (panel) panel->SetActive(true);
+            menu->MenuOpen.Invoke();
+            Quorvale::UI::MenuUtilitys::InterfaceFunctionCall<Quorvale::UI::IMenuOpen>(
+                menu->Holder.Get(), "MenuOpen");
+            break;
+        case Quorvale::UI::MenuState::Disable:
+            menu->MenuDisable.Invoke();
+            if (engine::GameObject* p = menu->Holder.Get()) p->SetActive(false);
+            Quorvale::UI::MenuUtilitys::InterfaceFunctionCall<Quorvale::UI::IMenuDisable>(
+                menu->Holder.Get(), "MenuDisable");
+            break;
+        case Quorvale::UI::MenuState::Close:
+            menu->MenuClosed.Invoke();
+            if (engine::GameObject* p = menu->Holder.Get()) p->SetActive(false);
+            Quorvale::UI::MenuUtilitys::InterfaceFunctionCall<Quorvale::UI::IMenuClose>(
+                menu->Holder.Get(), "MenuClose");
+            break;
     }
 }
 
@@ -141,18 +141,18 @@ void TutorialEvent::TriggerEvent() {
     TutorialMenuManager* manager = TutorialMenuManager::Instance();
     if (!manager) return;
     switch (eventType) {
-    case EventType::OpenTutorial:
-        manager->OpenMenu(TutorialID, closeParentMenu, saveMenuToHistory);
-        break;
-    case EventType::ContinueTutorial:
-        manager->ContinueTutorial();
-        break;
-    case EventType::CloseTutorial:
-        manager->CloseMenu(TutorialID);
-        break;
-    case EventType::CloseCurrentTutorial:
-        manager->CloseCurrentMenu();
-        break;
+        case EventType::OpenTutorial:
+            manager->OpenMenu(TutorialID, closeParentMenu, saveMenuToHistory);
+            break;
+        case EventType::ContinueTutorial:
+            manager->ContinueTutorial();
+            break;
+        case EventType::CloseTutorial:
+            manager->CloseMenu(TutorialID);
+            break;
+        case EventType::CloseCurrentTutorial:
+            manager->CloseCurrentMenu();
+            break;
     }
 }
 

@@ -84,8 +84,12 @@ namespace Quorvale::Tutorial {
 // from an authored list, or when its hotkey goes down.
 class TutorialEvent : public engine::Behaviour {
 public:
-    enum class EventType { OpenTutorial = 0, ContinueTutorial = 1, CloseTutorial = 2,
-                           CloseCurrentTutorial = 3 };
+    enum class EventType {
+        OpenTutorial = 0,
+        ContinueTutorial = 1,
+        CloseTutorial = 2,
+        CloseCurrentTutorial = 3
+    };
 
     std::string TutorialID;
     EventType eventType = EventType::OpenTutorial;

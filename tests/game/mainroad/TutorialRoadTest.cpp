@@ -70,6 +70,19 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     EXPECT_EQ(Index(), 1);
     EXPECT_TRUE(engine::Object::FindObjectOfType<SteeringTutorial>());
     EXPECT_TRUE(road::Finger::Shown("SteeringPage0"));
+    // Its chapter waits for full sail, then for steering both ways.
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("LessonThrottle") != nullptr; }, 30 * 3));
+    EventManager::UpdateThrottleInputChanged(0.5f);
+    engine.Step(2);
+    EXPECT_TRUE(road::Finger::Shown("LessonThrottle"));
+    EventManager::UpdateThrottleInputChanged(1.0f);
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("LessonSteering") != nullptr; }, 30 * 3));
+    EventManager::UpdateSteeringInputChanged(-12.0f);
+    EventManager::UpdateSteeringInputChanged(9.0f);
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("LessonFight") != nullptr; }, 30 * 3));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
     // Step 2, back on the map; only the harbour is left to sail to.

@@ -21,6 +21,7 @@
 #include "game/quests/tutorial/TutorialMenuManager.h"
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/quests/tutorial/lessons/TutorialPlayer.h"
 
 namespace {
 
@@ -288,6 +289,27 @@ TEST_F(TutorialStepsTest, SteeringLessonNeedsSailingThenThreeSecondsOfCameraThen
     MissionEvents::MissionComplete();
     EXPECT_EQ(lesson->currentIndex, 1);
     EXPECT_TRUE(lesson->Pages[1]->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialPlayerTest, CustomSlotsOverrideOnlyTheirOwnUpgrade) {
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::GameObject* go = engine::GameObject::Create("TutorialShip");
+    go->SetActive(false);
+    auto* tutorial = go->AddComponent<TutorialPlayer>();
+    tutorial->CustomUpgradeSlot.push_back({UpgradeSlotType::Speed, 2.5f});
+    auto* plain = engine::GameObject::Create("Ship");
+    plain->SetActive(false);
+    auto* normal = plain->AddComponent<Player>();
+    EXPECT_FLOAT_EQ(tutorial->CalcUpgrade(UpgradeSlotType::Speed), 2.5f);
+    for (UpgradeSlotType other : {UpgradeSlotType::Hull, UpgradeSlotType::Damage,
+                                  UpgradeSlotType::Crew, UpgradeSlotType::Reload}) {
+        SCOPED_TRACE(static_cast<int>(other));
+        EXPECT_FLOAT_EQ(tutorial->CalcUpgrade(other), normal->CalcUpgrade(other));
+    }
 }
 
 }  // namespace

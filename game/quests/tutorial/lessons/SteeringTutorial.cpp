@@ -93,4 +93,6 @@ void SteeringTutorial::Unsubscribe() {
     MissionEvents::OnMissionComplete.Remove(this, &SteeringTutorial::OnMissionComplete);
 }
 
-void SteeringTutorial::OnDisable() { Unsubscribe(); }
+void SteeringTutorial::OnDisable() {
+    Unsubscribe();
+}

@@ -50,7 +50,9 @@ void TutorialEventTracker::Awake() {
     };
 }
 
-void TutorialEventTracker::Start() { OnStart.Invoke(); }
+void TutorialEventTracker::Start() {
+    OnStart.Invoke();
+}
 
 void TutorialEventTracker::OnDestroy() {
     EventManager::OnXAccelerationChanged.Remove(
@@ -59,8 +61,7 @@ void TutorialEventTracker::OnDestroy() {
         this, &TutorialEventTracker::EventManager_OnThrottleInputChanged);
     EventManager::OnSteeringInputChanged.Remove(
         this, &TutorialEventTracker::EventManager_OnSteeringInputChanged);
-    EventManager::OnTargetChanged.Remove(this,
-                                         &TutorialEventTracker::EventManager_OnTargetChanged);
+    EventManager::OnTargetChanged.Remove(this, &TutorialEventTracker::EventManager_OnTargetChanged);
     EventManager::OnShipInFiringRange.Remove(
         this, &TutorialEventTracker::PlayerTriggerEvents_OnZoneEnterEvent);
     EventManager::OnFireInput.Remove(this, &TutorialEventTracker::EventManager_OnFireInput);
@@ -136,8 +137,7 @@ void TutorialEventTracker::EventManager_OnTargetChanged(engine::Transform* targe
                       (target ? target->gameObject()->name() : std::string("null")));
     if (!beganTracking_ || !target) return;
     Signal();
-    EventManager::OnTargetChanged.Remove(this,
-                                         &TutorialEventTracker::EventManager_OnTargetChanged);
+    EventManager::OnTargetChanged.Remove(this, &TutorialEventTracker::EventManager_OnTargetChanged);
 }
 
 void TutorialEventTracker::TrackEnemyEnteredCone() {
@@ -216,7 +216,9 @@ void TutorialEventTracker::CurrentEnemyIgnoreDeath() {
     if (PlayerData::CurrentEnemy) PlayerData::CurrentEnemy->IgnoreDeath = true;
 }
 
-void TutorialEventTracker::LoadHubScene() { LoadInScenes::Instance()->LoadMenu(); }
+void TutorialEventTracker::LoadHubScene() {
+    LoadInScenes::Instance()->LoadMenu();
+}
 
 void TutorialEventTracker::TutorialCompletePart1() {
     if (!tutorialSkip1_) Analytics::CreateEvent("tutorial_complete_1", "");

@@ -70,7 +70,9 @@ void TutorialManager::OnDestroy() {
     Quorvale::UI::TutorialUI::HideAllTutorials = false;
 }
 
-void TutorialManager::SaveTutorialIndex() { engine::PlayerPrefs::SetInt(kIndexKey, curIndex); }
+void TutorialManager::SaveTutorialIndex() {
+    engine::PlayerPrefs::SetInt(kIndexKey, curIndex);
+}
 
 void TutorialManager::SetSpeedToZero() {
     if (!im_) im_ = engine::Object::FindObjectOfType<InputManagerBase>();
@@ -101,7 +103,9 @@ void TutorialManager::SetMapScreen() {
     DestroyDailyRewards();
 }
 
-void TutorialManager::InitializeHub() { DestroyDailyRewards(); }
+void TutorialManager::InitializeHub() {
+    DestroyDailyRewards();
+}
 
 void TutorialManager::GenerateEnemyData() {
     std::shared_ptr<MissionMap::EnemyShipData> enemy =
@@ -131,8 +135,8 @@ void TutorialManager::TopUpLumber(int amount) {
 void TutorialManager::EnsureDeliveryQuest() {
     if (!QuestManager::GetQuestsByLocationID(LocationID::Settlement_ClarenceTown).empty()) return;
     QuestManager::CreateQuest(QuestType::Deliver, ItemType::Lumber,
-                              LocationID::Settlement_ClarenceTown, kDeliveryAmount,
-                              kDeliveryReward, ItemType::None, 0, InventoryType::ShipInventory);
+                              LocationID::Settlement_ClarenceTown, kDeliveryAmount, kDeliveryReward,
+                              ItemType::None, 0, InventoryType::ShipInventory);
 }
 
 void TutorialManager::SetSettlements() {
@@ -177,7 +181,9 @@ void TutorialManager::ResetChainShotAmmo() {
     }
 }
 
-void TutorialManager::GiveCargo() { TopUpLumber(kCargoTopUp); }
+void TutorialManager::GiveCargo() {
+    TopUpLumber(kCargoTopUp);
+}
 
 void TutorialManager::OpenFirstMates() {
     if (auto* pages = engine::Object::FindObjectOfType<Quorvale::UI::UISwitchMenu>())
@@ -201,7 +207,9 @@ void TutorialManager::CompleteGameplay() {
     LoadInScenes::Instance()->LoadMissionMapTutorial();
 }
 
-void TutorialManager::CompleteAndLoadHub() { Complete(3); }
+void TutorialManager::CompleteAndLoadHub() {
+    Complete(3);
+}
 
 void TutorialManager::CompleteHub() {
     Complete(4);
@@ -213,12 +221,15 @@ void TutorialManager::CompleteEngage() {
     LoadInScenes::Instance()->LoadGameplayTutorial(1);
 }
 
-void TutorialManager::CompleteSpecialAmmoAndLoadHub() { Complete(6); }
+void TutorialManager::CompleteSpecialAmmoAndLoadHub() {
+    Complete(6);
+}
 
 void TutorialManager::CompleteTutorial() {
     Complete(kFinished);
     if (auto* gui = GUIInputController::Instance()) gui->TurnOnByName("Hub/Buttons/Set Sail");
-    if (engine::SceneManager::IsLoaded("Tutorial")) engine::SceneManager::UnloadSceneAsync("Tutorial");
+    if (engine::SceneManager::IsLoaded("Tutorial"))
+        engine::SceneManager::UnloadSceneAsync("Tutorial");
     Analytics::CreateEvent("Tutorial", "Complete");
     Analytics::IsTutorial = false;
 }
