@@ -17,9 +17,11 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/objectives/MissionEvents.h"
+#include "game/quests/TutorialChapter.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/TutorialMenuManager.h"
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
+#include "game/quests/tutorial/lessons/TutorialEquipmentManager.h"
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
 #include "game/quests/tutorial/lessons/TutorialPlayer.h"
 
@@ -309,6 +311,68 @@ TEST(TutorialPlayerTest, CustomSlotsOverrideOnlyTheirOwnUpgrade) {
                                   UpgradeSlotType::Crew, UpgradeSlotType::Reload}) {
         SCOPED_TRACE(static_cast<int>(other));
         EXPECT_FLOAT_EQ(tutorial->CalcUpgrade(other), normal->CalcUpgrade(other));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Quorvale::Equipment::TutorialEquipmentManager;
+using State = TutorialEquipmentManager::TutorialState;
+using Note = TutorialEquipmentManager::Notification;
+
+// The equipment lesson: in each state, which notifications move its chapter on.
+TEST(TutorialEquipmentTest, EachStateMovesTheChapterOnlyOnItsTask) {
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    struct Case {
+        State state;
+        std::vector<Note> notes;
+        int pages;  // chapter moves
+    };
+    const Case cases[] = {
+        {State::None, {Note::InventorySelected, Note::Equipped}, 0},
+        {State::SelectItem, {Note::EquipmentSelected}, 0},
+        {State::SelectItem, {Note::InventorySelected}, 1},
+        {State::SelectSlot, {Note::EquipmentSelected}, 1},
+        {State::PressEquip, {Note::Equipped}, 1},
+        {State::PressSwitch, {Note::Equipped}, 1},
+        {State::SelectItemAndSlot, {Note::EquipmentSelected}, 0},
+        {State::SelectItemAndSlot, {Note::EquipmentSelected, Note::InventorySelected}, 1},
+        {State::SelectItemAndSlot,
+         {Note::InventorySelected, Note::InventoryDeselected, Note::EquipmentSelected},
+         0},
+        {State::PressCombine, {Note::Combined}, 0},
+        {State::PressCombine, {Note::CombineOpened}, 1},
+        {State::ProceedWithCombine, {Note::Combined}, 1},
+    };
+    engine::GameObject* go = engine::GameObject::Create("Lesson");
+    go->SetActive(false);
+    auto* lesson = go->AddComponent<TutorialEquipmentManager>();
+    int moves = 0;
+    TutorialManager::OnNextChapter.Clear();
+    engine::GameObject* chapterObject = engine::GameObject::Create("Chapter");
+    chapterObject->SetActive(false);
+    auto* chapter = chapterObject->AddComponent<TutorialChapter>();
+    for (int i = 0; i < 20; ++i) chapter->chapters.emplace_back();
+    chapter->OnComplete = [] {};
+    lesson->TutorialNarrative = chapter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        lesson->tutorialState = c.state;
+        lesson->doneAction1 = lesson->doneAction2 = false;
+        chapter->curIndex = 0;
+        for (Note n : c.notes) lesson->Lesson(n);
+        moves = chapter->curIndex;
+        EXPECT_EQ(moves, c.pages);
+    }
+    // NextState clears both marks and walks the states in order.
+    lesson->tutorialState = State::None;
+    lesson->doneAction1 = true;
+    for (int i = 1; i <= 8; ++i) {
+        lesson->NextState();
+        EXPECT_EQ(static_cast<int>(lesson->tutorialState), i);
+        EXPECT_FALSE(lesson->doneAction1);
     }
 }
 
