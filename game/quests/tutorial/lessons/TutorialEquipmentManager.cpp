@@ -37,37 +37,37 @@ void TutorialEquipmentManager::Lesson(Notification n) {
     using S = TutorialState;
     using N = Notification;
     switch (tutorialState) {
-    case S::SelectItem:
-        if (n == N::InventorySelected) NextChapter();
-        break;
-    case S::SelectSlot:
-        if (n == N::EquipmentSelected) NextChapter();
-        break;
-    case S::PressEquip:
-    case S::PressSwitch:
-        if (n == N::Equipped) NextChapter();
-        break;
-    case S::SelectItemAndSlot:
-        if (n == N::EquipmentSelected) {
-            doneAction1 = true;
-            if (doneAction2) NextChapter();
-        } else if (n == N::InventorySelected) {
-            doneAction2 = true;
-            if (doneAction1) NextChapter();
-        } else if (n == N::EquipmentDeselected) {
-            doneAction1 = false;
-        } else if (n == N::InventoryDeselected) {
-            doneAction2 = false;
-        }
-        break;
-    case S::PressCombine:
-        if (n == N::CombineOpened) NextChapter();
-        break;
-    case S::ProceedWithCombine:
-        if (n == N::Combined) NextChapter();
-        break;
-    default:
-        break;
+        case S::SelectItem:
+            if (n == N::InventorySelected) NextChapter();
+            break;
+        case S::SelectSlot:
+            if (n == N::EquipmentSelected) NextChapter();
+            break;
+        case S::PressEquip:
+        case S::PressSwitch:
+            if (n == N::Equipped) NextChapter();
+            break;
+        case S::SelectItemAndSlot:
+            if (n == N::EquipmentSelected) {
+                doneAction1 = true;
+                if (doneAction2) NextChapter();
+            } else if (n == N::InventorySelected) {
+                doneAction2 = true;
+                if (doneAction1) NextChapter();
+            } else if (n == N::EquipmentDeselected) {
+                doneAction1 = false;
+            } else if (n == N::InventoryDeselected) {
+                doneAction2 = false;
+            }
+            break;
+        case S::PressCombine:
+            if (n == N::CombineOpened) NextChapter();
+            break;
+        case S::ProceedWithCombine:
+            if (n == N::Combined) NextChapter();
+            break;
+        default:
+            break;
     }
 }
 
