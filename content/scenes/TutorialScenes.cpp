@@ -228,7 +228,7 @@ protected:
 
 void PlaceInHub(GameObject& canvas, GameObject& main) {
     Quorvale::UI::UIButton* button =
-        ui::LabelledButton("Tutorial", main.transform(), {820, 30}, {240, 90}, "TUTORIAL",
+        ui::LabelledButton("Tutorial", main.transform(), {820, -300}, {240, 90}, "TUTORIAL",
                            {0.3f, 0.45f, 0.55f, 1.0f}, 28);
     button->onClick.AddListener(button, [] {
         if (auto* hub = engine::Object::FindObjectOfType<Quorvale::Hub::HubManager>())
