@@ -53,3 +53,5 @@ target_link_libraries(saltreign_content PUBLIC game_items_hub)
 target_link_libraries(saltreign_content PUBLIC game_hub_pages)
 # The shop's menu, cards and pages, and the shipyard's ship card.
 target_link_libraries(saltreign_content PUBLIC game_liveops_store_shop)
+# The step-indexed tutorial's scenes carry its manager, tracker and lessons.
+target_link_libraries(saltreign_content PUBLIC game_quests_tutorial)

@@ -23,6 +23,7 @@
 #include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
+#include "content/scenes/TutorialScenes.h"
 #include "content/scenes/Upgrades.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -383,6 +384,8 @@ void BuildHubEssentials(engine::Scene) {
     Equipment::PlaceHubMenu(*menus, canvas->transform(), main->transform(), {820, 250});
     Equipment::PlaceShopMenu(*menus, canvas->transform(), main->transform(), {820, 140});
     Shop::PlaceHubButton(main->transform(), {-520, 470});
+    // The step-indexed tutorial: its control, and its harbour steps.
+    TutorialScenes::PlaceInHub(*canvas, *main);
 
     canvas->SetActive(true);
 

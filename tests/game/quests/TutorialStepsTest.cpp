@@ -1,0 +1,379 @@
+// The step-indexed tutorial's parts: the tutorial menus, the manager's step table, the event
+// tracker's waits and the steering lesson.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/liveops/config/AnalyticsManager.h"
+#include "game/missions/objectives/MissionEvents.h"
+#include "game/quests/TutorialChapter.h"
+#include "game/quests/tutorial/TutorialManager.h"
+#include "game/quests/tutorial/TutorialMenuManager.h"
+#include "game/quests/tutorial/lessons/SteeringTutorial.h"
+#include "game/quests/tutorial/lessons/TutorialEquipmentManager.h"
+#include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/quests/tutorial/lessons/TutorialPlayer.h"
+
+namespace {
+
+using Quorvale::Tutorial::TutorialEventTracker;
+
+class TutorialStepsTest : public ::testing::Test {
+protected:
+    TutorialStepsTest() {
+        engine::PlayerPrefs::DeleteAll();
+        TutorialManager::OnNextChapter.Add(static_cast<const void*>(this), [this] { ++signals; });
+    }
+    ~TutorialStepsTest() override {
+        TutorialManager::OnNextChapter.Remove(static_cast<const void*>(this));
+        engine::Time::SetTimeScale(1.0f);
+        engine::Application::SetFocus(true);
+        engine::PlayerPrefs::DeleteAll();
+    }
+
+    // A menu manager of type T on an inactive object, with menus A, B and C whose panels are
+    // children; opens are counted per menu.
+    template <class T>
+    T* MakeMenus(const std::string& startup = "") {
+        engine::GameObject* root = engine::GameObject::Create("Menus");
+        root->SetActive(false);
+        T* manager = root->AddComponent<T>();
+        manager->StartupMenu = startup;
+        manager->OutOfFocusMenu = "C";
+        const float scales[] = {0.5f, 1.0f, 0.0f};
+        for (int i = 0; i < 3; ++i) {
+            const std::string id(1, static_cast<char>('A' + i));
+            TutorialInfo& menu = manager->Menus.emplace_back();
+            menu.Id = id;
+            menu.TimeScale = scales[i];
+            menu.Holder = engine::GameObject::Create("Panel" + id, root->transform());
+        }
+        for (std::size_t i = 0; i < manager->Menus.size(); ++i)
+            manager->Menus[i].MenuOpen.AddListener([this, i] { ++opens[i]; });
+        manager->OnMenuChanged = [this](TutorialInfo* m) { changes.push_back(m ? m->Id : "-"); };
+        root->SetActive(true);
+        engine.Step(1);
+        return manager;
+    }
+
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    int signals = 0;
+    int opens[3] = {0, 0, 0};
+    std::vector<std::string> changes;
+};
+
+TEST_F(TutorialStepsTest, MenusOpenOnceCloseMakesCurrentAndTheFocusRuleRunsBothWays) {
+    TutorialMenuManager* menus = MakeMenus<TutorialMenuManager>();
+    EXPECT_FALSE(menus->Menus[0].Holder->activeSelf());  // panels start hidden
+
+    ASSERT_EQ(menus->OpenMenu("A", false, true), &menus->Menus[0]);
+    EXPECT_TRUE(menus->Menus[0].Holder->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    // Opening the current menu again changes nothing, not even the time scale.
+    engine::Time::SetTimeScale(0.8f);
+    menus->OpenMenu("A", false, true);
+    EXPECT_EQ(opens[0], 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.8f);
+    EXPECT_EQ(changes, (std::vector<std::string>{"A"}));
+
+    // A close makes its menu current: opening it right after does nothing.
+    menus->CloseMenu("A");
+    EXPECT_FALSE(menus->Menus[0].Holder->activeSelf());
+    EXPECT_EQ(menus->CurrentMenu(), &menus->Menus[0]);
+    EXPECT_EQ(menus->Menus[0].MenuState, Quorvale::UI::MenuState::Close);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    menus->OpenMenu("A", false, true);
+    EXPECT_EQ(opens[0], 1);
+    EXPECT_EQ(menus->OpenMenu("missing", false, true), nullptr);
+    EXPECT_EQ(menus->OpenMenu(3, false, true), nullptr);
+
+    // The focus rule: loss and regain alike open the out-of-focus menu and apply its scale.
+    for (bool focused : {false, true}) {
+        SCOPED_TRACE(focused);
+        engine::Time::SetTimeScale(1.0f);
+        engine::Application::SetFocus(focused);
+        EXPECT_EQ(menus->CurrentMenu(), &menus->Menus[2]);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    }
+    EXPECT_EQ(opens[2], 1);
+}
+
+TEST_F(TutorialStepsTest, TheStartupMenuHoldsTheFocusRuleUnlessIgnored) {
+    TutorialMenuManager* menus = MakeMenus<TutorialMenuManager>("B");
+    EXPECT_EQ(menus->CurrentMenu(), &menus->Menus[1]);
+    engine::Application::SetFocus(false);
+    EXPECT_EQ(menus->CurrentMenu(), &menus->Menus[1]);
+    menus->IgnoreStartupMenu = true;
+    engine::Application::SetFocus(true);
+    EXPECT_EQ(menus->CurrentMenu(), &menus->Menus[2]);
+}
+
+TEST_F(TutorialStepsTest, TheManagerOpensTheSavedStepAndEachCompletionStoresTheNext) {
+    struct Case {
+        const char* operation;
+        int stored;
+        SceneState loaded;  // Hub: nothing is loaded
+    };
+    const Case cases[] = {
+        {"CompleteMapScreen", 1, SceneState::BattleMap},
+        {"CompleteGameplay", 2, SceneState::MissionMap},
+        {"CompleteAndLoadHub", 3, SceneState::Hub},
+        {"CompleteHub", 4, SceneState::MissionMap},
+        {"CompleteEngage", 5, SceneState::BattleMap},
+        {"CompleteSpecialAmmoAndLoadHub", 6, SceneState::Hub},
+        {"CompleteTutorial", 7, SceneState::Hub},
+    };
+    engine::PlayerPrefs::SetInt(TutorialManager::kIndexKey, 2);
+    TutorialManager* manager = MakeMenus<TutorialManager>();
+    EXPECT_EQ(manager->curIndex, 2);
+    EXPECT_EQ(manager->CurrentMenu(), &manager->Menus[2]);
+    EXPECT_TRUE(Quorvale::Analytics::AnalyticsManager::IsTutorial);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        LoadInScenes::SetSceneStateForTests(SceneState::Hub);
+        ASSERT_TRUE(engine::Messages::Call(*manager, c.operation));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(TutorialManager::kIndexKey, -1), c.stored);
+        EXPECT_EQ(LoadInScenes::SceneState(), c.loaded);
+    }
+    EXPECT_FALSE(Quorvale::Analytics::AnalyticsManager::IsTutorial);
+    LoadInScenes::ResetForTests();
+}
+
+TEST_F(TutorialStepsTest, ASavedIndexBeyondTheMenusOpensNoStep) {
+    engine::PlayerPrefs::SetInt(TutorialManager::kIndexKey, 7);
+    TutorialManager* manager = MakeMenus<TutorialManager>();
+    EXPECT_EQ(manager->CurrentMenu(), nullptr);
+}
+
+TEST_F(TutorialStepsTest, TrackerWaitsCompleteOnlyOnWhatTheyAwait) {
+    struct Case {
+        const char* name;
+        std::function<void(TutorialEventTracker&)> arm;
+        std::function<void()> almost;  // must not complete
+        std::function<void()> event;   // completes
+    };
+    engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+    const Case cases[] = {
+        {"throttle exactly 1", [](TutorialEventTracker& t) { t.TrackThrottleInput(); },
+         [] { EventManager::UpdateThrottleInputChanged(0.99f); },
+         [] { EventManager::UpdateThrottleInputChanged(1.0f); }},
+        {"steering -12 then +9", [](TutorialEventTracker& t) { t.TrackSteeringInput(); },
+         [] { EventManager::UpdateSteeringInputChanged(-12.0f); },
+         [] { EventManager::UpdateSteeringInputChanged(9.0f); }},
+        {"touch 30", [](TutorialEventTracker& t) { t.TrackTouchInput(); },
+         [] { EventManager::UpdateXAcceleration(29.0f); },
+         [] { EventManager::UpdateXAcceleration(1.0f); }},
+        {"a target", [](TutorialEventTracker& t) { t.TrackTargetChanged(); },
+         [] { EventManager::TargetChanged(nullptr); },
+         [enemy] { EventManager::TargetChanged(enemy->transform()); }},
+        {"fire", [](TutorialEventTracker& t) { t.TrackFireEvent(); }, [] {},
+         [] { EventManager::FireInput(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* go = engine::GameObject::Create("Tracker");
+        auto* tracker = go->AddComponent<TutorialEventTracker>();
+        signals = 0;
+        c.arm(*tracker);
+        c.almost();
+        EXPECT_EQ(signals, 0);
+        c.event();
+        EXPECT_EQ(signals, 1);
+        EXPECT_FALSE(tracker->BeganTracking());
+        c.event();  // the hook is gone
+        EXPECT_EQ(signals, 1);
+        engine::Object::DestroyImmediate(go);
+    }
+    engine::Object::DestroyImmediate(enemy);
+}
+
+TEST_F(TutorialStepsTest, ASecondToggleWaitDisarmsTheFirstAndTheNextArmsAgain) {
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+    tracker->TrackTargetChanged();
+    tracker->TrackFireEvent();  // disarms the target wait, arms nothing
+    EXPECT_FALSE(tracker->BeganTracking());
+    EventManager::TargetChanged(enemy->transform());
+    EventManager::FireInput();
+    EXPECT_EQ(signals, 0);
+    // The next toggle wait arms; the old target hook comes back to life with the flag.
+    tracker->TrackTouchInput();
+    EXPECT_TRUE(tracker->BeganTracking());
+    EventManager::TargetChanged(enemy->transform());
+    EXPECT_EQ(signals, 1);
+    engine::Object::DestroyImmediate(enemy);
+}
+
+TEST_F(TutorialStepsTest, SteeringSumsAreNeverReset) {
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    tracker->TrackSteeringInput();
+    EventManager::UpdateSteeringInputChanged(25.0f);
+    EXPECT_EQ(signals, 1);
+    tracker->TrackSteeringInput();
+    EventManager::UpdateSteeringInputChanged(0.1f);  // the sum is past its mark already
+    EXPECT_EQ(signals, 2);
+}
+
+TEST_F(TutorialStepsTest, ASkippedPartIsNeverReportedComplete) {
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    Quorvale::Analytics::AnalyticsManager::IsTutorial = true;
+    tracker->TutorialSkipPart2();
+    EXPECT_FALSE(Quorvale::Analytics::AnalyticsManager::IsTutorial);
+    Quorvale::Analytics::AnalyticsManager::IsTutorial = true;
+    tracker->TutorialCompletePart2();  // skipped: nothing is sent, nothing changes
+    EXPECT_TRUE(Quorvale::Analytics::AnalyticsManager::IsTutorial);
+    Quorvale::Analytics::AnalyticsManager::IsTutorial = false;
+}
+
+TEST_F(TutorialStepsTest, PageSequenceIgnoresSkipToZeroAndStopsPastTheEnd) {
+    engine::GameObject* root = engine::GameObject::Create("Sequence");
+    root->SetActive(false);
+    auto* sequence = root->AddComponent<UIPageSequence>();
+    for (int i = 0; i < 3; ++i)
+        sequence->Pages.emplace_back(
+            engine::GameObject::Create("Page" + std::to_string(i), root->transform()));
+    root->SetActive(true);
+    auto shown = [&] {
+        std::string out;
+        for (const auto& p : sequence->Pages) out += p->activeSelf() ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(shown(), "100");
+    sequence->SkipTo(2);
+    EXPECT_EQ(shown(), "001");
+    sequence->SkipTo(0);
+    EXPECT_EQ(shown(), "001");
+    sequence->Next();
+    sequence->Next();
+    EXPECT_EQ(shown(), "000");
+    EXPECT_EQ(sequence->currentIndex, 3);
+}
+
+TEST_F(TutorialStepsTest, SteeringLessonNeedsSailingThenThreeSecondsOfCameraThenTheObjective) {
+    engine::GameObject* root = engine::GameObject::Create("Lesson");
+    root->SetActive(false);
+    auto* lesson = root->AddComponent<SteeringTutorial>();
+    for (int i = 0; i < 2; ++i)
+        lesson->Pages.emplace_back(
+            engine::GameObject::Create("Page" + std::to_string(i), root->transform()));
+    engine::GameObject* target = engine::GameObject::Create("Target", root->transform());
+    lesson->Target = target;
+    root->SetActive(true);
+    engine.Step(1);
+    EXPECT_FALSE(target->activeSelf());
+    // No ship has sailed: camera input is not listened to.
+    EventManager::UpdateXAcceleration(1.0f);
+    engine.Step(30 * 4);
+    EXPECT_FALSE(lesson->InRadarPart());
+    // 300 units sailed (the distance the ship's speed adds up to).
+    lesson->DistanceChecker = SteeringTutorial::kDistance;
+    lesson->OnCameraTurn(1.0f);
+    engine.Step(30 * 2);
+    lesson->OnCameraTurn(0.0f);  // stops the timer without resetting it
+    engine.Step(30 * 2);
+    EXPECT_FALSE(lesson->InRadarPart());
+    lesson->OnCameraTurn(1.0f);
+    engine.Step(30 * 2);
+    EXPECT_TRUE(lesson->InRadarPart());
+    EXPECT_TRUE(target->activeSelf());
+    EXPECT_EQ(lesson->currentIndex, 0);
+    MissionEvents::MissionComplete();
+    EXPECT_EQ(lesson->currentIndex, 1);
+    EXPECT_TRUE(lesson->Pages[1]->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialPlayerTest, CustomSlotsOverrideOnlyTheirOwnUpgrade) {
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::GameObject* go = engine::GameObject::Create("TutorialShip");
+    go->SetActive(false);
+    auto* tutorial = go->AddComponent<TutorialPlayer>();
+    tutorial->CustomUpgradeSlot.push_back({UpgradeSlotType::Speed, 2.5f});
+    auto* plain = engine::GameObject::Create("Ship");
+    plain->SetActive(false);
+    auto* normal = plain->AddComponent<Player>();
+    EXPECT_FLOAT_EQ(tutorial->CalcUpgrade(UpgradeSlotType::Speed), 2.5f);
+    for (UpgradeSlotType other : {UpgradeSlotType::Hull, UpgradeSlotType::Damage,
+                                  UpgradeSlotType::Crew, UpgradeSlotType::Reload}) {
+        SCOPED_TRACE(static_cast<int>(other));
+        EXPECT_FLOAT_EQ(tutorial->CalcUpgrade(other), normal->CalcUpgrade(other));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Quorvale::Equipment::TutorialEquipmentManager;
+using State = TutorialEquipmentManager::TutorialState;
+using Note = TutorialEquipmentManager::Notification;
+
+// The equipment lesson: in each state, which notifications move its chapter on.
+TEST(TutorialEquipmentTest, EachStateMovesTheChapterOnlyOnItsTask) {
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    struct Case {
+        State state;
+        std::vector<Note> notes;
+        int pages;  // chapter moves
+    };
+    const Case cases[] = {
+        {State::None, {Note::InventorySelected, Note::Equipped}, 0},
+        {State::SelectItem, {Note::EquipmentSelected}, 0},
+        {State::SelectItem, {Note::InventorySelected}, 1},
+        {State::SelectSlot, {Note::EquipmentSelected}, 1},
+        {State::PressEquip, {Note::Equipped}, 1},
+        {State::PressSwitch, {Note::Equipped}, 1},
+        {State::SelectItemAndSlot, {Note::EquipmentSelected}, 0},
+        {State::SelectItemAndSlot, {Note::EquipmentSelected, Note::InventorySelected}, 1},
+        {State::SelectItemAndSlot,
+         {Note::InventorySelected, Note::InventoryDeselected, Note::EquipmentSelected},
+         0},
+        {State::PressCombine, {Note::Combined}, 0},
+        {State::PressCombine, {Note::CombineOpened}, 1},
+        {State::ProceedWithCombine, {Note::Combined}, 1},
+    };
+    engine::GameObject* go = engine::GameObject::Create("Lesson");
+    go->SetActive(false);
+    auto* lesson = go->AddComponent<TutorialEquipmentManager>();
+    int moves = 0;
+    TutorialManager::OnNextChapter.Clear();
+    engine::GameObject* chapterObject = engine::GameObject::Create("Chapter");
+    chapterObject->SetActive(false);
+    auto* chapter = chapterObject->AddComponent<TutorialChapter>();
+    for (int i = 0; i < 20; ++i) chapter->chapters.emplace_back();
+    chapter->OnComplete = [] {};
+    lesson->TutorialNarrative = chapter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        lesson->tutorialState = c.state;
+        lesson->doneAction1 = lesson->doneAction2 = false;
+        chapter->curIndex = 0;
+        for (Note n : c.notes) lesson->Lesson(n);
+        moves = chapter->curIndex;
+        EXPECT_EQ(moves, c.pages);
+    }
+    // NextState clears both marks and walks the states in order.
+    lesson->tutorialState = State::None;
+    lesson->doneAction1 = true;
+    for (int i = 1; i <= 8; ++i) {
+        lesson->NextState();
+        EXPECT_EQ(static_cast<int>(lesson->tutorialState), i);
+        EXPECT_FALSE(lesson->doneAction1);
+    }
+}
+
+}  // namespace
