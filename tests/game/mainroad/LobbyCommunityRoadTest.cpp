@@ -293,6 +293,11 @@ nlohmann::json Challenge(Lobby& lobby, const std::filesystem::path& dir, int sid
         60);
     if (!matched) return {{"stopped", "the match of the two: " + mainroad::CurrentMenu()}};
     view["ships"] = manager->players.size();
+    // Neither leaves the match before the other holds both ships: a ship announced while the
+    // other game was still loading the arena is announced again when that game's arena starts.
+    Say(dir / ("matched" + std::to_string(side)), "matched");
+    if (WaitForWord(lobby, dir / ("matched" + std::to_string(1 - side)), 60).empty())
+        return {{"stopped", "the other game's match"}};
     view["id"] = backend->SignedInUser();
     return view;
 }
