@@ -39,6 +39,7 @@
 #include "game/worldmap/locations/MapIcon.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
+#include "tests/game/mainroad/RoadGovernor.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -54,34 +55,12 @@ protected:
     GovernorBattlesRoadTest() { mainroad::PrepareRun(dataDir.path(), 8642); }
     ~GovernorBattlesRoadTest() override { mainroad::TearDownRun(); }
 
-    bool SailToTheMap() {
-        LoadInScenes::Instance()->LoadMissionMap();
-        return OnTheMap();
-    }
-    bool OnTheMap() {
-        return engine.StepUntil(
-            [] {
-                return MissionMap::MissionMap::Instance() &&
-                       engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap);
-            },
-            kFps * 20);
-    }
+    bool SailToTheMap() { return road::SailToTheMap(engine); }
+    bool OnTheMap() { return road::OnTheMap(engine); }
 
     // Trinidad's governor page over the map; its cards are named "TrinidadCard<i>".
     SettlementQuestsUI* GovernorPage() {
-        engine::Canvas* canvas = nullptr;
-        for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>())
-            if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) canvas = c;
-        if (!canvas) return nullptr;
-        engine::GameObject* go = engine::Object::Instantiate(
-            engine::Templates::Find("Settlement/GovernorPage"), canvas->transform());
-        auto* page = go ? go->GetComponent<SettlementQuestsUI>() : nullptr;
-        if (!page) return nullptr;
-        page->SetMenuData(engine::Resources::Load<Quorvale::Hub::ShopData>("settlements/Trinidad"));
-        for (std::size_t i = 0; i < page->_governorQuestItems.size(); ++i)
-            page->_governorQuestItems[i]->gameObject()->SetName("TrinidadCard" + std::to_string(i));
-        engine.Step(2);
-        return page;
+        return road::GovernorPage(engine, "settlements/Trinidad", "TrinidadCard");
     }
 
     // Taps card `index` of the page, once it can be pressed.

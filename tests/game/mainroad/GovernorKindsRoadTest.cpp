@@ -39,6 +39,7 @@
 #include "game/worldmap/locations/MapIcon.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
+#include "tests/game/mainroad/RoadGovernor.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -57,34 +58,12 @@ protected:
         mainroad::TearDownRun();
     }
 
-    bool SailToTheMap() {
-        LoadInScenes::Instance()->LoadMissionMap();
-        return OnTheMap();
-    }
-    bool OnTheMap() {
-        return engine.StepUntil(
-            [] {
-                return MissionMap::MissionMap::Instance() &&
-                       engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap);
-            },
-            kFps * 20);
-    }
+    bool SailToTheMap() { return road::SailToTheMap(engine); }
+    bool OnTheMap() { return road::OnTheMap(engine); }
 
     // Havanna's governor page, as the settlement's window shows it over the map.
     SettlementQuestsUI* GovernorPage() {
-        engine::Canvas* canvas = nullptr;
-        for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>())
-            if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) canvas = c;
-        if (!canvas) return nullptr;
-        engine::GameObject* go = engine::Object::Instantiate(
-            engine::Templates::Find("Settlement/GovernorPage"), canvas->transform());
-        auto* page = go ? go->GetComponent<SettlementQuestsUI>() : nullptr;
-        if (!page) return nullptr;
-        page->SetMenuData(engine::Resources::Load<Quorvale::Hub::ShopData>("settlements/Havanna"));
-        for (std::size_t i = 0; i < page->_governorQuestItems.size(); ++i)
-            page->_governorQuestItems[i]->gameObject()->SetName("GovernorCard" + std::to_string(i));
-        engine.Step(2);
-        return page;
+        return road::GovernorPage(engine, "settlements/Havanna", "GovernorCard");
     }
 
     // Havanna's governor gives the quest at `path`, as taken on the map.

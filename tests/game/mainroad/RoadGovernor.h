@@ -1,0 +1,58 @@
+#pragma once
+// The way to a settlement's governor page in a road test: the world map loaded, and the page
+// of a settlement record put over the map's interface as the settlement's window shows it.
+
+#include <cstddef>
+#include <string>
+
+#include "content/scenes/MissionMapScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/ui/Canvas.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/ShopData.h"
+#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/worldmap/ships/MissionMap.h"
+
+namespace road {
+
+// True once the world map is loaded (within 20 s at 30 frames a second).
+inline bool OnTheMap(engine::EngineTestHarness& engine) {
+    return engine.StepUntil(
+        [] {
+            return MissionMap::MissionMap::Instance() &&
+                   engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap);
+        },
+        30 * 20);
+}
+
+inline bool SailToTheMap(engine::EngineTestHarness& engine) {
+    LoadInScenes::Instance()->LoadMissionMap();
+    return OnTheMap(engine);
+}
+
+// The governor page of the settlement record `settlement` over the map; its cards are named
+// `cards` followed by their index.
+inline Quorvale::Quests::SettlementQuestsUI* GovernorPage(engine::EngineTestHarness& engine,
+                                                          const char* settlement,
+                                                          const std::string& cards) {
+    engine::Canvas* canvas = nullptr;
+    for (engine::Canvas* c : engine::Object::FindObjectsOfType<engine::Canvas>())
+        if (c->isRootCanvas() && c->gameObject()->activeInHierarchy()) canvas = c;
+    if (!canvas) return nullptr;
+    engine::GameObject* go = engine::Object::Instantiate(
+        engine::Templates::Find("Settlement/GovernorPage"), canvas->transform());
+    auto* page = go ? go->GetComponent<Quorvale::Quests::SettlementQuestsUI>() : nullptr;
+    if (!page) return nullptr;
+    page->SetMenuData(engine::Resources::Load<Quorvale::Hub::ShopData>(settlement));
+    for (std::size_t i = 0; i < page->_governorQuestItems.size(); ++i)
+        page->_governorQuestItems[i]->gameObject()->SetName(cards + std::to_string(i));
+    engine.Step(2);
+    return page;
+}
+
+}  // namespace road
