@@ -234,6 +234,24 @@ void NetworkEntities::Spawn(const std::string& sender, NetworkReader& reader) {
     entity->ID = id;
     RegisterObject(entity);
     if (NetworkGameHandler::debug > 0) engine::Log::Info("Creating an object with ID: " + id);
+    // The sender's arena is up now: what this device announced before it was would be lost.
+    if (announcedTo_.insert(sender).second) AnnounceOwnObjectsTo(sender);
+}
+
+void NetworkEntities::AnnounceOwnObjectsTo(const std::string& peer) {
+    for (const auto& [id, entity] : instantiatedObjects) {
+        if (!entity || !engine::IsAlive(entity) || !entity->owner || !entity->owner->IsOurself())
+            continue;
+        const auto prefab = objectIdAndPrefabId.find(id);
+        if (prefab == objectIdAndPrefabId.end() || prefab->second < 0 ||
+            prefab->second >= static_cast<int>(networkPrefabs.size()))
+            continue;
+        const engine::Transform* at = entity->transform();
+        NetworkGameHandler::SendMessageToPeer(
+            std::stoi(peer), true,
+            GetSpawnMessage(networkPrefabs[static_cast<std::size_t>(prefab->second)], id,
+                            at->position(), at->rotation()));
+    }
 }
 
 void NetworkEntities::Destroyed(const std::string& sender, NetworkReader& reader) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -109,9 +110,14 @@ private:
     int IndexOf(const engine::Template& prefab) const;
     void Spawn(const std::string& sender, NetworkReader& reader);
     void Destroyed(const std::string& sender, NetworkReader& reader);
+    // Sends the spawn messages of this device's own objects to one peer.
+    void AnnounceOwnObjectsTo(const std::string& peer);
 
     std::map<std::string, NetworkEntity*> instantiatedObjects;
     std::map<std::string, int> objectIdAndPrefabId;
+    // The peers whose first object arrived here: each has been sent this device's own objects
+    // once more, in case they were announced before its arena was up.
+    std::set<std::string> announcedTo_;
     static inline NetworkEntities* instance_ = nullptr;
 };
 
