@@ -97,7 +97,8 @@ private:
 
 // Both clans' scores inside a match while a clan battle runs (A the invited clan, B the
 // inviting one). The texts stay hidden until the backend sends a score: asking for the score
-// when the match opens comes with the match handler's clan battle state.
+// when the match opens (the match handler's clan battle state) comes with Lobby online screens:
+// season rewards, divisions, clans, clan battles, chat, search, friends.
 class ClanBattleMatchManager : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> clanAScore, clanBScore;
