@@ -108,13 +108,25 @@ inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& 
         join.stopped = inLobby();
         if (!join.stopped.empty()) return join;
     }
-    const bool searching = mainroad::CurrentMenu() == "Searching";
+    // A search started in the lobby may already have found its match and left the searching
+    // screen by now (the other game waited for it): the handler's state tells, not the menu.
+    const auto handler = [] {
+        return dynamic_cast<net::SaltreignNetworkGameHandler*>(
+            net::NetworkGameHandler::UnSafeInstance());
+    };
+    const bool searching =
+        inLobby && game.Play(
+                       [&handler] {
+                           auto* h = handler();
+                           return mainroad::CurrentMenu() == "Searching" ||
+                                  (h && h->gameState() != net::NetworkGameHandler::GameState::None);
+                       },
+                       3);
     if (!searching && !game.Press("FindMatch")) {
         join.stopped = "press find a match";
         return join;
     }
-    join.handler =
-        dynamic_cast<net::SaltreignNetworkGameHandler*>(net::NetworkGameHandler::UnSafeInstance());
+    join.handler = handler();
     if (!join.handler) {
         join.stopped = "no game handler";
         return join;
