@@ -28,6 +28,7 @@
 #include "content/scenes/ArenaSeaArea.h"
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
+#include "content/scenes/MatchHud.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -362,6 +363,7 @@ void BuildNetworkEssentials(engine::Scene) {
         chest->TreasureObjects.push_back({model.id, look->gameObject()});
     }
     holder->SetActive(true);
+    content::PlaceMatchHud(*root, *canvas);
     canvas->SetActive(true);
     root->SetActive(true);
 }
