@@ -26,6 +26,7 @@
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaSeaArea.h"
+#include "content/scenes/LobbyAnnouncement.h"
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
 #include "content/scenes/MatchHud.h"
@@ -156,6 +157,7 @@ void BuildLobby(engine::Scene) {
         });
     content::BuildLobbyLoadout(*menus, *canvas, *main, *root);
     content::BuildLobbyCommunity(*menus, *canvas, *main);
+    content::PlaceMultiplayerAnnouncement(*main);
     screen->SeasonRewardScreen = content::kSeasonRewardMenu;
 
     GameObject* searching = Page(*menus, *canvas, "Searching", "LOOKING FOR PLAYERS");

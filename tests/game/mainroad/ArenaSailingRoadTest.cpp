@@ -29,13 +29,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "game/arena/NetworkGameManager.h"
-#include "game/foundation/events/EventManager.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/Shipyard.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
+#include "game/ships/control/SteeringWheel.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadLobby.h"
@@ -94,10 +94,12 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
                 20))
             return {{"stopped", "both spawned"}};
 
-        // Under sail, each steering its own way; both tracks by the match clock.
+        // Under sail (the HUD's first sail), each steering its own way on the wheel; both tracks
+        // by the match clock.
         engine::LogCapture log(false);
-        EventManager::SailSpeed(0, true);
-        EventManager::UpdateSteeringInputChanged(tag == 0 ? 0.3f : -0.2f);
+        if (!game.finger.Tap("Sail1"))
+            return {{"stopped", "set sail: " + road::Finger::Blocked("Sail1")}};
+        SteeringWheel::OnSteeringInputChanged.Invoke(tag == 0 ? 0.3f : -0.2f);
         nlohmann::json ownTrack = nlohmann::json::array(), copyTrack = nlohmann::json::array();
         float furthest = 0;
         bool forged = false;

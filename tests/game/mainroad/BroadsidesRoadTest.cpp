@@ -1,11 +1,12 @@
 // Two game processes in the Islands arena: the first player's ship sinks the second's with
-// scripted broadsides. The ships take the scripted places of the shares road test (the target
-// abreast to starboard, half behind the island's west coast); the first fires its starboard
-// broadside, at once a second report of it inside the reload (which the server refuses), and
-// once reloaded another. The server decides the hits from its own states of the ships and the
-// hulls' stats; both devices must show the target's health the server sent after each hit, the
-// target sunk once its nameplate has shown the last shot, and after its respawn the full health
-// the server reports.
+// broadsides fired from the match HUD's starboard fire button. The ships take the scripted places
+// of the shares road test (the target abreast to starboard, half behind the island's west coast);
+// the first fires its starboard broadside, at once a second report of it inside the reload (which
+// the server refuses), and once reloaded another. The server decides the hits from its own states
+// of the ships and the hulls' stats; both devices must show the target's health the server sent
+// after each hit, the target sunk once its nameplate has shown the last shot, and after its respawn
+// the full health the server reports. Both kill feeds name the shooter and the target, and both
+// match clocks count down.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/arena/NetworkGameManager.h"
+#include "game/arena/ui/CombatText.h"
+#include "game/arena/ui/CooldownButton.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkHealth.h"
@@ -34,6 +39,33 @@ namespace {
 namespace net = Tindrel::Networking;
 using MC = net::MessageConstants;
 using Game = road::ArenaGame;
+
+// The lines the kill feed shows now: [source, victim] each.
+nlohmann::json KillFeed() {
+    nlohmann::json lines = nlohmann::json::array();
+    for (auto* feed : engine::Object::FindObjectsOfType<net::CombatText>()) {
+        for (auto* entry : feed->entries) {
+            auto* line = dynamic_cast<net::CombatTextEntry*>(entry);
+            if (line && line->InUse() && line->gameObject()->activeInHierarchy())
+                lines.push_back({line->SourceText->text(), line->VictimText->text()});
+        }
+    }
+    return lines;
+}
+
+// The match clock's text on the HUD.
+std::string MatchClock() {
+    engine::RectTransform* clock = road::Finger::Shown("MatchClock");
+    auto* text = clock ? clock->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "";
+}
+
+std::string DisplayName(const std::string& id) {
+    std::string name;
+    net::NetworkEventManager::RequestNetworkScore(
+        id, [&name](net::NetworkScores score) { name = score.DisplayName; });
+    return name;
+}
 
 nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t port, int tag) {
     road::PrepareArenaRun(data, port, 61 + static_cast<unsigned>(tag));
@@ -54,6 +86,7 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
         auto* health = target->GetComponent<net::NetworkHealth>();
         if (!health) return {{"stopped", "no match health on the target"}};
         view["target"] = target->GetPlayerID();
+        view["names"] = {DisplayName(shooter->GetPlayerID()), DisplayName(target->GetPlayerID())};
 
         // The server's answers to the broadsides (stamp and the target's health), heard by both.
         nlohmann::json answers = nlohmann::json::array();
@@ -76,6 +109,9 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
         if (!game.Play([&] { return shooter->alive && target->alive; }, 20))
             return {{"stopped", "both spawned"}};
         view["startHealth"] = health->StartHealth;
+        // The match clock shows from the server's first clock message on.
+        game.Play([] { return !MatchClock().empty(); }, 10);
+        view["clockAtStart"] = MatchClock();
         // The target's health as this device shows it, from here on.
         nlohmann::json shown = nlohmann::json::array();
         // The nameplate holds the death until the sinking broadside's prediction has been shown.
@@ -92,6 +128,7 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
         bool sunk = false;
         auto watch = [&] {
             sunk = sunk || target->GetPlayerState() == net::PlayerState::Dead;
+            if (sunk && !view.contains("killFeed")) view["killFeed"] = KillFeed();
             return sunk;
         };
         if (shooting) {
@@ -99,8 +136,18 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
             std::size_t fired = 0;
             while (!sunk && fired < 6) {
                 const std::size_t before = answers.size();
-                own->OnDirectionalFireInput(1);
+                // The player presses the HUD's starboard fire button.
+                if (const std::string blocked = road::Finger::Blocked("FireRight");
+                    !blocked.empty())
+                    return {{"stopped", "press fire: " + blocked}};
+                game.finger.Tap("FireRight");
                 ++fired;
+                if (fired == 1) {
+                    auto* right =
+                        road::Finger::Shown("FireRight")->GetComponent<net::CooldownButton>();
+                    view["reloadShown"] =
+                        right && right->Cooldown && right->Cooldown->fillAmount() > 0;
+                }
                 if (fired == 1) {
                     view["refusedStamp"] = handler->GetUniversalTimeStamp() + 1;
                     handler->SendMessageToServer(MC::FIRECOMMAND, true,
@@ -123,6 +170,7 @@ nlohmann::json PlayTheSinking(const std::filesystem::path& data, std::uint16_t p
                 20))
             return {{"stopped", "the target back at full health"}, {"shown", shown}};
         game.Play([] { return false; }, 2);  // anything late would show here
+        view["clockAtEnd"] = MatchClock();
         view["answers"] = answers;
         view["shown"] = shown;
         view["sunk"] = sunk;
@@ -172,7 +220,17 @@ TEST(BroadsidesRoadTest, BroadsidesSinkTheTargetOnBothDevicesWithTheServersHealt
         EXPECT_EQ(view["afloatAtZero"], true)
             << "the plate held the death while it showed the shot";
         EXPECT_EQ(view["shown"].get<std::vector<float>>(), expected);
+        // The kill feed names the shooter and the sunk ship.
+        const auto& names = view["names"];
+        ASSERT_FALSE(names[0].get<std::string>().empty());
+        EXPECT_EQ(view["killFeed"], nlohmann::json::array({names})) << "one kill, on both devices";
+        // The match clock counts down in minutes and seconds.
+        const std::string start = view["clockAtStart"], end = view["clockAtEnd"];
+        EXPECT_EQ(start.size(), 5u);
+        EXPECT_EQ(end.size(), 5u);
+        EXPECT_LT(end, start);
     }
+    EXPECT_EQ(shooterView["reloadShown"], true) << "the fire button shows its reload";
 }
 
 }  // namespace
