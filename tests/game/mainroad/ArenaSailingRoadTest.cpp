@@ -1,11 +1,11 @@
-// Two game processes sail in one arena. Both come alive on the server's spawn places, lower
-// their sails and steer (each its own way); each records where its own ship is and where it sees
-// the other's copy, by the match clock. The copy must stay within a set distance of where its
-// owner put the ship at the same moment, on both devices. Meanwhile the first process sends two
-// forged states: one for the other's ship and one for its own ship far beyond its hull's speed;
-// the match server passes neither on. Each process picked a hull, flag and sail in the lobby,
-// whose select control starts the search: the two flags differ, and each device shows the
-// other's ship in its owner's.
+// Two game processes sail in one arena. Both come alive on the server's spawn places, set sail
+// and surge on the match HUD (the surge's button shows its cooldown) and steer (each its own way);
+// each records where its own ship is and where it sees the other's copy, by the match clock. The
+// copy must stay within a set distance of where its owner put the ship at the same moment, on both
+// devices. Meanwhile the first process sends two forged states: one for the other's ship and one
+// for its own ship far beyond its hull's speed; the match server passes neither on. Each process
+// picked a hull, flag and sail in the lobby, whose select control starts the search: the two flags
+// differ, and each device shows the other's ship in its owner's.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,10 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "game/arena/NetworkGameManager.h"
+#include "game/arena/ui/CooldownButton.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/Shipyard.h"
@@ -100,6 +103,15 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
         if (!game.finger.Tap("Sail1"))
             return {{"stopped", "set sail: " + road::Finger::Blocked("Sail1")}};
         SteeringWheel::OnSteeringInputChanged.Invoke(tag == 0 ? 0.3f : -0.2f);
+        // A surge on the HUD: accepted, its button shows the cooldown and the sail stays set.
+        if (!game.finger.Tap("Surge"))
+            return {{"stopped", "surge: " + road::Finger::Blocked("Surge")}};
+        {
+            auto* surge = road::Finger::Shown("Surge")->GetComponent<net::CooldownButton>();
+            auto* sail = road::Finger::Shown("Sail1")->GetComponent<engine::Toggle>();
+            view["surge"] = {surge && surge->Cooldown && surge->Cooldown->fillAmount() > 0.9f,
+                             sail && sail->isOn()};
+        }
         nlohmann::json ownTrack = nlohmann::json::array(), copyTrack = nlohmann::json::array();
         float furthest = 0;
         bool forged = false;
@@ -191,6 +203,7 @@ TEST(ArenaSailingRoadTest, EachDeviceSeesTheOthersCopyWhereItsOwnerSailsItAndFor
             << "the forged leap did not come through";
         EXPECT_EQ(view["corrected"], false) << "a state for another's ship did not come through";
         EXPECT_EQ(view["otherLoadout"], owner["ownLoadout"]) << "both see the owner's loadout";
+        EXPECT_EQ(view["surge"], nlohmann::json({true, true})) << "the surge's cooldown and sail";
     }
     EXPECT_EQ(views[0]["ownLoadout"], nlohmann::json({"Grimjaw", "Pirate", "Crimson"}))
         << "the hull, flag and sail picked in the lobby";
