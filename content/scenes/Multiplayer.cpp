@@ -7,7 +7,8 @@
 //   Multiplayer_Tropical   arena component that makes the local player's ship, the match
 //                          manager with the pickup templates in type order and the specials'
 //                          sounds, the damage-area calculator over the arena's sea area
-//                          (ArenaSeaArea.h), the pool of pickups and the podium (three spots
+//                          (ArenaSeaArea.h), the pool of pickups, the king-of-the-hill zone
+//                          (ArenaObjectives.h) and the podium (three spots
 //                          and its own camera, off until the victory sequence)
 //   NetworkEssentials      beside every arena: the registry of networked objects and the match's
 //                          menus "ScoreScreen" (with the respawn control, the division move
@@ -25,6 +26,7 @@
 #include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/ArenaObjectives.h"
 #include "content/scenes/ArenaSeaArea.h"
 #include "content/scenes/LobbyAnnouncement.h"
 #include "content/scenes/LobbyCommunity.h"
@@ -35,6 +37,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -120,6 +124,10 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
     ship->statLimits.Damage = {0, 10000};
     ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side
     root.AddComponent<net::NetworkHealth>();
+    // The hull's footprint, which pickups and the capture zone feel (it stays when the
+    // catalogue's hull replaces the plain one), on a body that follows the ship's transform.
+    root.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 2.0f, 9.0f});
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
     hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
@@ -196,24 +204,7 @@ void BuildArena(engine::Scene scene) {
     match->AddComponent<net::AreaManager>();
     content::PlaceSeaArea(*match, *root, scene.name());
     auto* manager = match->AddComponent<net::NetworkGameManager>();
-    // The pickup templates in type order (Health, Firebarrel, FireWall), kept hidden.
-    const struct {
-        const char* name;
-        engine::Color color;
-    } kinds[] = {{"HealthPickup", {0.2f, 0.8f, 0.3f, 1.0f}},
-                 {"FirebarrelPickup", {0.9f, 0.4f, 0.1f, 1.0f}},
-                 {"FireWallPickup", {0.9f, 0.1f, 0.1f, 1.0f}}};
-    for (const auto& kind : kinds) {
-        GameObject* pickup = GameObject::Create(kind.name, match->transform());
-        pickup->SetActive(false);
-        pickup->AddComponent<net::NetworkPickup>();
-        GameObject* look = GameObject::Create("Crate", pickup->transform());
-        look->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
-        look->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
-            {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 1.0f));
-        look->AddComponent<engine::MeshRenderer>()->material()->SetColor(kind.color);
-        manager->Pickups.emplace_back(pickup->transform());
-    }
+    content::PlaceArenaPickups(*match, *manager);
     // The specials' sounds in type order from Handbrake; a gap plays nothing.
     for (const char* clip :
          {"", "audio/RamHit", "audio/CannonFire", "audio/CrewYell", "audio/ShellSplash",
@@ -224,6 +215,7 @@ void BuildArena(engine::Scene scene) {
     GameObject* pool = GameObject::Create("Pickups", root->transform());
     pool->AddComponent<SpawnPool>()->poolName = "Pickups";
     pool->AddComponent<net::PickupPool>();
+    content::PlaceKingOfTheHill(*root);
 
     // The podium, away from the sea: the first finisher's spot in the middle, the second's and
     // the third's either side, and the camera that looks at them.
@@ -254,6 +246,7 @@ void BuildNetworkEssentials(engine::Scene) {
     GameObject* canvas = Canvas("MatchCanvas", root, "");
     auto* menus = canvas->GetComponent<Quorvale::UI::MenuManager>();
     content::PlaceClanBattleScores(*canvas);
+    content::PlaceObjectiveScore(*canvas);
 
     // The score screen listens for the round's end while its page is hidden.
     auto* scores = canvas->AddComponent<net::ScoreScreen>();

@@ -172,7 +172,9 @@ void NetworkGameManager::OnServerDropPickup(int id, PickupType type, engine::Vec
     // A fresh drop under an id still placed replaces the old pickup.
     if (auto old = spawnedPickups.find(id); old != spawnedPickups.end()) {
         NetworkPickup* placed = old->second.Get();
-        if (placed && placed->gameObject()->activeSelf()) placed->OnPickup();
+        if (placed && placed->PickupID == id && !placed->destroyed &&
+            placed->gameObject()->activeSelf())
+            placed->OnPickup();
         spawnedPickups.erase(old);
     }
     engine::Transform* instance = NEM::RequestSpawnPickup(prefab);
@@ -191,6 +193,10 @@ void NetworkGameManager::OnRemovePickup(int id) {
         engine::Log::Info("Could not find pickup!");
         return;
     }
+    // A pickup this device took already (gone, going, or handed out again by the pool under
+    // another id) has had its removal.
+    if (pickup->destroyed || pickup->PickupID != id || !pickup->gameObject()->activeInHierarchy())
+        return;
     pickup->OnPickup();
 }
 

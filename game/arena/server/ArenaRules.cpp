@@ -10,8 +10,8 @@ namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kSync = 25, kFire = 26, kSpawn = 28, kValues = 32, kClock = 203, kTimer = 204,
-              kEnd = 205, kRestart = 207;
+constexpr int kSync = 25, kFire = 26, kSpawn = 28, kPickup = 30, kValues = 32, kKing = 150,
+              kClock = 203, kTimer = 204, kEnd = 205, kRestart = 207;
 
 // A ship's sync id: its owner's peer id followed by digits.
 bool OwnShip(const std::string& id, int sender) {
@@ -24,10 +24,21 @@ bool OwnShip(const std::string& id, int sender) {
 }  // namespace
 
 ArenaRules::ArenaRules(ArenaConfig config, Clock clock)
-    : config_(config), clock_(std::move(clock)) {}
+    : config_(config),
+      clock_(std::move(clock)),
+      pickups_(config.pickups,
+               {[this](ArenaRoom& room, int peer) { return !LifeOf(room, peer).sunk; },
+                [this](ArenaRoom& room, int peer) { return PlaceOf(room, peer); },
+                [this](ArenaRoom& room, int peer) {
+                    Life& life = LifeOf(room, peer);
+                    life.health = HullOf(room, peer).health;
+                    return life.health;
+                }}),
+      zone_(config.zoneEvery,
+            [this](ArenaRoom& room, int peer) { return !LifeOf(room, peer).sunk; }) {}
 
 const std::vector<int>& ArenaRules::OpCodes() {
-    static const std::vector<int> ops = {kSync, kFire, kSpawn};
+    static const std::vector<int> ops = {kSync, kFire, kSpawn, kPickup, kKing};
     return ops;
 }
 
@@ -46,6 +57,19 @@ void ArenaRules::OnMessage(ArenaRoom& room, int opCode, int sender, const RTData
     if (opCode == kSpawn) Respawn(room, sender);
     if (opCode == kFire) Fire(room, sender, data);
     if (opCode == kSync) Sync(room, sender, data);
+    if (opCode == kPickup) pickups_.Take(room, sender, data, clock_());
+    if (opCode == kKing) zone_.Report(room, sender, data);
+}
+
+std::optional<std::array<float, 2>> ArenaRules::PlaceOf(ArenaRoom& room, int peer) {
+    const Place* newest = nullptr;
+    for (const auto& [id, place] : ships_[room.Id()])
+        if (place.owner == peer && (!newest || place.at >= newest->at)) newest = &place;
+    auto& spawns = spawns_[room.Id()];
+    if (auto it = spawns.find(peer); it != spawns.end() && (!newest || it->second.at >= newest->at))
+        newest = &it->second;
+    if (!newest) return std::nullopt;
+    return std::array<float, 2>{newest->x, newest->z};
 }
 
 void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
@@ -163,6 +187,7 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
         const float damage = std::round(c.width * c.height * hull.damage);
         target.health = std::max(target.health - damage, 0.0f);
         target.sunk = target.health <= 0.0f;
+        if (target.sunk) zone_.Sunk(room, peer);
         const auto key = static_cast<std::uint16_t>(5 + 3 * hits++);
         answer.SetString(key, c.userId)
             .SetInt(key + 1, target.sunk ? 1 : 0)
@@ -222,6 +247,8 @@ void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
     timer.SetLong(1, now).SetLong(2, config_.round.count()).SetLong(3, config_.restart.count());
     room.Send(kTimer, timer, {});
     SendClock(room, now);
+    pickups_.StartRound(room, now);
+    zone_.StartRound(room, now);
     engine::Log::Info("Match server: match " + room.Id() + " starts a round");
 }
 
@@ -234,6 +261,8 @@ void ArenaRules::Tick(ArenaRoom& room) {
         return;
     }
     const std::int64_t end = round.start + config_.round.count();
+    pickups_.Tick(room, now);
+    zone_.Tick(room, now, !round.ended && now < end);
     if (!round.ended) {
         if (now >= end) {
             round.ended = true;

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/arena/geometry/DamageAreas.h"
 #include "game/arena/geometry/SeaArea.h"
+#include "game/arena/server/ArenaPickups.h"
+#include "game/arena/server/ArenaZone.h"
 #include "platform/gamesparks/RTPacket.h"
 
 namespace Tindrel::ArenaServer {
@@ -58,6 +61,9 @@ struct ArenaConfig {
     // The hulls by network id, as the catalogue gives them; a hull not listed sails with `hull`.
     HullStats hull;
     std::map<int, HullStats> hulls;
+    // The pickups (ArenaPickups.h) and how often the side holding the zone scores (ArenaZone.h).
+    PickupRules pickups;
+    std::chrono::milliseconds zoneEvery{1'000};
 };
 
 // One ship a broadside's firing cone covers, as the server measures it.
@@ -96,6 +102,9 @@ struct CoveredShip {
 // and logged. A sunk ship's respawn brings it back with its hull's health, told to every peer
 // with PLAYERVALUESUPDATE (32: 1 the count 1, 2 the source "", 3 the user id, 4 0, 5 the
 // health). A new round starts every ship at full health.
+// Pickups (PICKUP 30) and the king-of-the-hill zone (OBJECTIVE_KINGUPDATE 150) follow
+// ArenaPickups and ArenaZone: a take is measured against the taker's last accepted state or
+// spawn place, and a ship that sinks leaves the zone.
 class ArenaRules {
 public:
     using Clock = std::function<std::int64_t()>;  // server time in ms
@@ -153,6 +162,10 @@ private:
     const HullStats& HullOf(ArenaRoom& room, int peer) const;
     Life& LifeOf(ArenaRoom& room, int peer);
     void Revive(ArenaRoom& room, int peer);
+    // Where the peer's ship was last known to be: its newest accepted state or spawn place.
+    std::optional<std::array<float, 2>> PlaceOf(ArenaRoom& room, int peer);
+    ArenaPickups pickups_;
+    ArenaZone zone_;
 };
 
 }  // namespace Tindrel::ArenaServer
