@@ -10,6 +10,7 @@
 
 #include "game/arena/geometry/DamageAreas.h"
 #include "game/arena/geometry/SeaArea.h"
+#include "game/arena/server/ArenaPowers.h"
 #include "platform/gamesparks/RTPacket.h"
 
 namespace Tindrel::ArenaServer {
@@ -58,6 +59,7 @@ struct ArenaConfig {
     // The hulls by network id, as the catalogue gives them; a hull not listed sails with `hull`.
     HullStats hull;
     std::map<int, HullStats> hulls;
+    PowerConfig powers;  // the special powers' cooldowns and reaches
 };
 
 // One ship a broadside's firing cone covers, as the server measures it.
@@ -96,6 +98,8 @@ struct CoveredShip {
 // and logged. A sunk ship's respawn brings it back with its hull's health, told to every peer
 // with PLAYERVALUESUPDATE (32: 1 the count 1, 2 the source "", 3 the user id, 4 0, 5 the
 // health). A new round starts every ship at full health.
+// The special powers (33 and 34) are ArenaPowers': a broadside takes its factor from them, and
+// the hurt of a ram or a mortar shell is told with 32 (the source the acting player's user id).
 class ArenaRules {
 public:
     using Clock = std::function<std::int64_t()>;  // server time in ms
@@ -127,6 +131,9 @@ private:
     void Fire(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
     void Sync(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
     void SendClock(ArenaRoom& room, std::int64_t now);
+    // The powers' view of a match, and the hurt they deal.
+    ArenaPowers::Ships PowersView(ArenaRoom& room);
+    void Hurt(ArenaRoom& room, int peer, float damage, int source);
 
     ArenaConfig config_;
     Clock clock_;
@@ -153,6 +160,7 @@ private:
     const HullStats& HullOf(ArenaRoom& room, int peer) const;
     Life& LifeOf(ArenaRoom& room, int peer);
     void Revive(ArenaRoom& room, int peer);
+    ArenaPowers powers_;
 };
 
 }  // namespace Tindrel::ArenaServer
