@@ -15,7 +15,7 @@
 //                          trophy names, the continue screen, the tap prompt and the way back
 //                          to the lobby)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
-//                          synchronised
+//                          synchronised and its mortar (MatchPowers.h)
 #include <memory>
 #include <string>
 
@@ -24,6 +24,7 @@
 #include "content/prefabs/Chests/ChestMenus.h"
 #include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/Effects/Effects.h"
+#include "content/prefabs/Multiplayer/MatchPowers.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaSeaArea.h"
 #include "content/scenes/LobbyCommunity.h"
@@ -118,6 +119,7 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
     ship->statLimits.Damage = {0, 10000};
     ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side
     root.AddComponent<net::NetworkHealth>();
+    content::MatchPowers::PlaceMortar(root);
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
     hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
@@ -188,6 +190,7 @@ void BuildArena(engine::Scene scene) {
     auto* arena =
         GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
     arena->playerPrefab = engine::Templates::Find(kShip);
+    content::MatchPowers::PlaceArenaPowers(*root);
 
     GameObject* match = GameObject::Create("NetworkGameManager", root->transform());
     match->AddComponent<net::AreaManager>();
