@@ -83,12 +83,13 @@ void PlaceMortar(GameObject& ship) {
 }
 
 void PlaceArenaPowers(GameObject& root) {
-    // What a touch's ray meets on the sea.
+    // What a touch's ray meets on the sea: a slab well below the hulls, as in a battle (the
+    // aim takes the hit's x and z only).
     GameObject* water = GameObject::Create("WaterSurface", root.transform());
     water->SetLayer(engine::LayerMask::NameToLayer("Water"));
     auto* plane = water->AddComponent<engine::BoxCollider>();
     plane->SetSize({2000.0f, 1.0f, 2000.0f});
-    plane->SetCenter({0.0f, -0.5f, 0.0f});
+    plane->SetCenter({0.0f, -5.0f, 0.0f});
     // The pools the mortar's shells come from.
     engine::Object::Instantiate(engine::Templates::Find(Essentials::kSpawnManager),
                                 root.transform());

@@ -8,9 +8,12 @@
 
 #include "MatchFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Screen.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/NetworkMortar.h"
@@ -260,6 +263,43 @@ TEST_F(MatchPowersTest, TheMortarOpensOnBothCopiesAndFiresFromTheOwnersShot) {
     EXPECT_FALSE(mine->subscribed);
     engine_.Step(2);
     EXPECT_FALSE(mine->IsOpen()) << "a target at the ship lands at once";
+}
+
+TEST_F(MatchPowersTest, ATouchOnTheSeaMovesTheTargetAndOneMeetingNothingLeavesIt) {
+    engine::Screen::SetResolution(1280, 720);
+    ServeShells();
+    auto* own = MortarShip("user-1", "11", true);
+    own->SetAsMaster();
+    NetworkMortar* mortar = own->mortarFireable.Get();
+    mortar->LayerMask = engine::LayerMask::GetMask({"Water"});
+    auto* eye = engine::GameObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({40.0f, 100.0f, 25.0f});
+    eye->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});  // straight down
+    eye->AddComponent<engine::Camera>();
+    auto* sea = engine::GameObject::Create("Sea");
+    sea->SetLayer(engine::LayerMask::NameToLayer("Water"));
+    sea->AddComponent<engine::BoxCollider>()->SetSize({1000.0f, 1.0f, 1000.0f});
+    Spawn("user-1");
+    engine_.Step(2);
+    std::vector<float> told;
+    mortar->OnUpdate = [&told](float x, float z) { told = {x, z}; };
+
+    Effect(true, "user-1", StatusEffectType::Mortar_Loaded);
+    EventManager::TouchPanelInput({640.0f, 360.0f, 0.0f});  // the screen's centre
+    EXPECT_NEAR(mortar->HitPos().x, 40.0f, 1e-3f);
+    EXPECT_NEAR(mortar->HitPos().z, 25.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(mortar->HitPos().y, 0.0f);
+    EXPECT_EQ(told, (std::vector<float>{mortar->HitPos().x, mortar->HitPos().z}));
+    engine_.Step();
+    EXPECT_NEAR(mortar->marker->transform()->position().x, 40.0f, 1e-3f) << "the marker follows";
+
+    // A touch whose ray meets nothing on the mask leaves the target where it was.
+    sea->SetActive(false);
+    told.clear();
+    EventManager::TouchPanelInput({100.0f, 360.0f, 0.0f});
+    EXPECT_NEAR(mortar->HitPos().x, 40.0f, 1e-3f);
+    EXPECT_TRUE(told.empty());
 }
 
 TEST(NetworkMortarFlightTest, TheShellFliesLongerTheFurtherItGoesButNever3s) {
