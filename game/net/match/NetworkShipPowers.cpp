@@ -150,7 +150,8 @@ void NetworkPlayerShip::OnFireDown(int dir) {
     if (!sniperShotActive) return;
     SendSpecialAction(
         {std::int32_t{static_cast<int>(SpecialAbility::SniperShot)}, std::int32_t{dir}});
-    // The firing cone's sniper look comes with networked weapons and firing cones.
+    // The firing cone's sniper look (its start colour, then the charge's scale and colour) comes
+    // with Broadsides, server-reconciled health and the match nameplates.
     StopCoroutine(kCharge);
     StartCoroutine(kCharge, SniperCharge());
 }
