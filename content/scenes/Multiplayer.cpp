@@ -16,7 +16,7 @@
 //                          trophy names, the continue screen, the tap prompt and the way back
 //                          to the lobby)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
-//                          synchronised
+//                          synchronised and its mortar (MatchPowers.h)
 #include <memory>
 #include <string>
 
@@ -25,6 +25,7 @@
 #include "content/prefabs/Chests/ChestMenus.h"
 #include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/Effects/Effects.h"
+#include "content/prefabs/Multiplayer/MatchPowers.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaObjectives.h"
 #include "content/scenes/ArenaSeaArea.h"
@@ -128,6 +129,7 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
     // catalogue's hull replaces the plain one), on a body that follows the ship's transform.
     root.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 2.0f, 9.0f});
+    content::MatchPowers::PlaceMortar(root);
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
     hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
@@ -199,6 +201,7 @@ void BuildArena(engine::Scene scene) {
     auto* arena =
         GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
     arena->playerPrefab = engine::Templates::Find(kShip);
+    content::MatchPowers::PlaceArenaPowers(*root);
 
     GameObject* match = GameObject::Create("NetworkGameManager", root->transform());
     match->AddComponent<net::AreaManager>();

@@ -10,8 +10,9 @@ namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kSync = 25, kFire = 26, kSpawn = 28, kPickup = 30, kValues = 32, kKing = 150,
-              kClock = 203, kTimer = 204, kEnd = 205, kRestart = 207;
+constexpr int kSync = 25, kFire = 26, kSpawn = 28, kPickup = 30, kValues = 32, kSpecialUsed = 33,
+              kSpecialAction = 34, kKing = 150, kClock = 203, kTimer = 204, kEnd = 205,
+              kRestart = 207;
 
 // A ship's sync id: its owner's peer id followed by digits.
 bool OwnShip(const std::string& id, int sender) {
@@ -35,10 +36,12 @@ ArenaRules::ArenaRules(ArenaConfig config, Clock clock)
                     return life.health;
                 }}),
       zone_(config.zoneEvery,
-            [this](ArenaRoom& room, int peer) { return !LifeOf(room, peer).sunk; }) {}
+            [this](ArenaRoom& room, int peer) { return !LifeOf(room, peer).sunk; }),
+      powers_(config.powers) {}
 
 const std::vector<int>& ArenaRules::OpCodes() {
-    static const std::vector<int> ops = {kSync, kFire, kSpawn, kPickup, kKing};
+    static const std::vector<int> ops = {kSync,        kFire,          kSpawn, kPickup,
+                                         kSpecialUsed, kSpecialAction, kKing};
     return ops;
 }
 
@@ -59,6 +62,38 @@ void ArenaRules::OnMessage(ArenaRoom& room, int opCode, int sender, const RTData
     if (opCode == kSync) Sync(room, sender, data);
     if (opCode == kPickup) pickups_.Take(room, sender, data, clock_());
     if (opCode == kKing) zone_.Report(room, sender, data);
+    if (opCode == kSpecialUsed)
+        powers_.OnSpecialUsed(room, PowersView(room), sender, data, clock_());
+    if (opCode == kSpecialAction)
+        powers_.OnSpecialAction(room, PowersView(room), sender, data, clock_());
+}
+
+ArenaPowers::Ships ArenaRules::PowersView(ArenaRoom& room) {
+    ArenaPowers::Ships view;
+    view.place = [this, &room](int peer) { return PlaceOf(room, peer); };
+    view.sunk = [this, &room](int peer) { return LifeOf(room, peer).sunk; };
+    view.hurt = [this, &room](int peer, float damage, int source) {
+        Hurt(room, peer, damage, source);
+    };
+    return view;
+}
+
+void ArenaRules::Hurt(ArenaRoom& room, int peer, float damage, int source) {
+    Life& life = LifeOf(room, peer);
+    if (life.sunk) return;
+    life.health = std::max(life.health - std::round(damage), 0.0f);
+    life.sunk = life.health <= 0.0f;
+    RTData values;
+    values.SetInt(1, 1)
+        .SetString(2, room.UserIdOf(source))
+        .SetString(3, room.UserIdOf(peer))
+        .SetInt(4, life.sunk ? 1 : 0)
+        .SetInt(5, static_cast<std::int32_t>(std::lround(life.health)));
+    room.Send(kValues, values, {});
+    if (life.sunk) {
+        powers_.OnSunk(room, peer);
+        zone_.Sunk(room, peer);
+    }
 }
 
 std::optional<std::array<float, 2>> ArenaRules::PlaceOf(ArenaRoom& room, int peer) {
@@ -176,6 +211,8 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
     RTData answer;
     answer.SetString(1, *ship).SetInt(2, *side).SetLong(3, *stamp);
     const auto covered = Covered(room, *ship, *side);
+    const float factor = powers_.DamageFactor(room, sender, now);
+    std::vector<int> hitPeers, sunkPeers;
     std::int32_t hits = 0;
     for (const auto& c : covered) {
         int peer = 0;
@@ -184,10 +221,11 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
         if (peer == 0) continue;
         Life& target = LifeOf(room, peer);
         if (target.sunk) continue;
-        const float damage = std::round(c.width * c.height * hull.damage);
+        const float damage = std::round(c.width * c.height * hull.damage * factor);
         target.health = std::max(target.health - damage, 0.0f);
         target.sunk = target.health <= 0.0f;
-        if (target.sunk) zone_.Sunk(room, peer);
+        hitPeers.push_back(peer);
+        if (target.sunk) sunkPeers.push_back(peer);
         const auto key = static_cast<std::uint16_t>(5 + 3 * hits++);
         answer.SetString(key, c.userId)
             .SetInt(key + 1, target.sunk ? 1 : 0)
@@ -201,6 +239,11 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
         key += 3;
     }
     room.Send(kFire, answer, {});
+    powers_.OnBroadside(room, sender, hitPeers, now);
+    for (int peer : sunkPeers) {
+        powers_.OnSunk(room, peer);
+        zone_.Sunk(room, peer);
+    }
 }
 
 std::vector<CoveredShip> ArenaRules::Covered(ArenaRoom& room, const std::string& ship, int side) {
@@ -240,6 +283,7 @@ void ArenaRules::SendClock(ArenaRoom& room, std::int64_t now) {
 
 void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
     lives_.erase(room.Id());
+    powers_.Reset(room);
     round.start = now;
     round.lastClock = now;
     round.ended = false;
@@ -263,6 +307,7 @@ void ArenaRules::Tick(ArenaRoom& room) {
     const std::int64_t end = round.start + config_.round.count();
     pickups_.Tick(room, now);
     zone_.Tick(room, now, !round.ended && now < end);
+    powers_.Tick(room, PowersView(room), now);
     if (!round.ended) {
         if (now >= end) {
             round.ended = true;

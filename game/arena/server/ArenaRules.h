@@ -12,6 +12,7 @@
 #include "game/arena/geometry/DamageAreas.h"
 #include "game/arena/geometry/SeaArea.h"
 #include "game/arena/server/ArenaPickups.h"
+#include "game/arena/server/ArenaPowers.h"
 #include "game/arena/server/ArenaZone.h"
 #include "platform/gamesparks/RTPacket.h"
 
@@ -64,6 +65,7 @@ struct ArenaConfig {
     // The pickups (ArenaPickups.h) and how often the side holding the zone scores (ArenaZone.h).
     PickupRules pickups;
     std::chrono::milliseconds zoneEvery{1'000};
+    PowerConfig powers;  // the special powers' cooldowns and reaches
 };
 
 // One ship a broadside's firing cone covers, as the server measures it.
@@ -105,6 +107,8 @@ struct CoveredShip {
 // Pickups (PICKUP 30) and the king-of-the-hill zone (OBJECTIVE_KINGUPDATE 150) follow
 // ArenaPickups and ArenaZone: a take is measured against the taker's last accepted state or
 // spawn place, and a ship that sinks leaves the zone.
+// The special powers (33 and 34) are ArenaPowers': a broadside takes its factor from them, and
+// the hurt of a ram or a mortar shell is told with 32 (the source the acting player's user id).
 class ArenaRules {
 public:
     using Clock = std::function<std::int64_t()>;  // server time in ms
@@ -136,6 +140,9 @@ private:
     void Fire(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
     void Sync(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
     void SendClock(ArenaRoom& room, std::int64_t now);
+    // The powers' view of a match, and the hurt they deal.
+    ArenaPowers::Ships PowersView(ArenaRoom& room);
+    void Hurt(ArenaRoom& room, int peer, float damage, int source);
 
     ArenaConfig config_;
     Clock clock_;
@@ -166,6 +173,7 @@ private:
     std::optional<std::array<float, 2>> PlaceOf(ArenaRoom& room, int peer);
     ArenaPickups pickups_;
     ArenaZone zone_;
+    ArenaPowers powers_;
 };
 
 }  // namespace Tindrel::ArenaServer

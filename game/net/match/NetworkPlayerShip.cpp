@@ -22,6 +22,7 @@
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/NetworkHealth.h"
+#include "game/net/match/NetworkMortar.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/ships/core/Sail.h"
 
@@ -29,6 +30,7 @@ namespace Tindrel::Networking {
 
 void NetworkPlayerShip::Awake() {
     engine::Messages::Register<NetworkPlayerShip>("NetworkAwake", &NetworkPlayerShip::NetworkAwake);
+    SubscribePowers();  // only the timed increases' names while no owner is known
 }
 
 std::string NetworkPlayerShip::GetPlayerID() const {
@@ -65,6 +67,7 @@ void NetworkPlayerShip::SetAsMaster() {
     EventManager::OnCameraYawChanged.Add(this, &NetworkPlayerShip::OnCameraYawChanged);
     NetworkEventManager::OnDirectionalFireInput.Add(this,
                                                     &NetworkPlayerShip::OnDirectionalFireInput);
+    SubscribeMasterPowers();
 }
 
 void NetworkPlayerShip::OnSteeringInputChanged(float input) {
@@ -140,6 +143,7 @@ void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) 
         transform()->SetPosition(place->position());
         transform()->SetRotation(place->rotation());
     }
+    if (NetworkMortar* mortar = mortarFireable.Get()) mortar->Deactivate();
 }
 
 void NetworkPlayerShip::OnSync(const ServerMessageData& data) {
@@ -285,6 +289,7 @@ void NetworkPlayerShip::OnDirectionalFireInput(int dir) {
                                          {GetNetworkID(), std::int32_t{dir}, stamp});
         }
         NetworkEventManager::PlayerFiredLocally(dir, stamp, group->guns);
+        if (sniperShotActive) EndSniperShot();
     }
     const float left = group->lastAttack + reload - now;
     NetworkEventManager::DirectionalCooldownChanged(dir, left / reload, left);
@@ -388,6 +393,7 @@ void NetworkPlayerShip::NetworkAwake() {
         };
         NetworkEventManager::OnPlayerDamagedLocally.Subscribe(subscribed_, local);
         NetworkEventManager::OnPlayerDamagedRemotely.Subscribe(subscribed_, local);
+        SubscribePowers();
     }
     NetworkEventManager::NetworkPlayerSpawned(transform());
 }
@@ -400,6 +406,7 @@ void NetworkPlayerShip::OnDestroy() {
         EventManager::OnCameraYawChanged.RemoveAll(this);
         NetworkEventManager::OnDirectionalFireInput.RemoveAll(this);
     }
+    UnsubscribePowers();
     if (!subscribed_.empty()) {
         using MC = MessageConstants;
         MessageHandler::UnsubscribeFromPlayerMessages(MC::FIRECOMMAND, subscribed_, this,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
@@ -13,7 +14,13 @@
 #include "game/net/match/ShipSync.h"
 #include "game/ships/core/ServerMessageData.h"
 
+namespace engine {
+class Collision;
+}
+
 namespace Tindrel::Networking {
+
+class NetworkMortar;
 
 // The life of a match ship: Spectator once started, Alive from a spawn place, Dead after the
 // server's death (Dying is never entered).
@@ -25,9 +32,8 @@ enum class PlayerState { None = 0, Spectator = 1, Dead = 2, Dying = 3, Alive = 4
 // up to tenths, a change of 0.01 or less ignored), picks its broadside from the camera's yaw and
 // sends its state to the match server every 0.4 s from 1 s of game time on; the copies of the
 // other players' ships follow those states (ShipSync.h). Nothing moves or is sent unless Alive.
-// Its salvo effects come with broadsides, server-reconciled health and the match nameplates; its
-// status effects with match controls and HUD, powers and status effects, the mortar, pickups,
-// king of the hill.
+// Its salvo effects come with broadsides, server-reconciled health and the match nameplates. Its
+// special powers and the server's status effects are in NetworkShipPowers.cpp.
 class NetworkPlayerShip : public engine::Behaviour {
 public:
     bool alive = false;  // the state is Alive
@@ -65,6 +71,33 @@ public:
     // set when the stats are applied; "" before, and when the catalogue has no hull with that
     // id (the template's plain hull then stays).
     std::string ShipId;
+
+    // ---- special powers and status effects (NetworkShipPowers.cpp) ----
+    // A surge is running and has hit nothing yet; the sniper shot is armed; its charge (0 to 1
+    // over 5 s) while it builds.
+    bool surgeActive = false;
+    bool sniperShotActive = false;
+    float sniperCharge = 0.0f;
+    engine::Ref<NetworkMortar> mortarFireable;  // the ship's mortar, found when enabled
+    // Timed increases of the hull's top speed, acceleration and turn rate: each replaces one that
+    // runs and ends after `time` seconds of game time.
+    void IncreaseSpeed(float amount, float time);
+    void IncreaseAcceleration(float amount, float time);
+    void IncreaseRotationSpeed(float amount, float time);
+    void ResetSpeedIncrease() { motion.speedIncrease = 0.0f; }
+    void ResetAcceleration() { motion.accelerationIncrease = 0.0f; }
+    void ResetRotationSpeed() { motion.rotationIncrease = 0.0f; }
+    // The controlled ship's powers: a special the match controller accepted, a fire button
+    // pressed down (the sniper charge), the mortar fire button.
+    void OnSpecialActivated(SpecialAbility type, int cooldown);
+    void OnFireDown(int dir);
+    void OnFireInput();
+    // The server's status effects (35, 36) and relayed special actions (34) for this ship's
+    // owner, on every device.
+    void InflictStatusEffect(const ServerMessageData& data);
+    void ClearStatusEffect(const ServerMessageData& data);
+    void UpdateSpecialAbility(const ServerMessageData& data);
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
     // The catalogue ids of the owner's flag and sail (the owner's "Flag" and "Sail", network
     // ids, 0 when absent), looked up once; "Default" when the catalogue has no such record.
@@ -119,6 +152,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
@@ -136,6 +170,12 @@ private:
     std::string flagId_, sailId_;  // cached by GetFlagID and GetSailId
     int OwnerNumber(const char* key) const;
     void OnDestroy() override;
+    // The powers' subscriptions (NetworkShipPowers.cpp).
+    void SubscribePowers();
+    void SubscribeMasterPowers();
+    void UnsubscribePowers();
+    void EndSniperShot();
+    engine::Routine SniperCharge();
 };
 
 }  // namespace Tindrel::Networking
