@@ -60,8 +60,8 @@ protected:
         return p;
     }
 
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds wait =
-                                                          std::chrono::milliseconds(5000)) {
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds wait = std::chrono::milliseconds(5000)) {
         const auto until = std::chrono::steady_clock::now() + wait;
         while (std::chrono::steady_clock::now() < until) {
             for (auto& p : players_) p->link->Poll();
@@ -80,7 +80,8 @@ protected:
         return answer.value_or(nlohmann::json::object());
     }
     nlohmann::json Data(Player& p, const std::string& key, const nlohmann::json& attributes = {}) {
-        const auto answer = Ask(p, key, attributes.is_null() ? nlohmann::json::object() : attributes);
+        const auto answer =
+            Ask(p, key, attributes.is_null() ? nlohmann::json::object() : attributes);
         EXPECT_FALSE(answer.contains("error")) << key << ": " << answer.dump();
         return answer.value("scriptData", nlohmann::json::object());
     }
@@ -150,7 +151,8 @@ TEST_F(ClanServerTest, AClanIsCreatedFoundAppliedToApprovedAndLeftWithEachChange
     EXPECT_TRUE(cid.chat.empty());
 
     Data(ben, "CLAN_LEAVE");
-    ASSERT_TRUE(PumpUntil([&] { return ann.Heard("LeftClanMessage") && ben.Heard("LeftClanMessage"); }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return ann.Heard("LeftClanMessage") && ben.Heard("LeftClanMessage"); }));
     EXPECT_EQ(Ids(Data(ann, "CLAN_INFO", {{"clanId", ""}})["members"]),
               (std::vector<std::string>{"ann"}));
     Data(ann, "CLAN_DROP");
@@ -173,15 +175,16 @@ TEST_F(ClanServerTest, AnInvitationIsListedForTheInviteeAndAcceptingJoinsTheClan
     EXPECT_EQ(invitation["clan"]["name"], "Reef");
     EXPECT_EQ(invitation["declined"], false);
     // Nobody else answers it.
-    EXPECT_TRUE(Ask(ann, "CLAN_INVITATION_ACCEPT", {{"invitationId", invitation["id"]}})
-                    .contains("error"));
+    EXPECT_TRUE(
+        Ask(ann, "CLAN_INVITATION_ACCEPT", {{"invitationId", invitation["id"]}}).contains("error"));
     Data(ben, "CLAN_INVITATION_ACCEPT", {{"invitationId", invitation["id"]}});
     ASSERT_TRUE(PumpUntil([&] {
         return ann.Heard("ClanInvitationAcceptedMessage") && ben.Heard("JoinedClanMessage");
     }));
     EXPECT_EQ(Data(ben, "CLAN_INFO", {{"clanId", ""}})["role"], "Member");
-    EXPECT_TRUE(Data(ben, "CLAN_INVITATION_LIST", {{"clanId", ""}, {"inviteeId", ""}})["invitations"]
-                    .empty());
+    EXPECT_TRUE(
+        Data(ben, "CLAN_INVITATION_LIST", {{"clanId", ""}, {"inviteeId", ""}})["invitations"]
+            .empty());
     // The owner kicks the member, who is told.
     Data(ann, "CLAN_KICK_MEMBER", {{"memberId", "ben"}});
     ASSERT_TRUE(PumpUntil([&] { return ben.Heard("KickedFromClanMessage"); }));
@@ -204,7 +207,7 @@ TEST_F(ClanServerTest, RequestsThatBreakTheRulesOrCarryBadFieldsAreRefusedAndCha
         {"ben", "CLAN_CREATE", {{"name", ""}}},
         {"ben", "CLAN_CREATE", {{"name", "Reef\nDogs"}}},
         {"ben", "CLAN_CREATE", {{"name", std::string(200, 'x')}}},
-        {"ben", "CLAN_CREATE", {{"name", "REEF"}}},  // taken, any case
+        {"ben", "CLAN_CREATE", {{"name", "REEF"}}},    // taken, any case
         {"ann", "CLAN_CREATE", {{"name", "Second"}}},  // already in a clan
         {"ben", "CLAN_DROP", nlohmann::json::object()},
         {"ben", "CLAN_JOIN", {{"clanId", "clan999"}}},
