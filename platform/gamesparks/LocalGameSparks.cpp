@@ -201,7 +201,8 @@ void LocalGameSparks::SearchPlayers(const GSRequest& request, const std::optiona
     if (ClanEvent(key)) {
         // The clans are the match server's: its answer is the reply, its error the error.
         const bool asked =
-            attributes.is_object() && ToCommunity(players[session_], "", nlohmann::json::object()) &&
+            attributes.is_object() &&
+            ToCommunity(players[session_], "", nlohmann::json::object()) &&
             Link().Ask(key, {{"attributes", attributes}}, [answerWith](const nlohmann::json& got) {
                 if (!got.is_object()) {
                     answerWith(Error("clan", "UNAVAILABLE"));

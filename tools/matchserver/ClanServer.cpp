@@ -256,10 +256,10 @@ nlohmann::json ClanServer::Join(const Person& who, const nlohmann::json& a) {
     if (it == clans_.end()) return Error("clanId", "NOT_FOUND");
     if (ClanOf(who.id) || AppliedTo(who.id)) return Error("clan", "ALREADY_IN_CLAN");
     Clan& clan = it->second;
-    if (clan.members.size() + clan.applications.size() >= kMaxMembers)
-        return Error("clan", "FULL");
+    if (clan.members.size() + clan.applications.size() >= kMaxMembers) return Error("clan", "FULL");
     clan.applications.push_back({NewId("application"), who});
-    const nlohmann::json data = {{"application", ApplicationObject(clan, clan.applications.back())}};
+    const nlohmann::json data = {
+        {"application", ApplicationObject(clan, clan.applications.back())}};
     push_(clan.ownerId, "ClanApplicationCreatedMessage", data);
     push_(who.id, "ClanApplicationCreatedMessage", data);
     return Ok();
@@ -281,8 +281,8 @@ nlohmann::json ClanServer::Leave(const Person& who) {
     if (clan->ownerId == who.id) return Error("clan", "OWNER_DROPS");
     const std::string id = clan->id;
     std::erase_if(clan->members, [&](const Person& p) { return p.id == who.id; });
-    TellClan(id, "LeftClanMessage", {{"player", {{"id", who.id}, {"displayName", who.displayName}}}},
-             {who.id});
+    TellClan(id, "LeftClanMessage",
+             {{"player", {{"id", who.id}, {"displayName", who.displayName}}}}, {who.id});
     return Ok();
 }
 
@@ -351,10 +351,8 @@ nlohmann::json ClanServer::Info(const Person& who, const nlohmann::json& a) cons
     nlohmann::json members = nlohmann::json::array();
     for (const auto& p : clan->members)
         if (!AddWhileFits(members, {{"id", p.id}, {"displayName", p.displayName}}, budget)) break;
-    nlohmann::json data = {{"clanId", clan->id},
-                           {"clanName", clan->name},
-                           {"role", role},
-                           {"members", members}};
+    nlohmann::json data = {
+        {"clanId", clan->id}, {"clanName", clan->name}, {"role", role}, {"members", members}};
     // Only the clan's own see who applied.
     if (role == "Owner" || role == "Member") {
         nlohmann::json applications = nlohmann::json::array();
@@ -439,7 +437,8 @@ nlohmann::json ClanServer::Answer(const Person& who, const nlohmann::json& a, bo
     if (clan == clans_.end()) return Error("invitationId", "NOT_FOUND");
     if (!accept) {
         it->declined = true;
-        push_(it->inviter.id, "ClanInvitationDeclinedMessage", {{"invitation", InvitationObject(*it)}});
+        push_(it->inviter.id, "ClanInvitationDeclinedMessage",
+              {{"invitation", InvitationObject(*it)}});
         return Ok();
     }
     if (ClanOf(who.id) || AppliedTo(who.id)) return Error("clan", "ALREADY_IN_CLAN");

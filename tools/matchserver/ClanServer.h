@@ -48,11 +48,11 @@ public:
     };
 
     static constexpr std::size_t kMaxMembers = 8;
-    static constexpr std::size_t kMaxName = 24;      // a clan's name
-    static constexpr std::size_t kMaxId = 128;       // a user's, clan's or invitation's id
-    static constexpr std::size_t kMaxFound = 10;     // clans a search answers
-    static constexpr std::size_t kMaxHistory = 20;   // chat lines kept per clan
-    static constexpr std::size_t kMaxAnswer = 900;   // bytes of an answer's JSON text
+    static constexpr std::size_t kMaxName = 24;     // a clan's name
+    static constexpr std::size_t kMaxId = 128;      // a user's, clan's or invitation's id
+    static constexpr std::size_t kMaxFound = 10;    // clans a search answers
+    static constexpr std::size_t kMaxHistory = 20;  // chat lines kept per clan
+    static constexpr std::size_t kMaxAnswer = 900;  // bytes of an answer's JSON text
 
     ClanServer(Config config, Push push, ChatPush chat);
 
@@ -142,8 +142,8 @@ private:
     nlohmann::json BattleObject(const Battle& b, Clock::time_point now) const;
     nlohmann::json ScoreObject(const Battle& b) const;
     // Tells every member of the clan (and the extra players named).
-    void TellClan(const std::string& clanId, const std::string& extCode,
-                  const nlohmann::json& data, const std::vector<std::string>& also = {});
+    void TellClan(const std::string& clanId, const std::string& extCode, const nlohmann::json& data,
+                  const std::vector<std::string>& also = {});
     void TellBattle(const Battle& b, const std::string& extCode, const nlohmann::json& data);
     std::string NewId(const char* kind);
 

@@ -26,7 +26,8 @@ bool Field(const nlohmann::json& body, const char* key, std::size_t max, std::st
 CommunityServer::CommunityServer(ClanServer::Config clans)
     : clans_(
           clans,
-          [this](const std::string& userId, const std::string& extCode, const nlohmann::json& data) {
+          [this](const std::string& userId, const std::string& extCode,
+                 const nlohmann::json& data) {
               PushToUser(userId, "ScriptMessage", {{"extCode", extCode}, {"data", data}});
           },
           [this](const std::string& userId, const nlohmann::json& line) {
@@ -107,7 +108,8 @@ void CommunityServer::OnGreeting(std::uint32_t connection, const nlohmann::json&
     // A player greeting again (a new friend list) has heard the chat already.
     if (!sameUser) {
         for (const auto& line : lines_) Push(connection, "TeamChatMessage", line);
-        for (const auto& line : clans_.ChatLines(m.userId)) Push(connection, "TeamChatMessage", line);
+        for (const auto& line : clans_.ChatLines(m.userId))
+            Push(connection, "TeamChatMessage", line);
     }
     SendFriendList(connection);
     TellFriendsOf(m.userId);

@@ -104,8 +104,7 @@ int main(int argc, char** argv) {
             config.maxConnections = static_cast<std::size_t>(n);
         } else if (ok && arg == "--rooms" && (ok = Number(value, 1, 64, n))) {
             config.rooms = static_cast<int>(n);
-        } else if (ok && arg == "--clan-battle-wait-seconds" &&
-                   (ok = Number(value, 1, 86400, n))) {
+        } else if (ok && arg == "--clan-battle-wait-seconds" && (ok = Number(value, 1, 86400, n))) {
             clans.battleWait = std::chrono::seconds(n);
         } else if (ok && arg == "--clan-battle-seconds" && (ok = Number(value, 1, 86400, n))) {
             clans.battleLength = std::chrono::seconds(n);

@@ -1,7 +1,8 @@
 // The lobby's online screens on the road, each game in a process of its own: a season's end
 // opens the season reward screen in the lobby, its claim pays the gold and gems, opens the
 // treasure room once with the season's chest and clears the reward on the backend; in two
-// games on one match server a chat line typed in one shows as typed in the other, and a friend
+// games on one match server a chat line typed in one shows as typed in the other, one finds the
+// other by the player search, a clan founded in one is joined from the other, and a friend
 // challenge from one, accepted by the other, starts a match of the two.
 #include <gtest/gtest.h>
 
@@ -467,11 +468,7 @@ nlohmann::json Challenge(Lobby& lobby, const std::filesystem::path& dir, int sid
     return view;
 }
 
-// Off for now: under load one game sometimes never sees the other's ship (announced while it
-// was still loading the arena, and the announcement sent again to it does not arrive either);
-// it comes with Lobby online screens: season rewards, divisions, clans, clan battles, chat,
-// search, friends.
-TEST(LobbyCommunityRoadTest, DISABLED_AFriendChallengeAcceptedByTheOtherGameStartsAMatchOfTheTwo) {
+TEST(LobbyCommunityRoadTest, AFriendChallengeAcceptedByTheOtherGameStartsAMatchOfTheTwo) {
     engine::TempFolder dir{"challengeroad"};
     const auto folder = dir.path();
     const auto games =
