@@ -84,6 +84,7 @@ const nlohmann::json& StoreShape() {
 
 const char* const kMatchesWonBoard = "MATCHES_WON_LEADERBOARD";
 const char* const kGlobalTeam = "GLOBAL_CHAT";
+const char* const kClanTeam = "CLAN";
 const char* const kLeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Diamond"};
 
 std::string IsoTime(std::int64_t unixMs) {
@@ -167,8 +168,14 @@ void LocalGameSparks::Send(const GSRequest& request, std::function<void(const GS
 }
 
 bool LocalGameSparks::SearchesPlayers(const GSRequest& request) const {
-    return request.Type() == "LogEventRequest" &&
-           request.Body().value("eventKey", nlohmann::json()) == "SEARCH_PLAYERS";
+    if (request.Type() != "LogEventRequest") return false;
+    const auto key = request.Body().value("eventKey", nlohmann::json());
+    return key == "SEARCH_PLAYERS" || (key.is_string() && ClanEvent(key.get<std::string>()));
+}
+
+bool LocalGameSparks::ClanEvent(const std::string& key) {
+    return key.rfind("CLAN_", 0) == 0 || key.rfind("CLANBATTLE_", 0) == 0 ||
+           key == "GET_CLAN_BATTLE_INFO";
 }
 
 // A player search is the match server's, which sees the players online in every game process:
@@ -190,6 +197,24 @@ void LocalGameSparks::SearchPlayers(const GSRequest& request, const std::optiona
         return;
     }
     const auto attributes = request.Body().value("attributes", nlohmann::json::object());
+    const std::string key = request.Body().value("eventKey", std::string());
+    if (ClanEvent(key)) {
+        // The clans are the match server's: its answer is the reply, its error the error.
+        const bool asked =
+            attributes.is_object() &&
+            ToCommunity(players[session_], "", nlohmann::json::object()) &&
+            Link().Ask(key, {{"attributes", attributes}}, [answerWith](const nlohmann::json& got) {
+                if (!got.is_object()) {
+                    answerWith(Error("clan", "UNAVAILABLE"));
+                } else if (auto error = got.find("error"); error != got.end()) {
+                    answerWith({{"error", error->is_object() ? *error : nlohmann::json::object()}});
+                } else {
+                    answerWith({{"scriptData", got.value("scriptData", nlohmann::json::object())}});
+                }
+            });
+        if (!asked) answerWith(Error("clan", "UNAVAILABLE"));
+        return;
+    }
     const auto name = attributes.value("displayName", nlohmann::json());
     if (!name.is_string() || name.get<std::string>().size() > 128) {
         answerWith(Error("displayName", "INVALID"));
@@ -619,7 +644,9 @@ nlohmann::json LocalGameSparks::HandleTeamChat(const std::string& type, const nl
         return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
     const std::string team = text("teamId");
-    if (team != kGlobalTeam) return Error("teamId", "INVALID");
+    // The clan's team is named by its type: each clan has one.
+    const bool clan = team.empty() ? text("teamType") == kClanTeam : team == kClanTeam;
+    if (team != kGlobalTeam && !clan) return Error("teamId", "INVALID");
     if (type == "ListTeamChatRequest") {
         const auto count = body.value("entryCount", 0);
         if (!ToCommunity(player, "", nlohmann::json::object())) return Error("chat", "UNAVAILABLE");
@@ -628,8 +655,9 @@ nlohmann::json LocalGameSparks::HandleTeamChat(const std::string& type, const nl
     }
     const std::string message = text("message");
     if (message.empty() || message.size() > 512) return Error("message", "INVALID");
-    if (!ToCommunity(player, "CHAT", {{"teamId", team}, {"message", message}}))
-        return Error("chat", "UNAVAILABLE");
+    const nlohmann::json line = clan ? nlohmann::json{{"teamType", kClanTeam}, {"message", message}}
+                                     : nlohmann::json{{"teamId", team}, {"message", message}};
+    if (!ToCommunity(player, "CHAT", line)) return Error("chat", "UNAVAILABLE");
     return nlohmann::json::object();
 }
 

@@ -34,6 +34,9 @@ namespace platform::gamesparks {
 // those friends as "FriendMessage" ("from", "who", "message"). The log event "SEARCH_PLAYERS"
 // ("displayName") is answered by the server too, with the players online whose name holds the
 // text ("totalCount", "returnedCount", "players" with "playerId", "displayName", "isOnline").
+// The clan and clan battle log events ("CLAN_...", "CLANBATTLE_...", "GET_CLAN_BATTLE_INFO") are
+// the server's too: it answers each (its refusal is the reply's error) and pushes what changes
+// as "ScriptMessage" ("extCode", "data"); the clan's chat team (type "CLAN") is kept there too.
 // Errors are JSON objects under "error", e.g. {"authentication": "NOTAUTHORIZED"}. Answers come on
 // the main loop after "platform.gamesparks.delay_ms". Script: "gamesparks.Send" (fail = {"error":
 // `text` or "timeout"}).
@@ -84,7 +87,9 @@ private:
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
     nlohmann::json HandleClaimSeasonReward(nlohmann::json& player);
+    // Whether the request is the match server's to answer (player search, clans).
     bool SearchesPlayers(const GSRequest& request) const;
+    static bool ClanEvent(const std::string& eventKey);
     void SearchPlayers(const GSRequest& request, const std::optional<Outcome>& outcome,
                        std::function<void(const GSResponse&)> reply);
     nlohmann::json HandleFriends(const std::string& type, const nlohmann::json& body,

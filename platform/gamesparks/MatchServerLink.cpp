@@ -265,7 +265,17 @@ void MatchServerLink::Handle(const match::Message& message) {
         if (handlers_.onPacket) handlers_.onPacket(rt);
     } else if (auto* pushed = std::get_if<match::CommunityPush>(&message)) {
         auto body = nlohmann::json::parse(pushed->body, nullptr, false);
-        if (pushed->kind == "SearchPlayersResult") {
+        if (pushed->kind == "ScriptMessage") {
+            if (!body.is_object() || !body.value("extCode", nlohmann::json()).is_string() ||
+                !body.value("data", nlohmann::json()).is_object()) {
+                engine::Log::Warning("GameSparks: dropped a script message that is not valid");
+                return;
+            }
+            body["@class"] = ".ScriptMessage";
+            if (push_) push_("ScriptMessage", body);
+            return;
+        }
+        if (pushed->kind == "SearchPlayersResult" || pushed->kind == "CommunityAnswer") {
             auto id = body.is_object() ? body.find("requestId") : body.end();
             auto waiting = id != body.end() && id->is_string() ? asked_.find(id->get<std::string>())
                                                                : asked_.end();

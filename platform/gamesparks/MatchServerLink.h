@@ -40,8 +40,9 @@ public:
     bool Community(const std::string& userId, const std::string& displayName,
                    const std::string& kind, const nlohmann::json& body,
                    const nlohmann::json& friends = nlohmann::json::array());
-    // A community request the server answers (the answer push carries the request's
-    // "requestId"): `answer` gets the answer, or null when the server is lost first. False when
+    // A community request the server answers (the answer push, "SearchPlayersResult" or
+    // "CommunityAnswer", carries the request's "requestId"); pushed "ScriptMessage"s go to the
+    // listeners: `answer` gets the answer, or null when the server is lost first. False when
     // the server cannot be reached.
     bool Ask(const std::string& kind, nlohmann::json body,
              std::function<void(const nlohmann::json&)> answer);

@@ -23,6 +23,48 @@ bool Field(const nlohmann::json& body, const char* key, std::size_t max, std::st
 
 }  // namespace
 
+CommunityServer::CommunityServer(ClanServer::Config clans)
+    : clans_(
+          clans,
+          [this](const std::string& userId, const std::string& extCode,
+                 const nlohmann::json& data) {
+              PushToUser(userId, "ScriptMessage", {{"extCode", extCode}, {"data", data}});
+          },
+          [this](const std::string& userId, const nlohmann::json& line) {
+              PushToUser(userId, "TeamChatMessage", line);
+          }) {}
+
+void CommunityServer::Tick() {
+    clans_.Tick(ClanServer::Clock::now());
+}
+
+void CommunityServer::PushToUser(const std::string& userId, const char* kind,
+                                 const nlohmann::json& body) {
+    std::vector<std::uint32_t> to;
+    for (const auto& [connection, m] : members_)
+        if (m.userId == userId) to.push_back(connection);
+    for (std::uint32_t connection : to) Push(connection, kind, body);
+}
+
+void CommunityServer::OnClanRequest(std::uint32_t connection, const Member& sender,
+                                    const std::string& kind, const nlohmann::json& body) {
+    std::string requestId;
+    auto attributes = body.find("attributes");
+    if (!Field(body, "requestId", 64, requestId) ||
+        (attributes != body.end() && !attributes->is_object())) {
+        engine::Log::Warning("Community: dropped a clan request that is not valid");
+        return;
+    }
+    nlohmann::json answer =
+        clans_.Handle(sender.userId, sender.displayName, kind,
+                      attributes != body.end() ? *attributes : nlohmann::json::object(),
+                      ClanServer::Clock::now());
+    if (answer.contains("error"))
+        engine::Log::Info("Community: refused " + kind + ": " + answer["error"].dump());
+    answer["requestId"] = requestId;
+    Push(connection, "CommunityAnswer", answer);
+}
+
 void CommunityServer::Install(MatchServer& server) {
     server_ = &server;
     server.SetCommunity(
@@ -62,9 +104,13 @@ void CommunityServer::OnGreeting(std::uint32_t connection, const nlohmann::json&
         TellFriendsOf(left);
     }
     members_[connection] = m;
+    clans_.Rename(m.userId, m.displayName);
     // A player greeting again (a new friend list) has heard the chat already.
-    if (!sameUser)
+    if (!sameUser) {
         for (const auto& line : lines_) Push(connection, "TeamChatMessage", line);
+        for (const auto& line : clans_.ChatLines(m.userId))
+            Push(connection, "TeamChatMessage", line);
+    }
     SendFriendList(connection);
     TellFriendsOf(m.userId);
 }
@@ -186,6 +232,21 @@ void CommunityServer::OnRequest(std::uint32_t connection, const match::Community
     }
     if (c.kind == "SEARCH_PLAYERS") {
         OnSearch(connection, body);
+        return;
+    }
+    if (ClanServer::Handles(c.kind)) {
+        const Member sender = member->second;
+        OnClanRequest(connection, sender, c.kind, body);
+        return;
+    }
+    if (c.kind == "CHAT" && body.value("teamType", nlohmann::json()) == "CLAN") {
+        std::string message;
+        if (!Field(body, "message", kMaxMessage, message)) {
+            engine::Log::Warning("Community: dropped a clan chat line that is not valid");
+            return;
+        }
+        const Member sender = member->second;
+        clans_.Chat(sender.userId, sender.displayName, message);
         return;
     }
     if (c.kind == "CHAT") {

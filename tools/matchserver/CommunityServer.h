@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClanServer.h"
 #include "MatchServer.h"
 
 namespace matchserver {
@@ -29,8 +30,16 @@ namespace matchserver {
 // "SEARCH_PLAYERS" {"requestId", "displayName"} answers "SearchPlayersResult" {"requestId",
 // "totalCount", "returnedCount", "players": [{"playerId", "displayName", "isOnline"}]}: the
 // other players online whose name holds the text (any case), at most kMaxFound of them.
+//
+// Clans and clan battles (ClanServer): a request whose kind is a clan event key, {"requestId",
+// "attributes"}, is answered "CommunityAnswer" {"requestId", and "scriptData" or "error"}; what
+// it changes reaches the players concerned as "ScriptMessage" {"extCode", "data"}. "CHAT"
+// {"teamType": "CLAN", "message"} is a line to the player's clan ("TeamChatMessage" with team id
+// and type "CLAN"). Tick() runs the battles' clock.
 class CommunityServer {
 public:
+    explicit CommunityServer(ClanServer::Config clans = {});
+
     static constexpr const char* kGlobalTeam = "GLOBAL_CHAT";
     static constexpr std::size_t kHistory = 50;
     static constexpr std::size_t kMaxMessage = 512;
@@ -38,6 +47,8 @@ public:
     static constexpr std::size_t kMaxFound = 20;
 
     void Install(MatchServer& server);
+    // Starts, reminds and ends the clan battles whose time has come.
+    void Tick();
 
 private:
     struct Member {
@@ -50,6 +61,10 @@ private:
     void OnFriendMessage(const Member& sender, const nlohmann::json& body);
     void OnGone(std::uint32_t connection);
     void OnSearch(std::uint32_t connection, const nlohmann::json& body);
+    void OnClanRequest(std::uint32_t connection, const Member& sender, const std::string& kind,
+                       const nlohmann::json& body);
+    // Pushes to every connection of the player.
+    void PushToUser(const std::string& userId, const char* kind, const nlohmann::json& body);
     // Tells `connection` which of its friends are online.
     void SendFriendList(std::uint32_t connection);
     // Tells every member that names `userId` as a friend.
@@ -59,6 +74,7 @@ private:
     MatchServer* server_ = nullptr;
     std::map<std::uint32_t, Member> members_;
     std::deque<nlohmann::json> lines_;  // oldest first
+    ClanServer clans_;
 };
 
 }  // namespace matchserver

@@ -3,6 +3,7 @@
 //   saltreign_matchserver [--bind ADDR] [--port N] [--port-file FILE] [--players N]
 //                         [--wait-seconds N] [--max-connections N] [--rooms N]
 //                         [--round-seconds N] [--restart-seconds N]
+//                         [--clan-battle-wait-seconds N] [--clan-battle-seconds N]
 //   saltreign_matchserver --relay [--bind ADDR] [--port N] [--port-file FILE]
 //                         [--max-connections N]
 //
@@ -73,6 +74,7 @@ int RunRelay(const matchserver::MatchServerConfig& config, bool portGiven,
 int main(int argc, char** argv) {
     matchserver::MatchServerConfig config;
     matchserver::ArenaConfig arena;
+    matchserver::ClanServer::Config clans;
     std::string portFile;
     bool relay = false;
     bool portGiven = false;
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
             config.maxConnections = static_cast<std::size_t>(n);
         } else if (ok && arg == "--rooms" && (ok = Number(value, 1, 64, n))) {
             config.rooms = static_cast<int>(n);
+        } else if (ok && arg == "--clan-battle-wait-seconds" && (ok = Number(value, 1, 86400, n))) {
+            clans.battleWait = std::chrono::seconds(n);
+        } else if (ok && arg == "--clan-battle-seconds" && (ok = Number(value, 1, 86400, n))) {
+            clans.battleLength = std::chrono::seconds(n);
         } else if (ok && arg == "--round-seconds" && (ok = Number(value, 1, 86400, n))) {
             arena.round = std::chrono::seconds(n);
         } else if (ok && arg == "--restart-seconds" && (ok = Number(value, 1, 86400, n))) {
@@ -133,7 +139,7 @@ int main(int argc, char** argv) {
             .count();
     });
     scripts.Install(server);
-    matchserver::CommunityServer community;
+    matchserver::CommunityServer community(clans);
     community.Install(server);
     if (!server.Ok()) {
         std::cerr << "saltreign_matchserver: cannot listen on " << config.bindAddress << ":"
@@ -143,6 +149,9 @@ int main(int argc, char** argv) {
     if (!WritePortFile(portFile, server.Port())) return 1;
     engine::Log::Info("Match server: listening on " + config.bindAddress + ":" +
                       std::to_string(server.Port()));
-    while (!stopping) server.Poll(20);
+    while (!stopping) {
+        server.Poll(20);
+        community.Tick();
+    }
     return 0;
 }

@@ -77,6 +77,25 @@ ITransport& NetworkGameHandler::Transport() {
     return *mpc;
 }
 
+void NetworkGameHandler::Ini() {
+    NetworkEvents::OnClanBattleStarted.Add(
+        this,
+        [this](const std::shared_ptr<ClanBattleInvitation>&) { _isClanBattleInProgress = true; });
+    NetworkEvents::OnClanInfoReceived.Add(this, [this](const std::shared_ptr<ClanInfo>& info) {
+        if (!info) {
+            engine::Log::Info("Clan info is null");
+            return;
+        }
+        _localPlayerClanName = info->clanName.value_or("");
+    });
+}
+
+void NetworkGameHandler::OnDestroy() {
+    NetworkEvents::OnClanBattleStarted.RemoveAll(this);
+    NetworkEvents::OnClanInfoReceived.RemoveAll(this);
+    Singleton<NetworkGameHandler>::OnDestroy();
+}
+
 void NetworkGameHandler::Start() {
     Transport().Init(this);
 }

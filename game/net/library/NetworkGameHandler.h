@@ -120,6 +120,11 @@ public:
     bool IsAuthorized() { return Transport().IsAuthorized(); }
     void ChangeDisplayName(const std::string& newName) { Transport().ChangeDisplayName(newName); }
 
+    // Whether a clan battle has started (the backend said so; never cleared), and the clan name
+    // of the last clan info received.
+    bool IsClanBattleInProgress() const { return _isClanBattleInProgress; }
+    const std::string& LocalPlayersLocalPlayerClanName() const { return _localPlayerClanName; }
+
     static bool IsNetworkGame();
     static bool IsConnected();
     // Hand a peer message to the transport; dropped while the state is None.
@@ -153,7 +158,9 @@ public:
                                const std::string& message) override;
 
 protected:
-    void Ini() override {}
+    // Listens for the start of clan battles and for clan infos.
+    void Ini() override;
+    void OnDestroy() override;
     void Start() override;
     // The handler's own reaction to a state switch; nothing in the base.
     virtual void OnGameStateChanged(GameState newGameState) {}
@@ -166,6 +173,8 @@ private:
     GameState gs_ = GameState::None;
     bool isConnected = false;
     std::vector<std::string> gamePlayers;  // peers that announced CONNECTEDTOGAME
+    bool _isClanBattleInProgress = false;
+    std::string _localPlayerClanName;
     void BringUpToDate(const std::string& peer);
 };
 

@@ -1,7 +1,8 @@
 // The lobby's online screens on the road, each game in a process of its own: a season's end
 // opens the season reward screen in the lobby, its claim pays the gold and gems, opens the
 // treasure room once with the season's chest and clears the reward on the backend; in two
-// games on one match server a chat line typed in one shows as typed in the other, and a friend
+// games on one match server a chat line typed in one shows as typed in the other, one finds the
+// other by the player search, a clan founded in one is joined from the other, and a friend
 // challenge from one, accepted by the other, starts a match of the two.
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/net/account/NetworkAccount.h"
+#include "game/net/backend/GameSparksNetworkTransport.h"
+#include "game/net/community/screens/ChatAndSearch.h"
+#include "game/net/community/screens/ClanScreens.h"
 #include "game/net/community/screens/FriendChallenges.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/NetworkMenuHandler.h"
@@ -71,9 +75,11 @@ struct Lobby {
     }
 };
 
-// One game from its start into the lobby, signed in with its account loaded, then `play`.
+// One game from its start into the lobby, signed in with its account loaded, then `play`. The
+// player signs in as `name` (none: the name the game draws).
 nlohmann::json InTheLobby(const std::filesystem::path& data, std::uint16_t port,
-                          const std::function<nlohmann::json(Lobby&)>& play) {
+                          const std::function<nlohmann::json(Lobby&)>& play,
+                          const std::string& name = {}) {
     road::WriteMatchServerPort(data, port);
     std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
     mainroad::PrepareRun(data, 7);
@@ -91,6 +97,9 @@ nlohmann::json InTheLobby(const std::filesystem::path& data, std::uint16_t port,
     if (const auto harbour = mainroad::EnterHarbour(engine, finger); !harbour)
         return {{"stopped", std::string("harbour: ") + harbour.message()}};
     engine::PlayerPrefs::SetInt(Tindrel::Networking::NetworkMenuHandler::DeclinedPreference, 1);
+    if (!name.empty())
+        engine::PlayerPrefs::SetString(
+            Tindrel::Networking::GameSparksNetworkTransport::PlayerDisplayNameKey, name);
     if (!lobby.Press("Multiplayer")) return {{"stopped", "multiplayer: " + lobby.failed}};
     bool loaded = false;
     NetworkAccount::Instance().OnChanged.Add(&loaded, [&loaded] { loaded = true; });
@@ -229,6 +238,163 @@ void Say(const std::filesystem::path& file, const std::string& word) {
     std::filesystem::rename(part, file);
 }
 
+// The texts of the rows a list panel shows (children of `container` with a `T` row).
+template <class T>
+std::vector<std::string> Rows(const char* container) {
+    std::vector<std::string> texts;
+    auto* list = engine::GameObject::Find(container);
+    if (!list) return texts;
+    for (engine::Transform* child : list->transform()->children()) {
+        auto* row = child->gameObject()->GetComponent<T>();
+        if (!row || !child->gameObject()->activeSelf()) continue;
+        if constexpr (requires { row->displayNameText; }) {
+            if (auto* t = row->displayNameText.Get()) texts.push_back(t->text());
+        } else {
+            if (auto* t = row->clanNameText.Get()) texts.push_back(t->text());
+        }
+    }
+    return texts;
+}
+
+// The first game stays online; the second types part of the first's name, in other letters'
+// case, into the player search and reads the rows found.
+nlohmann::json SearchForThePlayer(Lobby& lobby, const std::filesystem::path& dir, int side) {
+    namespace net = Tindrel::Networking;
+    if (!lobby.Press("Community")) return {{"stopped", "community: " + lobby.failed}};
+    auto* backend =
+        dynamic_cast<gs::LocalGameSparks*>(net::NetworkGameHandler::Instance()->Backend().get());
+    if (!backend) return {{"stopped", "no local backend"}};
+    // Online once the match server has heard of the player.
+    if (!Paced(
+            lobby.engine, [&] { return backend->MatchServerConnected(); }, 20))
+        return {{"stopped", "the match server"}};
+    Paced(
+        lobby.engine, [] { return false; }, 1);
+    if (side == 0) {
+        Say(dir / "online0", "online");
+        if (WaitForWord(lobby, dir / "searched", 60).empty()) return {{"stopped", "the search"}};
+        return nlohmann::json::object();
+    }
+    if (WaitForWord(lobby, dir / "online0", 30).empty()) return {{"stopped", "the other game"}};
+    if (!lobby.finger.Tap("SearchField")) return {{"stopped", "the search field"}};
+    lobby.finger.Type("bONNY");
+    std::vector<std::string> found;
+    const bool shown = Paced(
+        lobby.engine,
+        [&] {
+            found = Rows<net::SearchPlayersPanelItem>("Players");
+            return !found.empty();
+        },
+        20);
+    Say(dir / "searched", "done");
+    if (!shown) return {{"stopped", "no player found"}};
+    auto* indicator = engine::GameObject::Find("Searching");
+    return {{"found", found}, {"searching", indicator && indicator->activeInHierarchy()}};
+}
+
+TEST(LobbyCommunityRoadTest, APlayerSearchFindsTheOtherGamesPlayerByPartOfTheNameInAnyCase) {
+    engine::TempFolder dir{"searchroad"};
+    const auto folder = dir.path();
+    const auto games =
+        road::RunTwoGames(folder, {}, [folder](const auto& data, auto port, int side) {
+            return InTheLobby(
+                data, port,
+                [&folder, side](Lobby& lobby) { return SearchForThePlayer(lobby, folder, side); },
+                side == 0 ? "Anne Bonny" : "Mary Read");
+        });
+    ASSERT_TRUE(games.ok);
+    const auto& view = games.views[1];
+    SCOPED_TRACE(view.dump());
+    EXPECT_EQ(view["found"], nlohmann::json::array({"Anne Bonny"}));
+    EXPECT_EQ(view["searching"], false) << "the indicator goes once the result is shown";
+}
+
+// The first game founds a clan by its name; the second finds it by the clan search, looks at
+// it and applies; the founder approves the application and the second game's page shows it a
+// member.
+nlohmann::json FoundAndJoinAClan(Lobby& lobby, const std::filesystem::path& dir, int side) {
+    namespace net = Tindrel::Networking;
+    if (!lobby.Press("Clans")) return {{"stopped", "clans: " + lobby.failed}};
+    auto* info = engine::GameObject::Find("ClanInfo");
+    auto* panel = info ? info->GetComponent<net::ClanInfoPanel>() : nullptr;
+    if (!panel || !panel->roleText) return {{"stopped", "the clan panel"}};
+    auto role = [panel] { return panel->roleText.Get()->text(); };
+    auto waitForRole = [&](const std::string& wanted) {
+        return Paced(
+            lobby.engine, [&] { return role() == wanted; }, 20);
+    };
+    nlohmann::json view;
+    if (side == 0) {
+        // No clan yet: the name may be typed.
+        if (!Paced(
+                lobby.engine, [&] { return panel->clanNameField.Get()->IsInteractable(); }, 20))
+            return {{"stopped", "the clan name field"}};
+        if (!lobby.finger.Tap("ClanName")) return {{"stopped", "the clan name field"}};
+        lobby.finger.Type("Salt Dogs");
+        if (!lobby.Press("CreateClan")) return {{"stopped", "create: " + lobby.failed}};
+        if (!waitForRole("Owner")) return {{"stopped", "founding: " + role()}};
+        Say(dir / "founded", "founded");
+        std::vector<std::string> applied;
+        if (!Paced(
+                lobby.engine,
+                [&] {
+                    applied = Rows<net::ClanInfoPanelApplication>("Members");
+                    return !applied.empty();
+                },
+                30))
+            return {{"stopped", "no application"}};
+        view["applicant"] = applied;
+        if (!lobby.Press("Approve")) return {{"stopped", "approve: " + lobby.failed}};
+        if (!Paced(
+                lobby.engine, [&] { return Rows<net::ClanInfoPanelMember>("Members").size() == 2; },
+                20))
+            return {{"stopped", "the new member"}};
+        view["members"] = Rows<net::ClanInfoPanelMember>("Members");
+        if (WaitForWord(lobby, dir / "joined", 40).empty()) return {{"stopped", "the member"}};
+        return view;
+    }
+    if (WaitForWord(lobby, dir / "founded", 40).empty()) return {{"stopped", "the founder"}};
+    if (!lobby.finger.Tap("ClanSearchField")) return {{"stopped", "the clan search field"}};
+    lobby.finger.Type("sALT");
+    if (!Paced(
+            lobby.engine, [&] { return Rows<net::SearchClansPanelItem>("Clans").size() == 1; }, 20))
+        return {{"stopped", "the clan never showed in the search"}};
+    view["found"] = Rows<net::SearchClansPanelItem>("Clans");
+    if (!lobby.Press("Info")) return {{"stopped", "info: " + lobby.failed}};
+    if (!waitForRole("None")) return {{"stopped", "looking at the clan: " + role()}};
+    if (!lobby.Press("JoinClan")) return {{"stopped", "join: " + lobby.failed}};
+    if (!waitForRole("Pending")) return {{"stopped", "applying: " + role()}};
+    if (!Paced(
+            lobby.engine, [&] { return role() == "Member"; }, 40))
+        return {{"stopped", "approval: " + role()}};
+    view["members"] = Rows<net::ClanInfoPanelMember>("Members");
+    view["clan"] = panel->clanNameField.Get()->text();
+    Say(dir / "joined", "joined");
+    return view;
+}
+
+TEST(LobbyCommunityRoadTest, AClanFoundedInOneGameIsFoundJoinedAndApprovedFromTheOther) {
+    engine::TempFolder dir{"clanroad"};
+    const auto folder = dir.path();
+    const auto games =
+        road::RunTwoGames(folder, {}, [folder](const auto& data, auto port, int side) {
+            return InTheLobby(
+                data, port,
+                [&folder, side](Lobby& lobby) { return FoundAndJoinAClan(lobby, folder, side); },
+                side == 0 ? "Anne Bonny" : "Mary Read");
+        });
+    ASSERT_TRUE(games.ok);
+    const auto& founder = games.views[0];
+    const auto& member = games.views[1];
+    SCOPED_TRACE(founder.dump() + " / " + member.dump());
+    EXPECT_EQ(member["found"], nlohmann::json::array({"Salt Dogs"}));
+    EXPECT_EQ(founder["applicant"], nlohmann::json::array({"Mary Read"}));
+    const auto both = nlohmann::json::array({"Anne Bonny", "Mary Read"});
+    EXPECT_EQ(founder["members"], both);
+    EXPECT_EQ(member["members"], both);
+    EXPECT_EQ(member["clan"], "Salt Dogs");
+}
+
 // Each game makes the other its friend (the ids go through files of the run's folder), opens
 // the community page and waits for the friend's button. The first game selects the friend and
 // challenges; the second accepts the invitation its box shows. Both then wait for the match
@@ -302,18 +468,15 @@ nlohmann::json Challenge(Lobby& lobby, const std::filesystem::path& dir, int sid
     return view;
 }
 
-// Off for now: under load one game sometimes never sees the other's ship (announced while it
-// was still loading the arena, and the announcement sent again to it does not arrive either);
-// it comes with Lobby online screens: season rewards, divisions, clans, clan battles, chat,
-// search, friends.
-TEST(LobbyCommunityRoadTest, DISABLED_AFriendChallengeAcceptedByTheOtherGameStartsAMatchOfTheTwo) {
+TEST(LobbyCommunityRoadTest, AFriendChallengeAcceptedByTheOtherGameStartsAMatchOfTheTwo) {
     engine::TempFolder dir{"challengeroad"};
     const auto folder = dir.path();
     const auto games =
         road::RunTwoGames(folder, {}, [folder](const auto& data, auto port, int side) {
-            return InTheLobby(data, port, [&folder, side](Lobby& lobby) {
-                return Challenge(lobby, folder, side);
-            });
+            return InTheLobby(
+                data, port,
+                [&folder, side](Lobby& lobby) { return Challenge(lobby, folder, side); },
+                side == 0 ? "Anne Bonny" : "Mary Read");
         });
     ASSERT_TRUE(games.ok);
     const auto& challenger = games.views[0];

@@ -93,6 +93,15 @@ public:
         return true;
     }
 
+    // Types `text` on the keyboard into the field that has the focus, a character a frame.
+    void Type(const std::string& text) {
+        Install();
+        for (char c : text) {
+            script_.At(script_.currentFrame()).Type(std::string(1, c));
+            engine_.Step();
+        }
+    }
+
     // Puts the finger on the control and keeps it there.
     bool Down(const std::string& name) {
         if (!Blocked(name).empty()) return false;

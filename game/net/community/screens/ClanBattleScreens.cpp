@@ -212,6 +212,11 @@ void ClanBattleInvitationActiveInfo::UpdateInfo(
 // ---- the score inside a match ----
 
 void ClanBattleMatchManager::Awake() {
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    if (handler && engine::IsAlive(handler) && handler->IsClanBattleInProgress()) {
+        handler->Transport().ClanBattleRequestScore();
+        return;
+    }
     for (engine::Text* t : {clanAScore.Get(), clanBScore.Get()})
         if (t) t->SetEnabled(false);
 }

@@ -95,10 +95,9 @@ private:
     bool ready_ = false;
 };
 
-// Both clans' scores inside a match while a clan battle runs (A the invited clan, B the
-// inviting one). The texts stay hidden until the backend sends a score: asking for the score
-// when the match opens (the match handler's clan battle state) comes with Lobby online screens:
-// season rewards, divisions, clans, clan battles, chat, search, friends.
+// Both clans' scores inside a match (A the invited clan, B the inviting one). Made while a clan
+// battle is in progress (the match handler knows), it asks the backend for the battle's scores;
+// otherwise its texts are hidden. Each score update the backend sends shows.
 class ClanBattleMatchManager : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> clanAScore, clanBScore;

@@ -19,6 +19,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/net/community/ClanBattleInvitation.h"
+#include "game/net/community/ClanBattleScoreUpdate.h"
 #include "game/net/community/ClanInfo.h"
 #include "game/net/community/ClanMember.h"
 #include "game/net/community/ClanMembershipApplication.h"
@@ -370,6 +371,47 @@ TEST_F(CommunityPanelsTest, TheActiveBattleShowsBothClansAndDashesOnceStarted) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"Gulls (5)", "Crows (3)", "120"}));
     NetworkEvents::ClanBattleStarted(battle);
     EXPECT_EQ(texts(), (std::vector<std::string>{"---", "---", "---"}));
+}
+
+// The score display of a match: hidden and silent while no clan battle runs; made once the
+// backend has started one, it asks for the scores and shows each update, invited clan first.
+TEST_F(CommunityPanelsTest, TheMatchsClanScoresAreAskedForOnlyWhileABattleRuns) {
+    auto make = [&] {
+        GameObject* go = GameObject::Create("Scores");
+        go->SetActive(false);
+        auto* scores = go->AddComponent<net::ClanBattleMatchManager>();
+        scores->clanAScore = Ref<engine::Text>(Text(*go, "A"));
+        scores->clanBScore = Ref<engine::Text>(Text(*go, "B"));
+        go->SetActive(true);
+        return scores;
+    };
+    auto* quiet = make();
+    EXPECT_FALSE(quiet->clanAScore.Get()->enabled());
+    EXPECT_FALSE(quiet->clanBScore.Get()->enabled());
+    EXPECT_TRUE(Sent().empty());
+
+    NetworkEvents::ClanInfoReceived(Clan("a", "Gulls", "Owner"));
+    auto battle = std::make_shared<net::ClanBattleInvitation>();
+    battle->inviterClan = Clan("a", "Gulls");
+    battle->inviteeClan = Clan("b", "Crows");
+    NetworkEvents::ClanBattleStarted(battle);
+    auto* handler = net::NetworkGameHandler::Instance();
+    EXPECT_TRUE(handler->IsClanBattleInProgress());
+    EXPECT_EQ(handler->LocalPlayersLocalPlayerClanName(), "Gulls");
+    NetworkEvents::ClanInfoReceived(nullptr);
+    EXPECT_EQ(handler->LocalPlayersLocalPlayerClanName(), "Gulls") << "no clan info keeps it";
+
+    auto* scores = make();
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"GET_CLAN_BATTLE_INFO"}));
+    auto update = std::make_shared<net::ClanBattleScoreUpdate>();
+    update->inviterClan = Clan("a", "Gulls");
+    update->inviteeClan = Clan("b", "Crows");
+    update->inviterScore = 4;
+    update->inviteeScore = 7;
+    NetworkEvents::ClanBattleScoreChanged(update);
+    EXPECT_TRUE(scores->clanAScore.Get()->enabled());
+    EXPECT_EQ(scores->clanAScore.Get()->text(), "Crows: 7");
+    EXPECT_EQ(scores->clanBScore.Get()->text(), "Gulls: 4");
 }
 
 // A social platform whose local user holds the friends the test gives it.

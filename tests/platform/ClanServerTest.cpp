@@ -1,0 +1,295 @@
+// The clans and clan battles of the match server program, through the backend stand-in's line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/testing/ChildProcess.h"
+#include "engine/core/testing/TempFolder.h"
+#include "platform/gamesparks/MatchServerLink.h"
+
+namespace {
+
+namespace gs = platform::gamesparks;
+
+// One player: its line to the server and the script messages and chat lines pushed to it.
+struct Player {
+    Player(std::uint16_t port, std::string id, std::string name)
+        : id(std::move(id)),
+          name(std::move(name)),
+          link(std::make_shared<gs::MatchServerLink>(
+              "127.0.0.1", port, [this](const std::string& kind, const nlohmann::json& m) {
+                  if (kind == "ScriptMessage") codes.push_back(m.value("extCode", std::string()));
+                  if (kind == "ScriptMessage") messages.push_back(m);
+                  if (kind == "TeamChatMessage") chat.push_back(m);
+              })) {}
+    bool Heard(const std::string& code) const {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    }
+    std::string id, name;
+    std::shared_ptr<gs::MatchServerLink> link;
+    std::vector<std::string> codes;
+    std::vector<nlohmann::json> messages, chat;
+};
+
+class ClanServerTest : public ::testing::Test {
+protected:
+    void Start(std::vector<std::string> extra = {}) {
+        const auto portFile = (dir_.path() / "port").string();
+        std::vector<std::string> args{"--port", "0", "--port-file", portFile};
+        args.insert(args.end(), extra.begin(), extra.end());
+        server_ = std::make_unique<engine::ChildProcess>(SALTREIGN_MATCHSERVER, args);
+        const std::string port = engine::ChildProcess::WaitForFile(portFile);
+        ASSERT_FALSE(port.empty()) << "the match server did not start";
+        port_ = static_cast<std::uint16_t>(std::stoi(port));
+    }
+
+    Player& Greeted(const std::string& id, const std::string& name) {
+        players_.push_back(std::make_unique<Player>(port_, id, name));
+        Player& p = *players_.back();
+        EXPECT_TRUE(p.link->Community(p.id, p.name, "", nlohmann::json::object()));
+        // The greeting has arrived once the server answers on that line.
+        Ask(p, "CLAN_INFO", {{"clanId", ""}});
+        return p;
+    }
+
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds wait = std::chrono::milliseconds(5000)) {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (std::chrono::steady_clock::now() < until) {
+            for (auto& p : players_) p->link->Poll();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
+    // The server's answer to `p`'s request: {"scriptData"} or {"error"}.
+    nlohmann::json Ask(Player& p, const std::string& key, const nlohmann::json& attributes) {
+        std::optional<nlohmann::json> answer;
+        EXPECT_TRUE(p.link->Ask(key, {{"attributes", attributes}},
+                                [&](const nlohmann::json& got) { answer = got; }));
+        EXPECT_TRUE(PumpUntil([&] { return answer.has_value(); })) << key;
+        return answer.value_or(nlohmann::json::object());
+    }
+    nlohmann::json Data(Player& p, const std::string& key, const nlohmann::json& attributes = {}) {
+        const auto answer =
+            Ask(p, key, attributes.is_null() ? nlohmann::json::object() : attributes);
+        EXPECT_FALSE(answer.contains("error")) << key << ": " << answer.dump();
+        return answer.value("scriptData", nlohmann::json::object());
+    }
+    // Lets pushes already on their way arrive.
+    void Settle() {
+        PumpUntil([] { return false; }, std::chrono::milliseconds(150));
+    }
+
+    engine::TempFolder dir_{"clanserver"};
+    std::unique_ptr<engine::ChildProcess> server_;
+    std::uint16_t port_ = 0;
+    std::vector<std::unique_ptr<Player>> players_;
+};
+
+std::vector<std::string> Ids(const nlohmann::json& rows, const char* key = "id") {
+    std::vector<std::string> ids;
+    for (const auto& r : rows) ids.push_back(r.value(key, std::string()));
+    return ids;
+}
+
+TEST_F(ClanServerTest, AClanIsCreatedFoundAppliedToApprovedAndLeftWithEachChangeTold) {
+    Start();
+    Player& ann = Greeted("ann", "Anne Bonny");
+    Player& ben = Greeted("ben", "Ben <b>");
+    EXPECT_TRUE(Data(ann, "CLAN_INFO", {{"clanId", ""}}).empty()) << "no clan yet";
+    Data(ann, "CLAN_CREATE", {{"name", "Salt Dogs"}});
+    const auto found = Data(ben, "CLAN_SEARCH", {{"name", "sALT"}})["result"];
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]["name"], "Salt Dogs");
+    const std::string clanId = found[0]["id"];
+
+    Data(ben, "CLAN_JOIN", {{"clanId", clanId}});
+    ASSERT_TRUE(PumpUntil([&] {
+        return ann.Heard("ClanApplicationCreatedMessage") &&
+               ben.Heard("ClanApplicationCreatedMessage");
+    }));
+    const auto pending = Data(ben, "CLAN_INFO", {{"clanId", ""}});
+    EXPECT_EQ(pending["role"], "Pending");
+    EXPECT_FALSE(pending.contains("applications")) << "only the clan's own see who applied";
+    const auto owned = Data(ann, "CLAN_INFO", {{"clanId", ""}});
+    EXPECT_EQ(owned["role"], "Owner");
+    EXPECT_EQ(owned["clanName"], "Salt Dogs");
+    ASSERT_EQ(owned["applications"].size(), 1u);
+    EXPECT_EQ(owned["applications"][0]["displayName"], "Ben <b>");
+
+    Data(ann, "CLAN_APPLICATION_APPROVE",
+         {{"applicationId", owned["applications"][0]["applicationId"]}});
+    ASSERT_TRUE(PumpUntil([&] {
+        return ann.Heard("ClanApplicationApprovedMessage") &&
+               ben.Heard("ClanApplicationApprovedMessage");
+    }));
+    const auto member = Data(ben, "CLAN_INFO", {{"clanId", ""}});
+    EXPECT_EQ(member["role"], "Member");
+    EXPECT_EQ(Ids(member["members"]), (std::vector<std::string>{"ann", "ben"}));
+    // Another player looking at the clan.
+    Player& cid = Greeted("cid", "Cid");
+    EXPECT_EQ(Data(cid, "CLAN_INFO", {{"clanId", clanId}})["role"], "None");
+
+    // The clan chat reaches its members only.
+    ASSERT_TRUE(ben.link->Community(ben.id, ben.name, "CHAT",
+                                    {{"teamType", "CLAN"}, {"message", "All hands"}}));
+    ASSERT_TRUE(PumpUntil([&] { return !ann.chat.empty(); }));
+    EXPECT_EQ(ann.chat[0]["teamType"], "CLAN");
+    EXPECT_EQ(ann.chat[0]["who"], "Ben <b>");
+    EXPECT_EQ(ann.chat[0]["message"], "All hands");
+    Settle();
+    EXPECT_TRUE(cid.chat.empty());
+
+    Data(ben, "CLAN_LEAVE");
+    ASSERT_TRUE(
+        PumpUntil([&] { return ann.Heard("LeftClanMessage") && ben.Heard("LeftClanMessage"); }));
+    EXPECT_EQ(Ids(Data(ann, "CLAN_INFO", {{"clanId", ""}})["members"]),
+              (std::vector<std::string>{"ann"}));
+    Data(ann, "CLAN_DROP");
+    ASSERT_TRUE(PumpUntil([&] { return ann.Heard("DroppedClanMessage"); }));
+    EXPECT_TRUE(Data(ann, "CLAN_SEARCH", {{"name", ""}})["result"].empty());
+}
+
+TEST_F(ClanServerTest, AnInvitationIsListedForTheInviteeAndAcceptingJoinsTheClan) {
+    Start();
+    Player& ann = Greeted("ann", "Ann");
+    Player& ben = Greeted("ben", "Ben");
+    Data(ann, "CLAN_CREATE", {{"name", "Reef"}});
+    Data(ann, "CLAN_INVITE", {{"inviteeId", "ben"}});
+    ASSERT_TRUE(PumpUntil([&] { return ben.Heard("InvitedToClanMessage"); }));
+    const auto list = Data(ben, "CLAN_INVITATION_LIST", {{"clanId", ""}, {"inviteeId", ""}});
+    ASSERT_EQ(list["invitations"].size(), 1u);
+    const auto& invitation = list["invitations"][0];
+    EXPECT_EQ(invitation["inviter"]["displayName"], "Ann");
+    EXPECT_EQ(invitation["invitee"]["displayName"], "Ben");
+    EXPECT_EQ(invitation["clan"]["name"], "Reef");
+    EXPECT_EQ(invitation["declined"], false);
+    // Nobody else answers it.
+    EXPECT_TRUE(
+        Ask(ann, "CLAN_INVITATION_ACCEPT", {{"invitationId", invitation["id"]}}).contains("error"));
+    Data(ben, "CLAN_INVITATION_ACCEPT", {{"invitationId", invitation["id"]}});
+    ASSERT_TRUE(PumpUntil([&] {
+        return ann.Heard("ClanInvitationAcceptedMessage") && ben.Heard("JoinedClanMessage");
+    }));
+    EXPECT_EQ(Data(ben, "CLAN_INFO", {{"clanId", ""}})["role"], "Member");
+    EXPECT_TRUE(
+        Data(ben, "CLAN_INVITATION_LIST", {{"clanId", ""}, {"inviteeId", ""}})["invitations"]
+            .empty());
+    // The owner kicks the member, who is told.
+    Data(ann, "CLAN_KICK_MEMBER", {{"memberId", "ben"}});
+    ASSERT_TRUE(PumpUntil([&] { return ben.Heard("KickedFromClanMessage"); }));
+    EXPECT_TRUE(Data(ben, "CLAN_INFO", {{"clanId", ""}}).empty());
+}
+
+TEST_F(ClanServerTest, RequestsThatBreakTheRulesOrCarryBadFieldsAreRefusedAndChangeNothing) {
+    Start();
+    Player& ann = Greeted("ann", "Ann");
+    Player& ben = Greeted("ben", "Ben");
+    Data(ann, "CLAN_CREATE", {{"name", "Reef"}});
+    const std::string clanId = Data(ann, "CLAN_SEARCH", {{"name", "Reef"}})["result"][0]["id"];
+    const struct {
+        const char* who;
+        const char* key;
+        nlohmann::json attributes;
+    } cases[] = {
+        {"ben", "CLAN_CREATE", nlohmann::json::object()},
+        {"ben", "CLAN_CREATE", {{"name", 7}}},
+        {"ben", "CLAN_CREATE", {{"name", ""}}},
+        {"ben", "CLAN_CREATE", {{"name", "Reef\nDogs"}}},
+        {"ben", "CLAN_CREATE", {{"name", std::string(200, 'x')}}},
+        {"ben", "CLAN_CREATE", {{"name", "REEF"}}},    // taken, any case
+        {"ann", "CLAN_CREATE", {{"name", "Second"}}},  // already in a clan
+        {"ben", "CLAN_DROP", nlohmann::json::object()},
+        {"ben", "CLAN_JOIN", {{"clanId", "clan999"}}},
+        {"ann", "CLAN_JOIN", {{"clanId", clanId}}},
+        {"ben", "CLAN_KICK_MEMBER", {{"memberId", "ann"}}},
+        {"ann", "CLAN_KICK_MEMBER", {{"memberId", "ann"}}},
+        {"ann", "CLAN_LEAVE", nlohmann::json::object()},  // the owner drops instead
+        {"ann", "CLAN_INVITE", {{"inviteeId", "nobody"}}},
+        {"ben", "CLAN_INVITE", {{"inviteeId", "ann"}}},
+        {"ann", "CLAN_APPLICATION_APPROVE", {{"applicationId", "application1"}}},
+        {"ben", "CLAN_INVITATION_LIST", {{"clanId", clanId}, {"inviteeId", ""}}},
+        {"ben", "CLAN_INVITATION_LIST", {{"clanId", ""}, {"inviteeId", "ann"}}},
+        {"ann", "CLANBATTLE_INVITATION_CREATE", {{"inviteeClanId", clanId}}},
+        {"ben", "CLANBATTLE_INVITATION_CREATE", {{"inviteeClanId", clanId}}},
+        {"ann", "CLANBATTLE_INVITATION_ACCEPT", {{"invitationId", "battle1"}}},
+        {"ann", "CLANBATTLE_INVITATION_CANCEL", nlohmann::json::object()},
+        {"ann", "GET_CLAN_BATTLE_INFO", nlohmann::json::object()},
+        {"ann", "CLAN_SOMETHING_ELSE", nlohmann::json::object()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.who) + " " + row.key + " " + row.attributes.dump());
+        Player& p = std::string(row.who) == "ann" ? ann : ben;
+        EXPECT_TRUE(Ask(p, row.key, row.attributes).contains("error"));
+    }
+    Settle();
+    EXPECT_TRUE(ann.codes.empty()) << "a refused request tells nobody";
+    EXPECT_TRUE(ben.codes.empty());
+    const auto info = Data(ann, "CLAN_INFO", {{"clanId", ""}});
+    EXPECT_EQ(info["clanName"], "Reef");
+    EXPECT_EQ(Ids(info["members"]), (std::vector<std::string>{"ann"}));
+    EXPECT_TRUE(info["applications"].empty());
+    EXPECT_TRUE(Data(ben, "CLAN_INFO", {{"clanId", ""}}).empty());
+}
+
+TEST_F(ClanServerTest, AnAcceptedClanBattleCountsDownStartsWithScoresAndEnds) {
+    Start({"--clan-battle-wait-seconds", "1", "--clan-battle-seconds", "1"});
+    Player& ann = Greeted("ann", "Ann");
+    Player& ben = Greeted("ben", "Ben");
+    Data(ann, "CLAN_CREATE", {{"name", "Reef"}});
+    Data(ben, "CLAN_CREATE", {{"name", "Shoal"}});
+    const std::string shoal = Data(ann, "CLAN_SEARCH", {{"name", "Shoal"}})["result"][0]["id"];
+    Data(ann, "CLANBATTLE_INVITATION_CREATE", {{"inviteeClanId", shoal}});
+    ASSERT_TRUE(PumpUntil([&] { return ben.Heard("ClanBattleInvitationCreatedMessage"); }));
+    const auto sent = Data(ann, "CLANBATTLE_INVITATION_LIST")["invitations"];
+    const auto received = Data(ben, "CLANBATTLE_INVITATION_LIST")["invitations"];
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent, received);
+    EXPECT_EQ(sent[0]["inviterClan"]["name"], "Reef");
+    EXPECT_EQ(sent[0]["inviteeClan"]["name"], "Shoal");
+    EXPECT_EQ(Ids(sent[0]["inviteeMembers"]), (std::vector<std::string>{"ben"}));
+    EXPECT_FALSE(sent[0].contains("secondsLeft")) << "not accepted yet";
+    // The inviting clan may not accept its own invitation.
+    EXPECT_TRUE(Ask(ann, "CLANBATTLE_INVITATION_ACCEPT", {{"invitationId", sent[0]["id"]}})
+                    .contains("error"));
+    Data(ben, "CLANBATTLE_INVITATION_ACCEPT", {{"invitationId", sent[0]["id"]}});
+    ASSERT_TRUE(PumpUntil([&] { return ann.Heard("ClanBattleInvitationAcceptedMessage"); }));
+    const auto accepted = Data(ann, "CLANBATTLE_INVITATION_LIST")["invitations"];
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_TRUE(accepted[0]["secondsLeft"].is_number_integer());
+    Data(ann, "CLANBATTLE_JOIN", {{"invitationId", sent[0]["id"]}});
+    ASSERT_TRUE(PumpUntil([&] {
+        return ann.Heard("ClanBattleJoinedMessage") && ann.Heard("ClanBattleStartedMessage") &&
+               ben.Heard("ClanBattleStartedMessage");
+    }));
+    ASSERT_TRUE(PumpUntil([&] { return ann.Heard("ClanBattleScoreUpdatedMessage"); }));
+    for (const auto& m : ann.messages) {
+        if (m["extCode"] != "ClanBattleScoreUpdatedMessage") continue;
+        const auto& score = m["data"]["clanBattleScore"];
+        EXPECT_EQ(score["inviterClan"]["name"], "Reef");
+        EXPECT_EQ(score["inviteeClan"]["name"], "Shoal");
+        EXPECT_EQ(score["inviterScore"], 0);
+        EXPECT_EQ(score["inviteeScore"], 0);
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+        return ann.Heard("ClanBattleEndedMessage") && ben.Heard("ClanBattleEndedMessage");
+    }));
+    for (const auto& m : ann.messages) {
+        if (m["extCode"] == "ClanBattleEndedMessage") {
+            EXPECT_EQ(m["data"]["hasWonClanBattle"], false) << "a draw wins nothing";
+        }
+    }
+    EXPECT_TRUE(Data(ann, "CLANBATTLE_INVITATION_LIST")["invitations"].empty());
+}
+
+}  // namespace
