@@ -15,7 +15,9 @@
 //                          trophy names, the continue screen, the tap prompt and the way back
 //                          to the lobby)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
-//                          synchronised
+//                          synchronised; its hull is the match variant of the owner's catalogue
+//                          hull (Hulls.h), it leaves a wreck where it sinks and its crew yells
+//                          at every broadside; the arena's nameplates: MatchPlates.h
 #include <memory>
 #include <string>
 
@@ -24,10 +26,12 @@
 #include "content/prefabs/Chests/ChestMenus.h"
 #include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/Effects/Effects.h"
+#include "content/prefabs/Ships/Hulls.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaSeaArea.h"
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
+#include "content/scenes/MatchPlates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -117,6 +121,9 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
     ship->statLimits.Speed = {0.1f, 100};
     ship->statLimits.Damage = {0, 10000};
     ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side
+    ship->MatchHullFolder = content::kMatchHullFolder;
+    ship->DestroyedEffect = engine::Templates::Find(content::kMatchWreck);
+    ship->FireYell = {engine::Resources::Load<engine::AudioClip>("audio/CrewYell")};
     root.AddComponent<net::NetworkHealth>();
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
@@ -193,6 +200,7 @@ void BuildArena(engine::Scene scene) {
     match->AddComponent<net::AreaManager>();
     content::PlaceSeaArea(*match, *root, scene.name());
     auto* manager = match->AddComponent<net::NetworkGameManager>();
+    content::PlaceNameplates(*match, *root);
     // The pickup templates in type order (Health, Firebarrel, FireWall), kept hidden.
     const struct {
         const char* name;

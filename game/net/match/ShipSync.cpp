@@ -92,9 +92,9 @@ ShipPose RemoteStep(ShipStateBuffer& states, const ShipPose& current, std::int64
 }
 
 void NavigationStep(ShipMotion& m, float step) {
-    const float target = m.Speed * m.speedModifier * (m.throttle - m.brake);
+    const float target = (m.Speed + m.speedIncrease) * m.speedModifier * (m.throttle - m.brake);
     if (std::abs(m.currentSpeed - target) > std::numeric_limits<float>::denorm_min()) {
-        float a = m.Acceleration;
+        float a = m.Acceleration + m.accelerationIncrease;
         if (m.currentSpeed > target && m.brake == 0) a *= 0.5f;
         const float delta = a * step;
         m.currentSpeed = m.currentSpeed < target ? std::min(m.currentSpeed + delta, target)
@@ -103,10 +103,11 @@ void NavigationStep(ShipMotion& m, float step) {
     float r = m.currentSpeed / (m.Speed * m.speedModifier);
     if (std::isnan(r)) r = 0;
     const float k = std::clamp(std::abs(r) + 0.75f, 0.0f, 1.0f);
-    float desired = m.RotationSpeed * m.steering * k;
+    const float turnRate = m.RotationSpeed + m.rotationIncrease;
+    float desired = turnRate * m.steering * k;
     if (r < 0) desired = -desired;
     if (std::abs(m.currentTurnRate - desired) > std::numeric_limits<float>::denorm_min()) {
-        const float delta = step * m.RotationSpeed;
+        const float delta = step * turnRate;
         m.currentTurnRate = m.currentTurnRate < desired
                                 ? std::min(m.currentTurnRate + delta, desired)
                                 : std::max(m.currentTurnRate - delta, desired);

@@ -75,6 +75,7 @@ struct ShipMotion {
     float Acceleration = 5;
     float RotationSpeed = 40;  // top turn rate, degrees per second
     float speedModifier = 1;
+    float speedIncrease = 0, accelerationIncrease = 0, rotationIncrease = 0;  // bonuses
     float throttle = 0, brake = 0, steering = 0;
     float currentSpeed = 0;
     float currentTurnRate = 0;
@@ -82,7 +83,8 @@ struct ShipMotion {
 
 // The navigation step: the speed moves towards the throttle's share of the top speed by the
 // acceleration (half of it when slowing without the brake), the turn rate towards the steered
-// share of the top turn rate (less at low speed, reversed when sailing backwards).
+// share of the top turn rate (less at low speed, reversed when sailing backwards); the bonuses
+// add to the top speed, the acceleration and the turn rate.
 void NavigationStep(ShipMotion& motion, float step);
 
 // A steering input rounded up to the next tenth; none when it is within 0.01 of `current`.

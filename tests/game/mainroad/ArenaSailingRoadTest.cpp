@@ -130,7 +130,7 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
             kSailSeconds);
         view["self"] = own->GetPlayerID();
         for (auto* ship : {own, other}) {
-            view[ship == own ? "ownLoadout" : "otherLoadout"] = {ship->ShipId, ship->GetFlagID(),
+            view[ship == own ? "ownLoadout" : "otherLoadout"] = {ship->ShipID, ship->GetFlagID(),
                                                                  ship->GetSailId()};
         }
         view["own"] = ownTrack;

@@ -265,7 +265,7 @@ TEST_F(ShipSyncMatchTest, ASpectatingCopysFirstStateSpawnsItAndTheOwnShipTakesAC
     auto* copy = Ship("user-2", "21");
     auto* own = Ship("user-1", "11", true);
     own->SetAsMaster();
-    own->motion.RotationSpeed = 25;
+    own->RotationSpeed = 25;
     engine_.Step();
     Spawn("user-1", 0, 0);
 
@@ -283,9 +283,9 @@ TEST_F(ShipSyncMatchTest, ASpectatingCopysFirstStateSpawnsItAndTheOwnShipTakesAC
     EXPECT_TRUE(log.Contains("Receive correction!"));
     EXPECT_FLOAT_EQ(own->transform()->localPosition().x, 20.0f);
     EXPECT_FLOAT_EQ(own->transform()->localPosition().z, 30.0f);
-    EXPECT_FLOAT_EQ(own->motion.currentSpeed, 12.0f);
-    EXPECT_FLOAT_EQ(own->motion.currentTurnRate, 3.0f);
-    EXPECT_FLOAT_EQ(own->motion.RotationSpeed, 25.0f) << "the hull keeps its turn rate";
+    EXPECT_FLOAT_EQ(own->currentSpeed, 12.0f);
+    EXPECT_FLOAT_EQ(own->currentRotation, 3.0f);
+    EXPECT_FLOAT_EQ(own->RotationSpeed, 25.0f) << "the hull keeps its turn rate";
 }
 
 TEST_F(ShipSyncMatchTest, ABroadsideNeedsALivingShipAndReloadedGunsAndAlwaysReportsTheCooldown) {
