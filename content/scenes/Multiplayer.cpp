@@ -16,7 +16,10 @@
 //                          trophy names, the continue screen, the tap prompt and the way back
 //                          to the lobby)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
-//                          synchronised and its mortar (MatchPowers.h)
+//                          synchronised and its mortar (MatchPowers.h); its hull is the match
+//                          variant of the owner's catalogue hull (Hulls.h), it leaves a wreck
+//                          where it sinks and its crew yells at every broadside; the arena's
+//                          nameplates: MatchPlates.h
 #include <memory>
 #include <string>
 
@@ -26,6 +29,7 @@
 #include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/Multiplayer/MatchPowers.h"
+#include "content/prefabs/Ships/Hulls.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaObjectives.h"
 #include "content/scenes/ArenaSeaArea.h"
@@ -33,6 +37,7 @@
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
 #include "content/scenes/MatchHud.h"
+#include "content/scenes/MatchPlates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -124,6 +129,9 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
     ship->statLimits.Speed = {0.1f, 100};
     ship->statLimits.Damage = {0, 10000};
     ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side
+    ship->MatchHullFolder = content::kMatchHullFolder;
+    ship->DestroyedEffect = engine::Templates::Find(content::kMatchWreck);
+    ship->FireYell = {engine::Resources::Load<engine::AudioClip>("audio/CrewYell")};
     root.AddComponent<net::NetworkHealth>();
     // The hull's footprint, which pickups and the capture zone feel (it stays when the
     // catalogue's hull replaces the plain one), on a body that follows the ship's transform.
@@ -208,6 +216,7 @@ void BuildArena(engine::Scene scene) {
     content::PlaceSeaArea(*match, *root, scene.name());
     auto* manager = match->AddComponent<net::NetworkGameManager>();
     content::PlaceArenaPickups(*match, *manager);
+    content::PlaceNameplates(*match, *root);
     // The specials' sounds in type order from Handbrake; a gap plays nothing.
     for (const char* clip :
          {"", "audio/RamHit", "audio/CannonFire", "audio/CrewYell", "audio/ShellSplash",

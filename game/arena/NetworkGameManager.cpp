@@ -75,15 +75,26 @@ void NetworkGameManager::OnNetworkPlayerSpawned(engine::Transform* player) {
 }
 
 void NetworkGameManager::AddNameplate(NetworkPlayerShip& ship) {
-    // The plate's place and bars on the match HUD come with the match HUD widgets; here it plays
-    // the ship's predicted hits out and holds the server's figures until they are shown.
-    auto* health = ship.GetComponent<NetworkHealth>();
-    if (!health || ship.GetComponent<NetworkPlayerStatus>()) return;
-    ship.gameObject()->AddComponent<NetworkPlayerStatus>()->Initialize(health);
+    // The plate plays the ship's predicted hits out and holds the server's figures until they
+    // are shown; the HUD's own choice of plates comes with the match HUD widgets.
+    if (!ship.GetComponent<NetworkHealth>() || nameplates.count(ship.transform())) return;
+    engine::GameObject* plate =
+        NameplateTemplate.IsValid()
+            ? engine::Object::Instantiate(NameplateTemplate, NameplateParent.Get(), false)
+            : engine::GameObject::Create("Nameplate");
+    if (!plate) return;
+    auto* status = plate->GetComponent<NetworkPlayerStatus>();
+    if (!status) status = plate->AddComponent<NetworkPlayerStatus>();
+    nameplates[ship.transform()] = engine::Ref<engine::GameObject>(plate);
+    status->Initialize(ship.transform(), ship.IsMaster(), ship.GetPlayerID());
 }
 
 void NetworkGameManager::OnNetworkPlayerDestroyed(engine::Transform* player) {
     NetworkPlayerShip* ship = ShipOf(player);
+    if (auto plate = nameplates.find(player); plate != nameplates.end()) {
+        if (plate->second) engine::Object::Destroy(plate->second.Get());
+        nameplates.erase(plate);
+    }
     Erase(players, ship);
     Erase(localRightCone, ship);
     Erase(localLeftCone, ship);

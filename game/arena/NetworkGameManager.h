@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "game/net/match/MatchRecords.h"
 #include "game/net/match/NetworkPickup.h"
@@ -47,6 +48,12 @@ public:
     // never.
     std::array<float, 11> specialsCooldowns;
     std::array<std::string, Finishers> finishers;
+    // The ships' nameplates: made from the template under the parent (the match HUD), the local
+    // player's staying where the template puts it. Without a template each plate is a bare
+    // object that only plays the ship's hits out.
+    engine::Template NameplateTemplate;
+    engine::Ref<engine::Transform> NameplateParent;
+    std::map<engine::Transform*, engine::Ref<engine::GameObject>> nameplates;  // by ship
 
     NetworkGameManager();
 

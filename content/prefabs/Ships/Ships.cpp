@@ -5,12 +5,14 @@
 // sinking particles, the speed particles and the speed-boost trails.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/prefabs/Battle/BattleScreen.h"
 #include "content/prefabs/Effects/Effects.h"
+#include "content/prefabs/Ships/Hulls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
@@ -150,14 +152,17 @@ void AddEffects(GameObject& root) {
     speed->AddComponent<FXShipSpeed>();
 }
 
-engine::Template::Builder Hull(std::string id) {
-    return [id](GameObject& root) {
+}  // namespace
+
+engine::Template::Builder content::HullBuilder(std::string id,
+                                               std::function<ShipInfo*(GameObject&)> addInfo) {
+    return [id, addInfo](GameObject& root) {
         RegisterContentTypes();
         auto* ship = root.AddComponent<ShipObject>();
         ship->ShipData = engine::Resources::Load<PlayerShipData>("ships/" + id);
 
         const std::shared_ptr<engine::Material> hull = LoadMaterial("materials/HullDissolve");
-        auto* info = root.AddComponent<ShipInfo>();
+        ShipInfo* info = addInfo ? addInfo(root) : root.AddComponent<ShipInfo>();
         const engine::Vector2 size = HullSize(ship->ShipData.get());
         info->ShipRenderer = Shaped(*Child(root, "HullMesh", {0.0f, 1.0f, 0.0f}),
                                     engine::ShapeMeshes::Hull(size.y, size.x, 2.4f), hull);
@@ -179,8 +184,10 @@ engine::Template::Builder Hull(std::string id) {
     };
 }
 
-const engine::RegisterTemplate kElGigante("Ships/El_Gigante", Hull("El_Gigante"));
-const engine::RegisterTemplate kGrimjaw("Ships/Grimjaw", Hull("Grimjaw"));
-const engine::RegisterTemplate kRisingSun("Ships/RisingSun", Hull("RisingSun"));
+namespace {
+
+const engine::RegisterTemplate kElGigante("Ships/El_Gigante", content::HullBuilder("El_Gigante"));
+const engine::RegisterTemplate kGrimjaw("Ships/Grimjaw", content::HullBuilder("Grimjaw"));
+const engine::RegisterTemplate kRisingSun("Ships/RisingSun", content::HullBuilder("RisingSun"));
 
 }  // namespace

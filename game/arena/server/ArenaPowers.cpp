@@ -141,6 +141,13 @@ void ArenaPowers::OnSpecialAction(ArenaRoom& room, const Ships& ships, int sende
     Refuse(room, sender, "a special action that is no power's");
 }
 
+float ArenaPowers::SpeedAllowance(ArenaRoom& room, int peer, std::int64_t now) {
+    const Peer& p = PeerOf(room, peer);
+    const auto surge = p.lastUse.find(kSurge);
+    if (surge == p.lastUse.end()) return 0.0f;
+    return now - surge->second <= config_.surgeMs + config_.surgeEaseMs ? config_.surgeSpeed : 0.0f;
+}
+
 float ArenaPowers::DamageFactor(ArenaRoom& room, int sender, std::int64_t now) {
     const Peer& p = PeerOf(room, sender);
     return p.flamingUntil >= 0 && now < p.flamingUntil ? 2.0f : 1.0f;

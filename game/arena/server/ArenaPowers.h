@@ -26,6 +26,10 @@ struct PowerConfig {
     std::int64_t flamingMs = 10000;  // the doubled broadside damage
     std::int64_t surgeMs = 5000;     // a ram is taken this long after the surge
     std::int64_t slowedMs = 6000;    // a chain shot's slow on the ships it hit
+    // A surging ship sails up to this much above its hull's top speed, from the surge's use
+    // until `surgeMs` and the slowing down after it (`surgeEaseMs`) are over.
+    float surgeSpeed = 40.0f;
+    std::int64_t surgeEaseMs = 4000;
     // A ram is taken only between ships whose last places lie this close (centre to centre):
     // two hulls touching, with the way both may have sailed since their last states.
     float contactDistance = 50.0f;
@@ -73,6 +77,8 @@ public:
                        const platform::gamesparks::RTData& data, std::int64_t now);
     void OnSpecialAction(ArenaRoom& room, const Ships& ships, int sender,
                          const platform::gamesparks::RTData& data, std::int64_t now);
+    // How much faster than its hull the peer's ship may sail now (its surge; 0 without).
+    float SpeedAllowance(ArenaRoom& room, int peer, std::int64_t now);
     // The factor on a broadside of `sender` fired now (2 while its flaming shots burn).
     float DamageFactor(ArenaRoom& room, int sender, std::int64_t now);
     // An accepted broadside of `sender` that hit `hit`: it spends the loaded shots.

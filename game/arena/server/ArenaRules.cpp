@@ -122,8 +122,9 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
     if (!x || !z || !speed || !std::isfinite(*x) || !std::isfinite(*z) || !std::isfinite(*speed) ||
         std::abs(*x) > config_.arenaExtent || std::abs(*z) > config_.arenaExtent)
         return refuse("no place on the arena");
-    if (std::abs(*speed) > config_.maxShipSpeed) return refuse("faster than its hull");
     const std::int64_t now = clock_();
+    const float top = config_.maxShipSpeed + powers_.SpeedAllowance(room, sender, now);
+    if (std::abs(*speed) > top) return refuse("faster than its hull");
     auto& ships = ships_[room.Id()];
     const Place* last = nullptr;
     if (auto it = ships.find(*ship); it != ships.end()) last = &it->second;
@@ -135,7 +136,7 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
         const double seconds =
             static_cast<double>(std::max<std::int64_t>(now - last->at, 0) + config_.slack.count()) /
             1000.0;
-        if (std::hypot(*x - last->x, *z - last->z) > config_.maxShipSpeed * seconds)
+        if (std::hypot(*x - last->x, *z - last->z) > top * seconds)
             return refuse("moved further than its hull sails");
     }
     const auto heading = data.GetFloat(7);

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/content/Database.h"
@@ -23,14 +26,37 @@
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkMortar.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/ships/core/Sail.h"
+#include "game/ships/core/ShipInfo.h"
+#include "game/ships/core/ShipObject.h"
+#include "game/ships/weapons/Fireable.h"
+#include "game/ships/weapons/TemplateRoots.h"
 
 namespace Tindrel::Networking {
 
+namespace {
+
+// Puts `root` and everything under it on `layer`, except what sits on `keep`.
+void SetLayerDeep(engine::Transform* root, int layer, int keep) {
+    if (!root || layer < 0) return;
+    if (keep < 0 || root->gameObject()->layer() != keep) root->gameObject()->SetLayer(layer);
+    for (int i = 0; i < root->childCount(); ++i) SetLayerDeep(root->GetChild(i), layer, keep);
+}
+
+}  // namespace
+
+NetworkPlayerShip::NetworkPlayerShip() {
+    // A hull's defaults until the owner's stats arrive.
+    Speed = 15;
+    Acceleration = 5;
+    RotationSpeed = 40;
+}
+
 void NetworkPlayerShip::Awake() {
+    NetworkSyncTransform::Awake();
     engine::Messages::Register<NetworkPlayerShip>("NetworkAwake", &NetworkPlayerShip::NetworkAwake);
-    SubscribePowers();  // only the timed increases' names while no owner is known
 }
 
 std::string NetworkPlayerShip::GetPlayerID() const {
@@ -50,24 +76,30 @@ bool NetworkPlayerShip::IsMaster() const {
 }
 
 void NetworkPlayerShip::Start() {
+    NetworkSyncTransform::Start();
     if (state_ == PlayerState::None) SetPlayerState(PlayerState::Spectator);
 }
 
 void NetworkPlayerShip::SetPlayerState(PlayerState state) {
     state_ = state;
     alive = state == PlayerState::Alive;
+    OnPlayerStateChanged.Invoke(state);
 }
 
 void NetworkPlayerShip::SetAsMaster() {
     if (master_) return;
+    NetworkSyncTransform::SetAsMaster();
     master_ = true;
     EventManager::OnSteeringInputChanged.Add(this, &NetworkPlayerShip::OnSteeringInputChanged);
+    EventManager::OnThrottleInputChanged.Add(this, &PlayerShip::OnThrottleInputChanged);
     EventManager::OnSteeringWheelReleased.Add(this, &NetworkPlayerShip::OnSteeringWheelReleased);
     EventManager::OnSailSpeed.Add(this, &NetworkPlayerShip::OnSailSpeed);
     EventManager::OnCameraYawChanged.Add(this, &NetworkPlayerShip::OnCameraYawChanged);
     NetworkEventManager::OnDirectionalFireInput.Add(this,
                                                     &NetworkPlayerShip::OnDirectionalFireInput);
     SubscribeMasterPowers();
+    SetLayerDeep(transform(), engine::LayerMask::NameToLayer("Player"),
+                 engine::LayerMask::NameToLayer("EnemyDetection"));
 }
 
 void NetworkPlayerShip::OnSteeringInputChanged(float input) {
@@ -85,65 +117,93 @@ void NetworkPlayerShip::OnSailSpeed(int, bool lowered) {
 
 void NetworkPlayerShip::OnCameraYawChanged(float yaw) {
     if (!std::isfinite(yaw)) return;
-    if (lastYaw < 0 || std::abs(yaw - lastYaw) > 5.0f)
-        fireDirection = FireSideForYaw(yaw, transform()->eulerAngles().y);
+    if (lastYaw < 0 || std::abs(yaw - lastYaw) > 5.0f) {
+        const auto side =
+            static_cast<::SlotType>(FireSideForYaw(yaw, transform()->eulerAngles().y));
+        if (side != curFireDirection) {
+            curFireDirection = side;
+            OnFireDirectionChanged(side);
+        }
+    }
     lastYaw = yaw;
 }
 
 void NetworkPlayerShip::UpdateSailsAndSteering(float steering, std::uint8_t sails) {
     if (!alive) return;
+    SetSailAnimators(sails != 0);
     _curSailState = sails;
-    motion.throttle = sails != 0 ? 1.0f : 0.0f;
-    motion.steering = steering;
+    throttleInput = sails != 0 ? 1.0f : 0.0f;
+    steerInput = steering;
     _curSteeringInput = steering;
 }
 
-void NetworkPlayerShip::Update() {
-    if (!alive || gameEnded || !IsMaster()) return;
-    if (engine::Time::time() < _curSyncTime) return;
-    _curSyncTime = engine::Time::time() + _delayBetweenSync;
-    SendState();
+void NetworkPlayerShip::SetSailAnimators(bool lowered) {
+    if (!ShipInfo) return;
+    for (int type : {FIRST_SAIL_TYPE, SECOND_SAIL_TYPE}) {
+        const auto index = static_cast<std::size_t>(type);
+        if (index >= ShipInfo->SailAnim.size() || !ShipInfo->SailAnim[index]) continue;
+        engine::Animator* animator = ShipInfo->SailAnim[index].Get();
+        animator->SetBool("LowerSails", lowered);
+        animator->SetBool("CanPlayWind", lowered);
+    }
 }
 
-void NetworkPlayerShip::SendState() {
-    auto* handler = NetworkGameHandler::UnSafeInstance();
-    const std::string id = GetNetworkID();
-    if (!handler || id.empty()) return;
-    const auto at = transform()->localPosition();
-    handler->SendMessageToServer(
-        MessageConstants::SYNCTRANSFORM, false,
-        {id, _curSteeringInput, _curSailState, at.x, at.z, transform()->localEulerAngles().y,
-         motion.currentSpeed, motion.currentTurnRate});
+void NetworkPlayerShip::Update() {
+    if (!alive) return;
+    NetworkSyncTransform::Update();
+    Bank();
 }
 
 void NetworkPlayerShip::FixedUpdate() {
-    if (!alive || gameEnded) return;
-    const float step = engine::Time::fixedDeltaTime();
-    engine::Transform* t = transform();
-    if (IsMaster()) {
-        NavigationStep(motion, step);
-        t->SetLocalPosition(t->localPosition() + t->rotation() * engine::Vector3{0, 0, 1} *
-                                                     (motion.currentSpeed * step));
-        auto angles = t->localEulerAngles();
-        t->SetLocalEulerAngles({0, angles.y + motion.currentTurnRate * step, 0});
+    if (!alive) return;
+    NetworkSyncTransform::FixedUpdate();
+}
+
+void NetworkPlayerShip::Navigation() {
+    if (!engine::Time::inFixedTimeStep()) {
+        engine::Log::Error("NetworkPlayerShip: the navigation runs only in a physics step");
         return;
     }
-    auto* handler = NetworkGameHandler::UnSafeInstance();
-    if (!handler || !proxyStates.Received()) return;
-    const ShipPose pose = RemoteStep(proxyStates, {t->localPosition(), t->localRotation()},
-                                     handler->GetUniversalTimeStamp(), InterpolationBackTime,
-                                     RubberBandAcceleration, step);
-    t->SetLocalPosition(pose.position);
-    t->SetLocalRotation(pose.rotation);
+    ShipMotion m;
+    m.Speed = Speed;
+    m.Acceleration = Acceleration;
+    m.RotationSpeed = RotationSpeed;
+    m.speedIncrease = speedIncrease;
+    m.accelerationIncrease = accelerationIncrease;
+    m.rotationIncrease = rotationIncrease;
+    m.speedModifier = speedModifier;
+    m.throttle = throttleInput;
+    m.brake = brakeInput;
+    m.steering = steerInput;
+    m.currentSpeed = currentSpeed;
+    m.currentTurnRate = currentRotation;
+    NavigationStep(m, engine::Time::fixedDeltaTime());
+    const bool speedChanged = m.currentSpeed != currentSpeed;
+    currentSpeed = m.currentSpeed;
+    currentRotation = m.currentTurnRate;
+    if (speedChanged) OnSpeedChanged();
 }
 
 void NetworkPlayerShip::SetVictoryState(int position, engine::Transform* place) {
     victoryPosition = position;
+    // A ship that never came alive stands on the podium in the hull its owner sails.
+    if (ShipID.empty()) SpawnHull();
+    gameObject()->SetActive(true);
     if (place) {
         transform()->SetPosition(place->position());
         transform()->SetRotation(place->rotation());
     }
     if (NetworkMortar* mortar = mortarFireable.Get()) mortar->Deactivate();
+    gameEnded = true;
+    SetSailAnimators(false);
+    IncreaseSpeed(-Speed, 2.0f);
+    IncreaseAcceleration(1000.0f, 2.0f);
+    if (ShipInfo) {
+        ShipInfo->ClearAllStatusEffects();
+        if (ShipInfo->ShipFX) ShipInfo->ShipFX->SetActive(false);
+        ShipInfo->ResetFlags();
+        ShipInfo->SetDissolveActive(true);
+    }
 }
 
 void NetworkPlayerShip::OnSync(const ServerMessageData& data) {
@@ -160,22 +220,7 @@ void NetworkPlayerShip::OnSync(const ServerMessageData& data) {
         OnSpawn({sync->x, sync->heading, sync->z});
         return;
     }
-    auto* handler = NetworkGameHandler::UnSafeInstance();
-    proxyStates.Push(RemoteShipState::From(*sync, handler ? handler->GetUniversalTimeStamp() : 0,
-                                           engine::Time::fixedDeltaTime()));
-}
-
-void NetworkPlayerShip::CorrectMasterShip(const ServerMessageData& data) {
-    const auto sync = MatchMessages::ReadSync(data, {});
-    if (!sync) return;
-    // The hull keeps its own top speed and turn rate.
-    motion.currentSpeed = sync->speed;
-    motion.currentTurnRate = sync->turnRate;
-    transform()->SetLocalPosition({sync->x, 0, sync->z});
-    transform()->SetLocalEulerAngles({0, sync->heading, 0});
-    const auto at = transform()->localPosition();
-    engine::Log::Info("Local position is now: (" + std::to_string(at.x) + ", " +
-                      std::to_string(at.y) + ", " + std::to_string(at.z) + ")");
+    NetworkSyncTransform::OnSync(data);
 }
 
 void NetworkPlayerShip::OnSpawn(engine::Vector3 data) {
@@ -193,9 +238,11 @@ void NetworkPlayerShip::OnSpawn(engine::Vector3 data) {
         case PlayerState::Spectator:
             SetShipStats();
             SetPlayerState(PlayerState::Alive);
+            if (IsMaster()) EventManager::RegisterPlayer(transform());
             break;
         case PlayerState::Dead:
             SetPlayerState(PlayerState::Alive);
+            if (ShipInfo) ShipInfo->PlaySpawnEffect(true, 3.0f);
             break;
         default:
             break;
@@ -231,38 +278,116 @@ std::string NetworkPlayerShip::GetSailId() {
 }
 
 void NetworkPlayerShip::SetShipStats() {
-    motion.Speed = stats.Speed;
-    const int networkId = OwnerNumber("SelectedShip");
-    Database* db = Database::UnSafeInstance();
-    const Database::Ship* hull = db ? db->FindShipByNetworkID(networkId) : nullptr;
-    if (!hull) {
-        engine::Log::Warning("NetworkPlayerShip: the catalogue has no ship with the network id " +
-                             std::to_string(networkId) + "; the plain hull stays");
-    } else if (ShipId != hull->ID) {
-        ShipId = hull->ID;
-        engine::GameObject* model =
-            hull->Prefab.IsValid() ? engine::Object::Instantiate(hull->Prefab, transform(), false)
-                                   : nullptr;
-        if (model) {
-            model->transform()->SetLocalPosition({});
-            model->transform()->SetLocalEulerAngles({});
-            if (engine::Transform* plain = transform()->Find("MatchHull"))
-                plain->gameObject()->SetActive(false);
-            for (Sail* sail : model->GetComponentsInChildren<Sail>(true))
-                sail->ShowSail(GetSailId());
-            for (Flag* flag : model->GetComponentsInChildren<Flag>(true)) {
-                if (!dynamic_cast<Sail*>(flag)) flag->SetFlag(GetFlagID());
-            }
-        }
-    }
+    NetworkSyncTransform::SetShipStats();
+    SpawnHull();
+    Speed = baseSpeed;
     if (auto* health = GetComponent<NetworkHealth>()) {
         health->StartHealth = stats.Health;
         health->ResetHealth();
     }
 }
 
+void NetworkPlayerShip::SpawnHull() {
+    const int networkId = OwnerNumber("SelectedShip");
+    Database* db = Database::UnSafeInstance();
+    const Database::Ship* hull = db ? db->FindShipByNetworkID(networkId) : nullptr;
+    if (!hull) {
+        engine::Log::Warning("NetworkPlayerShip: the catalogue has no ship with the network id " +
+                             std::to_string(networkId) + "; the plain hull stays");
+        return;
+    }
+    if (ShipID == hull->ID) return;
+    SpawnShip(hull->ID);
+}
+
+void NetworkPlayerShip::InstantiateShip(const engine::Template& ship) {
+    const engine::Template match = MatchHullFolder.empty()
+                                       ? engine::Template()
+                                       : engine::Templates::Find(MatchHullFolder + ShipID);
+    if (engine::Transform* plain = transform()->Find("MatchHull"))
+        plain->gameObject()->SetActive(false);
+    NetworkSyncTransform::InstantiateShip(match.IsValid() ? match : ship);
+}
+
+void NetworkPlayerShip::SetShipLayer(engine::GameObject* instance) {
+    if (instance) SetLayerDeep(instance->transform(), engine::LayerMask::NameToLayer("Enemy"), -1);
+}
+
+Fireable* NetworkPlayerShip::AddFireableComponent() {
+    return CharacterShip::AddFireableComponent();
+}
+
+void NetworkPlayerShip::GetGunValues(int, float& damage, float& fireRate, float& range) {
+    TotalDamage = stats.Damage;
+    damage = stats.Damage;
+    fireRate = stats.ReloadSpeed;  // the cooldown in ms
+    range = 400.0f;
+}
+
+void NetworkPlayerShip::InitHealth(float amount, float crew) {
+    NetworkSyncTransform::InitHealth(amount, crew);
+    networkHealth = engine::Ref<NetworkHealth>(GetComponent<NetworkHealth>());
+}
+
+void NetworkPlayerShip::InitializeShip(::ShipObject* obj) {
+    InitHealth(0, 0);
+    NetworkSyncTransform::InitializeShip(obj);
+    if (ShipInfo) {
+        ::ShipInfo* info = ShipInfo.Get();
+        info->SetSails(Faction);
+        for (Sail* sail : info->GetComponentsInChildren<Sail>(true)) sail->ShowSail(GetSailId());
+        for (Flag* flag : info->GetComponentsInChildren<Flag>(true)) {
+            if (!dynamic_cast<Sail*>(flag)) flag->SetFlag(GetFlagID());
+        }
+        info->NetworkAwake(IsMaster());
+        const std::string owner = GetPlayerID();
+        if (infoSubscribed_.empty() && !owner.empty()) {
+            infoSubscribed_ = owner;
+            MessageHandler::SubscribeToPlayerMessages(
+                MessageConstants::INFLICTSTATUSEFFECT, owner, info,
+                &::ShipInfo::ServerMessage_InflictStatusEffect);
+            MessageHandler::SubscribeToPlayerMessages(MessageConstants::CLEARSTATUSEFFECT, owner,
+                                                      info,
+                                                      &::ShipInfo::ServerMessage_ClearStatusEffect);
+        }
+        engine::Ref<NetworkPlayerShip> self(this);
+        info->OnVisibilityChanged.Add(this, [self](int value) {
+            if (auto* ship = self.Get()) ship->OnVisibilityChanged.Invoke(value);
+        });
+        EventManager::SetZoom(static_cast<float>(info->zoomDistance));
+    }
+    if (IsMaster()) {
+        if (engine::Rigidbody* body = rigidbody()) {
+            body->SetInertiaTensorRotation(engine::Quaternion::Identity());
+        }
+        SetLayerDeep(transform(), engine::LayerMask::NameToLayer("Player"),
+                     engine::LayerMask::NameToLayer("EnemyDetection"));
+    }
+    if (ShipInfo) {
+        ShipInfo->SetDissolveActive(false);
+        ShipInfo->PlaySpawnEffect(true, 3.0f);
+    }
+}
+
 void NetworkPlayerShip::OnDeath() {
     SetPlayerState(PlayerState::Dead);
+    // The wreck is taken from the effects' pool; an arena without one makes its own, which
+    // sinks away after a while.
+    if (engine::Transform* root = TemplateRoot(DestroyedEffect)) {
+        engine::Transform* made = EventManager::RequestSpawnProjectile(root);
+        if (!made) {
+            if (engine::GameObject* own = engine::Object::Instantiate(DestroyedEffect)) {
+                made = own->transform();
+                engine::Object::Destroy(own, kWreckTime);
+            }
+        }
+        if (made) {
+            made->SetPosition(transform()->localPosition());
+            made->gameObject()->SetActive(true);
+            wreck = engine::Ref<engine::Transform>(made);
+        }
+    }
+    if (ShipInfo) ShipInfo->PlaySpawnEffect(false, 3.0f);
     if (IsMaster()) StartCoroutine(AfterDeath());
 }
 
@@ -290,9 +415,19 @@ void NetworkPlayerShip::OnDirectionalFireInput(int dir) {
         }
         NetworkEventManager::PlayerFiredLocally(dir, stamp, group->guns);
         if (sniperShotActive) EndSniperShot();
+        PlayFireYell();
     }
     const float left = group->lastAttack + reload - now;
     NetworkEventManager::DirectionalCooldownChanged(dir, left / reload, left);
+}
+
+void NetworkPlayerShip::PlayFireYell() {
+    if (FireYell.empty()) return;
+    const auto& clip = FireYell[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(FireYell.size())))];
+    if (auto* audio = Quorvale::Audio::AudioManager::UnSafeInstance())
+        audio->PlayOneShot(clip, 1.5f, Quorvale::Audio::SoundType::Voice,
+                           engine::Random::Range(0.95f, 1.05f));
 }
 
 void NetworkPlayerShip::ReceiveFireCommand(const ServerMessageData& data) {
@@ -367,7 +502,7 @@ void NetworkPlayerShip::NetworkAwake() {
         entity ? dynamic_cast<const GameSparksNetworkPlayer*>(entity->owner.get()) : nullptr;
     if (const auto data = owner ? owner->scriptData.GetGSData("Stats") : std::nullopt) {
         stats = ReadShipStats(*data, statLimits);
-        motion.Speed = stats.Speed;
+        Speed = stats.Speed;
     }
     // The broadside predicted with the stats the server measures it with (their defaults
     // without "Stats").
@@ -377,6 +512,7 @@ void NetworkPlayerShip::NetworkAwake() {
         health->StartHealth = stats.Health;
         health->ResetHealth();
     }
+    Initialize(GetNetworkID());
     // Subscribed once, under the owner's id (a second wake changes nothing).
     if (subscribed_.empty() && !GetPlayerID().empty()) {
         subscribed_ = GetPlayerID();
@@ -401,6 +537,7 @@ void NetworkPlayerShip::NetworkAwake() {
 void NetworkPlayerShip::OnDestroy() {
     if (master_) {
         EventManager::OnSteeringInputChanged.RemoveAll(this);
+        EventManager::OnThrottleInputChanged.RemoveAll(this);
         EventManager::OnSteeringWheelReleased.RemoveAll(this);
         EventManager::OnSailSpeed.RemoveAll(this);
         EventManager::OnCameraYawChanged.RemoveAll(this);
@@ -417,6 +554,16 @@ void NetworkPlayerShip::OnDestroy() {
                                                       &NetworkPlayerShip::ReceiveHealthUpdate);
         NetworkEventManager::OnPlayerDamagedLocally.Unsubscribe(subscribed_);
         NetworkEventManager::OnPlayerDamagedRemotely.Unsubscribe(subscribed_);
+    }
+    if (!infoSubscribed_.empty() && ShipInfo) {
+        using MC = MessageConstants;
+        ::ShipInfo* info = ShipInfo.Get();
+        MessageHandler::UnsubscribeFromPlayerMessages(
+            MC::INFLICTSTATUSEFFECT, infoSubscribed_, info,
+            &::ShipInfo::ServerMessage_InflictStatusEffect);
+        MessageHandler::UnsubscribeFromPlayerMessages(MC::CLEARSTATUSEFFECT, infoSubscribed_, info,
+                                                      &::ShipInfo::ServerMessage_ClearStatusEffect);
+        info->OnVisibilityChanged.RemoveAll(this);
     }
     NetworkEventManager::NetworkPlayerDestroyed(transform());
 }

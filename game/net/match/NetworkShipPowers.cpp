@@ -40,34 +40,11 @@ void SendSpecialAction(const std::vector<NetworkArgument>& values) {
 }  // namespace
 
 void NetworkPlayerShip::OnEnable() {
+    NetworkSyncTransform::OnEnable();
     if (!mortarFireable) mortarFireable = GetComponentInChildren<NetworkMortar>(true);
 }
 
-void NetworkPlayerShip::IncreaseSpeed(float amount, float time) {
-    motion.speedIncrease = amount;
-    CancelInvoke("ResetSpeedIncrease");
-    Invoke("ResetSpeedIncrease", time);
-}
-
-void NetworkPlayerShip::IncreaseAcceleration(float amount, float time) {
-    motion.accelerationIncrease = amount;
-    CancelInvoke("ResetAcceleration");
-    Invoke("ResetAcceleration", time);
-}
-
-void NetworkPlayerShip::IncreaseRotationSpeed(float amount, float time) {
-    motion.rotationIncrease = amount;
-    CancelInvoke("ResetRotationSpeed");
-    Invoke("ResetRotationSpeed", time);
-}
-
 void NetworkPlayerShip::SubscribePowers() {
-    engine::Messages::Register<NetworkPlayerShip>("ResetSpeedIncrease",
-                                                  &NetworkPlayerShip::ResetSpeedIncrease);
-    engine::Messages::Register<NetworkPlayerShip>("ResetAcceleration",
-                                                  &NetworkPlayerShip::ResetAcceleration);
-    engine::Messages::Register<NetworkPlayerShip>("ResetRotationSpeed",
-                                                  &NetworkPlayerShip::ResetRotationSpeed);
     if (subscribed_.empty()) return;
     MessageHandler::SubscribeToPlayerMessages(MC::INFLICTSTATUSEFFECT, subscribed_, this,
                                               &NetworkPlayerShip::InflictStatusEffect);
@@ -103,7 +80,7 @@ void NetworkPlayerShip::UnsubscribePowers() {
 void NetworkPlayerShip::OnSpecialActivated(SpecialAbility type, int /*cooldown*/) {
     switch (type) {
         case SpecialAbility::Handbrake:
-            IncreaseSpeed(-motion.Speed, 2.0f);  // the ship stops
+            IncreaseSpeed(-Speed, 2.0f);  // the ship stops
             IncreaseRotationSpeed(60.0f, 2.0f);
             IncreaseAcceleration(150.0f, 2.0f);
             break;
@@ -189,7 +166,7 @@ void NetworkPlayerShip::InflictStatusEffect(const ServerMessageData& data) {
             DamageModifier = 2.0f;  // this ship's broadsides are predicted doubled everywhere
             break;
         case StatusEffectType::ChainShot_Slowed:
-            if (IsMaster()) IncreaseSpeed(-0.5f * motion.Speed, 6.0f);
+            if (IsMaster()) IncreaseSpeed(-0.5f * Speed, 6.0f);
             break;
         case StatusEffectType::SniperShot_Updated:
             if (!IsMaster()) {

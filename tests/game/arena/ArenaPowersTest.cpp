@@ -179,6 +179,38 @@ TEST_F(ArenaPowersTest, AMortarTargetOutOfRangeIsRefusedAndOneWithinIsRelayedAnd
     EXPECT_TRUE(room.sent.empty()) << "one load, one shot";
 }
 
+// A surge carries the ship past its hull's top speed: its states still go on to the others
+// while the surge and its slowing down last, and no longer after them.
+TEST_F(ArenaPowersTest, ASurgingShipsFastStatesAreRelayedUntilItsSurgeIsOver) {
+    Start(0, 0, 200, 0);
+    auto fast = [](float z) {
+        RTData d = State("11", 0, z);
+        d.SetFloat(8, 50.0f);
+        return d;
+    };
+    const struct {
+        const char* what;
+        std::int64_t at;
+        bool surge;  // the surge is used just before
+        float z;
+        bool relayed;
+    } rows[] = {
+        {"fast without a surge", 100, false, 2, false},
+        {"fast in the surge", 200, true, 4, true},
+        {"the surge's way in 1 s", 1200, false, 50, true},
+        {"slowing down after it", 8000, false, 60, true},
+        {"fast once it is over", 9600, false, 70, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        now = row.at;
+        if (row.surge) Use(1, 2);
+        room.sent.clear();
+        rules.OnMessage(room, 25, 1, fast(row.z));
+        EXPECT_EQ(room.Of(25).size(), row.relayed ? 1u : 0u);
+    }
+}
+
 TEST_F(ArenaPowersTest, ARamIsTakenOnlyDuringTheSurgeAndBetweenShipsInContact) {
     Start(0, 0, 100, 0);
     const RTData ram = RTData().SetInt(1, 2).SetString(2, "u2");

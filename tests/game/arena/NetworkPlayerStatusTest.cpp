@@ -1,13 +1,24 @@
 // A match ship's nameplate: where it sits for a viewport point, how the islands' cover fades
 // it, and how its bars play a broadside's prediction out and hold the server's figures (and the
-// death) until the prediction ends.
+// death) until the prediction ends; the plate's name, flag and status icons; the match hull's
+// burning sails and sight points.
 #include "game/arena/ui/NetworkPlayerStatus.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Texture2D.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/arena/ui/NetworkShipInfo.h"
+#include "game/ships/damage/StatusEffect.h"
 
 namespace {
 
@@ -121,6 +132,117 @@ TEST_F(NetworkPlayerStatusTest, TwoPredictionsResyncOnlyAtTheLastEndAndAGonePlat
     engine_.Step();
     health_->TakeServerDamage(10, 300, [&] { ++deaths; });
     EXPECT_EQ(deaths, 2) << "no plate: at once";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tindrel::Networking;
+
+ServerMessageData Effect(int type) {
+    ServerMessageData data;
+    data.SetString(1, "user-1").SetInt(2, type).SetInt(3, 1);
+    return data;
+}
+
+// A plate with its views, name, one flag image and the status icons' container.
+struct Plate {
+    engine::GameObject* root = engine::GameObject::Create("Plate");
+    NetworkPlayerStatus* status = root->AddComponent<NetworkPlayerStatus>();
+    engine::Text* name =
+        engine::GameObject::Create("Name", root->transform())->AddComponent<engine::Text>();
+    engine::Image* flag =
+        engine::GameObject::Create("Flag", root->transform())->AddComponent<engine::Image>();
+    Plate() {
+        status->DisplayName = name;
+        status->Icon.emplace_back(flag);
+        status->StatusEffectContainer = root->transform();
+    }
+};
+
+TEST(NetworkPlayerStatusLooks, ANameIsPlainTextAndAFlagTheCatalogueLacksShowsNoIcon) {
+    engine::EngineTestHarness engine;
+    engine::LogCapture log;
+    Plate plate;
+    NetworkScores score;
+    score.DisplayName = "<color=red>Admiral</color>";
+    score.FlagID = 9999;
+    plate.status->UpdateScore(score);
+    EXPECT_EQ(plate.name->text(), "<color=red>Admiral</color>");
+    EXPECT_FALSE(plate.name->supportRichText()) << "tags in a name are shown, not obeyed";
+    EXPECT_FALSE(plate.flag->gameObject()->activeSelf()) << "no icon for an unknown flag";
+    EXPECT_TRUE(plate.status->playerSet);
+}
+
+TEST(NetworkPlayerStatusLooks, AStatusIconIsMadeOncePerTypeAndSomeTypesShowNone) {
+    engine::EngineTestHarness engine;
+    const struct {
+        StatusEffectType type;
+        std::optional<float> duration;
+    } cases[] = {{StatusEffectType::FlamingShotsDamage, 10.0f},
+                 {StatusEffectType::ChainShot_Slowed, 6.0f},
+                 {StatusEffectType::SniperShot_Updated, std::nullopt},
+                 {StatusEffectType::Mortar_Updated, std::nullopt},
+                 {StatusEffectType::Surge, -1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        EXPECT_EQ(NetworkPlayerStatus::StatusDuration(c.type), c.duration);
+    }
+    const engine::RegisterTemplate icon("Tests/StatusIcon", [](engine::GameObject& root) {
+        auto* effect = root.AddComponent<StatusEffect>();
+        effect->Icon = root.AddComponent<engine::Image>();
+        effect->EffectImages.assign(8, std::make_shared<engine::Sprite>());
+    });
+    Plate plate;
+    plate.status->StatusEffectTemplate = engine::Templates::Find("Tests/StatusIcon");
+    plate.status->ServerMessage_InflictStatusEffect(Effect(0));
+    plate.status->ServerMessage_InflictStatusEffect(Effect(0));
+    plate.status->ServerMessage_InflictStatusEffect(Effect(4));   // sniper update: no icon
+    plate.status->ServerMessage_InflictStatusEffect(Effect(42));  // no such effect
+    EXPECT_EQ(plate.status->statusEffects.size(), 1u) << "the second message reuses the icon";
+    EXPECT_EQ(plate.root->GetComponentsInChildren<StatusEffect>(true).size(), 1u);
+    plate.status->ServerMessage_ClearStatusEffect(Effect(0));
+    plate.status->ServerMessage_ClearStatusEffect(Effect(6));  // never shown: nothing
+}
+
+TEST(NetworkShipInfoTest, SailsBurnUnderFlamingShotsAndAClearBeforeABurnChangesNothing) {
+    engine::EngineTestHarness engine;
+    auto* hull = engine::GameObject::Create("Hull");
+    auto* info = hull->AddComponent<NetworkShipInfo>();
+    auto* sail = engine::GameObject::Create("Sails", hull->transform())
+                     ->AddComponent<engine::SkinnedMeshRenderer>();
+    auto own = std::make_shared<engine::Texture2D>("Canvas", 8, 8);
+    sail->SetSharedMaterial(std::make_shared<engine::Material>());
+    sail->sharedMaterial()->SetMainTexture(own);
+    info->MeshSails.emplace_back(sail);
+    info->FlamingShotsSailsTexture = std::make_shared<engine::Texture2D>("Burning", 8, 8);
+
+    info->ServerMessage_ClearStatusEffect(Effect(0));
+    EXPECT_EQ(sail->sharedMaterial()->mainTexture(), own) << "a clear before any burn";
+    info->ServerMessage_InflictStatusEffect(Effect(1));
+    EXPECT_EQ(sail->sharedMaterial()->mainTexture(), own) << "only flaming shots burn";
+    info->ServerMessage_InflictStatusEffect(Effect(0));
+    info->ServerMessage_InflictStatusEffect(Effect(0));
+    EXPECT_EQ(sail->sharedMaterial()->mainTexture(), info->FlamingShotsSailsTexture);
+    info->ServerMessage_ClearStatusEffect(Effect(0));
+    EXPECT_EQ(sail->sharedMaterial()->mainTexture(), own) << "the sails' own texture again";
+}
+
+TEST(NetworkShipInfoTest, AnotherPlayersHullGetsFourSightPointsOnceAndTheOwnNone) {
+    engine::EngineTestHarness engine;
+    auto* other = engine::GameObject::Create("Other")->AddComponent<NetworkShipInfo>();
+    other->NetworkAwake(false);
+    other->NetworkAwake(false);
+    ASSERT_EQ(other->cubes.size(), 4u);
+    const float z[] = {-25, -8, 8, 25};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(other->cubes[i]->name(), "Trigger");
+        EXPECT_FLOAT_EQ(other->cubes[i]->localPosition().z, z[i]);
+    }
+    auto* own = engine::GameObject::Create("Own")->AddComponent<NetworkShipInfo>();
+    own->NetworkAwake(true);
+    EXPECT_TRUE(own->cubes.empty());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Two game processes sail in one arena. Both come alive on the server's spawn places, set sail
-// and surge on the match HUD (the surge's button shows its cooldown) and steer (each its own way);
-// each records where its own ship is and where it sees the other's copy, by the match clock. The
-// copy must stay within a set distance of where its owner put the ship at the same moment, on both
-// devices. Meanwhile the first process sends two forged states: one for the other's ship and one
-// for its own ship far beyond its hull's speed; the match server passes neither on. Each process
-// picked a hull, flag and sail in the lobby, whose select control starts the search: the two flags
-// differ, and each device shows the other's ship in its owner's.
+// on the match HUD and steer (each its own way); each records where its own ship is and where it
+// sees the other's copy, by the match clock. The copy must stay within a set distance of where its
+// owner put the ship at the same moment, on both devices. Meanwhile the first process sends two
+// forged states: one for the other's ship and one for its own ship far beyond its hull's speed; the
+// match server passes neither on. Each process picked a hull, flag and sail in the lobby, whose
+// select control starts the search: the two flags differ, and each device shows the other's ship in
+// its owner's. At the end each surges on the HUD (the surge's button shows its cooldown).
 
 #include <gtest/gtest.h>
 
@@ -103,15 +103,6 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
         if (!game.finger.Tap("Sail1"))
             return {{"stopped", "set sail: " + road::Finger::Blocked("Sail1")}};
         SteeringWheel::OnSteeringInputChanged.Invoke(tag == 0 ? 0.3f : -0.2f);
-        // A surge on the HUD: accepted, its button shows the cooldown and the sail stays set.
-        if (!game.finger.Tap("Surge"))
-            return {{"stopped", "surge: " + road::Finger::Blocked("Surge")}};
-        {
-            auto* surge = road::Finger::Shown("Surge")->GetComponent<net::CooldownButton>();
-            auto* sail = road::Finger::Shown("Sail1")->GetComponent<engine::Toggle>();
-            view["surge"] = {surge && surge->Cooldown && surge->Cooldown->fillAmount() > 0.9f,
-                             sail && sail->isOn()};
-        }
         nlohmann::json ownTrack = nlohmann::json::array(), copyTrack = nlohmann::json::array();
         float furthest = 0;
         bool forged = false;
@@ -144,7 +135,7 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
             kSailSeconds);
         view["self"] = own->GetPlayerID();
         for (auto* ship : {own, other}) {
-            view[ship == own ? "ownLoadout" : "otherLoadout"] = {ship->ShipId, ship->GetFlagID(),
+            view[ship == own ? "ownLoadout" : "otherLoadout"] = {ship->ShipID, ship->GetFlagID(),
                                                                  ship->GetSailId()};
         }
         view["own"] = ownTrack;
@@ -155,6 +146,16 @@ nlohmann::json SailInTheArena(const std::filesystem::path& data, std::uint16_t p
             std::hypot(ownTrack.back()[1].get<double>() - ownTrack.front()[1].get<double>(),
                        ownTrack.back()[2].get<double>() - ownTrack.front()[2].get<double>());
         game.Play([] { return false; }, 1);  // the other side finishes its track
+        // Then a surge on the HUD (once both tracks are taken at the hull's own speed):
+        // accepted, its button shows the cooldown and the sail stays set.
+        if (!game.finger.Tap("Surge"))
+            return {{"stopped", "surge: " + road::Finger::Blocked("Surge")}};
+        {
+            auto* surge = road::Finger::Shown("Surge")->GetComponent<net::CooldownButton>();
+            auto* sail = road::Finger::Shown("Sail1")->GetComponent<engine::Toggle>();
+            view["surge"] = {surge && surge->Cooldown && surge->Cooldown->fillAmount() > 0.9f,
+                             sail && sail->isOn()};
+        }
         net::MessageHandler::ResetForTests();
     }
     mainroad::TearDownRun();

@@ -94,8 +94,8 @@ TEST_F(MatchPowersTest, ASurgeSpentOnARockSendsNoRamAndOneOnAShipReportsIt) {
 
     NetworkEventManager::SpecialActivated(SpecialAbility::Surge, 30);
     EXPECT_TRUE(own->surgeActive);
-    EXPECT_FLOAT_EQ(own->motion.speedIncrease, 40.0f);
-    EXPECT_FLOAT_EQ(own->motion.accelerationIncrease, 90.0f);
+    EXPECT_FLOAT_EQ(own->speedIncrease, 40.0f);
+    EXPECT_FLOAT_EQ(own->accelerationIncrease, 90.0f);
     engine::Collision onRock;
     onRock.collider = rockCollider;
     own->OnCollisionEnter(onRock);
@@ -116,8 +116,8 @@ TEST_F(MatchPowersTest, ASurgeSpentOnARockSendsNoRamAndOneOnAShipReportsIt) {
     // The increases end after their 5 s of game time; a surge never touched ends by itself.
     NetworkEventManager::SpecialActivated(SpecialAbility::Surge, 30);
     engine_.StepSeconds(5.2f);
-    EXPECT_FLOAT_EQ(own->motion.speedIncrease, 0.0f);
-    EXPECT_FLOAT_EQ(own->motion.accelerationIncrease, 0.0f);
+    EXPECT_FLOAT_EQ(own->speedIncrease, 0.0f);
+    EXPECT_FLOAT_EQ(own->accelerationIncrease, 0.0f);
     EXPECT_FALSE(own->surgeActive);
 }
 
@@ -130,16 +130,16 @@ TEST_F(MatchPowersTest, TheHandbrakeStopsTheShipAndReloadReadiesBothBroadsides) 
     engine_.Step();
     own->OnSailSpeed(0, true);
     engine_.StepSeconds(2.0f);
-    ASSERT_GT(own->motion.currentSpeed, 1.0f);
+    ASSERT_GT(own->currentSpeed, 1.0f);
 
     NetworkEventManager::SpecialActivated(SpecialAbility::Handbrake, 30);
-    EXPECT_FLOAT_EQ(own->motion.speedIncrease, -own->motion.Speed);
-    EXPECT_FLOAT_EQ(own->motion.rotationIncrease, 60.0f);
-    EXPECT_FLOAT_EQ(own->motion.accelerationIncrease, 150.0f);
+    EXPECT_FLOAT_EQ(own->speedIncrease, -own->Speed);
+    EXPECT_FLOAT_EQ(own->rotationIncrease, 60.0f);
+    EXPECT_FLOAT_EQ(own->accelerationIncrease, 150.0f);
     engine_.StepSeconds(1.5f);
-    EXPECT_NEAR(own->motion.currentSpeed, 0.0f, 1e-3f) << "stopped within the handbrake";
+    EXPECT_NEAR(own->currentSpeed, 0.0f, 1e-3f) << "stopped within the handbrake";
     engine_.StepSeconds(0.7f);
-    EXPECT_FLOAT_EQ(own->motion.speedIncrease, 0.0f);
+    EXPECT_FLOAT_EQ(own->speedIncrease, 0.0f);
 
     auto fired = [&] {
         std::size_t n = 0;
@@ -174,10 +174,10 @@ TEST_F(MatchPowersTest, FlamingShotsInflictedTwiceAndClearedOnceLeaveTheModifier
     EXPECT_FLOAT_EQ(own->DamageModifier, 1.0f);
     Effect(true, "user-1", StatusEffectType::ChainShot_Slowed);
     Effect(true, "user-2", StatusEffectType::ChainShot_Slowed);
-    EXPECT_FLOAT_EQ(own->motion.speedIncrease, -0.5f * own->motion.Speed);
-    EXPECT_FLOAT_EQ(copy->motion.speedIncrease, 0.0f);
+    EXPECT_FLOAT_EQ(own->speedIncrease, -0.5f * own->Speed);
+    EXPECT_FLOAT_EQ(copy->speedIncrease, 0.0f);
     engine_.StepSeconds(6.2f);
-    EXPECT_FLOAT_EQ(own->motion.speedIncrease, 0.0f);
+    EXPECT_FLOAT_EQ(own->speedIncrease, 0.0f);
 }
 
 TEST_F(MatchPowersTest, TheSniperChargeStartsFromAnArmedShotAndEndsWithTheBroadside) {

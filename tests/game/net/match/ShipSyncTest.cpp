@@ -1,7 +1,8 @@
 // The networked ship's movement and state synchronisation: the steering's tenths, the broadside
 // side of the camera's yaw, the navigation step, the state buffer and the copy's interpolation
 // and extrapolation; and, on a match ship under the match handler, the state messages' timing,
-// spawns from Spectator and from Dead, the copy's first state and the owner's correction.
+// spawns from Spectator and from Dead, the copy's first state and the owner's correction, the
+// wreck of a sunk ship and the podium's stop.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "MatchFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/net/match/MatchMessages.h"
@@ -265,7 +268,7 @@ TEST_F(ShipSyncMatchTest, ASpectatingCopysFirstStateSpawnsItAndTheOwnShipTakesAC
     auto* copy = Ship("user-2", "21");
     auto* own = Ship("user-1", "11", true);
     own->SetAsMaster();
-    own->motion.RotationSpeed = 25;
+    own->RotationSpeed = 25;
     engine_.Step();
     Spawn("user-1", 0, 0);
 
@@ -283,9 +286,9 @@ TEST_F(ShipSyncMatchTest, ASpectatingCopysFirstStateSpawnsItAndTheOwnShipTakesAC
     EXPECT_TRUE(log.Contains("Receive correction!"));
     EXPECT_FLOAT_EQ(own->transform()->localPosition().x, 20.0f);
     EXPECT_FLOAT_EQ(own->transform()->localPosition().z, 30.0f);
-    EXPECT_FLOAT_EQ(own->motion.currentSpeed, 12.0f);
-    EXPECT_FLOAT_EQ(own->motion.currentTurnRate, 3.0f);
-    EXPECT_FLOAT_EQ(own->motion.RotationSpeed, 25.0f) << "the hull keeps its turn rate";
+    EXPECT_FLOAT_EQ(own->currentSpeed, 12.0f);
+    EXPECT_FLOAT_EQ(own->currentRotation, 3.0f);
+    EXPECT_FLOAT_EQ(own->RotationSpeed, 25.0f) << "the hull keeps its turn rate";
 }
 
 TEST_F(ShipSyncMatchTest, ABroadsideNeedsALivingShipAndReloadedGunsAndAlwaysReportsTheCooldown) {
@@ -382,6 +385,32 @@ TEST_F(ShipSyncMatchTest,
     EXPECT_TRUE(died);
     EXPECT_EQ(menus->CurrentMenuName(), "ScoreScreen");
     EventManager::OnPlayerDied.RemoveAll(&died);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShipSyncMatchTest, ASunkShipLeavesItsWreckWhereItSankAndThePodiumStopsTheShip) {
+    const engine::RegisterTemplate wreck("Tests/Wreck", [](engine::GameObject&) {});
+    handler_->SwitchGameState(GameState::Spectator);
+    auto* ship = Ship("user-2", "21");
+    ship->DestroyedEffect = engine::Templates::Find("Tests/Wreck");
+    engine_.Step();
+    Spawn("user-2", 12, -7);
+    ship->OnDeath();
+    ASSERT_TRUE(ship->wreck) << "without a pool the ship makes its own wreck";
+    EXPECT_NEAR(engine::Vector3::Distance(ship->wreck->position(), {12, 0, -7}), 0.0f, 1e-4f);
+
+    // The podium: a hull the catalogue lacks keeps the plain one, and the ship no longer moves.
+    engine::LogCapture log;
+    auto* spot = engine::GameObject::Create("Spot");
+    spot->transform()->SetPosition({0, 4, 2000});
+    ship->SetVictoryState(0, spot->transform());
+    EXPECT_TRUE(ship->gameEnded);
+    EXPECT_TRUE(ship->ShipID.empty());
+    engine_.Step(10);
+    EXPECT_FLOAT_EQ(ship->transform()->position().z, 2000.0f) << "on the podium it stays";
 }
 
 }  // namespace
