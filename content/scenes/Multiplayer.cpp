@@ -13,7 +13,8 @@
 //                          menus "ScoreScreen" (with the respawn control, the division move
 //                          and the gold line) and "VictoryScreen" (the black overlay, three
 //                          trophy names, the continue screen, the tap prompt and the way back
-//                          to the lobby)
+//                          to the lobby), the in-match screen "GameUI" and the treasure
+//                          room's gateway (MatchEnd.h)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
 //                          synchronised
 #include <memory>
@@ -28,6 +29,7 @@
 #include "content/scenes/ArenaSeaArea.h"
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
+#include "content/scenes/MatchEnd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -240,6 +242,7 @@ void BuildArena(engine::Scene scene) {
     look->transform()->SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
     look->SetActive(false);
     spots->Camera = look;
+    content::PlaceFinishSpin(*root);
     root->SetActive(true);
 }
 
@@ -329,6 +332,12 @@ void BuildNetworkEssentials(engine::Scene) {
                                           {280, 80}, "CLAIM");
     auto* open =
         content::chests::Button("OpenNow", controls->transform(), {0, -60}, {280, 80}, "OPEN");
+    // A new chest opens at once once unlocked, by a video or by gems as its kind asks.
+    auto* gems =
+        content::chests::Button("UnlockGems", controls->transform(), {330, -60}, {280, 80}, "");
+    auto* video =
+        content::chests::Button("UnlockAd", controls->transform(), {330, -60}, {280, 80}, "VIDEO");
+    for (auto* b : {open, gems, video}) b->gameObject()->SetActive(false);
     engine::Text* full =
         ui::TextBox("SlotsFull", controls->transform(), {-330, 10}, {400, 50}, 26, "SLOTS FULL");
     full->gameObject()->SetActive(false);
@@ -341,6 +350,8 @@ void BuildNetworkEssentials(engine::Scene) {
     chest->SlotParent = slots->transform();
     chest->ClaimButton = claim;
     chest->OpenButton = open;
+    chest->GemUnlockButton = gems;
+    chest->AdUnlockButton = video;
     chest->SlotsFull = full->gameObject();
     chest->TitleText = title;
     chest->TreasureImage = image;
@@ -362,6 +373,7 @@ void BuildNetworkEssentials(engine::Scene) {
         chest->TreasureObjects.push_back({model.id, look->gameObject()});
     }
     holder->SetActive(true);
+    content::PlaceMatchEnd(*root, *canvas);
     canvas->SetActive(true);
     root->SetActive(true);
 }
