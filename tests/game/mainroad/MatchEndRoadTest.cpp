@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/liveops/ads/AdMobHandler.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
@@ -82,6 +85,9 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
                                                        });
         const int goldBefore = Account::Instance()->HardCurrency();
         const int eloBefore = net::NetworkAccount::Instance().Elo;
+        // The finish animation's spin feeds the battle camera a rising input.
+        float spin = 0.0f;
+        EventManager::OnXAccelerationChanged.Add([&spin](float x) { spin = std::max(spin, x); });
         if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
         if (!game.Play([&] { return handler->gameState() == GameState::Finished; }, 30))
             return {{"stopped", "finished"}};
@@ -123,6 +129,10 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
             trophies.push_back(name.Get() ? name.Get()->text() : "");
         view["trophies"] = trophies;
         view["gameCameraOff"] = engine::GameObject::FindWithTag("GameCamera") == nullptr;
+        view["spin"] = spin;
+        auto* gameUi = engine::GameObject::Find("GameUI");
+        auto* shade = gameUi ? gameUi->GetComponent<engine::CanvasGroup>() : nullptr;
+        view["gameUiAlpha"] = shade ? shade->alpha() : -1.0f;
 
         // The tap leads to the chest of the result, rolled with a seed that wins one; opened at
         // once (the screen takes touches only after 2 s), it shows in the treasure room, and then
@@ -238,6 +248,8 @@ TEST(MatchEndRoadTest, BothPlayersArePaidOnceAndSeeTheSameFinishersOnThePodium) 
         EXPECT_NE(view["trophies"][0], "-") << "the first finisher is named";
         EXPECT_NE(view["trophies"][1], "-");
         EXPECT_EQ(view["gameCameraOff"], true);
+        EXPECT_NEAR(view["spin"].get<float>(), 0.4f, 1e-3f) << "the camera spun";
+        EXPECT_EQ(view["gameUiAlpha"], 0.0f) << "the in-match screen faded out";
         EXPECT_NE(view["chest"], "no screen");
         EXPECT_EQ(view["chest"], "Normal");
         EXPECT_GE(view.value("unlockAfter", 0.0f), 1.9f) << "the screen waits out its lock";
