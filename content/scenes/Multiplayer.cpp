@@ -14,7 +14,8 @@
 //                          menus "ScoreScreen" (with the respawn control, the division move
 //                          and the gold line) and "VictoryScreen" (the black overlay, three
 //                          trophy names, the continue screen, the tap prompt and the way back
-//                          to the lobby)
+//                          to the lobby), the in-match screen "GameUI" and the treasure
+//                          room's gateway (MatchEnd.h)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
 //                          synchronised and its mortar (MatchPowers.h); its hull is the match
 //                          variant of the owner's catalogue hull (Hulls.h), it leaves a wreck
@@ -36,6 +37,7 @@
 #include "content/scenes/LobbyAnnouncement.h"
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
+#include "content/scenes/MatchEnd.h"
 #include "content/scenes/MatchHud.h"
 #include "content/scenes/MatchPlates.h"
 #include "engine/audio/AudioClip.h"
@@ -247,6 +249,7 @@ void BuildArena(engine::Scene scene) {
     look->transform()->SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
     look->SetActive(false);
     spots->Camera = look;
+    content::PlaceFinishSpin(*root);
     root->SetActive(true);
 }
 
@@ -337,6 +340,12 @@ void BuildNetworkEssentials(engine::Scene) {
                                           {280, 80}, "CLAIM");
     auto* open =
         content::chests::Button("OpenNow", controls->transform(), {0, -60}, {280, 80}, "OPEN");
+    // A new chest opens at once once unlocked, by a video or by gems as its kind asks.
+    auto* gems =
+        content::chests::Button("UnlockGems", controls->transform(), {330, -60}, {280, 80}, "");
+    auto* video =
+        content::chests::Button("UnlockAd", controls->transform(), {330, -60}, {280, 80}, "VIDEO");
+    for (auto* b : {open, gems, video}) b->gameObject()->SetActive(false);
     engine::Text* full =
         ui::TextBox("SlotsFull", controls->transform(), {-330, 10}, {400, 50}, 26, "SLOTS FULL");
     full->gameObject()->SetActive(false);
@@ -349,6 +358,8 @@ void BuildNetworkEssentials(engine::Scene) {
     chest->SlotParent = slots->transform();
     chest->ClaimButton = claim;
     chest->OpenButton = open;
+    chest->GemUnlockButton = gems;
+    chest->AdUnlockButton = video;
     chest->SlotsFull = full->gameObject();
     chest->TitleText = title;
     chest->TreasureImage = image;
@@ -371,6 +382,7 @@ void BuildNetworkEssentials(engine::Scene) {
     }
     holder->SetActive(true);
     content::PlaceMatchHud(*root, *canvas);
+    content::PlaceMatchEnd(*root, *canvas);
     canvas->SetActive(true);
     root->SetActive(true);
 }

@@ -241,10 +241,30 @@ MatchServerLink& LocalGameSparks::Link() {
             context_.settings.GetString("platform.gamesparks.match_server.host", "127.0.0.1"),
             static_cast<std::uint16_t>(port > 0 && port < 65536 ? port : 25020),
             [this](const std::string& kind, const nlohmann::json& message) {
-                Push(kind, message);
+                if (kind == "MatchRating") {
+                    StoreRating(message);
+                } else {
+                    Push(kind, message);
+                }
             });
     }
     return *link_;
+}
+
+// The match server rates the players of a round; a player of this store keeps the rating in its
+// script data, where the account details carry it to the game.
+void LocalGameSparks::StoreRating(const nlohmann::json& rating) {
+    const auto user = rating.value("userId", std::string());
+    auto& players = store_["players"];
+    if (user.empty() || !players.contains(user)) {
+        engine::Log::Warning(
+            "GameSparks: the match server rated a player this store does not know");
+        return;
+    }
+    auto& script = players[user]["scriptData"];
+    if (!script.is_object()) script = nlohmann::json::object();
+    script["Elo"] = rating.value("Elo", 0);
+    JsonFile::Write(storePath_, store_);
 }
 
 IRTSession* LocalGameSparks::RealtimeSession() {

@@ -50,7 +50,9 @@ namespace platform::gamesparks {
 // "Sail"), "matchData" with "pendingMatchData" {"Room": the server's arena}
 // and "PlayerStats" by user id ("Name", "Kills", "Deaths", "Steals", "Assists", "Elo",
 // "CurrentDivision")) or
-// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection. The
+// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection. After
+// each round the server rates the match's players and this store keeps the rating of its own
+// players in their script data's "Elo" (what the account details answer). The
 // team chat "GLOBAL_CHAT" is the match server's too: SendTeamChatMessageRequest sends a line
 // there, the server pushes every line as "TeamChatMessage", and ListTeamChatRequest answers the
 // last lines heard ("messages", newest first).
@@ -83,6 +85,7 @@ public:
 
 private:
     nlohmann::json Handle(const GSRequest& request);
+    void StoreRating(const nlohmann::json& rating);
     nlohmann::json HandleMatchmaking(const nlohmann::json& body, const nlohmann::json& player);
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);

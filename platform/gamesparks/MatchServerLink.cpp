@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
@@ -157,6 +158,22 @@ void MatchServerLink::OnFriendPush(const std::string& kind, nlohmann::json body)
     friends_ = std::move(known);
 }
 
+// The server's word on a player's rating after a round of a match: a user id and a whole
+// rating from 0 up, or nothing.
+void MatchServerLink::OnRatingPush(const nlohmann::json& body) {
+    const auto user = body.is_object() ? body.find("userId") : body.end();
+    const auto elo = body.is_object() ? body.find("Elo") : body.end();
+    if (user == body.end() || !user->is_string() || user->get<std::string>().empty() ||
+        elo == body.end() || !elo->is_number_integer() || elo->get<std::int64_t>() < 0 ||
+        elo->get<std::int64_t>() > INT32_MAX) {
+        engine::Log::Warning("GameSparks: dropped a match rating that is not valid");
+        return;
+    }
+    if (push_)
+        push_("MatchRating", {{"userId", user->get<std::string>()},
+                              {"Elo", static_cast<std::int32_t>(elo->get<std::int64_t>())}});
+}
+
 nlohmann::json MatchServerLink::ChatLines(const std::string& teamId, std::size_t count) const {
     nlohmann::json lines = nlohmann::json::array();
     for (auto it = chat_.rbegin(); it != chat_.rend() && lines.size() < count; ++it) {
@@ -286,6 +303,10 @@ void MatchServerLink::Handle(const match::Message& message) {
             auto answer = std::move(waiting->second);
             asked_.erase(waiting);
             if (answer) answer(body);
+            return;
+        }
+        if (pushed->kind == "MatchRating") {
+            OnRatingPush(body);
             return;
         }
         if (pushed->kind == "FriendList" || pushed->kind == "FriendMessage") {

@@ -25,7 +25,8 @@ namespace platform::gamesparks {
 class MatchServerLink : public IRTSession, public std::enable_shared_from_this<MatchServerLink> {
 public:
     // `push(kind, message)` hands a pushed message ("MatchFoundMessage",
-    // "MatchNotFoundMessage") to the backend's listeners.
+    // "MatchNotFoundMessage") to the backend's listeners, and the server's rating of a player
+    // after a round ("MatchRating": "userId", "Elo" a whole number from 0) to the backend's store.
     MatchServerLink(std::string host, std::uint16_t port,
                     std::function<void(const std::string&, const nlohmann::json&)> push);
     ~MatchServerLink() override;
@@ -70,6 +71,7 @@ private:
     void Handle(const match::Message& message);
     void LostServer();
     void OnFriendPush(const std::string& kind, nlohmann::json body);
+    void OnRatingPush(const nlohmann::json& body);
     int SendPacket(int opCode, DeliveryIntent intent, match::Send send,
                    const std::vector<int>& targets);
 

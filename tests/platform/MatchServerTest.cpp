@@ -207,7 +207,19 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
         EXPECT_EQ(result.Data->GetInt(4), 0) << "places count from 0";
         EXPECT_EQ(result.Data->GetString(5), "user-b");
         EXPECT_EQ(result.Data->GetInt(7), 1);
+        // The rating rule over the ratings asked: 1200 ahead of 900 gains 5, 900 loses 5.
+        EXPECT_EQ(result.Data->GetInt(3), 5);
+        EXPECT_EQ(result.Data->GetInt(6), -5);
     }
+    // Each player's backend hears its new rating before the end.
+    auto rating = [](const Side& side) {
+        nlohmann::json last;
+        for (const auto& [kind, message] : side.pushes)
+            if (kind == "MatchRating") last = message;
+        return last;
+    };
+    EXPECT_EQ(rating(a), (nlohmann::json{{"userId", "user-a"}, {"Elo", 1205}}));
+    EXPECT_EQ(rating(b), (nlohmann::json{{"userId", "user-b"}, {"Elo", 895}}));
 
     // A respawn request: every peer hears where the asker comes in.
     a.fromServer.clear();
@@ -464,6 +476,55 @@ TEST_F(BackendMatchmakingTest, ForwardsMatchmakingOfASignedInPlayerAndPushesTheA
     EXPECT_EQ((*participants)[0].GetInt("peerId"), 1);
     ASSERT_NE(backend.RealtimeSession(), nullptr);
     EXPECT_TRUE(backend.RealtimeSession()->Configure(found[0], {}));
+}
+
+// The server's rating of a round is kept by the backend of the player it names: the account
+// details answer it, also after the backend starts again over the same store.
+TEST_F(BackendMatchmakingTest, KeepsTheRatingTheMatchServerGivesAfterARound) {
+    engine::TempFolder serverDir{"matchserver"};
+    const auto portFile = (serverDir.path() / "port").string();
+    engine::ChildProcess server(SALTREIGN_MATCHSERVER, {"--port", "0", "--port-file", portFile,
+                                                        "--players", "1", "--round-seconds", "1"});
+    const std::string port = engine::ChildProcess::WaitForFile(portFile);
+    ASSERT_FALSE(port.empty());
+    context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));
+    auto elo = [&](gs::LocalGameSparks& backend) {
+        std::optional<gs::GSResponse> details;
+        backend.Send(gs::AccountDetailsRequest(), [&](const gs::GSResponse& r) { details = r; });
+        Frame();
+        return details ? details->ScriptData().GetInt("Elo") : std::nullopt;
+    };
+    {
+        gs::LocalGameSparks backend(context_);
+        std::vector<gs::GSData> found;
+        backend.AddMessageListener("MatchFoundMessage",
+                                   [&](const gs::GSData& m) { found.push_back(m); });
+        backend.Send(gs::DeviceAuthenticationRequest("Ann"), nullptr);
+        Frame();
+        EXPECT_EQ(elo(backend), std::nullopt) << "not rated yet";
+        backend.Send(gs::MatchmakingRequest(1234, "MATCH_1"), nullptr);
+        bool ended = false;
+        auto pump = [&](const std::function<bool()>& done) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!done() && std::chrono::steady_clock::now() < until) {
+                engine::PlayerLoop::Run(engine::LoopPhase::EarlyUpdate);
+                Frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return done();
+        };
+        ASSERT_TRUE(pump([&] { return !found.empty(); }));
+        gs::IRTSession::Handlers handlers;
+        handlers.onPacket = [&](const gs::RTPacket& p) { ended = ended || p.OpCode == 205; };
+        ASSERT_TRUE(backend.RealtimeSession()->Configure(found[0], handlers));
+        backend.RealtimeSession()->Connect();
+        ASSERT_TRUE(pump([&] { return ended; }));
+        EXPECT_EQ(elo(backend), 1234) << "alone in the match: the rating stays what it was";
+    }
+    gs::LocalGameSparks again(context_);
+    again.Send(gs::DeviceAuthenticationRequest("Ann"), nullptr);
+    Frame();
+    EXPECT_EQ(elo(again), 1234);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ public:
     std::string UserIdOf(int peer) const override { return match_.UserIdOf(peer); }
     int Room() const override { return match_.Room(); }
     int HullOf(int peer) const override { return match_.HullOf(peer); }
+    std::int32_t RatingOf(int peer) const override { return match_.SkillOf(peer); }
+    void StoreRating(int peer, std::int32_t rating) override { match_.StoreRating(peer, rating); }
     void Send(int opCode, const platform::gamesparks::RTData& data,
               const std::vector<int>& targets) override {
         match_.SendData(opCode, data, targets);

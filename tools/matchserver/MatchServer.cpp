@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "PeerChecks.h"
 
 #include "engine/core/Log.h"
@@ -81,6 +83,24 @@ int MatchServer::Match::HullOf(int peerId) const {
         if (seat.peerId == peerId) return seat.hull;
     }
     return -1;
+}
+
+std::int32_t MatchServer::Match::SkillOf(int peerId) const {
+    for (const auto& seat : seats_) {
+        if (seat.peerId == peerId) return seat.skill;
+    }
+    return 0;
+}
+
+void MatchServer::Match::StoreRating(int peerId, std::int32_t rating) {
+    for (auto& seat : seats_) {
+        if (seat.peerId != peerId) continue;
+        seat.skill = rating;
+        const nlohmann::json body = {{"userId", seat.userId}, {"Elo", rating}};
+        if (server_ && !server_->Push(seat.connection, {"MatchRating", body.dump()}))
+            engine::Log::Warning("Match server: the rating of " + seat.userId +
+                                 " did not reach its backend");
+    }
 }
 
 std::vector<int> MatchServer::Match::Peers() const {

@@ -74,6 +74,12 @@ public:
         std::string UserIdOf(int peerId) const;
         // The network id of the hull a peer asked matchmaking with; -1 for a peer not in it.
         int HullOf(int peerId) const;
+        // The rating a peer asked matchmaking with, as the match's rounds moved it since; 0 for a
+        // peer not in it.
+        std::int32_t SkillOf(int peerId) const;
+        // A peer's rating after a round: kept for the match's next round and pushed to the peer's
+        // backend as "MatchRating" ("userId", "Elo"), which stores it.
+        void StoreRating(int peerId, std::int32_t rating);
         // The peers in seat order, and whether every seat has joined.
         std::vector<int> Peers() const;
         bool AllJoined() const;

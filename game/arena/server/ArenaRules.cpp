@@ -10,9 +10,9 @@ namespace Tindrel::ArenaServer {
 namespace {
 
 using platform::gamesparks::RTData;
-constexpr int kSync = 25, kFire = 26, kSpawn = 28, kPickup = 30, kValues = 32, kSpecialUsed = 33,
-              kSpecialAction = 34, kKing = 150, kClock = 203, kTimer = 204, kEnd = 205,
-              kRestart = 207;
+constexpr int kSync = 25, kFire = 26, kSpawn = 28, kScores = 29, kPickup = 30, kValues = 32,
+              kSpecialUsed = 33, kSpecialAction = 34, kKing = 150, kClock = 203, kTimer = 204,
+              kEnd = 205, kRestart = 207;
 
 // A ship's sync id: its owner's peer id followed by digits.
 bool OwnShip(const std::string& id, int sender) {
@@ -81,6 +81,7 @@ ArenaPowers::Ships ArenaRules::PowersView(ArenaRoom& room) {
 void ArenaRules::Hurt(ArenaRoom& room, int peer, float damage, int source) {
     Life& life = LifeOf(room, peer);
     if (life.sunk) return;
+    const float dealt = std::min(std::round(damage), life.health);
     life.health = std::max(life.health - std::round(damage), 0.0f);
     life.sunk = life.health <= 0.0f;
     RTData values;
@@ -94,6 +95,7 @@ void ArenaRules::Hurt(ArenaRoom& room, int peer, float damage, int source) {
         powers_.OnSunk(room, peer);
         zone_.Sunk(room, peer);
     }
+    Scored(room, peer, source, dealt, life.sunk);
 }
 
 std::optional<std::array<float, 2>> ArenaRules::PlaceOf(ArenaRoom& room, int peer) {
@@ -174,6 +176,7 @@ ArenaRules::Life& ArenaRules::LifeOf(ArenaRoom& room, int peer) {
 void ArenaRules::Revive(ArenaRoom& room, int peer) {
     Life& life = LifeOf(room, peer);
     if (!life.sunk) return;
+    scores_[room.Id()].Revived(peer);
     life.sunk = false;
     life.health = HullOf(room, peer).health;
     RTData values;
@@ -213,8 +216,13 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
     answer.SetString(1, *ship).SetInt(2, *side).SetLong(3, *stamp);
     const auto covered = Covered(room, *ship, *side);
     const float factor = powers_.DamageFactor(room, sender, now);
-    std::vector<int> hitPeers, sunkPeers;
     std::int32_t hits = 0;
+    struct Hit {
+        int peer;
+        float damage;
+        bool sunk;
+    };
+    std::vector<Hit> hit;  // scored once the answer is out
     for (const auto& c : covered) {
         int peer = 0;
         for (int p : room.Peers())
@@ -225,8 +233,7 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
         const float damage = std::round(c.width * c.height * hull.damage * factor);
         target.health = std::max(target.health - damage, 0.0f);
         target.sunk = target.health <= 0.0f;
-        hitPeers.push_back(peer);
-        if (target.sunk) sunkPeers.push_back(peer);
+        hit.push_back({peer, damage, target.sunk});
         const auto key = static_cast<std::uint16_t>(5 + 3 * hits++);
         answer.SetString(key, c.userId)
             .SetInt(key + 1, target.sunk ? 1 : 0)
@@ -240,11 +247,15 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
         key += 3;
     }
     room.Send(kFire, answer, {});
+    std::vector<int> hitPeers;
+    for (const auto& h : hit) hitPeers.push_back(h.peer);
     powers_.OnBroadside(room, sender, hitPeers, now);
-    for (int peer : sunkPeers) {
-        powers_.OnSunk(room, peer);
-        zone_.Sunk(room, peer);
+    for (const auto& h : hit) {
+        if (!h.sunk) continue;
+        powers_.OnSunk(room, h.peer);
+        zone_.Sunk(room, h.peer);
     }
+    for (const auto& h : hit) Scored(room, h.peer, sender, h.damage, h.sunk);
 }
 
 std::vector<CoveredShip> ArenaRules::Covered(ArenaRoom& room, const std::string& ship, int side) {
@@ -276,6 +287,20 @@ std::vector<CoveredShip> ArenaRules::Covered(ArenaRoom& room, const std::string&
     return covered;
 }
 
+void ArenaRules::Scored(ArenaRoom& room, int victim, int source, float damage, bool sunk) {
+    ArenaScores& scores = scores_[room.Id()];
+    scores.Damaged(victim, source, damage);
+    if (!sunk) return;
+    scores.Sunk(victim, source);
+    room.Send(kScores, scores.Message(room), {});
+}
+
+void ArenaRules::EndRound(ArenaRoom& room) {
+    const auto results = scores_[room.Id()].Finish(room);
+    for (const auto& r : results) room.StoreRating(r.peer, r.rating);
+    room.Send(kEnd, ArenaScores::EndMessage(results), {});
+}
+
 void ArenaRules::SendClock(ArenaRoom& room, std::int64_t now) {
     RTData clock;
     clock.SetLong(1, now);
@@ -285,6 +310,7 @@ void ArenaRules::SendClock(ArenaRoom& room, std::int64_t now) {
 void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
     lives_.erase(room.Id());
     powers_.Reset(room);
+    scores_[room.Id()].Clear();
     round.start = now;
     round.lastClock = now;
     round.ended = false;
@@ -294,6 +320,7 @@ void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
     SendClock(room, now);
     pickups_.StartRound(room, now);
     zone_.StartRound(room, now);
+    room.Send(kScores, scores_[room.Id()].Message(room), {});
     engine::Log::Info("Match server: match " + room.Id() + " starts a round");
 }
 
@@ -314,18 +341,7 @@ void ArenaRules::Tick(ArenaRoom& room) {
             round.ended = true;
             round.lastClock = end;
             SendClock(room, end);
-            RTData result;
-            const auto peers = room.Peers();
-            result.SetInt(1, static_cast<std::int32_t>(peers.size()));
-            std::uint16_t key = 2;
-            int placement = 0;  // 0 is the first place, as the reward table counts
-            for (int peer : peers) {
-                result.SetString(key, room.UserIdOf(peer))
-                    .SetInt(key + 1, 0)
-                    .SetInt(key + 2, placement++);
-                key += 3;
-            }
-            room.Send(kEnd, result, {});
+            EndRound(room);
             engine::Log::Info("Match server: match " + room.Id() + " ends a round");
         } else if (now - round.lastClock >= config_.clockEvery.count()) {
             round.lastClock = now;

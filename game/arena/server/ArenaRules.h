@@ -13,6 +13,7 @@
 #include "game/arena/geometry/SeaArea.h"
 #include "game/arena/server/ArenaPickups.h"
 #include "game/arena/server/ArenaPowers.h"
+#include "game/arena/server/ArenaScores.h"
 #include "game/arena/server/ArenaZone.h"
 #include "platform/gamesparks/RTPacket.h"
 
@@ -31,6 +32,10 @@ public:
     virtual int Room() const { return 0; }
     // The network id of the hull a peer sails (its matchmaking loadout); -1 when unknown.
     virtual int HullOf(int /*peer*/) const { return -1; }
+    // The rating a peer brought to the match (its matchmaking skill); 0 when unknown.
+    virtual std::int32_t RatingOf(int /*peer*/) const { return 0; }
+    // A peer's rating after a round: the backend keeps it, and the match's next round uses it.
+    virtual void StoreRating(int /*peer*/, std::int32_t /*rating*/) {}
     // To the target peers; empty: every joined peer.
     virtual void Send(int opCode, const platform::gamesparks::RTData& data,
                       const std::vector<int>& targets) = 0;
@@ -81,9 +86,11 @@ struct CoveredShip {
 // time of the start in ms, 2 the round's length in ms, 3 the restart pause in ms), then
 // SYNCCLOCK (203: 1 the server time in ms) every `clockEvery`. When the round is over the
 // server sends a last 203 with the end time, then ENDTIMER (205: 1 the player count, then per
-// player from key 2 the user id, the rating change 0 and the placement in seat order from 0); the
+// player from key 2 in finishing order the user id, the rating change and the placement from 0,
+// as ArenaScores decides them; each new rating goes to the room's StoreRating first); the
 // clock goes on through the restart pause; after it RESTARTGAME (207, no keys) and the next
-// round begins with its own 204.
+// round begins with its own 204 and every score at 0 (SCORESUPDATE 29, ArenaScores::Message).
+// Every sinking a broadside makes is scored (ArenaScores) and told to every peer with 29.
 // A respawn request (RECEIVEDPAWNPOSITION 28, no keys) is answered to every peer with 28: 1 the
 // asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre).
 // A ship's state (SYNCTRANSFORM 25: 1 the sync id, 2 the stamp, 3 steering, 4 sails, 5 x, 6 z,
@@ -128,6 +135,10 @@ public:
     // The ships the cone of `ship` (its side 1 right, 3 left) covers, from the last accepted
     // state of every ship of the match over the room's sea area, in the order of their sync ids.
     std::vector<CoveredShip> Covered(ArenaRoom& room, const std::string& ship, int side);
+
+    // Scores `damage` that `source` (a peer, 0 none) dealt `victim`, and its sinking when it sank
+    // the ship; a sinking is told to every peer with 29. Every rule that damages ships calls it.
+    void Scored(ArenaRoom& room, int victim, int source, float damage, bool sunk);
 
 private:
     struct Round {
@@ -174,6 +185,8 @@ private:
     ArenaPickups pickups_;
     ArenaZone zone_;
     ArenaPowers powers_;
+    std::map<std::string, ArenaScores> scores_;  // by match id: the round's scores
+    void EndRound(ArenaRoom& room);
 };
 
 }  // namespace Tindrel::ArenaServer

@@ -202,7 +202,8 @@ TEST(ArenaRulesTest, ABroadsideHitsByTheHullsStatsUntilTheTargetSinksAndARespawn
         ASSERT_LT(++broadsides, 200);
         now += 2000;
         const auto sent = fire(1, "11", 1, now + 7);
-        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_GE(sent.size(), 1u);
+        ASSERT_EQ(sent[0].op, 26);
         const RTData& d = sent[0].data;
         EXPECT_EQ(d.GetLong(3), now + 7);
         ASSERT_EQ(d.GetInt(4), 1);
@@ -210,6 +211,20 @@ TEST(ArenaRulesTest, ABroadsideHitsByTheHullsStatsUntilTheTargetSinksAndARespawn
         health = std::max(health - perHit, 0.0f);
         EXPECT_EQ(d.GetInt(7), static_cast<int>(std::lround(health)));
         EXPECT_EQ(d.GetInt(6), health <= 0.0f ? 1 : 0);
+        // The sinking is scored and told to every peer: a kill for u1, a death for u2.
+        ASSERT_EQ(sent.size(), health <= 0.0f ? 2u : 1u);
+        if (health <= 0.0f) {
+            EXPECT_EQ(sent[1].op, 29);
+            EXPECT_TRUE(sent[1].targets.empty());
+            const RTData& scores = sent[1].data;
+            EXPECT_EQ(scores.GetInt(1), 2);
+            EXPECT_EQ(scores.GetString(2), "u1");
+            EXPECT_EQ(scores.GetInt(3), 1) << "u1's kills";
+            EXPECT_EQ(scores.GetInt(4), 0) << "u1's deaths";
+            EXPECT_EQ(scores.GetString(7), "u2");
+            EXPECT_EQ(scores.GetInt(8), 0) << "u2's kills";
+            EXPECT_EQ(scores.GetInt(9), 1) << "u2's deaths";
+        }
         EXPECT_EQ(d.GetInt(100), 1) << "the shares still follow";
         if (broadsides == 1) {
             now += 1999;

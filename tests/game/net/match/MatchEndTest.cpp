@@ -2,6 +2,7 @@
 // (gold, rating and division once per round) and the victory screen's timed sequence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/net/DivisionsData.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/match/MessageHandler.h"
@@ -18,6 +20,7 @@
 #include "game/net/match/NetworkRewardManager.h"
 #include "game/net/match/NetworkTreasureScreen.h"
 #include "game/net/match/ScoreScreen.h"
+#include "game/net/match/VictoryEvent.h"
 #include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/account/Account.h"
@@ -321,6 +324,43 @@ TEST_F(ScoreScreenTest, TheVictorySequenceNamesTheFinishersAndShowsTheTapPromptA
     page->SetActive(false);
     EXPECT_FALSE(EscapeHandler::Instance()->IsRegistered(VictoryScreen::BackKeyPriority, victory));
     NetworkEventManager::OnRequestPlayerFinishers.RemoveAll(&asked);
+}
+
+// The finish animation's effects: the game screen fades out over 1.5 s, the camera's input rises
+// from 0.1 to 0.4 over 2 s, and an effect that is off or of no type does nothing.
+TEST_F(ScoreScreenTest, TheFinishAnimationFadesTheGameScreenAndSpinsTheCamera) {
+    using Tindrel::Networking::VictoryEvent;
+    auto* holder = engine::GameObject::Create("Effects");
+    auto* gameUi = holder->AddComponent<engine::CanvasGroup>();
+    const struct {
+        VictoryEvent::VictoryType type;
+        bool enabled;
+    } effects[] = {{VictoryEvent::VictoryType::FadeGameUI, true},
+                   {VictoryEvent::VictoryType::SpinCamera, true},
+                   {VictoryEvent::VictoryType::SpinCamera, false},
+                   {VictoryEvent::VictoryType::None, true}};
+    for (const auto& e : effects) {
+        auto* effect = holder->AddComponent<VictoryEvent>();
+        effect->VictoryEventType = e.type;
+        effect->GameUI = gameUi;
+        effect->SetEnabled(e.enabled);
+    }
+    std::vector<float> inputs;
+    EventManager::OnXAccelerationChanged.Add([&](float x) { inputs.push_back(x); });
+    NetworkEventManager::StartFinishAnimation();
+    engine_.StepSeconds(0.75f);
+    EXPECT_GT(gameUi->alpha(), 0.05f) << "fading";
+    EXPECT_LT(gameUi->alpha(), 0.95f);
+    engine_.StepSeconds(1.5f);
+    EXPECT_NEAR(gameUi->alpha(), 0.0f, 1e-4f);
+    ASSERT_GE(inputs.size(), 10u);
+    EXPECT_GE(inputs.front(), 0.1f);
+    EXPECT_LT(inputs.front(), 0.2f);
+    EXPECT_NEAR(inputs.back(), 0.4f, 1e-4f);
+    EXPECT_TRUE(std::is_sorted(inputs.begin(), inputs.end())) << "one spin, rising";
+    const std::size_t heard = inputs.size();
+    engine_.StepSeconds(1.0f);
+    EXPECT_EQ(inputs.size(), heard) << "the spin is over after 2 s";
 }
 
 // ---- the treasure screen ----

@@ -1,0 +1,101 @@
+#include "game/arena/server/ArenaScores.h"
+
+#include <algorithm>
+
+#include "game/arena/server/ArenaRules.h"
+#include "game/net/divisions/Elo.h"
+
+namespace Tindrel::ArenaServer {
+
+using platform::gamesparks::RTData;
+
+void ArenaScores::Damaged(int victim, int source, float damage) {
+    if (source <= 0 || source == victim || !(damage > 0.0f)) return;
+    taken_[victim][source] += damage;
+}
+
+void ArenaScores::Sunk(int victim, int source) {
+    ++scores_[victim].deaths;
+    const auto taken = taken_[victim];
+    taken_.erase(victim);
+    const bool byPlayer = source > 0 && source != victim;
+    const auto own = taken.find(source);
+    const float dealt = byPlayer && own != taken.end() ? own->second : 0.0f;
+    bool stolen = false;
+    for (const auto& [peer, damage] : taken) {
+        if (peer == source) continue;
+        ++scores_[peer].assists;
+        stolen = stolen || damage > dealt;
+    }
+    if (!byPlayer) return;
+    ++scores_[source].kills;
+    if (stolen) ++scores_[source].steals;
+}
+
+void ArenaScores::Revived(int peer) {
+    taken_.erase(peer);
+}
+
+void ArenaScores::Clear() {
+    scores_.clear();
+    taken_.clear();
+}
+
+ArenaScores::Score ArenaScores::Of(int peer) const {
+    const auto it = scores_.find(peer);
+    return it != scores_.end() ? it->second : Score{};
+}
+
+RTData ArenaScores::Message(const ArenaRoom& room) const {
+    RTData data;
+    const auto peers = room.Peers();
+    data.SetInt(1, static_cast<std::int32_t>(peers.size()));
+    std::uint16_t key = 2;
+    for (int peer : peers) {
+        const Score s = Of(peer);
+        data.SetString(key, room.UserIdOf(peer))
+            .SetInt(key + 1, s.kills)
+            .SetInt(key + 2, s.deaths)
+            .SetInt(key + 3, s.steals)
+            .SetInt(key + 4, s.assists);
+        key += 5;
+    }
+    return data;
+}
+
+std::vector<ArenaScores::Result> ArenaScores::Finish(const ArenaRoom& room) const {
+    std::vector<int> order = room.Peers();
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const Score sa = Of(a), sb = Of(b);
+        if (sa.kills != sb.kills) return sa.kills > sb.kills;
+        return sa.deaths < sb.deaths;
+    });
+    std::vector<Result> results;
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const int peer = order[place];
+        Quorvale::Divisions::Elo::MatchResult match;
+        match.PlayerElo = std::max(room.RatingOf(peer), 0);
+        for (std::size_t other = 0; other < order.size(); ++other) {
+            if (other == place) continue;
+            match.EnemyEloes.push_back(std::max(room.RatingOf(order[other]), 0));
+            match.RelativePositionsToEnemies.push_back(place < other ? 1.0f : 0.0f);
+        }
+        const std::int32_t rating = std::max(Quorvale::Divisions::Elo::GetNewElo(match), 0);
+        results.push_back({peer, room.UserIdOf(peer), rating - match.PlayerElo,
+                           static_cast<std::int32_t>(place), rating});
+    }
+    return results;
+}
+
+RTData ArenaScores::EndMessage(const std::vector<Result>& results) {
+    RTData data;
+    data.SetInt(1, static_cast<std::int32_t>(results.size()));
+    std::uint16_t key = 2;
+    for (const auto& r : results) {
+        data.SetString(key, r.userId).SetInt(key + 1, r.change).SetInt(key + 2, r.placement);
+        key += 3;
+    }
+    return data;
+}
+
+}  // namespace Tindrel::ArenaServer
