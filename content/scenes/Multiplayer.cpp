@@ -15,7 +15,8 @@
 //                          trophy names, the continue screen, the tap prompt and the way back
 //                          to the lobby)
 //   template "Multiplayer/NetworkShip"  the match ship: a networked object with its transform
-//                          synchronised
+//                          synchronised, its hull's body, its firing cone template and fire
+//                          clip (the weapons: ArenaWeapons.h)
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaSeaArea.h"
+#include "content/scenes/ArenaWeapons.h"
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
 #include "engine/audio/AudioClip.h"
@@ -33,6 +35,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -61,6 +65,7 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/ships/core/BattleLayers.h"
 #include "game/ships/weapons/SpawnPool.h"
 
 namespace {
@@ -116,8 +121,15 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
     ship->statLimits.ReloadSpeed = {50, 60000};
     ship->statLimits.Speed = {0.1f, 100};
     ship->statLimits.Damage = {0, 10000};
-    ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side
+    ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side (a catalogue hull brings its own)
+    // The weapons (ArenaWeapons.h): the cone of the ship this device controls and the fire clip.
+    ship->FiringConeTemplate = engine::Templates::Find(content::ArenaWeapons::kFiringCone);
+    ship->FireClip = engine::Resources::Load<engine::AudioClip>("audio/CannonFire");
     root.AddComponent<net::NetworkHealth>();
+    // The hull's body: moved by the ship, struck by the shells, seen by the firing cones.
+    BattleLayers::Ensure();
+    root.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
     hull->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
@@ -182,9 +194,14 @@ void BuildArena(engine::Scene scene) {
         engine::Templates::Find(content::Essentials::kGameCamera), root->transform());
     eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});
     eye->transform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
-    // The hulls' sinking effects wait in the pool, as in a battle.
+    // The hulls' sinking effects wait in the pool, as in a battle; the broadsides' shells in the
+    // spawn manager's.
     engine::Object::Instantiate(engine::Templates::Find(content::Effects::kParticlePool),
                                 root->transform());
+    engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager),
+                                root->transform())
+        ->transform()
+        ->SetPosition({0.0f, -50.0f, 0.0f});
     auto* arena =
         GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
     arena->playerPrefab = engine::Templates::Find(kShip);

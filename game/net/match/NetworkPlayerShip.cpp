@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/Flag.h"
 #include "game/net/backend/GameSparksNetworkPlayer.h"
@@ -21,9 +23,12 @@
 #include "game/net/match/MatchMessages.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/NetworkFireable.h"
+#include "game/net/match/NetworkFiringCone.h"
 #include "game/net/match/NetworkHealth.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/ships/core/Sail.h"
+#include "game/ships/core/ShipObject.h"
 
 namespace Tindrel::Networking {
 
@@ -82,9 +87,18 @@ void NetworkPlayerShip::OnSailSpeed(int, bool lowered) {
 
 void NetworkPlayerShip::OnCameraYawChanged(float yaw) {
     if (!std::isfinite(yaw)) return;
-    if (lastYaw < 0 || std::abs(yaw - lastYaw) > 5.0f)
-        fireDirection = FireSideForYaw(yaw, transform()->eulerAngles().y);
+    NetworkFiringCone* cone = networkFiringCone.Get();
+    if (lastYaw < 0 || std::abs(yaw - lastYaw) > 5.0f) {
+        const int side = FireSideForYaw(yaw, transform()->eulerAngles().y);
+        if (side != fireDirection && cone) cone->SetCone(static_cast<::SlotType>(side));
+        fireDirection = side;
+    }
     lastYaw = yaw;
+    if (cone) {
+        float relative = std::fmod(yaw - transform()->eulerAngles().y, 360.0f);
+        if (relative < 0) relative += 360.0f;
+        cone->SetFadeValue(relative);
+    }
 }
 
 void NetworkPlayerShip::UpdateSailsAndSteering(float steering, std::uint8_t sails) {
@@ -249,11 +263,44 @@ void NetworkPlayerShip::SetShipStats() {
             for (Flag* flag : model->GetComponentsInChildren<Flag>(true)) {
                 if (!dynamic_cast<Sail*>(flag)) flag->SetFlag(GetFlagID());
             }
+            ArmHull(*model);
         }
     }
     if (auto* health = GetComponent<NetworkHealth>()) {
         health->StartHealth = stats.Health;
         health->ResetHealth();
+    }
+}
+
+void NetworkPlayerShip::ArmHull(engine::GameObject& model) {
+    // The weapon groups and the cone come with the hull here until the ship spawns its hull
+    // through the armed ship's chain (comes with the networked player ship on the
+    // player-controller chain).
+    const auto* hull = model.GetComponent<ShipObject>();
+    if (!hull || !hull->ShipData) return;
+    Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
+        gameObject(), engine::LayerMask::NameToLayer(IsMaster() ? "Player" : "Enemy"),
+        engine::LayerMask::NameToLayer("EnemyDetection"));
+    const auto groups =
+        NetworkFireable::ArmShip(*this, *model.transform(), *hull->ShipData, IsMaster(),
+                                 static_cast<int>(stats.ConeLength), FireClip);
+    for (Broadside& side : broadsides) {
+        int guns = 0;
+        for (const NetworkFireable* group : groups)
+            if (static_cast<int>(group->SlotType) == side.side) guns += group->GunCount();
+        if (guns > 0) side.guns = guns;
+    }
+    if (IsMaster() && !networkFiringCone) {
+        networkFiringCone = engine::Ref<NetworkFiringCone>(NetworkFiringCone::CreateFor(
+            *this, FiringConeTemplate, stats.Length, stats.ConeLength, stats.Offset));
+        if (auto* cone = networkFiringCone.Get(); cone && fireDirection != 0)
+            cone->SetCone(static_cast<::SlotType>(fireDirection));
+    }
+}
+
+void NetworkPlayerShip::NetworkFireCommand(int side, std::int64_t stamp) {
+    for (NetworkFireable* group : GetComponents<NetworkFireable>()) {
+        if (static_cast<int>(group->SlotType) == side) group->NetworkAttack(stamp);
     }
 }
 
@@ -285,6 +332,7 @@ void NetworkPlayerShip::OnDirectionalFireInput(int dir) {
                                          {GetNetworkID(), std::int32_t{dir}, stamp});
         }
         NetworkEventManager::PlayerFiredLocally(dir, stamp, group->guns);
+        NetworkFireCommand(dir, stamp);
     }
     const float left = group->lastAttack + reload - now;
     NetworkEventManager::DirectionalCooldownChanged(dir, left / reload, left);
@@ -301,6 +349,7 @@ void NetworkPlayerShip::ReceiveFireCommand(const ServerMessageData& data) {
                               [side](const Broadside& b) { return b.side == side; });
     if (group == broadsides.end()) return;  // no guns on that side
     NetworkEventManager::RemoteFiredLocally(side, stamp, group->guns, this);
+    NetworkFireCommand(side, stamp);
 }
 
 void NetworkPlayerShip::ReceiveDamagedByFiringData(const ServerMessageData& data) {

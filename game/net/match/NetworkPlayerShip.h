@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/net/match/MatchRecords.h"
@@ -13,7 +16,13 @@
 #include "game/net/match/ShipSync.h"
 #include "game/ships/core/ServerMessageData.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace Tindrel::Networking {
+
+class NetworkFiringCone;
 
 // The life of a match ship: Spectator once started, Alive from a spawn place, Dead after the
 // server's death (Dying is never entered).
@@ -54,6 +63,11 @@ public:
         float lastAttack = -1.0e9f;
     };
     std::vector<Broadside> broadsides;
+    // The firing cone made for the ship this device controls (NetworkFiringCone.h), the
+    // broadside's fire clip, and the cone once made.
+    engine::Template FiringConeTemplate;
+    std::shared_ptr<engine::AudioClip> FireClip;
+    engine::Ref<NetworkFiringCone> networkFiringCone;
     PlayerState GetPlayerState() const { return state_; }
     // The broadside: its total damage, the damage modifier (2 while flaming shots burn) and the
     // firing cone's length; set from the stats once awake.
@@ -98,6 +112,8 @@ public:
     // A broadside of the ship this device controls (only while Alive): told to the server and
     // predicted at once when its guns have reloaded; the cooldown is reported in every case.
     void OnDirectionalFireInput(int dir);
+    // The visual salvo of one side: every weapon group of the side plays it with the stamp.
+    void NetworkFireCommand(int side, std::int64_t stamp);
     // The server's messages about this ship's owner: its broadside (26), the hits of a
     // broadside (37) and other damage and healing (32).
     void ReceiveFireCommand(const ServerMessageData& data);
@@ -131,6 +147,7 @@ private:
     void CorrectMasterShip(const ServerMessageData& data);
     void OnDamage(bool died, float health, std::int64_t stamp);
     void OnLocalDamage(const NetworkFireEvent& fireEvent);
+    void ArmHull(engine::GameObject& model);
     engine::Routine AfterDeath();
     std::string subscribed_;       // the owner's player id the messages are subscribed under
     std::string flagId_, sailId_;  // cached by GetFlagID and GetSailId
