@@ -20,7 +20,8 @@
 //                          synchronised and its mortar (MatchPowers.h); its hull is the match
 //                          variant of the owner's catalogue hull (Hulls.h), it leaves a wreck
 //                          where it sinks and its crew yells at every broadside; the arena's
-//                          nameplates: MatchPlates.h
+//                          nameplates: MatchPlates.h; its hull's body, its firing cone
+//                          template and fire clip (the weapons: ArenaWeapons.h)
 #include <memory>
 #include <string>
 
@@ -34,6 +35,7 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/ArenaObjectives.h"
 #include "content/scenes/ArenaSeaArea.h"
+#include "content/scenes/ArenaWeapons.h"
 #include "content/scenes/LobbyAnnouncement.h"
 #include "content/scenes/LobbyCommunity.h"
 #include "content/scenes/LobbyLoadout.h"
@@ -75,6 +77,7 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/ships/core/BattleLayers.h"
 #include "game/ships/weapons/SpawnPool.h"
 
 namespace {
@@ -130,15 +133,19 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
     ship->statLimits.ReloadSpeed = {50, 60000};
     ship->statLimits.Speed = {0.1f, 100};
     ship->statLimits.Damage = {0, 10000};
-    ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side
+    ship->broadsides = {{1, 4}, {3, 4}};  // four guns a side (a catalogue hull brings its own)
     ship->MatchHullFolder = content::kMatchHullFolder;
     ship->DestroyedEffect = engine::Templates::Find(content::kMatchWreck);
     ship->FireYell = {engine::Resources::Load<engine::AudioClip>("audio/CrewYell")};
+    // The weapons (ArenaWeapons.h): the cone of the ship this device controls and the fire clip.
+    ship->FiringConeTemplate = engine::Templates::Find(content::ArenaWeapons::kFiringCone);
+    ship->FireClip = engine::Resources::Load<engine::AudioClip>("audio/CannonFire");
     root.AddComponent<net::NetworkHealth>();
-    // The hull's footprint, which pickups and the capture zone feel (it stays when the
-    // catalogue's hull replaces the plain one), on a body that follows the ship's transform.
+    // The hull's body: moved by the ship, struck by the shells, seen by the firing cones, felt
+    // by pickups and the capture zone (it stays when the catalogue's hull replaces the plain one).
+    BattleLayers::Ensure();
     root.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 2.0f, 9.0f});
+    root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
     content::MatchPowers::PlaceMortar(root);
     GameObject* hull = GameObject::Create("MatchHull", root.transform());
     hull->transform()->SetLocalScale({3.0f, 2.0f, 9.0f});
@@ -205,9 +212,14 @@ void BuildArena(engine::Scene scene) {
         engine::Templates::Find(content::Essentials::kGameCamera), root->transform());
     eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});
     eye->transform()->SetEulerAngles({45.0f, 0.0f, 0.0f});
-    // The hulls' sinking effects wait in the pool, as in a battle.
+    // The hulls' sinking effects wait in the pool, as in a battle; the broadsides' shells in the
+    // spawn manager's (the mortar's shells too).
     engine::Object::Instantiate(engine::Templates::Find(content::Effects::kParticlePool),
                                 root->transform());
+    engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kSpawnManager),
+                                root->transform())
+        ->transform()
+        ->SetPosition({0.0f, -50.0f, 0.0f});
     auto* arena =
         GameObject::Create("NetworkArena", root->transform())->AddComponent<net::NetworkArena>();
     arena->playerPrefab = engine::Templates::Find(kShip);

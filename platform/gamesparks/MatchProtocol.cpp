@@ -153,6 +153,11 @@ std::vector<std::uint8_t> Encode(const Message& message) {
                     w.I32(p.peerId);
                     w.I32(p.skill);
                     w.WriteLoadout(p.loadout);
+                    w.Count8(p.stats.size(), kMaxStats);
+                    for (const auto& [name, value] : p.stats) {
+                        w.Text(name);
+                        w.F32(value);
+                    }
                 }
                 w.I32(m.room);
             } else if constexpr (std::is_same_v<T, MatchNotFound>) {
@@ -240,6 +245,14 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
                 p.peerId = r.I32();
                 p.skill = r.I32();
                 p.loadout = r.ReadLoadout();
+                const std::size_t stats = r.Count8(kMaxStats);
+                for (std::size_t k = 0; k < stats && r.ok; ++k) {
+                    std::string name = r.Text();
+                    const float value = r.F32();
+                    // Names come in order, each once.
+                    if (!p.stats.empty() && !(p.stats.rbegin()->first < name)) r.ok = false;
+                    p.stats.emplace(std::move(name), value);
+                }
                 m.players.push_back(p);
             }
             m.room = r.I32();

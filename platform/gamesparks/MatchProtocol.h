@@ -7,7 +7,7 @@
 //   to the server                        from the server
 //   0x01 Matchmake  user, name, short     0x81 MatchFound     match, token, short code, count (8),
 //        code, group, skill (i32),             then per player: user, name, peer (i32),
-//        loadout                               skill (i32), loadout; then the room (i32)
+//        loadout                               skill (i32), loadout, stats; then the room (i32)
 //   0x02 Join       match, token          0x82 MatchNotFound  short code
 //   0x03 Leave                            0x83 Ready          peer (i32), count (8), peers (i32)
 //   0x04 Send       op (i32), intent (8),  0x84 PeerConnected  peer (i32)
@@ -16,13 +16,15 @@
 //                                         0x87 Refused        reason
 //                                         0x88 CommunityPush  kind, body (JSON)
 //
-// A loadout is the network ids of the player's hull, flag and sail (i32 each).
+// A loadout is the network ids of the player's hull, flag and sail (i32 each). Stats are a count
+// (8) of named values, each a text and a real (32 bits), in the order of their names.
 // A body is 0 then the bytes (count 32 bits, at most kMaxPayload), or 1 then keyed values (count
 // 16 bits, then per value: key 16 bits, type 8 bits (1 whole 64 bits, 2 real 32 bits, 3 text),
 // the value). Decoding takes a packet whole or not at all: a short, overlong or oversized packet
 // reads as nothing.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +40,7 @@ inline constexpr std::size_t kMaxPayload = 65535;
 inline constexpr std::size_t kMaxTargets = 32;
 inline constexpr std::size_t kMaxPlayers = 32;
 inline constexpr std::size_t kMaxValues = 256;
+inline constexpr std::size_t kMaxStats = 16;
 
 struct Body {
     std::optional<std::vector<std::uint8_t>> stream;  // set: bytes; otherwise `data`
@@ -85,6 +88,9 @@ struct Player {
     std::int32_t peerId = 0;
     std::int32_t skill = 0;  // as the player asked matchmaking
     Loadout loadout;         // as the player asked matchmaking
+    // The match stats of the player's hull as the server knows them ("Width", "Health", ...);
+    // empty when the server has none.
+    std::map<std::string, float> stats;
     bool operator==(const Player&) const = default;
 };
 struct MatchFound {

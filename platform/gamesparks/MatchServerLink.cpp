@@ -14,20 +14,27 @@ namespace {
 std::atomic<int> nextLink{0};
 
 // The match-found message as the backend's matchmaking script writes it: the participants with
-// their rating, and the match data with the arena's room and each player's starting stats.
+// their rating and their hulls' stats, and the match data with the arena's room and each player's
+// starting stats.
 nlohmann::json MatchFoundJson(const match::MatchFound& found) {
     nlohmann::json participants = nlohmann::json::array();
     nlohmann::json stats = nlohmann::json::object();
     for (const auto& p : found.players) {
+        nlohmann::json script = {{"Elo", p.skill},
+                                 {"CurrentDivision", 0},
+                                 {"SelectedShip", p.loadout.ship},
+                                 {"Flag", p.loadout.flag},
+                                 {"Sail", p.loadout.sail}};
+        // The hull's match stats as the server knows them.
+        if (!p.stats.empty()) {
+            nlohmann::json stats = nlohmann::json::object();
+            for (const auto& [name, value] : p.stats) stats[name] = value;
+            script["Stats"] = stats;
+        }
         participants.push_back({{"id", p.userId},
                                 {"displayName", p.displayName},
                                 {"peerId", p.peerId},
-                                {"scriptData",
-                                 {{"Elo", p.skill},
-                                  {"CurrentDivision", 0},
-                                  {"SelectedShip", p.loadout.ship},
-                                  {"Flag", p.loadout.flag},
-                                  {"Sail", p.loadout.sail}}}});
+                                {"scriptData", script}});
         stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0},   {"Deaths", 0},
                            {"Steals", 0},           {"Assists", 0}, {"Elo", p.skill},
                            {"CurrentDivision", 0}};

@@ -35,6 +35,7 @@ void ArenaScripts::Install(MatchServer& server) {
             rules_.OnMessage(room, op, sender, data);
         });
     }
+    server.SetHullStats([this](int hull) { return rules_.StatsOfHull(hull); });
     server.SetTicker([this](MatchServer::Match& match) {
         MatchRoom room(match);
         rules_.Tick(room);

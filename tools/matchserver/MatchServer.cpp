@@ -187,7 +187,8 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         seat.hull = waiting_[i].request.loadout.ship;
         made.seats_.push_back(seat);
         found.players.push_back(
-            {seat.userId, seat.displayName, seat.peerId, seat.skill, waiting_[i].request.loadout});
+            {seat.userId, seat.displayName, seat.peerId, seat.skill, waiting_[i].request.loadout,
+             hullStats_ ? hullStats_(seat.hull) : std::map<std::string, float>()});
     }
     for (auto it = same.rbegin(); it != same.rend(); ++it) waiting_.erase(waiting_.begin() + *it);
     engine::Log::Info("Match server: match " + made.id_ + " of " + m.shortCode + " for " +

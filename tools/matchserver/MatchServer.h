@@ -44,6 +44,10 @@ public:
 
     // Scripts by op code; the arena's rules register theirs here.
     void SetScript(int opCode, Script script) { scripts_[opCode] = std::move(script); }
+    // The match stats of a hull by its network id, sent with every player of a found match (the
+    // arena's rules answer them); without it players are sent with none.
+    using HullStats = std::function<std::map<std::string, float>(int hull)>;
+    void SetHullStats(HullStats stats) { hullStats_ = std::move(stats); }
     // Called on every poll for each match whose players have all joined.
     using Ticker = std::function<void(Match&)>;
     void SetTicker(Ticker ticker) { ticker_ = std::move(ticker); }
@@ -124,6 +128,7 @@ private:
     std::map<std::string, Match> matches_;
     std::map<int, Script> scripts_;
     Ticker ticker_;
+    HullStats hullStats_;
     CommunityHandler community_;
     std::function<void(std::uint32_t)> communityGone_;
     int matchesMade_ = 0;

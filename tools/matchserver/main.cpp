@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "game/arena/geometry/SeaArea.h"
+#include "game/arena/server/HullCatalogue.h"
 
 namespace {
 
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
                 .string());
         arena.seaAreas.push_back(area ? std::move(*area) : Tindrel::Arena::ArenaSeaArea());
     }
+    // The catalogue's hulls by network id, as every device's match ship takes them.
+    arena.hulls =
+        Tindrel::ArenaServer::LoadHullStats(engine::Paths::ContentDir() / "data" / "ships");
     matchserver::MatchServer server(config);
     matchserver::ArenaScripts scripts(arena, [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(

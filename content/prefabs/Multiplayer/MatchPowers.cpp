@@ -90,9 +90,8 @@ void PlaceArenaPowers(GameObject& root) {
     auto* plane = water->AddComponent<engine::BoxCollider>();
     plane->SetSize({2000.0f, 1.0f, 2000.0f});
     plane->SetCenter({0.0f, -5.0f, 0.0f});
-    // The pools the mortar's shells come from.
-    engine::Object::Instantiate(engine::Templates::Find(Essentials::kSpawnManager),
-                                root.transform());
+    // The mortar's shells come from the arena's one spawn manager (Multiplayer.cpp), with the
+    // broadsides' shells.
 }
 
 }  // namespace content::MatchPowers

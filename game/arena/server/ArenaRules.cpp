@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "game/arena/server/HullCatalogue.h"
 
 namespace Tindrel::ArenaServer {
 namespace {
@@ -162,6 +163,11 @@ void ArenaRules::Respawn(ArenaRoom& room, int sender) {
     Revive(room, sender);
 }
 
+std::map<std::string, float> ArenaRules::StatsOfHull(int networkId) const {
+    const auto it = config_.hulls.find(networkId);
+    return StatsOf(it != config_.hulls.end() ? it->second : config_.hull);
+}
+
 const HullStats& ArenaRules::HullOf(ArenaRoom& room, int peer) const {
     const auto it = config_.hulls.find(room.HullOf(peer));
     return it != config_.hulls.end() ? it->second : config_.hull;
@@ -271,18 +277,20 @@ std::vector<CoveredShip> ArenaRules::Covered(ArenaRoom& room, const std::string&
     areas_.SetArea(sea ? &sea->Walkable : nullptr, sea ? sea->TriangleContainingPlayer.Index : -1);
     std::vector<Tindrel::Arena::DamageCandidate> candidates;
     for (const auto& [id, place] : ships) {
+        const HullStats& hull = HullOf(room, place.owner);
         Tindrel::Arena::DamageCandidate c;
         c.ID = room.UserIdOf(place.owner);
         c.center = {place.x, place.z};
         c.heading = place.heading;
-        c.shipSize = {config_.shipWidth, config_.shipLength};
+        c.shipSize = {hull.width, hull.length};
         c.shooter = id == ship;
         candidates.push_back(c);
     }
     const auto& place = shooter->second;
+    const HullStats& own = HullOf(room, place.owner);
     for (const auto& area :
-         areas_.CalculateDamage({place.x, place.z}, place.heading,
-                                {config_.shipLength, config_.coneLength}, candidates, side == 1))
+         areas_.CalculateDamage({place.x, place.z}, place.heading, {own.length, own.coneLength},
+                                candidates, side == 1))
         covered.push_back({area.ID, area.WidthPercentage, area.HeightPercentage});
     return covered;
 }

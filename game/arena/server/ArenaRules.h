@@ -41,12 +41,16 @@ public:
                       const std::vector<int>& targets) = 0;
 };
 
-// What the rules need of a hull: its starting health, a broadside's total damage and the reload
-// of one side in ms. The defaults are those of a match ship without stats.
+// A hull's match stats: its starting health, a broadside's total damage, the reload of one side
+// in ms, its footprint (half-width and half-length), the firing cone's reach and forward offset
+// and its top speed. The defaults are those of a match ship without stats.
 struct HullStats {
     float health = 10.0f;
     float damage = 30.0f;
     std::int64_t reloadMs = 1000;
+    float width = 10.0f, length = 43.0f, coneLength = 250.0f;
+    float offset = 0.0f;
+    float speed = 15.0f;
 };
 
 struct ArenaConfig {
@@ -59,12 +63,10 @@ struct ArenaConfig {
     float maxShipSpeed = 20.0f;
     std::chrono::milliseconds slack{500};
     float arenaExtent = 1000.0f;  // positions beyond this along x or z are off the arena
-    // The sea area of each arena by room (a room without one is open water), and the hull every
-    // ship is measured with while the match carries no ship stats: half-width, half-length and
-    // the firing cone's reach.
+    // The sea area of each arena by room (a room without one is open water).
     std::vector<Tindrel::Arena::ArenaSeaArea> seaAreas;
-    float shipWidth = 10.0f, shipLength = 43.0f, coneLength = 250.0f;
-    // The hulls by network id, as the catalogue gives them; a hull not listed sails with `hull`.
+    // The hulls by network id, as the catalogue gives them (HullCatalogue.h); a hull not listed
+    // sails with `hull`. A ship is measured with its own hull's footprint and cone.
     HullStats hull;
     std::map<int, HullStats> hulls;
     // The pickups (ArenaPickups.h) and how often the side holding the zone scores (ArenaZone.h).
@@ -105,12 +107,12 @@ struct CoveredShip {
 // 0) and its health after the hit (a whole number), then the shares the server measured for the
 // ships the cone covers (`Covered`): 100 their number m, and from 101 per ship its user id, W
 // and H. Every living ship the cone covers is hit for W x H of the shooter's hull damage
-// (rounded); the hulls' stats come from the config by the peers' loadouts, never from the
-// shooter. A broadside without its sender's own sync id (the peer id followed by digits), with
-// another side or without its stamp, from a sunk ship or from a side still reloading is dropped
-// and logged. A sunk ship's respawn brings it back with its hull's health, told to every peer
-// with PLAYERVALUESUPDATE (32: 1 the count 1, 2 the source "", 3 the user id, 4 0, 5 the
-// health). A new round starts every ship at full health.
+// (rounded), each ship measured by its own hull's footprint and cone; the hulls' stats come
+// from the config by the peers' loadouts, never from the shooter. A broadside without its sender's
+// own sync id (the peer id followed by digits), with another side or without its stamp, from a sunk
+// ship or from a side still reloading is dropped and logged. A sunk ship's respawn brings it back
+// with its hull's health, told to every peer with PLAYERVALUESUPDATE (32: 1 the count 1, 2 the
+// source "", 3 the user id, 4 0, 5 the health). A new round starts every ship at full health.
 // Pickups (PICKUP 30) and the king-of-the-hill zone (OBJECTIVE_KINGUPDATE 150) follow
 // ArenaPickups and ArenaZone: a take is measured against the taker's last accepted state or
 // spawn place, and a ship that sinks leaves the zone.
@@ -128,6 +130,10 @@ public:
                    const platform::gamesparks::RTData& data);
     // Called on every poll for each match whose players have all joined.
     void Tick(ArenaRoom& room);
+
+    // The match stats of the hull with that network id (the default hull's for one not listed),
+    // under the names of the owner's "Stats".
+    std::map<std::string, float> StatsOfHull(int networkId) const;
 
     // The spawn place of a peer among `count`: x, z and heading.
     static std::array<float, 3> SpawnPlace(int peer, int count, float radius);

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/Flag.h"
 #include "game/net/backend/GameSparksNetworkPlayer.h"
@@ -24,6 +25,8 @@
 #include "game/net/match/MatchMessages.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/NetworkFireable.h"
+#include "game/net/match/NetworkFiringCone.h"
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkMortar.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -117,15 +120,22 @@ void NetworkPlayerShip::OnSailSpeed(int, bool lowered) {
 
 void NetworkPlayerShip::OnCameraYawChanged(float yaw) {
     if (!std::isfinite(yaw)) return;
+    NetworkFiringCone* cone = networkFiringCone.Get();
     if (lastYaw < 0 || std::abs(yaw - lastYaw) > 5.0f) {
         const auto side =
             static_cast<::SlotType>(FireSideForYaw(yaw, transform()->eulerAngles().y));
         if (side != curFireDirection) {
             curFireDirection = side;
             OnFireDirectionChanged(side);
+            if (cone) cone->SetCone(side);
         }
     }
     lastYaw = yaw;
+    if (cone) {
+        float relative = std::fmod(yaw - transform()->eulerAngles().y, 360.0f);
+        if (relative < 0) relative += 360.0f;
+        cone->SetFadeValue(relative);
+    }
 }
 
 void NetworkPlayerShip::UpdateSailsAndSteering(float steering, std::uint8_t sails) {
@@ -314,7 +324,36 @@ void NetworkPlayerShip::SetShipLayer(engine::GameObject* instance) {
 }
 
 Fireable* NetworkPlayerShip::AddFireableComponent() {
-    return CharacterShip::AddFireableComponent();
+    return gameObject()->AddComponent<NetworkFireable>();
+}
+
+void NetworkPlayerShip::ArmHull() {
+    const bool master = IsMaster();
+    const auto groups = GetComponents<NetworkFireable>();
+    for (NetworkFireable* group : groups) {
+        group->isMaster = master;
+        group->ProjectileFalloffDistance = static_cast<int>(stats.ConeLength);
+        if (FireClip) group->FireClip = FireClip;
+    }
+    for (Broadside& side : broadsides) {
+        int guns = 0;
+        for (const NetworkFireable* group : groups)
+            if (static_cast<int>(group->SlotType) == side.side) guns += group->GunCount();
+        if (guns > 0) side.guns = guns;
+    }
+    if (master && !networkFiringCone) {
+        networkFiringCone = engine::Ref<NetworkFiringCone>(NetworkFiringCone::CreateFor(
+            *this, FiringConeTemplate, stats.Length, stats.ConeLength, stats.Offset));
+        const int side = static_cast<int>(curFireDirection);
+        if (auto* cone = networkFiringCone.Get(); cone && (side == 1 || side == 3))
+            cone->SetCone(curFireDirection);
+    }
+}
+
+void NetworkPlayerShip::NetworkFireCommand(int side, std::int64_t stamp) {
+    for (NetworkFireable* group : GetComponents<NetworkFireable>()) {
+        if (static_cast<int>(group->SlotType) == side) group->NetworkAttack(stamp);
+    }
 }
 
 void NetworkPlayerShip::GetGunValues(int, float& damage, float& fireRate, float& range) {
@@ -367,6 +406,7 @@ void NetworkPlayerShip::InitializeShip(::ShipObject* obj) {
         ShipInfo->SetDissolveActive(false);
         ShipInfo->PlaySpawnEffect(true, 3.0f);
     }
+    ArmHull();
 }
 
 void NetworkPlayerShip::OnDeath() {
@@ -416,6 +456,7 @@ void NetworkPlayerShip::OnDirectionalFireInput(int dir) {
         NetworkEventManager::PlayerFiredLocally(dir, stamp, group->guns);
         if (sniperShotActive) EndSniperShot();
         PlayFireYell();
+        NetworkFireCommand(dir, stamp);
     }
     const float left = group->lastAttack + reload - now;
     NetworkEventManager::DirectionalCooldownChanged(dir, left / reload, left);
@@ -441,6 +482,7 @@ void NetworkPlayerShip::ReceiveFireCommand(const ServerMessageData& data) {
                               [side](const Broadside& b) { return b.side == side; });
     if (group == broadsides.end()) return;  // no guns on that side
     NetworkEventManager::RemoteFiredLocally(side, stamp, group->guns, this);
+    NetworkFireCommand(side, stamp);
 }
 
 void NetworkPlayerShip::ReceiveDamagedByFiringData(const ServerMessageData& data) {

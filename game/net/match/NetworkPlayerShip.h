@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -17,11 +19,13 @@
 
 namespace engine {
 class Collision;
-}
+class AudioClip;
+}  // namespace engine
 
 namespace Tindrel::Networking {
 
 class NetworkMortar;
+class NetworkFiringCone;
 
 // The life of a match ship: Spectator once started, Alive from a spawn place, Dead after the
 // server's death (Dying is never entered).
@@ -60,6 +64,11 @@ public:
         float lastAttack = -1.0e9f;
     };
     std::vector<Broadside> broadsides;
+    // The firing cone made for the ship this device controls (NetworkFiringCone.h), the
+    // broadside's fire clip, and the cone once made.
+    engine::Template FiringConeTemplate;
+    std::shared_ptr<engine::AudioClip> FireClip;
+    engine::Ref<NetworkFiringCone> networkFiringCone;
     PlayerState GetPlayerState() const { return state_; }
     // Raised after every change of the life state.
     engine::Event<PlayerState> OnPlayerStateChanged;
@@ -128,6 +137,8 @@ public:
     // A broadside of the ship this device controls (only while Alive): told to the server and
     // predicted at once when its guns have reloaded; the cooldown is reported in every case.
     void OnDirectionalFireInput(int dir);
+    // The visual salvo of one side: every weapon group of the side plays it with the stamp.
+    void NetworkFireCommand(int side, std::int64_t stamp);
     // The server's messages about this ship's owner: its broadside (26), the hits of a
     // broadside (37) and other damage and healing (32).
     void ReceiveFireCommand(const ServerMessageData& data);
@@ -180,6 +191,9 @@ private:
     void SpawnHull();
     void SetSailAnimators(bool lowered);
     void PlayFireYell();
+    // The hull's weapon groups (made by the armed ship's chain) told whether this device
+    // controls them, how far their shells fly and their clip; the guns a side; the cone.
+    void ArmHull();
     engine::Routine AfterDeath();
     std::string subscribed_;       // the owner's player id the messages are subscribed under
     std::string infoSubscribed_;   // ... and the ship info's status handlers

@@ -68,6 +68,8 @@ protected:
     virtual void Initialize();
     virtual void Pulse();
 
+    engine::Color coneColor = engine::Color::White();  // the colour the frame update shows
+
 private:
     void Bind(const engine::Ref<engine::GameObject>& cone,
               const engine::Ref<TriggerEvents>& trigger, bool bind);
@@ -78,7 +80,6 @@ private:
     bool _pulse = false;
     engine::tween::Tween _pulseTweener;
     engine::tween::Tween _fillTween;
-    engine::Color coneColor = engine::Color::White();
     engine::Color currentColor = engine::Color::White();
     engine::Color pulseColor = engine::Color::White();
 };
