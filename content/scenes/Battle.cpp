@@ -1,4 +1,5 @@
 #include "content/scenes/Battle.h"
+#include "content/scenes/TutorialLessons.h"
 #include "content/scenes/TutorialPages.h"
 
 #include <algorithm>
@@ -184,8 +185,9 @@ void BuildEssentials(engine::Scene) {
     Spawn(Essentials::kGameManager);
     engine::GameObject* spawner = engine::GameObject::Create("PlayerSpawner");
     spawner->transform()->SetPosition(Battle::PlayerStart());
-    spawner->AddComponent<PlayerSpawner>()->PlayerTemplate =
-        engine::Templates::Find(Essentials::kPlayer);
+    auto* playerSpawner = spawner->AddComponent<PlayerSpawner>();
+    playerSpawner->PlayerTemplate = engine::Templates::Find(Essentials::kPlayer);
+    TutorialLessons::UseTutorialShip(*playerSpawner);
     for (const char* path :
          {Effects::kParticlePool, Essentials::kGameCamera, Essentials::kTargetting,
           Essentials::kSpecialTypes, Essentials::kSpecialPowers, BattleScreen::kBattleScreen,

@@ -385,7 +385,7 @@ void BuildHubEssentials(engine::Scene) {
     Equipment::PlaceShopMenu(*menus, canvas->transform(), main->transform(), {820, 140});
     Shop::PlaceHubButton(main->transform(), {-520, 470});
     // The step-indexed tutorial: its control, and its harbour steps.
-    TutorialScenes::PlaceInHub(*canvas, *main);
+    TutorialScenes::PlaceInHub(*menus, *canvas, *main);
 
     canvas->SetActive(true);
 

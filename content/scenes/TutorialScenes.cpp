@@ -7,6 +7,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/TutorialLessons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneBuilders.h"
@@ -141,7 +142,7 @@ void PlaceSailingChapter(GameObject& page, TutorialEventTracker* tracker) {
 
 // The manager with the steps' menus; only the steps of `where` (map and battles, or harbour)
 // get a page.
-void PlaceManager(GameObject& root, engine::Transform* pages, bool harbour) {
+void PlaceManager(GameObject& root, engine::Transform* pages, const GameObject* harbour) {
     auto* manager = root.AddComponent<TutorialManager>();
     auto* tracker = root.AddComponent<TutorialEventTracker>();
     const std::vector<Step>& steps = Steps();
@@ -150,10 +151,40 @@ void PlaceManager(GameObject& root, engine::Transform* pages, bool harbour) {
         menu.Id = "Step" + std::to_string(i);
         menu.Name = menu.Id;
         const bool inHarbour = i == 3 || i == 6;
-        if (inHarbour != harbour) continue;
+        if (inHarbour != (harbour != nullptr)) continue;
         const Step& step = steps[static_cast<std::size_t>(i)];
         menu.Holder = StepPage(i, step, pages, manager, tracker);
-        if (i == 1) PlaceSailingChapter(*menu.Holder.Get(), tracker);
+        GameObject& page = *menu.Holder.Get();
+        switch (i) {
+            case 1:
+                PlaceSailingChapter(page, tracker);
+                break;
+            case 2:
+                TutorialLessons::PlaceMapCamera(page, "HarbourLook", LocationID::Hub, false);
+                break;
+            case 3:
+                TutorialLessons::PlaceHubCamera(page, *harbour);
+                break;
+            case 4:
+                TutorialLessons::PlaceMapCamera(page, "SettlementLook",
+                                                LocationID::Settlement_ClarenceTown, true);
+                break;
+            case 5:
+                TutorialLessons::PlaceBattleChapter(page, tracker);
+                break;
+            case 6: {
+                // The equipment lesson opens from the page's own button.
+                Quorvale::UI::UIButton* fit =
+                    ui::LabelledButton("StepLesson", page.transform(), {-300, -55}, {260, 70},
+                                       "FIT SHIP", {0.3f, 0.45f, 0.3f, 1.0f}, 28);
+                engine::PersistentCall open = Bind({true, "OpenMenus"}, manager, tracker);
+                open.argument = engine::MessageArg(std::string(TutorialLessons::kEquipmentMenu));
+                fit->onClick.AddPersistentListener(open);
+                break;
+            }
+            default:
+                break;
+        }
         for (const Call& call : step.onOpen)
             menu.MenuOpen.AddPersistentListener(Bind(call, manager, tracker));
     }
@@ -171,7 +202,7 @@ void BuildTutorial(engine::Scene scene) {
     if (!engine::EventSystem::current()) root->AddComponent<engine::EventSystem>();
     root->SetActive(false);
     BattleCanvas::Make(*root, 30);
-    PlaceManager(*root, root->transform(), false);
+    PlaceManager(*root, root->transform(), nullptr);
     root->SetActive(true);
 }
 
@@ -226,7 +257,7 @@ protected:
 
 }  // namespace
 
-void PlaceInHub(GameObject& canvas, GameObject& main) {
+void PlaceInHub(Quorvale::UI::MenuManager& menus, GameObject& canvas, GameObject& main) {
     Quorvale::UI::UIButton* button =
         ui::LabelledButton("Tutorial", main.transform(), {820, -300}, {240, 90}, "TUTORIAL",
                            {0.3f, 0.45f, 0.55f, 1.0f}, 28);
@@ -237,13 +268,15 @@ void PlaceInHub(GameObject& canvas, GameObject& main) {
     button->gameObject()->SetActive(HubTutorialControl::Wanted());
     main.AddComponent<HubTutorialControl>()->control = button->gameObject();
 
-    // The harbour steps bring their own tutorial manager.
+    // The harbour steps bring their own tutorial manager; the last one brings the equipment
+    // lesson.
     const int step = engine::PlayerPrefs::GetInt(TutorialManager::kIndexKey, 0);
     if (step != 3 && step != 6) return;
+    if (step == 6) TutorialLessons::PlaceEquipmentLesson(menus, canvas.transform());
     GameObject* root = GameObject::Create("HubTutorial", canvas.transform());
     root->SetActive(false);
     root->AddComponent<engine::RectTransform>();
-    PlaceManager(*root, root->transform(), true);
+    PlaceManager(*root, root->transform(), &main);
     root->SetActive(true);
 }
 

@@ -109,7 +109,9 @@ void SpawnManagerTemplate(engine::GameObject& root) {
     }
 }
 
-void PlayerTemplate(engine::GameObject& root) {
+}  // namespace
+
+void Essentials::BuildPlayer(engine::GameObject& root, Player* (*addPlayer)(engine::GameObject&)) {
     RegisterContentTypes();
     BattleLayers::Ensure();
     root.SetTag("Player");
@@ -117,7 +119,7 @@ void PlayerTemplate(engine::GameObject& root) {
     AddShipBody(root);
     root.AddComponent<PlayerHealth>();
     engine::GameObject* model = engine::GameObject::Create("ShipModel", root.transform());
-    auto* player = root.AddComponent<Player>();
+    Player* player = addPlayer(root);
     player->Acceleration = 4.0f;
     player->RotationSpeed = 25.0f;
     player->SpawnParent = model->transform();
@@ -138,6 +140,12 @@ void PlayerTemplate(engine::GameObject& root) {
     mortar->layerMask = engine::LayerMask::GetMask({"Enemy", "Ground", "Default"});
     // The player's ship sinks when the defeat is complete; it stays for the defeat screen.
     root.AddComponent<ShipDeath>()->CanDestroyObject = false;
+}
+
+namespace {
+
+void PlayerTemplate(engine::GameObject& root) {
+    Essentials::BuildPlayer(root, [](engine::GameObject& go) { return go.AddComponent<Player>(); });
 }
 
 void GameCameraTemplate(engine::GameObject& root) {

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+}
+class Player;
+
 namespace content {
 
 // Template paths of the battle's essential pieces (content/prefabs/Battle/Essentials.cpp).
@@ -37,6 +42,9 @@ namespace content {
 //                            hidden loading overlay "TreasureLoading" (a canvas above the
 //                            battle's with a dimmed backdrop and the text "Loading")
 struct Essentials {
+    // The player's ship of kPlayer on `root`, its control component made by `addPlayer` (the
+    // tutorial battles give theirs a fixed fitting).
+    static void BuildPlayer(engine::GameObject& root, Player* (*addPlayer)(engine::GameObject&));
     static constexpr const char* kGameManager = "Essentials/GameManager";
     static constexpr const char* kShipDestroyedEffect = "Projectiles/ShipDestroyed";
     static constexpr const char* kInputManager = "Essentials/InputManager";

@@ -322,36 +322,23 @@ Quorvale::Equipment::EquipmentStats* StatPanel(const char* name, engine::Transfo
 
 }  // namespace
 
-void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
-                             engine::Transform* mainMenu, engine::Vector2 buttonAt) {
-    auto* opener =
-        Button(kHubButton, mainMenu, buttonAt, {240, 90}, "EQUIP", {0.3f, 0.35f, 0.5f, 1})
-            ->gameObject()
-            ->AddComponent<Quorvale::UI::MenuButton>();
-    opener->MenuId = Quorvale::Equipment::EquipmentManager::kMenu;
-
-    GameObject* menu =
-        ui::Box(Quorvale::Equipment::EquipmentManager::kMenu, canvas, {0, 0}, {1920, 1080});
-    menu->SetActive(false);
-    menu->AddComponent<engine::Image>()->SetColor({0.05f, 0.08f, 0.12f, 0.98f});
-    auto* manager = menu->AddComponent<Quorvale::Equipment::EquipmentManager>();
-    PlaceScreen(*manager, menu->transform());
-    manager->Stats = StatPanel("ShipStatsPreview", menu->transform(), {-200, 300});
-    manager->ShipSelectStats = StatPanel("ShipStatsTotal", menu->transform(), {-200, 80});
-    manager->TutorialMenu = kTutorialMenu;
+void Equipment::PlaceStatsAndCombine(Quorvale::Equipment::EquipmentManager& manager,
+                                     engine::GameObject& menu) {
+    manager.Stats = StatPanel("ShipStatsPreview", menu.transform(), {-200, 300});
+    manager.ShipSelectStats = StatPanel("ShipStatsTotal", menu.transform(), {-200, 80});
     const auto click = engine::Resources::Load<engine::AudioClip>("audio/UIClick");
     const auto fit = engine::Resources::Load<engine::AudioClip>("audio/EquipFit");
-    manager->SelectInventory = manager->DeselectInventory = manager->SelectSlot =
-        manager->UnequipDeselectSlot = click;
-    manager->EquipCannon = manager->EquipSail = manager->EquipHull = manager->Switch = fit;
-    manager->Merge = engine::Resources::Load<engine::AudioClip>("audio/EquipMerge");
+    manager.SelectInventory = manager.DeselectInventory = manager.SelectSlot =
+        manager.UnequipDeselectSlot = click;
+    manager.EquipCannon = manager.EquipSail = manager.EquipHull = manager.Switch = fit;
+    manager.Merge = engine::Resources::Load<engine::AudioClip>("audio/EquipMerge");
 
     // The combine confirmation over the inspector: the fed item, the equipped item and the
     // result, the price and the confirm button; the flash over the whole panel.
     if (auto* inspector =
-            dynamic_cast<Quorvale::Equipment::EquipmentInspector*>(manager->Inspector.Get())) {
-        inspector->Stats = manager->Stats;
-        GameObject* confirm = ui::Box(kCombinePanel, menu->transform(), {0, 40}, {900, 560});
+            dynamic_cast<Quorvale::Equipment::EquipmentInspector*>(manager.Inspector.Get())) {
+        inspector->Stats = manager.Stats;
+        GameObject* confirm = ui::Box(kCombinePanel, menu.transform(), {0, 40}, {900, 560});
         confirm->AddComponent<engine::Image>()->SetColor({0.08f, 0.1f, 0.15f, 0.99f});
         Label("Caption", confirm->transform(), {0, 230}, {700, 60}, 40, "COMBINE");
         inspector->CombineInventoryItem =
@@ -376,9 +363,27 @@ void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform
         confirm->SetActive(false);
         inspector->Container = confirm;
         engine::Image* effect =
-            Decor("CombineEffect", menu->transform(), {650, 60}, {520, 640}, {1, 1, 1, 0});
+            Decor("CombineEffect", menu.transform(), {650, 60}, {520, 640}, {1, 1, 1, 0});
         inspector->CombineEffect = effect;
     }
+}
+
+void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
+                             engine::Transform* mainMenu, engine::Vector2 buttonAt) {
+    auto* opener =
+        Button(kHubButton, mainMenu, buttonAt, {240, 90}, "EQUIP", {0.3f, 0.35f, 0.5f, 1})
+            ->gameObject()
+            ->AddComponent<Quorvale::UI::MenuButton>();
+    opener->MenuId = Quorvale::Equipment::EquipmentManager::kMenu;
+
+    GameObject* menu =
+        ui::Box(Quorvale::Equipment::EquipmentManager::kMenu, canvas, {0, 0}, {1920, 1080});
+    menu->SetActive(false);
+    menu->AddComponent<engine::Image>()->SetColor({0.05f, 0.08f, 0.12f, 0.98f});
+    auto* manager = menu->AddComponent<Quorvale::Equipment::EquipmentManager>();
+    PlaceScreen(*manager, menu->transform());
+    PlaceStatsAndCombine(*manager, *menu);
+    manager->TutorialMenu = kTutorialMenu;
 
     // The screen's tutorial page, opened on its first visit and by the tutorial button.
     GameObject* tutorial = ui::Box(kTutorialMenu, canvas, {0, 0}, {1100, 620});

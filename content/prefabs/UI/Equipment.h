@@ -3,11 +3,13 @@
 #include "engine/core/Vector2.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 namespace Quorvale::Equipment {
+class EquipmentManager;
 class ItemManager;
-}
+}  // namespace Quorvale::Equipment
 namespace Quorvale::UI {
 class MenuManager;
 }
@@ -75,6 +77,10 @@ struct Equipment {
     static constexpr float kCardHeight = 400.0f;
     static void PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                               engine::Transform* mainMenu, engine::Vector2 buttonAt);
+    // The two stat panels "ShipStatsPreview" and "ShipStatsTotal", the sounds, and the combine
+    // confirmation kCombinePanel of an equipment screen laid out on `menu` by PlaceScreen.
+    static void PlaceStatsAndCombine(Quorvale::Equipment::EquipmentManager& manager,
+                                     engine::GameObject& menu);
     static void PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                              engine::Transform* mainMenu, engine::Vector2 buttonAt);
 };

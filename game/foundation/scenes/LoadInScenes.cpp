@@ -85,6 +85,7 @@ void LoadInScenes::Begin(::SceneState state, bool stopTweens) {
 }
 
 void LoadInScenes::LoadSet(const std::vector<std::string>& scenes, std::string activeScene) {
+    loadingSet_ = scenes;
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         if (scenes[i].empty()) continue;
         const LoadSceneMode mode = i == 0 ? LoadSceneMode::Single : LoadSceneMode::Additive;

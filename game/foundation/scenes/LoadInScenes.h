@@ -71,6 +71,8 @@ public:
     std::vector<std::string> multiplayerMaps = kMultiplayerMaps;
     std::vector<std::string> hubNames = kHubNames;
     std::vector<std::shared_ptr<engine::AsyncOperation>> asyncOperators;
+    // The scenes of the set loaded last, in order (a scene's builder may look at its company).
+    const std::vector<std::string>& LoadingSet() const { return loadingSet_; }
     std::string lastMatch;
 
     // Scene sets.
@@ -122,6 +124,7 @@ private:
 
     // Forgets earlier loads, stops the tweens when asked, and records the state.
     void Begin(::SceneState state, bool stopTweens);
+    std::vector<std::string> loadingSet_;
     // Starts the set's loads (first replaces, the rest are added) and the loading routine.
     void LoadSet(const std::vector<std::string>& scenes, std::string activeScene = {});
     void AddStoryScene(bool hub, std::vector<std::string>& scenes) const;

@@ -1,22 +1,37 @@
 // The step-indexed tutorial on the road: the harbour's Tutorial control starts it, and a player
-// plays its seven steps over the map, the two tutorial battles and the harbour to the end.
+// plays its seven steps over the map, the two tutorial battles and the harbour to the end: the
+// steering lesson, the map's cameras, the second battle's mark, chain shot, sinking, boarding
+// and hold, and the harbour's equipment lesson.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "content/prefabs/UI/Equipment.h"
 #include "content/scenes/Hub.h"
+#include "content/scenes/TutorialLessons.h"
 #include "content/scenes/TutorialScenes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/items/equipment/screens/ItemCategory.h"
+#include "game/items/equipment/screens/ItemSlot.h"
+#include "game/items/equipment/screens/PartScroll.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
+#include "game/quests/tutorial/lessons/TutorialEquipmentManager.h"
+#include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
+#include "game/quests/tutorial/lessons/TutorialPlayer.h"
+#include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -24,6 +39,8 @@
 namespace {
 
 using Quorvale::Analytics::AnalyticsManager;
+using Quorvale::Equipment::TutorialEquipmentManager;
+namespace lessons = content::TutorialLessons;
 
 class TutorialRoadTest : public ::testing::Test {
 protected:
@@ -48,6 +65,61 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Steps until the page `name` shows.
+    bool UntilShown(const char* name, int frames = 30 * 10) {
+        return engine.StepUntil([name] { return road::Finger::Shown(name) != nullptr; }, frames);
+    }
+
+    // Steps until the map camera on the object `name` has flown (it hides itself on arrival);
+    // one that starts hidden must show first.
+    bool UntilArrived(const char* name, bool startsHidden = false) {
+        engine::GameObject* camera = nullptr;
+        for (auto* c : engine::Object::FindObjectsOfType<TutorialMissionMapCamera>(true))
+            if (c->gameObject()->name() == name) camera = c->gameObject();
+        if (!camera) return false;
+        bool shown = !startsHidden;
+        return engine.StepUntil(
+            [&] {
+                shown = shown || camera->activeSelf();
+                return shown && !camera->activeSelf();
+            },
+            30 * 10);
+    }
+
+    // A touch on the middle of `rect`.
+    void TouchAt(engine::RectTransform& rect) {
+        const engine::Vector2 at = road::Finger::ScreenRect(rect).center();
+        engine::Input::SetSource(&script);
+        script.At(script.currentFrame()).TouchBegin(0, at);
+        engine.Step();
+        script.At(script.currentFrame()).TouchEnd(0, at);
+        engine.Step(2);
+    }
+
+    // Taps the lesson's list element of the `index`th cannon it lists.
+    ::testing::AssertionResult TapListedCannon(TutorialEquipmentManager& lesson,
+                                               std::size_t index) {
+        const auto& cannons = *lesson.Categories[0].Inventory;
+        if (cannons.size() <= index)
+            return ::testing::AssertionFailure() << "the list holds " << cannons.size();
+        for (auto* e : lesson.ItemScroll->ActiveElements()) {
+            if (e->gameObject()->activeInHierarchy() && e->CurPart() == cannons[index]) {
+                TouchAt(*e->GetComponent<engine::RectTransform>());
+                return ::testing::AssertionSuccess();
+            }
+        }
+        return ::testing::AssertionFailure() << "the cannon is not in the list";
+    }
+
+    // Taps the lesson's first cannon slot.
+    ::testing::AssertionResult TapCannonSlot(TutorialEquipmentManager& lesson) {
+        Quorvale::Equipment::ItemCategory* grid = lesson.Categories[0].Slots.Get();
+        if (!grid || grid->slots.empty() || !grid->slots[0].Get())
+            return ::testing::AssertionFailure() << "no cannon slot";
+        TouchAt(*grid->slots[0]->GetComponent<engine::RectTransform>());
+        return ::testing::AssertionSuccess();
+    }
+
     engine::TempFolder dataDir{"tutorialroad"};
     engine::ScriptedInput script;
     engine::EngineTestHarness engine{1.0f / 30.0f};
@@ -69,6 +141,11 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     ASSERT_TRUE(AtStep(1, content::TutorialScenes::kMissionTutorial0));
     EXPECT_EQ(Index(), 1);
     EXPECT_TRUE(engine::Object::FindObjectOfType<SteeringTutorial>());
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    auto* tutorialShip = ship->GetComponent<TutorialPlayer>();
+    ASSERT_NE(tutorialShip, nullptr) << "the tutorial battle sails the tutorial ship";
+    EXPECT_EQ(tutorialShip->CalcUpgrade(UpgradeSlotType::Cargo), lessons::kCargo);
     EXPECT_TRUE(road::Finger::Shown("SteeringPage0"));
     // Its chapter waits for full sail, then for steering both ways.
     ASSERT_TRUE(
@@ -85,8 +162,9 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
         engine.StepUntil([] { return road::Finger::Shown("LessonFight") != nullptr; }, 30 * 3));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
-    // Step 2, back on the map; only the harbour is left to sail to.
+    // Step 2, back on the map; only the harbour is left to sail to, and the camera shows it.
     ASSERT_TRUE(AtStep(2, "MissionMap"));
+    EXPECT_TRUE(UntilArrived("HarbourLook"));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
     EXPECT_EQ(Index(), 3);
 
@@ -98,15 +176,59 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     ASSERT_TRUE(AtStep(4, "MissionMap"));
     EXPECT_EQ(Index(), 4);
     EXPECT_EQ(QuestManager::GetQuestsByLocationID(LocationID::Settlement_ClarenceTown).size(), 1u);
+    // The camera flies to the settlement and back to the ship.
+    EXPECT_TRUE(UntilArrived("SettlementLook"));
+    EXPECT_TRUE(UntilArrived("SettlementLookBack", true));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
-    // Step 5, the second tutorial battle.
+    // Step 5, the second tutorial battle: its chapter waits for the ship at the mark, then for
+    // chain shot loaded.
     ASSERT_TRUE(AtStep(5, content::TutorialScenes::kMissionTutorial1));
+    ASSERT_TRUE(UntilShown("LessonSailOut")) << [] {
+        std::string shown;
+        for (const char* page : lessons::kBattlePages)
+            if (road::Finger::Shown(page)) shown += std::string(" ") + page;
+        return "shown:" + shown;
+    }();
+    ASSERT_TRUE(finger.Tap("Sail1"));
+    ASSERT_TRUE(finger.Tap("Sail2"));
+    ASSERT_TRUE(UntilShown("LessonChainShot", 30 * 30)) << "the ship reached the mark";
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Chain"));
+    ASSERT_TRUE(UntilShown("LessonSink", 30 * 2));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
-    // Step 6, the harbour again; its NEXT finishes the tutorial.
+    // Step 6, the harbour again: the equipment lesson, then NEXT finishes the tutorial.
     ASSERT_TRUE(AtStep(6, content::HubScenes::kEssentials));
     EXPECT_EQ(Index(), 6);
+    const std::vector<std::string> owned = Account::Instance()->OwnedEquipment.HardSetProperty();
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepLesson"));
+    auto* lesson = engine::Object::FindObjectOfType<TutorialEquipmentManager>();
+    ASSERT_NE(lesson, nullptr);
+    using State = TutorialEquipmentManager::TutorialState;
+    ASSERT_TRUE(UntilShown("EquipPickItem", 30 * 2));
+    ASSERT_TRUE(TapListedCannon(*lesson, 0));
+    ASSERT_TRUE(UntilShown("EquipPickSlot", 30 * 2));
+    ASSERT_TRUE(TapCannonSlot(*lesson));
+    ASSERT_TRUE(UntilShown("EquipPress", 30 * 2));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "EquipButton"));
+    ASSERT_TRUE(UntilShown("EquipPickBoth", 30 * 2));
+    EXPECT_EQ(lesson->tutorialState, State::SelectItemAndSlot);
+    ASSERT_EQ(lesson->Categories[0].Inventory->size(), 1u) << "the lesson's second cannon";
+    if (!lesson->doneAction1) {
+        ASSERT_TRUE(TapCannonSlot(*lesson));
+    }
+    ASSERT_TRUE(TapListedCannon(*lesson, 0));
+    ASSERT_TRUE(UntilShown("EquipSwitch", 30 * 2));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SwitchButton"));
+    ASSERT_TRUE(UntilShown("EquipCombine", 30 * 2));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "CombineButton"));
+    ASSERT_TRUE(UntilShown("EquipConfirm", 30 * 2));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, content::Equipment::kConfirmCombine));
+    ASSERT_TRUE(
+        engine.StepUntil([] { return !road::Finger::Shown(lessons::kEquipmentMenu); }, 30 * 2))
+        << "the lesson closes on its last page";
+    EXPECT_EQ(Account::Instance()->OwnedEquipment.HardSetProperty(), owned)
+        << "the lesson's items never reach the profile";
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
     EXPECT_EQ(Index(), TutorialManager::kFinished);

@@ -13,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/objectives/MissionEvents.h"
@@ -23,7 +25,9 @@
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
 #include "game/quests/tutorial/lessons/TutorialEquipmentManager.h"
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
 #include "game/quests/tutorial/lessons/TutorialPlayer.h"
+#include "game/worldmap/MissionMapEvents.h"
 
 namespace {
 
@@ -196,6 +200,125 @@ TEST_F(TutorialStepsTest, TrackerWaitsCompleteOnlyOnWhatTheyAwait) {
         engine::Object::DestroyImmediate(go);
     }
     engine::Object::DestroyImmediate(enemy);
+}
+
+// The map's, the battle's and the harbour's waits: each completes once on what it awaits and
+// ignores what comes close.
+TEST_F(TutorialStepsTest, MapBattleAndHarbourWaitsCompleteOnlyOnWhatTheyAwait) {
+    struct Case {
+        const char* name;
+        std::function<void(TutorialEventTracker&)> arm;
+        std::function<void()> almost;  // must not complete
+        std::function<void()> event;   // completes
+        bool keepsFlag;                // the wave waits leave the shared flag alone
+    };
+    engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+    auto* health = enemy->AddComponent<EnemyHealth>();
+    health->StartHealth = 100.0f;
+    health->ResetHealth();
+    const auto hit = [health](float amount, ProjectileType type) {
+        health->TakeDamage(amount, type, {}, nullptr, nullptr);
+    };
+    using T = TutorialEventTracker;
+    const Case cases[] = {
+        {"combat timer from 0.1", [](T& t) { t.TrackCombat(); },
+         [] { MissionMapEvents::UpdateCombatTimer(0.05f, IconType::Combat); },
+         [] { MissionMapEvents::UpdateCombatTimer(0.1f, IconType::Combat); }, false},
+        {"chain shot loaded", [](T& t) { t.TrackChainShotEquip(); }, [] {},
+         [] { EventManager::AmmoTypeChanged(ProjectileType::Chain); }, false},
+        {"loot shown", [](T& t) { t.TrackBoardingEvent(); }, [] { EventManager::FireInput(); },
+         [] { EventManager::ShowLoot(); }, false},
+        {"sails at exactly 0", [](T& t) { t.TrackCrippledSails(); },
+         [hit] { hit(10.0f, ProjectileType::Chain); },
+         [hit] { hit(1000.0f, ProjectileType::Chain); }, false},
+        {"the enemy dies", [](T& t) { t.TrackCrippledEnemy(); },
+         [hit] { hit(10.0f, ProjectileType::Cannonball); },
+         [hit] { hit(1.0e6f, ProjectileType::Cannonball); }, false},
+        {"combat starts", [](T& t) { t.TrackCombatStart(); }, [] {},
+         [] { MissionMapEvents::StartCombat(nullptr); }, false},
+        {"the tutorial ship reached", [](T& t) { t.TrackFakeTutorialCombat(); }, [] {},
+         [] { MissionMapEvents::CombatTutorialShip(); }, false},
+        {"a settlement entered", [](T& t) { t.TrackSettlementOpen(); },
+         [] { MissionMapEvents::EnterHub(); },
+         [] { MissionMapEvents::EnterSettlement(LocationID::Settlement_ClarenceTown, nullptr); },
+         false},
+        {"the hub entered", [](T& t) { t.TrackOpenHub(); }, [] {},
+         [] { MissionMapEvents::EnterHub(); }, false},
+        {"the shipyard opened", [](T& t) { t.TrackShipyardOpen(); },
+         [] { HubEvents::MenuOpened("Warehouse"); }, [] { HubEvents::MenuOpened("Shipyard"); },
+         false},
+        {"the headquarters closed", [](T& t) { t.TrackHQClose(); },
+         [] { HubEvents::MenuOpened("Headquarters"); },
+         [] { HubEvents::MenuClosed("Headquarters"); }, false},
+        {"goods moved", [](T& t) { t.TrackTransfer(); }, [] {},
+         [] { HubEvents::ItemChanged(InventoryType::ShipInventory, ItemType::Lumber); }, false},
+        {"the quest list changed", [](T& t) { t.TrackClaimQuest(); }, [] {},
+         [] { HubEvents::QuestListUpdated(); }, false},
+        {"a wave destroyed", [](T& t) { t.TrackWave(); }, [] {}, [] { EventManager::WaveKilled(); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        health->ResetHealth();
+        engine::GameObject* go = engine::GameObject::Create("Tracker");
+        auto* tracker = go->AddComponent<TutorialEventTracker>();
+        signals = 0;
+        c.arm(*tracker);
+        const bool armed = tracker->BeganTracking();
+        c.almost();
+        EXPECT_EQ(signals, 0);
+        c.event();
+        EXPECT_EQ(signals, 1);
+        EXPECT_EQ(tracker->BeganTracking(), c.keepsFlag && armed);
+        health->ResetHealth();
+        c.event();  // the hook is gone
+        EXPECT_EQ(signals, 1);
+        engine::Object::DestroyImmediate(go);
+    }
+    engine::Object::DestroyImmediate(enemy);
+}
+
+// A wait of game time stands still while the game is paused.
+TEST_F(TutorialStepsTest, TheTimedWaitCountsGameTimeOnly) {
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    tracker->NextChapterAfterWait(1.0f);
+    engine::Time::SetTimeScale(0.0f);
+    engine.Step(60);
+    EXPECT_EQ(signals, 0);
+    engine::Time::SetTimeScale(1.0f);
+    engine.Step(20);
+    EXPECT_EQ(signals, 0);
+    engine.Step(15);
+    EXPECT_EQ(signals, 1);
+}
+
+// The map camera's choice among objects: the closest to a place, of equals the first.
+TEST(TutorialMissionMapCameraTest, FindsTheObjectClosestToAPlaceOrALocation) {
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    std::vector<engine::GameObject*> ships;
+    for (float x : {10.0f, -4.0f, 4.0f}) {
+        engine::GameObject* go = engine::GameObject::Create("Ship");
+        go->transform()->SetPosition({x, 0.0f, 0.0f});
+        ships.push_back(go);
+    }
+    const std::vector<engine::GameObject*> none;
+    struct Case {
+        engine::Vector3 at;
+        engine::GameObject* expected;
+    };
+    const Case cases[] = {
+        {{9.0f, 0.0f, 0.0f}, ships[0]},
+        {{0.0f, 0.0f, 0.0f}, ships[1]},  // equal distances: the first listed
+        {{3.0f, 0.0f, 1.0f}, ships[2]},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TutorialMissionMapCamera::FindObjCloseToPosition(ships, c.at), c.expected);
+    EXPECT_EQ(TutorialMissionMapCamera::FindObjCloseToPosition(none, {}), nullptr);
+    // No location with the id: the first object, none of an empty list.
+    EXPECT_EQ(TutorialMissionMapCamera::FindObjCloseToLocationID(ships, {}, LocationID::Hub),
+              ships[0]);
+    EXPECT_EQ(TutorialMissionMapCamera::FindObjCloseToLocationID(none, {}, LocationID::Hub),
+              nullptr);
 }
 
 TEST_F(TutorialStepsTest, ASecondToggleWaitDisarmsTheFirstAndTheNextArmsAgain) {

@@ -1,8 +1,16 @@
 #include "game/quests/tutorial/lessons/TutorialEquipmentManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
+#include "game/items/equipment/EquipmentData.h"
+#include "game/items/equipment/EquipmentStats.h"
+#include "game/items/equipment/screens/ItemCategory.h"
+#include "game/items/equipment/screens/ItemInspector.h"
+#include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/quests/TutorialChapter.h"
+#include "game/ships/control/GUIInputController.h"
 
 namespace Quorvale::Equipment {
 
@@ -12,11 +20,63 @@ void TutorialEquipmentManager::Awake() {
     engine::Messages::Register<T>("NextChapter", &T::NextChapter);
 }
 
+void TutorialEquipmentManager::AddGeneratedCannon(int tier) {
+    data.push_back(std::make_shared<EquipmentData>(
+        EquipmentData::Generate(tier, tier, EquipmentType::Cannon, false), true));
+}
+
+void TutorialEquipmentManager::InitEquipment() {
+    _equipmentSaveData.clear();
+    for (EquipmentType type : {EquipmentType::Cannon, EquipmentType::Sail, EquipmentType::Hull}) {
+        auto empty = std::make_shared<EquipmentData>();
+        empty->Type = type;
+        _equipmentSaveData.push_back(empty);
+    }
+}
+
 void TutorialEquipmentManager::OnEnable() {
-    // The lesson's screen starts over and never loads the profile's items.
     tutorialState = TutorialState::None;
     doneAction1 = doneAction2 = false;
+    for (EquipmentStats* panel : {Stats.Get(), ShipSelectStats.Get()})
+        if (panel) panel->SetStats(0, 0, 0, 0.0f);
+    data.clear();
+    AddGeneratedCannon(0);
+    InitEquipment();
+    if (initialized) {
+        UpdateInventory();
+        CategoryIndexChanged(0);
+    }
+    const engine::Ref<TutorialEquipmentManager> self(this);
+    EscapeHandler::Instance()->Register(
+        kBackPriority,
+        [self] {
+            if (self.Get())
+                if (auto* menus = Quorvale::UI::MenuManager::Instance())
+                    menus->CloseCurrentMenu(false);
+        },
+        this);
     ItemManager::OnEnable();
+}
+
+void TutorialEquipmentManager::OnDisable() {
+    if (ItemInspector* inspector = Inspector.Get()) inspector->Close();
+    for (Category& category : Categories) {
+        if (!category.Equipped.empty()) category.Equipped.front() = nullptr;
+    }
+    for (auto& entry : _equipmentSaveData) {
+        if (entry && !entry->IsEmpty()) {
+            auto empty = std::make_shared<EquipmentData>();
+            empty->Type = entry->Type;
+            entry = empty;
+        }
+    }
+    if (Quorvale::UI::UISwitchMenu* tabs = CategorySwitchMenu.Get()) tabs->SetSelection(0);
+    if (TutorialChapter* chapter = TutorialNarrative.Get()) {
+        for (Chapter& page : chapter->chapters)
+            if (engine::GameObject* helper = page.UIHelper.Get()) helper->SetActive(false);
+    }
+    EscapeHandler::Instance()->UnRegister(kBackPriority, this, true);
+    ItemManager::OnDisable();
 }
 
 void TutorialEquipmentManager::NextState() {
@@ -26,6 +86,18 @@ void TutorialEquipmentManager::NextState() {
         tutorialState = static_cast<TutorialState>(static_cast<int>(tutorialState) + 1);
     if (leaving == TutorialState::ProceedWithCombine) {
         if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseCurrentMenu(false);
+    }
+    if (leaving == TutorialState::PressEquip) {
+        // The second cannon joins the cannon list only: the list no longer holds the fitted one.
+        for (Category& category : Categories) {
+            if (category.Type != EquipmentType::Cannon) continue;
+            category.Inventory->push_back(std::make_shared<EquipmentData>(
+                EquipmentData::Generate(1, 1, EquipmentType::Cannon, false), true));
+        }
+        if (curInventoryCategory)
+            CategoryIndexChanged(static_cast<int>(curInventoryCategory - Categories.data()));
+        Refresh();
+        if (curEquipmentIndex != -1) doneAction1 = true;
     }
 }
 
@@ -38,19 +110,25 @@ void TutorialEquipmentManager::Lesson(Notification n) {
     using N = Notification;
     switch (tutorialState) {
         case S::SelectItem:
-            if (n == N::InventorySelected) NextChapter();
+            if (n == N::InventorySelected) {
+                NextChapter();
+                ClearSelections();
+            }
             break;
         case S::SelectSlot:
             if (n == N::EquipmentSelected) NextChapter();
             break;
         case S::PressEquip:
-        case S::PressSwitch:
             if (n == N::Equipped) NextChapter();
             break;
         case S::SelectItemAndSlot:
             if (n == N::EquipmentSelected) {
                 doneAction1 = true;
-                if (doneAction2) NextChapter();
+                if (doneAction2) {
+                    NextChapter();
+                } else if (auto* gui = GUIInputController::Instance()) {
+                    gui->TurnOffByName(kUnequipHint);
+                }
             } else if (n == N::InventorySelected) {
                 doneAction2 = true;
                 if (doneAction1) NextChapter();
@@ -59,6 +137,10 @@ void TutorialEquipmentManager::Lesson(Notification n) {
             } else if (n == N::InventoryDeselected) {
                 doneAction2 = false;
             }
+            break;
+        case S::PressSwitch:
+            if (n == N::Equipped) NextChapter();
+            if (n == N::InventoryDeselected) ReselectFirstItem();
             break;
         case S::PressCombine:
             if (n == N::CombineOpened) NextChapter();
@@ -69,6 +151,20 @@ void TutorialEquipmentManager::Lesson(Notification n) {
         default:
             break;
     }
+}
+
+void TutorialEquipmentManager::ClearSelections() {
+    curEquipmentIndex = -1;
+    curEquipmentItem = nullptr;
+    for (Category& category : Categories)
+        if (ItemCategory* grid = category.Slots.Get()) grid->ResetSelection();
+}
+
+void TutorialEquipmentManager::ReselectFirstItem() {
+    if (!curInventoryCategory || !curInventoryCategory->Inventory ||
+        curInventoryCategory->Inventory->empty())
+        return;
+    InventorySelected(curInventoryCategory->Inventory->front());
 }
 
 void TutorialEquipmentManager::OnEquipmentSelected(const std::shared_ptr<ItemData>& item) {

@@ -13,6 +13,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/liveops/offers/SpecialOfferBase.h"
 #include "game/presentation/loading/LoadMissionMap.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/PlayerData.h"
@@ -43,6 +44,63 @@ void TutorialEventTracker::Awake() {
     engine::Messages::Register<T>("TutorialCompletePart2", &T::TutorialCompletePart2);
     engine::Messages::Register<T>("TutorialSkipPart1", &T::TutorialSkipPart1);
     engine::Messages::Register<T>("TutorialSkipPart2", &T::TutorialSkipPart2);
+    engine::Messages::Register<T>("TrackDragInput", &T::TrackDragInput);
+    engine::Messages::Register<T>("TrackCombat", &T::TrackCombat);
+    engine::Messages::Register<T>("TrackCrippledEnemy", &T::TrackCrippledEnemy);
+    engine::Messages::Register<T>("TrackCrippledSails", &T::TrackCrippledSails);
+    engine::Messages::Register<T>("TrackBoardingEvent", &T::TrackBoardingEvent);
+    engine::Messages::Register<T>("TrackTakeAll", &T::TrackTakeAll);
+    engine::Messages::Register<T>("TrackLeaveShip", &T::TrackLeaveShip);
+    engine::Messages::Register<T>("TrackChainShotEquip", &T::TrackChainShotEquip);
+    engine::Messages::Register<T>("TrackWave", &T::TrackWave);
+    engine::Messages::Register<T>("TrackBossThreshold", &T::TrackBossThreshold);
+    engine::Messages::Register<T>("TrackCombatStart", &T::TrackCombatStart);
+    engine::Messages::Register<T>("TrackFakeTutorialCombat", &T::TrackFakeTutorialCombat);
+    engine::Messages::Register<T>("TrackSettlementOpen", &T::TrackSettlementOpen);
+    engine::Messages::Register<T>("TrackOpenHub", &T::TrackOpenHub);
+    engine::Messages::Register<T>("TrackCloseSettlement", &T::TrackCloseSettlement);
+    engine::Messages::Register<T>("TrackClaimQuest", &T::TrackClaimQuest);
+    engine::Messages::Register<T>("TrackShipyardOpen", &T::TrackShipyardOpen);
+    engine::Messages::Register<T>("TrackShipyardClosed", &T::TrackShipyardClosed);
+    engine::Messages::Register<T>("TrackWarehouseOpen", &T::TrackWarehouseOpen);
+    engine::Messages::Register<T>("TrackTavernOpen", &T::TrackTavernOpen);
+    engine::Messages::Register<T>("TrackHQOpen", &T::TrackHQOpen);
+    engine::Messages::Register<T>("TrackHQClose", &T::TrackHQClose);
+    engine::Messages::Register<T>("TrackTransfer", &T::TrackTransfer);
+    engine::Messages::Register<T>("SetStoryLocation", &T::SetStoryLocation);
+    engine::Messages::Register<T>("SetSettlements", &T::SetSettlements);
+    engine::Messages::Register<T>("DestroyDailyRewards", &T::DestroyDailyRewards);
+    engine::Messages::Register<T>("DisableMapEnemyShips", &T::DisableMapEnemyShips);
+    engine::Messages::Register<T>("ShowOnlyHubIcon", &T::ShowOnlyHubIcon);
+    engine::Messages::Register<T>("RemoveTravelingMerchant", &T::RemoveTravelingMerchant);
+    engine::Messages::Register<T>("DisableShipInfo", &T::DisableShipInfo);
+    engine::Messages::Register<T>("EnableShipInfo", &T::EnableShipInfo);
+    engine::Messages::Register<T>("DisableAbandonQuest", &T::DisableAbandonQuest);
+    engine::Messages::Register<T>("ResetCamera", &T::ResetCamera);
+    engine::Messages::Register<T>("HideSpecialOffers", &T::HideSpecialOffers);
+    engine::Messages::Register<T>("ShowSpecialOffers", &T::ShowSpecialOffers);
+    engine::Messages::Register<T>("DisableDailyRewards", &T::DisableDailyRewards);
+    engine::Messages::Register<T>("DisableRateScreen", &T::DisableRateScreen);
+    engine::Messages::Register<T>("CloseAllMenus", &T::CloseAllMenus);
+    engine::Messages::Register<T>("AddDefaultCurrency", &T::AddDefaultCurrency);
+    engine::Messages::Register<T>("GiveChainShotAmmo", &T::GiveChainShotAmmo);
+    engine::Messages::Register<T>("ResetChainShotAmmo", &T::ResetChainShotAmmo);
+    engine::Messages::Register<T>("CompleteStoryQuest", &T::CompleteStoryQuest);
+    engine::Messages::Register<T>("PlayMusic", &T::PlayMusic);
+    engine::Messages::Register<T>("StopMusic", &T::StopMusic);
+    engine::Messages::Register<T>("DisableAllMusic", &T::DisableAllMusic);
+    engine::Messages::Register<T>("TutorialBegin", &T::TutorialBegin);
+    engine::Messages::Register<T>("TutorialComplete", &T::TutorialComplete);
+    engine::Messages::Register<T, float>("NextChapterAfterWait", &T::NextChapterAfterWait);
+    engine::Messages::Register<T, float>("MissionComplete", &T::MissionComplete);
+    engine::Messages::Register<T, int>("LoadMissionMap", &T::LoadMissionMap);
+    engine::Messages::Register<T, int>("SetTutorialId", &T::SetTutorialId);
+    engine::Messages::Register<T, const std::string&>("OpenMenus", &T::OpenMenus);
+    engine::Messages::Register<T, const std::string&>("PlayMissionMapAnimation",
+                                                      &T::PlayMissionMapAnimation);
+    engine::Messages::Register<T, bool>("SetPlayerMapShipActive", &T::SetPlayerMapShipActive);
+    engine::Messages::Register<T, bool>("SetPlayerActive", &T::SetPlayerActive);
+    engine::Messages::Register<T, bool>("SetStackFadeActive", &T::SetStackFadeActive);
     const engine::Ref<TutorialEventTracker> self(this);
     targetHandler_ = [self](engine::Transform* target) {
         if (TutorialEventTracker* tracker = self.Get())
@@ -178,7 +236,7 @@ void TutorialEventTracker::OnEnemyKilled(engine::Transform*) {
 
 void TutorialEventTracker::TrackSetSail() {
     if (!CanTrack()) return;
-    auto* loader = engine::Object::FindObjectOfType<LoadMissionMap>(true);
+    auto* loader = engine::Object::FindObjectOfType<::LoadMissionMap>(true);
     Quorvale::UI::UIButton* button = loader ? loader->_UIButton.Get() : nullptr;
     if (!button) return;
     button->onClick.RemoveAllListeners();
@@ -228,6 +286,7 @@ void TutorialEventTracker::TutorialCompletePart2() {
     if (tutorialSkip2_) return;
     Analytics::CreateEvent("tutorial_complete_2", "");
     Analytics::IsTutorial = false;
+    if (SpecialOfferBase::SpecialOffersBlocked()) SpecialOfferBase::ClearOfferBlockers();
 }
 
 void TutorialEventTracker::TutorialSkipPart1() {
@@ -241,6 +300,7 @@ void TutorialEventTracker::TutorialSkipPart2() {
     Analytics::CreateEvent("tutorial_skip_2", "");
     tutorialSkip2_ = true;
     Analytics::IsTutorial = false;
+    if (SpecialOfferBase::SpecialOffersBlocked()) SpecialOfferBase::ClearOfferBlockers();
 }
 
 }  // namespace Quorvale::Tutorial

@@ -3,9 +3,19 @@
 #include <functional>
 #include <vector>
 
+#include <memory>
+#include <string>
+
 #include "engine/core/AuthoredEvent.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/foundation/events/HandlerTypes.h"
+#include "game/items/goods/InventoryType.h"
+#include "game/items/goods/ItemType.h"
+#include "game/ships/damage/ProjectileType.h"
+#include "game/worldmap/IconType.h"
+#include "game/worldmap/LocationID.h"
 
 namespace engine {
 class Transform;
@@ -13,7 +23,20 @@ class Transform;
 namespace Quorvale::UI {
 class UIButton;
 }
+namespace engine {
+class Button;
+}
+namespace Quorvale::Hub {
+class ShopData;
+}
+namespace MissionMap {
+class MissionMap;
+class PlayerMapShip;
+}  // namespace MissionMap
 class Enemy;
+class EnemyHealth;
+class MapLocation;
+class MissionMapUI;
 class Player;
 
 namespace Quorvale::Tutorial {
@@ -46,6 +69,34 @@ public:
     void TrackFireEvent();
     void TrackEnemyKilled();
     void TrackSetSail();
+    void TrackDragInput();
+    void TrackCombat();
+    void TrackCrippledEnemy();
+    void TrackCrippledSails();
+    void TrackBoardingEvent();
+    void TrackTakeAll();
+    void TrackLeaveShip();
+    void TrackChainShotEquip();
+    void TrackWave();
+    void TrackBossThreshold();
+    void TrackCombatStart();
+    void TrackFakeTutorialCombat();
+    void TrackSettlementOpen();
+    void TrackOpenHub();
+    void TrackCloseSettlement();
+    void TrackClaimQuest();
+    void TrackShipyardOpen();
+    void TrackShipyardClosed();
+    void TrackWarehouseOpen();
+    void TrackTavernOpen();
+    void TrackHQOpen();
+    void TrackHQClose();
+    void TrackTransfer();
+    // Raises the next-chapter signal after `seconds` of game time.
+    void NextChapterAfterWait(float seconds);
+    // After `delay` seconds of real time, the victory animation, then the menu
+    // "MissionComplete".
+    void MissionComplete(float delay);
 
     // Preparations.
     void DisableEnemys(bool value);
@@ -53,12 +104,45 @@ public:
     void DisableAllTowers();
     void CurrentEnemyIgnoreDeath();
     void LoadHubScene();
+    void LoadMissionMap(int delay);
+    void SetStoryLocation();
+    void SetSettlements();
+    void DestroyDailyRewards();
+    void DisableMapEnemyShips();
+    void ShowOnlyHubIcon();
+    void RemoveTravelingMerchant();
+    void DisableShipInfo();
+    void EnableShipInfo();
+    void DisableAbandonQuest();
+    void PlayMissionMapAnimation(const std::string& id);
+    void ResetCamera();
+    void SetPlayerMapShipActive(bool value);
+    void SetPlayerActive(bool value);
+    void SetStackFadeActive(bool value);
+    void HideSpecialOffers();
+    void ShowSpecialOffers();
+    void DisableDailyRewards();
+    void DisableRateScreen();
+    void OpenMenus(const std::string& id);
+    void CloseAllMenus();
+
+    // Grants, story and music.
+    void AddDefaultCurrency();
+    void GiveChainShotAmmo();
+    void ResetChainShotAmmo();
+    void CompleteStoryQuest();
+    void SetTutorialId(int storyQuestID);
+    void PlayMusic();
+    void StopMusic();
+    void DisableAllMusic();
 
     // Analytics: each part is reported once, as completed or as skipped.
     void TutorialCompletePart1();
     void TutorialCompletePart2();
     void TutorialSkipPart1();
     void TutorialSkipPart2();
+    void TutorialBegin();
+    void TutorialComplete();
 
     // Handlers the waits hook.
     void EventManager_OnCameraYawChanged(float value);
@@ -69,6 +153,33 @@ public:
     void EventManager_OnFireInput();
     void OnEnemyKilled(engine::Transform* ship);
     void SetSail();
+    void PlayerMap_OnTargetSet();
+    void MissionMapEvents_OnUpdateCombatTimer(float value, IconType icon);
+    void OnCrippledEnemy();
+    void OnCrippledSails();
+    void EventManager_OnShowLoot();
+    void OnTakenAll();
+    void OnShipLeft();
+    void EventManager_OnAmmoTypeChanged(ProjectileType type);
+    void EventManager_OnWaveKilled();
+    void EventManager_OnBossThresholdReached();
+    void MissionMapEvents_OnStartCombat(engine::Transform* ship);
+    void MissionMapEvents_OnStartCombat();
+    void MissionMapEvents_OnEnterSettlement(::LocationID location,
+                                            std::shared_ptr<Quorvale::Hub::ShopData> shop);
+    void MissionMapEvents_OnEnterHub();
+    void CloseMenuButton_OnClick();
+    void QuestSlot_OnClaim();
+    void ShipyardOpened(const std::string& id);
+    void ShipYardClosed(const std::string& id);
+    void WarehouseOpened(const std::string& id);
+    void TavernOpen(const std::string& id);
+    void HQOpened(const std::string& id);
+    void HQClosed(const std::string& id);
+    void TransferComplete(InventoryType type, ItemType item);
+
+    // The boarding lesson waits for the loot window's own buttons: its take-all and its done
+    // (the battle's `Looting`).
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -85,11 +196,27 @@ private:
     // Clears the flag and raises the next-chapter signal.
     void Signal();
     Player* player();
+    MissionMap::PlayerMapShip* playerMap();
+    EnemyHealth* enemyHealth();
+    MissionMapUI* missionMapUI();
+    std::vector<MapLocation*> Locations();
+    // Arms a harbour menu wait: `handler` hears every menu that opens (or closes).
+    void MenuWait(void (TutorialEventTracker::*handler)(const std::string&), bool closed);
+    void RemoveMapHooks();
+    engine::Routine Wait(float seconds);
+    engine::Routine AfterRealtime(float seconds, std::function<void()> then);
 
     bool beganTracking_ = false;
     bool tutorialSkip1_ = false, tutorialSkip2_ = false;
     float touchAmount_ = 0.0f, steerAmount_ = 0.0f;
     engine::Ref<Player> p_;
+    engine::Ref<MissionMap::PlayerMapShip> pm_, playerMapShip_;
+    engine::Ref<EnemyHealth> eh_;
+    engine::Ref<MissionMapUI> mmui_;
+    engine::Ref<engine::Button> takeAllButton_, leaveBoardingButton_;
+    engine::Ref<Quorvale::UI::UIButton> closeSettlementButton_;
+    MissionMap::MissionMap* missionMap_ = nullptr;
+    int prevChain_ = 0, prevFire_ = 0;
     std::vector<engine::Ref<Enemy>> allyShips_;
     std::function<void(engine::Transform*)> targetHandler_;
 };
