@@ -44,10 +44,15 @@ std::string FindOnPath(const std::string& name) {
 
 // One run of the built game, headless or in a window of a virtual display (`xvfb` given).
 int RunGame(const fs::path& dataDir, const fs::path& output, const std::string& xvfb = {}) {
-    const std::string command = (xvfb.empty() ? std::string() : "\"" + xvfb + "\" -a ") + "\"" +
-                                SALTREIGN_GAME_EXE + "\"" + (xvfb.empty() ? " --headless" : "") +
-                                " --frames 450 --seed 11 --log-level error --data-dir \"" +
-                                dataDir.string() + "\" > \"" + output.string() + "\" 2>&1";
+    // The virtual display's number is searched from one of this process's own, far above the
+    // low numbers other tests' displays take at the same time (two searches from the same
+    // number can both pick it, and the later display then fails to start).
+    const std::string display = std::to_string(200 + ::getpid() % 5000);
+    const std::string command =
+        (xvfb.empty() ? std::string() : "\"" + xvfb + "\" -a -n " + display + " ") + "\"" +
+        SALTREIGN_GAME_EXE + "\"" + (xvfb.empty() ? " --headless" : "") +
+        " --frames 450 --seed 11 --log-level error --data-dir \"" + dataDir.string() + "\" > \"" +
+        output.string() + "\" 2>&1";
     return std::system(command.c_str());
 }
 
