@@ -52,9 +52,7 @@ nlohmann::json PlayTheBroadside(const std::filesystem::path& data, std::uint16_t
             return {{"stopped", "no sea area"}};
         view["seaTriangles"] = manager->areaManager->AreaGenerator->area.Walkable.Triangles.size();
 
-        std::vector<net::NetworkPlayerShip*> ships = manager->players;
-        std::sort(ships.begin(), ships.end(),
-                  [](auto* a, auto* b) { return a->GetPlayerID() < b->GetPlayerID(); });
+        const std::vector<net::NetworkPlayerShip*> ships = road::ShipsInSeatOrder(*manager);
         net::NetworkPlayerShip* shooter = ships[0];
         net::NetworkPlayerShip* target = ships[1];
         net::NetworkPlayerShip* own = manager->localPlayer.Get();

@@ -92,9 +92,7 @@ nlohmann::json FireOneSalvo(const std::filesystem::path& data, std::uint16_t por
         if (!join.stopped.empty()) return {{"stopped", join.stopped}};
         net::NetworkGameManager* manager = join.manager;
         net::NetworkPlayerShip* own = manager->localPlayer.Get();
-        std::vector<net::NetworkPlayerShip*> ships = manager->players;
-        std::sort(ships.begin(), ships.end(),
-                  [](auto* a, auto* b) { return a->GetPlayerID() < b->GetPlayerID(); });
+        const std::vector<net::NetworkPlayerShip*> ships = road::ShipsInSeatOrder(*manager);
         net::NetworkPlayerShip* shooter = ships[0];
         net::NetworkPlayerShip* target = ships[1];
         if (!own) return {{"stopped", "no own ship"}};

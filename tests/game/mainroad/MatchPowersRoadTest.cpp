@@ -43,9 +43,7 @@ nlohmann::json PlayThePowers(const std::filesystem::path& data, std::uint16_t po
         if (!join.stopped.empty()) return {{"stopped", join.stopped}};
         auto* handler = join.handler;
         net::NetworkGameManager* manager = join.manager;
-        std::vector<net::NetworkPlayerShip*> ships = manager->players;
-        std::sort(ships.begin(), ships.end(),
-                  [](auto* a, auto* b) { return a->GetPlayerID() < b->GetPlayerID(); });
+        const std::vector<net::NetworkPlayerShip*> ships = road::ShipsInSeatOrder(*manager);
         net::NetworkPlayerShip* actor = ships[0];
         net::NetworkPlayerShip* own = manager->localPlayer.Get();
         const bool acting = own == actor;

@@ -57,9 +57,7 @@ nlohmann::json PlayTheLooks(const std::filesystem::path& data, std::uint16_t por
         const road::ArenaJoin join = road::JoinArena(game);
         if (!join.stopped.empty()) return {{"stopped", join.stopped}};
         net::NetworkGameManager* manager = join.manager;
-        std::vector<net::NetworkPlayerShip*> ships = manager->players;
-        std::sort(ships.begin(), ships.end(),
-                  [](auto* a, auto* b) { return a->GetPlayerID() < b->GetPlayerID(); });
+        const std::vector<net::NetworkPlayerShip*> ships = road::ShipsInSeatOrder(*manager);
         net::NetworkPlayerShip* shooter = ships[0];
         net::NetworkPlayerShip* target = ships[1];
         net::NetworkPlayerShip* own = manager->localPlayer.Get();

@@ -3,6 +3,7 @@
 // FIND A MATCH, until the match manager and the handler both hold the two ships. Frames run at
 // the pace of the wall clock, as the match server's clock does.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -21,6 +23,7 @@
 #include "game/net/account/NetworkAccount.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/NetworkMenuHandler.h"
+#include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -141,6 +144,15 @@ inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& 
             60))
         join.stopped = "spectator with both ships";
     return join;
+}
+
+// The match's ships in the same order on every device: by their players' ids.
+inline std::vector<Tindrel::Networking::NetworkPlayerShip*> ShipsInSeatOrder(
+    const Tindrel::Networking::NetworkGameManager& manager) {
+    std::vector<Tindrel::Networking::NetworkPlayerShip*> ships = manager.players;
+    std::sort(ships.begin(), ships.end(),
+              [](auto* a, auto* b) { return a->GetPlayerID() < b->GetPlayerID(); });
+    return ships;
 }
 
 }  // namespace road
