@@ -17,6 +17,7 @@
 #include "game/arena/ui/GameTimeDisplay.h"
 #include "game/arena/ui/QuitMultiplayerGame.h"
 #include "game/ships/control/SteeringWheel.h"
+#include "game/ships/control/TouchPanel.h"
 
 namespace content {
 namespace {
@@ -194,6 +195,12 @@ void PlaceMatchHud(GameObject& root, GameObject& menuCanvas) {
     // Below the match's menu pages: the score screen covers the controls while it shows.
     BattleCanvas::Make(*screen, -5);
     engine::Transform* parent = screen->transform();
+    // The sea behind the controls: a press aims the mortar, a drag turns the camera.
+    ui::Panel("TouchPanel", parent, {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight},
+              {0, 0, 0, 0})
+        ->gameObject()
+        ->AddComponent<TouchPanel>()
+        ->Multiplier = 0.1f;
 
     auto* input = screen->AddComponent<net::NetworkInputManager>();
     const engine::Ref<net::NetworkInputManager> manager(input);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/NetworkGameManager.h"
+#include "game/arena/ui/HUD.h"
 #include "game/arena/ui/NetworkPlayerStatus.h"
 #include "game/ships/damage/StatusEffect.h"
 
@@ -86,8 +87,13 @@ const engine::RegisterTemplate kPlate(content::kNameplate, [](GameObject& root) 
 void content::PlaceNameplates(GameObject& match, GameObject& root) {
     GameObject* canvas = GameObject::Create("MatchNameplates", root.transform());
     content::BattleCanvas::Make(*canvas, 5);
-    if (auto* manager = match.GetComponent<net::NetworkGameManager>()) {
-        manager->NameplateTemplate = engine::Templates::Find(content::kNameplate);
-        manager->NameplateParent = canvas->transform();
+    auto* hud = canvas->AddComponent<net::HUD>();
+    hud->NameplateTemplate = engine::Templates::Find(content::kNameplate);
+    // The local player's own plate stays where the template puts it.
+    if (GameObject* local =
+            engine::Object::Instantiate(hud->NameplateTemplate, canvas->transform(), false)) {
+        local->SetName("LocalStatus");
+        hud->LocalStatus =
+            engine::Ref<net::NetworkPlayerStatus>(local->GetComponent<net::NetworkPlayerStatus>());
     }
 }

@@ -11,8 +11,9 @@ namespace content {
 //                          icons; off screen a border marker with the flag and an arrow
 //   template "Multiplayer/StatusIcon"  one status-effect icon with its countdown ring
 //
-// PlaceNameplates puts the arena's nameplate canvas under `root` and gives the match manager on
-// `match` the plate template and that canvas.
+// PlaceNameplates puts the arena's nameplate canvas under `root` with the HUD that makes a plate
+// from the template for every other ship, and the local player's own fixed plate. (`match` is
+// the arena's match object.)
 void PlaceNameplates(engine::GameObject& match, engine::GameObject& root);
 
 inline constexpr const char* kNameplate = "Multiplayer/Nameplate";

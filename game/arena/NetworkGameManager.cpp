@@ -71,30 +71,10 @@ void NetworkGameManager::OnNetworkPlayerSpawned(engine::Transform* player) {
     if (!ship || std::find(players.begin(), players.end(), ship) != players.end()) return;
     players.push_back(ship);
     if (ship->IsMaster()) localPlayer = engine::Ref<NetworkPlayerShip>(ship);
-    AddNameplate(*ship);
-}
-
-void NetworkGameManager::AddNameplate(NetworkPlayerShip& ship) {
-    // The plate plays the ship's predicted hits out and holds the server's figures until they
-    // are shown; the HUD's own choice of plates comes with the match HUD widgets.
-    if (!ship.GetComponent<NetworkHealth>() || nameplates.count(ship.transform())) return;
-    engine::GameObject* plate =
-        NameplateTemplate.IsValid()
-            ? engine::Object::Instantiate(NameplateTemplate, NameplateParent.Get(), false)
-            : engine::GameObject::Create("Nameplate");
-    if (!plate) return;
-    auto* status = plate->GetComponent<NetworkPlayerStatus>();
-    if (!status) status = plate->AddComponent<NetworkPlayerStatus>();
-    nameplates[ship.transform()] = engine::Ref<engine::GameObject>(plate);
-    status->Initialize(ship.transform(), ship.IsMaster(), ship.GetPlayerID());
 }
 
 void NetworkGameManager::OnNetworkPlayerDestroyed(engine::Transform* player) {
     NetworkPlayerShip* ship = ShipOf(player);
-    if (auto plate = nameplates.find(player); plate != nameplates.end()) {
-        if (plate->second) engine::Object::Destroy(plate->second.Get());
-        nameplates.erase(plate);
-    }
     Erase(players, ship);
     Erase(localRightCone, ship);
     Erase(localLeftCone, ship);

@@ -48,12 +48,6 @@ public:
     // never.
     std::array<float, 11> specialsCooldowns;
     std::array<std::string, Finishers> finishers;
-    // The ships' nameplates: made from the template under the parent (the match HUD), the local
-    // player's staying where the template puts it. Without a template each plate is a bare
-    // object that only plays the ship's hits out.
-    engine::Template NameplateTemplate;
-    engine::Ref<engine::Transform> NameplateParent;
-    std::map<engine::Transform*, engine::Ref<engine::GameObject>> nameplates;  // by ship
 
     NetworkGameManager();
 
@@ -93,8 +87,6 @@ protected:
     void Start() override;
 
 private:
-    // The ship's nameplate, once.
-    void AddNameplate(NetworkPlayerShip& ship);
     // The broadside of `shooter` against every ship in `players`; each hit is handed to `tell`.
     void Predict(NetworkPlayerShip* shooter, int dir, std::int64_t timestamp, int gunCount,
                  bool remote);

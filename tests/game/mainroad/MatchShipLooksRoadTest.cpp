@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/arena/NetworkGameManager.h"
+#include "game/arena/ui/HUD.h"
 #include "game/arena/ui/NetworkPlayerStatus.h"
 #include "game/arena/ui/NetworkShipInfo.h"
 #include "game/net/match/NetworkEventManager.h"
@@ -32,10 +33,15 @@ namespace net = Tindrel::Networking;
 using Game = road::ArenaGame;
 
 // What this device shows of `ship`'s player on its nameplate.
-nlohmann::json Plate(net::NetworkGameManager& manager, net::NetworkPlayerShip& ship) {
-    auto it = manager.nameplates.find(ship.transform());
-    if (it == manager.nameplates.end() || !it->second) return {{"plate", false}};
-    auto* status = it->second->GetComponent<net::NetworkPlayerStatus>();
+net::NetworkPlayerStatus* PlateOf(net::NetworkPlayerShip& ship) {
+    auto* hud = engine::Object::FindObjectOfType<net::HUD>();
+    if (!hud) return nullptr;
+    auto it = hud->statuses.find(ship.transform());
+    return it == hud->statuses.end() ? nullptr : it->second.Get();
+}
+
+nlohmann::json Plate(net::NetworkGameManager&, net::NetworkPlayerShip& ship) {
+    net::NetworkPlayerStatus* status = PlateOf(ship);
     if (!status) return {{"plate", false}};
     nlohmann::json plate = {{"plate", true}, {"set", status->playerSet}};
     if (auto* name = status->DisplayName.Get()) {
@@ -103,8 +109,8 @@ nlohmann::json PlayTheLooks(const std::filesystem::path& data, std::uint16_t por
                 engine::Vector3::Distance(wreck->position(), target->transform()->position());
         }
         view["targetPlateShown"] = [&] {
-            auto it = manager->nameplates.find(target->transform());
-            return it != manager->nameplates.end() && it->second && it->second->activeSelf();
+            net::NetworkPlayerStatus* plate = PlateOf(*target);
+            return plate && plate->gameObject()->activeSelf();
         }();
         view["own"] = own == shooter ? "shooter" : "target";
     }
