@@ -102,7 +102,10 @@ nlohmann::json PlayThePowers(const std::filesystem::path& data, std::uint16_t po
             game.Play([] { return false; }, 1.0f);
             view["openAfterRefusal"] = mortar->IsOpen();
             view["target"] = {mortar->HitPos().x, mortar->HitPos().z};
-            EventManager::FireInput();
+            // The HUD's mortar button, shown while the mortar is loaded.
+            if (!game.Play([] { return road::Finger::Blocked("MortarFire").empty(); }, 5) ||
+                !game.finger.Tap("MortarFire"))
+                return {{"stopped", "the mortar button: " + road::Finger::Blocked("MortarFire")}};
         }
         if (!game.Play([&] { return heard(MC::CLEARSTATUSEFFECT, 6) > 0; }, 10))
             return {{"stopped", "the mortar's load cleared"}, {"effects", effects}};
