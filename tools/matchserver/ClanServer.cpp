@@ -556,8 +556,9 @@ void ClanServer::Tick(Clock::time_point now) {
             b.remindedAt = now;
             TellBattle(b, "ClanBattleReminderMessage", {{"invitation", BattleObject(b, now)}});
         } else if (b.endsAt && now >= *b.endsAt) {
-            // The scores rise with the match results, which come with The end of a match:
-            // scores and the score screen, the victory screen, rewards and treasure.
+            // The scores do not rise yet: the match rounds' results (the arena's scores) reaching
+            // the clan battles of their players comes with Lobby online screens: season
+            // rewards, divisions, clans, clan battles, chat, search, friends.
             TellClan(b.inviterClan, "ClanBattleEndedMessage",
                      {{"hasWonClanBattle", b.inviterScore > b.inviteeScore}});
             TellClan(b.inviteeClan, "ClanBattleEndedMessage",
