@@ -12,6 +12,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/profile/time/ServerTimeChecker.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
 
@@ -63,9 +64,14 @@ int main(int argc, char** argv) {
     }
     // The same seed makes the same identifiers in the stand-ins.
     if (options.seed) platform::SeedIdentifiers(static_cast<std::uint32_t>(*options.seed));
-    // A reproducible run (a seed and a frame count): the services answer on the frame clock.
-    if (options.seed && options.frames > 0)
+    // A reproducible run (a seed and a frame count): the services answer on the frame clock, and
+    // the time check runs on the main loop (a worker's answer would come in whatever frame the
+    // worker happened to finish).
+    if (options.seed && options.frames > 0) {
         platform::MainLoopDispatcher::SharedLoop()->UseFrameClock(true);
+        Quorvale::Services::Impl::ServerTimeChecker::SetFactory(
+            [] { return std::make_unique<Quorvale::Services::Impl::ServerTimeChecker>(); });
+    }
     engine::Host host(options);
     if (window) host.SetBackend(std::move(window));
     host.SetModuleSetup([headless = options.headless] { SetUpModules(headless); });
