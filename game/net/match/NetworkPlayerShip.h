@@ -93,7 +93,7 @@ public:
     // pressed down (the sniper charge), the mortar fire button.
     void OnSpecialActivated(SpecialAbility type, int cooldown);
     void OnFireDown(int dir);
-    void OnFireInput();
+    void OnFireInput() override;
     // The server's status effects (35, 36) and relayed special actions (34) for this ship's
     // owner, on every device.
     void InflictStatusEffect(const ServerMessageData& data);
