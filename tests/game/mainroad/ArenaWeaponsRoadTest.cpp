@@ -167,7 +167,9 @@ nlohmann::json FireOneSalvo(const std::filesystem::path& data, std::uint16_t por
             }
             return false;
         };
-        if (own == shooter) own->OnDirectionalFireInput(1);
+        // The player presses the HUD's starboard fire button.
+        if (own == shooter && !game.finger.Tap("FireRight"))
+            return {{"stopped", "press fire: " + road::Finger::Blocked("FireRight")}};
         if (!game.Play(
                 [&] {
                     watch();

@@ -98,7 +98,9 @@ nlohmann::json PlayTheLooks(const std::filesystem::path& data, std::uint16_t por
         };
         // Broadsides until the target sinks, each once the guns have reloaded.
         for (int fired = 0; own == shooter && !sunk && fired < 8; ++fired) {
-            own->OnDirectionalFireInput(1);
+            // The player presses the HUD's starboard fire button.
+            if (!game.finger.Tap("FireRight"))
+                return {{"stopped", "press fire: " + road::Finger::Blocked("FireRight")}};
             game.Play(watch, 1.5f);
         }
         if (!game.Play(watch, 30)) return {{"stopped", "the target sunk"}};
