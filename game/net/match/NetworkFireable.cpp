@@ -150,49 +150,4 @@ void NetworkFireable::SetLayer(engine::GameObject* instance) {
         instance, engine::LayerMask::NameToLayer(isMaster ? "PlayerFire" : "EnemyFire"), -1);
 }
 
-std::vector<NetworkFireable*> NetworkFireable::ArmShip(
-    NetworkPlayerShip& ship, engine::Transform& hull, const ShipDataObject& data, bool master,
-    int falloff, const std::shared_ptr<engine::AudioClip>& fireClip) {
-    for (NetworkFireable* old : ship.GetComponents<NetworkFireable>()) {
-        for (const auto& gun : old->Guns) {
-            if (gun) engine::Object::Destroy(gun->gameObject());
-        }
-        engine::Object::Destroy(old);
-    }
-    Database* db = Database::UnSafeInstance();
-    std::vector<NetworkFireable*> groups;
-    for (const auto& slot : data.GunSlots) {
-        if (slot.SlotType != ::SlotType::Left && slot.SlotType != ::SlotType::Right) continue;
-        auto group = std::find_if(groups.begin(), groups.end(), [&slot](NetworkFireable* g) {
-            return g->SlotType == slot.SlotType;
-        });
-        NetworkFireable* fireable = nullptr;
-        if (group == groups.end()) {
-            fireable = ship.gameObject()->AddComponent<NetworkFireable>();
-            fireable->SlotType = slot.SlotType;
-            fireable->scale = slot.ProjectileScale;
-            fireable->isMaster = master;
-            fireable->ProjectileFalloffDistance = falloff;
-            fireable->FireClip = fireClip;
-            groups.push_back(fireable);
-        } else {
-            fireable = *group;
-        }
-        Database::Gun* gun =
-            db ? db->GetGun(slot.IsBelowDeck ? "HullCannon" : "DeckCannon") : nullptr;
-        if (!gun || !gun->Prefab.IsValid()) continue;
-        for (std::size_t i = 0; i < slot.Locations.size(); ++i) {
-            engine::GameObject* model = engine::Object::Instantiate(gun->Prefab, &hull, false);
-            if (!model) continue;
-            engine::Transform* t = model->transform();
-            t->SetLocalPosition(slot.Locations[i]);
-            const float yaw = i < slot.YRotation.size() ? slot.YRotation[i] : 0.0f;
-            t->SetLocalEulerAngles(Vector3(0.0f, yaw, 0.0f));
-            if (Gun* g = model->GetComponent<Gun>()) fireable->Guns.emplace_back(g);
-        }
-    }
-    for (NetworkFireable* group : groups) group->OnMyGunUpdated();
-    return groups;
-}
-
 }  // namespace Tindrel::Networking

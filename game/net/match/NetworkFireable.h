@@ -53,14 +53,6 @@ public:
     // "PlayerFire" on the master, "EnemyFire" otherwise, with every child.
     void SetLayer(engine::GameObject* instance) override;
 
-    // The weapon groups of a match ship from its hull's gun slots: one group per slot type on
-    // the ship's object, a gun model of the catalogue at every gun location under `hull`, on
-    // the master or not, shells falling off past `falloff` (the cone's length). Answers the
-    // groups in slot order; an earlier set of groups on the ship is replaced.
-    static std::vector<NetworkFireable*> ArmShip(
-        NetworkPlayerShip& ship, engine::Transform& hull, const ShipDataObject& data, bool master,
-        int falloff, const std::shared_ptr<engine::AudioClip>& fireClip);
-
     // The gun counts of a ripple, as the salvo plays them: n guns fire in ripples of this many
     // (0: no pauses, no clip).
     static int GunsPerRipple(int guns);
