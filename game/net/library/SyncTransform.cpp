@@ -136,19 +136,31 @@ void SyncTransform::Send() {
                               (syncType == SyncType::LocalPosition && moved);
     const bool sendRotation = (syncType == SyncType::PositionAndEuler && (moved || turned)) ||
                               (syncType == SyncType::LocalEuler && turned);
-    if (!sendPosition && !sendRotation) return;
+    if (!sendPosition && !sendRotation) {
+        if (restSent_) return;
+        // At rest: the last unreliable update may have been lost on the way.
+        restSent_ = true;
+        WriteState(syncType != SyncType::LocalEuler, syncType != SyncType::LocalPosition);
+        DataReadyToSend(true, writer_.ToArray());
+        return;
+    }
+    restSent_ = false;
+    WriteState(sendPosition, sendRotation);
+    DataReadyToSend(false, writer_.ToArray());
+}
+
+void SyncTransform::WriteState(bool position, bool rotation) {
     writer_.Reset();
     writer_.Write(MessageConstants::SYNCTRANSFORM);
     writer_.Write(ID);
-    if (sendPosition) {
+    if (position) {
         writer_.Write(curPos);
         lastPos = curPos;
     }
-    if (sendRotation) {
-        lastEuler = t->localEulerAngles();
+    if (rotation) {
+        lastEuler = transform()->localEulerAngles();
         writer_.Write(lastEuler);
     }
-    DataReadyToSend(false, writer_.ToArray());
 }
 
 void SyncTransform::DataReadyToSend(bool isReliable, std::span<const std::uint8_t> data) {

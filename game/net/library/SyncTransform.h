@@ -28,9 +28,11 @@ enum class SyncType : int {
 
 // Streams an owned object's local position and rotation to the other devices as SYNCTRANSFORM
 // messages (at most `dataTransferRate` a second, only when they changed) and smooths what the
-// copies receive. The copies blend the same local values the owner sends. Received numbers that
-// are not finite are dropped. Rigidbody3D (velocities over the physics step) is not built yet:
-// such a transform neither sends nor reads.
+// copies receive. The updates travel unreliably, so once the object comes to rest its resting
+// values are sent once more, reliably: a copy never stays where a lost last update left it. The
+// copies blend the same local values the owner sends. Received numbers that are not finite are
+// dropped. Rigidbody3D (velocities over the physics step) is not built yet: such a transform
+// neither sends nor reads.
 class SyncTransform : public NetworkEntity {
 public:
     SyncType syncType = SyncType::PositionAndEuler;
@@ -59,10 +61,12 @@ protected:
 
 private:
     void Send();
+    void WriteState(bool position, bool rotation);
     void SendBody();
     void BlendBody();
     engine::Ref<engine::Rigidbody> rigidbody_;
     NetworkWriter writer_{32};
+    bool restSent_ = true;  // the values sent last were sent reliably at rest
 };
 
 }  // namespace Tindrel::Networking

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -329,7 +330,7 @@ TEST_F(NetworkEntitiesTest, APeerIsBroughtUpToDateOnceWhenItConnectsAndOnEveryRe
     EXPECT_TRUE(registry_->CurrentlySpawnedObejcts().empty());
 }
 
-TEST_F(NetworkEntitiesTest, AnOwnerSendsItsMovesAtMostAtItsRateAndNothingWhileStill) {
+TEST_F(NetworkEntitiesTest, AnOwnerSendsItsMovesAtMostAtItsRateThenItsRestOnceReliably) {
     JoinMatch();
     engine_.SetFrameTime(1.0f / 60.0f);
     auto* boat = NetworkEntities::NetworkInstantiate(registry_->networkPrefabs[1], {}, {});
@@ -347,10 +348,24 @@ TEST_F(NetworkEntitiesTest, AnOwnerSendsItsMovesAtMostAtItsRateAndNothingWhileSt
         EXPECT_EQ(sent.bytes.size(), 1u + 4 + 1 + 2 + 12);  // code, the id "31", the position
         EXPECT_EQ(sent.intent, platform::gamesparks::DeliveryIntent::UnreliableSequenced);
     }
-    engine_.Step(2);
+    // Come to rest: the last place once more, reliably (an unreliable last move may be lost).
     backend_->session.sent.clear();
     engine_.Step(30);
-    EXPECT_TRUE(backend_->session.sent.empty()) << "a still object sends nothing";
+    ASSERT_FALSE(backend_->session.sent.empty());
+    const auto& rest = backend_->session.sent.back();
+    EXPECT_EQ(rest.intent, platform::gamesparks::DeliveryIntent::Reliable);
+    EXPECT_EQ(std::count_if(backend_->session.sent.begin(), backend_->session.sent.end(),
+                            [](const auto& s) {
+                                return s.intent == platform::gamesparks::DeliveryIntent::Reliable;
+                            }),
+              1);
+    NetworkReader reader(rest.bytes, 0);
+    EXPECT_EQ(reader.ReadByte(), MessageConstants::SYNCTRANSFORM);
+    EXPECT_EQ(reader.ReadString(), "31");
+    EXPECT_FLOAT_EQ(reader.ReadVector3().x, 5.9f);
+    backend_->session.sent.clear();
+    engine_.Step(30);
+    EXPECT_TRUE(backend_->session.sent.empty()) << "a still object sends nothing more";
 }
 
 TEST_F(NetworkEntitiesTest, ACopyFollowsItsOwnersMovesOnly) {
