@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -19,7 +20,8 @@ namespace {
 
 namespace gs = platform::gamesparks;
 
-// One player: its line to the server and the script messages and chat lines pushed to it.
+// One player: its line to the server and the script messages and chat lines pushed to it, and
+// the match it was found and what the server said in it.
 struct Player {
     Player(std::uint16_t port, std::string id, std::string name)
         : id(std::move(id)),
@@ -29,14 +31,43 @@ struct Player {
                   if (kind == "ScriptMessage") codes.push_back(m.value("extCode", std::string()));
                   if (kind == "ScriptMessage") messages.push_back(m);
                   if (kind == "TeamChatMessage") chat.push_back(m);
+                  if (kind == "MatchFoundMessage") found = m;
               })) {}
     bool Heard(const std::string& code) const {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
+    }
+    // The data of the script messages of this code, oldest first.
+    std::vector<nlohmann::json> Data(const std::string& code) const {
+        std::vector<nlohmann::json> data;
+        for (const auto& m : messages)
+            if (m.value("extCode", std::string()) == code) data.push_back(m["data"]);
+        return data;
+    }
+    void JoinMatch() {
+        ASSERT_TRUE(found.has_value());
+        gs::IRTSession::Handlers handlers;
+        handlers.onPacket = [this](const gs::RTPacket& p) {
+            if (!p.Stream) fromServer.push_back(p);
+        };
+        ASSERT_TRUE(link->Configure(gs::GSData(*found), handlers));
+        link->Connect();
+    }
+    int PeerId() const {
+        if (found)
+            for (const auto& p : (*found)["participants"])
+                if (p.value("id", std::string()) == id) return p.value("peerId", 0);
+        return 0;
+    }
+    bool HeardOp(int op) const {
+        return std::any_of(fromServer.begin(), fromServer.end(),
+                           [op](const gs::RTPacket& p) { return p.OpCode == op; });
     }
     std::string id, name;
     std::shared_ptr<gs::MatchServerLink> link;
     std::vector<std::string> codes;
     std::vector<nlohmann::json> messages, chat;
+    std::optional<nlohmann::json> found;
+    std::vector<gs::RTPacket> fromServer;
 };
 
 class ClanServerTest : public ::testing::Test {
@@ -290,6 +321,136 @@ TEST_F(ClanServerTest, AnAcceptedClanBattleCountsDownStartsWithScoresAndEnds) {
         }
     }
     EXPECT_TRUE(Data(ann, "CLANBATTLE_INVITATION_LIST")["invitations"].empty());
+}
+
+// The members who joined a running battle score in the match rounds they play. Ann (of Reef,
+// which sent the invitation) sinks Ben (Shoal) and finishes ahead of him: a point for Reef. Cid,
+// of Reef too but not in the battle, also finishes ahead of Ben and wins nothing. Every member of
+// both clans hears 1:0, and Reef wins the battle.
+TEST_F(ClanServerTest, ARoundOfJoinedMembersRaisesTheBattlesScoreForBothClansAndDecidesIt) {
+    Start({"--clan-battle-wait-seconds", "1", "--clan-battle-seconds", "12", "--players", "3",
+           "--round-seconds", "5", "--restart-seconds", "60"});
+    Player& ann = Greeted("ann", "Ann");
+    Player& ben = Greeted("ben", "Ben");
+    Player& cid = Greeted("cid", "Cid");
+    Data(ann, "CLAN_CREATE", {{"name", "Reef"}});
+    Data(ben, "CLAN_CREATE", {{"name", "Shoal"}});
+    const std::string reef = Data(cid, "CLAN_SEARCH", {{"name", "Reef"}})["result"][0]["id"];
+    const std::string shoal = Data(cid, "CLAN_SEARCH", {{"name", "Shoal"}})["result"][0]["id"];
+    Data(cid, "CLAN_JOIN", {{"clanId", reef}});
+    const auto applications = Data(ann, "CLAN_INFO", {{"clanId", ""}})["applications"];
+    ASSERT_EQ(applications.size(), 1u);
+    Data(ann, "CLAN_APPLICATION_APPROVE", {{"applicationId", applications[0]["applicationId"]}});
+    Data(ann, "CLANBATTLE_INVITATION_CREATE", {{"inviteeClanId", shoal}});
+    const auto invitations = Data(ann, "CLANBATTLE_INVITATION_LIST")["invitations"];
+    ASSERT_EQ(invitations.size(), 1u);
+    const std::string battle = invitations[0]["id"];
+    Data(ben, "CLANBATTLE_INVITATION_ACCEPT", {{"invitationId", battle}});
+    Data(ann, "CLANBATTLE_JOIN", {{"invitationId", battle}});
+    Data(ben, "CLANBATTLE_JOIN", {{"invitationId", battle}});
+    ASSERT_TRUE(PumpUntil([&] {
+        return ann.Heard("ClanBattleStartedMessage") && ben.Heard("ClanBattleStartedMessage") &&
+               cid.Heard("ClanBattleStartedMessage");
+    }));
+    Settle();
+    for (Player* p : {&ann, &ben, &cid}) {
+        p->codes.clear();
+        p->messages.clear();
+    }
+
+    // The three meet in one match: the server seats them in the order their requests come.
+    for (Player* p : {&ann, &ben, &cid}) {
+        ASSERT_TRUE(p->link->Matchmake({p->id, p->name, "MATCH_1", "", 1000, {}}));
+        Settle();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return ann.found && ben.found && cid.found; }));
+    for (Player* p : {&ann, &ben, &cid}) p->JoinMatch();
+    ASSERT_TRUE(PumpUntil([&] { return ann.HeardOp(204) && ben.HeardOp(204); }));
+    const std::string annShip = std::to_string(ann.PeerId()) + "1";
+    const std::string benShip = std::to_string(ben.PeerId()) + "1";
+    auto state = [](const std::string& ship, float x) {
+        gs::RTData d;
+        d.SetString(1, ship).SetLong(2, 1000).SetFloat(3, 0.0f).SetInt(4, 1).SetFloat(5, x);
+        d.SetFloat(6, 0.0f).SetFloat(7, 0.0f).SetFloat(8, 0.0f).SetFloat(9, 0.0f);
+        return d;
+    };
+    ASSERT_EQ(ann.link->SendData(25, gs::DeliveryIntent::Reliable, state(annShip, 0), {0}),
+              gs::IRTSession::kOk);
+    ASSERT_EQ(ben.link->SendData(25, gs::DeliveryIntent::Reliable, state(benShip, 60), {0}),
+              gs::IRTSession::kOk);
+    Settle();
+    // Ann's right broadside covers Ben's ship; she fires as her side reloads until it sinks.
+    auto sunk = [&] {
+        for (const auto& p : ann.fromServer)
+            if (p.OpCode == 26 && p.Data->GetInt(4) == 1 && p.Data->GetInt(6) == 1) return true;
+        return false;
+    };
+    for (int shot = 0; shot < 4 && !sunk(); ++shot) {
+        ASSERT_EQ(ann.link->SendData(
+                      26, gs::DeliveryIntent::Reliable,
+                      gs::RTData().SetString(1, annShip).SetInt(2, 1).SetLong(3, 1000 + shot), {0}),
+                  gs::IRTSession::kOk);
+        PumpUntil(sunk, std::chrono::milliseconds(1100));
+    }
+    ASSERT_TRUE(sunk()) << "Ben's ship sinks before the round ends";
+    EXPECT_TRUE(ann.Data("ClanBattleScoreUpdatedMessage").empty()) << "the round is not over";
+
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return ann.Heard("ClanBattleScoreUpdatedMessage") &&
+                   ben.Heard("ClanBattleScoreUpdatedMessage") &&
+                   cid.Heard("ClanBattleScoreUpdatedMessage");
+        },
+        std::chrono::milliseconds(8000)));
+    ASSERT_TRUE(ann.HeardOp(205)) << "the score follows the round's end";
+    for (Player* p : {&ann, &ben, &cid}) {
+        SCOPED_TRACE(p->id);
+        const auto updates = p->Data("ClanBattleScoreUpdatedMessage");
+        ASSERT_EQ(updates.size(), 1u);
+        const auto& score = updates[0]["clanBattleScore"];
+        EXPECT_EQ(score["inviterClan"]["name"], "Reef");
+        EXPECT_EQ(score["inviterScore"], 1) << "Ann ahead of Ben; Cid did not join";
+        EXPECT_EQ(score["inviteeClan"]["name"], "Shoal");
+        EXPECT_EQ(score["inviteeScore"], 0);
+    }
+    // Asked again, the score is the same.
+    EXPECT_EQ(Data(ben, "GET_CLAN_BATTLE_INFO")["clanBattleScore"]["inviterScore"], 1);
+
+    ASSERT_TRUE(PumpUntil(
+        [&] { return ann.Heard("ClanBattleEndedMessage") && ben.Heard("ClanBattleEndedMessage"); },
+        std::chrono::milliseconds(12000)));
+    EXPECT_EQ(ann.Data("ClanBattleEndedMessage")[0]["hasWonClanBattle"], true);
+    EXPECT_EQ(ben.Data("ClanBattleEndedMessage")[0]["hasWonClanBattle"], false);
+    EXPECT_TRUE(Ask(ann, "GET_CLAN_BATTLE_INFO", nlohmann::json::object()).contains("error"))
+        << "the battle is over";
+}
+
+// A clan dropped while its battle runs ends the battle for both clans (their games stop asking
+// for its score); one dropped before its battle starts only cancels the invitation.
+TEST_F(ClanServerTest, DroppingAClanEndsItsRunningBattleForBothClans) {
+    Start({"--clan-battle-wait-seconds", "1", "--clan-battle-seconds", "60"});
+    Player& ann = Greeted("ann", "Ann");
+    Player& ben = Greeted("ben", "Ben");
+    Data(ann, "CLAN_CREATE", {{"name", "Reef"}});
+    Data(ben, "CLAN_CREATE", {{"name", "Shoal"}});
+    const std::string shoal = Data(ann, "CLAN_SEARCH", {{"name", "Shoal"}})["result"][0]["id"];
+    Data(ann, "CLANBATTLE_INVITATION_CREATE", {{"inviteeClanId", shoal}});
+    const std::string battle = Data(ben, "CLANBATTLE_INVITATION_LIST")["invitations"][0]["id"];
+    Data(ben, "CLANBATTLE_INVITATION_ACCEPT", {{"invitationId", battle}});
+    ASSERT_TRUE(PumpUntil([&] { return ben.Heard("ClanBattleStartedMessage"); }));
+    Data(ann, "CLAN_DROP");
+    ASSERT_TRUE(PumpUntil([&] {
+        return ann.Heard("ClanBattleEndedMessage") && ben.Heard("ClanBattleEndedMessage");
+    }));
+    EXPECT_FALSE(ben.Heard("ClanBattleInvitationCanceledMessage"));
+    EXPECT_TRUE(Data(ben, "CLANBATTLE_INVITATION_LIST")["invitations"].empty());
+
+    Data(ann, "CLAN_CREATE", {{"name", "Reef"}});
+    Data(ann, "CLANBATTLE_INVITATION_CREATE", {{"inviteeClanId", shoal}});
+    ASSERT_TRUE(PumpUntil([&] { return ben.Heard("ClanBattleInvitationCreatedMessage"); }));
+    Data(ann, "CLAN_DROP");
+    ASSERT_TRUE(PumpUntil([&] { return ben.Heard("ClanBattleInvitationCanceledMessage"); }));
+    EXPECT_EQ(ben.Data("ClanBattleEndedMessage").size(), 1u) << "no battle ran";
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ namespace {
 // A match of the server as the arena's rules see it.
 class MatchRoom : public Tindrel::ArenaServer::ArenaRoom {
 public:
-    explicit MatchRoom(MatchServer::Match& match) : match_(match) {}
+    MatchRoom(MatchServer::Match& match, const ArenaScripts::RoundEnded& roundEnded)
+        : match_(match), roundEnded_(roundEnded) {}
     const std::string& Id() const override { return match_.Id(); }
     std::vector<int> Peers() const override { return match_.Peers(); }
     std::string UserIdOf(int peer) const override { return match_.UserIdOf(peer); }
@@ -14,6 +15,9 @@ public:
     int HullOf(int peer) const override { return match_.HullOf(peer); }
     std::int32_t RatingOf(int peer) const override { return match_.SkillOf(peer); }
     void StoreRating(int peer, std::int32_t rating) override { match_.StoreRating(peer, rating); }
+    void RoundEnded(const ArenaScripts::Results& results) override {
+        if (roundEnded_) roundEnded_(results);
+    }
     void Send(int opCode, const platform::gamesparks::RTData& data,
               const std::vector<int>& targets) override {
         match_.SendData(opCode, data, targets);
@@ -21,6 +25,7 @@ public:
 
 private:
     MatchServer::Match& match_;
+    const ArenaScripts::RoundEnded& roundEnded_;
 };
 
 }  // namespace
@@ -31,13 +36,13 @@ void ArenaScripts::Install(MatchServer& server) {
     for (int op : Tindrel::ArenaServer::ArenaRules::OpCodes()) {
         server.SetScript(op, [this, op](MatchServer::Match& match, int sender,
                                         const platform::gamesparks::RTData& data) {
-            MatchRoom room(match);
+            MatchRoom room(match, roundEnded_);
             rules_.OnMessage(room, op, sender, data);
         });
     }
     server.SetHullStats([this](int hull) { return rules_.StatsOfHull(hull); });
     server.SetTicker([this](MatchServer::Match& match) {
-        MatchRoom room(match);
+        MatchRoom room(match, roundEnded_);
         rules_.Tick(room);
     });
 }

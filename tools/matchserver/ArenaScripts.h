@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "MatchServer.h"
 #include "game/arena/server/ArenaRules.h"
@@ -15,12 +16,17 @@ using ArenaConfig = Tindrel::ArenaServer::ArenaConfig;
 class ArenaScripts {
 public:
     using Clock = Tindrel::ArenaServer::ArenaRules::Clock;
+    using Results = std::vector<Tindrel::ArenaServer::ArenaScores::Result>;
+    using RoundEnded = std::function<void(const Results&)>;
 
     ArenaScripts(ArenaConfig config, Clock clock);
     void Install(MatchServer& server);
+    // Told each round's result as the round ends, in finishing order (the clan battles count it).
+    void SetRoundEnded(RoundEnded roundEnded) { roundEnded_ = std::move(roundEnded); }
 
 private:
     Tindrel::ArenaServer::ArenaRules rules_;
+    RoundEnded roundEnded_;
 };
 
 }  // namespace matchserver

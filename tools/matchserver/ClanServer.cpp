@@ -233,9 +233,14 @@ nlohmann::json ClanServer::Drop(const Person& who) {
     for (const auto& app : clan->applications) also.push_back(app.player.id);
     TellClan(id, "DroppedClanMessage", nlohmann::json::object(), also);
     if (Battle* b = BattleOf(id)) {
-        const nlohmann::json data = {{"invitation", BattleObject(*b, Clock::now())}};
-        TellClan(b->inviterClan == id ? b->inviteeClan : b->inviterClan,
-                 "ClanBattleInvitationCanceledMessage", data);
+        if (b->endsAt) {
+            // A running battle ends here, for both clans: their games stop asking for its score.
+            TellEnded(*b);
+        } else {
+            const nlohmann::json data = {{"invitation", BattleObject(*b, Clock::now())}};
+            TellClan(b->inviterClan == id ? b->inviteeClan : b->inviterClan,
+                     "ClanBattleInvitationCanceledMessage", data);
+        }
     }
     RemoveBattlesOf(id);
     std::erase_if(invitations_, [&](const Invitation& i) { return i.clanId == id; });
@@ -556,19 +561,53 @@ void ClanServer::Tick(Clock::time_point now) {
             b.remindedAt = now;
             TellBattle(b, "ClanBattleReminderMessage", {{"invitation", BattleObject(b, now)}});
         } else if (b.endsAt && now >= *b.endsAt) {
-            // The scores do not rise yet: the match rounds' results (the arena's scores) reaching
-            // the clan battles of their players comes with Lobby online screens: season
-            // rewards, divisions, clans, clan battles, chat, search, friends.
-            TellClan(b.inviterClan, "ClanBattleEndedMessage",
-                     {{"hasWonClanBattle", b.inviterScore > b.inviteeScore}});
-            TellClan(b.inviteeClan, "ClanBattleEndedMessage",
-                     {{"hasWonClanBattle", b.inviteeScore > b.inviterScore}});
+            TellEnded(b);
             ended.push_back(b.id);
         }
     }
     std::erase_if(battles_, [&](const Battle& b) {
         return std::find(ended.begin(), ended.end(), b.id) != ended.end();
     });
+}
+
+void ClanServer::TellEnded(const Battle& b) {
+    TellClan(b.inviterClan, "ClanBattleEndedMessage",
+             {{"hasWonClanBattle", b.inviterScore > b.inviteeScore}});
+    TellClan(b.inviteeClan, "ClanBattleEndedMessage",
+             {{"hasWonClanBattle", b.inviteeScore > b.inviterScore}});
+}
+
+void ClanServer::RoundFinished(const std::vector<Finisher>& finishers, Clock::time_point now) {
+    Tick(now);  // a battle over by now counts the round no more
+    auto ahead = [](const Finisher& a, const Finisher& b) {
+        return a.kills > b.kills || (a.kills == b.kills && a.deaths < b.deaths);
+    };
+    for (auto& b : battles_) {
+        if (!b.endsAt) continue;
+        // The battle's players in the round, each once, by side: those who joined it and are
+        // still members of one of its clans.
+        std::vector<const Finisher*> inviters, invitees;
+        std::vector<std::string> seen;
+        for (const auto& f : finishers) {
+            if (std::find(seen.begin(), seen.end(), f.userId) != seen.end()) continue;
+            seen.push_back(f.userId);
+            if (std::find(b.joined.begin(), b.joined.end(), f.userId) == b.joined.end()) continue;
+            const Clan* clan = ClanOf(f.userId);
+            if (clan && clan->id == b.inviterClan) inviters.push_back(&f);
+            if (clan && clan->id == b.inviteeClan) invitees.push_back(&f);
+        }
+        int inviterPoints = 0, inviteePoints = 0;
+        for (const Finisher* x : inviters) {
+            for (const Finisher* y : invitees) {
+                if (ahead(*x, *y)) ++inviterPoints;
+                if (ahead(*y, *x)) ++inviteePoints;
+            }
+        }
+        if (inviterPoints == 0 && inviteePoints == 0) continue;
+        b.inviterScore += inviterPoints;
+        b.inviteeScore += inviteePoints;
+        TellBattle(b, "ClanBattleScoreUpdatedMessage", {{"clanBattleScore", ScoreObject(b)}});
+    }
 }
 
 // ---- chat and names ----

@@ -30,7 +30,11 @@ namespace matchserver {
 // the inviting clan cancels while it is not accepted. Once accepted, the battle starts after
 // `battleWait` (the invitation carries the whole seconds left, reminded to both clans every
 // `reminder`) and ends `battleLength` later with the clan of the higher score the winner. A
-// clan takes part in one battle (sent, received or accepted) at a time.
+// clan takes part in one battle (sent, received or accepted) at a time. The members who joined
+// the battle score in the match rounds they play while it runs: in each round, every such
+// member who finishes ahead of such a member of the other clan (more kills, or as many and
+// fewer deaths) wins a point for the clan, and both clans hear the new score. A clan dropped
+// while its battle runs ends the battle at once.
 //
 // The clan chat team "CLAN": a member's line goes to every member of the clan, and the clan's
 // last lines are kept for members who greet again.
@@ -64,6 +68,14 @@ public:
                           Clock::time_point now);
     // Starts, reminds and ends the battles whose time has come.
     void Tick(Clock::time_point now);
+    // One player of a match round that has just ended, in finishing order.
+    struct Finisher {
+        std::string userId;
+        std::int32_t kills = 0, deaths = 0;
+    };
+    // A match round's result at `now`: raises the scores of the running battles its players
+    // fight in.
+    void RoundFinished(const std::vector<Finisher>& finishers, Clock::time_point now);
     // A clan chat line of `userId`; false (logged) when the player is in no clan.
     bool Chat(const std::string& userId, const std::string& displayName,
               const std::string& message);
@@ -145,6 +157,8 @@ private:
     void TellClan(const std::string& clanId, const std::string& extCode, const nlohmann::json& data,
                   const std::vector<std::string>& also = {});
     void TellBattle(const Battle& b, const std::string& extCode, const nlohmann::json& data);
+    // Tells both clans the battle has ended, each whether it won.
+    void TellEnded(const Battle& b);
     std::string NewId(const char* kind);
 
     Config config_;

@@ -38,6 +38,10 @@ void CommunityServer::Tick() {
     clans_.Tick(ClanServer::Clock::now());
 }
 
+void CommunityServer::RoundFinished(const std::vector<ClanServer::Finisher>& finishers) {
+    clans_.RoundFinished(finishers, ClanServer::Clock::now());
+}
+
 void CommunityServer::PushToUser(const std::string& userId, const char* kind,
                                  const nlohmann::json& body) {
     std::vector<std::uint32_t> to;

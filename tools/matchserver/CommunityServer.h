@@ -35,7 +35,8 @@ namespace matchserver {
 // "attributes"}, is answered "CommunityAnswer" {"requestId", and "scriptData" or "error"}; what
 // it changes reaches the players concerned as "ScriptMessage" {"extCode", "data"}. "CHAT"
 // {"teamType": "CLAN", "message"} is a line to the player's clan ("TeamChatMessage" with team id
-// and type "CLAN"). Tick() runs the battles' clock.
+// and type "CLAN"). Tick() runs the battles' clock; RoundFinished() hands them each match round's
+// result.
 class CommunityServer {
 public:
     explicit CommunityServer(ClanServer::Config clans = {});
@@ -49,6 +50,8 @@ public:
     void Install(MatchServer& server);
     // Starts, reminds and ends the clan battles whose time has come.
     void Tick();
+    // A match round has ended: its result counts in the clan battles of its players.
+    void RoundFinished(const std::vector<ClanServer::Finisher>& finishers);
 
 private:
     struct Member {

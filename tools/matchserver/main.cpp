@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "ArenaScripts.h"
 #include "CommunityServer.h"
@@ -145,6 +146,13 @@ int main(int argc, char** argv) {
     scripts.Install(server);
     matchserver::CommunityServer community(clans);
     community.Install(server);
+    // Each round's result counts in the clan battles its players fight.
+    scripts.SetRoundEnded([&community](const matchserver::ArenaScripts::Results& results) {
+        std::vector<matchserver::ClanServer::Finisher> finishers;
+        for (const auto& r : results)
+            finishers.push_back({r.userId, r.score.kills, r.score.deaths});
+        community.RoundFinished(finishers);
+    });
     if (!server.Ok()) {
         std::cerr << "saltreign_matchserver: cannot listen on " << config.bindAddress << ":"
                   << config.port << "\n";

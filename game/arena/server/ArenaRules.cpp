@@ -307,6 +307,7 @@ void ArenaRules::EndRound(ArenaRoom& room) {
     const auto results = scores_[room.Id()].Finish(room);
     for (const auto& r : results) room.StoreRating(r.peer, r.rating);
     room.Send(kEnd, ArenaScores::EndMessage(results), {});
+    room.RoundEnded(results);
 }
 
 void ArenaRules::SendClock(ArenaRoom& room, std::int64_t now) {

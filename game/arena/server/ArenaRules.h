@@ -36,6 +36,9 @@ public:
     virtual std::int32_t RatingOf(int /*peer*/) const { return 0; }
     // A peer's rating after a round: the backend keeps it, and the match's next round uses it.
     virtual void StoreRating(int /*peer*/, std::int32_t /*rating*/) {}
+    // The result of a round that has just ended, in finishing order (its ratings stored and its
+    // ENDTIMER sent).
+    virtual void RoundEnded(const std::vector<ArenaScores::Result>& /*results*/) {}
     // To the target peers; empty: every joined peer.
     virtual void Send(int opCode, const platform::gamesparks::RTData& data,
                       const std::vector<int>& targets) = 0;
@@ -89,9 +92,10 @@ struct CoveredShip {
 // SYNCCLOCK (203: 1 the server time in ms) every `clockEvery`. When the round is over the
 // server sends a last 203 with the end time, then ENDTIMER (205: 1 the player count, then per
 // player from key 2 in finishing order the user id, the rating change and the placement from 0,
-// as ArenaScores decides them; each new rating goes to the room's StoreRating first); the
-// clock goes on through the restart pause; after it RESTARTGAME (207, no keys) and the next
-// round begins with its own 204 and every score at 0 (SCORESUPDATE 29, ArenaScores::Message).
+// as ArenaScores decides them; each new rating goes to the room's StoreRating first, and the
+// room's RoundEnded hears the whole result after); the clock goes on through the restart pause;
+// after it RESTARTGAME (207, no keys) and the next round begins with its own 204 and every
+// score at 0 (SCORESUPDATE 29, ArenaScores::Message).
 // Every sinking a broadside makes is scored (ArenaScores) and told to every peer with 29.
 // A respawn request (RECEIVEDPAWNPOSITION 28, no keys) is answered to every peer with 28: 1 the
 // asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre).

@@ -82,7 +82,7 @@ std::vector<ArenaScores::Result> ArenaScores::Finish(const ArenaRoom& room) cons
         }
         const std::int32_t rating = std::max(Quorvale::Divisions::Elo::GetNewElo(match), 0);
         results.push_back({peer, room.UserIdOf(peer), rating - match.PlayerElo,
-                           static_cast<std::int32_t>(place), rating});
+                           static_cast<std::int32_t>(place), rating, Of(peer)});
     }
     return results;
 }

@@ -33,6 +33,7 @@ public:
         std::int32_t change = 0;     // the rating change of the round
         std::int32_t placement = 0;  // 0 the first
         std::int32_t rating = 0;     // the rating after the change
+        Score score;                 // the player's kills, deaths, steals and assists
     };
 
     void Damaged(int victim, int source, float damage);

@@ -81,6 +81,8 @@ void NetworkGameHandler::Ini() {
     NetworkEvents::OnClanBattleStarted.Add(
         this,
         [this](const std::shared_ptr<ClanBattleInvitation>&) { _isClanBattleInProgress = true; });
+    // Once the battle is over, later matches no longer ask for its score.
+    NetworkEvents::OnClanBattleEnded.Add(this, [this](bool) { _isClanBattleInProgress = false; });
     NetworkEvents::OnClanInfoReceived.Add(this, [this](const std::shared_ptr<ClanInfo>& info) {
         if (!info) {
             engine::Log::Info("Clan info is null");
@@ -92,6 +94,7 @@ void NetworkGameHandler::Ini() {
 
 void NetworkGameHandler::OnDestroy() {
     NetworkEvents::OnClanBattleStarted.RemoveAll(this);
+    NetworkEvents::OnClanBattleEnded.RemoveAll(this);
     NetworkEvents::OnClanInfoReceived.RemoveAll(this);
     Singleton<NetworkGameHandler>::OnDestroy();
 }

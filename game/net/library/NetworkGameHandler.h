@@ -120,7 +120,7 @@ public:
     bool IsAuthorized() { return Transport().IsAuthorized(); }
     void ChangeDisplayName(const std::string& newName) { Transport().ChangeDisplayName(newName); }
 
-    // Whether a clan battle has started (the backend said so; never cleared), and the clan name
+    // Whether a clan battle runs (from the backend's start of it to its end), and the clan name
     // of the last clan info received.
     bool IsClanBattleInProgress() const { return _isClanBattleInProgress; }
     const std::string& LocalPlayersLocalPlayerClanName() const { return _localPlayerClanName; }

@@ -31,7 +31,11 @@ public:
     void Send(int opCode, const RTData& data, const std::vector<int>& targets) override {
         sent.push_back({opCode, data, targets});
     }
-    std::map<int, int> hulls;  // the network id of each peer's hull
+    void RoundEnded(const std::vector<ArenaScores::Result>& results) override {
+        ended.push_back(results);
+    }
+    std::map<int, int> hulls;                             // the network id of each peer's hull
+    std::vector<std::vector<ArenaScores::Result>> ended;  // each round's result heard
     struct Sent {
         int op;
         RTData data;
@@ -278,6 +282,13 @@ TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsT
     EXPECT_EQ(end->GetInt(4), 0) << "the first place is 0";
     EXPECT_EQ(end->GetString(5), "u2");
     EXPECT_EQ(end->GetInt(7), 1);
+    // The room hears the same result once, with each player's round scores.
+    ASSERT_EQ(room.ended.size(), 1u);
+    ASSERT_EQ(room.ended[0].size(), 2u);
+    EXPECT_EQ(room.ended[0][0].userId, "u1");
+    EXPECT_EQ(room.ended[0][1].userId, "u2");
+    EXPECT_EQ(room.ended[0][1].score.kills, 0);
+    EXPECT_EQ(room.ended[0][1].score.deaths, 0);
     now = 7000;
     room.sent.clear();
     rules.Tick(room);

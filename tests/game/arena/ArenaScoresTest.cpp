@@ -128,6 +128,8 @@ TEST(ArenaScoresTest, PlayersFinishByKillsThenDeathsThenSeatAndMoveByTheRatingRu
             EXPECT_EQ(results[i].placement, static_cast<std::int32_t>(i));
             EXPECT_EQ(results[i].change, c.changes[i]);
             EXPECT_EQ(results[i].rating, room.RatingOf(c.order[i]) + c.changes[i]);
+            EXPECT_EQ(results[i].score.kills, scores.Of(c.order[i]).kills);
+            EXPECT_EQ(results[i].score.deaths, scores.Of(c.order[i]).deaths);
         }
         const RTData end = ArenaScores::EndMessage(results);
         EXPECT_EQ(end.GetInt(1), static_cast<std::int32_t>(results.size()));

@@ -3,7 +3,8 @@
 // treasure room once with the season's chest and clears the reward on the backend; in two
 // games on one match server a chat line typed in one shows as typed in the other, one finds the
 // other by the player search, a clan founded in one is joined from the other, and a friend
-// challenge from one, accepted by the other, starts a match of the two.
+// challenge from one, accepted by the other, starts a match of the two; and the clans of the two
+// fight a clan battle whose score the match screens show raised by a round one of them won.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,17 +33,21 @@
 #include "game/net/account/NetworkAccount.h"
 #include "game/net/backend/GameSparksNetworkTransport.h"
 #include "game/net/community/screens/ChatAndSearch.h"
+#include "game/net/community/screens/ClanBattleScreens.h"
 #include "game/net/community/screens/ClanScreens.h"
 #include "game/net/community/screens/FriendChallenges.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/NetworkMenuHandler.h"
+#include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "platform/gamesparks/LocalGameSparks.h"
+#include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadScriptedPlaces.h"
 #include "tests/game/mainroad/TwoGames.h"
 
 namespace {
@@ -220,16 +225,20 @@ TEST(LobbyCommunityRoadTest, AChatLineTypedInOneGameShowsAsTypedInTheOther) {
 }
 
 // The text a file of the other game holds once it is written ("" after `seconds`).
-std::string WaitForWord(Lobby& lobby, const std::filesystem::path& file, float seconds) {
+std::string WaitForWord(engine::EngineTestHarness& engine, const std::filesystem::path& file,
+                        float seconds) {
     std::string word;
     Paced(
-        lobby.engine,
+        engine,
         [&] {
             std::ifstream in(file);
             return in && std::getline(in, word) && !word.empty();
         },
         seconds);
     return word;
+}
+std::string WaitForWord(Lobby& lobby, const std::filesystem::path& file, float seconds) {
+    return WaitForWord(lobby.engine, file, seconds);
 }
 
 void Say(const std::filesystem::path& file, const std::string& word) {
@@ -495,6 +504,150 @@ TEST(LobbyCommunityRoadTest, AFriendChallengeAcceptedByTheOtherGameStartsAMatchO
     ASSERT_TRUE(store["players"].contains(id));
     EXPECT_EQ(challenged.value("inviter", std::string()),
               store["players"][id].value("displayName", std::string()));
+}
+
+// Whether the container shows a row of kind `T`.
+template <class T>
+bool ShowsRow(const char* container) {
+    auto* list = engine::GameObject::Find(container);
+    if (!list) return false;
+    for (engine::Transform* child : list->transform()->children())
+        if (child->gameObject()->activeSelf() && child->gameObject()->GetComponent<T>())
+            return true;
+    return false;
+}
+
+// In the lobby, each game founds a clan: the first "Reef", the second "Shoal". The first finds
+// the other clan, looks at it and challenges it to a battle; the second accepts the invitation
+// its page shows; both join the accepted battle and go back to the lobby once it has started.
+std::string ClanBattleInTheLobby(road::ArenaGame& game, const std::filesystem::path& dir,
+                                 int side) {
+    namespace net = Tindrel::Networking;
+    if (!game.Press("Clans")) return "press clans";
+    auto* info = engine::GameObject::Find("ClanInfo");
+    auto* panel = info ? info->GetComponent<net::ClanInfoPanel>() : nullptr;
+    if (!panel || !panel->roleText || !panel->clanNameField) return "the clan panel";
+    auto role = [panel] { return panel->roleText.Get()->text(); };
+    if (!game.Play([&] { return panel->clanNameField.Get()->IsInteractable(); }, 20))
+        return "the clan name field";
+    if (!game.finger.Tap("ClanName")) return "tap the clan name";
+    game.finger.Type(side == 0 ? "Reef" : "Shoal");
+    if (!game.Press("CreateClan")) return "press create";
+    if (!game.Play([&] { return role() == "Owner"; }, 20)) return "founding: " + role();
+    Say(dir / ("founded" + std::to_string(side)), "founded");
+    if (side == 0) {
+        if (WaitForWord(game.engine, dir / "founded1", 60).empty()) return "the other clan";
+        if (!game.finger.Tap("ClanSearchField")) return "the clan search field";
+        game.finger.Type("Shoal");
+        if (!game.Play([] { return ShowsRow<net::SearchClansPanelItem>("Clans"); }, 20))
+            return "the other clan in the search";
+        if (!game.Press("Info")) return "press info";
+        if (!game.Play([&] { return role() == "None"; }, 20)) return "looking at it: " + role();
+        if (!game.Press("ClanBattle")) return "press battle";
+    } else {
+        if (!game.Play([] { return ShowsRow<net::ClanBattleInvitationReceivedItem>("Battles"); },
+                       60))
+            return "the invitation";
+        if (!game.Press("Accept")) return "press accept";
+    }
+    if (!game.Play([] { return ShowsRow<net::ClanBattleInvitationAcceptedItem>("Battles"); }, 30))
+        return "the accepted battle";
+    if (!game.Press("Join")) return "press join";
+    auto* handler = net::NetworkGameHandler::Instance();
+    if (!game.Play([&] { return handler->IsClanBattleInProgress(); }, 30))
+        return "the battle's start";
+    if (!game.Press("Back")) return "press back";
+    if (!game.Play([] { return mainroad::CurrentMenu() == "Lobby"; }, 10))
+        return "the lobby: " + mainroad::CurrentMenu();
+    return "";
+}
+
+// The texts of the match's clan battle scores, invited clan first (none while hidden or before
+// the first score).
+nlohmann::json BattleScores() {
+    nlohmann::json texts = nlohmann::json::array();
+    for (const char* name : {"ClanAScore", "ClanBScore"}) {
+        auto* go = engine::GameObject::Find(name);
+        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+        if (text && text->enabled() && go->activeInHierarchy() && !text->text().empty())
+            texts.push_back(text->text());
+    }
+    return texts;
+}
+
+// After the lobby, the two meet in a match: the first ship in seat order sinks the other with
+// its starboard broadsides, and both wait for the round's end.
+nlohmann::json FightAClanBattle(const std::filesystem::path& data, std::uint16_t port, int side,
+                                const std::filesystem::path& dir) {
+    namespace net = Tindrel::Networking;
+    road::PrepareArenaRun(data, port, 71 + static_cast<unsigned>(side));
+    nlohmann::json view;
+    {
+        road::ArenaGame game;
+        const road::ArenaJoin join =
+            road::JoinArena(game, [&] { return ClanBattleInTheLobby(game, dir, side); });
+        if (!join.stopped.empty()) return {{"stopped", join.stopped}};
+        const auto ships = road::ShipsInSeatOrder(*join.manager);
+        net::NetworkPlayerShip* shooter = ships[0];
+        net::NetworkPlayerShip* target = ships[1];
+        net::NetworkPlayerShip* own = join.manager->localPlayer.Get();
+        view["sinker"] = own == shooter;
+        // The match asked for the battle's score as it opened.
+        if (!game.Play([] { return BattleScores().size() == 2; }, 20))
+            return {{"stopped", "the battle's scores in the match"}};
+        view["before"] = BattleScores();
+        if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
+        if (!game.Play([&] { return shooter->alive && target->alive; }, 20))
+            return {{"stopped", "both spawned"}};
+        if (const auto stopped = road::TakeScriptedPlaces(game, own, shooter, target);
+            !stopped.empty())
+            return {{"stopped", stopped}};
+        own->_curSyncTime = 1e9f;  // the ships keep their places (no state goes out any more)
+        auto sunk = [&] { return target->GetPlayerState() == net::PlayerState::Dead; };
+        for (int fired = 0; own == shooter && fired < 8 && !sunk(); ++fired) {
+            if (!game.Press("FireRight")) return {{"stopped", "press fire"}};
+            game.Play(sunk, 1.5f);
+        }
+        if (!game.Play(sunk, 30)) return {{"stopped", "the target sunk"}};
+        // The round's end raises the battle's score.
+        nlohmann::json after;
+        if (!game.Play(
+                [&] {
+                    if (BattleScores().size() == 2) after = BattleScores();
+                    return !after.is_null() && after != view["before"];
+                },
+                120))
+            return {{"stopped", "the score after the round"}, {"scores", after}};
+        view["after"] = after;
+    }
+    mainroad::TearDownRun();
+    return view;
+}
+
+TEST(LobbyCommunityRoadTest, AClanBattlesScoreRisesOnBothMatchScreensWithTheRoundItsMemberWon) {
+    engine::TempFolder dir{"clanbattleroad"};
+    const auto folder = dir.path();
+    const auto games =
+        road::RunTwoGames(folder,
+                          {"--round-seconds", "75", "--restart-seconds", "60",
+                           "--clan-battle-wait-seconds", "5", "--clan-battle-seconds", "600"},
+                          [folder](const auto& data, auto port, int side) {
+                              return FightAClanBattle(data, port, side, folder);
+                          });
+    ASSERT_TRUE(games.ok);
+    const auto& reef = games.views[0];
+    const auto& shoal = games.views[1];
+    SCOPED_TRACE(reef.dump() + " / " + shoal.dump());
+    ASSERT_TRUE(reef.contains("after") && shoal.contains("after"));
+    EXPECT_NE(reef["sinker"], shoal["sinker"]);
+    // The invited clan first, then the clan that sent the invitation; a point for the sinker's.
+    const auto before = nlohmann::json::array({"Shoal: 0", "Reef: 0"});
+    const auto after = reef["sinker"] == true ? nlohmann::json::array({"Shoal: 0", "Reef: 1"})
+                                              : nlohmann::json::array({"Shoal: 1", "Reef: 0"});
+    for (const auto& view : games.views) {
+        EXPECT_EQ(view["before"], before);
+        EXPECT_EQ(view["after"], after);
+    }
 }
 
 }  // namespace

@@ -374,7 +374,8 @@ TEST_F(CommunityPanelsTest, TheActiveBattleShowsBothClansAndDashesOnceStarted) {
 }
 
 // The score display of a match: hidden and silent while no clan battle runs; made once the
-// backend has started one, it asks for the scores and shows each update, invited clan first.
+// backend has started one, it asks for the scores and shows each update, invited clan first;
+// after the battle's end it is hidden and silent again.
 TEST_F(CommunityPanelsTest, TheMatchsClanScoresAreAskedForOnlyWhileABattleRuns) {
     auto make = [&] {
         GameObject* go = GameObject::Create("Scores");
@@ -412,6 +413,15 @@ TEST_F(CommunityPanelsTest, TheMatchsClanScoresAreAskedForOnlyWhileABattleRuns) 
     EXPECT_TRUE(scores->clanAScore.Get()->enabled());
     EXPECT_EQ(scores->clanAScore.Get()->text(), "Crows: 7");
     EXPECT_EQ(scores->clanBScore.Get()->text(), "Gulls: 4");
+
+    // Once the battle is over, a later match's display asks for nothing and stays hidden.
+    NetworkEvents::ClanBattleEnded(false);
+    EXPECT_FALSE(handler->IsClanBattleInProgress());
+    const auto before = Sent().size();
+    auto* later = make();
+    EXPECT_EQ(Sent().size(), before);
+    EXPECT_FALSE(later->clanAScore.Get()->enabled());
+    EXPECT_FALSE(later->clanBScore.Get()->enabled());
 }
 
 // A social platform whose local user holds the friends the test gives it.
