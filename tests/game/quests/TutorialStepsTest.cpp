@@ -20,6 +20,8 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/menus/HubMenuBase.h"
 #include "game/hub/shipyard/GarageMenu.h"
+#include "game/hub/shipyard/GaragePlayer.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/hub/shipyard/UpgradeItemUI.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -608,6 +610,30 @@ TEST_F(TutorialStepsTest, HarbourButtonWaitsCompleteOnTheirOwnScreensClicks) {
     engine::Object::DestroyImmediate(root);
 }
 
+// A ship bought in the shipyard completes the wait once; the shown ship's hull starts again at
+// the first level, its other stats as they were.
+TEST_F(TutorialStepsTest, BuyingAShipCompletesOnceAndStartsItsHullAtTheFirstLevel) {
+    engine::GameObject* yard = engine::GameObject::Create("ShipYard");
+    yard->SetActive(false);
+    auto* shipyard = yard->AddComponent<Quorvale::Garage::GarageMenu>();
+    auto* ship = engine::GameObject::Create("Ship", yard->transform())
+                     ->AddComponent<Quorvale::Garage::GaragePlayer>();
+    ship->ShipSaveStats = ShipStats::CreateDefaultShipsStats(true);
+    shipyard->Items.emplace_back(ship);
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    tracker->TrackBuyShip();
+    EXPECT_TRUE(tracker->BeganTracking());
+    shipyard->OnItemPurchased.Invoke(ship);
+    EXPECT_EQ(signals, 1);
+    EXPECT_FALSE(tracker->BeganTracking());
+    for (const auto& slot : ship->ShipSaveStats->Upgrades)
+        EXPECT_EQ(slot->Level, slot->SlotType == UpgradeSlotType::Hull ? 0 : 4);
+    tracker->TrackTouchInput();
+    shipyard->OnItemPurchased.Invoke(ship);
+    EXPECT_EQ(signals, 1);
+    engine::Object::DestroyImmediate(yard);
+}
+
 // A component that counts its resets.
 class CountedReset : public engine::Behaviour, public Quorvale::Tutorial::IReset {
 public:
@@ -663,11 +689,11 @@ TEST_F(TutorialStepsTest, MissionCompleteWaitsRealTimeThenPlaysTheVictoryAndOpen
 
 namespace {
 
-class TutorialQuestLogTest : public quests_test::QuestsTest {};
+class TutorialProfileTest : public quests_test::QuestsTest {};
 
 // While the quest-log wait holds, the tutorial's delivery cannot be given up: an abandoned one
 // comes back at once; the claim wait ends that.
-TEST_F(TutorialQuestLogTest, TheDeliveryComesBackWhenAbandonedUntilTheClaimWaitCompletes) {
+TEST_F(TutorialProfileTest, TheDeliveryComesBackWhenAbandonedUntilTheClaimWaitCompletes) {
     engine::GameObject* go = engine::GameObject::Create("QuestLogButton");
     auto* button = go->AddComponent<Quorvale::UI::UIButton>();
     auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
@@ -686,6 +712,44 @@ TEST_F(TutorialQuestLogTest, TheDeliveryComesBackWhenAbandonedUntilTheClaimWaitC
     HubEvents::QuestListUpdated();  // completes the claim wait, which lets go of the delivery
     QuestManager::AbandonQuest(delivery()[0]);
     EXPECT_TRUE(delivery().empty());
+}
+
+// The ship lesson's shipyard: gems for one ship, tutorial mode, its second ship shown, which
+// does not become the current ship while it is not owned.
+TEST_F(TutorialProfileTest, SetShipIndexShowsTheSecondShipAndTopsTheGemsUpForIt) {
+    engine::GameObject* root = engine::GameObject::Create("Menus");
+    auto* menus = root->AddComponent<Quorvale::UI::MenuManager>();
+    engine::GameObject* yard = engine::GameObject::Create("ShipYard", root->transform());
+    yard->SetActive(false);
+    auto* shipyard = yard->AddComponent<Quorvale::Garage::GarageMenu>();
+    for (const char* id : {"First", "Second"}) {
+        auto* ship = engine::GameObject::Create(id, yard->transform())
+                         ->AddComponent<Quorvale::Garage::GaragePlayer>();
+        ship->ShipSaveStats = ShipStats::CreateDefaultShipsStats(false);
+        shipyard->Items.emplace_back(ship);
+        shipyard->_shipIds.emplace_back(id);
+    }
+    auto menu = std::make_shared<Quorvale::UI::MenuInfo>();
+    menu->Id = menu->Name = "ShipYard";
+    menu->MenuRect = yard;
+    menus->Menus.push_back(menu);
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    Account* account = Account::Instance();
+    const std::string current = account->CurrentShipId.HardSetProperty();
+    struct Case {
+        int gems, expected;
+    };
+    for (const Case c : {Case{159, TutorialEventTracker::kShipGems}, Case{161, 161}}) {
+        SCOPED_TRACE(c.gems);
+        account->IapCurrencyProperty.SetProperty(c.gems);
+        shipyard->IsTutorial = false;
+        ASSERT_TRUE(engine::Messages::Call(*tracker, "SetShipIndex"));
+        EXPECT_EQ(account->IapCurrencyProperty.HardSetProperty(), c.expected);
+        EXPECT_TRUE(shipyard->IsTutorial);
+        EXPECT_EQ(shipyard->CurrentItemIndex(), 1);
+        EXPECT_EQ(account->CurrentShipId.HardSetProperty(), current);
+    }
+    engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace
