@@ -90,7 +90,7 @@ void UseTutorialShip(PlayerSpawner& spawner) {
 void PlaceBattleChapter(GameObject& page, TutorialEventTracker* tracker) {
     const char* words[] = {"Hoist the sails and make for the marker ahead.",
                            "Load chain shot: it tears the enemy's sails.",
-                           "Sink the raider!",
+                           "Chain tears sails; round shot sinks. Load BALL and sink the raider!",
                            "Board the wreck and see what she carried.",
                            "Press TAKE ALL to fill your hold.",
                            "A fine prize, captain. Press NEXT."};
@@ -113,6 +113,22 @@ void PlaceBattleChapter(GameObject& page, TutorialEventTracker* tracker) {
         if (waits[i])
             chapter->chapters[i].OnActivate.AddPersistentListener(Call(tracker, waits[i]));
     }
+}
+
+void PlaceHarbourChapter(GameObject& page, TutorialEventTracker* tracker) {
+    const char* words[] = {"Your orders are in the quest log: open it.",
+                           "Close the log and visit the shipyard.",
+                           "Open your ship's page.",
+                           "Strengthen her: buy an upgrade.",
+                           "Back to the harbour.",
+                           "Press SET SAIL to put to sea again."};
+    TutorialChapter* chapter = Chapter("HarbourChapter", page.transform(), kHarbourPages, words,
+                                       static_cast<int>(std::size(kHarbourPages)), {0, -150});
+    // Each page's wait in turn; the set-sail wait, armed last, ends the step.
+    const char* waits[] = {"TrackQuestLogOpen", "TrackShipyardOpen",   "TrackOpenUpgrades",
+                           "TrackBuyUpgrade",   "TrackShipyardClosed", "TrackSetSail"};
+    for (std::size_t i = 0; i < chapter->chapters.size(); ++i)
+        chapter->chapters[i].OnActivate.AddPersistentListener(Call(tracker, waits[i]));
 }
 
 void PlaceMapCamera(GameObject& page, const char* name, LocationID location, bool thenPlayer) {

@@ -31,6 +31,10 @@ inline constexpr const char* kEquipmentPages[] = {"EquipPickItem", "EquipPickSlo
 // The second battle's chapter pages, in order.
 inline constexpr const char* kBattlePages[] = {"LessonSailOut", "LessonChainShot", "LessonSink",
                                                "LessonBoard",   "LessonTakeAll",   "LessonWon"};
+// The harbour step's chapter pages, in order.
+inline constexpr const char* kHarbourPages[] = {"HarbourQuestLog",   "HarbourShipyard",
+                                                "HarbourUpgrades",   "HarbourBuyUpgrade",
+                                                "HarbourBackAshore", "HarbourSetSail"};
 // The volume the second battle's first page waits for the ship to sail into.
 inline constexpr const char* kSailOutMark = "SailOutMark";
 
@@ -43,6 +47,10 @@ void UseTutorialShip(PlayerSpawner& spawner);
 // enemy, board it and take all of its hold.
 void PlaceBattleChapter(engine::GameObject& page,
                         Quorvale::Tutorial::TutorialEventTracker* tracker);
+// The harbour step's chapter on its step page: the quest log, the shipyard, the ship's page and
+// an upgrade, back ashore, and set sail (which ends the step).
+void PlaceHarbourChapter(engine::GameObject& page,
+                         Quorvale::Tutorial::TutorialEventTracker* tracker);
 // A map camera on a step page, named `name`: it looks at the location `location` once the page
 // shows; with `thenPlayer` a second one, "<name>Back", then looks back at the player's ship and
 // gives the camera back to it.

@@ -59,9 +59,7 @@ const std::vector<Step>& Steps() {
         {"Well sailed! Head back to your harbour.",
          {{false, "SetHub"}},
          {{false, "CompleteAndLoadHub"}, {true, "LoadHubScene"}}},
-        {"Your harbour. Press SET SAIL to put to sea again.",
-         {{false, "InitializeHub"}, {true, "TrackSetSail"}},
-         {}},
+        {"Your harbour: here you ready your ship.", {{false, "InitializeHub"}}, {}},
         {"Carry the lumber to the settlement, and engage the ship on your way.",
          {{false, "SetSettlements"}},
          {{false, "GenerateEnemyData"}, {false, "CompleteEngage"}}},
@@ -164,6 +162,7 @@ void PlaceManager(GameObject& root, engine::Transform* pages, const GameObject* 
                 break;
             case 3:
                 TutorialLessons::PlaceHubCamera(page, *harbour);
+                TutorialLessons::PlaceHarbourChapter(page, tracker);
                 break;
             case 4:
                 TutorialLessons::PlaceMapCamera(page, "SettlementLook",

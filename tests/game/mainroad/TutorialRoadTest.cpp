@@ -1,10 +1,11 @@
 // The step-indexed tutorial on the road: the harbour's Tutorial control starts it, and a player
 // plays its seven steps over the map, the two tutorial battles and the harbour to the end: the
-// steering lesson, the map's cameras, the second battle's mark, chain shot, sinking, boarding
-// and hold, and the harbour's equipment lesson.
+// steering lesson, the map's cameras, the harbour's quest log, shipyard and upgrade, the second
+// battle's mark, chain shot, sinking, boarding and hold, and the harbour's equipment lesson.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/prefabs/UI/Equipment.h"
 #include "content/scenes/Hub.h"
@@ -24,6 +25,7 @@
 #include "game/items/equipment/screens/ItemSlot.h"
 #include "game/items/equipment/screens/PartScroll.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/missions/end/Looting.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/tutorial/TutorialManager.h"
@@ -31,6 +33,7 @@
 #include "game/quests/tutorial/lessons/TutorialEquipmentManager.h"
 #include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
 #include "game/quests/tutorial/lessons/TutorialPlayer.h"
+#include "game/ships/control/Player.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -168,9 +171,27 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
     EXPECT_EQ(Index(), 3);
 
-    // Step 3, the harbour: its set-sail button ends the step.
+    // Step 3, the harbour: its chapter walks the quest log, the shipyard, the ship's page and
+    // an upgrade; the set-sail button ends the step.
     ASSERT_TRUE(AtStep(3, content::HubScenes::kEssentials));
-    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SetSail"));
+    struct Touch {
+        const char* page;               // the page that shows
+        std::vector<const char*> taps;  // what the player then presses
+    };
+    const Touch harbour[] = {
+        {"HarbourQuestLog", {"QuestLogButton"}},
+        {"HarbourShipyard", {"QuestLogClose", "ShipyardButton"}},
+        {"HarbourUpgrades", {"ShipTab"}},
+        // Short of gold, the upgrade opens the store, which the player leaves again.
+        {"HarbourBuyUpgrade", {"Upgrade_Hull", "Back"}},
+        {"HarbourBackAshore", {"ShipyardClose"}},
+        {"HarbourSetSail", {"SetSail"}},
+    };
+    for (const Touch& t : harbour) {
+        SCOPED_TRACE(t.page);
+        ASSERT_TRUE(UntilShown(t.page, 30 * 3));
+        for (const char* tap : t.taps) ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, tap));
+    }
 
     // Step 4, the map with the settlement's delivery.
     ASSERT_TRUE(AtStep(4, "MissionMap"));
@@ -195,6 +216,31 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     ASSERT_TRUE(UntilShown("LessonChainShot", 30 * 30)) << "the ship reached the mark";
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Chain"));
     ASSERT_TRUE(UntilShown("LessonSink", 30 * 2));
+    // Round shot loaded again, the raider is sunk by broadsides; her wreck is boarded and her
+    // hold taken.
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Cannonball"));
+    // The sails come down first: under full sail the raider only ever chases astern, where no
+    // broadside bears.
+    ASSERT_TRUE(finger.Tap("Sail2"));
+    ASSERT_TRUE(finger.Tap("Sail1"));
+    Player* player = engine::GameObject::FindWithTag("Player")->GetComponent<Player>();
+    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, player, mainroad::Afloat));
+    ASSERT_TRUE(UntilShown("LessonBoard", 30 * 2));
+    ASSERT_TRUE(UntilShown("LessonTakeAll", 30 * 10)) << "the loot window showed";
+    auto* looting = engine::Object::FindObjectOfType<Looting>();
+    ASSERT_NE(looting, nullptr);
+    const auto lumber = [](Inventory& goods) {
+        float held = 0.0f;
+        for (const auto& item : goods.GetItems())
+            if (item && item->Type == ItemType::Lumber) held += item->Amount;
+        return held;
+    };
+    ASSERT_GT(lumber(*looting->EnemyInventory), 0.0f) << "the raider carried lumber";
+    const float before = lumber(*looting->ShipInventory);
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "TransferAll"));
+    ASSERT_TRUE(UntilShown("LessonWon", 30 * 2));
+    EXPECT_EQ(lumber(*looting->EnemyInventory), 0.0f);
+    EXPECT_GT(lumber(*looting->ShipInventory), before) << "the raider's lumber is in the hold";
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
     // Step 6, the harbour again: the equipment lesson, then NEXT finishes the tutorial.

@@ -2,6 +2,7 @@
 // tracker's waits and the steering lesson.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,9 +18,19 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/menus/HubMenuBase.h"
+#include "game/hub/shipyard/GarageMenu.h"
+#include "game/hub/shipyard/GaragePlayer.h"
+#include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/shipyard/ShipStatsUI.h"
+#include "game/hub/shipyard/UpgradeItemUI.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/quests/TutorialChapter.h"
+#include "game/quests/tutorial/IReset.h"
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/quests/tutorial/TutorialMenuManager.h"
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
@@ -27,7 +38,9 @@
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
 #include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
 #include "game/quests/tutorial/lessons/TutorialPlayer.h"
+#include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "tests/game/quests/QuestsFixture.h"
 
 namespace {
 
@@ -497,6 +510,246 @@ TEST(TutorialEquipmentTest, EachStateMovesTheChapterOnlyOnItsTask) {
         EXPECT_EQ(static_cast<int>(lesson->tutorialState), i);
         EXPECT_FALSE(lesson->doneAction1);
     }
+}
+
+// A button on a new object `name` under `parent`.
+Quorvale::UI::UIButton* MakeButton(const char* name, engine::Transform* parent = nullptr) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    return go->AddComponent<Quorvale::UI::UIButton>();
+}
+
+// The harbour's button waits: each completes on a click of its own screen's button, once, and
+// leaves every other button alone. The screens stay hidden (the waits find them hidden too);
+// the active quests' tab shows.
+TEST_F(TutorialStepsTest, HarbourButtonWaitsCompleteOnTheirOwnScreensClicks) {
+    using Quorvale::UI::UIButton;
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    auto* menus = root->AddComponent<Quorvale::UI::MenuManager>();
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas", root->transform());
+    canvas->SetActive(false);
+    // The quest log's button, tucked into the header.
+    engine::GameObject* header = engine::GameObject::Create("Header", canvas->transform());
+    header->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+    UIButton* questLog = MakeButton("QuestLogButton", header->transform());
+    questLog->transform()->SetPosition({7.0f, 2.0f, 0.0f});
+    auto* row = engine::GameObject::Create("QuestRow", canvas->transform())
+                    ->AddComponent<QuestObjectiveUI>();
+    row->abandonQuestPanel = engine::GameObject::Create("Abandon", row->transform());
+    // The active quests' tab.
+    UIButton* active = MakeButton("ActiveTab", root->transform());
+    active->gameObject()->SetTag(TutorialEventTracker::kActiveQuestsTag);
+    // The shipyard: its upgrades tab, a stat panel's button, two upgrade rows in its menu.
+    engine::GameObject* yard = engine::GameObject::Create("ShipYard", canvas->transform());
+    yard->AddComponent<Quorvale::Garage::GarageMenu>();
+    UIButton* upgradesTab = MakeButton(TutorialEventTracker::kUpgradesButton, yard->transform());
+    auto* stats = engine::GameObject::Create("Stats", yard->transform())
+                      ->AddComponent<Quorvale::Garage::ShipStatsUI>();
+    stats->Button = MakeButton("StatsButton", stats->transform());
+    auto menu = std::make_shared<Quorvale::UI::MenuInfo>();
+    menu->Id = menu->Name = TutorialEventTracker::kUpgradesMenu;
+    menu->MenuRect = yard;
+    menus->Menus.push_back(menu);
+    UIButton* buy[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* upgrade = engine::GameObject::Create("Row", yard->transform())
+                            ->AddComponent<Quorvale::Garage::UpgradeItemUI>();
+        upgrade->UpradeButton = buy[i] = MakeButton("Buy", upgrade->transform());
+    }
+    // A building page's upgrade button.
+    auto* building = engine::GameObject::Create("Building", canvas->transform())
+                         ->AddComponent<Quorvale::Hub::HubMenuBase>();
+    building->UpgradeBtn = MakeButton("UpgradeBtn", building->transform());
+
+    using T = TutorialEventTracker;
+    struct Case {
+        const char* name;
+        void (T::*arm)();
+        std::vector<UIButton*> awaited;  // any one completes
+    };
+    const Case cases[] = {
+        {"the quest log", &T::TrackQuestLogOpen, {questLog}},
+        {"the active quests", &T::TrackActiveQuestOpen, {active}},
+        {"the shipyard's upgrades", &T::TrackOpenUpgrades, {upgradesTab, stats->Button.Get()}},
+        {"an upgrade bought", &T::TrackBuyUpgrade, {buy[0], buy[1]}},
+        {"a building's upgrade", &T::TrackUpgradeClicked, {building->UpgradeBtn.Get()}},
+    };
+    const std::vector<UIButton*> all = {questLog,
+                                        active,
+                                        upgradesTab,
+                                        stats->Button.Get(),
+                                        buy[0],
+                                        buy[1],
+                                        building->UpgradeBtn.Get()};
+    for (const Case& c : cases) {
+        for (std::size_t pick = 0; pick < c.awaited.size(); ++pick) {
+            SCOPED_TRACE(std::string(c.name) + " by button " + std::to_string(pick));
+            engine::GameObject* go = engine::GameObject::Create("Tracker");
+            auto* tracker = go->AddComponent<TutorialEventTracker>();
+            signals = 0;
+            (tracker->*c.arm)();
+            EXPECT_TRUE(tracker->BeganTracking());
+            for (UIButton* other : all) {
+                if (std::find(c.awaited.begin(), c.awaited.end(), other) == c.awaited.end())
+                    other->onClick.Invoke();
+            }
+            EXPECT_EQ(signals, 0);
+            c.awaited[pick]->onClick.Invoke();
+            EXPECT_EQ(signals, 1);
+            EXPECT_FALSE(tracker->BeganTracking());
+            tracker->TrackTouchInput();  // the flag set again: every hook of the wait is gone
+            for (UIButton* again : c.awaited) again->onClick.Invoke();
+            EXPECT_EQ(signals, 1);
+            engine::Object::DestroyImmediate(go);
+        }
+    }
+    // The quest log's button left the header where it was on screen; its click hid the rows'
+    // abandon panels.
+    EXPECT_EQ(questLog->transform()->parent(), canvas->transform());
+    EXPECT_FLOAT_EQ(questLog->transform()->position().x, 7.0f);
+    EXPECT_FALSE(row->abandonQuestPanel->activeSelf());
+    engine::Object::DestroyImmediate(root);
+}
+
+// A ship bought in the shipyard completes the wait once; the shown ship's hull starts again at
+// the first level, its other stats as they were.
+TEST_F(TutorialStepsTest, BuyingAShipCompletesOnceAndStartsItsHullAtTheFirstLevel) {
+    engine::GameObject* yard = engine::GameObject::Create("ShipYard");
+    yard->SetActive(false);
+    auto* shipyard = yard->AddComponent<Quorvale::Garage::GarageMenu>();
+    auto* ship = engine::GameObject::Create("Ship", yard->transform())
+                     ->AddComponent<Quorvale::Garage::GaragePlayer>();
+    ship->ShipSaveStats = ShipStats::CreateDefaultShipsStats(true);
+    shipyard->Items.emplace_back(ship);
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    tracker->TrackBuyShip();
+    EXPECT_TRUE(tracker->BeganTracking());
+    shipyard->OnItemPurchased.Invoke(ship);
+    EXPECT_EQ(signals, 1);
+    EXPECT_FALSE(tracker->BeganTracking());
+    for (const auto& slot : ship->ShipSaveStats->Upgrades)
+        EXPECT_EQ(slot->Level, slot->SlotType == UpgradeSlotType::Hull ? 0 : 4);
+    tracker->TrackTouchInput();
+    shipyard->OnItemPurchased.Invoke(ship);
+    EXPECT_EQ(signals, 1);
+    engine::Object::DestroyImmediate(yard);
+}
+
+// A component that counts its resets.
+class CountedReset : public engine::Behaviour, public Quorvale::Tutorial::IReset {
+public:
+    int resets = 0;
+    void Reset() override { ++resets; }
+};
+
+TEST_F(TutorialStepsTest, ResetObjectsResetsEveryResettablePartOfTheScenes) {
+    auto* first = engine::GameObject::Create("First")->AddComponent<CountedReset>();
+    auto* second = engine::GameObject::Create("Second")->AddComponent<CountedReset>();
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    ASSERT_TRUE(engine::Messages::Call(*tracker, "ResetObjects"));
+    EXPECT_EQ(first->resets, 1);
+    EXPECT_EQ(second->resets, 1);
+}
+
+// The mission's end: after its delay in real time (the game may stand paused), the victory
+// animation, whose end opens "MissionComplete".
+TEST_F(TutorialStepsTest, MissionCompleteWaitsRealTimeThenPlaysTheVictoryAndOpensItsMenu) {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->SetActive(false);
+    auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+    engine::GameObject* panel = engine::GameObject::Create("MissionComplete", canvas->transform());
+    panel->SetActive(false);
+    auto menu = std::make_shared<Quorvale::UI::MenuInfo>();
+    menu->Id = menu->Name = "MissionComplete";
+    menu->MenuRect = panel;
+    menus->Menus.push_back(menu);
+    canvas->SetActive(true);
+    std::vector<std::function<void()>> victories;
+    EventManager::OnShowVictoryAnimation.Add(
+        static_cast<const void*>(this),
+        [&](std::function<void()> done) { victories.push_back(std::move(done)); });
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    engine.Step(1);
+    tracker->MissionComplete(1.0f);
+    engine::Time::SetTimeScale(0.0f);
+    engine.Step(25);
+    EXPECT_TRUE(victories.empty());
+    engine.Step(10);
+    ASSERT_EQ(victories.size(), 1u);
+    EXPECT_FALSE(panel->activeSelf()) << "the menu waits for the animation's end";
+    victories[0]();
+    EXPECT_TRUE(panel->activeSelf());
+    engine.Step(60);
+    EXPECT_EQ(victories.size(), 1u);
+    EXPECT_EQ(signals, 0);
+    EventManager::OnShowVictoryAnimation.Remove(static_cast<const void*>(this));
+    engine::Object::DestroyImmediate(canvas);
+}
+
+}  // namespace
+
+namespace {
+
+class TutorialProfileTest : public quests_test::QuestsTest {};
+
+// While the quest-log wait holds, the tutorial's delivery cannot be given up: an abandoned one
+// comes back at once; the claim wait ends that.
+TEST_F(TutorialProfileTest, TheDeliveryComesBackWhenAbandonedUntilTheClaimWaitCompletes) {
+    engine::GameObject* go = engine::GameObject::Create("QuestLogButton");
+    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    const auto delivery = [] {
+        return QuestManager::GetQuestsByLocationID(LocationID::Settlement_ClarenceTown);
+    };
+    TutorialManager::EnsureDeliveryQuest();
+    ASSERT_EQ(delivery().size(), 1u);
+    tracker->TrackQuestLogOpen();
+    button->onClick.Invoke();
+    QuestManager::AbandonQuest(delivery()[0]);
+    ASSERT_EQ(delivery().size(), 1u) << "the delivery came back";
+    EXPECT_EQ(delivery()[0]->QuestData->Amount(),
+              static_cast<std::uint32_t>(TutorialManager::kDeliveryAmount));
+    tracker->TrackClaimQuest();
+    HubEvents::QuestListUpdated();  // completes the claim wait, which lets go of the delivery
+    QuestManager::AbandonQuest(delivery()[0]);
+    EXPECT_TRUE(delivery().empty());
+}
+
+// The ship lesson's shipyard: gems for one ship, tutorial mode, its second ship shown, which
+// does not become the current ship while it is not owned.
+TEST_F(TutorialProfileTest, SetShipIndexShowsTheSecondShipAndTopsTheGemsUpForIt) {
+    engine::GameObject* root = engine::GameObject::Create("Menus");
+    auto* menus = root->AddComponent<Quorvale::UI::MenuManager>();
+    engine::GameObject* yard = engine::GameObject::Create("ShipYard", root->transform());
+    yard->SetActive(false);
+    auto* shipyard = yard->AddComponent<Quorvale::Garage::GarageMenu>();
+    for (const char* id : {"First", "Second"}) {
+        auto* ship = engine::GameObject::Create(id, yard->transform())
+                         ->AddComponent<Quorvale::Garage::GaragePlayer>();
+        ship->ShipSaveStats = ShipStats::CreateDefaultShipsStats(false);
+        shipyard->Items.emplace_back(ship);
+        shipyard->_shipIds.emplace_back(id);
+    }
+    auto menu = std::make_shared<Quorvale::UI::MenuInfo>();
+    menu->Id = menu->Name = "ShipYard";
+    menu->MenuRect = yard;
+    menus->Menus.push_back(menu);
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    Account* account = Account::Instance();
+    const std::string current = account->CurrentShipId.HardSetProperty();
+    struct Case {
+        int gems, expected;
+    };
+    for (const Case c : {Case{159, TutorialEventTracker::kShipGems}, Case{161, 161}}) {
+        SCOPED_TRACE(c.gems);
+        account->IapCurrencyProperty.SetProperty(c.gems);
+        shipyard->IsTutorial = false;
+        ASSERT_TRUE(engine::Messages::Call(*tracker, "SetShipIndex"));
+        EXPECT_EQ(account->IapCurrencyProperty.HardSetProperty(), c.expected);
+        EXPECT_TRUE(shipyard->IsTutorial);
+        EXPECT_EQ(shipyard->CurrentItemIndex(), 1);
+        EXPECT_EQ(account->CurrentShipId.HardSetProperty(), current);
+    }
+    engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace

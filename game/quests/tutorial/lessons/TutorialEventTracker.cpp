@@ -67,6 +67,14 @@ void TutorialEventTracker::Awake() {
     engine::Messages::Register<T>("TrackHQOpen", &T::TrackHQOpen);
     engine::Messages::Register<T>("TrackHQClose", &T::TrackHQClose);
     engine::Messages::Register<T>("TrackTransfer", &T::TrackTransfer);
+    engine::Messages::Register<T>("TrackQuestLogOpen", &T::TrackQuestLogOpen);
+    engine::Messages::Register<T>("TrackActiveQuestOpen", &T::TrackActiveQuestOpen);
+    engine::Messages::Register<T>("TrackBuyShip", &T::TrackBuyShip);
+    engine::Messages::Register<T>("TrackOpenUpgrades", &T::TrackOpenUpgrades);
+    engine::Messages::Register<T>("TrackBuyUpgrade", &T::TrackBuyUpgrade);
+    engine::Messages::Register<T>("TrackUpgradeClicked", &T::TrackUpgradeClicked);
+    engine::Messages::Register<T>("SetShipIndex", &T::SetShipIndex);
+    engine::Messages::Register<T>("ResetObjects", &T::ResetObjects);
     engine::Messages::Register<T>("SetStoryLocation", &T::SetStoryLocation);
     engine::Messages::Register<T>("SetSettlements", &T::SetSettlements);
     engine::Messages::Register<T>("DestroyDailyRewards", &T::DestroyDailyRewards);

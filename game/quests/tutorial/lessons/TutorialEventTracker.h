@@ -29,6 +29,12 @@ class Button;
 namespace Quorvale::Hub {
 class ShopData;
 }
+namespace Quorvale::Garage {
+class GarageMenu;
+class GaragePlayer;
+class ShipStatsUI;
+class UpgradeItemUI;
+}  // namespace Quorvale::Garage
 namespace MissionMap {
 class MissionMap;
 class PlayerMapShip;
@@ -92,6 +98,16 @@ public:
     void TrackHQOpen();
     void TrackHQClose();
     void TrackTransfer();
+    // The quest log's button (kept in sight while the header is hidden); while armed, every
+    // change of the quest list brings the tutorial's delivery back when it is gone, until the
+    // claim wait completes.
+    void TrackQuestLogOpen();
+    void TrackActiveQuestOpen();
+    // A ship bought in the shipyard; the bought ship's hull starts at the first level.
+    void TrackBuyShip();
+    void TrackOpenUpgrades();
+    void TrackBuyUpgrade();
+    void TrackUpgradeClicked();
     // Raises the next-chapter signal after `seconds` of game time.
     void NextChapterAfterWait(float seconds);
     // After `delay` seconds of real time, the victory animation, then the menu
@@ -125,6 +141,11 @@ public:
     void DisableRateScreen();
     void OpenMenus(const std::string& id);
     void CloseAllMenus();
+    // Readies the shipyard for the ship lesson: gems for one ship, the shipyard in tutorial
+    // mode with its second ship shown.
+    void SetShipIndex();
+    // Puts every component of the loaded scenes that can be reset (IReset) back to its start.
+    void ResetObjects();
 
     // Grants, story and music.
     void AddDefaultCurrency();
@@ -177,6 +198,20 @@ public:
     void HQOpened(const std::string& id);
     void HQClosed(const std::string& id);
     void TransferComplete(InventoryType type, ItemType item);
+    void QuestLogButton_OnClick();
+    void OnQuestAbandoned();
+    void ActiveQuestOpen();
+    void ShipyardOpened(Quorvale::Garage::GaragePlayer* bought);
+    void UpgradesOpened();
+    void UpgradeBought();
+    void UpgradeClicked();
+
+    // The tag of the control whose button opens the active quests.
+    static constexpr const char* kActiveQuestsTag = "TutorialActiveQuests";
+    // The shipyard's control that opens its upgrade rows, and the menu holding them.
+    static constexpr const char* kUpgradesButton = "ShipTab";
+    static constexpr const char* kUpgradesMenu = "ShipYard";
+    static constexpr int kShipGems = 160;
 
     // The boarding lesson waits for the loot window's own buttons: its take-all and its done
     // (the battle's `Looting`).
@@ -199,6 +234,8 @@ private:
     MissionMap::PlayerMapShip* playerMap();
     EnemyHealth* enemyHealth();
     MissionMapUI* missionMapUI();
+    Quorvale::Garage::GarageMenu* garageMenu();
+    void RemoveUpgradeHooks();
     std::vector<MapLocation*> Locations();
     // Arms a harbour menu wait: `handler` hears every menu that opens (or closes).
     void MenuWait(void (TutorialEventTracker::*handler)(const std::string&), bool closed);
@@ -215,6 +252,11 @@ private:
     engine::Ref<MissionMapUI> mmui_;
     engine::Ref<engine::Button> takeAllButton_, leaveBoardingButton_;
     engine::Ref<Quorvale::UI::UIButton> closeSettlementButton_;
+    engine::Ref<Quorvale::UI::UIButton> questLogButton_, activeQuest_, upgradeButton_,
+        shopUpgradeButton_;
+    std::vector<engine::Ref<Quorvale::Garage::ShipStatsUI>> statsButtons_;
+    std::vector<engine::Ref<Quorvale::Garage::UpgradeItemUI>> upgradeButtons_;
+    engine::Ref<Quorvale::Garage::GarageMenu> gm_;
     MissionMap::MissionMap* missionMap_ = nullptr;
     int prevChain_ = 0, prevFire_ = 0;
     std::vector<engine::Ref<Enemy>> allyShips_;

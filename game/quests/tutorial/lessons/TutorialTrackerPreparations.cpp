@@ -15,6 +15,9 @@
 #include "game/economy/daily/DailyRewardInitialize.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/shipyard/GarageMenu.h"
+#include "game/hub/shipyard/GaragePlayer.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/liveops/config/AnalyticsEventType.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/offers/SpecialOfferBase.h"
@@ -26,7 +29,9 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/tutorial/IReset.h"
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/ships/control/GUIInputController.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/weapons/AmmoTypes.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -46,6 +51,9 @@ namespace {
 
 constexpr const char* kDailyRewards = "DailyRewards";
 constexpr int kDefaultGems = 3000;
+constexpr const char* kShipyardMenu = "ShipYard";
+constexpr int kLessonShip = 1;
+constexpr const char* kFullyUpgraded = "ShipYard/PurchaseButtons/FULLY_UPGRADED";
 
 void ClearOfferBlockersIfBlocked() {
     if (SpecialOfferBase::SpecialOffersBlocked()) SpecialOfferBase::ClearOfferBlockers();
@@ -184,6 +192,33 @@ void TutorialEventTracker::OpenMenus(const std::string& id) {
 
 void TutorialEventTracker::CloseAllMenus() {
     if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseAllMenus(false);
+}
+
+void TutorialEventTracker::SetShipIndex() {
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    std::shared_ptr<Quorvale::UI::MenuInfo> menu =
+        menus ? menus->GetMenuInfo(kShipyardMenu, true, true) : nullptr;
+    engine::GameObject* panel = menu ? menu->MenuRect.Get() : nullptr;
+    auto* shipyard = panel ? panel->GetComponent<Quorvale::Garage::GarageMenu>() : nullptr;
+    if (!shipyard) return;
+    if (Account* account = Account::Instance();
+        account && account->IapCurrencyProperty.HardSetProperty() < kShipGems)
+        account->IapCurrencyProperty.SetProperty(kShipGems);
+    shipyard->IsTutorial = true;
+    // The lesson's ship is shown to be bought; only a ship the player owns becomes the current
+    // one (a ship not yet bought must never sail).
+    shipyard->ShowItem(kLessonShip);
+    Quorvale::Garage::GaragePlayer* ship = shipyard->GetItem(kLessonShip);
+    if (ship && ship->ShipSaveStats && ship->ShipSaveStats->Unlocked)
+        shipyard->SelectItem(kLessonShip);
+    if (GUIInputController* gui = GUIInputController::Instance()) {
+        if (engine::Transform* badge = gui->FindByName(kFullyUpgraded))
+            engine::Object::Destroy(badge->gameObject());
+    }
+}
+
+void TutorialEventTracker::ResetObjects() {
+    for (IReset* part : engine::Object::FindObjectsOfType<IReset>()) part->Reset();
 }
 
 // Grants and story.
