@@ -8,13 +8,11 @@
 #include <string>
 
 #include "content/scenes/Battle.h"
-#include "content/scenes/MapQuests.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
