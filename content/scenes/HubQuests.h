@@ -13,9 +13,8 @@ namespace content {
 // map's interface holds the same log (PlaceLog, content/scenes/MapQuests.h). A settlement's
 // building page is its own quest board ("Settlement/QuestBoardPage", content/prefabs/UI/
 // QuestScreens.cpp; Havanna's building "hub/Havanna"): the contracts its nation offers and the
-// quests that end there, to claim. The settlement's frame that shows the page when the ship
-// enters the settlement comes with Treasures and settlements: treasure spots and hunts, the
-// treasure-map menu and rewards, the settlement menu, map animations and markers.
+// quests that end there, to claim. The settlement's frame ("Global/SettlementFrame") shows the
+// page when the ship enters the settlement.
 struct HubQuests {
     static constexpr const char* kQuestBoard = "hub/QuestBoard";
 

@@ -13,6 +13,10 @@
 #include "game/quests/QuestType.h"
 #include "game/worldmap/LocationID.h"
 
+namespace engine {
+class Sprite;
+}
+
 // An affinity change attached to a quest when it is made.
 struct FactionReward {
     Factions FactionType = Factions::None;
@@ -32,6 +36,8 @@ public:
     virtual void SetAmount(std::uint32_t value) { _amount = value; }
     virtual std::uint32_t CurrentAmount() const { return _currentAmount; }
     virtual void SetCurrentAmount(std::uint32_t value) { _currentAmount = value; }
+    // The picture of what the quest asks for, shown on the row of a custom quest; none here.
+    virtual std::shared_ptr<engine::Sprite> ObjectiveIcon() const { return nullptr; }
 
     virtual bool ShowInActiveQuest() const { return true; }
     virtual std::string GetDescription() const { return Description; }

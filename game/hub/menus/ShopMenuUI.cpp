@@ -1,5 +1,6 @@
 #include "game/hub/menus/ShopMenuUI.h"
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -14,6 +15,14 @@
 namespace Quorvale::Hub {
 
 using Quorvale::UI::MenuUtilitys;
+
+void ShopMenuUI::RemapReferences(const engine::CloneMap& map) {
+    Shop = map.Remap(Shop);
+    HubMenuUpgrade = map.Remap(HubMenuUpgrade);
+    QuestCompleteEffect = map.Remap(QuestCompleteEffect);
+    _currentMenu = map.Remap(_currentMenu);
+    for (auto& page : _pool) page = map.Remap(page);
+}
 
 void ShopMenuUI::Awake() {
     if (engine::GameObject* shop = Shop.Get()) {

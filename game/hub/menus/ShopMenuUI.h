@@ -39,6 +39,11 @@ public:
     virtual void SetUpgradePageActive(bool value);
     void DisableCurrentMenu();
 
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;

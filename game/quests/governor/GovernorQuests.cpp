@@ -3,6 +3,7 @@
 #include "engine/core/RecordFields.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
@@ -111,6 +112,18 @@ std::string FactionWord(::Factions faction, bool plural) {
 std::string LocationName(::LocationID location) {
     return engine::LocalizationManager::GetTranslation("Locations/" +
                                                        std::to_string(static_cast<int>(location)));
+}
+
+std::shared_ptr<engine::Sprite> FactionIcon(::Factions faction) {
+    Database* db = Database::Instance();
+    Database::Faction* record = db ? db->GetFaction(faction) : nullptr;
+    return record ? record->Icon.Value() : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> GoodsIcon(::ItemType type) {
+    Database* db = Database::Instance();
+    Database::Item* item = db ? db->GetItem(type) : nullptr;
+    return item && item->Icon ? item->Icon->Sprite() : nullptr;
 }
 
 std::string ClaimRewardText() {

@@ -16,6 +16,9 @@
 namespace MissionMap {
 class EnemyShipData;
 }
+namespace engine {
+class Sprite;
+}
 
 namespace Quorvale::Quests {
 
@@ -69,6 +72,10 @@ std::string ShipWord(bool plural);
 std::string FactionWord(::Factions faction, bool plural);
 // The localised name of a map place ("Locations/<id>").
 std::string LocationName(::LocationID location);
+// The icon of `faction` among the catalogue's faction records; none without one.
+std::shared_ptr<engine::Sprite> FactionIcon(::Factions faction);
+// The icon of the catalogue's goods record of `type`; none without one.
+std::shared_ptr<engine::Sprite> GoodsIcon(::ItemType type);
 // The localised "Quests/Claim reward".
 std::string ClaimRewardText();
 // `text` with `amountToken` replaced by `amount`, "%{SHIPS_SINGULAR_PLURAL}" by the ship word and

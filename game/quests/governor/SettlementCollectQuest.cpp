@@ -146,6 +146,10 @@ std::vector<::LocationID> SettlementDeliverQuestData::GetRequiredLocations() con
     return {LocationID};
 }
 
+std::shared_ptr<engine::Sprite> SettlementDeliverQuestData::ObjectiveIcon() const {
+    return QuestIsComplete ? governor::FactionIcon(FactionOwner) : governor::GoodsIcon(ItemType);
+}
+
 std::string SettlementDeliverQuestData::GetDescription() const {
     if (QuestIsComplete) return governor::ClaimRewardText();
     return DeliverText(Amount(), ItemType, LocationID);

@@ -115,6 +115,8 @@ class SettlementDeliverQuestData : public SettlementQuestMissionData {
 public:
     int DeliverIndex = 0;
 
+    // The goods to bring; once complete, the owner nation's icon.
+    std::shared_ptr<engine::Sprite> ObjectiveIcon() const override;
     bool ShowProgressBar() const override { return !QuestIsComplete; }
     bool ShowInActiveQuest() const override { return LocationID != QuestOwner && !QuestIsComplete; }
     // None while the goods are not all aboard; else the leg's settlement.

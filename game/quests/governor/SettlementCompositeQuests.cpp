@@ -71,6 +71,12 @@ std::uint32_t SettlementMultipleQuestData::CurrentAmount() const {
                       [this](const auto& o) { return o && o->IsQuestComplete(QuestOwner); }));
 }
 
+std::shared_ptr<engine::Sprite> SettlementMultipleQuestData::ObjectiveIcon() const {
+    const auto definition =
+        std::dynamic_pointer_cast<SettlementMultipleQuest>(SettlementQuestData());
+    return definition && definition->ObjectiveIcon ? definition->ObjectiveIcon->Sprite() : nullptr;
+}
+
 bool SettlementMultipleQuestData::ShowInActiveQuest() const {
     return std::any_of(Objectives.begin(), Objectives.end(),
                        [](const auto& o) { return o && o->ShowInActiveQuest(); });
@@ -169,6 +175,10 @@ std::uint32_t SettlementSequenceQuestData::CurrentAmount() const {
 
 void SettlementSequenceQuestData::SetCurrentAmount(std::uint32_t value) {
     if (CurrentObjective) CurrentObjective->SetCurrentAmount(value);
+}
+
+std::shared_ptr<engine::Sprite> SettlementSequenceQuestData::ObjectiveIcon() const {
+    return CurrentObjective ? CurrentObjective->ObjectiveIcon() : nullptr;
 }
 
 bool SettlementSequenceQuestData::ShowInActiveQuest() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/quests/Factions.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/worldmap/LocationID.h"
@@ -24,12 +25,13 @@ namespace Quorvale::Quests {
 // Several governor quests (definitions by resource path) run at once as one quest.
 class SettlementMultipleQuest : public ::SettlementQuestData {
 public:
-    std::vector<std::string> QuestData;  // resource paths of the objectives' definitions
+    std::shared_ptr<SpriteAsset> ObjectiveIcon;  // shown for the quest; may be none
+    std::vector<std::string> QuestData;          // resource paths of the objectives' definitions
 
     std::shared_ptr<SettlementQuestMissionData> CreateNewMissionSaveData() const override;
 
     SALTREIGN_RECORD_DERIVED("Quorvale.Quests.SettlementMultipleQuest", ::SettlementQuestData,
-                             QuestData)
+                             ObjectiveIcon, QuestData)
 };
 
 // Governor quests (definitions by resource path) run one after another, in this order.
@@ -86,6 +88,8 @@ public:
 
     std::uint32_t Amount() const override;
     std::uint32_t CurrentAmount() const override;
+    // The definition's own icon.
+    std::shared_ptr<engine::Sprite> ObjectiveIcon() const override;
     bool ShowInActiveQuest() const override;
     std::string GetDescription() const override;
     void UpdateQuest(::LocationID location) override;
@@ -118,6 +122,8 @@ public:
     void SetAmount(std::uint32_t value) override;
     std::uint32_t CurrentAmount() const override;
     void SetCurrentAmount(std::uint32_t value) override;
+    // The current objective's icon; none without one.
+    std::shared_ptr<engine::Sprite> ObjectiveIcon() const override;
     bool ShowInActiveQuest() const override;
     std::string GetDescription() const override;
     void UpdateQuest(::LocationID location) override;

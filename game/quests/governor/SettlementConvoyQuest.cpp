@@ -41,6 +41,11 @@ void SettlementConvoyQuest::LoadMission(SettlementQuestMissionData& data) const 
     SecurePlayerPrefs::SetInt(SettlementConvoyQuestData::kCompleteKey, 0);
 }
 
+std::shared_ptr<engine::Sprite> SettlementConvoyQuestData::ObjectiveIcon() const {
+    const auto definition = std::dynamic_pointer_cast<SettlementConvoyQuest>(SettlementQuestData());
+    return definition ? governor::FactionIcon(definition->EnemyFaction) : nullptr;
+}
+
 std::string SettlementConvoyQuestData::GetDescription() const {
     if (QuestIsComplete) return governor::ClaimRewardText();
     const auto definition = std::dynamic_pointer_cast<SettlementConvoyQuest>(SettlementQuestData());

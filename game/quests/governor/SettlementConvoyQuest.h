@@ -50,6 +50,8 @@ public:
 
     std::shared_ptr<DialogueData> ConvoyCompleteDialogue;
 
+    // The icon of the nation that attacks the convoy.
+    std::shared_ptr<engine::Sprite> ObjectiveIcon() const override;
     bool ShowInActiveQuest() const override { return false; }
     bool ShowProgressBar() const override { return false; }
     std::string GetDescription() const override;

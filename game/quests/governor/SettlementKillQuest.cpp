@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/PlayerData.h"
@@ -40,6 +41,14 @@ void SettlementKillQuest::LoadMission(SettlementQuestMissionData& data) const {
     for (int i = 0; i < static_cast<int>(mapLocations.size()); ++i) record->ShipsIds.push_back(i);
     record->FactionType = EnemyFaction;
     record->SetAmount(static_cast<std::uint32_t>(mapLocations.size()));
+}
+
+std::shared_ptr<engine::Sprite> SettlementKillQuestData::ObjectiveIcon() const {
+    // A catalogue without quest icons gives none.
+    Database* db = Database::Instance();
+    if (!db || db->QuestIcons.empty()) return nullptr;
+    const std::shared_ptr<SpriteAsset> icon = db->GetQuestIcon(::QuestType::Custom, false);
+    return icon ? icon->Sprite() : nullptr;
 }
 
 std::string SettlementKillQuestData::GetDescription() const {
@@ -163,6 +172,10 @@ std::string SettlementSimpleKillQuest::ObjectiveDescription() const {
 std::shared_ptr<SettlementQuestMissionData> SettlementSimpleKillQuest::CreateNewMissionSaveData()
     const {
     return std::make_shared<SettlementSimpleKillQuestData>();
+}
+
+std::shared_ptr<engine::Sprite> SettlementSimpleKillQuestData::ObjectiveIcon() const {
+    return governor::FactionIcon(FactionType);
 }
 
 std::string SettlementSimpleKillQuestData::GetDescription() const {

@@ -52,6 +52,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _mapLocations;
     int _currentMission = -1;
 
+    // The catalogue's quest icon of the custom quests.
+    std::shared_ptr<engine::Sprite> ObjectiveIcon() const override;
     bool ShowProgressBar() const override { return true; }
     std::string GetDescription() const override;
     void UpdateQuest(::LocationID location) override;
@@ -101,6 +103,8 @@ public:
 
 class SettlementSimpleKillQuestData : public SettlementQuestMissionData {
 public:
+    // The icon of the nation to sink.
+    std::shared_ptr<engine::Sprite> ObjectiveIcon() const override;
     bool ShowProgressBar() const override { return true; }
     std::string GetDescription() const override;
     bool IsQuestComplete(::LocationID location) const override;

@@ -176,10 +176,15 @@ void QuestObjectiveUI::SetIcons(bool activeQuest) {
         case QuestType::ReachLevel:
             objectiveIcon->gameObject()->SetActive(false);
             break;
-        default:
-            // A custom quest's own icon comes with the custom quest kinds.
+        case QuestType::Custom: {
+            // An offer keeps the icon it had; an active custom quest shows its own, if any.
             if (!activeQuest) break;
+            std::shared_ptr<engine::Sprite> icon = data->ObjectiveIcon();
+            const bool shown = icon != nullptr;
+            objectiveIcon->SetSprite(std::move(icon));
+            objectiveIcon->gameObject()->SetActive(shown);
             break;
+        }
     }
 }
 

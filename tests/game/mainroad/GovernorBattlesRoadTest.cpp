@@ -1,8 +1,9 @@
 // The governor quests with battles of their own on the real map and in real battles: a canyon
 // quest taken on Trinidad's governor page leads from its map spot into the canyon, where fifteen
 // sunk ships complete it, and is claimed at Trinidad; a fort defence is held over its five waves
-// from its icon beside Havanna; the map's sudden quest appears once its wait on the local clock
-// is over and leads into its battle.
+// from its icon beside Havanna; a multiple quest's row in the map's quest log shows its own icon;
+// the map's sudden quest appears once its wait on the local clock is over and leads into its
+// battle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,20 +22,26 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/hub/ShopData.h"
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/missions/kinds/SettlementCanyon.h"
 #include "game/profile/account/Account.h"
+#include "game/quests/QuestLogUI.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestTimer.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/SettlementQuests.h"
+#include "game/quests/governor/SettlementCompositeQuests.h"
 #include "game/quests/governor/SettlementCustomScenesQuest.h"
 #include "game/quests/governor/SettlementDialogueQuest.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "game/quests/sudden/SuddenQuest.h"
+#include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/locations/MapIcon.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -286,6 +293,52 @@ TEST_F(GovernorBattlesRoadTest, ADialogueQuestsChapterCompletesItAndItsSpotStays
     EXPECT_TRUE(
         engine.StepUntil([&] { return record->MapLocationDialogue.Get() != nullptr; }, kFps * 20));
     ASSERT_TRUE(ClaimAtTrinidad(4));
+}
+
+// The hunt-and-haul quest taken on Trinidad's page shows its own icon on its row of the map's
+// quest log.
+TEST_F(GovernorBattlesRoadTest, AMultipleQuestsLogRowShowsItsOwnIcon) {
+    ASSERT_TRUE(SailToTheMap());
+    // The envoy's tidings before it in the third tier were claimed in an earlier run.
+    engine::Resources::Load<Quorvale::Quests::SettlementQuestsTab>(
+        "settlements/TrinidadGovernor_Level3")
+        ->UnlockQuest(2);
+    SettlementQuestsUI* page = GovernorPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->_governorQuestItems[5]->TitleText->text(), "2.Hunt and Haul");
+    ASSERT_TRUE(TapCard(5));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return QuestManager::GetCurrentSettlementQuestData() != nullptr; }, kFps * 10));
+    auto record = std::dynamic_pointer_cast<SettlementMultipleQuestData>(
+        QuestManager::GetCurrentSettlementQuestData());
+    ASSERT_NE(record, nullptr);
+    engine::Object::Destroy(page->gameObject());
+    engine.Step(2);
+
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("QuestLogButton").empty(); }, kFps * 2))
+        << road::Finger::Blocked("QuestLogButton");
+    ASSERT_TRUE(finger.Tap("QuestLogButton"));
+    engine.Step();
+    auto* log = engine::Object::FindObjectOfType<Quorvale::UI::QuestLogUI>();
+    ASSERT_TRUE(log && log->GetToggle());
+    QuestLogQuestCategory* governor = log->categoryGroups[1].CategoryUI.Get();
+    ASSERT_NE(governor, nullptr);
+    EXPECT_EQ(governor->TotalQuestCount->text(), "1");
+    governor->transform()->GetChild(0)->gameObject()->SetName("GovernorBar");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("GovernorBar").empty(); }, kFps * 2))
+        << road::Finger::Blocked("GovernorBar");
+    ASSERT_TRUE(finger.Tap("GovernorBar"));
+    engine.Step();
+    QuestObjectiveUI* row = log->questsUI[0].Get();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->gameObject()->activeInHierarchy()) << "the header opens on its row";
+    ASSERT_EQ(row->quest->QuestData, record);
+    auto icon = engine::Resources::Load<SpriteAsset>("ui/quests/QuestIcon_HuntAndHaul");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(row->objectiveIcon->gameObject()->activeInHierarchy()) << "a custom quest's icon";
+    EXPECT_EQ(row->objectiveIcon->sprite(), icon->Sprite());
 }
 
 TEST_F(GovernorBattlesRoadTest, TheSuddenQuestAppearsAfterItsWaitAndLeadsIntoItsBattle) {

@@ -1,20 +1,18 @@
-// A settlement's quest board on the road: the ship sails into Havanna, whose building page is
-// its quest board; the Spanish standing decides how many contracts it offers; a contract taken
-// there is fought for at sea and claimed on the board's active page back at Havanna. The map's
-// quest log button counts the treasure maps held.
+// A settlement's quest board on the road: the ship sails into Havanna, whose frame shows its
+// building page, its quest board; the Spanish standing decides how many contracts it offers; a
+// contract taken there by touch is fought for at sea and claimed on the board's active page back
+// at Havanna. The map's quest log button counts the treasure maps held.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "content/scenes/Battle.h"
-#include "content/scenes/MapQuests.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
@@ -89,20 +87,13 @@ protected:
         return entered;
     }
 
-    // The building's page over the map's menus, handed its building data as the settlement's
-    // frame shows it, on its contracts.
+    // The building's page that the settlement's frame shows once the ship has entered, bound to
+    // the settlement's building data `data`, on its contracts.
     Quorvale::Quests::QuestGiver* OpenBoard(const std::shared_ptr<Quorvale::Hub::ShopData>& data) {
-        engine::GameObject* menus = engine::GameObject::Find(content::MapQuests::kCanvas);
-        if (!menus || !data) {
-            ADD_FAILURE() << "no menus or no data";
+        if (!data) {
+            ADD_FAILURE() << "no building data";
             return nullptr;
         }
-        board = engine::Object::Instantiate(engine::Templates::Find(data->ShopTemplate),
-                                            menus->transform(), false);
-        if (!board) return nullptr;
-        board->SetActive(true);
-        board->GetComponent<Quorvale::Hub::HubMenuBase>()->SetMenuData(data);
-        engine.Step(2);
         if (!engine.StepUntil([] { return road::Finger::Blocked("ContractsTab").empty(); },
                               kFps * 5) ||
             !finger.Tap("ContractsTab")) {
@@ -110,14 +101,25 @@ protected:
             return nullptr;
         }
         engine.Step(2);
-        auto* giver = board->GetComponentInChildren<Quorvale::Quests::QuestGiver>();
+        engine::GameObject* frame = engine::GameObject::Find("SettlementPage");
+        if (!frame || !frame->activeInHierarchy()) {
+            ADD_FAILURE() << "the settlement's frame is not shown";
+            return nullptr;
+        }
+        auto* page = frame->GetComponentInChildren<Quorvale::Hub::HubMenuBase>();
+        if (!page || page->MenuData() != data) {
+            ADD_FAILURE() << "the frame's page is not bound to the settlement";
+            return nullptr;
+        }
+        auto* giver = frame->GetComponentInChildren<Quorvale::Quests::QuestGiver>();
         return giver && giver->gameObject()->activeInHierarchy() ? giver : nullptr;
     }
 
+    // The frame's LEAVE; the frame and its page go.
     void CloseBoard() {
-        if (board) engine::Object::Destroy(board);
-        board = nullptr;
+        Press("CloseSettlement");
         engine.Step(2);
+        EXPECT_FALSE(road::Finger::Shown("SettlementPanel")) << "the frame closes";
     }
 
     void Press(const char* name) {
@@ -145,7 +147,6 @@ protected:
         return finger.Tap("Map") && OnTheMap();
     }
 
-    engine::GameObject* board = nullptr;
     engine::TempFolder dataDir{"settlementquestsroad"};
     engine::EngineTestHarness engine{1.0f / kFps};
     engine::ScriptedInput script;
@@ -163,15 +164,16 @@ TEST_F(SettlementQuestsRoadTest, HavannasBoardOffersByStandingAndPaysItsContract
     EXPECT_EQ(maps->GetComponentInChildren<engine::Text>()->text(), "1");
     Quorvale::Quests::NationsManager::SetAffinity(Factions::Spanish, 0.75f);
 
-    const std::shared_ptr<Quorvale::Hub::ShopData> havanna = EnterHavanna();
-    ASSERT_NE(havanna, nullptr) << "the settlement hands on its building";
-    ASSERT_EQ(havanna->ShopTemplate, "Settlement/QuestBoardPage");
     // The settlement's offers are drawn once and kept: here from a seed of the test's own, so
     // that one of them is a Kill whatever the frames before have drawn.
     engine::Random::InitState(kOfferSeed);
     QuestGenerator::GetQuests(4, true, false, Factions::Spanish, LocationID::Settlement_Havanna);
+    const std::shared_ptr<Quorvale::Hub::ShopData> havanna = EnterHavanna();
+    ASSERT_NE(havanna, nullptr) << "the settlement hands on its building";
+    ASSERT_EQ(havanna->ShopTemplate, "Settlement/QuestBoardPage");
+    ASSERT_TRUE(road::Finger::Shown("SettlementPanel")) << "the settlement's frame opens";
     Quorvale::Quests::QuestGiver* giver = OpenBoard(havanna);
-    ASSERT_NE(giver, nullptr) << "Havanna's page opens on its contracts";
+    ASSERT_NE(giver, nullptr) << "Havanna's page shows in its frame, on its contracts";
     EXPECT_EQ(giver->LocationID, LocationID::Settlement_Havanna);
     const mainroad::Offers offers = mainroad::OffersOn(*giver, QuestType::Kill);
     EXPECT_EQ(offers.shown, 4) << "six times a standing of 0.75, halves to even";

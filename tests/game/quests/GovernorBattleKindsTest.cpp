@@ -12,6 +12,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/economy/rewards/RewardKinds.h"
+#include "game/foundation/content/Database.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/PlayerData.h"
@@ -287,6 +289,44 @@ TEST_F(GovernorBattleKindsTest, ASequenceMovesOnAndComesBackAtItsIndexAfterARest
     EXPECT_EQ(loaded->CurrentObjective, nullptr);
     EXPECT_TRUE(loaded->IsQuestComplete(kOwner));
     EXPECT_EQ(loaded->GetDescription(), "Claim reward");
+}
+
+// The composites' icons: the multiple quest shows its definition's own, the sequence that of its
+// current objective (a dialogue has none, the pirate cull the pirates' flag) and none before the
+// first or after the last; the battle kinds of their own show none.
+TEST_F(GovernorBattleKindsTest, TheCompositesShowTheirOwnOrTheirCurrentObjectivesIcon) {
+    auto pirates = std::make_shared<SpriteAsset>();
+    pirates->OnLoaded();
+    for (const auto& faction : db->Factions)
+        if (faction->Type == Factions::Pirate) faction->Icon.SetValue(pirates->Sprite());
+
+    auto multiple = Accept<SettlementMultipleQuestData>("quests/governor/HuntAndHaul");
+    ASSERT_NE(multiple, nullptr);
+    auto own = engine::Resources::Load<SpriteAsset>("ui/quests/QuestIcon_HuntAndHaul");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->Sprite(), nullptr);
+    EXPECT_EQ(multiple->ObjectiveIcon(), own->Sprite());
+    multiple->AbandonQuest();
+    QuestManager::ResetForTests();
+
+    auto sequence = Accept<SettlementSequenceQuestData>("quests/governor/ThreeTasks");
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_EQ(sequence->ObjectiveIcon(), nullptr) << "no current objective yet";
+    sequence->UpdateQuest(kOwner);
+    ASSERT_NE(sequence->CurrentObjective, nullptr);
+    EXPECT_EQ(sequence->ObjectiveIcon(), nullptr) << "the envoy's dialogue";
+    sequence->CurrentObjective->QuestIsComplete = true;
+    sequence->UpdateQuest(kOwner);
+    ASSERT_EQ(sequence->ObjectiveIndex, 1);
+    EXPECT_EQ(sequence->ObjectiveIcon(), pirates->Sprite()) << "the pirate cull";
+    sequence->SetCurrentAmount(3);
+    sequence->UpdateQuest(kOwner);
+    ASSERT_NE(sequence->CurrentObjective, nullptr);
+    EXPECT_EQ(sequence->ObjectiveIcon(), nullptr) << "the storm battle";
+    sequence->CurrentObjective->QuestIsComplete = true;
+    sequence->UpdateQuest(kOwner);
+    ASSERT_EQ(sequence->CurrentObjective, nullptr);
+    EXPECT_EQ(sequence->ObjectiveIcon(), nullptr) << "after the last";
 }
 
 // Three battles on the map: the second won, only the other two are placed next time and the quest

@@ -4,6 +4,7 @@
 // arrival or loss.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/economy/rewards/RewardKinds.h"
+#include "game/foundation/content/Database.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/presentation/text/DialogueText.h"
@@ -469,6 +472,57 @@ TEST_F(GovernorKindsTest, AnArrivedConvoyIsCompleteEverywhereAndPointsHome) {
     record->EnterMissionMap();
     EXPECT_TRUE(PlayerData::ConvoyQuestComplete);
     EXPECT_EQ(setOut, 0);
+}
+
+// What the row of each kind shows as its objective's icon: the kill quest with map spots the
+// catalogue's icon of the custom quests (not the main quests' one), the simple kill the nation to
+// sink, the delivery its goods and, once done, the owner's nation, the convoy its attackers.
+TEST_F(GovernorKindsTest, EachKindShowsTheIconOfWhatItAsksFor) {
+    const auto sprite = [] {
+        auto asset = std::make_shared<SpriteAsset>();
+        asset->OnLoaded();
+        return asset;
+    };
+    const auto questIcon = [&](QuestType type, bool main) {
+        auto icon = std::make_shared<Database::QuestIcon>();
+        icon->QuestType = type;
+        icon->MainQuest = main;
+        icon->Icon = sprite();
+        db->QuestIcons.push_back(icon);
+        return icon->Icon->Sprite();
+    };
+    questIcon(QuestType::Custom, true);  // the main quests' icon comes first
+    questIcon(QuestType::Kill, false);
+    const auto custom = questIcon(QuestType::Custom, false);
+    std::map<Factions, std::shared_ptr<engine::Sprite>> flags;
+    for (const auto& faction : db->Factions) {
+        auto icon = sprite()->Sprite();
+        faction->Icon.SetValue(icon);
+        flags[faction->Type] = icon;
+    }
+    auto lumber = std::make_shared<Database::Item>();
+    lumber->Type = ItemType::Lumber;
+    lumber->Icon = sprite();
+    db->Items.push_back(lumber);
+
+    auto kill = Accept<SettlementKillQuestData>(kRaiders);
+    auto cull = Accept<SettlementSimpleKillQuestData>(kCull);
+    auto supply = Accept<SettlementDeliverQuestData>(kSupply);
+    auto convoy = Accept<SettlementConvoyQuestData>(kConvoy);
+    ASSERT_TRUE(kill && cull && supply && convoy);
+    EXPECT_EQ(kill->ObjectiveIcon(), custom);
+    EXPECT_EQ(cull->ObjectiveIcon(), flags[Factions::Pirate]);
+    EXPECT_EQ(supply->ObjectiveIcon(), lumber->Icon->Sprite()) << "the goods to bring";
+    supply->QuestIsComplete = true;
+    EXPECT_EQ(supply->ObjectiveIcon(), flags[Factions::Spanish]) << "done: the owner's nation";
+    EXPECT_EQ(convoy->ObjectiveIcon(), flags[Factions::Pirate]) << "the attackers, not the ally";
+
+    // A catalogue without the records gives none.
+    db->QuestIcons.clear();
+    db->Factions.clear();
+    EXPECT_EQ(kill->ObjectiveIcon(), nullptr);
+    EXPECT_EQ(cull->ObjectiveIcon(), nullptr);
+    EXPECT_EQ(convoy->ObjectiveIcon(), nullptr);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Template.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/MenuSaveData.h"
@@ -52,6 +54,14 @@ public:
     bool complete = false;
     bool ShowClaimButton() const override { return true; }
     bool IsQuestComplete(::LocationID) const override { return complete; }
+};
+
+// A custom record with an icon of its own, or none.
+class IconRecord : public QuestData {
+public:
+    IconRecord() { QuestType = ::QuestType::Custom; }
+    std::shared_ptr<engine::Sprite> icon;
+    std::shared_ptr<engine::Sprite> ObjectiveIcon() const override { return icon; }
 };
 
 class QuestScreensTest : public QuestsTest {
@@ -198,6 +208,32 @@ TEST_F(QuestScreensTest, ARowCountsByKind) {
         EXPECT_EQ(row->questCompleteUI[0]->activeSelf(), c.complete) << "the claim of a done quest";
         EXPECT_EQ(row->rewardAmountText->text(), "x100");
     }
+}
+
+// An active custom quest shows its record's own icon and hides the place without one; an offer
+// leaves the icon as the row had it.
+TEST_F(QuestScreensTest, ACustomQuestsRowShowsItsOwnIconWhenItHasOne) {
+    QuestObjectiveUI* row = Row();
+    ASSERT_NE(row, nullptr);
+    engine::Image* image = row->objectiveIcon.Get();
+    auto own = std::make_shared<engine::Sprite>();
+    auto record = std::make_shared<IconRecord>();
+    record->icon = own;
+    row->SetQuest(std::make_shared<Quest>(record), false, false, false, false, LocationID::None);
+    EXPECT_EQ(image->sprite(), own);
+    EXPECT_TRUE(image->gameObject()->activeSelf());
+
+    row->SetQuest(std::make_shared<Quest>(std::make_shared<IconRecord>()), false, false, false,
+                  false, LocationID::None);
+    EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_FALSE(image->gameObject()->activeSelf()) << "none to show";
+
+    auto before = std::make_shared<engine::Sprite>();
+    image->SetSprite(before);
+    image->gameObject()->SetActive(true);
+    row->SetReceivableQuest(std::make_shared<Quest>(record), false, false);
+    EXPECT_EQ(image->sprite(), before) << "an offer keeps what the row showed";
+    EXPECT_TRUE(image->gameObject()->activeSelf());
 }
 
 // The turn-in button shows for records that ask for it and takes input once they are done;
