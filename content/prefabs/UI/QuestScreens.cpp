@@ -21,6 +21,7 @@
 #include "game/hub/menus/LockedItem.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
+#include "game/quests/tutorial/lessons/TutorialEventTracker.h"
 #include "game/quests/ui/QuestLogQuestCategory.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/quests/ui/givers/ActiveQuests.h"
@@ -261,6 +262,9 @@ Quorvale::UI::UISwitchMenu* QuestBoard(engine::GameObject& root, bool daily) {
 // contracts, the achievements of its levels and the daily achievement set, one page at a time.
 const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObject& root) {
     Quorvale::UI::UISwitchMenu* pages = QuestBoard(root, true);
+    // The tutorial's lesson on the active quests waits for this tab.
+    pages->UIButtons[1]->gameObject()->SetTag(
+        Quorvale::Tutorial::TutorialEventTracker::kActiveQuestsTag);
     // The board's achievements and the daily set (content/prefabs/UI/AchievementPages.cpp).
     for (auto [name, tabName, key, build] :
          {std::tuple{"AchievementPage", "AchievementsTab", "Achievements/Tab",
