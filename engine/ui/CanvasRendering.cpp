@@ -181,9 +181,10 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     }
     const std::vector<Placed>& graphics = *graphicsIn;
     const std::vector<Clip>& clips = *clipsIn;
+    // Every graphic placed is enabled on an active object: disabling one changes the
+    // interface's version, and the kept placements are worked out again before they are drawn.
     for (const Placed& placed : graphics) {
         const Graphic* g = placed.graphic;
-        if (!g->isActiveAndEnabled()) continue;
         if (HiddenByMask(*g)) continue;
         DrawCall call;
         call.name = g->gameObject()->name();

@@ -62,7 +62,7 @@ void RectTransform::PushLocalPosition() const {
 }
 
 void RectTransform::OnLocalPoseChanged() {
-    detail::UiRegistry::Changed();
+    detail::UiRegistry::Moved(this);
     if (pushing_) return;
     const Vector2 ref = AnchorReference(ParentRect());
     const Vector3 p = localPosition();
@@ -90,7 +90,7 @@ void RectTransform::ForceUpdateRectTransforms() const {
 }
 
 void RectTransform::RectChanged(bool sizeChanged) const {
-    detail::UiRegistry::Changed();
+    detail::UiRegistry::Moved(this);
     for (Transform* child : children()) {
         if (auto* rt = dynamic_cast<RectTransform*>(child)) {
             // A child's size follows this one only where its anchors are apart.

@@ -32,12 +32,56 @@ bool WalkedTree::SameChildren(const Node& n) const {
                       children.begin() + static_cast<std::ptrdiff_t>(n.firstChild));
 }
 
+bool WalkedTree::SamePose(const PlainPose& p, const Transform& t) {
+    return Same(t.localPosition(), p.position) && Same(t.localRotation(), p.rotation) &&
+           Same(t.localScale(), p.scale);
+}
+
 bool WalkedTree::PlainPosesHold() const {
     for (const PlainPose& p : plainPoses) {
         const Transform* t = p.transform.Get();
-        if (!t || !Same(t->localPosition(), p.position) || !Same(t->localRotation(), p.rotation) ||
-            !Same(t->localScale(), p.scale)) {
-            return false;
+        if (!t || !SamePose(p, *t)) return false;
+    }
+    return true;
+}
+
+bool WalkedTree::NodeOf(const Transform* t, int& node) const {
+    node = -1;
+    const auto it = rectNodes.find(t);
+    if (it == rectNodes.end()) return true;
+    // Compared by handle, so that a gone transform is never read.
+    if (nodes[static_cast<std::size_t>(it->second)].transform.Get() != t) return false;
+    node = it->second;
+    return true;
+}
+
+bool WalkedTree::Replace(std::size_t first, const Matrix4x4& parentToWorld,
+                         const engine::Rect& parentRect, std::vector<Placed>& graphics,
+                         std::vector<Clip>& clips) {
+    for (std::size_t i = first; i < nodes[first].end; ++i) {
+        Node& n = nodes[i];
+        const Transform* t = n.transform.Get();
+        if (!t || !SameChildren(n)) return false;
+        // Parents come before their children: a parent inside the subtree is placed already,
+        // one above it holds its placement.
+        const Node* up = n.parent >= 0 ? &nodes[static_cast<std::size_t>(n.parent)] : nullptr;
+        const Matrix4x4& above = up ? up->toWorld : parentToWorld;
+        const engine::Rect aboveRect = up ? up->rect : parentRect;
+        if (n.isRect) {
+            const auto* rt = static_cast<const RectTransform*>(t);
+            rt->SyncWithParent();
+            n.rect = rt->RectInParent(aboveRect);
+        }
+        n.toWorld = above * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        if (n.ownClip >= 0) {
+            Clip& c = clips[static_cast<std::size_t>(n.ownClip)];
+            c.localToWorld = n.toWorld;
+            c.rect = n.rect;
+        }
+        for (std::size_t g = n.graphicsBegin;
+             g < n.graphicsEnd && graphics[g].node == static_cast<int>(i); ++g) {
+            graphics[g].localToWorld = n.toWorld;
+            graphics[g].rect = n.rect;
         }
     }
     return true;
@@ -62,22 +106,32 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
     int node = -1;
     if (tree) {
         node = static_cast<int>(tree->nodes.size());
-        tree->nodes.push_back(
-            {const_cast<Transform*>(t), parentNode, tree->children.size(), t->children().size()});
+        WalkedTree::Node n;
+        n.transform = const_cast<Transform*>(t);
+        n.parent = parentNode;
+        n.firstChild = tree->children.size();
+        n.childCount = t->children().size();
+        tree->nodes.push_back(n);
         tree->children.insert(tree->children.end(), t->children().begin(), t->children().end());
-        if (!rt) {
+        if (rt) {
+            tree->rectNodes.emplace(t, node);
+        } else {
             tree->plainPoses.push_back({const_cast<Transform*>(t), t->localPosition(),
-                                        t->localRotation(), t->localScale()});
+                                        t->localRotation(), t->localScale(), node});
         }
     }
     const Matrix4x4 toWorld =
         parentToWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    const std::size_t graphicsBegin = out.size();
+    const std::size_t clipsBegin = clips.size();
+    int ownClip = -1;
     if (rt) {
         if (const auto* areas = detail::UiRegistry::ClippersOf(go)) {
             for (const ClippingArea* area : *areas) {
                 if (!area->Clips()) continue;
                 clips.push_back({toWorld, rect, clip});
                 clip = static_cast<int>(clips.size()) - 1;
+                ownClip = clip;
                 break;  // one rectangle per object
             }
         }
@@ -87,6 +141,18 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
     }
     for (const Transform* child : t->children()) {
         CollectGraphics(child, sorting, toWorld, rect, clip, out, clips, tree, node);
+    }
+    if (tree) {
+        WalkedTree::Node& n = tree->nodes[static_cast<std::size_t>(node)];
+        n.isRect = rt != nullptr;
+        n.toWorld = toWorld;
+        n.rect = rect;
+        n.end = tree->nodes.size();
+        n.graphicsBegin = graphicsBegin;
+        n.graphicsEnd = out.size();
+        n.clipsBegin = clipsBegin;
+        n.clipsEnd = clips.size();
+        n.ownClip = ownClip;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
@@ -63,34 +64,79 @@ struct Placed {
 
 // The tree a walk went through, for callers that keep what it found and must notice when it
 // no longer holds: each object's children in the order they stood, and the placements that
-// are plain transforms (no rectangle, so nothing tells the interface when they move).
+// are plain transforms (no rectangle, so nothing tells the interface when they move). Each
+// node also keeps its placement and the ranges of graphics and clips its subtree gave, so that
+// a subtree can be placed again on its own (Replace).
 struct WalkedTree {
     struct Node {
         Ref<Transform> transform;
-        int parent;  // -1 for the walk's root
-        std::size_t firstChild;
-        std::size_t childCount;
+        int parent = -1;  // -1 for the walk's root
+        std::size_t firstChild = 0;
+        std::size_t childCount = 0;
+        bool isRect = false;
+        Matrix4x4 toWorld;
+        engine::Rect rect;    // its own (an empty one for a plain transform)
+        std::size_t end = 0;  // one past the last node of its subtree
+        std::size_t graphicsBegin = 0;
+        std::size_t graphicsEnd = 0;  // of the subtree; its own come first
+        std::size_t clipsBegin = 0;
+        std::size_t clipsEnd = 0;
+        int ownClip = -1;  // the clip it adds, -1 when none
     };
     struct PlainPose {
         Ref<Transform> transform;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
+        int node;
     };
     std::vector<Node> nodes;
     std::vector<const Transform*> children;
     std::vector<PlainPose> plainPoses;
+    // The node of each rectangle walked.
+    std::unordered_map<const Transform*, int> rectNodes;
 
     void Clear() {
         nodes.clear();
         children.clear();
         plainPoses.clear();
+        rectNodes.clear();
     }
     // The node's children stand as they did.
     bool SameChildren(const Node& n) const;
     // Every plain transform walked has the local pose it had.
     bool PlainPosesHold() const;
+    // Calls moved(node) for each plain transform whose local pose changed since it was
+    // recorded, and records the new one; false when one of them is gone.
+    template <class F>
+    bool ForEachMovedPlainPose(F&& moved);
+    // Places the subtree of `node` again from its recorded parent (for the walk's root, from
+    // `parentToWorld` and `parentRect`, where the walk started): the placements of its graphics and
+    // clips in `graphics` and `clips`. False when the subtree no longer stands as walked (a
+    // transform gone, children changed): only a new walk will do.
+    bool Replace(std::size_t node, const Matrix4x4& parentToWorld, const engine::Rect& parentRect,
+                 std::vector<Placed>& graphics, std::vector<Clip>& clips);
+    // The node of the rectangle at `t` when the walk met it (-1 otherwise); false when the
+    // one it met there is gone.
+    bool NodeOf(const Transform* t, int& node) const;
+
+private:
+    static bool SamePose(const PlainPose& p, const Transform& t);
 };
+
+template <class F>
+bool WalkedTree::ForEachMovedPlainPose(F&& moved) {
+    for (PlainPose& p : plainPoses) {
+        const Transform* t = p.transform.Get();
+        if (!t) return false;
+        if (SamePose(p, *t)) continue;
+        p.position = t->localPosition();
+        p.rotation = t->localRotation();
+        p.scale = t->localScale();
+        moved(static_cast<std::size_t>(p.node));
+    }
+    return true;
+}
 
 // The graphics a sorting canvas draws, in draw order, with their placement, worked out top
 // down in one pass (nested canvases that sort on their own are left to their own pass). With

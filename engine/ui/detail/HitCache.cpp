@@ -38,23 +38,39 @@ Bounds Intersect(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
+// A reader this far behind the moves is dropped instead of holding them all.
+constexpr std::uint64_t kMaxLag = 4096;
+
 CanvasHits& CanvasHits::Of(const Canvas& canvas, const RectTransform& rect, bool screenSpace) {
     auto& kept = Kept();
-    CanvasHits& hits = kept[&canvas];
+    CanvasHits* hits = &kept[&canvas];
     const Transform* parent = rect.parent();
     const auto* parentRt = dynamic_cast<const RectTransform*>(parent);
     const Matrix4x4 parentToWorld = parent ? parent->localToWorldMatrix() : Matrix4x4::Identity();
     const engine::Rect parentRect = parentRt ? parentRt->rect() : engine::Rect();
-    if (!hits.Holds(canvas, parentToWorld, parentRect, screenSpace)) {
+    if (!hits->Holds(canvas, parentToWorld, parentRect, screenSpace) ||
+        !hits->Update(parentToWorld, parentRect)) {
         // Canvases destroyed since are forgotten on the way.
         std::erase_if(kept, [&](const auto& entry) {
             return entry.first != &canvas && !entry.second.canvas_;
         });
-        CanvasHits& fresh = kept[&canvas];
-        fresh.Build(canvas, rect, parentToWorld, parentRect, screenSpace);
-        return fresh;
+        hits = &kept[&canvas];
+        hits->Build(canvas, rect, parentToWorld, parentRect, screenSpace);
     }
-    return hits;
+    // The moves every kept canvas has taken in are dropped; one that lags far behind (nobody
+    // queries it) is worked out afresh when it is queried again.
+    const std::uint64_t end = UiRegistry::movesEnd();
+    std::uint64_t oldest = end;
+    for (auto& [c, other] : kept) {
+        if (!other.canvas_) continue;
+        if (end - other.movesSeen_ > kMaxLag) {
+            other.Invalidate();
+            continue;
+        }
+        oldest = std::min(oldest, other.movesSeen_);
+    }
+    UiRegistry::DropMovesBefore(oldest);
+    return *hits;
 }
 
 void CanvasHits::Reset() {
@@ -65,7 +81,7 @@ bool CanvasHits::Holds(const Canvas& canvas, const Matrix4x4& parentToWorld,
                        const engine::Rect& parentRect, bool screenSpace) const {
     return version_ == UiRegistry::version() && canvas_.Get() == &canvas &&
            screenSpace_ == screenSpace && SameMatrix(parentToWorld_, parentToWorld) &&
-           SameRect(parentRect_, parentRect) && tree_.PlainPosesHold();
+           SameRect(parentRect_, parentRect);
 }
 
 void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
@@ -87,38 +103,159 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
     BuildGrid();
     // Syncing rectangles on the walk may have counted as changes; they are in what was found.
     version_ = UiRegistry::version();
+    movesSeen_ = UiRegistry::movesEnd();
+}
+
+bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& parentRect) {
+    // Placing again may sync rectangles, which logs their moves: a few rounds take them in.
+    for (int round = 0; round < 3; ++round) {
+        dirty_.clear();
+        bool gone = false;
+        const std::uint64_t end = UiRegistry::movesEnd();
+        const bool kept = UiRegistry::ForEachMoveSince(movesSeen_, [&](UiRegistry::Move m) {
+            int node = -1;
+            if (!tree_.NodeOf(m, node)) gone = true;
+            if (node >= 0) dirty_.push_back(static_cast<std::size_t>(node));
+        });
+        if (!kept || gone) return false;
+        movesSeen_ = end;
+        if (round == 0 &&
+            !tree_.ForEachMovedPlainPose([&](std::size_t node) { dirty_.push_back(node); })) {
+            return false;
+        }
+        if (dirty_.empty()) return true;
+        std::sort(dirty_.begin(), dirty_.end());
+        dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
+        // When most of the canvas moved, a new walk costs no more.
+        std::size_t covered = 0;
+        std::size_t placed = 0;
+        for (std::size_t n : dirty_) {
+            if (n < covered) continue;
+            covered = tree_.nodes[n].end;
+            placed += covered - n;
+        }
+        if (placed * 2 > tree_.nodes.size()) return false;
+        covered = 0;
+        bool regrid = false;
+        for (std::size_t n : dirty_) {
+            if (n < covered) continue;
+            const WalkedTree::Node& node = tree_.nodes[n];
+            covered = node.end;
+            if (!tree_.Replace(n, parentToWorld, parentRect, graphics_, clips_)) return false;
+            if (!screenSpace_ || regrid) continue;
+            // Clips come after the clips that enclose them.
+            for (std::size_t c = node.clipsBegin; c < node.clipsEnd; ++c) {
+                const Clip& clip = clips_[c];
+                const Bounds own = DrawnBounds(clip.localToWorld, clip.rect);
+                clipBounds_[c] =
+                    clip.parent < 0
+                        ? own
+                        : Intersect(own, clipBounds_[static_cast<std::size_t>(clip.parent)]);
+            }
+            for (std::size_t g = node.graphicsBegin; g < node.graphicsEnd; ++g) {
+                Bounds b{};
+                Span span;
+                span.kind = BoundsOf(g, b);
+                if (span.kind == Span::Kind::Cells) {
+                    // Outside the grid's area a cell would not hold it: a new grid.
+                    if (cols_ == 0 || b.xMin < area_.xMin || b.yMin < area_.yMin ||
+                        b.xMax > area_.xMax || b.yMax > area_.yMax) {
+                        regrid = true;
+                        break;
+                    }
+                    span = SpanOf(b);
+                }
+                if (span == spans_[g]) continue;
+                const auto index = static_cast<std::uint32_t>(g);
+                Remove(index, spans_[g]);
+                Insert(index, span);
+                spans_[g] = span;
+            }
+        }
+        if (regrid) BuildGrid();
+    }
+    return false;
+}
+
+CanvasHits::Span::Kind CanvasHits::BoundsOf(std::size_t i, Bounds& out) const {
+    const Placed& p = graphics_[i];
+    if (!p.graphic->raycastTarget()) return Span::Kind::None;
+    const Bounds own = DrawnBounds(p.localToWorld, p.rect);
+    const bool clipFinite = p.clip < 0 || Finite(clipBounds_[static_cast<std::size_t>(p.clip)]);
+    if (!Finite(own) || !clipFinite) return Span::Kind::Unbounded;
+    out = p.clip < 0 ? own : Intersect(own, clipBounds_[static_cast<std::size_t>(p.clip)]);
+    // No point lies in an empty intersection: such a graphic can never be hit.
+    if (out.xMin > out.xMax || out.yMin > out.yMax) return Span::Kind::None;
+    return Span::Kind::Cells;
+}
+
+CanvasHits::Span CanvasHits::SpanOf(const Bounds& b) const {
+    Span s;
+    s.kind = Span::Kind::Cells;
+    s.c0 = CellOf(b.xMin, area_.xMin, cellWidth_, cols_);
+    s.c1 = CellOf(b.xMax, area_.xMin, cellWidth_, cols_);
+    s.r0 = CellOf(b.yMin, area_.yMin, cellHeight_, rows_);
+    s.r1 = CellOf(b.yMax, area_.yMin, cellHeight_, rows_);
+    return s;
+}
+
+namespace {
+
+void InsertSorted(std::vector<std::uint32_t>& list, std::uint32_t i) {
+    const auto at = std::lower_bound(list.begin(), list.end(), i);
+    if (at == list.end() || *at != i) list.insert(at, i);
+}
+
+void RemoveSorted(std::vector<std::uint32_t>& list, std::uint32_t i) {
+    const auto at = std::lower_bound(list.begin(), list.end(), i);
+    if (at != list.end() && *at == i) list.erase(at);
+}
+
+}  // namespace
+
+void CanvasHits::Insert(std::uint32_t i, const Span& span) {
+    if (span.kind == Span::Kind::Unbounded) InsertSorted(unbounded_, i);
+    if (span.kind != Span::Kind::Cells) return;
+    for (int r = span.r0; r <= span.r1; ++r) {
+        for (int c = span.c0; c <= span.c1; ++c)
+            InsertSorted(cells_[static_cast<std::size_t>(r * cols_ + c)], i);
+    }
+}
+
+void CanvasHits::Remove(std::uint32_t i, const Span& span) {
+    if (span.kind == Span::Kind::Unbounded) RemoveSorted(unbounded_, i);
+    if (span.kind != Span::Kind::Cells) return;
+    for (int r = span.r0; r <= span.r1; ++r) {
+        for (int c = span.c0; c <= span.c1; ++c)
+            RemoveSorted(cells_[static_cast<std::size_t>(r * cols_ + c)], i);
+    }
 }
 
 void CanvasHits::BuildGrid() {
     cols_ = rows_ = 0;
-    cellStart_.clear();
-    cellItems_.clear();
+    for (auto& cell : cells_) cell.clear();
     unbounded_.clear();
+    spans_.assign(graphics_.size(), Span{});
+    clipBounds_.clear();
     if (!screenSpace_) return;
-    std::vector<Bounds> clipBounds;
-    clipBounds.reserve(clips_.size());
+    clipBounds_.reserve(clips_.size());
     for (const Clip& c : clips_) {
         // Clips come after the clips that enclose them.
         const Bounds own = DrawnBounds(c.localToWorld, c.rect);
-        clipBounds.push_back(
-            c.parent < 0 ? own : Intersect(own, clipBounds[static_cast<std::size_t>(c.parent)]));
+        clipBounds_.push_back(
+            c.parent < 0 ? own : Intersect(own, clipBounds_[static_cast<std::size_t>(c.parent)]));
     }
     std::vector<Bounds> bounds(graphics_.size());
     std::vector<std::uint32_t> gridded;
     bool any = false;
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
-        const Placed& p = graphics_[i];
-        if (!p.graphic->raycastTarget()) continue;
-        const Bounds own = DrawnBounds(p.localToWorld, p.rect);
-        const bool clipFinite = p.clip < 0 || Finite(clipBounds[static_cast<std::size_t>(p.clip)]);
-        if (!Finite(own) || !clipFinite) {
+        Bounds b{};
+        const Span::Kind kind = BoundsOf(i, b);
+        if (kind == Span::Kind::Unbounded) {
             unbounded_.push_back(static_cast<std::uint32_t>(i));
-            continue;
+            spans_[i].kind = kind;
         }
-        const Bounds b =
-            p.clip < 0 ? own : Intersect(own, clipBounds[static_cast<std::size_t>(p.clip)]);
-        // No point lies in an empty intersection: such a graphic can never be hit.
-        if (b.xMin > b.xMax || b.yMin > b.yMax) continue;
+        if (kind != Span::Kind::Cells) continue;
         bounds[i] = b;
         gridded.push_back(static_cast<std::uint32_t>(i));
         if (!any) {
@@ -136,32 +273,14 @@ void CanvasHits::BuildGrid() {
     cols_ = rows_ = side;
     cellWidth_ = (area_.xMax - area_.xMin) / static_cast<float>(cols_);
     cellHeight_ = (area_.yMax - area_.yMin) / static_cast<float>(rows_);
-    const std::size_t cells = static_cast<std::size_t>(cols_ * rows_);
-    cellStart_.assign(cells + 1, 0u);
-    auto span = [&](const Bounds& b, int& c0, int& c1, int& r0, int& r1) {
-        c0 = CellOf(b.xMin, area_.xMin, cellWidth_, cols_);
-        c1 = CellOf(b.xMax, area_.xMin, cellWidth_, cols_);
-        r0 = CellOf(b.yMin, area_.yMin, cellHeight_, rows_);
-        r1 = CellOf(b.yMax, area_.yMin, cellHeight_, rows_);
-    };
+    cells_.resize(static_cast<std::size_t>(cols_ * rows_));
+    // In draw order, so that each cell's list is sorted as it fills.
     for (std::uint32_t i : gridded) {
-        int c0, c1, r0, r1;
-        span(bounds[i], c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c)
-                ++cellStart_[static_cast<std::size_t>(r * cols_ + c) + 1];
-        }
-    }
-    for (std::size_t i = 0; i < cells; ++i) cellStart_[i + 1] += cellStart_[i];
-    cellItems_.resize(cellStart_[cells]);
-    std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-    for (std::uint32_t i : gridded) {
-        int c0, c1, r0, r1;
-        span(bounds[i], c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r) {
-            for (int c = c0; c <= c1; ++c) {
-                cellItems_[fill[static_cast<std::size_t>(r * cols_ + c)]++] = i;
-            }
+        const Span span = SpanOf(bounds[i]);
+        spans_[i] = span;
+        for (int r = span.r0; r <= span.r1; ++r) {
+            for (int c = span.c0; c <= span.c1; ++c)
+                cells_[static_cast<std::size_t>(r * cols_ + c)].push_back(i);
         }
     }
 }

@@ -21,10 +21,13 @@ namespace detail {
 // the ray targets whose drawn bounds (cut to their clipping areas' bounds) overlap it. A query
 // then tests only the few graphics of the pointer's cell instead of walking the canvas.
 //
-// It is worked out again when the interface's change count moved (UiRegistry::version), when
-// the canvas's parent moved or resized, or when a plain transform in it moved. Reordered
-// children tell nothing, so a query checks, for each graphic it hits, that the children of
-// its parents stand as they did; a reorder elsewhere cannot change what a point hits.
+// It is worked out again when the interface's change count moved (UiRegistry::version) or
+// the canvas's parent moved or resized. Rectangles that moved (UiRegistry's moves) and plain
+// transforms whose pose changed have only their subtrees placed again, and the graphics there
+// leave the cells they were in for the ones they now overlap; when most of the canvas moved
+// it is all worked out again. Reordered children tell nothing, so a query checks, for each
+// graphic it hits, that the children of its parents stand as they did; a reorder elsewhere
+// cannot change what a point hits.
 class CanvasHits {
 public:
     // The kept placements of `canvas` (drawn on its own, placed by `rect`), worked out again
@@ -44,9 +47,10 @@ public:
         if (cols_ > 0 && area_.Contains(p)) {
             const int c = CellOf(p.x, area_.xMin, cellWidth_, cols_);
             const int r = CellOf(p.y, area_.yMin, cellHeight_, rows_);
-            const std::size_t i = static_cast<std::size_t>(r * cols_ + c);
-            cell = cellItems_.data() + cellStart_[i];
-            cellEnd = cellItems_.data() + cellStart_[i + 1];
+            const std::vector<std::uint32_t>& items =
+                cells_[static_cast<std::size_t>(r * cols_ + c)];
+            cell = items.data();
+            cellEnd = items.data() + items.size();
         }
         // Merge the cell's list with the unbounded one, both in draw order, from the top.
         auto u = unbounded_.rbegin();
@@ -78,6 +82,14 @@ public:
     void Invalidate() { version_ = ~std::uint64_t{0}; }
 
 private:
+    // Where a graphic stands in the grid: in no cell (not a ray target, or nothing of it can
+    // be hit), in the cells c0..c1 x r0..r1, or in the list of those without finite bounds.
+    struct Span {
+        enum class Kind : std::uint8_t { None, Cells, Unbounded };
+        Kind kind = Kind::None;
+        int c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+        bool operator==(const Span&) const = default;
+    };
     static int CellOf(float v, float origin, float size, int count) {
         if (!(size > 0.0f)) return 0;
         const int i = static_cast<int>((v - origin) / size);
@@ -88,6 +100,15 @@ private:
     void Build(const Canvas& canvas, const RectTransform& rect, const Matrix4x4& parentToWorld,
                const engine::Rect& parentRect, bool screenSpace);
     void BuildGrid();
+    // Places again only what moved since the last look; false when everything must be worked
+    // out again.
+    bool Update(const Matrix4x4& parentToWorld, const engine::Rect& parentRect);
+    // The clipped screen bounds of graphic `i` (clip bounds worked out), and whether it goes in
+    // the grid, the unbounded list or nowhere.
+    Span::Kind BoundsOf(std::size_t i, Bounds& out) const;
+    Span SpanOf(const Bounds& b) const;
+    void Insert(std::uint32_t i, const Span& span);
+    void Remove(std::uint32_t i, const Span& span);
 
     Ref<Canvas> canvas_;
     std::uint64_t version_ = ~std::uint64_t{0};
@@ -102,9 +123,14 @@ private:
     int rows_ = 0;
     float cellWidth_ = 0.0f;
     float cellHeight_ = 0.0f;
-    std::vector<std::uint32_t> cellStart_;
-    std::vector<std::uint32_t> cellItems_;
+    // Each cell's ray targets in draw order.
+    std::vector<std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> unbounded_;
+    std::vector<Span> spans_;         // by graphic
+    std::vector<Bounds> clipBounds_;  // by clip, cut to the clips that enclose it
+    // Moves before this one are in what is kept.
+    std::uint64_t movesSeen_ = 0;
+    std::vector<std::size_t> dirty_;
     // Nodes already checked by the current query (OrderHolds), by query number.
     std::vector<std::uint32_t> checked_;
     std::uint32_t query_ = 0;

@@ -16,7 +16,14 @@ struct Tables {
     std::vector<Canvas*> allCanvases;
     std::unordered_map<const GameObject*, std::vector<ClippingArea*>> clippers;
     std::uint64_t version = 0;
+    std::vector<UiRegistry::Move> moves;
+    std::uint64_t movesBase = 0;  // the number of moves dropped from the front
+    std::uint64_t movesRead = 0;  // moves before this one were handed to a reader
 };
+
+// Moves kept for readers that lag (a canvas nobody queries); past it the log starts again and
+// those readers work everything out afresh.
+constexpr std::size_t kMaxMoves = 1 << 15;
 
 Tables& T() {
     static Tables t;
@@ -102,6 +109,42 @@ std::uint64_t UiRegistry::version() {
 
 void UiRegistry::Changed() {
     ++T().version;
+}
+
+void UiRegistry::Moved(const Transform* t) {
+    Tables& tables = T();
+    auto& moves = tables.moves;
+    // The same rectangle again, not yet handed to anyone: once is enough.
+    if (!moves.empty() && moves.back() == t && tables.movesBase + moves.size() > tables.movesRead)
+        return;
+    if (moves.size() >= kMaxMoves) {
+        tables.movesBase += moves.size();
+        moves.clear();
+    }
+    moves.push_back(t);
+}
+
+std::uint64_t UiRegistry::movesEnd() {
+    Tables& tables = T();
+    tables.movesRead = tables.movesBase + tables.moves.size();
+    return tables.movesRead;
+}
+
+void UiRegistry::DropMovesBefore(std::uint64_t end) {
+    Tables& tables = T();
+    if (end <= tables.movesBase) return;
+    const std::uint64_t drop = std::min<std::uint64_t>(end - tables.movesBase, tables.moves.size());
+    tables.moves.erase(tables.moves.begin(),
+                       tables.moves.begin() + static_cast<std::ptrdiff_t>(drop));
+    tables.movesBase += drop;
+}
+
+const std::vector<UiRegistry::Move>& UiRegistry::MoveLog() {
+    return T().moves;
+}
+
+std::uint64_t UiRegistry::MovesBase() {
+    return T().movesBase;
 }
 
 }  // namespace engine::detail

@@ -10,6 +10,7 @@ class Canvas;
 class ClippingArea;
 class GameObject;
 class Graphic;
+class Transform;
 
 namespace detail {
 
@@ -30,11 +31,38 @@ public:
     // Every enabled canvas.
     static const std::vector<Canvas*>& Canvases();
 
-    // A count that moves on whenever something a hit test depends on may have changed: a
-    // canvas, graphic or clipping area enabled or disabled, a rectangle moved, resized or
-    // reparented. Passes that keep what they worked out compare it to know when to redo it.
+    // A count that moves on whenever what a hit test walks may have changed: a canvas,
+    // graphic or clipping area enabled or disabled, a graphic reparented or its ray catching
+    // switched. Passes that keep what they worked out compare it to know when to redo it.
     static std::uint64_t version();
     static void Changed();
+
+    // Rectangles that moved or resized, in the order they did, so that a kept pass can place
+    // again only what moved. The entries are addresses only: one may name an object gone since,
+    // so a reader compares them with what it holds by handle and never reads through them.
+    using Move = const Transform*;
+    static void Moved(const Transform* t);
+    // The number of moves ever logged; a reader keeps it to know where it stopped (asking
+    // counts as having read them all).
+    static std::uint64_t movesEnd();
+    // Calls visit(move) for every move from `from` on, and returns true; false when some of
+    // them are no longer kept (the reader must work everything out again).
+    template <class F>
+    static bool ForEachMoveSince(std::uint64_t from, F&& visit) {
+        const std::vector<Move>& log = MoveLog();
+        const std::uint64_t base = MovesBase();
+        if (from < base) return false;
+        for (std::size_t i = static_cast<std::size_t>(from - base); i < log.size(); ++i) {
+            visit(log[i]);
+        }
+        return true;
+    }
+    // Every reader has gone past `end`: the moves before it may be dropped.
+    static void DropMovesBefore(std::uint64_t end);
+
+private:
+    static const std::vector<Move>& MoveLog();
+    static std::uint64_t MovesBase();
 };
 
 }  // namespace detail

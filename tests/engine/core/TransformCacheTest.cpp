@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -48,7 +49,7 @@ void ExpectFresh(const Transform* t, const std::string& step) {
     EXPECT_TRUE(t->worldToLocalMatrix() == f.matrix.Inverse()) << what << " inverse";
 }
 
-// Root with Mid (Leaf under it) and Side; Other stands alone.
+// Root with Mid (Leaf under it, and a chain of five below Leaf) and Side; Other stands alone.
 struct Tree {
     Tree() {
         root = GameObject::Create("Root")->transform();
@@ -65,8 +66,22 @@ struct Tree {
         side->SetLocalPosition({-3, 0, 0});
         other->SetLocalPosition({10, 0, 0});
         other->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+        Transform* above = leaf;
+        for (int i = 0; i < 5; ++i) {
+            Transform* t = GameObject::Create("Deep" + std::to_string(i), above)->transform();
+            const float f = static_cast<float>(i + 1);
+            t->SetLocalPosition({0.5f * f, -0.25f * f, 1.0f});
+            t->SetLocalRotation(Quaternion::Euler(7.0f * f, -11.0f * f, 3.0f * f));
+            t->SetLocalScale({1.0f + 0.1f * f, 0.9f, 1.0f / f});
+            deep.push_back(t);
+            above = t;
+        }
     }
-    std::vector<Transform*> All() const { return {root, mid, leaf, side, other}; }
+    std::vector<Transform*> All() const {
+        std::vector<Transform*> all = {root, mid, leaf, side, other};
+        all.insert(all.end(), deep.begin(), deep.end());
+        return all;
+    }
     // Reads everything, so that every transform holds kept values before the next change.
     void ReadAll() const {
         for (Transform* t : All()) ExpectFresh(t, "before");
@@ -77,6 +92,7 @@ struct Tree {
     Transform* leaf = nullptr;
     Transform* side = nullptr;
     Transform* other = nullptr;
+    std::vector<Transform*> deep;  // Deep0 under Leaf, each next one under the one before
 };
 
 class TransformCacheTest : public ::testing::Test {
@@ -132,6 +148,51 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheKeptValuesOfTheSubtree) {
              t.mid->SetAsLastSibling();
              t.side->SetSiblingIndex(1);
              t.root->SetLocalPosition({0, 0, 0});
+         }},
+        {"world pose at several depths",
+         [](Tree& t) {
+             t.deep[1]->SetPosition({3, -2, 9});
+             t.deep[3]->SetRotation(Quaternion::Euler(0, 90, 0));
+             t.deep[4]->SetPositionAndRotation({-1, 1, -1}, Quaternion::Euler(45, 0, 0));
+         }},
+        {"local pose at several depths, deepest first",
+         [](Tree& t) {
+             t.deep[4]->SetLocalScale({2, 2, 2});
+             t.deep[2]->SetLocalRotation(Quaternion::Euler(0, 0, -60));
+             t.deep[0]->SetLocalPosition({0, 4, 0});
+             t.mid->SetLocalScale({1, 0.5f, 1});
+         }},
+        {"a deep one read between changes above it",
+         [](Tree& t) {
+             t.mid->SetLocalPosition({0, 0, 6});
+             (void)t.deep[4]->position();
+             t.leaf->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+             (void)t.deep[2]->localToWorldMatrix();
+             t.root->SetLocalScale({2, 1, 1});
+         }},
+        {"the middle of the chain to the root keeping the world pose",
+         [](Tree& t) { t.deep[2]->SetParent(nullptr); }},
+        {"the middle of the chain under another keeping the local pose",
+         [](Tree& t) { t.deep[1]->SetParent(t.side, false); }},
+        {"the chain's end up under the top, then the top moved",
+         [](Tree& t) {
+             t.deep[4]->SetParent(t.root);
+             t.root->SetLocalRotation(Quaternion::Euler(5, 5, 5));
+         }},
+        {"a chain node destroyed at the end of the frame",
+         [](Tree& t) {
+             t.deep[3]->SetParent(t.deep[0]);
+             Object::Destroy(t.deep[1]->gameObject());
+             Engine::Frame(1.0f / 30.0f);
+             t.deep.erase(t.deep.begin() + 1, t.deep.begin() + 3);  // Deep1 and Deep2 went
+             t.leaf->SetLocalPosition({0, 0, 2});
+         }},
+        {"a copy of the tree, moved",
+         [](Tree& t) {
+             GameObject* copy = Object::Instantiate(t.root->gameObject());
+             (void)copy->transform()->FindDeep("Deep3")->position();
+             copy->transform()->SetLocalPosition({-5, 0, 0});
+             t.other = copy->transform()->FindDeep("Deep3");  // checked in Other's place
          }},
         {"parent destroyed at once",
          [](Tree& t) {

@@ -181,5 +181,46 @@ TEST_F(CanvasRenderingTest, GroupAlphaFollowsEveryChangeOfTheGroupsAbove) {
     }
 }
 
+// A HUD whose bars move and fade every frame: each frame's drawing shows every bar where it
+// stands then and in the alpha its group has then, also for bars whose parent moved.
+TEST_F(CanvasRenderingTest, MovingAndFadingBarsDrawWhereAndHowTheyStandEachFrame) {
+    for (int i = 0; i < 40; ++i) {
+        Panel("Cell", canvas->transform(), {30, 30},
+              {-300.0f + 32.0f * static_cast<float>(i % 20), 32.0f * static_cast<float>(i / 20)});
+    }
+    RectTransform* hud = Rect("Hud", canvas->transform(), {400, 300});
+    auto* group = hud->gameObject()->AddComponent<CanvasGroup>();
+    std::vector<RectTransform*> bars;
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* bar = Panel("Bar" + std::to_string(i), hud, {60, 8});
+        bar->GetComponent<Image>()->SetRaycastTarget(false);
+        bars.push_back(bar);
+    }
+    Step();
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            bars[i]->SetAnchoredPosition(
+                {static_cast<float>(frame * 17 + static_cast<int>(i) * 40), -25.0f * frame});
+            bars[i]->SetSizeDelta({60.0f - 5.0f * static_cast<float>(frame), 8});
+        }
+        if (frame % 3 == 0) hud->SetAnchoredPosition({-10.0f * frame, 5.0f * frame});
+        group->SetAlpha(1.0f - 0.1f * static_cast<float>(frame));
+        Step();
+        std::size_t seen = 0;
+        for (const DrawCall& call : Drawn()) {
+            if (call.name.rfind("Bar", 0) != 0) continue;
+            const RectTransform* bar = bars[static_cast<std::size_t>(call.name[3] - '0')];
+            const engine::Rect want = bar->worldRect();
+            EXPECT_FLOAT_EQ(call.rect.x, want.x) << call.name;
+            EXPECT_FLOAT_EQ(call.rect.y, want.y) << call.name;
+            EXPECT_FLOAT_EQ(call.rect.width, want.width) << call.name;
+            EXPECT_FLOAT_EQ(call.color.a, 1.0f - 0.1f * static_cast<float>(frame)) << call.name;
+            ++seen;
+        }
+        EXPECT_EQ(seen, bars.size());
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@ namespace {
 
 using testing::UiFixture;
 
+std::vector<std::string> Names(const std::vector<RaycastResult>& hits) {
+    std::vector<std::string> names;
+    for (const RaycastResult& r : hits) names.push_back(r.gameObject->name());
+    return names;
+}
+
 // The hit test keeps each canvas's placements between queries; whatever changes in between
 // must show in the next answer exactly as a test from scratch would give i
 class HitTestTest : public UiFixture {
@@ -25,12 +32,6 @@ protected:
         high = Panel("High", holder);
         plain = GameObject::Create("Plain", canvas->transform())->transform();
         far = Panel("Far", plain, {100, 100}, {400, 0});
-    }
-
-    static std::vector<std::string> Names(const std::vector<RaycastResult>& hits) {
-        std::vector<std::string> names;
-        for (const RaycastResult& r : hits) names.push_back(r.gameObject->name());
-        return names;
     }
 
     RectTransform* holder = nullptr;
@@ -95,6 +96,153 @@ TEST_F(HitTestTest, AnswersFollowEveryChangeSinceTheLastQuery) {
         EXPECT_EQ(Names(EventSystem::RaycastAll(point)), kept) << "differs from a fresh test";
         EXPECT_EQ(kept, c.expected);
     }
+}
+
+// Graphics that move keep the kept grid right: after each change, in the order given and
+// without anything worked out afresh in between, every point of a fine lattice over the
+// canvas hits what a plain walk of the tree finds there (drawn order, topmost first, cut to
+// the clipping areas above).
+class MovingHitsTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        board = Rect("Board", canvas->transform(), {400, 400});
+        for (int r = 0; r < 6; ++r) {
+            RectTransform* row = Rect("Row" + std::to_string(r), board, {300, 50},
+                                      {0, -150.0f + 60.0f * static_cast<float>(r)});
+            rows.push_back(row);
+            for (int c = 0; c < 6; ++c) {
+                buttons.push_back(Panel("B" + std::to_string(r) + std::to_string(c), row, {40, 40},
+                                        {-150.0f + 60.0f * static_cast<float>(c), 0}));
+            }
+        }
+        view = Rect("View", canvas->transform(), {100, 100}, {300, 0});
+        view->gameObject()->AddComponent<RectMask2D>();
+        content = Rect("Content", view, {100, 300});
+        for (int i = 0; i < 3; ++i) {
+            Panel("Item" + std::to_string(i), content, {90, 90},
+                  {0, -100.0f + 100.0f * static_cast<float>(i)});
+        }
+        plain = GameObject::Create("Plain", canvas->transform())->transform();
+        Panel("Far", plain, {60, 60}, {-300, 0});
+    }
+
+    // What a walk of the tree as it stands finds at `p`.
+    std::vector<std::string> Walked(Vector2 p) const {
+        std::vector<std::string> found;
+        std::function<void(const Transform*, bool)> walk = [&](const Transform* t, bool inside) {
+            if (!t->gameObject()->activeInHierarchy()) return;
+            const auto* rt = dynamic_cast<const RectTransform*>(t);
+            if (rt && rt->GetComponent<RectMask2D>() && !rt->ContainsScreenPoint(p)) inside = false;
+            const Image* image = t->GetComponent<Image>();
+            if (rt && image && image->raycastTarget() && inside && rt->ContainsScreenPoint(p))
+                found.push_back(t->name());
+            for (const Transform* child : t->children()) walk(child, inside);
+        };
+        walk(canvas->transform(), true);
+        std::reverse(found.begin(), found.end());
+        return found;
+    }
+
+    RectTransform* board = nullptr;
+    std::vector<RectTransform*> rows;
+    std::vector<RectTransform*> buttons;
+    RectTransform* view = nullptr;
+    RectTransform* content = nullptr;
+    Transform* plain = nullptr;
+};
+
+TEST_F(MovingHitsTest, EveryPointHitsWhatTheTreeHoldsAfterEachMove) {
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}},
+        {"a button to another cell",
+         [this] {
+             buttons[0]->SetAnchoredPosition({-30, 20});
+         }},
+        {"the same button again",
+         [this] {
+             buttons[0]->SetAnchoredPosition({30, -20});
+         }},
+        {"the same button twice between queries",
+         [this] {
+             buttons[7]->SetAnchoredPosition({-120, 30});
+             buttons[7]->SetAnchoredPosition({-100, 10});
+         }},
+        {"a button grown over many cells",
+         [this] {
+             buttons[14]->SetSizeDelta({220, 130});
+         }},
+        {"a button shrunk to nothing",
+         [this] {
+             buttons[15]->SetSizeDelta({0, 0});
+         }},
+        {"the empty one grown again",
+         [this] {
+             buttons[15]->SetSizeDelta({50, 50});
+         }},
+        {"a button out past every other",
+         [this] {
+             buttons[20]->SetAnchoredPosition({500, 300});
+         }},
+        {"a row with its buttons",
+         [this] {
+             rows[2]->SetAnchoredPosition({35, -75});
+         }},
+        {"a row turned", [this] { rows[3]->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"a row scaled",
+         [this] {
+             rows[4]->SetLocalScale({1.5f, 0.5f, 1});
+         }},
+        {"a button's pivot",
+         [this] {
+             buttons[30]->SetPivot({0, 1});
+         }},
+        {"a plain transform over the board",
+         [this] {
+             plain->SetLocalPosition({250, 60, 0});
+         }},
+        {"the clipped content scrolled",
+         [this] {
+             content->SetAnchoredPosition({20, 70});
+         }},
+        {"the clipping area moved over the board",
+         [this] {
+             view->SetAnchoredPosition({-60, -40});
+         }},
+        {"the clipping area resized",
+         [this] {
+             view->SetSizeDelta({220, 40});
+         }},
+        {"a button into the clipped content", [this] { buttons[5]->SetParent(content, false); }},
+        {"moves of many buttons at once",
+         [this] {
+             for (std::size_t i = 0; i < buttons.size(); i += 2)
+                 buttons[i]->SetAnchoredPosition({static_cast<float>(i) * 7.0f - 120.0f, 5.0f});
+         }},
+        {"the whole board",
+         [this] {
+             board->SetAnchoredPosition({-40, 25});
+         }},
+    };
+    int compared = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (float y = -260.0f; y <= 260.0f; y += 12.0f) {
+            for (float x = -460.0f; x <= 460.0f; x += 12.0f) {
+                const Vector2 p = Screen({x + 0.37f, y + 0.61f});
+                const std::vector<std::string> expected = Walked(p);
+                ASSERT_EQ(Names(EventSystem::RaycastAll(p)), expected)
+                    << "at " << p.x << ", " << p.y;
+                if (!expected.empty()) ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);  // the lattice reaches the graphics
 }
 
 }  // namespace
