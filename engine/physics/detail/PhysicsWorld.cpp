@@ -231,15 +231,16 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
 
 enum class Phase { Enter, Stay, Exit };
 
-template <class F>
-void ForReceivers(Collider& receiver, F&& call) {
+template <class P, class F>
+void ForReceivers(Collider& receiver, P&& prepare, F&& call) {
     Rigidbody* rb = receiver.attachedRigidbody();
-    ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, call);
+    ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, prepare, call);
 }
 
-bool HasReceivers(Collider& receiver) {
-    Rigidbody* rb = receiver.attachedRigidbody();
-    return HasContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr);
+template <class F>
+void ForReceivers(Collider& receiver, F&& call) {
+    ForReceivers(
+        receiver, [] {}, call);
 }
 
 void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
@@ -258,8 +259,10 @@ void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
     });
 }
 
-void DeliverCollision(Phase phase, Collider& receiver, const Collision& collision) {
-    ForReceivers(receiver, [&](Behaviour& b) {
+// `fill` builds the collision once someone is found to hear it.
+template <class P>
+void DeliverCollision(Phase phase, Collider& receiver, const Collision& collision, P&& fill) {
+    ForReceivers(receiver, fill, [&](Behaviour& b) {
         switch (phase) {
             case Phase::Enter:
                 GuardHook("OnCollisionEnter", [&] { b.OnCollisionEnter(collision); });
@@ -324,14 +327,11 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
     if (phase == Phase::Exit) points = nullptr;
     ScratchStack<Collision>::Lease collision(CollisionScratch());
     // A side with nobody to hear it gets no collision built.
-    if (HasReceivers(*a)) {
-        FillCollision(*collision, r, points, true);
-        DeliverCollision(phase, *a, *collision);
-    }
+    DeliverCollision(phase, *a, *collision, [&] { FillCollision(*collision, r, points, true); });
     b = r.b.Get();
-    if (r.a.Get() && b && HasReceivers(*b)) {
-        FillCollision(*collision, r, points, false);
-        DeliverCollision(phase, *b, *collision);
+    if (r.a.Get() && b) {
+        DeliverCollision(phase, *b, *collision,
+                         [&] { FillCollision(*collision, r, points, false); });
     }
 }
 
