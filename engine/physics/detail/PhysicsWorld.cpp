@@ -361,6 +361,10 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                           config_.get());
     world_->setGravity(btVector3(0, 0, 0));  // gravity is applied by Integrate
+    // Bounds are refreshed for awake objects only: whatever is placed anew is woken (bodies,
+    // moved solid colliders) or always awake (triggers, kinematic bodies), and a sleeping
+    // body's compound refreshes its own when a child moves.
+    world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<LayerFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -811,7 +815,10 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
                 changed = true;
             }
         }
-        if (changed) s.compound->recalculateLocalAabb();
+        if (changed) {
+            s.compound->recalculateLocalAabb();
+            if (s.inWorld) world_->updateSingleAabb(&body);
+        }
     } else if (s.colliders.size() == 1) {
         const Collider& only = *s.colliders[0];
         const btTransform local = only.gameObject() == rb.gameObject()

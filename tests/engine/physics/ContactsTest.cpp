@@ -235,6 +235,30 @@ TEST_F(PhysicsFixture, ASleepingBodyFollowsItsTransformAndItsColliderCenter) {
     EXPECT_EQ(hit.collider->gameObject(), crate);
 }
 
+// A sleeping ship whose part moves on it (a child collider of its compound shape) is still
+// found by rays where the part went, before and after a step, and keeps sleeping.
+TEST_F(PhysicsFixture, ASleepingShipsMovedPartIsFoundWhereItWent) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* ship = GameObject::Create("Ship");
+    ship->transform()->SetPosition({0, 0.5f, 0});
+    Rigidbody* rb = Body(ship, 10.0f, true);
+    GameObject* hull = Box("Hull", {0, 0.5f, 0}, {2, 1, 2});
+    hull->transform()->SetParent(ship->transform());
+    GameObject* mast = Box("Mast", {0, 2.0f, 0}, {0.2f, 2, 0.2f});
+    mast->transform()->SetParent(ship->transform());
+    engine.Step(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    mast->transform()->SetLocalPosition({6, 1.5f, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({6, 5, 0}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject(), mast);
+    engine.Step();
+    ASSERT_TRUE(Physics::Raycast({6, 5, 0}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject(), mast);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 2.9f));  // the mast left
+    EXPECT_TRUE(rb->IsSleeping());
+}
+
 // A shell (a 0.3 sphere on a body without gravity, as the guns fire them) flying from open
 // water at a hull thinner than a tenth of itself, at speeds around the edge where it starts
 // moving more than its swept-collision threshold (its radius, 15 units a second at 50 steps a
