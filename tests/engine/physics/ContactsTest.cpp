@@ -171,6 +171,54 @@ TEST_F(PhysicsFixture, CollisionMatrixFiltersContacts) {
     LayerMask::ResetNames();
 }
 
+// The matrix decides per pair of layers, both ways round, up to the last layer; a body whose
+// colliders sit on several layers meets what any of them may meet (and only with that one).
+TEST_F(PhysicsFixture, CollisionMatrixDecidesEveryLayerPair) {
+    Physics::IgnoreLayerCollision(3, 7);
+    Physics::IgnoreLayerCollision(7, 7);
+    Physics::IgnoreLayerCollision(0, 31);
+    struct Case {
+        std::vector<int> bodyLayers;  // one collider per layer, side by side
+        int groundLayer;
+        const char* landsOn;  // the collider that meets the ground, or nullptr
+    };
+    const std::vector<Case> cases = {
+        {{3}, 7, nullptr},    {{7}, 3, nullptr},    {{7}, 7, nullptr},    {{3}, 3, "Part3"},
+        {{31}, 0, nullptr},   {{0}, 31, nullptr},   {{31}, 31, "Part31"}, {{0}, 7, "Part0"},
+        {{3, 5}, 7, "Part5"}, {{7, 3}, 7, nullptr},
+    };
+    std::vector<Recorder*> logs;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const float x = static_cast<float>(i) * 10.0f;
+        GameObject* ground = Box("Ground", {x, -0.5f, 0}, {4, 1, 4});
+        ground->SetLayer(cases[i].groundLayer);
+        logs.push_back(ground->AddComponent<Recorder>());
+        GameObject* body = GameObject::Create("Body");
+        body->transform()->SetPosition({x, 1.0f, 0});
+        Body(body, 1.0f, true);
+        float offset = 0.0f;
+        for (int layer : cases[i].bodyLayers) {
+            GameObject* part = Box(("Part" + std::to_string(layer)).c_str(), {x + offset, 1.0f, 0});
+            part->SetLayer(layer);
+            part->transform()->SetParent(body->transform());
+            offset += 1.2f;
+        }
+    }
+    engine.Step(40);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        const std::vector<std::string>& events = logs[i]->events;
+        if (cases[i].landsOn) {
+            EXPECT_EQ(logs[i]->Count("CollisionEnter"), 1);
+            EXPECT_EQ(std::count(events.begin(), events.end(),
+                                 std::string("CollisionEnter ") + cases[i].landsOn),
+                      1);
+        } else {
+            EXPECT_TRUE(events.empty());
+        }
+    }
+}
+
 TEST_F(PhysicsFixture, LayerChangeAtRunTimeEndsAForbiddenContact) {
     Physics::IgnoreLayerCollision(0, 9);
     GameObject* zone = GameObject::Create("Zone");
