@@ -307,6 +307,45 @@ TEST_F(PhysicsFixture, ASleepingShipsMovedPartIsFoundWhereItWent) {
     EXPECT_TRUE(rb->IsSleeping());
 }
 
+// The last stay a crate heard.
+struct StayLog : Behaviour {
+    Collision last;
+    int stays = 0;
+    void OnCollisionStay(const Collision& c) override {
+        last = c;
+        ++stays;
+    }
+};
+
+// A sleeping crate's contacts are reported as they stand: while nothing moves, step after
+// step the same; when the ground it sleeps on is lowered a little, the next reports show the
+// gap, though the crate sleeps on.
+TEST_F(PhysicsFixture, ASleepingCratesContactsFollowAMovedGround) {
+    GameObject* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* crate = Box("Crate", {0, 0.5f, 0});
+    Rigidbody* rb = Body(crate, 10.0f, true);
+    auto* log = crate->AddComponent<StayLog>();
+    engine.Step(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    ASSERT_GT(log->last.contactCount(), 0);
+    const ContactPoint resting = log->last.GetContact(0);
+    const int points = log->last.contactCount();
+    const int stays = log->stays;
+    engine.Step(3);
+    EXPECT_EQ(log->stays, stays + 3);
+    ASSERT_EQ(log->last.contactCount(), points);
+    EXPECT_EQ(log->last.GetContact(0).point, resting.point);
+    EXPECT_EQ(log->last.GetContact(0).separation, resting.separation);
+    floor->transform()->SetPosition({0, -0.51f, 0});
+    engine.Step();
+    ASSERT_TRUE(rb->IsSleeping());
+    ASSERT_GT(log->last.contactCount(), 0);
+    EXPECT_NEAR(log->last.GetContact(0).separation - resting.separation, 0.01f, 2e-3f);
+    engine.Step(2);
+    ASSERT_GT(log->last.contactCount(), 0);
+    EXPECT_NEAR(log->last.GetContact(0).separation - resting.separation, 0.01f, 2e-3f);
+}
+
 // A shell (a 0.3 sphere on a body without gravity, as the guns fire them) flying from open
 // water at a hull thinner than a tenth of itself, at speeds around the edge where it starts
 // moving more than its swept-collision threshold (its radius, 15 units a second at 50 steps a
