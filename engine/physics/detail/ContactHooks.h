@@ -55,35 +55,38 @@ private:
 };
 
 // Runs `call(behaviour)` on the live behaviours of the collider's object and, when it is
-// another one, of its body's object (skipping objects that are gone or inactive).
-template <class F>
-void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, F&& call) {
+// another one, of its body's object (skipping objects that are gone or inactive). `prepare()`
+// runs once, before the first call, and not at all when nobody is there to hear: what only
+// the hooks read is built there.
+template <class P, class F>
+void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, P&& prepare,
+                         F&& call) {
     static ScratchStack<std::vector<Behaviour*>> scratch;
+    // Looked at first without a lease: most objects in a contact have nobody listening.
+    static std::vector<Behaviour*> found;
     GameObject* objects[2] = {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr};
+    bool prepared = false;
     for (GameObject* go : objects) {
         if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
+        go->GetComponents(found);
+        if (found.empty()) continue;
         typename ScratchStack<std::vector<Behaviour*>>::Lease receivers(scratch);
-        go->GetComponents(*receivers);  // a snapshot: hooks may add or remove components
+        *receivers = found;  // a snapshot: hooks may add or remove components
         for (Behaviour* b : *receivers) {
-            if (IsAlive(b)) call(*b);
+            if (!IsAlive(b)) continue;
+            if (!prepared) {
+                prepared = true;
+                prepare();
+            }
+            call(*b);
         }
     }
 }
 
-// Whether ForContactReceivers would call anything for these objects: a live behaviour on one
-// of them that is alive and active. Lets a delivery skip building what nobody would read.
-inline bool HasContactReceivers(GameObject* colliderObject, GameObject* bodyObject) {
-    // Behaviours are found by their flag (no type walk): this is asked for every contact.
-    static std::vector<Behaviour*> behaviours;
-    GameObject* objects[2] = {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr};
-    for (GameObject* go : objects) {
-        if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
-        go->GetComponents(behaviours);
-        for (Behaviour* b : behaviours) {
-            if (IsAlive(b)) return true;
-        }
-    }
-    return false;
+template <class F>
+void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, F&& call) {
+    ForContactReceivers(
+        colliderObject, bodyObject, [] {}, call);
 }
 
 }  // namespace engine::detail

@@ -44,6 +44,18 @@ bool IsTriggerObject(const CollisionOwner* o) {
     return o->collider && o->collider->isTrigger();
 }
 
+// The collider of the body's own object when it is the body's only one and no compound.
+const Collider* OwnCollider(const BodyState& s, const Rigidbody& rb) {
+    return !s.compound && s.colliders.size() == 1 && s.colliders[0]->gameObject() == rb.gameObject()
+               ? s.colliders[0]
+               : nullptr;
+}
+
+// A body whose shape needs no child places kept: no compound and no collider off its object.
+bool IsSimple(const BodyState& s, const Collider* own) {
+    return !s.compound && (s.colliders.size() != 1 || own);
+}
+
 bool IsDynamic(const Rigidbody* rb) {
     return rb && !rb->isKinematic();
 }
@@ -168,11 +180,15 @@ private:
             if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject() ||
                 !body->getCollisionShape()->isConvex() || !body->getBroadphaseHandle())
                 continue;
+            // The step moves the body by its velocity times the step; only bodies near or
+            // above their threshold are worked out as Bullet does (the same rounding).
+            const btVector3& from = body->getWorldTransform().getOrigin();
+            const btVector3 motion = body->getLinearVelocity() * dt;
+            if (motion.length2() < threshold2 * kSureBelow) continue;  // no sweep anyway
             btTransform predicted;
             body->predictIntegratedTransform(dt, predicted);
-            const btVector3& from = body->getWorldTransform().getOrigin();
             const btVector3& to = predicted.getOrigin();
-            if (!(threshold2 < (to - from).length2())) continue;  // no sweep anyway
+            if (!(threshold2 < (to - from).length2())) continue;
             // The swept sphere's path, with room for rounding.
             const btScalar r = body->getCcdSweptSphereRadius() + kSlack;
             btVector3 lo = from, hi = from;
@@ -195,6 +211,8 @@ private:
     }
 
     static constexpr btScalar kSlack = 0.05f;
+    // Squared motions under this share of the threshold's are below it whatever the rounding.
+    static constexpr btScalar kSureBelow = 0.98f;
     struct Paused {
         btRigidBody* body;
         btScalar threshold;
@@ -213,15 +231,16 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
 
 enum class Phase { Enter, Stay, Exit };
 
-template <class F>
-void ForReceivers(Collider& receiver, F&& call) {
+template <class P, class F>
+void ForReceivers(Collider& receiver, P&& prepare, F&& call) {
     Rigidbody* rb = receiver.attachedRigidbody();
-    ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, call);
+    ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, prepare, call);
 }
 
-bool HasReceivers(Collider& receiver) {
-    Rigidbody* rb = receiver.attachedRigidbody();
-    return HasContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr);
+template <class F>
+void ForReceivers(Collider& receiver, F&& call) {
+    ForReceivers(
+        receiver, [] {}, call);
 }
 
 void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
@@ -240,8 +259,10 @@ void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
     });
 }
 
-void DeliverCollision(Phase phase, Collider& receiver, const Collision& collision) {
-    ForReceivers(receiver, [&](Behaviour& b) {
+// `fill` builds the collision once someone is found to hear it.
+template <class P>
+void DeliverCollision(Phase phase, Collider& receiver, const Collision& collision, P&& fill) {
+    ForReceivers(receiver, fill, [&](Behaviour& b) {
         switch (phase) {
             case Phase::Enter:
                 GuardHook("OnCollisionEnter", [&] { b.OnCollisionEnter(collision); });
@@ -306,14 +327,11 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
     if (phase == Phase::Exit) points = nullptr;
     ScratchStack<Collision>::Lease collision(CollisionScratch());
     // A side with nobody to hear it gets no collision built.
-    if (HasReceivers(*a)) {
-        FillCollision(*collision, r, points, true);
-        DeliverCollision(phase, *a, *collision);
-    }
+    DeliverCollision(phase, *a, *collision, [&] { FillCollision(*collision, r, points, true); });
     b = r.b.Get();
-    if (r.a.Get() && b && HasReceivers(*b)) {
-        FillCollision(*collision, r, points, false);
-        DeliverCollision(phase, *b, *collision);
+    if (r.a.Get() && b) {
+        DeliverCollision(phase, *b, *collision,
+                         [&] { FillCollision(*collision, r, points, false); });
     }
 }
 
@@ -343,6 +361,10 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                           config_.get());
     world_->setGravity(btVector3(0, 0, 0));  // gravity is applied by Integrate
+    // Bounds are refreshed for awake objects only: whatever is placed anew is woken (bodies,
+    // moved solid colliders) or always awake (triggers, kinematic bodies), and a sleeping
+    // body's compound refreshes its own when a child moves.
+    world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<LayerFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     gCompoundChildShapePairCallback = &ChildPairAllowed;
@@ -673,12 +695,18 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
         }
         Rigidbody* body = s.foundBody;
         const bool inBody = body && !c->isTrigger();
-        const Vector3 scale = c->transform()->lossyScale();
+        const Transform* t = c->transform();
+        const std::uint32_t pose = t->poseVersion();
+        // The scale is read again only when the pose moved since it was last found built.
+        const bool scaleKept = s.scaleChecked && s.scalePose == pose;
+        const Vector3 scale = scaleKept ? s.builtScale : t->lossyScale();
         const int layer = c->gameObject()->layer();
         const bool rebuild = s.shapeDirty || !s.shape || s.builtForBody != inBody ||
                              s.builtTrigger != c->isTrigger() || !(s.builtScale == scale) ||
                              (inBody ? s.body != body || s.standaloneInWorld
                                      : !s.standaloneInWorld || s.body != body);
+        s.scaleChecked = !rebuild;
+        s.scalePose = pose;
         if (rebuild) {
             EndPairsOf(c);
             Detach(*c);
@@ -700,8 +728,8 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
             else
                 CleanPairs(s.object.get());
         }
-        if (!inBody && !(s.placed && s.placedPose == c->transform()->poseVersion())) {
-            s.placedPose = c->transform()->poseVersion();
+        if (!inBody && !(s.placed && s.placedPose == pose)) {
+            s.placedPose = pose;
             s.placed = true;
             const btTransform world = ColliderWorld(*c);
             if (!SameTransform(world, s.object->getWorldTransform())) {
@@ -744,13 +772,10 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     const bool pendingMove = dt > 0.0f && (s.hasMovePosition || s.hasMoveRotation);
     // A body alone with the collider of its own object, unmoved since it was last found in
     // place (most of a scene, asleep), has nothing to sync.
-    const Collider* own =
-        !s.compound && s.colliders.size() == 1 && s.colliders[0]->gameObject() == rb.gameObject()
-            ? s.colliders[0]
-            : nullptr;
-    const bool simple = !s.compound && (s.colliders.size() != 1 || own);
+    const Collider* own = OwnCollider(s, rb);
+    const bool simple = IsSimple(s, own);
     if (s.poseChecked && s.synced && simple && !pendingMove && s.checkedPose == t->poseVersion() &&
-        (!own || own->Shape().center == s.checkedCenter))
+        (!own || own->center() == s.checkedCenter))
         return;
     const Vector3 pos = t->position();
     const Quaternion rot = t->rotation();
@@ -758,7 +783,7 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     // Kept only for a pose found in place as it is (not one just written).
     s.poseChecked = !moved && !pendingMove && simple;
     s.checkedPose = t->poseVersion();
-    if (own) s.checkedCenter = own->Shape().center;
+    if (own) s.checkedCenter = own->center();
     if (moved) {
         body.setCenterOfMassTransform(btTransform(ToBt(rot), ToBt(pos)));
         body.activate(true);
@@ -790,7 +815,10 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
                 changed = true;
             }
         }
-        if (changed) s.compound->recalculateLocalAabb();
+        if (changed) {
+            s.compound->recalculateLocalAabb();
+            if (s.inWorld) world_->updateSingleAabb(&body);
+        }
     } else if (s.colliders.size() == 1) {
         const Collider& only = *s.colliders[0];
         const btTransform local = only.gameObject() == rb.gameObject()
@@ -830,10 +858,16 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     const btTransform& w = s.body->getWorldTransform();
     const Vector3 pos = FromBt(w.getOrigin());
     const Quaternion rot = FromBt(w.getRotation());
-    rb.transform()->SetPositionAndRotation(pos, rot);
+    Transform* t = rb.transform();
+    t->SetPositionAndRotation(pos, rot);
     // Read back what the transform holds, so that its rounding does not count as a move.
-    s.syncedPosition = rb.transform()->position();
-    s.syncedRotation = rb.transform()->rotation();
+    s.syncedPosition = t->position();
+    s.syncedRotation = t->rotation();
+    // The pose just written is in place: the next sync skips the body until it changes.
+    const Collider* own = OwnCollider(s, rb);
+    s.poseChecked = s.synced && IsSimple(s, own);
+    s.checkedPose = t->poseVersion();
+    if (own) s.checkedCenter = own->center();
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -889,6 +923,22 @@ Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int index) {
     return s.colliders.empty() ? nullptr : s.colliders.front();
 }
 
+// The collider behind every point on `object` when its shape is not a compound (`*whole` is
+// then set); otherwise the points say which child they are on.
+Collider* PhysicsWorld::WholeCollider(const btCollisionObject* object, bool* whole) {
+    const CollisionOwner* owner = OwnerOf(object);
+    *whole = true;
+    if (!owner) return nullptr;
+    if (owner->collider) return owner->collider;
+    if (!owner->body) return nullptr;
+    const BodyState& s = *owner->body->state();
+    if (s.compound) {
+        *whole = false;
+        return nullptr;
+    }
+    return s.colliders.empty() ? nullptr : s.colliders.front();
+}
+
 void PhysicsWorld::CollectContacts(ContactTable& out) {
     out.Clear();
     rawContacts_.clear();
@@ -898,15 +948,31 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
         const btPersistentManifold* man = dispatcher_->getManifoldByIndexInternal(m);
         const btCollisionObject* o0 = man->getBody0();
         const btCollisionObject* o1 = man->getBody1();
-        for (int p = 0; p < man->getNumContacts(); ++p) {
-            const btManifoldPoint& pt = man->getContactPoint(p);
-            Collider* c0 = Resolve(o0, pt.m_index0);
-            Collider* c1 = Resolve(o1, pt.m_index1);
+        const int count = man->getNumContacts();
+        if (count == 0) continue;
+        // Without a compound on either side every point is between the same two colliders:
+        // the manifold is one run, resolved once.
+        bool whole0 = false, whole1 = false;
+        Collider* c0 = WholeCollider(o0, &whole0);
+        Collider* c1 = WholeCollider(o1, &whole1);
+        if (whole0 && whole1) {
             if (!c0 || !c1 || c0 == c1) continue;
             if (!Collides(c0->state()->layer, c1->state()->layer)) continue;
             const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, 0, count});
+            continue;
+        }
+        for (int p = 0; p < count; ++p) {
+            const btManifoldPoint& pt = man->getContactPoint(p);
+            Collider* p0 = whole0 ? c0 : Resolve(o0, pt.m_index0);
+            Collider* p1 = whole1 ? c1 : Resolve(o1, pt.m_index1);
+            if (!p0 || !p1 || p0 == p1) continue;
+            if (!Collides(p0->state()->layer, p1->state()->layer)) continue;
+            const bool swap = p0->GetInstanceID() > p1->GetInstanceID();
+            Collider* a = swap ? p1 : p0;
+            Collider* b = swap ? p0 : p1;
             // Points of one manifold between the same colliders stay one run (sorted once).
             if (!rawContacts_.empty()) {
                 RawContact& last = rawContacts_.back();

@@ -67,6 +67,9 @@ struct ColliderState {
     // The pose version of its transform when a standalone object was last placed.
     std::uint32_t placedPose = 0;
     bool placed = false;
+    // The pose version at which its scale was last found the one it is built for.
+    std::uint32_t scalePose = 0;
+    bool scaleChecked = false;
 };
 
 struct BodyState {
@@ -170,6 +173,7 @@ public:
 
     // The collider behind a hit on `object` (child `index` of a compound body shape).
     static Collider* Resolve(const btCollisionObject* object, int index);
+    static Collider* WholeCollider(const btCollisionObject* object, bool* whole);
     // Whether a query with this mask and trigger rule reports `c`.
     bool Accepts(const Collider* c, int mask, QueryTriggerInteraction q) const;
     Bounds ColliderBounds(const Collider& c) const;

@@ -171,6 +171,54 @@ TEST_F(PhysicsFixture, CollisionMatrixFiltersContacts) {
     LayerMask::ResetNames();
 }
 
+// The matrix decides per pair of layers, both ways round, up to the last layer; a body whose
+// colliders sit on several layers meets what any of them may meet (and only with that one).
+TEST_F(PhysicsFixture, CollisionMatrixDecidesEveryLayerPair) {
+    Physics::IgnoreLayerCollision(3, 7);
+    Physics::IgnoreLayerCollision(7, 7);
+    Physics::IgnoreLayerCollision(0, 31);
+    struct Case {
+        std::vector<int> bodyLayers;  // one collider per layer, side by side
+        int groundLayer;
+        const char* landsOn;  // the collider that meets the ground, or nullptr
+    };
+    const std::vector<Case> cases = {
+        {{3}, 7, nullptr},    {{7}, 3, nullptr},    {{7}, 7, nullptr},    {{3}, 3, "Part3"},
+        {{31}, 0, nullptr},   {{0}, 31, nullptr},   {{31}, 31, "Part31"}, {{0}, 7, "Part0"},
+        {{3, 5}, 7, "Part5"}, {{7, 3}, 7, nullptr},
+    };
+    std::vector<Recorder*> logs;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const float x = static_cast<float>(i) * 10.0f;
+        GameObject* ground = Box("Ground", {x, -0.5f, 0}, {4, 1, 4});
+        ground->SetLayer(cases[i].groundLayer);
+        logs.push_back(ground->AddComponent<Recorder>());
+        GameObject* body = GameObject::Create("Body");
+        body->transform()->SetPosition({x, 1.0f, 0});
+        Body(body, 1.0f, true);
+        float offset = 0.0f;
+        for (int layer : cases[i].bodyLayers) {
+            GameObject* part = Box(("Part" + std::to_string(layer)).c_str(), {x + offset, 1.0f, 0});
+            part->SetLayer(layer);
+            part->transform()->SetParent(body->transform());
+            offset += 1.2f;
+        }
+    }
+    engine.Step(40);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        const std::vector<std::string>& events = logs[i]->events;
+        if (cases[i].landsOn) {
+            EXPECT_EQ(logs[i]->Count("CollisionEnter"), 1);
+            EXPECT_EQ(std::count(events.begin(), events.end(),
+                                 std::string("CollisionEnter ") + cases[i].landsOn),
+                      1);
+        } else {
+            EXPECT_TRUE(events.empty());
+        }
+    }
+}
+
 TEST_F(PhysicsFixture, LayerChangeAtRunTimeEndsAForbiddenContact) {
     Physics::IgnoreLayerCollision(0, 9);
     GameObject* zone = GameObject::Create("Zone");
@@ -233,6 +281,69 @@ TEST_F(PhysicsFixture, ASleepingBodyFollowsItsTransformAndItsColliderCenter) {
     engine.Step();
     ASSERT_TRUE(Physics::Raycast({10, 5, 3}, {0, -1, 0}, hit, 10.0f));
     EXPECT_EQ(hit.collider->gameObject(), crate);
+}
+
+// A sleeping ship whose part moves on it (a child collider of its compound shape) is still
+// found by rays where the part went, before and after a step, and keeps sleeping.
+TEST_F(PhysicsFixture, ASleepingShipsMovedPartIsFoundWhereItWent) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* ship = GameObject::Create("Ship");
+    ship->transform()->SetPosition({0, 0.5f, 0});
+    Rigidbody* rb = Body(ship, 10.0f, true);
+    GameObject* hull = Box("Hull", {0, 0.5f, 0}, {2, 1, 2});
+    hull->transform()->SetParent(ship->transform());
+    GameObject* mast = Box("Mast", {0, 2.0f, 0}, {0.2f, 2, 0.2f});
+    mast->transform()->SetParent(ship->transform());
+    engine.Step(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    mast->transform()->SetLocalPosition({6, 1.5f, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({6, 5, 0}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject(), mast);
+    engine.Step();
+    ASSERT_TRUE(Physics::Raycast({6, 5, 0}, {0, -1, 0}, hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject(), mast);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 2.9f));  // the mast left
+    EXPECT_TRUE(rb->IsSleeping());
+}
+
+// The last stay a crate heard.
+struct StayLog : Behaviour {
+    Collision last;
+    int stays = 0;
+    void OnCollisionStay(const Collision& c) override {
+        last = c;
+        ++stays;
+    }
+};
+
+// A sleeping crate's contacts are reported as they stand: while nothing moves, step after
+// step the same; when the ground it sleeps on is lowered a little, the next reports show the
+// gap, though the crate sleeps on.
+TEST_F(PhysicsFixture, ASleepingCratesContactsFollowAMovedGround) {
+    GameObject* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* crate = Box("Crate", {0, 0.5f, 0});
+    Rigidbody* rb = Body(crate, 10.0f, true);
+    auto* log = crate->AddComponent<StayLog>();
+    engine.Step(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    ASSERT_GT(log->last.contactCount(), 0);
+    const ContactPoint resting = log->last.GetContact(0);
+    const int points = log->last.contactCount();
+    const int stays = log->stays;
+    engine.Step(3);
+    EXPECT_EQ(log->stays, stays + 3);
+    ASSERT_EQ(log->last.contactCount(), points);
+    EXPECT_EQ(log->last.GetContact(0).point, resting.point);
+    EXPECT_EQ(log->last.GetContact(0).separation, resting.separation);
+    floor->transform()->SetPosition({0, -0.51f, 0});
+    engine.Step();
+    ASSERT_TRUE(rb->IsSleeping());
+    ASSERT_GT(log->last.contactCount(), 0);
+    EXPECT_NEAR(log->last.GetContact(0).separation - resting.separation, 0.01f, 2e-3f);
+    engine.Step(2);
+    ASSERT_GT(log->last.contactCount(), 0);
+    EXPECT_NEAR(log->last.GetContact(0).separation - resting.separation, 0.01f, 2e-3f);
 }
 
 // A shell (a 0.3 sphere on a body without gravity, as the guns fire them) flying from open
