@@ -33,10 +33,11 @@ std::vector<Vector2> Round(float x, float z, float radius) {
     return out;
 }
 
-// The coast along the far edge: a shallow arc bulging towards the sea.
-std::vector<Vector2> FarCoast() {
-    return {{-290.0f, 250.0f}, {-150.0f, 238.0f}, {0.0f, 234.0f},   {150.0f, 238.0f},
-            {290.0f, 250.0f},  {290.0f, 290.0f},  {-290.0f, 290.0f}};
+// The coast along the west (-x) edge: a shallow arc bulging towards the sea, clear of the
+// way ahead of the player's start.
+std::vector<Vector2> WestCoast() {
+    return {{-250.0f, -290.0f}, {-238.0f, -150.0f}, {-234.0f, 0.0f},   {-238.0f, 150.0f},
+            {-250.0f, 290.0f},  {-290.0f, 290.0f},  {-290.0f, -290.0f}};
 }
 
 // At `degrees` round the origin, `distance` out.
@@ -78,12 +79,11 @@ void AddWall(engine::GameObject& go, const std::vector<Vector2>& outline) {
 std::vector<std::vector<Vector2>> BattleIslands::Outlines(const std::string& map) {
     if (Has(map, "Islands")) {
         return {Round(-85.0f, -20.0f, 18.0f),   Round(90.0f, 10.0f, 16.0f),
-                RoundAt(90.0f, 235.0f, 32.0f),  RoundAt(30.0f, 240.0f, 28.0f),
-                RoundAt(150.0f, 240.0f, 26.0f), RoundAt(210.0f, 235.0f, 30.0f),
-                RoundAt(330.0f, 235.0f, 24.0f)};
+                RoundAt(30.0f, 240.0f, 28.0f),  RoundAt(150.0f, 240.0f, 26.0f),
+                RoundAt(210.0f, 235.0f, 30.0f), RoundAt(330.0f, 235.0f, 24.0f)};
     }
     if (Has(map, "Coastline") || Has(map, "Town")) {
-        return {FarCoast(), Round(-85.0f, -20.0f, 18.0f), RoundAt(210.0f, 235.0f, 30.0f)};
+        return {WestCoast(), Round(90.0f, 10.0f, 16.0f), RoundAt(330.0f, 235.0f, 24.0f)};
     }
     return {};
 }
