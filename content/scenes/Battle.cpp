@@ -242,6 +242,7 @@ void BuildPlaceholderPlace(engine::Scene scene) {
                                       {0.55f, 0.2f, 0.1f, 1.0f});
     engine::Text* label =
         ui::TextBox("Label", button->transform(), {0, 0}, {420, 120}, 40, "SET SAIL");
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     auto* press = button->gameObject()->AddComponent<engine::Button>();
     press->SetTargetGraphic(button);
