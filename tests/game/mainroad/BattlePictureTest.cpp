@@ -24,6 +24,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -162,6 +163,8 @@ protected:
     engine::EngineTestHarness engine{1.0f / 30.0f};
     engine::TempFolder dataDir{"battlepicture"};
     std::unique_ptr<engine::WindowBackend> window;
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
 };
 
 TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBarsAndButtons) {
@@ -283,6 +286,34 @@ TEST_F(BattlePictureTest, TheIslandsOfTheBattleMapAreLandApartFromTheSea) {
     }
     const road::FrameShares shares = road::Shares(shot);
     EXPECT_LT(shares.missing, 0.002) << "drawn in the missing colour";
+}
+
+TEST_F(BattlePictureTest, TheReloadDarkensItsShareOfTheFireButton) {
+    if (!OpenBattle() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
+    engine::RectTransform* reloadRect = road::Finger::Shown("Reload");
+    ASSERT_NE(reloadRect, nullptr);
+    auto* reload = reloadRect->GetComponent<engine::Image>();
+    ASSERT_NE(reload, nullptr);
+    const engine::Rect r = road::Finger::ScreenRect(*reloadRect);
+    // A ring of points round the button's middle, clear of its label.
+    std::vector<std::pair<int, int>> ring;
+    for (int i = 0; i < 72; ++i) {
+        const float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / 72.0f;
+        ring.emplace_back(static_cast<int>(r.center().x + 0.36f * r.width * std::cos(a)),
+                          static_cast<int>(r.center().y + 0.36f * r.height * std::sin(a)));
+    }
+    const Picture before = Shot();
+    finger.Tap("Fire");
+    engine.Step(8);
+    const float share = reload->fillAmount();
+    ASSERT_GT(share, 0.1f) << "the broadside fired and the reload runs";
+    ASSERT_LT(share, 0.95f);
+    const Picture after = Shot();
+    int darker = 0;
+    for (const auto& [x, y] : ring)
+        if (road::Luminance(after.At(x, y)) < 0.75f * road::Luminance(before.At(x, y))) ++darker;
+    EXPECT_NEAR(static_cast<float>(darker) / static_cast<float>(ring.size()), share, 0.12f)
+        << "the reload's shade covers its share of the button";
 }
 
 // The palette names every material the content ships, so none is drawn in the missing colour.
