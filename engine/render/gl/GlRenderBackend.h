@@ -12,8 +12,9 @@ namespace engine {
 // meshes as their triangles with flat shading, lines and trails as ribbons, particles as small
 // squares facing the viewer, other shapes as flat quads over the top of their bounds, in their
 // palette colours, nearer above farther; the interface follows on top, its rectangles (whole,
-// or the share of a radial fill) and the characters of its texts (DejaVu Sans through SDL2_ttf, at
-// the sizes the layout chose) gathered into as few draw calls as the glyph atlas allows.
+// or the share of a radial fill) and the characters of its texts (DejaVu Sans through
+// SDL2_ttf, at the sizes the layout chose) gathered into as few draw calls as the glyph atlas
+// allows.
 //
 // Make it with a GL 3.3 context current (the window host does); it draws nothing when its
 // shaders could not be built (logged).
