@@ -16,6 +16,7 @@
 #include "content/prefabs/Effects/Effects.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/scenes/BattleIslands.h"
 #include "content/scenes/EndAnimations.h"
 #include "content/scenes/MapQuests.h"
 #include "content/scenes/MissionMapScenes.h"
@@ -98,10 +99,11 @@ void AddWorldEdge(engine::Transform* sea, int side) {
         {Battle::kWallThickness, 20.0f, 2.0f * kHalf + 2.0f * Battle::kWallThickness});
 }
 
-void BuildSea(engine::Scene) {
+void BuildSea(engine::Scene scene) {
     engine::GameObject* sea = engine::GameObject::Create("Sea");
     for (int side = 0; side < 4; ++side) AddWorldEdge(sea->transform(), side);
-    sea->AddComponent<engine::NavMeshSurface>()->SetSource(Battle::NavSource());
+    sea->AddComponent<engine::NavMeshSurface>()->SetSource(Battle::NavSource(scene.name()));
+    BattleIslands::Place(BattleIslands::Outlines(scene.name()), sea->transform());
     engine::GameObject* water = engine::GameObject::Create("Water", sea->transform());
     water->SetLayer(engine::LayerMask::NameToLayer("Water"));
     auto* plane = water->AddComponent<engine::BoxCollider>();
@@ -240,6 +242,7 @@ void BuildPlaceholderPlace(engine::Scene scene) {
                                       {0.55f, 0.2f, 0.1f, 1.0f});
     engine::Text* label =
         ui::TextBox("Label", button->transform(), {0, 0}, {420, 120}, 40, "SET SAIL");
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     auto* press = button->gameObject()->AddComponent<engine::Button>();
     press->SetTargetGraphic(button);
@@ -272,8 +275,9 @@ const BattleScenes registration;
 
 }  // namespace
 
-engine::NavMeshSource Battle::NavSource() {
+engine::NavMeshSource Battle::NavSource(const std::string& map) {
     engine::NavMeshSource src;
+    src.islands = BattleIslands::Outlines(map);
     src.seaBounds =
         engine::Rect::MinMaxRect(-kSeaHalfSize, -kSeaHalfSize, kSeaHalfSize, kSeaHalfSize);
     src.agentRadius = Enemies::kAgentRadius;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavMeshBuilder.h"
@@ -17,7 +18,8 @@ namespace content {
 //                   sky material "materials/Sky"; on each of the four sides a solid "Wall"
 //                   kWallInset inside the sea's edge, so the ships stay on the navigation mesh,
 //                   and inside it the "WorldEdge" band (kEdgeBand wide, a trigger on layer
-//                   "Ignore Raycast") whose inactive "EdgeMarker" shows where a ship meets it
+//                   "Ignore Raycast") whose inactive "EdgeMarker" shows where a ship meets it;
+//                   the map's land (content/scenes/BattleIslands.h), solid and drawn
 //   "Essentials"    the battle's own pieces: the spawn pools, the input manager, the battle
 //                   manager, the player's spawner (the ship from the profile at PlayerStart,
 //                   facing +z), the chase camera, the crosshair, the special powers, the
@@ -48,7 +50,8 @@ struct Battle {
     static constexpr float kEdgeBand = 40.0f;
     static constexpr float kEdgeMarkerLength = 100.0f;
 
-    static engine::NavMeshSource NavSource();
+    // The sea of the battle map `map` with its islands (content/scenes/BattleIslands.h).
+    static engine::NavMeshSource NavSource(const std::string& map = {});
     static engine::Vector3 PlayerStart() { return {0.0f, 0.0f, -60.0f}; }
     // The encounter the world map would make for the player: the map's enemy generator at the
     // profile's level.

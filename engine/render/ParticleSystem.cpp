@@ -8,6 +8,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Rendering.h"
 
 namespace engine {
@@ -121,7 +122,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 void ParticleSystem::Spawn(int count) {
     const int room = std::max(0, main_.maxParticles - particleCount());
     const int n = std::min(count, room);
-    for (int i = 0; i < n; ++i) particles_.push_back(main_.startLifetime);
+    for (int i = 0; i < n; ++i) particles_.push_back({main_.startLifetime, spawned_++});
 }
 
 void ParticleSystem::Step(float dt) {
@@ -129,9 +130,9 @@ void ParticleSystem::Step(float dt) {
     dt *= main_.simulationSpeed;
     if (dt <= 0.0f) return;
     // Age and drop particles.
-    for (float& life : particles_) life -= dt;
+    for (Particle& p : particles_) p.life -= dt;
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](float life) { return life <= 0.0f; }),
+                                    [](const Particle& p) { return p.life <= 0.0f; }),
                      particles_.end());
 
     if (state_ == State::Playing && emitting_) {
@@ -189,6 +190,39 @@ void ParticleSystem::Finish() {
         case ParticleSystemStopAction::Callback:
             gameObject()->SendMessage("OnParticleSystemStopped");
             break;
+    }
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::All() {
+    return Registry().items();
+}
+
+void ParticleSystem::GetParticles(std::vector<ParticleView>& out) const {
+    out.clear();
+    if (particles_.empty()) return;
+    const Transform* t = transform();
+    const Vector3 origin = t->position();
+    const Vector3 up = t->up();
+    const Vector3 right = t->right();
+    const Vector3 forward = t->forward();
+    const float lifetime = std::max(main_.startLifetime, 1e-3f);
+    out.reserve(particles_.size());
+    for (const Particle& p : particles_) {
+        // Two fractions from the seed (an integer hash): the way round and the lean from up.
+        std::uint32_t h = p.seed * 2654435761u + 0x9E3779B9u;
+        h ^= h >> 15;
+        h *= 2246822519u;
+        h ^= h >> 13;
+        const float round = static_cast<float>(h & 0xFFFFu) / 65535.0f;
+        const float lean = static_cast<float>((h >> 16) & 0xFFFFu) / 65535.0f;
+        const float a = 6.2831853f * round;
+        const float tilt = 1.0f * lean;  // up to about 57 degrees from up
+        const Vector3 dir =
+            up * std::cos(tilt) + (right * std::cos(a) + forward * std::sin(a)) * std::sin(tilt);
+        const float age = std::clamp(lifetime - p.life, 0.0f, lifetime);
+        // Slowing as it goes: it comes to rest half a second's run from where it left.
+        const float run = main_.startSpeed * 0.5f * (1.0f - std::exp(-2.0f * age));
+        out.push_back({origin + dir * run, age / lifetime});
     }
 }
 

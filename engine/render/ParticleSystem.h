@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnabledList.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 
@@ -12,9 +14,10 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 // What happens when the system has stopped and its last particle has died.
 enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
 
-// A particle emitter. Particles are counted, not drawn: each has a lifetime and the count
-// follows the emission rate and bursts. The system runs in the render phase on game time
-// (real time with main().useUnscaledTime), scaled by main().simulationSpeed.
+// A particle emitter. Each particle has a lifetime and the count follows the emission rate and
+// bursts; the window draws them as small quads leaving the system's place (GetParticles). The
+// system runs in the render phase on game time (real time with main().useUnscaledTime), scaled by
+// main().simulationSpeed.
 //
 // States: playing (isPlaying), paused (isPaused), stopped (isStopped). After Stop with
 // StopEmitting the particles live on (IsAlive stays true) until they die. When a system that
@@ -77,6 +80,18 @@ public:
     // Seconds into the current cycle.
     float time() const { return time_; }
 
+    // One live particle as it is drawn: its place in the world and how far through its life
+    // it is (0 new, 1 dying).
+    struct ParticleView {
+        Vector3 position;
+        float age = 0.0f;
+    };
+    // The live particles, oldest first: each leaves the system's place at the start speed in
+    // its own direction within a cone about the system's up axis, slowing as it goes.
+    void GetParticles(std::vector<ParticleView>& out) const;
+    // The enabled systems.
+    static const std::vector<ParticleSystem*>& All();
+
     // One step of `dt` seconds (the render phase calls it for every enabled system).
     void Step(float dt);
     static void StepAll();
@@ -95,7 +110,12 @@ private:
 
     MainModule main_;
     EmissionModule emission_;
-    std::vector<float> particles_;  // seconds each particle has left
+    struct Particle {
+        float life;          // seconds left
+        std::uint32_t seed;  // picks its direction
+    };
+    std::vector<Particle> particles_;
+    std::uint32_t spawned_ = 0;
     State state_ = State::Stopped;
     float time_ = 0.0f;
     float delayLeft_ = 0.0f;

@@ -27,11 +27,22 @@ struct TextGlyph {
     Color color = Color::White();
 };
 
-// One thing drawn: a world shape (mesh, line, trail), a sprite, an interface rectangle or a
-// text. World items carry their world bounds; interface items their screen rectangle (pixels,
-// origin bottom left).
+// How much of an interface rectangle a radial fill covers: a share of a turn about a pivot
+// (the centre for a whole turn, an edge's middle for a half turn, a corner for a quarter).
+struct RadialFill {
+    enum class Sweep { None, Quarter, Half, Whole };
+    Sweep sweep = Sweep::None;
+    float amount = 1.0f;  // 0 to 1
+    int origin = 0;       // corners BottomLeft 0, TopLeft 1, TopRight 2, BottomRight 3;
+                          // edges Bottom 0, Left 1, Top 2, Right 3
+    bool clockwise = true;
+};
+
+// One thing drawn: a world shape (mesh, line, trail), a sprite, the particles of one system,
+// an interface rectangle or a text. World items carry their world bounds; interface items
+// their screen rectangle (pixels, origin bottom left).
 struct DrawCall {
-    enum class Kind { Shape, Sprite, Rect, Text };
+    enum class Kind { Shape, Sprite, Rect, Text, Particles };
     Kind kind = Kind::Shape;
     std::string name;  // the object's name
     int camera = 0;    // instance id of the camera that drew it (0 for the interface)
@@ -46,9 +57,14 @@ struct DrawCall {
     std::shared_ptr<const Mesh> mesh;
     Matrix4x4 localToWorld = Matrix4x4::Identity();
     // Lines and trails: the points (world space) and the widths at the first and last.
+    // Particles: their places (world space), how far through its life each is (0 to 1) and
+    // their size (startWidth).
     std::vector<Vector3> points;
+    std::vector<float> ages;
     float startWidth = 0.0f;
     float endWidth = 0.0f;
+    // Interface rectangles of a radial fill: the share drawn.
+    RadialFill radial;
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.
@@ -67,7 +83,10 @@ struct CameraPass {
     Color skyColor;
     std::string skyMaterial;  // the sky material's shader, empty without one
     Matrix4x4 viewProjection = Matrix4x4::Identity();  // world to clip space
-    Rect pixelRect;                                    // where on the screen it draws
+    // The camera's right and up (world space): particles face the viewer along them.
+    Vector3 right{1.0f, 0.0f, 0.0f};
+    Vector3 up{0.0f, 1.0f, 0.0f};
+    Rect pixelRect;  // where on the screen it draws
     // Flat shading: the direction the scene's light shines in (world space), its colour
     // (times its intensity) and the ambient colour from above.
     Vector3 lightDirection{0.3f, -1.0f, 0.4f};
@@ -88,6 +107,7 @@ public:
     virtual void DrawSprite(const DrawCall& call) = 0;
     virtual void DrawRect(const DrawCall& call) = 0;
     virtual void DrawText(const DrawCall& call) = 0;
+    virtual void DrawParticles(const DrawCall& call) {}
     virtual void EndFrame() = 0;
     // The picture of one camera's view (or of the screen when `camera` is 0), `width` x
     // `height` pixels.
@@ -104,6 +124,7 @@ public:
     void DrawSprite(const DrawCall& call) override { current_.push_back(call); }
     void DrawRect(const DrawCall& call) override { current_.push_back(call); }
     void DrawText(const DrawCall& call) override { current_.push_back(call); }
+    void DrawParticles(const DrawCall& call) override { current_.push_back(call); }
     void EndFrame() override;
     Texture2D Capture(int camera, int width, int height, const Color& clear) override;
 

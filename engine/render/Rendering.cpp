@@ -8,10 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cloth.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/Palette.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -100,6 +102,8 @@ CameraPass PassOf(const Camera& cam) {
     p.skyColor = RenderSettings::ambientSkyColor();
     if (const auto& sky = RenderSettings::skybox()) p.skyMaterial = sky->shader();
     p.viewProjection = cam.projectionMatrix() * cam.worldToCameraMatrix();
+    p.right = cam.transform()->right();
+    p.up = cam.transform()->up();
     p.pixelRect = Rect(0.0f, 0.0f, static_cast<float>(cam.pixelWidth()),
                        static_cast<float>(cam.pixelHeight()));
     p.ambient = RenderSettings::ambientSkyColor();
@@ -114,6 +118,41 @@ CameraPass PassOf(const Camera& cam) {
     return p;
 }
 
+// The live particles of every enabled system the camera sees, one call per system, in the
+// palette colour of the system's object (or of "Particles").
+void DrawParticles(const Camera& cam, RenderBackend& backend) {
+    std::vector<ParticleSystem::ParticleView> views;
+    for (const ParticleSystem* ps : ParticleSystem::All()) {
+        if (ps->particleCount() == 0) continue;
+        ps->GetParticles(views);
+        if (views.empty()) continue;
+        const float size = std::max(ps->main().startSize, 0.05f);
+        DrawCall call;
+        call.kind = DrawCall::Kind::Particles;
+        call.name = ps->gameObject()->name();
+        call.camera = cam.GetInstanceID();
+        call.bounds = Bounds(views.front().position, Vector3::Zero());
+        for (const auto& v : views) {
+            call.bounds.Encapsulate(v.position);
+            call.points.push_back(v.position);
+            call.ages.push_back(v.age);
+        }
+        call.bounds.Expand(size);
+        if (!cam.Sees(call.bounds, ps->gameObject()->layer())) continue;
+        call.startWidth = call.endWidth = size;
+        // The tag of the nearest tagged object up to the root, as for renderers.
+        std::string tag = "Untagged";
+        for (const Transform* t = ps->transform(); t; t = t->parent()) {
+            if (t->gameObject()->tag() != "Untagged") {
+                tag = t->gameObject()->tag();
+                break;
+            }
+        }
+        call.color = Palette::Resolve(call.name, "Particles", tag, ps->main().startColor);
+        backend.DrawParticles(call);
+    }
+}
+
 void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
     backend.BeginCamera(PassOf(cam));
     for (Renderer* r : Renderer::All()) {
@@ -122,6 +161,7 @@ void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
         if (markSeen) r->seenThisFrame = true;
         r->Draw(backend, cam);
     }
+    DrawParticles(cam, backend);
 }
 
 }  // namespace

@@ -213,9 +213,20 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
                 track.color.a *= call.color.a;
                 backend.DrawRect(track);
             }
-            // An empty fill shows nothing but its track (radial fills are drawn whole until
-            // emptied).
+            // An empty fill shows nothing but its track; a radial fill draws its share of a
+            // turn in the image's rectangle.
             if (image->fillAmount() <= 0.0f) continue;
+            using Method = Image::FillMethod;
+            const Method method = image->fillMethod();
+            if (method == Method::Radial90 || method == Method::Radial180 ||
+                method == Method::Radial360) {
+                call.radial.sweep = method == Method::Radial90    ? RadialFill::Sweep::Quarter
+                                    : method == Method::Radial180 ? RadialFill::Sweep::Half
+                                                                  : RadialFill::Sweep::Whole;
+                call.radial.amount = image->fillAmount();
+                call.radial.origin = image->fillOrigin();
+                call.radial.clockwise = image->fillClockwise();
+            }
             call.rect = ScreenRect(placed.localToWorld, image->GetFilledRect());
             if (clipped) call.rect = Intersect(call.rect, clip);
             if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) continue;

@@ -125,6 +125,7 @@ struct GlRenderBackend::Impl {
     Vector3 lightDirection{0.3f, -1.0f, 0.4f};
     Color lightColor{0.8f, 0.8f, 0.8f, 1.0f};
     Color ambient{0.2f, 0.2f, 0.2f, 1.0f};
+    Vector3 cameraRight{1.0f, 0.0f, 0.0f}, cameraUp{0.0f, 1.0f, 0.0f};
     bool cameraOpen = false;
     bool firstCamera = true;
 
@@ -290,6 +291,75 @@ struct GlRenderBackend::Impl {
         }
     }
 
+    // The share of a radial fill: a fan about its pivot out to the rectangle's edge (to the
+    // ellipse for round shapes turning about their centre; a ring keeps its hole).
+    void RadialShape(float x0, float y0, float x1, float y1, SpriteShape shape,
+                     const RadialFill& fill, const Color& color) {
+        const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+        if (amount <= 0.0f) return;
+        const float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1);
+        const int origin = ((fill.origin % 4) + 4) % 4;
+        float px = cx, py = cy, span = 2.0f * kPi, start = 0.0f;
+        // Angles counter-clockwise from +x, y up.
+        if (fill.sweep == RadialFill::Sweep::Quarter) {
+            const float cornerX[4] = {x0, x0, x1, x1}, cornerY[4] = {y0, y1, y1, y0};
+            const float inward[4] = {0.0f, -0.5f * kPi, kPi, 0.5f * kPi};  // the span's start
+            px = cornerX[origin];
+            py = cornerY[origin];
+            span = 0.5f * kPi;
+            start = fill.clockwise ? inward[origin] + span : inward[origin];
+        } else if (fill.sweep == RadialFill::Sweep::Half) {
+            const float edgeX[4] = {cx, x0, cx, x1}, edgeY[4] = {y0, cy, y1, cy};
+            const float normal[4] = {0.5f * kPi, 0.0f, -0.5f * kPi, kPi};
+            px = edgeX[origin];
+            py = edgeY[origin];
+            span = kPi;
+            start = fill.clockwise ? normal[origin] + 0.5f * kPi : normal[origin] - 0.5f * kPi;
+        } else {
+            const float toward[4] = {-0.5f * kPi, kPi, 0.5f * kPi, 0.0f};
+            start = toward[origin];
+        }
+        const float sweep = (fill.clockwise ? -1.0f : 1.0f) * span * amount;
+        const bool round = (shape == SpriteShape::Circle || shape == SpriteShape::Ring) &&
+                           fill.sweep == RadialFill::Sweep::Whole;
+        const float rx = 0.5f * (x1 - x0), ry = 0.5f * (y1 - y0);
+        // Where the ray from the pivot at angle `a` leaves the shape, scaled by `k` (1 the
+        // edge; below 1 the ring's hole).
+        auto edge = [&](float a, float k) {
+            const float dx = std::cos(a), dy = std::sin(a);
+            if (round) return Vector2{px + k * rx * dx, py + k * ry * dy};
+            float t = 1e30f;
+            if (dx > 1e-6f) t = std::min(t, (x1 - px) / dx);
+            if (dx < -1e-6f) t = std::min(t, (x0 - px) / dx);
+            if (dy > 1e-6f) t = std::min(t, (y1 - py) / dy);
+            if (dy < -1e-6f) t = std::min(t, (y0 - py) / dy);
+            if (t > 1e29f) t = 0.0f;
+            return Vector2{px + k * t * dx, py + k * t * dy};
+        };
+        const int steps =
+            std::max(2, static_cast<int>(std::ceil(64.0f * std::abs(sweep) / (2.0f * kPi))));
+        const float hole =
+            shape == SpriteShape::Ring
+                ? std::max(0.0f, 1.0f - std::max(2.0f, 0.1f * std::min(x1 - x0, y1 - y0)) /
+                                            std::max(1.0f, 0.5f * std::min(x1 - x0, y1 - y0)))
+                : 0.0f;
+        const Vertex pivot = Plain({px, py, 0}, color);
+        for (int i = 0; i < steps; ++i) {
+            const float a0 = start + sweep * static_cast<float>(i) / steps;
+            const float a1 = start + sweep * static_cast<float>(i + 1) / steps;
+            const Vector2 o0 = edge(a0, 1.0f), o1 = edge(a1, 1.0f);
+            if (hole > 0.0f) {
+                const Vector2 i0 = edge(a0, hole), i1 = edge(a1, hole);
+                const Vertex a = Plain({o0.x, o0.y, 0}, color), b = Plain({o1.x, o1.y, 0}, color);
+                const Vertex c = Plain({i1.x, i1.y, 0}, color), d = Plain({i0.x, i0.y, 0}, color);
+                ui.insert(ui.end(), {a, b, c, c, d, a});
+            } else {
+                ui.insert(ui.end(),
+                          {pivot, Plain({o0.x, o0.y, 0}, color), Plain({o1.x, o1.y, 0}, color)});
+            }
+        }
+    }
+
     // A mesh's triangles in world space, each in its colour lit by the camera's light (both
     // faces: sails and flags are single sheets).
     void WorldMesh(const DrawCall& call) {
@@ -340,6 +410,22 @@ struct GlRenderBackend::Impl {
             const Vertex a = Plain(left[i], c0), b = Plain(right[i], c0);
             const Vertex c = Plain(right[i + 1], c1), d = Plain(left[i + 1], c1);
             world.insert(world.end(), {a, b, c, c, d, a});
+        }
+    }
+
+    // Particles: a small square facing the viewer for each, fading and growing a little as
+    // it ages.
+    void WorldParticles(const DrawCall& call) {
+        const float half = 0.5f / static_cast<float>(kAtlasSize);
+        for (std::size_t i = 0; i < call.points.size(); ++i) {
+            const float age = i < call.ages.size() ? std::clamp(call.ages[i], 0.0f, 1.0f) : 0.0f;
+            const float r = 0.5f * call.startWidth * (0.7f + 0.6f * age);
+            const Vector3 dx = cameraRight * r, dy = cameraUp * r;
+            const Vector3& p = call.points[i];
+            Color c = call.color;
+            c.a *= 1.0f - 0.85f * age;
+            Quad(world, p - dx - dy, p + dx - dy, p + dx + dy, p - dx + dy, half, half, half, half,
+                 c);
         }
     }
 
@@ -502,6 +588,8 @@ void GlRenderBackend::BeginCamera(const CameraPass& pass) {
     s.lightDirection = pass.lightDirection;
     s.lightColor = pass.lightColor;
     s.ambient = pass.ambient;
+    s.cameraRight = pass.right;
+    s.cameraUp = pass.up;
     const Rect& r = pass.pixelRect;
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y),
                std::max(1, static_cast<GLsizei>(r.width)),
@@ -527,6 +615,12 @@ void GlRenderBackend::DrawShape(const DrawCall& call) {
     }
 }
 
+void GlRenderBackend::DrawParticles(const DrawCall& call) {
+    Impl& s = *impl_;
+    if (!s.cameraOpen) return;
+    s.WorldParticles(call);
+}
+
 void GlRenderBackend::DrawSprite(const DrawCall& call) {
     impl_->WorldQuad(call);
 }
@@ -535,6 +629,11 @@ void GlRenderBackend::DrawRect(const DrawCall& call) {
     Impl& s = *impl_;
     ++s.uiItems;
     if (!s.ready()) return;
+    if (call.radial.sweep != RadialFill::Sweep::None && call.radial.amount < 1.0f) {
+        s.RadialShape(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(),
+                      call.shape, call.radial, call.color);
+        return;
+    }
     s.ScreenShape(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(),
                   call.shape, call.color);
 }

@@ -8,11 +8,13 @@
 namespace engine {
 
 // Draws frames with OpenGL 3.3 core into an off-screen picture the size of the screen, which
-// the window then shows and screenshots read. The world is drawn through each camera's view
-// as flat quads over the top of every shape's bounds (sea, islands, ships, shells, particles,
-// lines) in their material colours, nearer above farther; the interface follows on top, its
-// rectangles and the characters of its texts (DejaVu Sans through SDL2_ttf, at the sizes the
-// layout chose) gathered into as few draw calls as the glyph atlas allows.
+// the window then shows and screenshots read. The world is drawn through each camera's view:
+// meshes as their triangles with flat shading, lines and trails as ribbons, particles as small
+// squares facing the viewer, other shapes as flat quads over the top of their bounds, in their
+// palette colours, nearer above farther; the interface follows on top, its rectangles (whole,
+// or the share of a radial fill) and the characters of its texts (DejaVu Sans through
+// SDL2_ttf, at the sizes the layout chose) gathered into as few draw calls as the glyph atlas
+// allows.
 //
 // Make it with a GL 3.3 context current (the window host does); it draws nothing when its
 // shaders could not be built (logged).
@@ -31,6 +33,7 @@ public:
     void DrawSprite(const DrawCall& call) override;
     void DrawRect(const DrawCall& call) override;
     void DrawText(const DrawCall& call) override;
+    void DrawParticles(const DrawCall& call) override;
     void EndFrame() override;
     // The last finished frame for camera 0 (the screen); other cameras get their clear colour.
     Texture2D Capture(int camera, int width, int height, const Color& clear) override;

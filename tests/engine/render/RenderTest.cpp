@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -255,6 +259,56 @@ TEST_F(ParticleTest, StopPauseSimulateAndChildren) {
     EXPECT_NEAR(a->particleCount(), 20, 1);
     EXPECT_TRUE(a->IsAlive(false));
     EXPECT_FALSE(b->IsAlive(false));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParticleTest, ParticlesLeaveAlongTheSystemsUpAndAreDrawnWhereTheCameraSeesThem) {
+    cam->transform()->SetPosition({0, 0, -30});
+    GameObject* go = GameObject::Create("Splash");
+    go->transform()->SetPosition({0, 0, 0});
+    go->transform()->SetRotation(Quaternion::Euler(0, 0, -90));  // up is now +x
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main().loop = false;
+    ps->main().duration = 1.0f;
+    ps->main().startLifetime = 2.0f;
+    ps->main().startSpeed = 4.0f;
+    ps->main().startSize = 0.5f;
+    ps->emission().rateOverTime = 0.0f;
+    ps->emission().bursts = {{0.0f, 40}};
+    engine.StepSeconds(0.5f);
+
+    std::vector<ParticleSystem::ParticleView> views;
+    ps->GetParticles(views);
+    ASSERT_EQ(static_cast<int>(views.size()), ps->particleCount());
+    ASSERT_EQ(views.size(), 40u);
+    float spreadY = 0.0f, spreadZ = 0.0f;
+    for (const auto& v : views) {
+        EXPECT_GT(v.position.x, 0.0f) << "every particle leaves along the system's up";
+        EXPECT_LE(v.position.Magnitude(), 0.5f * 4.0f + 1e-3f) << "and comes to rest close by";
+        EXPECT_NEAR(v.age, 0.25f, 0.05f);
+        spreadY = std::max(spreadY, std::abs(v.position.y));
+        spreadZ = std::max(spreadZ, std::abs(v.position.z));
+    }
+    EXPECT_GT(spreadY, 0.2f) << "each in its own direction";
+    EXPECT_GT(spreadZ, 0.2f);
+
+    int drawn = 0;
+    for (const DrawCall& c : Rendering::NullBackend()->lastFrame()) {
+        if (c.kind != DrawCall::Kind::Particles) continue;
+        ++drawn;
+        EXPECT_EQ(c.name, "Splash");
+        EXPECT_EQ(c.points.size(), 40u);
+        EXPECT_FLOAT_EQ(c.startWidth, 0.5f);
+    }
+    EXPECT_EQ(drawn, 1);
+
+    cam->transform()->SetPosition({0, 0, 30});  // now it looks away from them
+    engine.Step();
+    for (const DrawCall& c : Rendering::NullBackend()->lastFrame())
+        EXPECT_NE(c.kind, DrawCall::Kind::Particles) << "drawn where no camera sees them";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/scenes/Battle.h"
+#include "content/scenes/BattleIslands.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -31,6 +33,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
@@ -45,9 +48,11 @@
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/EnemyStatusFollow.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
 #include "tests/game/mainroad/RoadPicture.h"
+#include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
 namespace {
@@ -68,8 +73,9 @@ protected:
         engine::DateTime::SetFixedLocalOffset(std::nullopt);
     }
 
-    // Opens the off-screen window and sails into the first battle.
-    bool OpenBattle() {
+    // Opens the off-screen window and sails into the first battle (on `map` when one is
+    // named, else on the one the scene loader picks).
+    bool OpenBattle(const std::string& map = {}) {
         engine::WindowOptions options;
         options.visible = false;
         options.frameTime = 1.0f / 30.0f;
@@ -84,7 +90,13 @@ protected:
         for (int i = 1; i < content::Battle::kEncounterShips; ++i)
             encounter->Adds->push_back(std::make_shared<MissionMap::ShipTypeLevel>());
         PlayerData::CurrentEnemy = encounter;
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        if (map.empty()) {
+            LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        } else {
+            LoadInScenes::Instance()->LoadCustomScenes({map, content::Battle::kEssentials,
+                                                        "VictoryAnimation", "DefeatAnimation",
+                                                        content::Battle::kMissionDestroy});
+        }
         const bool loaded = engine.StepUntil(
             [] {
                 return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
@@ -120,9 +132,39 @@ protected:
         return true;
     }
 
+    // The floating bar that follows this ship.
+    static const EnemyStatusFollow* BarOf(const engine::Transform* ship) {
+        for (const EnemyStatusFollow* bar : engine::Object::FindObjectsOfType<EnemyStatusFollow>())
+            if (bar->Target() == ship) return bar;
+        return nullptr;
+    }
+
+    // The screen rectangle that holds the ship's hull as the camera sees it.
+    static bool HullOnScreen(engine::GameObject* ship, engine::Rect& out) {
+        auto* info = ship->GetComponentInChildren<ShipInfo>();
+        if (!info || !info->ShipRenderer) return false;
+        const engine::Bounds b = info->ShipRenderer->bounds();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 corner(b.center.x + ((i & 1) ? b.extents.x : -b.extents.x),
+                                 b.center.y + ((i & 2) ? b.extents.y : -b.extents.y),
+                                 b.center.z + ((i & 4) ? b.extents.z : -b.extents.z));
+            const Vector3 s = engine::Camera::main()->WorldToScreenPoint(corner);
+            if (s.z <= 0.0f) return false;
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+        out = engine::Rect::MinMaxRect(x0, y0, x1, y1);
+        return true;
+    }
+
     engine::EngineTestHarness engine{1.0f / 30.0f};
     engine::TempFolder dataDir{"battlepicture"};
     std::unique_ptr<engine::WindowBackend> window;
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
 };
 
 TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBarsAndButtons) {
@@ -146,18 +188,34 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
         EXPECT_GT(Distance(own, theirs), 90) << "an enemy's hull looks like the player's";
         EXPECT_GT(Distance(theirs, sea), 60) << "an enemy's hull is lost in the sea";
 
-        // Its bar by it: a run of the hull bar's green within a short way of the ship.
-        int x = 0, y = 0;
-        ASSERT_TRUE(OnScreen(enemy->transform()->position(), x, y));
+        // Its bar above it: the bar's rectangle sits over the ship's hull as the camera sees
+        // it, across the ship's middle, and its fill is drawn there in the hull bar's green.
+        const EnemyStatusFollow* bar = BarOf(enemy->transform());
+        ASSERT_NE(bar, nullptr) << "an enemy on the screen without its bar";
+        ASSERT_FALSE(bar->HealthBar.empty());
+        const engine::Image* fill = bar->HealthBar.front().Get();
+        ASSERT_TRUE(fill && fill->isActiveAndEnabled()) << "the enemy's bar is hidden";
+        const engine::Rect barRect =
+            road::Finger::ScreenRect(*fill->GetComponent<engine::RectTransform>());
+        engine::Rect hull;
+        ASSERT_TRUE(HullOnScreen(enemy->gameObject(), hull));
+        EXPECT_GE(barRect.yMin(), hull.center().y)
+            << "the bar at " << barRect.center().x << "," << barRect.center().y
+            << " is not above its ship at " << hull.center().x << "," << hull.center().y;
+        EXPECT_LE(barRect.yMin(), hull.yMax() + 80.0f) << "the bar floats far above its ship";
+        EXPECT_TRUE(barRect.xMin() <= hull.xMax() && barRect.xMax() >= hull.xMin())
+            << "the bar is beside its ship rather than above it: bar " << barRect.xMin() << ".."
+            << barRect.xMax() << ", ship " << hull.xMin() << ".." << hull.xMax();
         int green = 0;
-        for (int dy = -120; dy < 200; ++dy) {
-            for (int dx = -120; dx <= 120; ++dx) {
-                if (!shot.Inside(x + dx, y + dy)) continue;
-                const Color32 c = shot.At(x + dx, y + dy);
+        for (int y = static_cast<int>(barRect.yMin()); y < static_cast<int>(barRect.yMax()); ++y)
+            for (int x = static_cast<int>(barRect.xMin()); x < static_cast<int>(barRect.xMax());
+                 ++x) {
+                if (!shot.Inside(x, y)) continue;
+                const Color32 c = shot.At(x, y);
                 if (c.g > c.r + 40 && c.g > c.b + 20) ++green;
             }
-        }
-        EXPECT_GT(green, 300) << "no filled hull bar above the enemy at " << x << "," << y;
+        EXPECT_GT(green, static_cast<int>(0.3f * barRect.width * barRect.height))
+            << "the enemy's bar shows no hull fill";
     }
     EXPECT_GT(enemiesSeen, 0) << "an enemy is on the screen";
 
@@ -188,6 +246,74 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
             << name << "'s label is hard to read";
     }
     EXPECT_GT(buttons, 0) << "a labelled button is on the screen";
+}
+
+TEST_F(BattlePictureTest, TheIslandsOfTheBattleMapAreLandApartFromTheSea) {
+    if (!OpenBattle("Battlemap_Islands") && !window) GTEST_SKIP() << "no off-screen GL context";
+    ASSERT_TRUE(engine::Camera::main());
+    const Picture shot = Shot();
+    ASSERT_GT(shot.pixels.width, 0);
+    const Color32 sea = shot.At(5, shot.pixels.height / 3);
+    // The two islands either side of the player's start: a green crown on a sand shore.
+    const auto outlines = content::BattleIslands::Outlines("Battlemap_Islands");
+    ASSERT_GE(outlines.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "Island" + std::to_string(i + 1);
+        engine::GameObject* island = engine::GameObject::Find(name);
+        ASSERT_TRUE(island) << name;
+        auto* shore = island->GetComponent<engine::MeshRenderer>();
+        engine::MeshRenderer* crown = nullptr;
+        for (engine::Transform* child : island->transform()->children())
+            if (auto* r = child->gameObject()->GetComponent<engine::MeshRenderer>()) crown = r;
+        ASSERT_TRUE(shore && crown && crown != shore) << name;
+        engine::Vector2 centre;
+        for (const engine::Vector2& p : outlines[static_cast<std::size_t>(i)]) centre = centre + p;
+        centre = centre / static_cast<float>(outlines[static_cast<std::size_t>(i)].size());
+        // On the shore between the crown's foot and the water's edge, and on the crown's top.
+        const engine::Vector2 beach =
+            centre + (outlines[static_cast<std::size_t>(i)].front() - centre) * 0.78f;
+        int x = 0, y = 0;
+        ASSERT_TRUE(OnScreen({beach.x, shore->bounds().max().y, beach.y}, x, y))
+            << name << " is off the screen";
+        const Color32 sand = shot.At(x, y);
+        EXPECT_GT(Distance(sand, sea), 90) << name << "'s shore is lost in the sea";
+        EXPECT_GT(sand.r, sand.b + 40) << name << "'s shore is not sand at " << x << "," << y;
+        ASSERT_TRUE(OnScreen({centre.x, crown->bounds().max().y, centre.y}, x, y));
+        const Color32 green = shot.At(x, y);
+        EXPECT_GT(Distance(green, sea), 60) << name << "'s crown is lost in the sea";
+        EXPECT_GT(green.g, green.r + 10) << name << "'s crown is not green at " << x << "," << y;
+        EXPECT_GT(green.g, green.b + 10) << name << "'s crown is not green at " << x << "," << y;
+    }
+    const road::FrameShares shares = road::Shares(shot);
+    EXPECT_LT(shares.missing, 0.002) << "drawn in the missing colour";
+}
+
+TEST_F(BattlePictureTest, TheReloadDarkensItsShareOfTheFireButton) {
+    if (!OpenBattle() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
+    engine::RectTransform* reloadRect = road::Finger::Shown("Reload");
+    ASSERT_NE(reloadRect, nullptr);
+    auto* reload = reloadRect->GetComponent<engine::Image>();
+    ASSERT_NE(reload, nullptr);
+    const engine::Rect r = road::Finger::ScreenRect(*reloadRect);
+    // A ring of points round the button's middle, clear of its label.
+    std::vector<std::pair<int, int>> ring;
+    for (int i = 0; i < 72; ++i) {
+        const float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / 72.0f;
+        ring.emplace_back(static_cast<int>(r.center().x + 0.36f * r.width * std::cos(a)),
+                          static_cast<int>(r.center().y + 0.36f * r.height * std::sin(a)));
+    }
+    const Picture before = Shot();
+    finger.Tap("Fire");
+    engine.Step(8);
+    const float share = reload->fillAmount();
+    ASSERT_GT(share, 0.1f) << "the broadside fired and the reload runs";
+    ASSERT_LT(share, 0.95f);
+    const Picture after = Shot();
+    int darker = 0;
+    for (const auto& [x, y] : ring)
+        if (road::Luminance(after.At(x, y)) < 0.75f * road::Luminance(before.At(x, y))) ++darker;
+    EXPECT_NEAR(static_cast<float>(darker) / static_cast<float>(ring.size()), share, 0.12f)
+        << "the reload's shade covers its share of the button";
 }
 
 // The palette names every material the content ships, so none is drawn in the missing colour.
