@@ -170,6 +170,20 @@ protected:
 TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBarsAndButtons) {
     if (!OpenBattle() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
     ASSERT_TRUE(engine::Camera::main());
+    // Where the enemies start depends on the draw; they close in on the player, so the look
+    // waits until one is in view.
+    engine.StepUntil(
+        [] {
+            for (Enemy* enemy : engine::Object::FindObjectsOfType<Enemy>()) {
+                engine::Rect hull;
+                if (HullOnScreen(enemy->gameObject(), hull) && hull.xMin() >= 0 &&
+                    hull.xMax() <= static_cast<float>(engine::Screen::width()) &&
+                    hull.yMin() >= 0 && hull.yMax() <= static_cast<float>(engine::Screen::height()))
+                    return true;
+            }
+            return false;
+        },
+        30 * 60);
     const Picture shot = Shot();
     ASSERT_GT(shot.pixels.width, 0);
     const Color32 sea = shot.At(5, shot.pixels.height / 3);
