@@ -911,16 +911,12 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
 }
 
 Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int index) {
-    const CollisionOwner* owner = OwnerOf(object);
-    if (!owner) return nullptr;
-    if (owner->collider) return owner->collider;
-    if (!owner->body) return nullptr;
-    const BodyState& s = *owner->body->state();
-    if (s.compound) {
-        if (index < 0 || index >= s.compound->getNumChildShapes()) return nullptr;
-        return static_cast<Collider*>(s.compound->getChildShape(index)->getUserPointer());
-    }
-    return s.colliders.empty() ? nullptr : s.colliders.front();
+    bool whole = true;
+    Collider* collider = WholeCollider(object, &whole);
+    if (whole) return collider;
+    const btCompoundShape& compound = *OwnerOf(object)->body->state()->compound;
+    if (index < 0 || index >= compound.getNumChildShapes()) return nullptr;
+    return static_cast<Collider*>(compound.getChildShape(index)->getUserPointer());
 }
 
 // The collider behind every point on `object` when its shape is not a compound (`*whole` is

@@ -71,10 +71,7 @@ nlohmann::json PlayTheBroadside(const std::filesystem::path& data, std::uint16_t
                 server["answered"] = true;
             });
 
-        if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
-        if (!game.Play([&] { return shooter->alive && target->alive; }, 20))
-            return {{"stopped", "both spawned"}};
-        if (const auto stopped = road::TakeScriptedPlaces(game, own, shooter, target);
+        if (const auto stopped = road::RespawnAtScriptedPlaces(game, own, shooter, target);
             !stopped.empty())
             return {{"stopped", stopped}};
 

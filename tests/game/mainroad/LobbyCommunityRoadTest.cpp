@@ -596,10 +596,7 @@ nlohmann::json FightAClanBattle(const std::filesystem::path& data, std::uint16_t
         if (!game.Play([] { return BattleScores().size() == 2; }, 20))
             return {{"stopped", "the battle's scores in the match"}};
         view["before"] = BattleScores();
-        if (!game.Press("Respawn")) return {{"stopped", "press respawn"}};
-        if (!game.Play([&] { return shooter->alive && target->alive; }, 20))
-            return {{"stopped", "both spawned"}};
-        if (const auto stopped = road::TakeScriptedPlaces(game, own, shooter, target);
+        if (const auto stopped = road::RespawnAtScriptedPlaces(game, own, shooter, target);
             !stopped.empty())
             return {{"stopped", stopped}};
         own->_curSyncTime = 1e9f;  // the ships keep their places (no state goes out any more)

@@ -46,4 +46,15 @@ inline std::string TakeScriptedPlaces(ArenaGame& game, Tindrel::Networking::Netw
     return "";
 }
 
+// Presses Respawn, waits until both ships are alive and takes the scripted places. "" when
+// both devices hold them, else where it stopped.
+inline std::string RespawnAtScriptedPlaces(ArenaGame& game,
+                                           Tindrel::Networking::NetworkPlayerShip* own,
+                                           Tindrel::Networking::NetworkPlayerShip* shooter,
+                                           Tindrel::Networking::NetworkPlayerShip* target) {
+    if (!game.Press("Respawn")) return "press respawn";
+    if (!game.Play([&] { return shooter->alive && target->alive; }, 20)) return "both spawned";
+    return TakeScriptedPlaces(game, own, shooter, target);
+}
+
 }  // namespace road
