@@ -250,6 +250,8 @@ void BuildPlaceholderPlace(engine::Scene scene) {
     press->onClick.AddListener(button->gameObject(), [ref] {
         if (auto* s = ref.Get()) s->StartBattle();
     });
+    // The map's menus over the button.
+    MissionMapView::PlaceMenus(canvas->transform());
     MissionMapScenes::PlacePortPanel(canvas->transform());
     MapQuests::Place(root->transform());
     TutorialPages::Place(canvas->transform(), TutorialPages::kMap, {"Tutorial/Map Page 1"},

@@ -44,9 +44,9 @@ void HubHeader::Place(engine::Transform* main) {
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     bar->SetFillAmount(0.0f);
     header->TotalLevelImage = bar;
-    engine::Image* arrow =
-        ui::Panel("HeaderArrow", face->transform(), {100, 0}, {24, 24}, {0.9f, 0.9f, 0.9f, 1.0f});
-    arrow->SetRaycastTarget(false);
+    // The drawer's chevron; the header turns it over while the drawer is open.
+    engine::GameObject* arrow = ui::Box("HeaderArrow", face->transform(), {100, 0}, {24, 24});
+    ui::Label("Chevron", arrow->transform(), {0, 0}, {24, 24}, 22, "v");
     header->Arrow = arrow->transform();
     root->SetActive(true);
 }

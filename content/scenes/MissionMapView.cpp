@@ -13,6 +13,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -25,8 +26,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/worldmap/locations/MissionMapHiddenTreasureUI.h"
 #include "game/worldmap/ships/CombatTimer.h"
@@ -334,8 +338,6 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
     };
     bar("CombatTimerBar", ::IconType::Combat, {0.85f, 0.2f, 0.15f, 1.0f});
     bar("MerchantTimerBar", ::IconType::TravellingMerchant, {0.9f, 0.75f, 0.3f, 1.0f});
-
-    PlaceMenus(canvas);
 }
 
 namespace {
@@ -352,6 +354,10 @@ UIButton* DialogButton(const char* name, engine::Transform* parent, engine::Vect
 // mark in the upper right corner.
 const engine::RegisterTemplate kCargoSlot(MissionMapView::kCargoSlot, [](GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+    // A slot switched on or off lays its row out again.
+    auto* element = root.AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(100.0f);
+    element->SetPreferredHeight(100.0f);
     auto* slot = root.AddComponent<EngageCombatSlotUI>();
     slot->Icon = ui::Panel("Icon", root.transform(), {0.0f, 10.0f}, {80.0f, 80.0f},
                            {1.0f, 1.0f, 1.0f, 1.0f});
@@ -400,8 +406,19 @@ void MissionMapView::PlaceMenus(engine::Transform* canvas) {
     dialog->CrewSlider = bar;
     dialog->CrewCountText = ui::Label("Power", i, {330.0f, 95.0f}, {140.0f, 40.0f}, 28);
     GameObject* cargo = ui::Box(kCargo, i, {0.0f, -20.0f}, {600.0f, 110.0f});
+    // The slots side by side, centred, at their own size.
+    auto* row = cargo->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(16.0f);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
     dialog->LootContentParent = cargo->GetComponent<engine::RectTransform>();
     dialog->SlotTemplate = engine::Templates::Find(kCargoSlot);
+    // The goods still hidden and the bonus loot before its video is watched.
+    dialog->spriteHidden = engine::Resources::Load<SpriteAsset>("ui/goods/GoodsHidden");
+    dialog->spriteBonusLoot = engine::Resources::Load<SpriteAsset>("ui/goods/BonusLoot");
     ui::Label("BonusLabel", i, {0.0f, -100.0f}, {300.0f, 30.0f}, 22, "BONUS LOOT");
     dialog->BonusGlow =
         ui::Panel("BonusGlow", i, {0.0f, -160.0f}, {104.0f, 104.0f}, {1.0f, 0.85f, 0.3f, 0.6f});

@@ -24,7 +24,8 @@ namespace content {
 //                  the full-screen touch panel "MapTouchPanel" under every other control, the
 //                  places' icons "MapIcons" (from the map's icon templates), the
 //                  speed slider "SpeedSlider" (0 to kMaxSpeed), the engagement bars
-//                  "CombatTimerBar" and "MerchantTimerBar", then the map's menus (PlaceMenus)
+//                  "CombatTimerBar" and "MerchantTimerBar"; the map's menus (PlaceMenus) over
+//                  every control
 //   the map's menus the encounter dialog "EngageCombatUI" (its panel "CombatPanel": the
 //                  enemy's name "EnemyName", level, faction, strength bar "StrengthBar",
 //                  five cargo slots "MissionMap/CargoSlot" under "Cargo", the bonus loot, the
@@ -79,7 +80,8 @@ struct MissionMapView {
     static void PlaceControls(engine::Transform* canvas);
     // The edge markers of the player's ship, the port, a convoy's goal and the convoy's health.
     static void PlaceMarkers(engine::Transform* canvas);
-    // The encounter dialog, the quest popup and the root of the map's menus.
+    // The encounter dialog, the quest popup and the root of the map's menus; placed after every
+    // control of the map's screen, so that they open over them.
     static void PlaceMenus(engine::Transform* canvas);
 };
 

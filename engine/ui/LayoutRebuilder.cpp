@@ -142,16 +142,34 @@ private:
         return top;
     }
 
-    // The tops that no other top encloses, parents first.
-    static std::vector<RectTransform*> Outermost(std::vector<RectTransform*> tops) {
+    // Whether laying `o` out reaches `t`: `o` lays out a chain of layout groups down to it. A
+    // rectangle merely inside `o`, with no group between, is laid out on its own.
+    static bool LaidOutBy(const RectTransform* t, const RectTransform* o) {
+        for (const RectTransform* p = LayingParent(t); p; p = LayingParent(p)) {
+            if (p == o) return true;
+        }
+        return false;
+    }
+
+    // The tops that no other top lays out, parents first.
+    static std::vector<RectTransform*> Outermost(const std::vector<RectTransform*>& tops) {
         std::vector<RectTransform*> out;
         for (RectTransform* t : tops) {
             bool enclosed = false;
             for (RectTransform* o : tops) {
-                if (o != t && t->IsChildOf(o)) enclosed = true;
+                if (o != t && LaidOutBy(t, o)) enclosed = true;
             }
             if (!enclosed && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
         }
+        // An outer rectangle first: laying it out may resize what lies inside it.
+        const auto depth = [](const Transform* t) {
+            int d = 0;
+            for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
+            return d;
+        };
+        std::stable_sort(
+            out.begin(), out.end(),
+            [&](const RectTransform* a, const RectTransform* b) { return depth(a) < depth(b); });
         return out;
     }
 

@@ -200,7 +200,8 @@ void RadarDisc(engine::Transform* parent) {
 void Feedback(engine::Transform* parent) {
     engine::GameObject* edges = Item("DamageFx", parent, {0, 0}, {1920, 1080});
     auto* fx = edges->AddComponent<DamageUIFX>();
-    fx->Settings.MaxAlpha = 0.5f;
+    // Thin bands at the very edges, so that a ship under fire keeps its controls readable.
+    fx->Settings.MaxAlpha = 0.4f;
     fx->Settings.MinScale = {1.0f, 1.0f, 1.0f};
     fx->Settings.maxScale = {1.1f, 1.1f, 1.0f};
     // In order around the screen: right, top, left, bottom.
@@ -208,10 +209,10 @@ void Feedback(engine::Transform* parent) {
         const char* name;
         Vector2 position;
         Vector2 size;
-    } sides[] = {{"Right", {900, 0}, {120, 1080}},
-                 {"Top", {0, 480}, {1920, 120}},
-                 {"Left", {-900, 0}, {120, 1080}},
-                 {"Bottom", {0, -480}, {1920, 120}}};
+    } sides[] = {{"Right", {936, 0}, {48, 1080}},
+                 {"Top", {0, 516}, {1920, 48}},
+                 {"Left", {-936, 0}, {48, 1080}},
+                 {"Bottom", {0, -516}, {1920, 48}}};
     for (const auto& side : sides) {
         auto* image = Item(side.name, edges->transform(), side.position, side.size)
                           ->AddComponent<engine::Image>();

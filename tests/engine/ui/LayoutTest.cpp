@@ -8,6 +8,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -371,6 +372,39 @@ TEST_F(MarkedRebuildTest, ComesOutAsAFullRebuildWouldLeaveIt) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(column);
         EXPECT_EQ(Snapshot(), marked);
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A row built inside a closed panel, filled while closed, then opened with some of its
+// children switched off: the row lays out the children that are on once the panel shows. The
+// panel's own picture marks the panel too, though no layout group lays the row out from there.
+TEST_F(LayoutTest, ARowFilledInAClosedPanelIsLaidOutWhenThePanelOpens) {
+    RectTransform* panel = Rect("Panel", canvas->transform(), {600, 200});
+    panel->gameObject()->AddComponent<Image>();
+    RectTransform* info = Rect("Info", panel, {600, 200});
+    RectTransform* row = Rect("Row", info, {600, 110});
+    panel->gameObject()->SetActive(false);
+    auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    h->SetSpacing(16);
+    h->SetChildAlignment(TextAnchor::MiddleCenter);
+    h->SetChildControlWidth(false);
+    h->SetChildControlHeight(false);
+    h->SetChildForceExpandWidth(false);
+    h->SetChildForceExpandHeight(false);
+    Step();
+    std::vector<RectTransform*> slots;
+    for (int i = 0; i < 5; ++i) slots.push_back(Rect("Slot", row, {100, 100}));
+    Step();
+    panel->gameObject()->SetActive(true);
+    for (int i = 2; i < 5; ++i) slots[i]->gameObject()->SetActive(false);
+    Step();
+    EXPECT_NEAR(Local(row, slots[0]).x, (600 - 216) * 0.5f, 1e-2f);
+    EXPECT_NEAR(Local(row, slots[1]).x, (600 - 216) * 0.5f + 116, 1e-2f);
 }
 
 }  // namespace
