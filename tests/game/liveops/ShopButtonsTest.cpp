@@ -279,9 +279,8 @@ TEST_F(ShopButtonsTest, EachPurchaseIsThankedForInTheLocalisedTextUntilTheMessag
         engine::LocalizationManager::GetTranslation(Quorvale::IAP::UI::IAPMessage::kSuccessKey);
     EXPECT_EQ(thanks, "Thank you! Your purchase is aboard.");
     int opened = 0;
-    menus->OnMenuChanged.Add(this, [&](Quorvale::UI::MenuInfo* menu) {
-        opened += menu && menu->Id == "MessageOkay";
-    });
+    menus->OnMenuChanged.Add(
+        this, [&](Quorvale::UI::MenuInfo* menu) { opened += menu && menu->Id == "MessageOkay"; });
     for (const char* id : {"Gems", "Chest"}) {
         SCOPED_TRACE(id);
         bought.clear();
