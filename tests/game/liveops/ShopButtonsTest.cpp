@@ -375,9 +375,16 @@ TEST_F(ShopButtonsTest, ACardSwitchesOnlyToAnOfferOfItsGroupAndBackWhenTheRunEnd
 }
 
 TEST_F(ShopButtonsTest, ADestroyedOfferCardHearsNoMoreOffers) {
-    StartStore();
     HandOffer* daily = Offer("Daily");
     daily->end = DateTime(clock.Ticks() + 26 * kHour);
+    // A card made before the store knows its prices waits for them; destroyed first, it is
+    // never told.
+    auto* early = Button<IAPButtonSpecialOffer>("Gems");
+    daily->Announce(Product("GemsOffer"), true);
+    ASSERT_EQ(early->CurrentSpecialOffer(), daily);
+    engine::Object::DestroyImmediate(early->gameObject());
+    StartStore();
+    daily->Announce(Product("GemsOffer"), false);
     // A card that lives on hears every announcement, so the ones below reach somebody.
     auto* living = Button<IAPButtonSpecialOffer>("Gems");
     living->TimerText = Text(living->gameObject(), "Timer");
