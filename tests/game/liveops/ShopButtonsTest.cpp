@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
@@ -22,7 +23,9 @@
 #include "game/liveops/store/StarterPackProduct.h"
 #include "game/liveops/store/ui/IAPButton.h"
 #include "game/liveops/store/ui/ShopButtonParts.h"
+#include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/menus/MessageMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/purchasing/LocalPurchasing.h"
@@ -248,6 +251,57 @@ TEST_F(ShopButtonsTest, RebindingToNothingUnsubscribesAndADestroyedCardIsNeverCa
     EXPECT_EQ(bought, std::vector<std::string>{"GemsBig"});
 }
 
+TEST_F(ShopButtonsTest, EachPurchaseIsThankedForInTheLocalisedTextUntilTheMessageIsDestroyed) {
+    // The menus with an Okay window.
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->SetActive(false);
+    auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
+    menus->StartupMenu = "Main";
+    for (const char* id : {"MessageOkay", "Main"}) {
+        auto record = std::make_shared<Quorvale::UI::MenuInfo>();
+        record->Id = id;
+        record->Name = id;
+        record->MenuRect = engine::GameObject::Create(id, canvas->transform());
+        menus->Menus.push_back(record);
+    }
+    auto* window = menus->Menus[0]->MenuRect->AddComponent<Quorvale::UI::MessageMenu>();
+    window->MessageType = Quorvale::UI::MessageType::Okay;
+    window->Text = Text(window->gameObject(), "Message");
+    canvas->SetActive(true);
+    Frame();
+    auto* message = engine::GameObject::Create("PurchaseMessage")
+                        ->AddComponent<Quorvale::IAP::UI::IAPMessage>();
+    StartStore();
+    Frame();
+
+    // The shipped text, never its key.
+    const std::string thanks =
+        engine::LocalizationManager::GetTranslation(Quorvale::IAP::UI::IAPMessage::kSuccessKey);
+    EXPECT_EQ(thanks, "Thank you! Your purchase is aboard.");
+    int opened = 0;
+    menus->OnMenuChanged.Add(
+        this, [&](Quorvale::UI::MenuInfo* menu) { opened += menu && menu->Id == "MessageOkay"; });
+    for (const char* id : {"Gems", "Chest"}) {
+        SCOPED_TRACE(id);
+        bought.clear();
+        IAPManager::Instance()->ProductPurchase(Product(id));
+        ASSERT_TRUE(FramesUntil([&] { return !bought.empty(); }));
+        EXPECT_TRUE(Open(menus, "MessageOkay"));
+        EXPECT_EQ(window->Message(), thanks);
+        menus->CloseCurrentMenu(false);
+    }
+    EXPECT_EQ(opened, 2) << "one window a purchase";
+
+    // Destroyed, the message hears no purchase.
+    engine::Object::DestroyImmediate(message->gameObject());
+    bought.clear();
+    IAPManager::Instance()->ProductPurchase(Product("Gems"));
+    ASSERT_TRUE(FramesUntil([&] { return !bought.empty(); }));
+    EXPECT_FALSE(Open(menus, "MessageOkay"));
+    EXPECT_EQ(opened, 2);
+    menus->OnMenuChanged.RemoveAll(this);
+}
+
 TEST_F(ShopButtonsTest, PriceTextsComeOnOneLine) {
     for (const char* text : {"1,99\n€", "1,99\r\n€", "\r1,99€\n"}) {
         EXPECT_EQ(Quorvale::IAP::UI::OneLine(text), "1,99€") << text;
@@ -318,6 +372,67 @@ TEST_F(ShopButtonsTest, ACardSwitchesOnlyToAnOfferOfItsGroupAndBackWhenTheRunEnd
     card->OnPointerClick();
     ASSERT_TRUE(FramesUntil([&] { return !bought.empty(); }));
     EXPECT_EQ(bought, std::vector<std::string>{"Gems"}) << "a press buys the default product";
+}
+
+TEST_F(ShopButtonsTest, ADestroyedOfferCardHearsNoMoreOffers) {
+    HandOffer* daily = Offer("Daily");
+    daily->end = DateTime(clock.Ticks() + 26 * kHour);
+    // A card made before the store knows its prices waits for them; destroyed first, it is
+    // never told.
+    auto* early = Button<IAPButtonSpecialOffer>("Gems");
+    daily->Announce(Product("GemsOffer"), true);
+    ASSERT_EQ(early->CurrentSpecialOffer(), daily);
+    engine::Object::DestroyImmediate(early->gameObject());
+    StartStore();
+    daily->Announce(Product("GemsOffer"), false);
+    // A card that lives on hears every announcement, so the ones below reach somebody.
+    auto* living = Button<IAPButtonSpecialOffer>("Gems");
+    living->TimerText = Text(living->gameObject(), "Timer");
+    struct Case {
+        const char* how;
+        bool showingOffer;  // switched to the offer before it goes
+        bool disabledFirst;
+        bool blocked;  // offers are blocked when it goes
+    };
+    for (const Case& c : {Case{"while showing an offer", true, false, false},
+                          Case{"while showing its own product", false, false, false},
+                          Case{"after it was disabled", true, true, false},
+                          Case{"while offers are blocked", true, false, true}}) {
+        SCOPED_TRACE(c.how);
+        daily->Announce(Product("GemsOffer"), false);
+        auto* card = Button<IAPButtonSpecialOffer>("Gems");
+        card->TimerText = Text(card->gameObject(), "Timer");
+        card->SetRegisterForEscape(true);
+        card->gameObject()->SetActive(false);
+        card->gameObject()->SetActive(true);
+        if (c.showingOffer) {
+            daily->Announce(Product("GemsOffer"), true);
+            ASSERT_EQ(card->CurrentSpecialOffer(), daily);
+        }
+        Frame();
+        if (c.disabledFirst) card->gameObject()->SetActive(false);
+        if (c.blocked) SpecialOfferBase::AddOfferBlocker();
+        const void* gone = card;
+        engine::Object::DestroyImmediate(card->gameObject());
+        SpecialOfferBase::ClearOfferBlockers();
+        EXPECT_FALSE(EscapeHandler::Instance()->IsRegistered(0, gone)) << "the back key";
+
+        // Everything the card listened to speaks again: the offers, the language, the map's
+        // call to turn the offers off, the shown product's texts and a purchase of it.
+        daily->Announce(Product("GemsOffer"), true);
+        EXPECT_EQ(living->CurrentSpecialOffer(), daily);
+        daily->Announce(Product("GemsOffer"), false);
+        daily->Announce(Product("GemsOffer"), true);
+        EventManager::LanguageChanged();
+        Ticks(12);  // the countdowns tick on real time
+        bought.clear();
+        living->OnPointerClick();
+        ASSERT_TRUE(FramesUntil([&] { return !bought.empty(); }));
+        EXPECT_EQ(bought, std::vector<std::string>{"GemsOffer"});
+        EventManager::TurnOffSpecialOffers();
+        EXPECT_FALSE(living->gameObject()->activeSelf()) << "the living card hid itself";
+        living->gameObject()->SetActive(true);
+    }
 }
 
 // A card that stays while offers are blocked, as the gem packs do.

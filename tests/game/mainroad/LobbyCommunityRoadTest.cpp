@@ -1,10 +1,11 @@
 // The lobby's online screens on the road, each game in a process of its own: a season's end
 // opens the season reward screen in the lobby, its claim pays the gold and gems, opens the
-// treasure room once with the season's chest and clears the reward on the backend; in two
-// games on one match server a chat line typed in one shows as typed in the other, one finds the
-// other by the player search, a clan founded in one is joined from the other, and a friend
-// challenge from one, accepted by the other, starts a match of the two; and the clans of the two
-// fight a clan battle whose score the match screens show raised by a round one of them won.
+// treasure room once with the season's chest and clears the reward on the backend, and a game
+// started again keeps what it paid; in two games on one match server a chat line typed in one
+// shows as typed in the other, one finds the other by the player search, a clan founded in one
+// is joined from the other, and a friend challenge from one, accepted by the other, starts a
+// match of the two; and the clans of the two fight a clan battle whose score the match screens
+// show raised by a round one of them won.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "game/arena/NetworkGameManager.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
+#include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/net/account/NetworkAccount.h"
 #include "game/net/backend/GameSparksNetworkTransport.h"
@@ -42,6 +44,7 @@
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
@@ -99,8 +102,12 @@ nlohmann::json InTheLobby(const std::filesystem::path& data, std::uint16_t port,
     if (!Paced(
             engine, [] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
         return {{"stopped", "remote values"}};
-    if (const auto harbour = mainroad::EnterHarbour(engine, finger); !harbour)
-        return {{"stopped", std::string("harbour: ") + harbour.message()}};
+    if (const auto harbour = mainroad::EnterHarbour(engine, finger); !harbour) {
+        // A later start greets the player with the day's reward first.
+        if (mainroad::CurrentMenu() != "DailyRewards" || !lobby.Press("DailyRewardsClose") ||
+            !engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5))
+            return {{"stopped", std::string("harbour: ") + harbour.message()}};
+    }
     engine::PlayerPrefs::SetInt(Tindrel::Networking::NetworkMenuHandler::DeclinedPreference, 1);
     if (!name.empty())
         engine::PlayerPrefs::SetString(
@@ -115,6 +122,23 @@ nlohmann::json InTheLobby(const std::filesystem::path& data, std::uint16_t port,
     nlohmann::json view = play(lobby);
     mainroad::TearDownRun();
     return view;
+}
+
+// What the player holds of everything a season's rewards and chests pay.
+nlohmann::json Holdings() {
+    Account* account = Account::Instance();
+    nlohmann::json held;
+    held["gold"] = account->HardCurrency();
+    held["gems"] = account->IAPCurrency();
+    held["materials"] = UpgradeMaterials::OwnedUpgradeMaterials();
+    nlohmann::json goods = nlohmann::json::object();
+    for (const auto& stack : account->HubInventory.HardSetProperty())
+        if (stack && stack->Amount != 0.0f)
+            goods[std::to_string(static_cast<int>(stack->Type))] = stack->Amount;
+    held["goods"] = goods;
+    held["firstMates"] = account->OwnedFirstMates.size();
+    held["spins"] = SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", 2);
+    return held;
 }
 
 nlohmann::json ClaimTheSeason(Lobby& lobby) {
@@ -132,10 +156,13 @@ nlohmann::json ClaimTheSeason(Lobby& lobby) {
     if (!lobby.Press("SeasonNext")) return {{"stopped", "next: " + lobby.failed}};
     int visits = 0, shown = 0;
     std::size_t contents = 0;
+    nlohmann::json kinds = nlohmann::json::array();
     OpenTreasureAnimation::OnOpenComplete().Add(&visits,
                                                 [&](const std::string&, const auto& items) {
                                                     ++shown;
                                                     contents += items.size();
+                                                    for (const auto& item : items)
+                                                        if (item) kinds.push_back(item->TypeName());
                                                 });
     if (auto* loader = TreasureSceneLoaderUI::Instance())
         loader->StartLoading.AddListener([&visits] { ++visits; });
@@ -161,6 +188,24 @@ nlohmann::json ClaimTheSeason(Lobby& lobby) {
     view["contents"] = contents;
     view["pending"] = NetworkAccount::Instance().SeasonReward;
     view["menu"] = mainroad::CurrentMenu();
+    view["kinds"] = kinds;
+    view["held"] = Holdings();
+    return view;
+}
+
+// The game started again over the same data folder: what the player holds, and whether the
+// season's reward asks again.
+nlohmann::json AfterARestart(Lobby& lobby) {
+    int visits = 0;
+    if (auto* loader = TreasureSceneLoaderUI::Instance())
+        loader->StartLoading.AddListener([&visits] { ++visits; });
+    Paced(
+        lobby.engine, [] { return mainroad::CurrentMenu() == "SeasonReward"; }, 5);
+    nlohmann::json view;
+    view["menu"] = mainroad::CurrentMenu();
+    view["visits"] = visits;
+    view["pending"] = NetworkAccount::Instance().SeasonReward;
+    view["held"] = Holdings();
     return view;
 }
 
@@ -186,6 +231,19 @@ TEST(LobbyCommunityRoadTest, ASeasonRewardClaimedInTheLobbyPaysAndOpensTheTreasu
     ASSERT_TRUE(store.is_object());
     for (const auto& [id, player] : store["players"].items())
         EXPECT_EQ(player["scriptData"].value("SeasonReward", 0), 0) << id;
+
+    // Started again over the same data folder: the gold, the gems and the chest's contents
+    // are still the player's, and the claimed season asks no more.
+    const auto again = road::RunGames(dir.path(), {}, 1, [](const auto& data, auto port, int) {
+        return InTheLobby(data, port, AfterARestart);
+    });
+    ASSERT_TRUE(again.ok);
+    const auto& restarted = again.views[0];
+    SCOPED_TRACE(restarted.dump());
+    EXPECT_EQ(restarted["held"], view["held"]);
+    EXPECT_EQ(restarted["pending"], -1);
+    EXPECT_EQ(restarted["menu"], "Lobby");
+    EXPECT_EQ(restarted["visits"], 0);
 }
 
 // The chat line one game types, and what the other game's chat shows.

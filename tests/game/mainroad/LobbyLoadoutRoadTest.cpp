@@ -3,7 +3,7 @@
 // pages, and the select control, which stores the loadout; a backend started again over the
 // same data folder answers that loadout in the account details. Beside it the lobby pieces one
 // by one: the carousel's wrap, an equip of the stored ship, the renames, the sails' steps on
-// real time, the skill slots, the flag marks and the multiplier texts.
+// real time, the skill slots, the flag marks, the profile panel and the multiplier texts.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,6 +26,7 @@
 #include "engine/io/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/rewards/RewardClaims.h"
@@ -33,14 +34,17 @@
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/net/account/NetworkAccount.h"
+#include "game/net/library/NetworkEvents.h"
 #include "game/net/lobby/MenuPlayer.h"
 #include "game/net/lobby/NetworkEquipmentUpgradeMenu.h"
 #include "game/net/lobby/NetworkFlagsUI.h"
 #include "game/net/lobby/NetworkMenuHandler.h"
 #include "game/net/lobby/NetworkSkillsUI.h"
+#include "game/net/lobby/PlayerProfileUI.h"
 #include "game/net/lobby/Shipyard.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/social/SocialManager.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "platform/common/Dispatcher.h"
@@ -139,11 +143,20 @@ TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
         both["picked"] = InTheLobby(data, port, [](auto press, std::string& failed) {
             return road::PickALoadout(press, failed);
         });
-        // Started again: the skill stored in the second slot opens in the upgrade window.
+        // Started again: the lobby's profile shows the account's rating, and the skill stored
+        // in the second slot opens in the upgrade window.
         both["loaded"] = InTheLobby(data, port, [](auto press, std::string& failed) {
+            nlohmann::json view;
+            if (auto* profile = engine::Object::FindObjectOfType<net::PlayerProfileUI>()) {
+                view["elo"] = NetworkAccount::Instance().Elo;
+                view["division"] = NetworkAccount::Instance().CurrentDivision;
+                view["shownElo"] = profile->CurElo.Get()->text();
+                view["rank"] = profile->Rank.Get()->text();
+                view["nextElo"] = profile->NextElo.Get()->text();
+                view["bar"] = profile->EloBar.Get()->fillAmount();
+            }
             if (!press("Shipyard") || !press("Skills") || !press("UpgradeSkill"))
                 return nlohmann::json{{"stopped", "upgrade window: " + failed}};
-            nlohmann::json view;
             view["upgradeMenu"] = mainroad::CurrentMenu();
             auto* menu = engine::Object::FindObjectOfType<net::NetworkEquipmentUpgradeMenu>();
             if (menu && menu->CurrentItem) {
@@ -173,6 +186,15 @@ TEST(LobbyLoadoutRoadTest, ALoadoutPickedInTheLobbyIsTheAccountsAfterARestart) {
     EXPECT_EQ(loaded["flag"], picked["flag"]);
     EXPECT_EQ(loaded["sail"], picked["sail"]);
     EXPECT_EQ(loaded["skills"], picked["skills"]);
+    // The lobby's profile panel, filled from the loaded account: a new player's rating is 0 in
+    // the first tier, whose bar starts at -1 and is full at the next threshold.
+    ASSERT_TRUE(loaded.contains("rank")) << "the lobby has a profile panel";
+    EXPECT_EQ(loaded["elo"], 0);
+    EXPECT_EQ(loaded["division"], 0);
+    EXPECT_EQ(loaded["shownElo"], "0");
+    EXPECT_EQ(loaded["rank"], "Recruit");
+    EXPECT_EQ(loaded["nextElo"], "1000");
+    EXPECT_NEAR(loaded["bar"].get<float>(), 1.0f / 1001.0f, 1e-5f);
     // The upgrade window shows the match bonus of the stored skill, not the harbour's stat lines.
     EXPECT_EQ(loaded["upgradeMenu"], "LobbyUpgrade");
     ASSERT_TRUE(loaded.contains("bonus")) << "the window holds the slot's skill";
@@ -376,6 +398,86 @@ TEST_F(LobbyPiecesTest, SkillSlotsFillOneAtATimeAndFlagRowsFollowThePick) {
     EXPECT_TRUE(account.CurrentFlag.Dirty);
     EXPECT_FALSE(marked(0));
     EXPECT_TRUE(marked(1));
+}
+
+TEST_F(LobbyPiecesTest, TheProfileShowsTheRatingsProgressAndTierAndUnknownAfterAFailedSignIn) {
+    GameObject* panel = GameObject::Create("Profile");
+    panel->SetActive(false);
+    auto* profile = panel->AddComponent<net::PlayerProfileUI>();
+    auto text = [panel](const char* name) {
+        return engine::Ref<engine::Text>(
+            GameObject::Create(name, panel->transform())->AddComponent<engine::Text>());
+    };
+    profile->PlayerName = text("Name");
+    profile->Rank = text("Rank");
+    profile->CurElo = text("Elo");
+    profile->NextElo = text("NextElo");
+    profile->EloBar = engine::Ref<engine::Image>(
+        GameObject::Create("Bar", panel->transform())->AddComponent<engine::Image>());
+    profile->Flag = engine::Ref<engine::Image>(
+        GameObject::Create("Flag", panel->transform())->AddComponent<engine::Image>());
+    NetworkAccount& account = NetworkAccount::Instance();
+    account.Elo = 1050;
+    account.CurrentDivision = 1;
+    account.CurrentFlag.SetValue(1);
+    panel->SetActive(true);
+    // Filled at once on enabling.
+    EXPECT_EQ(profile->CurElo.Get()->text(), "1050");
+    EXPECT_EQ(profile->Rank.Get()->text(), "Bronze I");
+    const auto* flag = Database::Instance()->GetFlag(1);
+    ASSERT_TRUE(flag && flag->Icon);
+    EXPECT_EQ(profile->Flag.Get()->sprite(), flag->Icon->Sprite());
+
+    // The shipped table: the bar starts 50 below the tier's floor and is full at the next
+    // threshold; the top tier has no next one and fills at its own floor.
+    const struct {
+        int elo, division;
+        const char* rank;
+        const char* next;
+        float bar;
+    } rows[] = {
+        {1050, 1, "Bronze I", "1100", 100.0f / 150.0f},
+        {950, 1, "Bronze I", "1100", 0.0f},
+        {1125, 2, "Bronze II", "1200", 0.5f},
+        {500, 0, "Recruit", "1000", 501.0f / 1001.0f},
+        {2141, 12, "Admiral III", "-", 0.5f},
+        {2400, 12, "Admiral III", "-", 1.0f},
+        {900, 1, "Bronze I", "1100", 0.0f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.elo);
+        account.Elo = row.elo;
+        account.CurrentDivision = row.division;
+        account.NetworkAccountChanged();
+        EXPECT_EQ(profile->CurElo.Get()->text(), std::to_string(row.elo));
+        EXPECT_EQ(profile->Rank.Get()->text(), row.rank);
+        EXPECT_EQ(profile->NextElo.Get()->text(), row.next);
+        EXPECT_NEAR(profile->EloBar.Get()->fillAmount(), row.bar, 1e-4f);
+    }
+
+    // The sign-in's answer names the player: a failed one the stored display name, "Unknown"
+    // without one.
+    engine::PlayerPrefs::DeleteKey("GameSparks_PlayerDisplayName");
+    net::NetworkEvents::Authenticated(net::AuthType::Device, false);
+    EXPECT_EQ(profile->PlayerName.Get()->text(), "Unknown");
+    engine::PlayerPrefs::SetString("GameSparks_PlayerDisplayName", "Grey Gull");
+    net::NetworkEvents::Authenticated(net::AuthType::Device, false);
+    EXPECT_EQ(profile->PlayerName.Get()->text(), "Grey Gull");
+    net::NetworkEvents::Authenticated(net::AuthType::Device, true);
+    EXPECT_EQ(profile->PlayerName.Get()->text(),
+              Quorvale::SocialPlatforms::SocialManager::UserName());
+
+    // Inactive, it follows nothing.
+    panel->SetActive(false);
+    account.Elo = 1250;
+    account.CurrentDivision = 3;
+    account.NetworkAccountChanged();
+    net::NetworkEvents::Authenticated(net::AuthType::Device, false);
+    EXPECT_EQ(profile->CurElo.Get()->text(), "900");
+    EXPECT_EQ(profile->PlayerName.Get()->text(),
+              Quorvale::SocialPlatforms::SocialManager::UserName());
+    panel->SetActive(true);
+    EXPECT_EQ(profile->Rank.Get()->text(), "Bronze III") << "and catches up when enabled";
 }
 
 TEST(LobbyTextsTest, ASkillMultiplierShowsAsTheMatchBonus) {

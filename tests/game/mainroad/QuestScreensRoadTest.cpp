@@ -1,7 +1,8 @@
 // The harbour's tutorial screens and its quest screens on the road: the first visit chooses the
 // quartermaster, who then speaks in the dialogue box, and the journey-ends card fades out; a
-// contract taken at the quest board is fought for at sea, followed in the quest log and claimed
-// at the board, and the period's count of contracts outlives a restart.
+// contract taken at the quest board is fought for against ships met on the world map, followed
+// in the quest log and claimed at the board, and the period's count of contracts outlives a
+// restart.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/MissionMapView.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -35,6 +37,8 @@
 #include "game/startup/StartFlow.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/locations/MapIcon.h"
+#include "game/worldmap/ships/MapShip.h"
+#include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -67,13 +71,40 @@ protected:
         engine.Step();
     }
 
-    // Starts a battle against `record` as the world map does and sinks it; true once the
-    // victory's rewards are claimed.
-    bool Win(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
+    // On the world map: waits for a roaming ship of `faction`, keeps the player's ship
+    // alongside it until the encounter dialog asks, presses Battle and sinks it; true once
+    // the victory's rewards are claimed and the map is loaded again.
+    bool WinAtSea(Factions faction) {
+        using Controller = MissionMap::MissionMap;
+        using content::MissionMapView;
+        if (road::Finger::Shown("TutorialClose")) finger.Tap("TutorialClose");
+        MissionMap::MapShip* enemy = nullptr;
+        for (int frame = 0; frame < 30 * 180 && !enemy; ++frame) {
+            for (const auto& roaming : Controller::Instance()->NpcSpawnedShips()) {
+                auto* ship = roaming && roaming->activeInHierarchy()
+                                 ? roaming->GetComponent<MissionMap::MapShip>()
+                                 : nullptr;
+                if (ship && ship->ShipData && ship->ShipData->Faction == faction) enemy = ship;
+            }
+            if (!enemy) engine.Step();
+        }
+        if (!enemy) return Fail("no ship of the contract's faction sails the map");
+        engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+        player->GetComponent<MissionMap::PlayerMapShip>()->SetEnemyTarget(enemy->transform());
+        bool asked = false;
+        for (int frame = 0; frame < 30 * 5 && !asked; ++frame) {
+            player->transform()->SetPosition(enemy->transform()->position() +
+                                             engine::Vector3(30.0f, 0.0f, 0.0f));
+            engine.Step();
+            asked = road::Finger::Shown(MissionMapView::kCombatPanel) != nullptr;
+        }
+        if (!asked) return Fail("the engagement opens no encounter dialog");
+        if (PlayerData::CurrentEnemy != enemy->ShipData) return Fail("another encounter asks");
+        if (!engine.StepUntil(
+                [] { return road::Finger::Blocked(MissionMapView::kBattleButton).empty(); }, 30))
+            return Fail(road::Finger::Blocked(MissionMapView::kBattleButton));
         const int previous = GameManager::BattleNumber();
-        PlayerData::ResetHealth();
-        PlayerData::CurrentEnemy = record;
-        LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+        if (!finger.Tap(MissionMapView::kBattleButton)) return Fail("battle not pressed");
         if (!engine.StepUntil(
                 [previous] {
                     return GameManager::BattleNumber() != previous &&
@@ -82,15 +113,32 @@ protected:
                            !mainroad::Afloat().empty();
                 },
                 30 * 30))
-            return false;
+            return Fail("no battle");
         engine.Step(2);
         for (Enemy* e : mainroad::Afloat())
             e->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, e->transform()->position(),
                                     nullptr, nullptr);
-        if (!finger.UntilPastTheLoot("MissionComplete", 30 * 15)) return false;
-        if (!engine.StepUntil([] { return mainroad::Shown("NormalClaim"); }, 30 * 10)) return false;
-        if (!finger.Tap("NormalClaim")) return false;
-        return engine.StepUntil([] { return mainroad::Shown("NavButtons"); }, 30 * 10);
+        if (!finger.UntilPastTheLoot("MissionComplete", 30 * 15)) return Fail("no victory");
+        if (!engine.StepUntil([] { return mainroad::Shown("NormalClaim"); }, 30 * 10) ||
+            !finger.Tap("NormalClaim"))
+            return Fail("no claim");
+        if (!engine.StepUntil([] { return mainroad::Shown("NavButtons"); }, 30 * 10))
+            return Fail("no way on");
+        engine.Step();
+        if (!finger.Tap("Map")) return Fail("map not pressed: " + road::Finger::Blocked("Map"));
+        return engine.StepUntil(
+                   [] {
+                       return Controller::Instance() &&
+                              engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap);
+                   },
+                   30 * 20) &&
+               engine.StepUntil([] { return road::Finger::Blocked("QuestLogButton").empty(); },
+                                30 * 5);  // the loading screen fades
+    }
+
+    static bool Fail(const std::string& why) {
+        ADD_FAILURE() << why;
+        return false;
     }
 
     // The contract page of the quest board, opened from the harbour.
@@ -171,24 +219,22 @@ TEST_F(QuestScreensRoadTest, AContractFromTheBoardIsFoughtForFollowedAndClaimed)
     ASSERT_GT(amount, 0);
     CloseBoard();
 
-    // At sea: each victory over the contract's faction counts.
+    // At sea: each victory over a roaming ship of the contract's faction counts.
     Press("SetSail");
     ASSERT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
+        [] {
+            return MissionMap::MissionMap::Instance() &&
+                   engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
+        },
+        30 * 20));
+    engine.Step(30);
     for (int won = 0; won < amount; ++won) {
-        auto encounter = content::Battle::RoadEncounter();
-        encounter->Faction = record.FactionType;
-        ASSERT_TRUE(Win(encounter)) << "victory " << won + 1;
+        ASSERT_TRUE(WinAtSea(record.FactionType)) << "victory " << won + 1;
+        EXPECT_EQ(static_cast<int>(record.CurrentAmount()), won + 1);
     }
-    EXPECT_EQ(static_cast<int>(record.CurrentAmount()), amount);
 
     // Back on the map, its quest log counts the contract too; then home through the map's port.
     // There the log's contract row shows the progress.
-    ASSERT_TRUE(finger.Tap("Map"));
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap); }, 30 * 20));
-    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("QuestLogButton").empty(); },
-                                 30 * 5));  // the loading screen fades
     Press("QuestLogButton");
     auto* mapLog = engine::Object::FindObjectOfType<Quorvale::UI::QuestLogUI>();
     ASSERT_TRUE(mapLog && mapLog->GetToggle());
