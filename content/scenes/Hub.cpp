@@ -55,6 +55,7 @@
 #include "game/hub/scene/HubManager.h"
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
+#include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/missions/endless/PlayEndless.h"
 #include "game/net/lobby/LoadMatchMaker.h"
 #include "game/presentation/loading/LoadMissionMap.h"
@@ -207,6 +208,23 @@ const engine::RegisterTemplate kWarehousePage(HubScenes::kWarehousePage, [](Game
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
     Goods::AddWarehouseGoods(root, *page);
+    // Under the ship's grid, the current ship's cargo stat: how much each slot holds.
+    GameObject* cargo = ui::Box("CurrentShipCargo", root.transform(), {270, -255}, {500, 40});
+    cargo->SetActive(false);
+    auto* bar = cargo->AddComponent<Quorvale::Garage::ShipStatsInventory>();
+    bar->SlotType = UpgradeSlotType::Cargo;
+    ui::Label("Stat", cargo->transform(), {-190, 0}, {110, 40}, 22, "CARGO");
+    ui::Panel("CargoTrack", cargo->transform(), {-20, 0}, {200, 14}, {0.08f, 0.08f, 0.08f, 1.0f})
+        ->SetRaycastTarget(false);
+    engine::Image* fill =
+        ui::Panel("CargoBar", cargo->transform(), {-20, 0}, {200, 14}, {0.3f, 0.55f, 0.8f, 1.0f});
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill->SetRaycastTarget(false);
+    bar->LevelSliderCurrent = fill;
+    bar->Level = ui::Label("CargoLevel", cargo->transform(), {120, 0}, {80, 40}, 20);
+    bar->BarValue = ui::Label("CargoValue", cargo->transform(), {200, 0}, {100, 40}, 20);
+    cargo->SetActive(true);
     HubUpgradeScenes::PlaceToggle(root);
 });
 

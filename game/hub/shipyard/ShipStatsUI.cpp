@@ -163,4 +163,51 @@ void ShipStatsUI::RemapReferences(const engine::CloneMap& map) {
     Button = map.Remap(Button);
 }
 
+// ---- ShipStatsInventory ----
+
+void ShipStatsInventory::Start() {
+    _garageMenu = GarageMenu::Shop();
+    // With the shipyard known this also follows the current ship's model from the start.
+    if (_garageMenu) {
+        OnAccountChanged();
+    } else {
+        UpdateSlider();
+    }
+}
+
+void ShipStatsInventory::OnEnable() {
+    ShipStatsBaseUI::OnEnable();
+    // A switch of the current ship is announced by its id, not by the profile's notification.
+    if (Account* account = Account::Instance())
+        account->CurrentShipId.OnChanged.Add(this, &ShipStatsInventory::OnAccountChanged);
+}
+
+void ShipStatsInventory::OnDisable() {
+    ShipStatsBaseUI::OnDisable();
+    if (Account* account = Account::UnSafeInstance())
+        account->CurrentShipId.OnChanged.Remove(this, &ShipStatsInventory::OnAccountChanged);
+    if (auto* model = _CurrentGaragePlayer.Get())
+        model->OnShipStatsChanged.Remove(this, &ShipStatsInventory::UpdateSlider);
+    _CurrentGaragePlayer = nullptr;
+}
+
+void ShipStatsInventory::OnAccountChanged() {
+    auto* garage = _garageMenu.Get();
+    Account* account = Account::UnSafeInstance();
+    if (!garage || garage->Items.empty() || !account) return;
+    GaragePlayer* current = garage->GetItem(account->CurrentShipId.HardSetProperty());
+    UpdateSlider();
+    if (current == _CurrentGaragePlayer.Get()) return;
+    if (auto* old = _CurrentGaragePlayer.Get())
+        old->OnShipStatsChanged.Remove(this, &ShipStatsInventory::UpdateSlider);
+    _CurrentGaragePlayer = current;
+    if (current) current->OnShipStatsChanged.Add(this, &ShipStatsInventory::UpdateSlider);
+}
+
+void ShipStatsInventory::UpdateSlider() {
+    Account* account = Account::UnSafeInstance();
+    if (!account) return;
+    ShipStatsBaseUI::UpdateSlider(account->CurrentShipSaveData(), account->CurrentPlayerShipData());
+}
+
 }  // namespace Quorvale::Garage

@@ -88,4 +88,41 @@ private:
     engine::Ref<GaragePlayer> _garagePlayer;
 };
 
+// The stat bar of the player's current ship, whichever ship the shipyard shows. It follows the
+// profile, the choice of another current ship and, once the shipyard is loaded, the current
+// ship's model, so an upgrade bought for it shows at once.
+class ShipStatsInventory : public ShipStatsBaseUI {
+public:
+    void OnAccountChanged() override;
+    void UpdateSlider();
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override { RemapBars(map); }
+
+private:
+    engine::Ref<Quorvale::Garage::GarageMenu> _garageMenu;
+    engine::Ref<GaragePlayer> _CurrentGaragePlayer;
+};
+
+// A stat bar's place in the shipyard that shows nothing by itself.
+class ShipYardStatsUI : public engine::Behaviour {
+public:
+    UpgradeSlotType SlotType = UpgradeSlotType::Hull;
+
+protected:
+    void Start() override {}
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+private:
+    engine::Ref<GaragePlayer> _garagePlayer;
+};
+
 }  // namespace Quorvale::Garage

@@ -17,6 +17,7 @@
 #include "game/items/hub/HubResourceItem.h"
 #include "game/presentation/widgets/ButtonStateGroup.h"
 #include "game/profile/account/Account.h"
+#include "tests/game/hub/LocalVideo.h"
 
 namespace hub_test {
 namespace {
@@ -180,6 +181,33 @@ TEST_F(HubMenuUpgradeTest, TheGemSkipCompletesTheUpgrade) {
     // Now fully upgraded: no rows, no buttons, and a second skip has nothing to pay for.
     EXPECT_EQ(page->UpgradeBtn->ButtonState(), ButtonStateGroup::State::DisableAll);
     EXPECT_FALSE(page->ResourceHolder->gameObject()->activeSelf());
+}
+
+// The video skip completes the running upgrade only when the video is watched to its reward.
+TEST_F(HubMenuUpgradeTest, TheVideoSkipCompletesTheUpgradeOnlyWhenWatched) {
+    struct Case {
+        const char* name;
+        bool fill, reward;
+        int levelAfter;
+    };
+    for (const Case& c : {Case{"watched", true, true, 1}, Case{"closed early", true, false, 0},
+                          Case{"no video to show", false, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        BuildingProgress::ResetForTests();
+        BuildingProgress::SetClock([this] { return now; });
+        building->_SaveId = std::string("VideoSkip ") + c.name;
+        LocalVideo video(engine, c.fill, c.reward);
+        Hold(InventoryType::HubInventory, 12);
+        HubMenuUpgrade* page = MakePage();
+        page->OnClickUpgrade();
+        ASSERT_TRUE(BuildingProgress::Of(building).UpgradeActive());
+        page->SkipWithVideo();
+        video.Frames(40);
+        EXPECT_EQ(BuildingProgress::Of(building).GetLevel(), c.levelAfter);
+        EXPECT_EQ(BuildingProgress::Of(building).UpgradeActive(), c.levelAfter == 0);
+        EXPECT_EQ(page->SkipBuildButtonsGroup->activeSelf(), c.levelAfter == 0);
+        engine::Object::DestroyImmediate(page->gameObject());
+    }
 }
 
 }  // namespace

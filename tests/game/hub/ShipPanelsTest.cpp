@@ -1,8 +1,10 @@
 // The shipyard's stat upgrade rows and the ship panels: the row's bars and price, buying a
 // level up to the top, the repair price, renaming and the low-level bonus line.
+#include <cmath>
 #include <memory>
 #include <string>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,8 @@
 #include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/hub/shipyard/UpgradeItemUI.h"
 #include "game/presentation/widgets/UIToggleGroup.h"
+#include "game/profile/account/PlayerData.h"
+#include "tests/game/hub/LocalVideo.h"
 #include "tests/game/hub/ShipyardFixture.h"
 
 namespace shipyard_test {
@@ -115,6 +119,56 @@ TEST_F(ShipPanelsTest, BuyingALevelPaysTheExactPriceAndStopsAtTheTop) {
     EXPECT_FALSE(row->UpradeButton->Interactable());
 }
 
+// The current ship's bar keeps to the current ship while the shipyard browses, follows an
+// upgrade of it and moves with the choice of another ship.
+TEST_F(ShipPanelsTest, TheCurrentShipsBarIgnoresTheShownShipAndFollowsTheCurrentOne) {
+    db->GlobalStats->UpgradeCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    brig->ShipMaxUpgrade.push_back({UpgradeSlotType::Hull, 0.5f, 1.0f});
+    brig->GetShipStats()->Unlocked = true;
+    Account* account = Account::Instance();
+    account->SetCurrentPlayerShipData(cutter.get());
+    engine::GameObject* go = engine::GameObject::Create("CargoBar");
+    go->SetActive(false);
+    auto* bar = go->AddComponent<Quorvale::Garage::ShipStatsInventory>();
+    bar->BarValue =
+        engine::GameObject::Create("Value", go->transform())->AddComponent<engine::Text>();
+    bar->LevelSliderCurrent =
+        engine::GameObject::Create("Current", go->transform())->AddComponent<engine::Image>();
+    go->SetActive(true);
+    engine.Step();
+    auto shown = [&](const std::shared_ptr<PlayerShipData>& ship, int level) {
+        const PlayerShipData::ShipUpgrade range = ship->GetShipStats(UpgradeSlotType::Hull);
+        const auto* row = db->GlobalStats->GetShipStats(UpgradeSlotType::Hull);
+        return std::to_string(
+                   std::lround(RewardManager::GetShipUpgrade(&range, row, 0.25f * level))) +
+               " / " +
+               std::to_string(std::lround(RewardManager::GetShipUpgrade(&range, row, 1.0f)));
+    };
+    ASSERT_NE(shown(cutter, 0), shown(brig, 0));
+    EXPECT_EQ(bar->BarValue->text(), shown(cutter, 0));
+
+    garage->ShowItem(1);
+    ASSERT_EQ(garage->CurrentShipId(), "Brig");
+    account->AccountChanged();
+    EXPECT_EQ(bar->BarValue->text(), shown(cutter, 0)) << "the shown ship is not the current one";
+
+    // A level bought for the current ship through its model shows at once.
+    GaragePlayer* model = garage->GetItem("Cutter");
+    ASSERT_NE(model, nullptr);
+    Hull()->Level = 2;
+    model->Save();
+    EXPECT_EQ(bar->BarValue->text(), shown(cutter, 2));
+    ASSERT_NE(shown(cutter, 2), shown(cutter, 0));
+
+    garage->SelectItem(1);
+    ASSERT_EQ(account->CurrentShipId.HardSetProperty(), "Brig");
+    EXPECT_EQ(bar->BarValue->text(), shown(brig, 0));
+    // The old ship's model no longer moves the bar.
+    Hull()->Level = 3;
+    model->Save();
+    EXPECT_EQ(bar->BarValue->text(), shown(brig, 0));
+}
+
 TEST_F(ShipPanelsTest, TheGoldRepairPrice) {
     struct Case {
         float total;
@@ -124,6 +178,63 @@ TEST_F(ShipPanelsTest, TheGoldRepairPrice) {
     for (const Case& c : {Case{0.5f, 10, 60}, Case{0.999f, 10, 10}, Case{0.0f, 0, 20}}) {
         SCOPED_TRACE(c.total);
         EXPECT_EQ(ShipHealthUI::GoldRepairCost(c.total, 100.0f, 100.0f, c.level), c.cost);
+    }
+}
+
+// A half-wrecked ship repaired for gems or a video: paid or watched, the hull is whole and the
+// button rests; short of gems, closed early or without a video, nothing changes.
+TEST_F(ShipPanelsTest, TheGemAndVideoRepairs) {
+    using Quorvale::Hub::PayWith;
+    const std::string watch = Quorvale::Hub::HubTexts::Localised("TreasureChest/WatchAd");
+    struct Case {
+        const char* name;
+        PayWith pay;
+        int gems;
+        bool fill, reward;
+        bool repaired;
+        int gemsAfter;
+        std::string costAfter;
+    };
+    const Case cases[] = {
+        {"ten gems pay for it", PayWith::Gems, 10, true, true, true, 0, "0"},
+        {"nine gems do not", PayWith::Gems, 9, true, true, false, 9, "10"},
+        {"a watched video", PayWith::Ad, 3, true, true, true, 3, ""},
+        {"a video closed early", PayWith::Ad, 3, true, false, false, 3, watch},
+        {"no video to show", PayWith::Ad, 3, false, true, false, 3, watch},
+    };
+    Account* account = Account::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub_test::LocalVideo video(engine, c.fill, c.reward);
+        account->SetIAPCurrency(c.gems);
+        PlayerData::SetHealth(0.5f);
+        ASSERT_LT(PlayerData::GetHealthSaveData()->GetTotal(), 1.0f);
+        engine::GameObject* go = engine::GameObject::Create("Repair");
+        go->SetActive(false);
+        auto* panel = go->AddComponent<ShipHealthUI>();
+        panel->PayWith = c.pay;
+        panel->Group = go->AddComponent<engine::CanvasGroup>();
+        panel->shipHealthBar =
+            engine::GameObject::Create("Bar", go->transform())->AddComponent<engine::Image>();
+        panel->shipRepairCostText =
+            engine::GameObject::Create("Cost", go->transform())->AddComponent<engine::Text>();
+        panel->repairShipButton =
+            engine::GameObject::Create("Repair", go->transform())->AddComponent<UIButton>();
+        go->SetActive(true);
+        EXPECT_EQ(panel->shipRepairCostText->text(), c.pay == PayWith::Gems ? "10" : watch);
+        EXPECT_EQ(panel->Group->alpha(), 1.0f);
+
+        panel->RepairClicked();
+        video.Frames(40);
+        EXPECT_EQ(PlayerData::GetHealthSaveData()->GetTotal() >= 1.0f, c.repaired);
+        EXPECT_EQ(account->IAPCurrency(), c.gemsAfter);
+        EXPECT_EQ(panel->shipRepairCostText->text(), c.costAfter);
+        EXPECT_EQ(panel->Group->alpha(), c.repaired ? 0.5f : 1.0f);
+        if (c.repaired) {
+            EXPECT_FALSE(panel->repairShipButton->Interactable());
+            EXPECT_NEAR(panel->shipHealthBar->fillAmount(), 1.0f, 1e-4f) << "filled on real time";
+        }
+        engine::Object::DestroyImmediate(go);
     }
 }
 

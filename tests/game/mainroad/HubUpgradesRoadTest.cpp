@@ -1,8 +1,11 @@
 // The harbour's upgrades on the road: a building upgrades through its upgrade page on the test
 // clock, paying the goods it asks for; a hull level bought and a repair paid in the shipyard are
-// in the next battle's ship, also after a restart of the game.
+// in the next battle's ship, also after a restart of the game; a cargo level bought there shows
+// on the warehouse page's bar of the current ship.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +19,10 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/core/RewardManager.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/menus/Building.h"
@@ -25,6 +31,7 @@
 #include "game/hub/pages/HeaderUI.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/items/hub/HubResourceItem.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
@@ -176,6 +183,66 @@ TEST_F(HubUpgradesRoadTest, AHullLevelAndARepairBoughtInTheShipyardSailIntoTheNe
     EXPECT_FLOAT_EQ(health->StartHealth, expected);
     EXPECT_EQ(health->CurrentHealth(), health->StartHealth) << "the repaired hull";
     EXPECT_EQ(ship, account->CurrentShipId.HardSetProperty());
+}
+
+// The warehouse page's cargo bar shows the current ship's cargo; a cargo level bought for it on
+// the shipyard's ship page shows there on the next visit.
+TEST_F(HubUpgradesRoadTest, ACargoLevelBoughtInTheShipyardShowsOnTheWarehousesCargoBar) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    Account* account = Account::Instance();
+    account->SetHardCurrency(100000);
+    auto level = [account] {
+        return account->CurrentShipSaveData()->GetUpgrade(UpgradeSlotType::Cargo)->Level;
+    };
+    auto expected = [account](int at) {
+        const PlayerShipData::ShipUpgrade range =
+            account->CurrentPlayerShipData()->GetShipStats(UpgradeSlotType::Cargo);
+        const auto* row = Database::Instance()->GlobalStats->GetShipStats(UpgradeSlotType::Cargo);
+        return std::to_string(std::lround(
+                   RewardManager::GetShipUpgrade(&range, row, 0.25f * static_cast<float>(at)))) +
+               " / " +
+               std::to_string(std::lround(RewardManager::GetShipUpgrade(&range, row, 1.0f)));
+    };
+    auto bar = [] {
+        return engine::Object::FindObjectOfType<Quorvale::Garage::ShipStatsInventory>();
+    };
+    const int before = level();
+    ASSERT_LT(before, 4);
+
+    ASSERT_TRUE(Press("WarehouseButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShopMenu"; }, 30 * 2));
+    ASSERT_TRUE(road::Finger::Shown("CurrentShipCargo"));
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->BarValue->text(), expected(before));
+    EXPECT_EQ(bar()->Level->text(), "LVL<Size=18>" + std::to_string(before + 1) + "</size>");
+    ASSERT_TRUE(Press("Close"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
+
+    ASSERT_TRUE(Press("ShipyardButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShipYard"; }, 30 * 2));
+    ASSERT_TRUE(Press("ShipTab"));
+    ASSERT_TRUE(Press("Upgrade_Cargo"));
+    ASSERT_EQ(level(), before + 1);
+    ASSERT_NE(expected(before + 1), expected(before));
+    ASSERT_TRUE(Press("ShipyardClose"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
+
+    ASSERT_TRUE(Press("WarehouseButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShopMenu"; }, 30 * 2));
+    ASSERT_TRUE(road::Finger::Shown("CurrentShipCargo"));
+    EXPECT_EQ(bar()->BarValue->text(), expected(before + 1));
+    EXPECT_EQ(bar()->Level->text(), "LVL<Size=18>" + std::to_string(before + 2) + "</size>");
+    engine.StepSeconds(1.0f);
+    const auto* row = Database::Instance()->GlobalStats->GetShipStats(UpgradeSlotType::Cargo);
+    ASSERT_GT(row->Value, 0.0f);
+    const PlayerShipData::ShipUpgrade range =
+        account->CurrentPlayerShipData()->GetShipStats(UpgradeSlotType::Cargo);
+    EXPECT_NEAR(
+        bar()->LevelSliderCurrent->fillAmount(),
+        std::clamp(RewardManager::GetShipUpgrade(&range, row, 0.25f * (before + 1)) / row->Value,
+                   0.0f, 1.0f),
+        1e-3f)
+        << "the bar fills on real time to the new level's share";
 }
 
 // The tavern's tab in the shipyard: the crew slider recruits up to where it is dragged for gold,
