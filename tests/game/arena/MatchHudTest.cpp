@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -22,6 +23,7 @@
 #include "game/arena/ui/GameTimeDisplay.h"
 #include "game/arena/ui/MultiplayerAnnouncement.h"
 #include "game/arena/ui/QuitMultiplayerGame.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "tests/game/net/match/MatchFixture.h"
@@ -242,9 +244,22 @@ TEST_F(QuitMultiplayerGameTest, TheButtonLeavesTheMatchAndWithoutAMatchDoesNothi
     go->AddComponent<QuitMultiplayerGame>();
     engine::PointerEventData click;
 
+    // The match's scenes, as the loader left them when the match began, and the lobby beside
+    // them (a lobby that is not there would be loaded in place of everything).
+    auto* loader = engine::GameObject::Create("LoadInScenes")->AddComponent<LoadInScenes>();
+    loader->lastMatch = "Multiplayer_Islands";
+    for (const char* scene :
+         {"NetworkEssentials", "Multiplayer_Islands", SaltreignNetworkGameHandler::LobbyScene})
+        engine::SceneManager::CreateScene(scene);
+    ASSERT_TRUE(engine::SceneManager::IsLoaded("Multiplayer_Islands"));
+
     handler_->SwitchGameState(matchtest::GameState::Playing);
     button->OnPointerClick(click);
     EXPECT_EQ(handler_->gameState(), matchtest::GameState::Aborted) << "the match is left";
+    engine_.Step(3);
+    for (const char* scene : {"NetworkEssentials", "Multiplayer_Islands"})
+        EXPECT_FALSE(engine::SceneManager::IsLoaded(scene)) << scene;
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(SaltreignNetworkGameHandler::LobbyScene));
 
     // Without a match handler the button does nothing.
     engine::Object::DestroyImmediate(handler_->gameObject());
