@@ -61,8 +61,9 @@ struct ArenaConfig {
     std::chrono::milliseconds restart{10'000};  // the pause before the next round
     std::chrono::milliseconds clockEvery{1'000};
     float spawnRadius = 30.0f;  // spawn places stand on a ring round the arena's centre
-    // The top speed of a hull (units per second): a ship's state may not report more, nor have
-    // moved further since the last accepted state than this speed allows (with `slack`).
+    // The top speed of every hull alike (units per second; above the catalogue's fastest): a
+    // ship's state may not report more, nor have moved further since the last accepted state
+    // than this speed allows (with `slack`); a surge adds its allowance.
     float maxShipSpeed = 20.0f;
     std::chrono::milliseconds slack{500};
     float arenaExtent = 1000.0f;  // positions beyond this along x or z are off the arena

@@ -42,8 +42,10 @@ enum class PlayerState { None = 0, Spectator = 1, Dead = 2, Dying = 3, Alive = 4
 // sends its state to the match server every 0.4 s from 1 s of game time on; the copies of the
 // other players' ships follow those states (NetworkSyncTransform). Nothing moves, banks or is
 // sent unless Alive.
-// Its salvo effects and firing cone come with broadsides, server-reconciled health and the match
-// nameplates. Its special powers and the server's status effects are in NetworkShipPowers.cpp.
+// Its weapon groups play their salvos on every device, the controlled ship's from its own
+// broadsides and the copies' from the server's fire commands; the controlled ship alone gets a
+// firing cone once its hull is armed. Its special powers and the server's status effects are in
+// NetworkShipPowers.cpp.
 class NetworkPlayerShip : public NetworkSyncTransform {
 public:
     NetworkPlayerShip();
@@ -164,8 +166,9 @@ public:
         return ::ProjectileType::NetworkCannonball;
     }
     void SetShipLayer(engine::GameObject* instance) override;
-    // The salvos and the firing cone come with broadsides, server-reconciled health and the
-    // match nameplates: until then the groups are plain and there is no cone.
+    // The weapon groups are networked ones (NetworkFireable). The chain's own cones are not
+    // made: the controlled ship's firing cone is made from FiringConeTemplate when its hull is
+    // armed, and the other players' ships have none.
     Fireable* AddFireableComponent() override;
     void CreateCones() override {}
     void InstantiateShip(const engine::Template& ship) override;

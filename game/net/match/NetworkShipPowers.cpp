@@ -19,6 +19,7 @@
 #include "game/net/match/MatchMessages.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/NetworkFiringCone.h"
 #include "game/net/match/NetworkMortar.h"
 #include "game/net/match/NetworkPlayerShip.h"
 
@@ -127,8 +128,9 @@ void NetworkPlayerShip::OnFireDown(int dir) {
     if (!sniperShotActive) return;
     SendSpecialAction(
         {std::int32_t{static_cast<int>(SpecialAbility::SniperShot)}, std::int32_t{dir}});
-    // The firing cone's sniper look (its start colour, then the charge's scale and colour) comes
-    // with Broadsides, server-reconciled health and the match nameplates.
+    // The cone keeps the side the camera faces and turns to the charge's start colour.
+    if (NetworkFiringCone* cone = networkFiringCone.Get())
+        cone->ActivateSpecial(SpecialAbility::SniperShot);
     StopCoroutine(kCharge);
     StartCoroutine(kCharge, SniperCharge());
 }
@@ -139,8 +141,10 @@ engine::Routine NetworkPlayerShip::SniperCharge() {
     while (true) {
         if (charge < kMaxSniperCharge) charge += engine::Time::deltaTime();
         sniperCharge = std::min(charge, kMaxSniperCharge) / kMaxSniperCharge;
-        // Only the controlled ship has a firing cone to show the charge on; the other players'
-        // ships keep the charge without a cone.
+        // The cone grows and reddens with the charge. Only the controlled ship has a cone; the
+        // other players' ships keep the charge without one.
+        if (NetworkFiringCone* cone = networkFiringCone.Get())
+            cone->UpdateSpecial(SpecialAbility::SniperShot, sniperCharge);
         co_await engine::NextFrame();
     }
 }
@@ -149,6 +153,8 @@ void NetworkPlayerShip::EndSniperShot() {
     sniperShotActive = false;
     StopCoroutine(kCharge);
     sniperCharge = 0.0f;
+    if (NetworkFiringCone* cone = networkFiringCone.Get())
+        cone->EndSpecial(SpecialAbility::SniperShot, IsMaster());
 }
 
 void NetworkPlayerShip::OnFireInput() {
@@ -169,7 +175,11 @@ void NetworkPlayerShip::InflictStatusEffect(const ServerMessageData& data) {
             if (IsMaster()) IncreaseSpeed(-0.5f * Speed, 6.0f);
             break;
         case StatusEffectType::SniperShot_Updated:
+            // Another player's charge: the copies of other ships are made without a cone, so
+            // they keep only the charge; a copy that has one shows it on the server's side.
             if (!IsMaster()) {
+                if (NetworkFiringCone* cone = networkFiringCone.Get())
+                    cone->ActivateSpecial(SpecialAbility::SniperShot, status->side);
                 StopCoroutine(kCharge);
                 StartCoroutine(kCharge, SniperCharge());
             }
@@ -190,10 +200,7 @@ void NetworkPlayerShip::ClearStatusEffect(const ServerMessageData& data) {
             DamageModifier = 1.0f;
             break;
         case StatusEffectType::SniperShot_Loaded:
-            if (!IsMaster()) {
-                StopCoroutine(kCharge);
-                sniperCharge = 0.0f;
-            }
+            if (!IsMaster()) EndSniperShot();
             break;
         case StatusEffectType::Mortar_Loaded:
             // The controlled ship fires; a ship that is not afloat closes its aim instead.

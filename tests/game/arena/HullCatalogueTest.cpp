@@ -78,6 +78,9 @@ TEST(HullCatalogueTest, TheCataloguesHullsAllHaveTheirOwnStats) {
         EXPECT_GT(hulls.at(id).reloadMs, 0);
     }
     EXPECT_NE(hulls.at(0).health, hulls.at(30).health) << "the hulls differ";
+    // The server holds every ship's state to one top speed: no hull may sail faster.
+    for (const auto& [id, hull] : hulls)
+        EXPECT_LT(hull.speed, ArenaConfig{}.maxShipSpeed) << "hull " << id;
     const auto named = StatsOf(hulls.at(14));
     EXPECT_EQ(named.at("Health"), hulls.at(14).health);
     EXPECT_EQ(named.at("ReloadSpeed"), static_cast<float>(hulls.at(14).reloadMs));

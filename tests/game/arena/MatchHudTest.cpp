@@ -1,5 +1,6 @@
 // The match HUD's widgets: the cooldown overlays, the match clock and the restart countdown, the
-// kill feed's lookups and the announcement's mail link.
+// kill feed's lookups and its lines of the match HUD's content, the quit button and the
+// announcement's mail link.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,19 +9,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/arena/ui/CombatText.h"
 #include "game/arena/ui/CooldownButton.h"
 #include "game/arena/ui/GameTimeDisplay.h"
 #include "game/arena/ui/MultiplayerAnnouncement.h"
+#include "game/arena/ui/QuitMultiplayerGame.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "tests/game/net/match/MatchFixture.h"
 
 namespace {
 
@@ -211,6 +217,53 @@ TEST_F(CombatTextTest, AKillShowsBothNamesOrTheVictimAloneAndAnUnknownPlayerShow
     feed_->SetEnabled(false);
     NEM::PlayerKilled("u1", "u2");
     EXPECT_EQ(Shown().size(), 2u) << "a disabled feed listens to nothing";
+}
+
+TEST_F(CombatTextTest, TheMatchHudsLinesShowANameWithMarkupAsItIs) {
+    feed_->MessageTemplate = engine::Templates::Find("Multiplayer/KillFeedEntry");
+    ASSERT_TRUE(feed_->MessageTemplate.IsValid()) << "the match HUD's kill feed line";
+    scores_.at("u1").DisplayName = "<b>Gull</b>";
+    scores_.at("u2").DisplayName = "<color=red>Heron</color> <size=90>!";
+    NEM::PlayerKilled("u2", "u1");
+    std::vector<std::pair<std::string, std::string>> drawn;
+    for (auto* entry : feed_->entries) {
+        auto* line = static_cast<CombatTextEntry*>(entry);
+        if (line->InUse())
+            drawn.emplace_back(line->SourceText->visibleText(), line->VictimText->visibleText());
+    }
+    EXPECT_EQ(drawn, (std::vector<std::pair<std::string, std::string>>{
+                         {"<b>Gull</b>", "<color=red>Heron</color> <size=90>!"}}));
+}
+
+using QuitMultiplayerGameTest = matchtest::MatchTest;
+
+TEST_F(QuitMultiplayerGameTest, TheButtonLeavesTheMatchAndWithoutAMatchDoesNothing) {
+    auto* go = engine::GameObject::Create("Quit");
+    go->AddComponent<engine::RectTransform>();
+    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
+    go->AddComponent<QuitMultiplayerGame>();
+    engine::PointerEventData click;
+
+    // The match's scenes, as the loader left them when the match began, and the lobby beside
+    // them (a lobby that is not there would be loaded in place of everything).
+    auto* loader = engine::GameObject::Create("LoadInScenes")->AddComponent<LoadInScenes>();
+    loader->lastMatch = "Multiplayer_Islands";
+    for (const char* scene :
+         {"NetworkEssentials", "Multiplayer_Islands", SaltreignNetworkGameHandler::LobbyScene})
+        engine::SceneManager::CreateScene(scene);
+    ASSERT_TRUE(engine::SceneManager::IsLoaded("Multiplayer_Islands"));
+
+    handler_->SwitchGameState(matchtest::GameState::Playing);
+    button->OnPointerClick(click);
+    EXPECT_EQ(handler_->gameState(), matchtest::GameState::Aborted) << "the match is left";
+    engine_.Step(3);
+    for (const char* scene : {"NetworkEssentials", "Multiplayer_Islands"})
+        EXPECT_FALSE(engine::SceneManager::IsLoaded(scene)) << scene;
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(SaltreignNetworkGameHandler::LobbyScene));
+
+    // Without a match handler the button does nothing.
+    engine::Object::DestroyImmediate(handler_->gameObject());
+    button->OnPointerClick(click);
 }
 
 TEST(MultiplayerAnnouncementTest, TheMailLinkIsEncodedAndAnAddressThatIsNotPlainIsRefused) {

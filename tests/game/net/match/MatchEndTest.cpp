@@ -314,7 +314,7 @@ TEST_F(ScoreScreenTest, TheVictorySequenceNamesTheFinishersAndShowsTheTapPromptA
     EXPECT_EQ(asked, 0);
     engine_.StepSeconds(0.6f);  // full black at 3 s
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(victory->TrophyNames[0].Get()->text(), "<b>You</b>");
+    EXPECT_EQ(victory->TrophyNames[0].Get()->visibleText(), "<b>You</b>") << "shown as it is";
     EXPECT_EQ(victory->TrophyNames[1].Get()->text(), "-") << "one finisher names one trophy";
     engine_.StepSeconds(4.7f);  // 7.8 s
     EXPECT_FALSE(tap->activeSelf());

@@ -2,29 +2,36 @@
 // what it reports (34), and how every copy follows the effects (35, 36) and the relayed mortar.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MatchFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/NetworkFiringCone.h"
 #include "game/net/match/NetworkMortar.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/ships/weapons/CurvedLine.h"
 #include "game/ships/weapons/MortarShell.h"
+#include "game/ships/weapons/TriggerEvents.h"
 
 namespace {
 
 namespace gs = platform::gamesparks;
 using Tindrel::Networking::NetworkEventManager;
+using Tindrel::Networking::NetworkFiringCone;
 using Tindrel::Networking::NetworkMortar;
 using Tindrel::Networking::NetworkPlayerShip;
 using Tindrel::Networking::SpecialAbility;
@@ -78,6 +85,28 @@ protected:
         EventManager::OnRequestSpawnProjectile.Add(this, [this](engine::Transform* requested) {
             return requested == shell_->transform() ? shell_->transform() : nullptr;
         });
+    }
+    // A firing cone template like the arena's: two sides, each with its trigger volume, sharing
+    // one white material.
+    static engine::Template ConeTemplate() {
+        constexpr const char* kPath = "Tests/SniperCone";
+        if (!engine::Templates::Has(kPath)) {
+            engine::Templates::Register(kPath, [](engine::GameObject& root) {
+                auto* cone = root.AddComponent<NetworkFiringCone>();
+                cone->ConeMaterial = std::make_shared<engine::Material>("Cone");
+                cone->ConeMaterial->SetColor("_Color", {1, 1, 1, 0.35f});
+                for (auto [name, side, trigger] :
+                     {std::tuple{"LeftCone", &cone->LeftCone, &cone->LeftTrigger},
+                      std::tuple{"RightCone", &cone->RightCone, &cone->RightTrigger}}) {
+                    auto* look = engine::GameObject::Create(name, root.transform());
+                    *side = engine::Ref<engine::GameObject>(look);
+                    *trigger = engine::Ref<TriggerEvents>(
+                        engine::GameObject::Create("Trigger", look->transform())
+                            ->AddComponent<TriggerEvents>());
+                }
+            });
+        }
+        return engine::Templates::Find(kPath);
     }
     MortarShell* shell_ = nullptr;
 };
@@ -215,6 +244,80 @@ TEST_F(MatchPowersTest, TheSniperChargeStartsFromAnArmedShotAndEndsWithTheBroads
     EXPECT_FLOAT_EQ(copy->sniperCharge, 0.0f);
     engine_.Step(3);
     EXPECT_FLOAT_EQ(copy->sniperCharge, 0.0f);
+}
+
+TEST_F(MatchPowersTest, TheSniperChargeGrowsAndReddensTheOwnShipsConeUntilTheBroadside) {
+    auto* own = Ship("user-1", "11", true);
+    own->SetAsMaster();
+    own->FiringConeTemplate = ConeTemplate();
+    own->stats.Length = 10;
+    own->stats.ConeLength = 40;
+    own->InitializeShip(nullptr);  // arms the plain hull: the controlled ship's cone is made
+    NetworkFiringCone* cone = own->networkFiringCone.Get();
+    ASSERT_NE(cone, nullptr);
+    own->broadsides = {{1, 4}, {3, 4}};
+    Spawn("user-1");
+    engine_.Step();
+    const engine::Vector3 rest = cone->transform()->localScale();
+    ASSERT_EQ(rest, engine::Vector3(1, 1, 2));
+    auto colour = [cone] { return cone->ConeMaterial->GetColor("_Color"); };
+
+    const engine::Color plain = colour();
+    ASSERT_EQ(plain.b, 1.0f);
+    NetworkEventManager::SpecialActivated(SpecialAbility::SniperShot, 30);
+    EXPECT_EQ(colour(), plain) << "arming alone changes nothing";
+    NetworkEventManager::FireDown(1);
+    EXPECT_NEAR(colour().g, 1.0f, 0.05f) << "yellow, its first frame of charge";
+    EXPECT_FLOAT_EQ(colour().b, 0.0f);
+    engine_.StepSeconds(2.5f);
+    EXPECT_NEAR(colour().g, 0.5f, 0.05f) << "half way from yellow to red";
+    EXPECT_NEAR(cone->transform()->localScale().x, 1.5f, 0.05f);
+    EXPECT_NEAR(cone->transform()->localScale().z, (2.0f + 0.15f) / 2.0f, 0.05f);
+    engine_.StepSeconds(3.0f);
+    EXPECT_EQ(cone->transform()->localScale(), cone->endScale) << "full after 5 s";
+    EXPECT_EQ(colour(), cone->endColor);
+
+    NetworkEventManager::DirectionalFireInput(1);
+    engine_.StepSeconds(0.6f);
+    EXPECT_EQ(cone->transform()->localScale(), rest) << "back to its size";
+    EXPECT_GT(colour().g, 0.9f) << "no longer red";
+    engine_.Step();
+    EXPECT_EQ(colour(), plain) << "the cone's own colour again";
+    EXPECT_TRUE(cone->LeftCone->activeSelf() && cone->RightCone->activeSelf())
+        << "the own ship keeps its cone";
+    engine_.StepSeconds(1.0f);
+    EXPECT_EQ(cone->transform()->localScale(), rest) << "the charge stopped with the broadside";
+}
+
+TEST_F(MatchPowersTest, AnotherShipsChargeShowsOnTheServersSideAndItsClearingHidesTheCone) {
+    // The other players' ships are made without a cone and keep the charge alone; one that has
+    // a cone shows the charge on the side the server names.
+    auto* copy = Ship("user-2", "21");
+    copy->networkFiringCone = engine::Ref<NetworkFiringCone>(
+        NetworkFiringCone::CreateFor(*copy, ConeTemplate(), 10, 40, 0));
+    NetworkFiringCone* cone = copy->networkFiringCone.Get();
+    ASSERT_NE(cone, nullptr);
+    const engine::Vector3 rest = cone->transform()->localScale();
+    cone->LeftCone->SetActive(false);
+    cone->RightCone->SetActive(false);
+
+    Effect(true, "user-2", StatusEffectType::SniperShot_Updated, 1);
+    EXPECT_TRUE(cone->RightCone->activeSelf()) << "side 1 is the right";
+    EXPECT_FALSE(cone->LeftCone->activeSelf());
+    EXPECT_NEAR(cone->ConeMaterial->GetColor("_Color").g, 1.0f, 0.05f) << "yellow";
+    EXPECT_FLOAT_EQ(cone->ConeMaterial->GetColor("_Color").b, 0.0f);
+    engine_.StepSeconds(2.5f);
+    EXPECT_NEAR(cone->transform()->localScale().x, 1.5f, 0.05f);
+
+    Effect(false, "user-2", StatusEffectType::SniperShot_Loaded);
+    EXPECT_FALSE(cone->LeftCone->activeSelf());
+    EXPECT_FALSE(cone->RightCone->activeSelf());
+    engine_.StepSeconds(0.6f);
+    EXPECT_EQ(cone->transform()->localScale(), rest);
+    EXPECT_FLOAT_EQ(copy->sniperCharge, 0.0f);
+
+    Effect(true, "user-2", StatusEffectType::SniperShot_Updated, 3);
+    EXPECT_TRUE(cone->LeftCone->activeSelf()) << "side 3 is the left";
 }
 
 TEST_F(MatchPowersTest, TheMortarOpensOnBothCopiesAndFiresFromTheOwnersShot) {

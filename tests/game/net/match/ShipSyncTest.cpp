@@ -2,7 +2,7 @@
 // side of the camera's yaw, the navigation step, the state buffer and the copy's interpolation
 // and extrapolation; and, on a match ship under the match handler, the state messages' timing,
 // spawns from Spectator and from Dead, the copy's first state and the owner's correction, the
-// wreck of a sunk ship and the podium's stop.
+// broadsides and the server's fire commands, the wreck of a sunk ship and the podium's stop.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -340,6 +340,49 @@ TEST_F(ShipSyncMatchTest, ABroadsideNeedsALivingShipAndReloadedGunsAndAlwaysRepo
     EXPECT_TRUE(cooldowns.empty());
     NetworkEventManager::OnPlayerFiredLocally.RemoveAll(&fired);
     NetworkEventManager::OnDirectionalCooldownChanged.RemoveAll(&cooldowns);
+}
+
+TEST_F(ShipSyncMatchTest, TheServersFireCommandPlaysACopysArmedSideAndOnlyEchoesToTheOwnShip) {
+    handler_->SwitchGameState(GameState::Playing);
+    auto* own = Ship("user-1", "11", true);
+    own->SetAsMaster();
+    own->broadsides = {{1, 4}, {3, 2}};
+    auto* copy = Ship("user-2", "21");
+    copy->broadsides = {{1, 6}};  // no guns on the left
+    std::vector<int> remote;
+    std::vector<StatusEffectType> ended;
+    NetworkEventManager::OnRemoteFiredLocally.Add(
+        &remote, [&](int dir, std::int64_t stamp, int guns, NetworkPlayerShip* ship) {
+            EXPECT_EQ(ship, copy);
+            EXPECT_EQ(stamp, 777);
+            remote.push_back(dir * 10 + guns);
+        });
+    NetworkEventManager::OnStatusEffectEnded.Add(
+        &ended, [&](StatusEffectType type) { ended.push_back(type); });
+    auto fire = [&](const char* ship, int side) {
+        gs::RTData d;
+        d.SetString(1, ship).SetInt(2, side).SetLong(3, 777).SetInt(4, 0);
+        Receive(26, d);
+    };
+
+    const struct {
+        int side;
+        std::vector<int> heard;
+    } cases[] = {{3, {}}, {1, {16}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        remote.clear();
+        fire("21", c.side);
+        EXPECT_EQ(remote, c.heard);
+    }
+    EXPECT_TRUE(ended.empty());
+
+    remote.clear();
+    fire("11", 1);
+    EXPECT_TRUE(remote.empty()) << "the own ship fired already";
+    EXPECT_EQ(ended, std::vector<StatusEffectType>{StatusEffectType::ChainShot_Loaded});
+    NetworkEventManager::OnRemoteFiredLocally.RemoveAll(&remote);
+    NetworkEventManager::OnStatusEffectEnded.RemoveAll(&ended);
 }
 
 TEST_F(ShipSyncMatchTest,
