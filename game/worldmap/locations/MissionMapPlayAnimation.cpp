@@ -141,4 +141,28 @@ void MissionMapMonsterAnimation::PlayEndAnimation() {
     if (Animators) Animators->Play("MonsterEnd");
 }
 
+// ---- the switched objects ----
+
+void MissionMapEnableObjects::RemapReferences(const engine::CloneMap& map) {
+    for (auto* set : {&Objects, &QuestCompleteObjects})
+        for (ObjectInfo& info : *set) info.Object = map.Remap(info.Object);
+}
+
+void MissionMapEnableObjects::SetObjectActve(const std::vector<ObjectInfo>& objects, bool value) {
+    for (const ObjectInfo& info : objects)
+        if (info.Object) info.Object->SetActive(value != info.Invert);
+}
+
+void MissionMapEnableObjects::OnUpdate() {
+    const bool questComplete = IsQuestComplete();
+    SetObjectActve(QuestCompleteObjects, questComplete);
+    if (questComplete) {
+        SetObjectActve(Objects, false);
+        return;
+    }
+    bool holds = false;
+    if (!Condition(holds)) return;
+    SetObjectActve(Objects, holds && !_isFinish);
+}
+
 }  // namespace MissionMap

@@ -102,4 +102,30 @@ protected:
     void Awake() override;
 };
 
+// Sets of map objects switched by the quest line: while the claimed count meets the comparison
+// the Objects show; while the tracked quest is done but not claimed (with
+// CompleteOnQuestComplete) the QuestCompleteObjects show and the Objects hide. An entry with
+// Invert shows exactly when the others of its set hide. Its start shows the Objects.
+class MissionMapEnableObjects : public MissionMapPlayAnimation {
+public:
+    struct ObjectInfo {
+        bool Invert = false;
+        engine::Ref<engine::GameObject> Object;
+    };
+
+    std::vector<ObjectInfo> Objects;
+    std::vector<ObjectInfo> QuestCompleteObjects;
+
+    // Every entry with an object is made active when `value` differs from its Invert flag.
+    static void SetObjectActve(const std::vector<ObjectInfo>& objects, bool value);
+
+    void OnUpdate() override;
+    void PlayStartAnimation() override { SetObjectActve(Objects, true); }
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
 }  // namespace MissionMap
