@@ -2,7 +2,8 @@
 // the hidden-treasure panel, digging loads the treasure battle of the catalogue's record, and
 // the found treasure pays its gold and goods into the profile (what does not fit lies on the map
 // as a pile); a settlement opens its frame with the faction's standing, and a standing near
-// nothing brings up the rescue window.
+// nothing brings up the rescue window. A new run of the game finds the treasure's pay in the
+// saved profile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/Factions.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/TreasureFinishUI.h"
@@ -181,6 +183,20 @@ TEST_F(TreasureSettlementRoadTest, ATreasureMapLeadsToItsBattleAndTheFoundTreasu
     engine.Step(30 * 5);
     EXPECT_EQ(account->HardCurrency(), gold + 200);
     EXPECT_EQ(account->DeathInventoryPileCount(), piles + 1);
+
+    // A new run of the game reads the find back from the saved profile: the gold, the cloth in
+    // the hold and the treasure collected (the pile lies on the map of this run only).
+    engine.Reset();
+    mainroad::TearDownRun();
+    PlayerShipData::ReloadRecords();
+    mainroad::PrepareRun(dataDir.path(), 4344);
+    account = Account::Instance();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->HardCurrency(), gold + 200);
+    EXPECT_EQ(Held(ItemType::Cloth), cloth + 6.0f);
+    EXPECT_EQ(account->CollectedTreasures.HardSetProperty(),
+              Account::TreasureList{::TreasureID::Treasure_2});
+    EXPECT_TRUE(account->ActiveTreasureMaps.HardSetProperty().empty());
 }
 
 TEST_F(TreasureSettlementRoadTest, ASettlementOpensItsFrameAndALowStandingItsRescue) {
