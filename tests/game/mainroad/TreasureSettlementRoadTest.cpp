@@ -3,7 +3,8 @@
 // the found treasure pays its gold and goods into the profile (what does not fit lies on the map
 // as a pile); a settlement opens its frame with the faction's standing, and a standing near
 // nothing brings up the rescue window. A new run of the game finds the treasure's pay in the
-// saved profile.
+// saved profile. Havanna's watch fires burn once its first governor quest is claimed, and the
+// winter map's tree fades in while the ship is near it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/MapMarkers.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
 #include "content/scenes/TreasureHunt.h"
@@ -33,7 +35,9 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/Factions.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/worldmap/locations/ChristmasTreasureLocation.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/TreasureFinishUI.h"
@@ -255,6 +259,71 @@ TEST_F(TreasureSettlementRoadTest, TheTreasureMapMenuShowsEachTreasuresState) {
     EXPECT_EQ(TextOf("TreasureTitle"), "The Smith's Anvil");
     EXPECT_TRUE(road::Finger::Shown("Found1")) << "the collected treasure's object spins";
     EXPECT_FALSE(road::Finger::Shown("Found3"));
+}
+
+TEST_F(TreasureSettlementRoadTest, HavannasWatchFiresBurnOnceItsFirstQuestIsClaimed) {
+    ASSERT_TRUE(LoadMap());
+    MapLocation* havanna = nullptr;
+    for (MapLocation* place : engine::Object::FindObjectsOfType<MapLocation>())
+        if (place->LocationType == ::LocationType::Settlement) havanna = place;
+    ASSERT_NE(havanna, nullptr);
+    ASSERT_NE(havanna->ShopData, nullptr);
+    auto tab = havanna->ShopData->GetMenuTab<Quorvale::Quests::SettlementQuestsTab>(0);
+    ASSERT_NE(tab, nullptr);
+    auto shown = [](const char* name) {
+        int count = 0;
+        for (engine::GameObject* go : engine::Object::FindObjectsOfType<engine::GameObject>(true))
+            if (go->name() == name && go->activeInHierarchy()) ++count;
+        return count;
+    };
+    EXPECT_EQ(shown("WatchFire"), 0);
+    EXPECT_EQ(shown("UnlitBeacon"), 1);
+    EXPECT_EQ(shown("GovernorFlag"), 0);
+    tab->UnlockQuest(0);  // the governor's claim of the harbour watch
+    tab->Save();
+    EXPECT_EQ(shown("WatchFire"), 2);
+    EXPECT_EQ(shown("UnlitBeacon"), 0);
+    EXPECT_EQ(shown("GovernorFlag"), 0);
+
+    // The next visit of the map finds them burning.
+    ASSERT_TRUE(LoadMap());
+    engine.Step(2);
+    EXPECT_EQ(shown("WatchFire"), 2);
+    EXPECT_EQ(shown("UnlitBeacon"), 0);
+}
+
+TEST_F(TreasureSettlementRoadTest, TheWinterTreeFadesInWhileTheShipIsNearIt) {
+    // The winter map is reached from the main map.
+    ASSERT_TRUE(LoadMap());
+    engine.Step(3);
+    LoadInScenes::Instance()->LoadMissionMap(::MissionMapState::MissionMap_Christmas);
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded(content::MissionMapScenes::kWinterMap) &&
+                   Controller::Instance();
+        },
+        30 * 20));
+    engine.Step(3);
+    auto* tree = engine::Object::FindObjectOfType<ChristmasTreasureLocation>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->initialized);
+    ASSERT_FALSE(tree->fade.fadeMaterials.empty());
+    const auto alpha = [&] { return tree->fade.fadeMaterials[0].Material->GetColor("_Color").a; };
+    EXPECT_EQ(alpha(), 0.0f) << "far from the ship it is not seen";
+    EXPECT_FALSE(tree->Fading());
+
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    player->transform()->SetPosition(content::MapMarkers::kChristmasTree +
+                                     engine::Vector3(40.0f, 0.0f, 0.0f));
+    engine.Step(6);
+    EXPECT_TRUE(tree->Fading());
+    EXPECT_NEAR(alpha(), 1.0f, 1e-4f) << "close by it is seen in full";
+
+    player->transform()->SetPosition(content::MapMarkers::kChristmasTree +
+                                     engine::Vector3(400.0f, 0.0f, 0.0f));
+    engine.Step(6);
+    EXPECT_FALSE(tree->Fading()) << "out of its sphere the fade stops";
 }
 
 }  // namespace
