@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/achievements/AchievementData.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/hub/ShopData.h"
 #include "game/presentation/menus/MenuButton.h"
@@ -183,8 +184,16 @@ void PlaceHunt() {
     auto* hunt = root->AddComponent<MissionMap::TreasureHunt>();
     hunt->HuntType = TreasureHuntType::Christmas;
     hunt->Menu = MapMarkers::kArtifactMenu;
-    hunt->achievemntData =
-        Quorvale::Achievements::AchievementManager::GetAchievementData("ChristmasBeacons");
+    // The authored record, taken from the manager's list without loading the achievements: the
+    // load asks the trusted clock, a service that, first made while this scene is being built,
+    // is not there before the build ends (a game resumed on this map). The hunt's enabling,
+    // after the build, loads them.
+    using Quorvale::Achievements::AchievementManager;
+    if (AchievementManager* achievements = AchievementManager::Instance()) {
+        for (const auto& data : achievements->AchievementsData)
+            if (data && data->AchievementId() == MapMarkers::kHuntAchievement)
+                hunt->achievemntData = data;
+    }
     int index = 0;
     for (const Vector3& at : MapMarkers::kHuntSpots) {
         engine::GameObject* spot =

@@ -38,6 +38,7 @@ struct MapMarkers {
         engine::Vector3{-300.0f, 0.0f, -300.0f}, engine::Vector3{300.0f, 0.0f, 400.0f},
         engine::Vector3{-700.0f, 0.0f, 200.0f}, engine::Vector3{650.0f, 0.0f, -250.0f},
         engine::Vector3{0.0f, 0.0f, -650.0f}};
+    static constexpr const char* kHuntAchievement = "ChristmasBeacons";
     static constexpr const char* kArtifactMenu = "Global/ArtifactFound";
     static constexpr const char* kClaimButton = "ClaimArtifact";
 

@@ -3,8 +3,8 @@
 // the found treasure pays its gold and goods into the profile (what does not fit lies on the map
 // as a pile); a settlement opens its frame with the faction's standing, and a standing near
 // nothing brings up the rescue window. A new run of the game finds the treasure's pay in the
-// saved profile. Havanna's watch fires burn once its first governor quest is claimed, and the
-// winter map's tree fades in while the ship is near it.
+// saved profile. Havanna's watch fires burn once its first governor quest is claimed, and a game
+// resumed on the winter map arms its hunt and fades its tree in while the ship is near it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +37,7 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/ships/weapons/TriggerEvents.h"
 #include "game/worldmap/locations/ChristmasTreasureLocation.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapTreasure.h"
@@ -292,10 +293,8 @@ TEST_F(TreasureSettlementRoadTest, HavannasWatchFiresBurnOnceItsFirstQuestIsClai
     EXPECT_EQ(shown("UnlitBeacon"), 0);
 }
 
-TEST_F(TreasureSettlementRoadTest, TheWinterTreeFadesInWhileTheShipIsNearIt) {
-    // The winter map is reached from the main map.
-    ASSERT_TRUE(LoadMap());
-    engine.Step(3);
+TEST_F(TreasureSettlementRoadTest, AGameResumedOnTheWinterMapArmsItsHuntAndItsTreeFadesIn) {
+    // The first scene of the run, as when the last session ended on this map.
     LoadInScenes::Instance()->LoadMissionMap(::MissionMapState::MissionMap_Christmas);
     ASSERT_TRUE(engine.StepUntil(
         [] {
@@ -304,6 +303,13 @@ TEST_F(TreasureSettlementRoadTest, TheWinterTreeFadesInWhileTheShipIsNearIt) {
         },
         30 * 20));
     engine.Step(3);
+    // The hunt found its achievement's condition: each of its spots senses the ship.
+    for (std::size_t i = 0; i < content::MapMarkers::kHuntSpots.size(); ++i) {
+        engine::GameObject* spot = engine::GameObject::Find("HuntSpot" + std::to_string(i));
+        ASSERT_NE(spot, nullptr) << i;
+        EXPECT_NE(spot->GetComponent<TriggerEvents>(), nullptr) << i;
+    }
+
     auto* tree = engine::Object::FindObjectOfType<ChristmasTreasureLocation>();
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(tree->initialized);
