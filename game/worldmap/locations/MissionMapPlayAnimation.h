@@ -24,7 +24,8 @@ enum class EqualType : int { Greater = 0, Equal = 1, Lower = 2 };
 
 // A change of the map driven by a settlement's quest line: when the count of claimed quests of
 // the building's level QuestLevel compares with QuestNumber as EqualType says, the end runs
-// (once). It is evaluated when enabled and whenever a quest of that level is claimed. With
+// (once). It is evaluated when enabled, whenever a quest of that level is claimed and whenever a
+// quest is created or abandoned. With
 // CompleteOnQuestComplete, a tracked quest that is done but not yet claimed holds it back. The
 // tutorial starts an animation by its Id.
 class MissionMapPlayAnimation : public engine::Behaviour {

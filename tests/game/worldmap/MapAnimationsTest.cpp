@@ -1,7 +1,8 @@
 // The map's quest-driven animations and its new-item marker: when a settlement level's claimed
 // count ends an animation (once), a done but unclaimed quest holding a blockade back, the
-// blockade's lift on real time, the switched object sets, the map's pause under the more-games
-// page, and a marker introduced once per profile.
+// blockade's lift on real time, the switched object sets and the quests' create and abandon
+// notices, the map's pause under the more-games page, and a marker introduced once per
+// profile.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,6 +63,8 @@ protected:
     }
     ~MapAnimationsTest() override {
         QuestManager::SetCurrentSettlementQuest(nullptr);
+        QuestManager::OnCreateQuest = nullptr;
+        QuestManager::OnAbandonQuest = nullptr;
         MissionMapEvents::ClearAll();
         SettlementQuestsTab::ResetForTests();
         SecurePlayerPrefs::ResetForTests();
@@ -211,6 +214,51 @@ TEST_F(MapAnimationsTest, SwitchedObjectsFollowTheClaimsAndADoneQuestShowsItsOwn
     EXPECT_FALSE(lamp->activeSelf());
     later->PlayStartAnimation();
     EXPECT_TRUE(lamp->activeSelf());
+}
+
+TEST_F(MapAnimationsTest, ACreatedOrAbandonedQuestUpdatesTheEnabledAnimations) {
+    using MissionMap::MissionMapEnableObjects;
+    // Whatever held the quests' notices before keeps hearing them.
+    int heard = 0;
+    QuestManager::OnCreateQuest = [&](const std::shared_ptr<QuestData>&) { ++heard; };
+    tab->UnlockQuest(0);
+    auto* watch = Animation<MissionMapEnableObjects>(EqualType::Greater, 0, true);
+    engine::GameObject* fire = engine::GameObject::Create("Fire");
+    engine::GameObject* flag = engine::GameObject::Create("Flag");
+    watch->Objects = {{false, fire}};
+    watch->QuestCompleteObjects = {{false, flag}};
+    auto* other = Animation<MissionMapEnableObjects>(EqualType::Greater, 0, true);
+    watch->gameObject()->SetActive(true);
+    other->gameObject()->SetActive(true);
+    EXPECT_TRUE(fire->activeSelf());
+
+    // The tracked quest, already done, is taken on again.
+    auto quest = std::make_shared<SettlementQuestMissionData>();
+    quest->SettlementQuestDataPath = "quests/governor/First";
+    quest->QuestOwner = LocationID::Settlement_Havanna;
+    quest->QuestIsComplete = true;
+    QuestManager::SetCurrentSettlementQuest(quest);
+    ASSERT_TRUE(QuestManager::OnCreateQuest);
+    QuestManager::OnCreateQuest(quest);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(fire->activeSelf());
+    EXPECT_TRUE(flag->activeSelf());
+
+    QuestManager::SetCurrentSettlementQuest(nullptr);
+    ASSERT_TRUE(QuestManager::OnAbandonQuest);
+    QuestManager::OnAbandonQuest(quest);
+    EXPECT_TRUE(fire->activeSelf());
+    EXPECT_FALSE(flag->activeSelf());
+
+    // With the last animation disabled the slots are as they were.
+    watch->gameObject()->SetActive(false);
+    EXPECT_TRUE(QuestManager::OnAbandonQuest) << "one animation still listens";
+    other->gameObject()->SetActive(false);
+    EXPECT_FALSE(QuestManager::OnAbandonQuest);
+    QuestManager::SetCurrentSettlementQuest(quest);
+    QuestManager::OnCreateQuest(quest);
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(fire->activeSelf()) << "a disabled animation hears nothing";
 }
 
 TEST_F(MapAnimationsTest, TheMapPausesOncePerShowOfTheMoreGamesPage) {
