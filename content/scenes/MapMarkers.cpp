@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -16,10 +17,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/achievements/AchievementData.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/hub/ShopData.h"
 #include "game/presentation/menus/MenuButton.h"
+#include "game/ships/weapons/TriggerEvents.h"
 #include "game/worldmap/locations/ArtifactFoundWindows.h"
+#include "game/worldmap/locations/ChristmasTreasureLocation.h"
 #include "game/worldmap/locations/MissionMapPlayAnimation.h"
 #include "game/worldmap/locations/NewItemOnTheMap.h"
 #include "game/worldmap/locations/TreasureHunt.h"
@@ -112,14 +116,84 @@ void PlaceMonster(const std::shared_ptr<Quorvale::Hub::ShopData>& havanna) {
     root->SetActive(true);
 }
 
+void PlaceWatchFires(const std::shared_ptr<Quorvale::Hub::ShopData>& havanna) {
+    engine::GameObject* root = engine::GameObject::Create("HavannaWatch");
+    root->SetActive(false);
+    root->transform()->SetPosition(MapMarkers::kWatch);
+    auto* watch = root->AddComponent<MissionMap::MissionMapEnableObjects>();
+    watch->Id = "HavannaWatch";
+    watch->ShopData = havanna;
+    watch->QuestLevel = 0;
+    watch->QuestNumber = MapMarkers::kWatchQuest;
+    watch->EqualType = MissionMap::EqualType::Greater;
+    watch->CompleteOnQuestComplete = true;
+    using Info = MissionMap::MissionMapEnableObjects::ObjectInfo;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* fire =
+            Block("WatchFire", root->transform(), {(i - 0.5f) * 60.0f, 6.0f, 0.0f},
+                  {6.0f, 12.0f, 6.0f}, "MapWatchFire");
+        watch->Objects.push_back(Info{false, fire});
+    }
+    // The beacon stands dark until the fires are lit.
+    engine::GameObject* dark =
+        Block("UnlitBeacon", root->transform(), {0.0f, 4.0f, 0.0f}, {5.0f, 8.0f, 5.0f}, "MapHedge");
+    watch->Objects.push_back(Info{true, dark});
+    // The governor's flag: the watch is done, the governor waits for the report.
+    engine::GameObject* flag = Block("GovernorFlag", root->transform(), {0.0f, 20.0f, 0.0f},
+                                     {2.0f, 16.0f, 10.0f}, "MapQuestFlag");
+    watch->QuestCompleteObjects.push_back(Info{false, flag});
+    root->SetActive(true);
+}
+
+// The winter map's tree by the harbour: it fades in while the player's ship is inside its
+// sensing sphere.
+void PlaceChristmasTree() {
+    engine::GameObject* root = engine::GameObject::Create("ChristmasTree");
+    root->SetActive(false);
+    root->transform()->SetPosition(MapMarkers::kChristmasTree);
+    auto* tree = root->AddComponent<ChristmasTreasureLocation>();
+    engine::GameObject* crown = Block("Crown", root->transform(), {0.0f, 10.0f, 0.0f},
+                                      {10.0f, 20.0f, 10.0f}, "ChristmasTree");
+    TreasureFade::RendererGroup group;
+    group.Renderers.emplace_back(crown->GetComponent<engine::MeshRenderer>());
+    tree->fade.fadeRenderers.push_back(group);
+    engine::GameObject* star = engine::GameObject::Create("Star", root->transform());
+    star->transform()->SetLocalPosition({0.0f, 24.0f, 0.0f});
+    tree->fade.faceCameraTransforms.emplace_back(star->transform());
+
+    engine::GameObject* sensor = engine::GameObject::Create("TreeSensor", root->transform());
+    auto* sphere = sensor->AddComponent<engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(MapMarkers::kChristmasTreeRange);
+    const int layer = engine::LayerMask::NameToLayer("EnemyPersuit");
+    if (layer >= 0) sensor->SetLayer(layer);
+    auto* events = sensor->AddComponent<TriggerEvents>();
+    const engine::Ref<ChristmasTreasureLocation> ref(tree);
+    events->OnTriggerEntered.Add(sensor, [ref] {
+        if (ref) ref->FadeStart();
+    });
+    events->OnTriggerLeft.Add(sensor, [ref] {
+        if (ref) ref->FadeStop();
+    });
+    root->SetActive(true);
+}
+
 void PlaceHunt() {
     engine::GameObject* root = engine::GameObject::Create("ChristmasHunt");
     root->SetActive(false);
     auto* hunt = root->AddComponent<MissionMap::TreasureHunt>();
     hunt->HuntType = TreasureHuntType::Christmas;
     hunt->Menu = MapMarkers::kArtifactMenu;
-    hunt->achievemntData =
-        Quorvale::Achievements::AchievementManager::GetAchievementData("ChristmasBeacons");
+    // The authored record, taken from the manager's list without loading the achievements: the
+    // load asks the trusted clock, a service that, first made while this scene is being built,
+    // is not there before the build ends (a game resumed on this map). The hunt's enabling,
+    // after the build, loads them.
+    using Quorvale::Achievements::AchievementManager;
+    if (AchievementManager* achievements = AchievementManager::Instance()) {
+        for (const auto& data : achievements->AchievementsData)
+            if (data && data->AchievementId() == MapMarkers::kHuntAchievement)
+                hunt->achievemntData = data;
+    }
     int index = 0;
     for (const Vector3& at : MapMarkers::kHuntSpots) {
         engine::GameObject* spot =
@@ -174,7 +248,11 @@ void MapMarkers::Place(bool winter) {
     const auto havanna = engine::Resources::Load<Quorvale::Hub::ShopData>(kHavannaData);
     PlaceBlockade(havanna);
     PlaceMonster(havanna);
-    if (winter) PlaceHunt();
+    PlaceWatchFires(havanna);
+    if (winter) {
+        PlaceHunt();
+        PlaceChristmasTree();
+    }
 }
 
 }  // namespace content

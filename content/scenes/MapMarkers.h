@@ -14,20 +14,31 @@ namespace content {
 //                    claimed (held back while the tracked quest is done but not claimed)
 //   SeaMonster       a monster that the tutorial starts by its id "SeaMonster" and that leaves
 //                    once Havanna's first level is done
+//   HavannaWatch     the watch fires beside Havanna ("WatchFire", and the dark "UnlitBeacon"
+//                    until they burn), lit once more than kWatchQuest quests of Havanna's first
+//                    level are claimed; while the tracked quest is done but not claimed the
+//                    fires stay dark and the governor's flag "GovernorFlag" shows
 //   the winter map only:
 //   ChristmasHunt    the seasonal hunt of the achievement "ChristmasBeacons": its treasure
 //                    "ChristmasTreasure" among the spots "HuntSpot0".."HuntSpot4"; its artifact
 //                    window is "Global/ArtifactFound" (its claim button "ClaimArtifact")
 //   NewOnTheMap      the marker that introduces the hunt once per profile (the camera flies
 //                    to it and back to the player's ship)
+//   ChristmasTree    a tree by the harbour that fades in while the player's ship is inside its
+//                    sensing sphere "TreeSensor" (kChristmasTreeRange, layer "EnemyPersuit")
 struct MapMarkers {
     static constexpr int kBlockadeQuests = 1;
+    static constexpr int kWatchQuest = 0;
+    static constexpr engine::Vector3 kWatch{620.0f, 0.0f, -620.0f};
+    static constexpr engine::Vector3 kChristmasTree{-400.0f, 0.0f, -760.0f};
+    static constexpr float kChristmasTreeRange = 150.0f;
     static constexpr engine::Vector3 kBlockade{450.0f, 0.0f, -850.0f};
     static constexpr engine::Vector3 kMonster{-600.0f, 0.0f, 700.0f};
     static constexpr std::array<engine::Vector3, 5> kHuntSpots = {
         engine::Vector3{-300.0f, 0.0f, -300.0f}, engine::Vector3{300.0f, 0.0f, 400.0f},
         engine::Vector3{-700.0f, 0.0f, 200.0f}, engine::Vector3{650.0f, 0.0f, -250.0f},
         engine::Vector3{0.0f, 0.0f, -650.0f}};
+    static constexpr const char* kHuntAchievement = "ChristmasBeacons";
     static constexpr const char* kArtifactMenu = "Global/ArtifactFound";
     static constexpr const char* kClaimButton = "ClaimArtifact";
 

@@ -47,6 +47,7 @@
 #include "game/worldmap/locations/MapLocationCustomScenes.h"
 #include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
 #include "game/worldmap/locations/MapLocationTitle.h"
+#include "game/worldmap/locations/MissionMapMenuListener.h"
 #include "game/worldmap/locations/MissionMapPort.h"
 #include "game/worldmap/locations/QuestLocationPlacer.h"
 #include "game/worldmap/locations/SettlementMissionMapLocation.h"
@@ -420,6 +421,9 @@ void BuildMap(::MissionMapState state) {
                                                                         : ::CampaignMap::Default;
     holder->SetActive(true);
     MapSpecialShips::PlaceShips();
+    // The more-games page pauses the map while it covers it.
+    engine::GameObject::Create("MoreGamesListener")
+        ->AddComponent<MissionMap::MissionMapMenuListener>();
     MapMarkers::Place(state == ::MissionMapState::MissionMap_Christmas);
 
     MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,

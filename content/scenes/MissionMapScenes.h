@@ -37,6 +37,9 @@ namespace content {
 //              "MissionMap/DeathPile", the treasures of the active treasure maps from
 //              "MissionMap/Treasure" at kTreasureSpots, kMaxShips ships, kInitialShips at
 //              once), the ShipPool
+//   MoreGamesListener the map's pause while the more-games page covers it
+//   Markers    the quest-driven animations, the seasonal hunt and its markers
+//              (content/scenes/MapMarkers.h)
 //   SuddenQuest the map's sudden quest (content/scenes/SuddenQuests.cpp) with its timer
 //              "Singleton/QuestTimer", kept across loads
 //   Player     the player's ship "PlayerMapShip" and the map's camera

@@ -9,6 +9,7 @@
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/hub/QuestTab.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/worldmap/legendary/LegendaryShipKinds.h"
 
@@ -20,7 +21,9 @@ const engine::RegisterTemplate kDatabase("Singleton/Database", [](engine::GameOb
     RegisterRewardKinds();  // the legendary and boss ships' rewards
     RegisterLegendaryShipKinds();
     engine::Resources::RegisterType<Quorvale::Quests::SettlementQuestsTab>();  // settlement menus
-    Quorvale::Achievements::RegisterAchievementTabs();                         // building menus
+    engine::Resources::RegisterType<Quorvale::Hub::QuestTab>();
+    engine::Resources::RegisterType<Quorvale::Hub::QuestDailyTab>();
+    Quorvale::Achievements::RegisterAchievementTabs();  // building menus
     auto* db = root.AddComponent<Database>();
     db->LoadContent("database");
     if (db->GlobalTreasuryItems) TreasureCatalogue(*db->GlobalTreasuryItems).CheckContent(*db);

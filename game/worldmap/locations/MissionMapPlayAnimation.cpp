@@ -1,15 +1,61 @@
 #include "game/worldmap/locations/MissionMapPlayAnimation.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/hub/ShopData.h"
+#include "game/quests/QuestData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
 
 namespace MissionMap {
+
+namespace {
+
+using QuestNotice = std::function<void(const std::shared_ptr<QuestData>&)>;
+
+// The enabled animations, which hear every quest created or abandoned. The quests offer one
+// slot per notice; the relay takes it while an animation is enabled and hands the notice on
+// to whatever held the slot before.
+std::vector<engine::Ref<MissionMapPlayAnimation>>& Listening() {
+    static std::vector<engine::Ref<MissionMapPlayAnimation>> listening;
+    return listening;
+}
+
+void UpdateListening() {
+    // A copy: an update may enable or disable animations.
+    const std::vector<engine::Ref<MissionMapPlayAnimation>> listening = Listening();
+    for (const auto& animation : listening)
+        if (animation) animation->OnUpdate();
+}
+
+struct QuestRelay {
+    std::shared_ptr<QuestNotice> before;
+    void operator()(const std::shared_ptr<QuestData>& quest) const {
+        if (before && *before) (*before)(quest);
+        UpdateListening();
+    }
+};
+
+void Hook(QuestNotice& slot) {
+    if (slot.target<QuestRelay>()) return;
+    slot = QuestRelay{std::make_shared<QuestNotice>(std::move(slot))};
+}
+
+void Unhook(QuestNotice& slot) {
+    const QuestRelay* relay = slot.target<QuestRelay>();
+    if (!relay) return;
+    QuestNotice before = relay->before ? *relay->before : QuestNotice();
+    slot = std::move(before);
+}
+
+}  // namespace
 
 void MissionMapPlayAnimation::PlayMissionMapAnimation(const std::string& id) {
     for (MissionMapPlayAnimation* animation :
@@ -24,11 +70,23 @@ void MissionMapPlayAnimation::OnEnable() {
                  : nullptr;
     if (_settlementQuestsTab)
         _settlementQuestsTab->OnQuestComplete.Add(this, [this](int, int) { OnUpdate(); });
+    auto& listening = Listening();
+    std::erase_if(listening, [](const auto& animation) { return !animation; });
+    listening.emplace_back(this);
+    Hook(QuestManager::OnCreateQuest);
+    Hook(QuestManager::OnAbandonQuest);
     OnUpdate();
 }
 
 void MissionMapPlayAnimation::OnDisable() {
     if (_settlementQuestsTab) _settlementQuestsTab->OnQuestComplete.RemoveAll(this);
+    auto& listening = Listening();
+    std::erase_if(listening,
+                  [this](const auto& animation) { return !animation || animation.Get() == this; });
+    if (listening.empty()) {
+        Unhook(QuestManager::OnCreateQuest);
+        Unhook(QuestManager::OnAbandonQuest);
+    }
 }
 
 bool MissionMapPlayAnimation::IsQuestComplete() const {
@@ -139,6 +197,30 @@ void MissionMapMonsterAnimation::PlayEndAnimation() {
     for (const auto& object : EnableObjects)
         if (object) object->SetActive(true);
     if (Animators) Animators->Play("MonsterEnd");
+}
+
+// ---- the switched objects ----
+
+void MissionMapEnableObjects::RemapReferences(const engine::CloneMap& map) {
+    for (auto* set : {&Objects, &QuestCompleteObjects})
+        for (ObjectInfo& info : *set) info.Object = map.Remap(info.Object);
+}
+
+void MissionMapEnableObjects::SetObjectActve(const std::vector<ObjectInfo>& objects, bool value) {
+    for (const ObjectInfo& info : objects)
+        if (info.Object) info.Object->SetActive(value != info.Invert);
+}
+
+void MissionMapEnableObjects::OnUpdate() {
+    const bool questComplete = IsQuestComplete();
+    SetObjectActve(QuestCompleteObjects, questComplete);
+    if (questComplete) {
+        SetObjectActve(Objects, false);
+        return;
+    }
+    bool holds = false;
+    if (!Condition(holds)) return;
+    SetObjectActve(Objects, holds && !_isFinish);
 }
 
 }  // namespace MissionMap

@@ -24,7 +24,8 @@ enum class EqualType : int { Greater = 0, Equal = 1, Lower = 2 };
 
 // A change of the map driven by a settlement's quest line: when the count of claimed quests of
 // the building's level QuestLevel compares with QuestNumber as EqualType says, the end runs
-// (once). It is evaluated when enabled and whenever a quest of that level is claimed. With
+// (once). It is evaluated when enabled, whenever a quest of that level is claimed and whenever a
+// quest is created or abandoned. With
 // CompleteOnQuestComplete, a tracked quest that is done but not yet claimed holds it back. The
 // tutorial starts an animation by its Id.
 class MissionMapPlayAnimation : public engine::Behaviour {
@@ -100,6 +101,32 @@ public:
 
 protected:
     void Awake() override;
+};
+
+// Sets of map objects switched by the quest line: while the claimed count meets the comparison
+// the Objects show; while the tracked quest is done but not claimed (with
+// CompleteOnQuestComplete) the QuestCompleteObjects show and the Objects hide. An entry with
+// Invert shows exactly when the others of its set hide. Its start shows the Objects.
+class MissionMapEnableObjects : public MissionMapPlayAnimation {
+public:
+    struct ObjectInfo {
+        bool Invert = false;
+        engine::Ref<engine::GameObject> Object;
+    };
+
+    std::vector<ObjectInfo> Objects;
+    std::vector<ObjectInfo> QuestCompleteObjects;
+
+    // Every entry with an object is made active when `value` differs from its Invert flag.
+    static void SetObjectActve(const std::vector<ObjectInfo>& objects, bool value);
+
+    void OnUpdate() override;
+    void PlayStartAnimation() override { SetObjectActve(Objects, true); }
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
 };
 
 }  // namespace MissionMap

@@ -1,5 +1,6 @@
 // A settlement's menu: the quest counts its level tabs keep in the one stored list of the
-// building, the standing at which the rescue window opens, and where the standing's arrow sits.
+// building, the standing at which the rescue window opens, where the standing's arrow sits, and
+// the quest pages' values that the settlement's level carries.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,12 +9,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/hub/QuestTab.h"
 #include "game/hub/SettlementUI.h"
+#include "game/hub/ShopData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
 
@@ -62,6 +67,42 @@ TEST_F(SettlementMenuTest, EachLevelCountsItsClaimsAndAllQuestsUnlockAtOnce) {
     EXPECT_TRUE(tab->AllQuestUnlocked(1));
     EXPECT_FALSE(tab->AllQuestUnlocked(2));
     EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{0, 2}, {3, 1}}));
+}
+
+TEST_F(SettlementMenuTest, TheSettlementsLevelCarriesItsQuestPagesValues) {
+    using Quorvale::Hub::QuestDailyTab;
+    using Quorvale::Hub::QuestTab;
+    // The kinds the catalogue registers for the settlement menus.
+    RegisterContentTypes();
+    engine::Resources::RegisterType<SettlementQuestsTab>();
+    engine::Resources::RegisterType<QuestTab>();
+    engine::Resources::RegisterType<QuestDailyTab>();
+    const auto havanna = engine::Resources::Load<Quorvale::Hub::ShopData>("hub/Havanna");
+    ASSERT_NE(havanna, nullptr);
+    const auto quests = havanna->GetMenuTab<QuestTab>(0);
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(quests->MinQuestAmount, 2);
+    const auto daily = havanna->GetMenuTab<QuestDailyTab>(0);
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(havanna->GetMenuTab<SettlementQuestsTab>(0), nullptr) << "beside the governor's";
+
+    struct Case {
+        ProjectileType asked;
+        ProjectileType type;
+        float price;
+    };
+    for (const Case c : {Case{ProjectileType::Fireball, ProjectileType::Fireball, 1.5f},
+                         Case{ProjectileType::Chain, ProjectileType::Chain, 1.25f},
+                         Case{ProjectileType::Scatter, ProjectileType::None, 1.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.asked));
+        const QuestDailyTab::UnlockInfo info = daily->GetFlagUnlockInfo(c.asked);
+        EXPECT_EQ(info.Type, c.type);
+        EXPECT_FLOAT_EQ(info.Price, c.price);
+    }
+    // Of two entries of one kind the first counts.
+    QuestDailyTab twice;
+    twice.Unlocks = {{ProjectileType::Chain, 2.0f}, {ProjectileType::Chain, 3.0f}};
+    EXPECT_FLOAT_EQ(twice.GetFlagUnlockInfo(ProjectileType::Chain).Price, 2.0f);
 }
 
 TEST_F(SettlementMenuTest, TwoLevelTabsOfOneBuildingShareOneList) {

@@ -2,7 +2,9 @@
 // the hidden-treasure panel, digging loads the treasure battle of the catalogue's record, and
 // the found treasure pays its gold and goods into the profile (what does not fit lies on the map
 // as a pile); a settlement opens its frame with the faction's standing, and a standing near
-// nothing brings up the rescue window.
+// nothing brings up the rescue window. A new run of the game finds the treasure's pay in the
+// saved profile. Havanna's watch fires burn once its first governor quest is claimed, and a game
+// resumed on the winter map arms its hunt and fades its tree in while the ship is near it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/EndAnimations.h"
+#include "content/scenes/MapMarkers.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
 #include "content/scenes/TreasureHunt.h"
@@ -32,6 +35,10 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/Factions.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/quests/governor/page/SettlementQuestsTab.h"
+#include "game/ships/core/PlayerShipData.h"
+#include "game/ships/weapons/TriggerEvents.h"
+#include "game/worldmap/locations/ChristmasTreasureLocation.h"
 #include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/TreasureFinishUI.h"
@@ -181,6 +188,20 @@ TEST_F(TreasureSettlementRoadTest, ATreasureMapLeadsToItsBattleAndTheFoundTreasu
     engine.Step(30 * 5);
     EXPECT_EQ(account->HardCurrency(), gold + 200);
     EXPECT_EQ(account->DeathInventoryPileCount(), piles + 1);
+
+    // A new run of the game reads the find back from the saved profile: the gold, the cloth in
+    // the hold and the treasure collected (the pile lies on the map of this run only).
+    engine.Reset();
+    mainroad::TearDownRun();
+    PlayerShipData::ReloadRecords();
+    mainroad::PrepareRun(dataDir.path(), 4344);
+    account = Account::Instance();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->HardCurrency(), gold + 200);
+    EXPECT_EQ(Held(ItemType::Cloth), cloth + 6.0f);
+    EXPECT_EQ(account->CollectedTreasures.HardSetProperty(),
+              Account::TreasureList{::TreasureID::Treasure_2});
+    EXPECT_TRUE(account->ActiveTreasureMaps.HardSetProperty().empty());
 }
 
 TEST_F(TreasureSettlementRoadTest, ASettlementOpensItsFrameAndALowStandingItsRescue) {
@@ -239,6 +260,76 @@ TEST_F(TreasureSettlementRoadTest, TheTreasureMapMenuShowsEachTreasuresState) {
     EXPECT_EQ(TextOf("TreasureTitle"), "The Smith's Anvil");
     EXPECT_TRUE(road::Finger::Shown("Found1")) << "the collected treasure's object spins";
     EXPECT_FALSE(road::Finger::Shown("Found3"));
+}
+
+TEST_F(TreasureSettlementRoadTest, HavannasWatchFiresBurnOnceItsFirstQuestIsClaimed) {
+    ASSERT_TRUE(LoadMap());
+    MapLocation* havanna = nullptr;
+    for (MapLocation* place : engine::Object::FindObjectsOfType<MapLocation>())
+        if (place->LocationType == ::LocationType::Settlement) havanna = place;
+    ASSERT_NE(havanna, nullptr);
+    ASSERT_NE(havanna->ShopData, nullptr);
+    auto tab = havanna->ShopData->GetMenuTab<Quorvale::Quests::SettlementQuestsTab>(0);
+    ASSERT_NE(tab, nullptr);
+    auto shown = [](const char* name) {
+        int count = 0;
+        for (engine::GameObject* go : engine::Object::FindObjectsOfType<engine::GameObject>(true))
+            if (go->name() == name && go->activeInHierarchy()) ++count;
+        return count;
+    };
+    EXPECT_EQ(shown("WatchFire"), 0);
+    EXPECT_EQ(shown("UnlitBeacon"), 1);
+    EXPECT_EQ(shown("GovernorFlag"), 0);
+    tab->UnlockQuest(0);  // the governor's claim of the harbour watch
+    tab->Save();
+    EXPECT_EQ(shown("WatchFire"), 2);
+    EXPECT_EQ(shown("UnlitBeacon"), 0);
+    EXPECT_EQ(shown("GovernorFlag"), 0);
+
+    // The next visit of the map finds them burning.
+    ASSERT_TRUE(LoadMap());
+    engine.Step(2);
+    EXPECT_EQ(shown("WatchFire"), 2);
+    EXPECT_EQ(shown("UnlitBeacon"), 0);
+}
+
+TEST_F(TreasureSettlementRoadTest, AGameResumedOnTheWinterMapArmsItsHuntAndItsTreeFadesIn) {
+    // The first scene of the run, as when the last session ended on this map.
+    LoadInScenes::Instance()->LoadMissionMap(::MissionMapState::MissionMap_Christmas);
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded(content::MissionMapScenes::kWinterMap) &&
+                   Controller::Instance();
+        },
+        30 * 20));
+    engine.Step(3);
+    // The hunt found its achievement's condition: each of its spots senses the ship.
+    for (std::size_t i = 0; i < content::MapMarkers::kHuntSpots.size(); ++i) {
+        engine::GameObject* spot = engine::GameObject::Find("HuntSpot" + std::to_string(i));
+        ASSERT_NE(spot, nullptr) << i;
+        EXPECT_NE(spot->GetComponent<TriggerEvents>(), nullptr) << i;
+    }
+
+    auto* tree = engine::Object::FindObjectOfType<ChristmasTreasureLocation>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->initialized);
+    ASSERT_FALSE(tree->fade.fadeMaterials.empty());
+    const auto alpha = [&] { return tree->fade.fadeMaterials[0].Material->GetColor("_Color").a; };
+    EXPECT_EQ(alpha(), 0.0f) << "far from the ship it is not seen";
+    EXPECT_FALSE(tree->Fading());
+
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    player->transform()->SetPosition(content::MapMarkers::kChristmasTree +
+                                     engine::Vector3(40.0f, 0.0f, 0.0f));
+    engine.Step(6);
+    EXPECT_TRUE(tree->Fading());
+    EXPECT_NEAR(alpha(), 1.0f, 1e-4f) << "close by it is seen in full";
+
+    player->transform()->SetPosition(content::MapMarkers::kChristmasTree +
+                                     engine::Vector3(400.0f, 0.0f, 0.0f));
+    engine.Step(6);
+    EXPECT_FALSE(tree->Fading()) << "out of its sphere the fade stops";
 }
 
 }  // namespace

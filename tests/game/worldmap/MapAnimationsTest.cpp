@@ -1,6 +1,8 @@
 // The map's quest-driven animations and its new-item marker: when a settlement level's claimed
 // count ends an animation (once), a done but unclaimed quest holding a blockade back, the
-// blockade's lift on real time, and a marker introduced once per profile.
+// blockade's lift on real time, the switched object sets and the quests' create and abandon
+// notices, the map's pause under the more-games page, and a marker introduced once per
+// profile.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,17 +12,20 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/ShopUpgrade.h"
+#include "game/liveops/houseads/screens/MoreGamesManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/locations/MissionMapMenuListener.h"
 #include "game/worldmap/locations/MissionMapPlayAnimation.h"
 #include "game/worldmap/locations/NewItemOnTheMap.h"
 
@@ -58,6 +63,8 @@ protected:
     }
     ~MapAnimationsTest() override {
         QuestManager::SetCurrentSettlementQuest(nullptr);
+        QuestManager::OnCreateQuest = nullptr;
+        QuestManager::OnAbandonQuest = nullptr;
         MissionMapEvents::ClearAll();
         SettlementQuestsTab::ResetForTests();
         SecurePlayerPrefs::ResetForTests();
@@ -159,6 +166,133 @@ TEST_F(MapAnimationsTest, TheBlockadeLiftsOnRealTime) {
     EXPECT_TRUE(blockade->gameObject()->activeSelf());
     engine.Step(30);
     EXPECT_FALSE(blockade->gameObject()->activeSelf()) << "gone at 3 s";
+}
+
+TEST_F(MapAnimationsTest, SwitchedObjectsFollowTheClaimsAndADoneQuestShowsItsOwnSet) {
+    using MissionMap::MissionMapEnableObjects;
+    auto* watch = Animation<MissionMapEnableObjects>(EqualType::Greater, 0, true);
+    engine::GameObject* fire = engine::GameObject::Create("Fire");
+    engine::GameObject* dark = engine::GameObject::Create("Dark");
+    engine::GameObject* flag = engine::GameObject::Create("Flag");
+    engine::GameObject* noFlag = engine::GameObject::Create("NoFlag");
+    watch->Objects = {{false, fire}, {true, dark}, {false, {}}};
+    watch->QuestCompleteObjects = {{false, flag}, {true, noFlag}};
+    struct Shown {
+        bool fire, dark, flag, noFlag;
+    };
+    auto expect = [&](const char* when, Shown s) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(fire->activeSelf(), s.fire);
+        EXPECT_EQ(dark->activeSelf(), s.dark);
+        EXPECT_EQ(flag->activeSelf(), s.flag);
+        EXPECT_EQ(noFlag->activeSelf(), s.noFlag);
+    };
+    watch->gameObject()->SetActive(true);
+    expect("nothing claimed", {false, true, false, true});
+
+    // The tracked quest is done but not claimed: its own set shows and the others hide.
+    auto quest = std::make_shared<SettlementQuestMissionData>();
+    quest->SettlementQuestDataPath = "quests/governor/First";
+    quest->QuestOwner = LocationID::Settlement_Havanna;
+    quest->QuestIsComplete = true;
+    QuestManager::SetCurrentSettlementQuest(quest);
+    watch->gameObject()->SetActive(false);
+    watch->gameObject()->SetActive(true);
+    expect("done, not claimed", {false, true, true, false});
+
+    QuestManager::SetCurrentSettlementQuest(nullptr);
+    tab->UnlockQuest(0);  // the claim
+    expect("claimed", {true, false, false, true});
+    EXPECT_FALSE(watch->_isFinish) << "switching is no end";
+
+    // The tutorial's start shows the objects whatever the count.
+    SecurePlayerPrefs::ResetForTests();
+    auto* later = Animation<MissionMapEnableObjects>(EqualType::Lower, 0);
+    engine::GameObject* lamp = engine::GameObject::Create("Lamp");
+    later->Objects = {{false, lamp}};
+    later->gameObject()->SetActive(true);
+    EXPECT_FALSE(lamp->activeSelf());
+    later->PlayStartAnimation();
+    EXPECT_TRUE(lamp->activeSelf());
+}
+
+TEST_F(MapAnimationsTest, ACreatedOrAbandonedQuestUpdatesTheEnabledAnimations) {
+    using MissionMap::MissionMapEnableObjects;
+    // Whatever held the quests' notices before keeps hearing them.
+    int heard = 0;
+    QuestManager::OnCreateQuest = [&](const std::shared_ptr<QuestData>&) { ++heard; };
+    tab->UnlockQuest(0);
+    auto* watch = Animation<MissionMapEnableObjects>(EqualType::Greater, 0, true);
+    engine::GameObject* fire = engine::GameObject::Create("Fire");
+    engine::GameObject* flag = engine::GameObject::Create("Flag");
+    watch->Objects = {{false, fire}};
+    watch->QuestCompleteObjects = {{false, flag}};
+    auto* other = Animation<MissionMapEnableObjects>(EqualType::Greater, 0, true);
+    watch->gameObject()->SetActive(true);
+    other->gameObject()->SetActive(true);
+    EXPECT_TRUE(fire->activeSelf());
+
+    // The tracked quest, already done, is taken on again.
+    auto quest = std::make_shared<SettlementQuestMissionData>();
+    quest->SettlementQuestDataPath = "quests/governor/First";
+    quest->QuestOwner = LocationID::Settlement_Havanna;
+    quest->QuestIsComplete = true;
+    QuestManager::SetCurrentSettlementQuest(quest);
+    ASSERT_TRUE(QuestManager::OnCreateQuest);
+    QuestManager::OnCreateQuest(quest);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(fire->activeSelf());
+    EXPECT_TRUE(flag->activeSelf());
+
+    QuestManager::SetCurrentSettlementQuest(nullptr);
+    ASSERT_TRUE(QuestManager::OnAbandonQuest);
+    QuestManager::OnAbandonQuest(quest);
+    EXPECT_TRUE(fire->activeSelf());
+    EXPECT_FALSE(flag->activeSelf());
+
+    // With the last animation disabled the slots are as they were.
+    watch->gameObject()->SetActive(false);
+    EXPECT_TRUE(QuestManager::OnAbandonQuest) << "one animation still listens";
+    other->gameObject()->SetActive(false);
+    EXPECT_FALSE(QuestManager::OnAbandonQuest);
+    QuestManager::SetCurrentSettlementQuest(quest);
+    QuestManager::OnCreateQuest(quest);
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(fire->activeSelf()) << "a disabled animation hears nothing";
+}
+
+TEST_F(MapAnimationsTest, TheMapPausesOncePerShowOfTheMoreGamesPage) {
+    using Quorvale::MoreGames::MoreGamesManager;
+    int opened = 0;
+    int closed = 0;
+    MissionMapEvents::OnOpenMenu.Add(this, [&] { ++opened; });
+    MissionMapEvents::OnCloseMenu.Add(this, [&] { ++closed; });
+    // Without the page's service the listener has nothing to hear.
+    auto* early =
+        engine::GameObject::Create("Early")->AddComponent<MissionMap::MissionMapMenuListener>();
+    EXPECT_FALSE(early->paused);
+
+    auto* page = engine::GameObject::Create("MoreGames")->AddComponent<MoreGamesManager>();
+    ASSERT_EQ(MoreGamesManager::UnSafeInstance(), page);
+    engine::GameObject* holder = engine::GameObject::Create("Listener");
+    holder->AddComponent<MissionMap::MissionMapMenuListener>();
+    page->CloseEventHandler().Invoke();
+    EXPECT_EQ(closed, 0) << "a close without a show";
+    page->ShowEventHandler().Invoke();
+    page->ShowEventHandler().Invoke();
+    EXPECT_EQ(opened, 1) << "a second show without a close";
+    page->CloseEventHandler().Invoke();
+    page->CloseEventHandler().Invoke();
+    EXPECT_EQ(closed, 1);
+    page->ShowEventHandler().Invoke();
+    EXPECT_EQ(opened, 2);
+
+    engine::Object::Destroy(holder);
+    engine.Step();
+    page->CloseEventHandler().Invoke();
+    page->ShowEventHandler().Invoke();
+    EXPECT_EQ(opened, 2) << "a destroyed listener hears nothing";
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(MapAnimationsTest, AMarkerIsIntroducedOncePerProfile) {

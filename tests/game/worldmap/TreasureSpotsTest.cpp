@@ -1,6 +1,7 @@
 // Treasure spots on the world map: the fade by the ship's squared distance and what may be
 // picked, which entries of a spot find its treasure, the seasonal hunt's treasure touched only
-// by the player's ship, and the artifact window's claim.
+// by the player's ship, the artifact window's claim, and the winter map's tree, faded only between
+// its scene's start and stop.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/locations/ArtifactFoundWindows.h"
+#include "game/worldmap/locations/ChristmasTreasureLocation.h"
 #include "game/worldmap/locations/MapTreasure.h"
 #include "game/worldmap/locations/TreasureFade.h"
 #include "game/worldmap/locations/TreasureHunt.h"
@@ -132,6 +134,71 @@ TEST_F(TreasureSpotsTest, TheHuntsTreasureOpensItsWindowOnlyForThePlayersShip) {
     EXPECT_EQ(opened, 0) << "a roaming ship or a sensing sphere opens nothing";
     treasure->OnTriggerEnter(*playerCollider);
     EXPECT_EQ(opened, 1);
+}
+
+// The winter tree as its trigger sees a collider come in.
+class TouchedTree : public ChristmasTreasureLocation {
+public:
+    using ChristmasTreasureLocation::OnTriggerEnter;
+};
+
+TEST_F(TreasureSpotsTest, TheWinterTreeFadesEveryTenthOfASecondBetweenItsStartAndStop) {
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0.0f, 50.0f, -50.0f});
+    engine::GameObject* holder = engine::GameObject::Create("Tree");
+    auto* renderer = holder->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>("Tree"));
+    auto* tree = holder->AddComponent<TouchedTree>();
+    tree->fade.fadeRenderers.push_back({{engine::Ref<engine::Renderer>(renderer)}, "_Color"});
+    engine::GameObject* star = engine::GameObject::Create("Star", holder->transform());
+    tree->fade.faceCameraTransforms.emplace_back(star->transform());
+    player->transform()->SetPosition({std::sqrt(7500.0f), 0.0f, 0.0f});
+    engine.Step();  // its start prepares the fade and asks for the player's ship
+    ASSERT_TRUE(tree->initialized);
+    EXPECT_EQ(tree->player.Get(), player->transform());
+    const auto alpha = [&] {
+        return tree->fade.fadeMaterials.at(0).Material->GetColor("_Color").a;
+    };
+    engine.Step(6);
+    EXPECT_EQ(alpha(), 0.0f) << "no fade before its scene starts it";
+
+    tree->FadeStart();
+    engine.Step();
+    EXPECT_NEAR(alpha(), 0.5f, 1e-4f);
+    EXPECT_EQ(tree->_mainCam.Get(), eye->transform());
+    EXPECT_NE(star->transform()->rotation(), engine::Quaternion::Identity())
+        << "turned to the camera";
+    player->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    engine.Step();
+    EXPECT_NEAR(alpha(), 0.5f, 1e-4f) << "the next step comes a tenth of a second later";
+    engine.Step(3);
+    EXPECT_NEAR(alpha(), 1.0f, 1e-4f);
+
+    tree->FadeStop();
+    player->transform()->SetPosition({500.0f, 0.0f, 0.0f});
+    engine.Step(6);
+    EXPECT_NEAR(alpha(), 1.0f, 1e-4f) << "stopped, it keeps its visibility";
+
+    // Without a main camera the fade ends by itself.
+    engine::Object::DestroyImmediate(eye);
+    tree->FadeStart();
+    engine.Step(2);
+    EXPECT_FALSE(tree->Fading());
+    EXPECT_NEAR(alpha(), 1.0f, 1e-4f);
+
+    // Only the player's ship touching it runs its scene's action.
+    engine::GameObject* hull = engine::GameObject::Create("Hull", player->transform());
+    auto* playerCollider = hull->AddComponent<engine::SphereCollider>();
+    auto* roamerCollider =
+        engine::GameObject::Create("Roamer")->AddComponent<engine::SphereCollider>();
+    int touched = 0;
+    tree->OnContactEntered = [&] { ++touched; };
+    tree->OnTriggerEnter(*roamerCollider);
+    EXPECT_EQ(touched, 0);
+    tree->OnTriggerEnter(*playerCollider);
+    EXPECT_EQ(touched, 1);
 }
 
 TEST_F(TreasureSpotsTest, AClaimMarksTheSpotFoundAndAClosedWindowClaimsNothing) {

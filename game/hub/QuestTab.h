@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/JsonRecord.h"
+#include "game/hub/MenuTab.h"
+#include "game/ships/damage/ProjectileType.h"
+
+namespace Quorvale::Hub {
+
+// The page definition of a building level's quest page: how many quests the page keeps on
+// offer at least.
+class QuestTab : public MenuTab {
+public:
+    int MinQuestAmount = 2;
+
+    SALTREIGN_RECORD_DERIVED("Quorvale.Hub.QuestTab", MenuTab, MinQuestAmount)
+};
+
+// The page definition of a building level's daily quest page: a price factor per kind of
+// ammunition.
+class QuestDailyTab : public MenuTab {
+public:
+    struct UnlockInfo {
+        ProjectileType Type = ProjectileType::None;
+        float Price = 1.0f;  // price factor
+
+        SALTREIGN_RECORD("UnlockInfo", Type, Price)
+    };
+
+    std::vector<UnlockInfo> Unlocks;
+
+    // The first entry of that kind, or a new one of kind 0 with price factor 1.
+    UnlockInfo GetFlagUnlockInfo(ProjectileType type) const {
+        for (const UnlockInfo& info : Unlocks)
+            if (info.Type == type) return info;
+        return UnlockInfo{};
+    }
+
+    SALTREIGN_RECORD_DERIVED("Quorvale.Hub.QuestDailyTab", MenuTab, Unlocks)
+};
+
+}  // namespace Quorvale::Hub

@@ -1,0 +1,75 @@
+// The treasure-found screen's gold: the catalogue's amount truncated toward zero into the
+// profile's gold, once per showing.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/Database.h"
+#include "game/items/goods/InventoryItem.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/worldmap/locations/TreasureData.h"
+#include "game/worldmap/locations/TreasureFinishUI.h"
+
+namespace {
+
+class TreasureFinishTest : public ::testing::Test {
+protected:
+    TreasureFinishTest() {
+        engine::Paths::SetDataDir(dataDir.path());
+        RegisterContentTypes();
+        PlayerData::ResetForTests();
+    }
+    ~TreasureFinishTest() override {
+        if (quest) quest->TreasureData = authored;
+        engine.Reset();
+        PlayerData::ResetForTests();
+    }
+
+    engine::TempFolder dataDir{"treasurefinish"};
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    Database::TreasureQuest* quest = nullptr;
+    std::shared_ptr<TreasureData> authored;
+};
+
+TEST_F(TreasureFinishTest, TheFoundGoldIsTruncatedTowardZero) {
+    Database* db = Database::Instance();
+    ASSERT_NE(db, nullptr);
+    quest = db->GetTreasureQuest(TreasureID::Treasure_1);
+    ASSERT_NE(quest, nullptr);
+    authored = quest->TreasureData;
+    ASSERT_GT(db->TreasureQuests.size(), 0u);
+    ASSERT_EQ(db->TreasureQuests[0]->TreasureID, TreasureID::Treasure_1);
+    Account* account = Account::Instance();
+    ASSERT_NE(account, nullptr);
+    struct Case {
+        float gold;
+        int paid;
+    };
+    for (const Case c : {Case{12.9f, 12}, Case{12.0f, 12}, Case{0.99f, 0}, Case{200.5f, 200}}) {
+        SCOPED_TRACE(c.gold);
+        auto treasure = std::make_shared<TreasureData>();
+        treasure->TreasureID = TreasureID::Treasure_1;
+        treasure->Rewards = {InventoryItem(ItemType::None, c.gold)};
+        quest->TreasureData = treasure;
+        const int before = account->HardCurrency();
+        PlayerData::CurrentTreasureID = TreasureID::Treasure_1;
+        engine::GameObject* screen = engine::GameObject::Create("TreasureFound");
+        screen->SetActive(false);
+        auto* finish = screen->AddComponent<TreasureFinishUI>();
+        screen->SetActive(true);
+        EXPECT_EQ(account->HardCurrency(), before + c.paid);
+        EXPECT_EQ(finish->rewardCount, 1);
+        EXPECT_EQ(PlayerData::CurrentTreasureID, TreasureID::None);
+        screen->SetActive(false);
+        screen->SetActive(true);
+        EXPECT_EQ(account->HardCurrency(), before + c.paid) << "paid once";
+    }
+}
+
+}  // namespace
