@@ -106,8 +106,8 @@ GameObject* StepPage(int index, const Step& step, engine::Transform* parent,
     return go;
 }
 
-// The first battle's chapter on its step page: full sail, then steering, then the fight; the
-// tracker's waits move it on.
+// The first battle's chapter on its step page: full sail, steering, the raider brought into a
+// firing cone (held already or sailed into), then the fight; the tracker's waits move it on.
 void PlaceSailingChapter(GameObject& page, TutorialEventTracker* tracker) {
     GameObject* go = GameObject::Create("SailingChapter", page.transform());
     go->AddComponent<engine::RectTransform>();
@@ -120,6 +120,8 @@ void PlaceSailingChapter(GameObject& page, TutorialEventTracker* tracker) {
     const Lesson lessons[] = {
         {"LessonThrottle", "Push the throttle all the way up: full sail!", "TrackThrottleInput"},
         {"LessonSteering", "Now steer to port and to starboard.", "TrackSteeringInput"},
+        {"LessonCone", "Turn your guns on the raider: bring her into your firing cone.",
+         "TrackEnemyEnteredCone"},
         {"LessonFight", "Sink the raider!", nullptr},
     };
     for (const Lesson& lesson : lessons) {

@@ -20,6 +20,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemSlot.h"
@@ -161,8 +162,21 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
         engine.StepUntil([] { return road::Finger::Shown("LessonSteering") != nullptr; }, 30 * 3));
     EventManager::UpdateSteeringInputChanged(-12.0f);
     EventManager::UpdateSteeringInputChanged(9.0f);
-    ASSERT_TRUE(
-        engine.StepUntil([] { return road::Finger::Shown("LessonFight") != nullptr; }, 30 * 3));
+    // Then for the raider in a firing cone: the player sails and swings the camera to her side
+    // until she is (at once, when she is in one already).
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return road::Finger::Shown("LessonCone") != nullptr ||
+                   road::Finger::Shown("LessonFight") != nullptr;
+        },
+        30 * 3));
+    auto* battleShip = ship->GetComponent<Player>();
+    const auto untilInCone = [] {
+        return road::Finger::Shown("LessonFight") ? std::vector<Enemy*>{} : mainroad::Afloat();
+    };
+    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, battleShip, untilInCone));
+    ASSERT_TRUE(road::Finger::Shown("LessonFight")) << "the raider was sunk before she bore";
+    EXPECT_TRUE(battleShip->HasTarget()) << "the raider is in a firing cone";
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
     // Step 2, back on the map; only the harbour is left to sail to, and the camera shows it.
