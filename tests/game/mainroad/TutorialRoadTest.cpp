@@ -9,6 +9,7 @@
 
 #include "content/prefabs/UI/Equipment.h"
 #include "content/scenes/Hub.h"
+#include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/TutorialLessons.h"
 #include "content/scenes/TutorialScenes.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,9 @@
 #include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
 #include "game/quests/tutorial/lessons/TutorialPlayer.h"
 #include "game/ships/control/Player.h"
+#include "game/worldmap/locations/MapIcon.h"
+#include "game/worldmap/locations/MapLocation.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -48,6 +52,8 @@ namespace lessons = content::TutorialLessons;
 
 class TutorialRoadTest : public ::testing::Test {
 protected:
+    static constexpr const char* kTown = "ClarenceTown";  // the delivery's settlement
+
     TutorialRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 2468);
         engine::Screen::SetResolution(1280, 720);
@@ -88,6 +94,21 @@ protected:
                 return shown && !camera->activeSelf();
             },
             30 * 10);
+    }
+
+    // The map ship heads for the settlement `town` from open water outside it and is moved into
+    // it; true once the settlement's frame offers its contracts.
+    bool EnterSettlement(engine::GameObject& town) {
+        engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+        if (!player) return false;
+        player->transform()->SetPosition(town.transform()->position() +
+                                         engine::Vector3(0.0f, 0.0f, 300.0f));
+        engine.Step(3);
+        player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
+            town.GetComponent<MapIcon>());
+        player->transform()->SetPosition(town.transform()->position());
+        return engine.StepUntil([] { return road::Finger::Blocked("ContractsTab").empty(); },
+                                30 * 5);
     }
 
     // A touch on the middle of `rect`.
@@ -214,6 +235,20 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     // The camera flies to the settlement and back to the ship.
     EXPECT_TRUE(UntilArrived("SettlementLook"));
     EXPECT_TRUE(UntilArrived("SettlementLookBack", true));
+    // The settlement of the delivery is the one place left on the map: the ship sails into it
+    // and hands the lumber over at its board.
+    engine::GameObject* town = engine::GameObject::Find(kTown);
+    ASSERT_TRUE(town && town->activeInHierarchy()) << "the settlement is shown";
+    for (auto* place : engine::Object::FindObjectsOfType<MapLocation>())
+        EXPECT_EQ(place->gameObject(), town) << place->gameObject()->name() << " is shown too";
+    const int gold = Account::Instance()->HardCurrency();
+    ASSERT_TRUE(EnterSettlement(*town)) << road::Finger::Blocked("ContractsTab");
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ActiveTab"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestClaim"));
+    EXPECT_TRUE(QuestManager::GetQuestsByLocationID(LocationID::Settlement_ClarenceTown).empty())
+        << "the delivery is made";
+    EXPECT_EQ(Account::Instance()->HardCurrency(), gold + TutorialManager::kDeliveryReward);
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "CloseSettlement"));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
     // Step 5, the second tutorial battle: its chapter waits for the ship at the mark, then for

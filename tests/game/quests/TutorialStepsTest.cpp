@@ -756,6 +756,46 @@ TEST_F(TutorialProfileTest, TheDeliveryComesBackWhenAbandonedUntilTheClaimWaitCo
     EXPECT_TRUE(delivery().empty());
 }
 
+// The delivery step leaves the delivery's settlement the one place on the map and the hold
+// topped up to the delivery, which counts what is aboard and so can be claimed there at once.
+TEST_F(TutorialProfileTest, TheDeliveryStepLeavesItsSettlementAndADeliveryReadyToClaim) {
+    const struct {
+        const char* name;
+        float held;  // lumber aboard before the step
+    } cases[] = {{"an empty hold", 0.0f}, {"some lumber aboard", 3.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestManager::ResetForTests();
+        Account* account = Account::Instance();
+        account->ShipInventory.SetProperty({});
+        if (c.held > 0.0f)
+            account->ShipInventory.SetProperty(
+                {std::make_shared<InventoryItem>(ItemType::Lumber, c.held)});
+        std::vector<engine::GameObject*> places;
+        for (LocationID id : {LocationID::Hub, LocationID::Settlement_ClarenceTown,
+                              LocationID::Settlement_Havanna}) {
+            engine::GameObject* go = engine::GameObject::Create("Place");
+            go->AddComponent<MapLocation>()->LocationID = id;
+            places.push_back(go);
+        }
+        engine::GameObject* root = engine::GameObject::Create("Tutorial");
+        root->SetActive(false);
+        root->AddComponent<TutorialManager>()->SetSettlements();
+        EXPECT_EQ(account->GetItemCount(InventoryType::ShipInventory, ItemType::Lumber),
+                  TutorialManager::kDeliveryAmount);
+        for (engine::GameObject* go : places) {
+            EXPECT_EQ(go->activeSelf(), go->GetComponent<MapLocation>()->LocationID ==
+                                            LocationID::Settlement_ClarenceTown);
+        }
+        const auto delivery =
+            QuestManager::GetQuestsByLocationID(LocationID::Settlement_ClarenceTown);
+        ASSERT_EQ(delivery.size(), 1u);
+        EXPECT_EQ(delivery[0]->QuestData->CurrentAmount(), delivery[0]->QuestData->Amount());
+        for (engine::GameObject* go : places) engine::Object::DestroyImmediate(go);
+        engine::Object::DestroyImmediate(root);
+    }
+}
+
 // The ship lesson's shipyard: gems for one ship, tutorial mode, its second ship shown, which
 // does not become the current ship while it is not owned.
 TEST_F(TutorialProfileTest, SetShipIndexShowsTheSecondShipAndTopsTheGemsUpForIt) {
