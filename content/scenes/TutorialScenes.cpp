@@ -27,6 +27,7 @@
 #include "game/quests/tutorial/TutorialUI.h"
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/ships/control/GUIInputController.h"
 
 namespace content::TutorialScenes {
 namespace {
@@ -174,6 +175,12 @@ void PlaceManager(GameObject& root, engine::Transform* pages, const GameObject* 
                 TutorialLessons::PlaceBattleChapter(page, tracker);
                 break;
             case 6: {
+                // The way out stays hidden until the last step is done: its completion shows
+                // it again.
+                GameObject* hold = GameObject::Create("FinishChapter", page.transform());
+                Chapter& stay = hold->AddComponent<TutorialChapter>()->chapters.emplace_back();
+                stay.ID = "HarbourFinish";
+                stay.TurnOffByName.emplace_back(TutorialManager::kSetSailControl);
                 // The equipment lesson opens from the page's own button.
                 Quorvale::UI::UIButton* fit =
                     ui::LabelledButton("StepLesson", page.transform(), {-300, -55}, {260, 70},
@@ -274,6 +281,8 @@ void PlaceInHub(Quorvale::UI::MenuManager& menus, GameObject& canvas, GameObject
     const int step = engine::PlayerPrefs::GetInt(TutorialManager::kIndexKey, 0);
     if (step != 3 && step != 6) return;
     if (step == 6) TutorialLessons::PlaceEquipmentLesson(menus, canvas.transform());
+    // The harbour's controls, for the steps that hide and show them.
+    if (!canvas.GetComponent<GUIInputController>()) canvas.AddComponent<GUIInputController>();
     GameObject* root = GameObject::Create("HubTutorial", canvas.transform());
     root->SetActive(false);
     root->AddComponent<engine::RectTransform>();

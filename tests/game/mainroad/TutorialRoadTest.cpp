@@ -1,7 +1,9 @@
 // The step-indexed tutorial on the road: the harbour's Tutorial control starts it, and a player
 // plays its seven steps over the map, the two tutorial battles and the harbour to the end: the
-// steering lesson, the map's cameras, the harbour's quest log, shipyard and upgrade, the second
-// battle's mark, chain shot, sinking, boarding and hold, and the harbour's equipment lesson.
+// steering lesson and the raider brought into a firing cone, the map's cameras, the harbour's
+// quest log, shipyard and upgrade, the delivery to the tutorial's settlement, the second
+// battle's mark, chain shot, sinking, boarding and hold, and the harbour's equipment lesson
+// (with the way out hidden until the end).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -295,6 +297,8 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     // Step 6, the harbour again: the equipment lesson, then NEXT finishes the tutorial.
     ASSERT_TRUE(AtStep(6, content::HubScenes::kEssentials));
     EXPECT_EQ(Index(), 6);
+    engine.Step(2);
+    EXPECT_FALSE(road::Finger::Shown("SetSail")) << "the way out waits for the tutorial's end";
     const std::vector<std::string> owned = Account::Instance()->OwnedEquipment.HardSetProperty();
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepLesson"));
     auto* lesson = engine::Object::FindObjectOfType<TutorialEquipmentManager>();
@@ -329,7 +333,7 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     EXPECT_EQ(Index(), TutorialManager::kFinished);
     EXPECT_FALSE(AnalyticsManager::IsTutorial);
     engine.Step(5);
-    EXPECT_TRUE(road::Finger::Shown("SetSail"));
+    EXPECT_TRUE(road::Finger::Shown("SetSail")) << "the tutorial's end shows the way out";
     EXPECT_FALSE(road::Finger::Shown("Tutorial"));
 }
 

@@ -230,7 +230,7 @@ void TutorialManager::CompleteSpecialAmmoAndLoadHub() {
 
 void TutorialManager::CompleteTutorial() {
     Complete(kFinished);
-    if (auto* gui = GUIInputController::Instance()) gui->TurnOnByName("Hub/Buttons/Set Sail");
+    if (auto* gui = GUIInputController::Instance()) gui->TurnOnByName(kSetSailControl);
     if (engine::SceneManager::IsLoaded("Tutorial"))
         engine::SceneManager::UnloadSceneAsync("Tutorial");
     Analytics::CreateEvent("Tutorial", "Complete");
