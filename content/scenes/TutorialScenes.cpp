@@ -27,6 +27,7 @@
 #include "game/quests/tutorial/TutorialUI.h"
 #include "game/quests/tutorial/lessons/SteeringTutorial.h"
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
+#include "game/ships/control/GUIInputController.h"
 
 namespace content::TutorialScenes {
 namespace {
@@ -106,8 +107,8 @@ GameObject* StepPage(int index, const Step& step, engine::Transform* parent,
     return go;
 }
 
-// The first battle's chapter on its step page: full sail, then steering, then the fight; the
-// tracker's waits move it on.
+// The first battle's chapter on its step page: full sail, steering, the raider brought into a
+// firing cone (held already or sailed into), then the fight; the tracker's waits move it on.
 void PlaceSailingChapter(GameObject& page, TutorialEventTracker* tracker) {
     GameObject* go = GameObject::Create("SailingChapter", page.transform());
     go->AddComponent<engine::RectTransform>();
@@ -120,6 +121,8 @@ void PlaceSailingChapter(GameObject& page, TutorialEventTracker* tracker) {
     const Lesson lessons[] = {
         {"LessonThrottle", "Push the throttle all the way up: full sail!", "TrackThrottleInput"},
         {"LessonSteering", "Now steer to port and to starboard.", "TrackSteeringInput"},
+        {"LessonCone", "Turn your guns on the raider: bring her into your firing cone.",
+         "TrackEnemyEnteredCone"},
         {"LessonFight", "Sink the raider!", nullptr},
     };
     for (const Lesson& lesson : lessons) {
@@ -172,6 +175,12 @@ void PlaceManager(GameObject& root, engine::Transform* pages, const GameObject* 
                 TutorialLessons::PlaceBattleChapter(page, tracker);
                 break;
             case 6: {
+                // The way out stays hidden until the last step is done: its completion shows
+                // it again.
+                GameObject* hold = GameObject::Create("FinishChapter", page.transform());
+                Chapter& stay = hold->AddComponent<TutorialChapter>()->chapters.emplace_back();
+                stay.ID = "HarbourFinish";
+                stay.TurnOffByName.emplace_back(TutorialManager::kSetSailControl);
                 // The equipment lesson opens from the page's own button.
                 Quorvale::UI::UIButton* fit =
                     ui::LabelledButton("StepLesson", page.transform(), {-300, -55}, {260, 70},
@@ -272,6 +281,8 @@ void PlaceInHub(Quorvale::UI::MenuManager& menus, GameObject& canvas, GameObject
     const int step = engine::PlayerPrefs::GetInt(TutorialManager::kIndexKey, 0);
     if (step != 3 && step != 6) return;
     if (step == 6) TutorialLessons::PlaceEquipmentLesson(menus, canvas.transform());
+    // The harbour's controls, for the steps that hide and show them.
+    if (!canvas.GetComponent<GUIInputController>()) canvas.AddComponent<GUIInputController>();
     GameObject* root = GameObject::Create("HubTutorial", canvas.transform());
     root->SetActive(false);
     root->AddComponent<engine::RectTransform>();

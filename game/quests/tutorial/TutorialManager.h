@@ -25,6 +25,9 @@ public:
     static constexpr const char* kIndexKey = "TutorialIndex";
     static constexpr int kFinished = 7;
     static constexpr int kDeliveryAmount = 5, kDeliveryReward = 160, kCargoTopUp = 9;
+    // The harbour's set-sail control, shown again when the tutorial is finished (the harbour's
+    // GUI input controller finds it by this name).
+    static constexpr const char* kSetSailControl = "SetSail";
 
     static inline engine::Event<> OnNextChapter;
 

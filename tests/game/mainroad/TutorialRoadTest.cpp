@@ -1,7 +1,9 @@
 // The step-indexed tutorial on the road: the harbour's Tutorial control starts it, and a player
 // plays its seven steps over the map, the two tutorial battles and the harbour to the end: the
-// steering lesson, the map's cameras, the harbour's quest log, shipyard and upgrade, the second
-// battle's mark, chain shot, sinking, boarding and hold, and the harbour's equipment lesson.
+// steering lesson and the raider brought into a firing cone, the map's cameras, the harbour's
+// quest log, shipyard and upgrade, the delivery to the tutorial's settlement, the second
+// battle's mark, chain shot, sinking, boarding and hold, and the harbour's equipment lesson
+// (with the way out hidden until the end).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "content/prefabs/UI/Equipment.h"
 #include "content/scenes/Hub.h"
+#include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/TutorialLessons.h"
 #include "content/scenes/TutorialScenes.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +23,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/equipment/screens/ItemCategory.h"
 #include "game/items/equipment/screens/ItemSlot.h"
@@ -34,6 +38,9 @@
 #include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
 #include "game/quests/tutorial/lessons/TutorialPlayer.h"
 #include "game/ships/control/Player.h"
+#include "game/worldmap/locations/MapIcon.h"
+#include "game/worldmap/locations/MapLocation.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -47,6 +54,8 @@ namespace lessons = content::TutorialLessons;
 
 class TutorialRoadTest : public ::testing::Test {
 protected:
+    static constexpr const char* kTown = "ClarenceTown";  // the delivery's settlement
+
     TutorialRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 2468);
         engine::Screen::SetResolution(1280, 720);
@@ -87,6 +96,21 @@ protected:
                 return shown && !camera->activeSelf();
             },
             30 * 10);
+    }
+
+    // The map ship heads for the settlement `town` from open water outside it and is moved into
+    // it; true once the settlement's frame offers its contracts.
+    bool EnterSettlement(engine::GameObject& town) {
+        engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+        if (!player) return false;
+        player->transform()->SetPosition(town.transform()->position() +
+                                         engine::Vector3(0.0f, 0.0f, 300.0f));
+        engine.Step(3);
+        player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
+            town.GetComponent<MapIcon>());
+        player->transform()->SetPosition(town.transform()->position());
+        return engine.StepUntil([] { return road::Finger::Blocked("ContractsTab").empty(); },
+                                30 * 5);
     }
 
     // A touch on the middle of `rect`.
@@ -161,8 +185,21 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
         engine.StepUntil([] { return road::Finger::Shown("LessonSteering") != nullptr; }, 30 * 3));
     EventManager::UpdateSteeringInputChanged(-12.0f);
     EventManager::UpdateSteeringInputChanged(9.0f);
-    ASSERT_TRUE(
-        engine.StepUntil([] { return road::Finger::Shown("LessonFight") != nullptr; }, 30 * 3));
+    // Then for the raider in a firing cone: the player sails and swings the camera to her side
+    // until she is (at once, when she is in one already).
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return road::Finger::Shown("LessonCone") != nullptr ||
+                   road::Finger::Shown("LessonFight") != nullptr;
+        },
+        30 * 3));
+    auto* battleShip = ship->GetComponent<Player>();
+    const auto untilInCone = [] {
+        return road::Finger::Shown("LessonFight") ? std::vector<Enemy*>{} : mainroad::Afloat();
+    };
+    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, battleShip, untilInCone));
+    ASSERT_TRUE(road::Finger::Shown("LessonFight")) << "the raider was sunk before she bore";
+    EXPECT_TRUE(battleShip->HasTarget()) << "the raider is in a firing cone";
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
     // Step 2, back on the map; only the harbour is left to sail to, and the camera shows it.
@@ -200,6 +237,20 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     // The camera flies to the settlement and back to the ship.
     EXPECT_TRUE(UntilArrived("SettlementLook"));
     EXPECT_TRUE(UntilArrived("SettlementLookBack", true));
+    // The settlement of the delivery is the one place left on the map: the ship sails into it
+    // and hands the lumber over at its board.
+    engine::GameObject* town = engine::GameObject::Find(kTown);
+    ASSERT_TRUE(town && town->activeInHierarchy()) << "the settlement is shown";
+    for (auto* place : engine::Object::FindObjectsOfType<MapLocation>())
+        EXPECT_EQ(place->gameObject(), town) << place->gameObject()->name() << " is shown too";
+    const int gold = Account::Instance()->HardCurrency();
+    ASSERT_TRUE(EnterSettlement(*town)) << road::Finger::Blocked("ContractsTab");
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ActiveTab"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestClaim"));
+    EXPECT_TRUE(QuestManager::GetQuestsByLocationID(LocationID::Settlement_ClarenceTown).empty())
+        << "the delivery is made";
+    EXPECT_EQ(Account::Instance()->HardCurrency(), gold + TutorialManager::kDeliveryReward);
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "CloseSettlement"));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
 
     // Step 5, the second tutorial battle: its chapter waits for the ship at the mark, then for
@@ -246,6 +297,8 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     // Step 6, the harbour again: the equipment lesson, then NEXT finishes the tutorial.
     ASSERT_TRUE(AtStep(6, content::HubScenes::kEssentials));
     EXPECT_EQ(Index(), 6);
+    engine.Step(2);
+    EXPECT_FALSE(road::Finger::Shown("SetSail")) << "the way out waits for the tutorial's end";
     const std::vector<std::string> owned = Account::Instance()->OwnedEquipment.HardSetProperty();
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepLesson"));
     auto* lesson = engine::Object::FindObjectOfType<TutorialEquipmentManager>();
@@ -280,7 +333,7 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     EXPECT_EQ(Index(), TutorialManager::kFinished);
     EXPECT_FALSE(AnalyticsManager::IsTutorial);
     engine.Step(5);
-    EXPECT_TRUE(road::Finger::Shown("SetSail"));
+    EXPECT_TRUE(road::Finger::Shown("SetSail")) << "the tutorial's end shows the way out";
     EXPECT_FALSE(road::Finger::Shown("Tutorial"));
 }
 

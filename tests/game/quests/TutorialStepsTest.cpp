@@ -13,6 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/events/EventManager.h"
@@ -24,11 +26,13 @@
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/hub/shipyard/UpgradeItemUI.h"
+#include "game/items/goods/InventoryItem.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/profile/account/Account.h"
 #include "game/quests/TutorialChapter.h"
 #include "game/quests/tutorial/IReset.h"
 #include "game/quests/tutorial/TutorialManager.h"
@@ -39,7 +43,10 @@
 #include "game/quests/tutorial/lessons/TutorialMissionMapCamera.h"
 #include "game/quests/tutorial/lessons/TutorialPlayer.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
+#include "game/ships/control/Player.h"
+#include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/locations/MapLocation.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {
@@ -196,6 +203,12 @@ TEST_F(TutorialStepsTest, TrackerWaitsCompleteOnlyOnWhatTheyAwait) {
          [enemy] { EventManager::TargetChanged(enemy->transform()); }},
         {"fire", [](TutorialEventTracker& t) { t.TrackFireEvent(); }, [] {},
          [] { EventManager::FireInput(); }},
+        {"a ship in a firing cone", [](TutorialEventTracker& t) { t.TrackEnemyEnteredCone(); },
+         [enemy] {
+             EventManager::NoShipInFiringRange();
+             EventManager::TargetChanged(enemy->transform());
+         },
+         [enemy] { EventManager::ShipInFiringRange(enemy->transform(), 400.0f); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,6 +362,35 @@ TEST_F(TutorialStepsTest, ASecondToggleWaitDisarmsTheFirstAndTheNextArmsAgain) {
     EventManager::TargetChanged(enemy->transform());
     EXPECT_EQ(signals, 1);
     engine::Object::DestroyImmediate(enemy);
+}
+
+// A ship already in the player's firing cone completes the cone wait as it is armed; without
+// one it waits for the next to sail in.
+TEST_F(TutorialStepsTest, TheConeWaitCompletesAtOnceWhileATargetIsHeld) {
+    engine::RegisterPhysicsModule();
+    engine::GameObject* ship = engine::GameObject::Create("PlayerShip");
+    ship->SetTag("Player");
+    ship->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    ship->AddComponent<Health>()->StartHealth = 100.0f;
+    auto* player = ship->AddComponent<Player>();
+    engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+    engine.Step();
+    auto* tracker = engine::GameObject::Create("Tracker")->AddComponent<TutorialEventTracker>();
+    tracker->TrackEnemyEnteredCone();
+    EXPECT_EQ(signals, 0) << "no target held";
+    EXPECT_TRUE(tracker->BeganTracking());
+    EventManager::ShipInFiringRange(enemy->transform(), 100.0f);
+    EXPECT_EQ(signals, 1);
+
+    player->OnEnemyEnteredCone(enemy->transform());
+    ASSERT_TRUE(player->HasTarget());
+    tracker->TrackEnemyEnteredCone();
+    EXPECT_EQ(signals, 2) << "within the arming";
+    EXPECT_FALSE(tracker->BeganTracking());
+    EventManager::ShipInFiringRange(enemy->transform(), 100.0f);
+    EXPECT_EQ(signals, 2) << "the hook went with the completion";
+    engine::Object::DestroyImmediate(enemy);
+    engine::Object::DestroyImmediate(ship);
 }
 
 TEST_F(TutorialStepsTest, SteeringSumsAreNeverReset) {
@@ -712,6 +754,46 @@ TEST_F(TutorialProfileTest, TheDeliveryComesBackWhenAbandonedUntilTheClaimWaitCo
     HubEvents::QuestListUpdated();  // completes the claim wait, which lets go of the delivery
     QuestManager::AbandonQuest(delivery()[0]);
     EXPECT_TRUE(delivery().empty());
+}
+
+// The delivery step leaves the delivery's settlement the one place on the map and the hold
+// topped up to the delivery, which counts what is aboard and so can be claimed there at once.
+TEST_F(TutorialProfileTest, TheDeliveryStepLeavesItsSettlementAndADeliveryReadyToClaim) {
+    const struct {
+        const char* name;
+        float held;  // lumber aboard before the step
+    } cases[] = {{"an empty hold", 0.0f}, {"some lumber aboard", 3.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestManager::ResetForTests();
+        Account* account = Account::Instance();
+        account->ShipInventory.SetProperty({});
+        if (c.held > 0.0f)
+            account->ShipInventory.SetProperty(
+                {std::make_shared<InventoryItem>(ItemType::Lumber, c.held)});
+        std::vector<engine::GameObject*> places;
+        for (LocationID id : {LocationID::Hub, LocationID::Settlement_ClarenceTown,
+                              LocationID::Settlement_Havanna}) {
+            engine::GameObject* go = engine::GameObject::Create("Place");
+            go->AddComponent<MapLocation>()->LocationID = id;
+            places.push_back(go);
+        }
+        engine::GameObject* root = engine::GameObject::Create("Tutorial");
+        root->SetActive(false);
+        root->AddComponent<TutorialManager>()->SetSettlements();
+        EXPECT_EQ(account->GetItemCount(InventoryType::ShipInventory, ItemType::Lumber),
+                  TutorialManager::kDeliveryAmount);
+        for (engine::GameObject* go : places) {
+            EXPECT_EQ(go->activeSelf(), go->GetComponent<MapLocation>()->LocationID ==
+                                            LocationID::Settlement_ClarenceTown);
+        }
+        const auto delivery =
+            QuestManager::GetQuestsByLocationID(LocationID::Settlement_ClarenceTown);
+        ASSERT_EQ(delivery.size(), 1u);
+        EXPECT_EQ(delivery[0]->QuestData->CurrentAmount(), delivery[0]->QuestData->Amount());
+        for (engine::GameObject* go : places) engine::Object::DestroyImmediate(go);
+        engine::Object::DestroyImmediate(root);
+    }
 }
 
 // The ship lesson's shipyard: gems for one ship, tutorial mode, its second ship shown, which

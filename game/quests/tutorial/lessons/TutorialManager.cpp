@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/items/goods/InventoryItem.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -151,6 +152,8 @@ void TutorialManager::SetSettlements() {
     }
     TopUpLumber(kDeliveryAmount);
     EnsureDeliveryQuest();
+    // The delivery counts the lumber already aboard: a quest's goods are counted as they change.
+    HubEvents::ItemChanged(InventoryType::ShipInventory, ItemType::Lumber);
 }
 
 void TutorialManager::SetHub() {
@@ -227,7 +230,7 @@ void TutorialManager::CompleteSpecialAmmoAndLoadHub() {
 
 void TutorialManager::CompleteTutorial() {
     Complete(kFinished);
-    if (auto* gui = GUIInputController::Instance()) gui->TurnOnByName("Hub/Buttons/Set Sail");
+    if (auto* gui = GUIInputController::Instance()) gui->TurnOnByName(kSetSailControl);
     if (engine::SceneManager::IsLoaded("Tutorial"))
         engine::SceneManager::UnloadSceneAsync("Tutorial");
     Analytics::CreateEvent("Tutorial", "Complete");
