@@ -67,6 +67,9 @@ void Pointer(engine::Transform* page, const std::string& control) {
     engine::Image* arrow =
         ui::Panel("TutorialPointer", page, {0, 0}, {60, 60}, {1.0f, 0.8f, 0.2f, 1.0f});
     arrow->SetRaycastTarget(false);
+    // Points down at the control.
+    engine::Text* tip = ui::Label("Tip", arrow->transform(), {0, 0}, {60, 60}, 44, "v");
+    tip->SetColor({0.2f, 0.12f, 0.05f, 1.0f});
     arrow->gameObject()->SetActive(false);
     TutorialCloneUIElement::ParentUIInfo info;
     info.UI = arrow->GetComponent<engine::RectTransform>();
