@@ -171,7 +171,7 @@ constexpr engine::Vector2 kRowSize{1400, 54};
 struct ScoreColumn {
     float x, width;
 };
-constexpr ScoreColumn kMarkerColumn{-675, 24}, kFlagColumn{-620, 64}, kNameColumn{-330, 520},
+constexpr ScoreColumn kMarkerColumn{-675, 24}, kFlagColumn{-620, 64}, kNameColumn{-315, 510},
     kKillsColumn{90, 120}, kAssistsColumn{210, 120}, kDeathsColumn{330, 120},
     kRankIconColumn{450, 44}, kRatingColumn{545, 130}, kChangeColumn{650, 100};
 

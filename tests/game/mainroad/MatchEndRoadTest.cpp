@@ -206,6 +206,13 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
                     rows[id] = {row->DisplayName.Get()->text(), row->Kills.Get()->text()};
             }
             view["rows"] = rows;
+            // The header and the rows stand one under the other.
+            bool stacked = true;
+            engine::Transform* list = board->Container.Get()->transform();
+            for (int i = 1; i < list->childCount(); ++i)
+                stacked = stacked && list->GetChild(i)->position().y <
+                                         list->GetChild(i - 1)->position().y - 1.0f;
+            view["stacked"] = stacked;
         }
         view["goldOnLeaving"] = Account::Instance()->HardCurrency();
         if (!game.Press("LeaveMatch"))
@@ -280,6 +287,7 @@ TEST(MatchEndRoadTest, BothPlayersArePaidOnceAndSeeTheSameFinishersOnThePodium) 
         EXPECT_EQ(view["scores"].back().size(), 2u);
         // The final page: a row of name and the server's kills for every player.
         EXPECT_EQ(view["finalPage"], 3);
+        EXPECT_EQ(view["stacked"], true) << "the rows under the header, one per line";
         ASSERT_EQ(view["rows"].size(), 2u);
         for (const auto& entry : view["scores"].back()) {
             const auto& row = view["rows"][entry[0].get<std::string>()];
