@@ -10,7 +10,6 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
@@ -181,7 +180,6 @@ void ScoreScreen::OnEnable() {
         page = SpectatorPage;
     }
     if (auto* pages = switchMenu.Get()) pages->SetSelection(page);
-    relayout_ = true;
 }
 
 void ScoreScreen::OnDisable() {
@@ -294,15 +292,6 @@ void ScoreScreen::OnScoresUpdated() {
         if (ScoreEntry* entry = row.Get()) engine::Object::Destroy(entry->gameObject());
         scoreObjects.erase(id);
     }
-    relayout_ = true;
-}
-
-void ScoreScreen::LateUpdate() {
-    // The container's layout places the rows in their order once the screen shows. Marked a
-    // frame after the rows changed or the page opened: a mark made while the menu opens does
-    // not always reach the next rebuild.
-    if (!std::exchange(relayout_, false)) return;
-    if (auto* rows = Container.Get()) engine::LayoutRebuilder::MarkLayoutForRebuild(rows);
 }
 
 void ScoreScreen::OnScoresUpdate(const ServerMessageData& data) {

@@ -145,7 +145,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void LateUpdate() override;
 
 private:
     void OnRemoveScore(const std::string& id);
@@ -155,7 +154,6 @@ private:
     bool resultApplied_ = false;  // the local result of this round was applied
     bool backKeyLocked_ = false;
     bool subscribed_ = false;
-    bool relayout_ = false;  // the rows' layout is due
 };
 
 }  // namespace Tindrel::Networking
