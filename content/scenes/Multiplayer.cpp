@@ -11,8 +11,10 @@
 //                          (ArenaObjectives.h) and the podium (three spots
 //                          and its own camera, off until the victory sequence)
 //   NetworkEssentials      beside every arena: the registry of networked objects and the match's
-//                          menus "ScoreScreen" (with the respawn control, the division move
-//                          and the gold line) and "VictoryScreen" (the black overlay, three
+//                          menus "ScoreScreen" (a row per player from the template
+//                          "Multiplayer/ScoreEntry", the spectators' page with the respawn
+//                          control, the final page with the gold line, the division move and
+//                          the way back) and "VictoryScreen" (the black overlay, three
 //                          trophy names, the continue screen, the tap prompt and the way back
 //                          to the lobby), the in-match screen "GameUI" and the treasure
 //                          room's gateway (MatchEnd.h)
@@ -60,6 +62,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/arena/AreaManager.h"
 #include "game/arena/NetworkGameManager.h"
 #include "game/arena/PickupPool.h"
@@ -77,6 +80,7 @@
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/weapons/SpawnPool.h"
 
@@ -153,6 +157,141 @@ const engine::RegisterTemplate kNetworkShip(kShip, [](GameObject& root) {
         {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 1.0f));
     hull->AddComponent<engine::MeshRenderer>();
 });
+
+// ---- the score screen ----
+
+constexpr const char* kScoreEntry = "Multiplayer/ScoreEntry";
+// The palette's banner band and banner text, the row's band and the headings' gold.
+const engine::Color kBand{0.055f, 0.118f, 0.188f, 0.78f};
+const engine::Color kHeading{0.91f, 0.76f, 0.35f, 1.0f};
+const engine::Color kMarker{0.6f, 0.57f, 0.52f, 1.0f};  // the palette's stone grey
+constexpr engine::Vector2 kRowSize{1400, 54};
+
+// The columns of a score row and of the heading above the rows.
+struct ScoreColumn {
+    float x, width;
+};
+constexpr ScoreColumn kMarkerColumn{-675, 24}, kFlagColumn{-620, 64}, kNameColumn{-315, 510},
+    kKillsColumn{90, 120}, kAssistsColumn{210, 120}, kDeathsColumn{330, 120},
+    kRankIconColumn{450, 44}, kRatingColumn{545, 130}, kChangeColumn{650, 100};
+
+engine::Text* Cell(const char* name, engine::Transform* row, ScoreColumn column,
+                   const char* text = "") {
+    return ui::Label(name, row, {column.x, 0}, {column.width, kRowSize.y}, 34, text);
+}
+
+// One player's row: status marker, flag, name, kills, assists, deaths, division icon, rating
+// and the round's rating change (hidden until there is one).
+const engine::RegisterTemplate kScoreRow(kScoreEntry, [](GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta(kRowSize);
+    auto* band = root.AddComponent<engine::Image>();
+    band->SetColor(kBand);
+    band->SetRaycastTarget(false);
+    auto* entry = root.AddComponent<net::ScoreEntry>();
+    entry->Group = engine::Ref<engine::CanvasGroup>(root.AddComponent<engine::CanvasGroup>());
+    engine::Transform* row = root.transform();
+    engine::Image* marker = ui::Panel("StatusIcon", row, {kMarkerColumn.x, 0},
+                                      {kMarkerColumn.width, kMarkerColumn.width}, kMarker);
+    marker->SetRaycastTarget(false);
+    entry->StatusIcon = marker->gameObject();  // every player starts as a spectator
+    engine::Image* flag =
+        ui::Panel("PlayerLogo", row, {kFlagColumn.x, 0}, {kFlagColumn.width, 40}, {1, 1, 1, 1});
+    flag->SetRaycastTarget(false);
+    entry->PlayerLogo = engine::Ref<engine::Image>(flag);
+    engine::Text* name = Cell("DisplayName", row, kNameColumn);
+    name->SetAlignment(engine::TextAnchor::MiddleLeft);
+    name->SetSupportRichText(false);  // player names are plain text
+    entry->DisplayName = engine::Ref<engine::Text>(name);
+    entry->Kills = engine::Ref<engine::Text>(Cell("Kills", row, kKillsColumn, "0"));
+    entry->Assists = engine::Ref<engine::Text>(Cell("Assists", row, kAssistsColumn, "0"));
+    entry->Deaths = engine::Ref<engine::Text>(Cell("Deaths", row, kDeathsColumn, "0"));
+    engine::Image* icon = ui::Panel("RankIcon", row, {kRankIconColumn.x, 0},
+                                    {kRankIconColumn.width, kRankIconColumn.width}, {1, 1, 1, 1});
+    icon->SetRaycastTarget(false);
+    entry->RankIcon = engine::Ref<engine::Image>(icon);
+    entry->RankIconObject = icon->gameObject();
+    entry->RankText = engine::Ref<engine::Text>(Cell("RankText", row, kRatingColumn));
+    GameObject* change =
+        ui::Box("RankChangeObject", row, {kChangeColumn.x, 0}, {kChangeColumn.width, kRowSize.y});
+    engine::Text* changeText =
+        ui::Label("RankChange", change->transform(), {0, 0}, {kChangeColumn.width, kRowSize.y}, 34);
+    changeText->SetColor(kHeading);
+    entry->RankChange = engine::Ref<engine::Text>(changeText);
+    change->SetActive(false);
+    entry->RankChangeObject = change;
+});
+
+// The score screen (menu "ScoreScreen"): the rows of every player under their heading, and
+// the pages of the match state: 0 in play, 2 while spectating (the respawn control), 3 after the
+// end (the gold of the placement, the division move and the way back to the lobby). Page 1 is
+// not used. The screen keeps the records from its page's first opening to the end of the match.
+void BuildScoreScreen(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
+    GameObject* page = Page(menus, canvas, "ScoreScreen", "SCORES");
+    auto* scores = page->AddComponent<net::ScoreScreen>();
+    const engine::Ref<net::ScoreScreen> board(scores);
+    scores->EntryTemplate = engine::Templates::Find(kScoreEntry);
+
+    GameObject* rows = ui::Box("Rows", page->transform(), {0, 50}, {kRowSize.x, 540});
+    auto* stack = rows->AddComponent<engine::VerticalLayoutGroup>();
+    stack->SetSpacing(4);
+    stack->SetChildControlWidth(false);
+    stack->SetChildControlHeight(false);
+    stack->SetChildForceExpandWidth(false);
+    stack->SetChildForceExpandHeight(false);
+    stack->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    scores->Container =
+        engine::Ref<engine::RectTransform>(rows->GetComponent<engine::RectTransform>());
+    // The heading: the rows' first child.
+    GameObject* heading = ui::Box("Header", rows->transform(), {0, 0}, {kRowSize.x, 50});
+    const struct {
+        const char* name;
+        ScoreColumn column;
+        const char* text;
+    } headings[] = {
+        {"NameHeading", kNameColumn, "CAPTAIN"},    {"KillsHeading", kKillsColumn, "SUNK"},
+        {"AssistsHeading", kAssistsColumn, "HELP"}, {"DeathsHeading", kDeathsColumn, "LOST"},
+        {"RatingHeading", kRatingColumn, "RATING"}, {"ChangeHeading", kChangeColumn, "+/-"}};
+    for (const auto& h : headings) {
+        engine::Text* text = ui::Label(h.name, heading->transform(), {h.column.x, 0},
+                                       {h.column.width, 50}, 28, h.text);
+        text->SetColor(kHeading);
+        if (h.column.x == kNameColumn.x) text->SetAlignment(engine::TextAnchor::MiddleLeft);
+    }
+
+    // The pages, full size over the rows; the switch menu shows one at a time.
+    auto* switcher = page->AddComponent<Quorvale::UI::UISwitchMenu>();
+    scores->switchMenu = engine::Ref<Quorvale::UI::UISwitchMenu>(switcher);
+    GameObject* pages[4] = {};
+    const char* pageNames[] = {"InPlay", "Unused", "Spectating", "Final"};
+    for (int i = 0; i < 4; ++i) {
+        pages[i] = ui::Box(pageNames[i], page->transform(), {0, 0},
+                           {content::BattleCanvas::kWidth, content::BattleCanvas::kHeight});
+        pages[i]->SetActive(false);
+        switcher->Menus.emplace_back(pages[i]->GetComponent<engine::RectTransform>());
+    }
+    GameObject& spectating = *pages[net::ScoreScreen::SpectatorPage];
+    Button("Respawn", spectating.transform(), {0, -360}, "SET SAIL")
+        ->onClick.AddListener(&spectating, [board] {
+            if (auto* b = board.Get()) b->Respawn();
+        });
+    GameObject& finalPage = *pages[net::ScoreScreen::FinalPage];
+    engine::Text* gold = ui::Label("GoldAmount", finalPage.transform(), {0, -270}, {600, 80}, 44);
+    gold->SetColor(kHeading);
+    scores->GoldAmount = gold;
+    GameObject* rank = ui::Box("NewRank", finalPage.transform(), {620, -330}, {420, 160});
+    rank->AddComponent<engine::Image>()->SetColor(kBand);
+    scores->RankIcon = ui::Panel("RankIcon", rank->transform(), {-160, 0}, {80, 80}, {1, 1, 1, 1});
+    scores->RankText = ui::TextBox("RankText", rank->transform(), {40, 30}, {320, 60}, 38);
+    scores->RankDescription =
+        ui::TextBox("RankDescription", rank->transform(), {40, -35}, {320, 60}, 30);
+    rank->SetActive(false);
+    scores->NewRankContainer = rank;
+    // After the end of a match the final page leads back to the lobby.
+    Button("LeaveMatch", finalPage.transform(), {-560, -360}, "LEAVE")
+        ->onClick.AddListener(&finalPage, [] {
+            if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
+        });
+}
 
 void BuildLobby(engine::Scene) {
     GameObject* root = GameObject::Create("MultiplayerLobby");
@@ -275,30 +414,7 @@ void BuildNetworkEssentials(engine::Scene) {
     content::PlaceClanBattleScores(*canvas);
     content::PlaceObjectiveScore(*canvas);
 
-    // The score screen listens for the round's end while its page is hidden.
-    auto* scores = canvas->AddComponent<net::ScoreScreen>();
-    const engine::Ref<net::ScoreScreen> board(scores);
-    GameObject* page = Page(*menus, *canvas, "ScoreScreen", "SCORES");
-    scores->Rows = ui::TextBox("Rows", page->transform(), {0, 80}, {1200, 420}, 40);
-    scores->Rows.Get()->SetSupportRichText(false);  // player names are plain text
-    scores->GoldAmount = ui::TextBox("GoldAmount", page->transform(), {0, -200}, {600, 80}, 44);
-    GameObject* rank = ui::Box("NewRank", page->transform(), {560, -200}, {420, 200});
-    rank->AddComponent<engine::Image>()->SetColor({0.1f, 0.2f, 0.3f, 1.0f});
-    scores->RankText = ui::TextBox("RankText", rank->transform(), {0, 40}, {400, 70}, 40);
-    scores->RankDescription =
-        ui::TextBox("RankDescription", rank->transform(), {0, -40}, {400, 70}, 32);
-    rank->SetActive(false);
-    scores->NewRankContainer = rank;
-    Button("Respawn", page->transform(), {0, -360}, "SET SAIL")->onClick.AddListener(page, [board] {
-        if (auto* b = board.Get()) b->Respawn();
-    });
-    // After the end of a match the final page leads back to the lobby.
-    Button("LeaveMatch", page->transform(), {-560, -360}, "LEAVE")->onClick.AddListener(page, [] {
-        if (auto* handler = net::NetworkGameHandler::UnSafeInstance()) handler->Quit();
-    });
-    menus->Menus.back()->MenuOpen.AddListener(page, [board] {
-        if (auto* b = board.Get()) b->OnOpen();
-    });
+    BuildScoreScreen(*menus, *canvas);
 
     GameObject* victory = Page(*menus, *canvas, "VictoryScreen", "ROUND OVER");
     auto* sequence = victory->AddComponent<net::VictoryScreen>();

@@ -30,7 +30,9 @@
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkMortar.h"
 #include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/ships/core/Sail.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
@@ -434,8 +436,15 @@ void NetworkPlayerShip::OnDeath() {
 engine::Routine NetworkPlayerShip::AfterDeath() {
     co_await engine::WaitForSecondsRealtime(1.0f);
     EventManager::PlayerDied();
-    if (auto* menus = Quorvale::UI::MenuManager::Instance())
-        menus->OpenMenu("ScoreScreen", true, true);
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    if (!menus) co_return;
+    menus->OpenMenu("ScoreScreen", true, true);
+    // The match goes on, so the screen shows its in-play page: the sunk captain gets the
+    // spectators' page with the respawn control.
+    const auto menu = menus->GetMenuInfo("ScoreScreen", false, false);
+    engine::GameObject* page = menu ? menu->MenuRect.Get() : nullptr;
+    if (auto* pages = page ? page->GetComponent<Quorvale::UI::UISwitchMenu>() : nullptr)
+        pages->SetSelection(2);
 }
 
 void NetworkPlayerShip::OnDirectionalFireInput(int dir) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/core/Sprite.h"
 
 namespace Tindrel::Networking {
 
@@ -17,6 +20,9 @@ struct NetworkScores {
     int RankChange = -500;  // -500: none
     int Placement = -1;     // -1: none
     int FlagID = 0;
+    // The division's icon and the tier's id (SetRank).
+    std::shared_ptr<engine::Sprite> RankIcon;
+    std::string RankTitle;
 
     NetworkScores() = default;
     NetworkScores(std::string playerId, std::string name, int elo, int division, int kills,
@@ -30,6 +36,10 @@ struct NetworkScores {
           Elo(elo),
           Division(division),
           FlagID(flag) {}
+    void SetRank(std::shared_ptr<engine::Sprite> icon, std::string rankTitle) {
+        RankIcon = std::move(icon);
+        RankTitle = std::move(rankTitle);
+    }
     bool operator==(const NetworkScores&) const = default;
 };
 

@@ -4,8 +4,9 @@
 // the same finishers in the same order on both podiums, with the tap prompt about 10 s after
 // the end. Both hear the server's scores (29) and the same finishing order with the same rating
 // changes (205), the winner's rating up by the rating rule. The tap rolls the chest of the result
-// (seeded to win the chest a video unlocks), which opens in the treasure room, and the score
-// screen's final page leads back to the lobby. The game then starts again on the same data: the
+// (seeded to win the chest a video unlocks), which opens in the treasure room, and then the
+// score screen's final page, with a row of name and kills for every player, leads back to the
+// lobby. The game then starts again on the same data: the profile still holds the gold and the
 // backend gives the account the rating the match server gave it.
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@
 #include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
@@ -193,6 +195,26 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
         if (!game.Play(scorePage, 5))
             return {{"stopped", "the final page (" + mainroad::CurrentMenu() + ", chest " +
                                     view["chest"].get<std::string>() + ")"}};
+        // The final page's rows: name and kills per player id.
+        if (auto* board = engine::Object::FindObjectOfType<net::ScoreScreen>()) {
+            auto* pages = board->switchMenu.Get();
+            view["finalPage"] = pages ? pages->SelectedIndex() : -1;
+            nlohmann::json rows = nlohmann::json::object();
+            for (const auto& [id, ref] : board->scoreObjects) {
+                const net::ScoreEntry* row = ref.Get();
+                if (row && row->gameObject()->activeInHierarchy())
+                    rows[id] = {row->DisplayName.Get()->text(), row->Kills.Get()->text()};
+            }
+            view["rows"] = rows;
+            // The header and the rows stand one under the other.
+            bool stacked = true;
+            engine::Transform* list = board->Container.Get()->transform();
+            for (int i = 1; i < list->childCount(); ++i)
+                stacked = stacked && list->GetChild(i)->position().y <
+                                         list->GetChild(i - 1)->position().y - 1.0f;
+            view["stacked"] = stacked;
+        }
+        view["goldOnLeaving"] = Account::Instance()->HardCurrency();
         if (!game.Press("LeaveMatch"))
             return {{"stopped", "press leave: " + road::Finger::Blocked("LeaveMatch") + " chest " +
                                     view["chest"].get<std::string>()}};
@@ -215,6 +237,7 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
         Quorvale::RemoteConfig::RemoteConfig::Instance();
         if (!game.Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
             return {{"stopped", "again: remote values"}};
+        view["goldAfterRestart"] = Account::Instance()->HardCurrency();
         // A returning captain: the day's reward is offered first, and closed.
         if (!mainroad::EnterHarbour(game.engine, game.finger) &&
             !(mainroad::CurrentMenu() == "DailyRewards" && game.Press("DailyRewardsClose") &&
@@ -262,6 +285,18 @@ TEST(MatchEndRoadTest, BothPlayersArePaidOnceAndSeeTheSameFinishersOnThePodium) 
         // The server's scores: every player listed, from the round's start.
         ASSERT_FALSE(view["scores"].empty());
         EXPECT_EQ(view["scores"].back().size(), 2u);
+        // The final page: a row of name and the server's kills for every player.
+        EXPECT_EQ(view["finalPage"], 3);
+        EXPECT_EQ(view["stacked"], true) << "the rows under the header, one per line";
+        ASSERT_EQ(view["rows"].size(), 2u);
+        for (const auto& entry : view["scores"].back()) {
+            const auto& row = view["rows"][entry[0].get<std::string>()];
+            EXPECT_FALSE(row[0].get<std::string>().empty()) << "the player's name";
+            EXPECT_EQ(row[1], std::to_string(entry[1].get<int>())) << "the server's kills";
+        }
+        // The gold of the end stays in the profile through a restart of the game.
+        EXPECT_GE(view["goldOnLeaving"].get<int>(), view["goldPaid"].get<int>());
+        EXPECT_EQ(view["goldAfterRestart"], view["goldOnLeaving"]);
         // The rating the server gave is the account's, and the backend's after a restart.
         EXPECT_EQ(view["eloAfterRestart"], view["elo"]);
         for (const auto& entry : view["result"]) {
@@ -271,6 +306,7 @@ TEST(MatchEndRoadTest, BothPlayersArePaidOnceAndSeeTheSameFinishersOnThePodium) 
         }
     }
     EXPECT_EQ(views[0]["trophies"], views[1]["trophies"]);
+    EXPECT_EQ(views[0]["rows"], views[1]["rows"]) << "both list the same names and kills";
     // Both heard the same scores and the same result: the first place gains by the rating rule
     // (16 between equal ratings), the second loses as much as its rating allows.
     EXPECT_EQ(views[0]["scores"].back(), views[1]["scores"].back());

@@ -2,7 +2,9 @@
 // ships sail, each device shows the other's nameplate on the match HUD with that player's own
 // name (as plain text) and flag, the other's hull is the match hull of the catalogue with its
 // four sight points, and the own ship carries none. Then the first player's broadsides sink the
-// second's ship, and both devices show its wreck where it sank.
+// second's ship: both devices show its wreck where it sank and mark its player's score row, and
+// the sunk captain's device opens the score screen on the spectators' page with the respawn
+// control.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,10 @@
 #include "game/arena/ui/NetworkShipInfo.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/NetworkPlayerShip.h"
+#include "game/net/match/ScoreScreen.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadScriptedPlaces.h"
@@ -53,6 +59,16 @@ nlohmann::json Plate(net::NetworkGameManager&, net::NetworkPlayerShip& ship) {
         flags += icon && icon->sprite() && icon->gameObject()->activeSelf() ? 1 : 0;
     plate["flags"] = flags;
     return plate;
+}
+
+// Whether this device's score row of `ship`'s player shows the status marker (null: no row).
+nlohmann::json Marked(net::NetworkPlayerShip& ship) {
+    auto* board = engine::Object::FindObjectOfType<net::ScoreScreen>(true);
+    if (!board) return nullptr;
+    auto row = board->scoreObjects.find(ship.GetPlayerID());
+    if (row == board->scoreObjects.end() || !row->second.Get()) return nullptr;
+    engine::GameObject* marker = row->second.Get()->StatusIcon.Get();
+    return marker && marker->activeSelf();
 }
 
 nlohmann::json PlayTheLooks(const std::filesystem::path& data, std::uint16_t port, int tag) {
@@ -87,6 +103,8 @@ nlohmann::json PlayTheLooks(const std::filesystem::path& data, std::uint16_t por
         auto* mine = own->GetComponentInChildren<net::NetworkShipInfo>();
         view["ownSightPoints"] = mine ? static_cast<int>(mine->cubes.size()) : -1;
 
+        view["targetMarkedAlive"] = Marked(*target);
+
         if (const auto stopped = road::TakeScriptedPlaces(game, own, shooter, target);
             !stopped.empty())
             return {{"stopped", stopped}};
@@ -115,6 +133,21 @@ nlohmann::json PlayTheLooks(const std::filesystem::path& data, std::uint16_t por
             return plate && plate->gameObject()->activeSelf();
         }();
         view["own"] = own == shooter ? "shooter" : "target";
+        view["targetMarkedSunk"] = Marked(*target);
+        // A second after sinking, the sunk captain's score screen on the spectators' page.
+        if (own == target) {
+            auto pages = [] {
+                auto* menus = Quorvale::UI::MenuManager::Instance();
+                auto menu = menus ? menus->GetMenuInfo("ScoreScreen", false, false) : nullptr;
+                engine::GameObject* page = menu ? menu->MenuRect.Get() : nullptr;
+                return page && page->activeInHierarchy()
+                           ? page->GetComponent<Quorvale::UI::UISwitchMenu>()
+                           : nullptr;
+            };
+            game.Play([&] { return pages() != nullptr; }, 3);
+            view["sunkPage"] = pages() ? pages()->SelectedIndex() : -1;
+            view["respawnShown"] = road::Finger::Blocked("Respawn").empty();
+        }
     }
     mainroad::TearDownRun();
     return view;
@@ -143,7 +176,12 @@ TEST(MatchShipLooksRoadTest, EachDeviceShowsTheOthersNameFlagAndHullAndTheWreckO
         EXPECT_LT(view["wreckOff"].get<float>(), 1.0f) << "where it sank";
         if (view["own"] == "shooter") {
             EXPECT_EQ(view["targetPlateShown"], false) << "a sunk ship's plate goes";
+        } else {
+            EXPECT_EQ(view["sunkPage"], 2) << "the spectators' page";
+            EXPECT_EQ(view["respawnShown"], true) << "with the respawn control";
         }
+        EXPECT_EQ(view["targetMarkedAlive"], false) << "no marker on a sailing player's row";
+        EXPECT_EQ(view["targetMarkedSunk"], true) << "the sunk player's row is marked";
     }
 }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MatchFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
@@ -23,17 +27,21 @@
 #include "game/net/match/VictoryEvent.h"
 #include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/EscapeHandler.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 
 namespace {
 
+using matchtest::GameState;
 using matchtest::MatchTest;
 using Tindrel::Networking::MessageHandler;
 using Tindrel::Networking::NetworkAccount;
 using Tindrel::Networking::NetworkEventManager;
+using Tindrel::Networking::NetworkPlayerShip;
 using Tindrel::Networking::NetworkRewardManager;
 using Tindrel::Networking::NetworkScores;
 using Tindrel::Networking::NetworkTreasureScreen;
+using Tindrel::Networking::ScoreEntry;
 using Tindrel::Networking::ScoreScreen;
 using Tindrel::Networking::SortScores;
 using Tindrel::Networking::VictoryScreen;
@@ -142,6 +150,31 @@ std::shared_ptr<Quorvale::Divisions::DivisionsData> Table() {
     return table;
 }
 
+// A score row as the content makes one, with the parts the tests read.
+const engine::RegisterTemplate kTestRow("Tests/ScoreEntry", [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* row = root.AddComponent<ScoreEntry>();
+    row->Group = root.AddComponent<engine::CanvasGroup>();
+    auto part = [&root](const char* name) {
+        auto* go = engine::GameObject::Create(name, root.transform());
+        go->AddComponent<engine::RectTransform>();
+        return go;
+    };
+    row->StatusIcon = part("StatusIcon");
+    row->DisplayName = part("DisplayName")->AddComponent<engine::Text>();
+    row->Kills = part("Kills")->AddComponent<engine::Text>();
+    row->Assists = part("Assists")->AddComponent<engine::Text>();
+    row->Deaths = part("Deaths")->AddComponent<engine::Text>();
+    engine::GameObject* icon = part("RankIcon");
+    row->RankIcon = icon->AddComponent<engine::Image>();
+    row->RankIconObject = icon;
+    row->RankText = part("RankText")->AddComponent<engine::Text>();
+    engine::GameObject* change = part("RankChangeObject");
+    change->SetActive(false);
+    row->RankChangeObject = change;
+    row->RankChange = change->AddComponent<engine::Text>();
+});
+
 class ScoreScreenTest : public MatchTest {
 protected:
     void SetUp() override {
@@ -150,10 +183,15 @@ protected:
         ScoreScreen::ResetForTests();
         Database::Instance()->DivisionsData = Table();
         handler_->localPlayer = Ship("me", "11", true);
-        Ship("you", "21");
+        you = Ship("you", "21");
         auto* go = engine::GameObject::Create("Scores");
+        go->AddComponent<engine::RectTransform>();
         screen = go->AddComponent<ScoreScreen>();
-        screen->Rows = go->AddComponent<engine::Text>();
+        screen->EntryTemplate = engine::Templates::Find("Tests/ScoreEntry");
+        auto* rows = engine::GameObject::Create("Rows", go->transform());
+        screen->Container = rows->AddComponent<engine::RectTransform>();
+        engine::GameObject::Create("Header", rows->transform())
+            ->AddComponent<engine::RectTransform>();
         auto* panel = engine::GameObject::Create("NewRank", go->transform());
         panel->SetActive(false);
         screen->NewRankContainer = panel;
@@ -179,16 +217,47 @@ protected:
         }
         return data;
     }
+    // SCORESUPDATE with (id, kills, deaths) per player.
+    static ServerMessageData Kills(std::vector<std::tuple<std::string, int, int>> rows) {
+        ServerMessageData data;
+        data.SetInt(1, static_cast<int>(rows.size()));
+        std::uint16_t key = 2;
+        for (const auto& [id, kills, deaths] : rows) {
+            data.SetString(key, id).SetInt(key + 1, kills).SetInt(key + 2, deaths);
+            key += 5;
+        }
+        return data;
+    }
     static void Broadcast(int op, const ServerMessageData& data) {
         MessageHandler::BroadcastServerMessage(op, data);
     }
     const NetworkScores& Record(const std::string& id) {
-        for (const auto& s : screen->scores)
+        for (const auto& s : screen->playerScores)
             if (s.PlayerID == id) return s;
         static NetworkScores none;
         return none;
     }
+    ScoreEntry* Row(const std::string& id) {
+        auto it = screen->scoreObjects.find(id);
+        return it == screen->scoreObjects.end() ? nullptr : it->second.Get();
+    }
+    // The names on the container's rows in their order; "Header" for a child that is no row.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> names;
+        engine::Transform* rows = screen->Container.Get()->transform();
+        for (int i = 0; i < rows->childCount(); ++i) {
+            auto* row = rows->GetChild(i)->GetComponent<ScoreEntry>();
+            names.push_back(row ? row->DisplayName.Get()->text() : rows->GetChild(i)->name());
+        }
+        return names;
+    }
+    // The menu's page opening again.
+    void Show() {
+        screen->gameObject()->SetActive(false);
+        screen->gameObject()->SetActive(true);
+    }
     ScoreScreen* screen = nullptr;
+    NetworkPlayerShip* you = nullptr;
 };
 
 TEST_F(ScoreScreenTest, TheLocalResultPaysOncePerRoundAndAgainAfterARestart) {
@@ -228,14 +297,14 @@ TEST_F(ScoreScreenTest, UnknownPlayersAndChangesBeyondTheRatingRulesAreIgnored) 
     EXPECT_EQ(NetworkAccount::Instance().Elo, 1000);
     EXPECT_EQ(Record("you").RankChange, -500);
     EXPECT_EQ(Record("you").Elo, 1000);
-    EXPECT_EQ(screen->scores.size(), 2u) << "no record for the stranger";
+    EXPECT_EQ(screen->playerScores.size(), 2u) << "no record for the stranger";
     // A placement beyond the table pays the last column.
     Broadcast(MC::ENDTIMER, End({{"me", 3, 77}}));
     EXPECT_EQ(Gold(), before + NetworkRewardManager::GetGoldReward(1, 5));
     EXPECT_EQ(ScoreScreen::CurrentPlacement, 5);
 }
 
-TEST_F(ScoreScreenTest, ZeroShowsPlusZeroAndStaysAfterARestartAndANewRatingOfZeroMovesNoDivision) {
+TEST_F(ScoreScreenTest, ANewRatingOfZeroPaysButMovesNoDivisionAndALeaverKeepsAFadedRow) {
     NetworkAccount::Instance().Elo = 20;
     NetworkAccount::Instance().CurrentDivision = 0;
     const int before = Gold();
@@ -245,16 +314,148 @@ TEST_F(ScoreScreenTest, ZeroShowsPlusZeroAndStaysAfterARestartAndANewRatingOfZer
     EXPECT_EQ(NetworkAccount::Instance().CurrentDivision, 0);
     EXPECT_EQ(Gold(), before + NetworkRewardManager::GetGoldReward(0, 2));
     EXPECT_EQ(ScoreScreen::CurrentPlacement, 2);
-    EXPECT_NE(screen->Rows.Get()->text().find("+0"), std::string::npos);
-    Broadcast(MC::RESTARTGAME, {});
-    EXPECT_NE(screen->Rows.Get()->text().find("+0"), std::string::npos) << "a restart keeps it";
-    // A leaver's row stays; the lookups answer the record.
+    // A leaver's row stays with its values, faded; the lookups answer the record.
     NetworkEventManager::NetworkPlayerLeft("you", nullptr);
-    EXPECT_NE(screen->Rows.Get()->text().find("(left)"), std::string::npos);
+    ASSERT_NE(Row("you"), nullptr);
+    EXPECT_FLOAT_EQ(Row("you")->Group.Get()->alpha(), ScoreEntry::DisconnectedAlpha);
+    EXPECT_FLOAT_EQ(Row("me")->Group.Get()->alpha(), 1.0f);
+    EXPECT_EQ(Row("you")->RankChange.Get()->text(), "+0");
     std::string name;
     NetworkEventManager::RequestNetworkScore("you", [&](NetworkScores s) { name = s.DisplayName; });
     EXPECT_EQ(name, "<b>You</b>");
-    EXPECT_FALSE(screen->Rows.Get()->supportRichText());
+    EXPECT_EQ(Row("you")->DisplayName.Get()->text(), "<b>You</b>");
+    EXPECT_FALSE(Row("you")->DisplayName.Get()->supportRichText()) << "names are plain text";
+}
+
+TEST_F(ScoreScreenTest, ARatingChangeShowsWithItsSignAndARestartLeavesIt) {
+    const struct {
+        int change;
+        const char* shown;
+    } cases[] = {{0, "+0"}, {-12, "-12"}, {15, "+15"}};
+    ScoreEntry* row = Row("you");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->RankChangeObject.Get()->activeSelf()) << "no change before the end";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Broadcast(MC::ENDTIMER, End({{"you", c.change, 1}}));
+        EXPECT_TRUE(row->RankChangeObject.Get()->activeSelf());
+        EXPECT_EQ(row->RankChange.Get()->text(), c.shown);
+        Broadcast(MC::RESTARTGAME, {});
+        EXPECT_EQ(Record("you").RankChange, -500);
+        EXPECT_EQ(row->RankChange.Get()->text(), c.shown) << "a restart leaves the change shown";
+        EXPECT_TRUE(row->RankChangeObject.Get()->activeSelf());
+    }
+    EXPECT_EQ(Record("you").Elo, 1003);
+    EXPECT_EQ(row->RankText.Get()->text(), "1000") << "the rating the row first showed";
+    EXPECT_FALSE(row->RankIconObject.Get()->activeSelf()) << "a division without an icon";
+}
+
+TEST_F(ScoreScreenTest, RowsAreReusedByPlayerAndFollowTheSortAfterTheScreenIsShownAgain) {
+    ScoreEntry* mine = Row("me");
+    ScoreEntry* yours = Row("you");
+    ASSERT_TRUE(mine && yours);
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        Names shown;
+    } steps[] = {
+        {"the records in their order, under the header", [] {}, {"Header", "Me", "<b>You</b>"}},
+        {"a score update keeps the order until the screen shows again",
+         [] {
+             Broadcast(MC::SCORESUPDATE, Kills({{"you", 3, 0}, {"me", 0, 2}}));
+         },
+         {"Header", "Me", "<b>You</b>"}},
+        {"a player joining while it is open comes last",
+         [] {
+             NetworkEventManager::AddNetworkScore({"late", "Late", 900, 0, 1, 0, 0, 0, 0});
+         },
+         {"Header", "Me", "<b>You</b>", "Late"}},
+        {"showing sorts the records; the rows follow at the next refresh",
+         [this] { Show(); },
+         {"Header", "Me", "<b>You</b>", "Late"}},
+        {"the next refresh orders the rows",
+         [] { Broadcast(MC::SCORESUPDATE, Kills({})); },
+         {"Header", "<b>You</b>", "Late", "Me"}},
+        {"a dropped record's row goes",
+         [] { NetworkEventManager::RemoveNetworkScore("me"); },
+         {"Header", "<b>You</b>", "Late"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        engine_.Step();
+        EXPECT_EQ(Shown(), s.shown);
+        EXPECT_EQ(Row("you"), yours) << "the same row throughout";
+    }
+    EXPECT_EQ(Row("me"), nullptr);
+    EXPECT_EQ(yours->Kills.Get()->text(), "3");
+    EXPECT_EQ(screen->scoreObjects.size(), 2u);
+}
+
+TEST_F(ScoreScreenTest, TheStatusMarkerFollowsTheShipsLifeUntilTheRowGoes) {
+    ScoreEntry* row = Row("you");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->player.Get(), you) << "the row follows the player's ship";
+    engine::GameObject* marker = row->StatusIcon.Get();
+    const struct {
+        Tindrel::Networking::PlayerState state;
+        bool before, shown;
+    } cases[] = {{Tindrel::Networking::PlayerState::Alive, true, false},
+                 {Tindrel::Networking::PlayerState::Spectator, false, true},
+                 {Tindrel::Networking::PlayerState::Alive, true, false},
+                 {Tindrel::Networking::PlayerState::Dead, false, true},
+                 {Tindrel::Networking::PlayerState::Dying, true, true},
+                 {Tindrel::Networking::PlayerState::None, true, true},
+                 {Tindrel::Networking::PlayerState::None, false, false},
+                 {Tindrel::Networking::PlayerState::Dying, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        marker->SetActive(c.before);
+        you->OnPlayerStateChanged.Invoke(c.state);
+        EXPECT_EQ(marker->activeSelf(), c.shown);
+    }
+    // Refreshes follow the same ship once; a dropped row stops following it.
+    const int followers = you->OnPlayerStateChanged.Count();
+    Broadcast(MC::SCORESUPDATE, Kills({}));
+    EXPECT_EQ(you->OnPlayerStateChanged.Count(), followers);
+    NetworkEventManager::RemoveNetworkScore("you");
+    engine_.Step();
+    EXPECT_EQ(you->OnPlayerStateChanged.Count(), followers - 1);
+}
+
+TEST_F(ScoreScreenTest, ShowingPicksThePageOfTheMatchStateAndTheFinalPageHoldsTheBackKey) {
+    auto* pages = screen->gameObject()->AddComponent<Quorvale::UI::UISwitchMenu>();
+    for (int i = 0; i < 4; ++i) {
+        auto* page = engine::GameObject::Create("Page" + std::to_string(i),
+                                                screen->gameObject()->transform());
+        pages->Menus.emplace_back(page->AddComponent<engine::RectTransform>());
+    }
+    const struct {
+        GameState state;
+        int page;
+        bool backKeyHeld;
+    } cases[] = {{GameState::Spectator, 2, false},
+                 {GameState::Playing, 0, false},
+                 {GameState::Finished, 3, true},
+                 {GameState::Spectator, 2, false}};
+    auto* keys = EscapeHandler::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        handler_->SetGameState(c.state);
+        Show();
+        EXPECT_EQ(screen->switchMenu.Get(), pages) << "the switch menu of the same object";
+        EXPECT_EQ(pages->SelectedIndex(), c.page);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(pages->Menus[static_cast<std::size_t>(i)].Get()->gameObject()->activeSelf(),
+                      i == c.page);
+        EXPECT_EQ(keys->IsRegistered(ScoreScreen::BackKeyPriority, screen), c.backKeyHeld);
+    }
+    handler_->SetGameState(GameState::Finished);
+    Show();
+    ASSERT_TRUE(keys->IsRegistered(ScoreScreen::BackKeyPriority, screen));
+    screen->gameObject()->SetActive(false);
+    EXPECT_FALSE(keys->IsRegistered(ScoreScreen::BackKeyPriority, screen)) << "freed on disable";
 }
 
 TEST_F(ScoreScreenTest, PromotionAndDemotionAtTheThresholds) {

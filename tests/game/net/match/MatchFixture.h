@@ -24,6 +24,7 @@
 #include "game/net/match/SaltreignNetworkGameHandler.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 
 namespace matchtest {
 
@@ -62,11 +63,20 @@ protected:
         return menus;
     }
 
-    // A hidden page under the menu manager, registered as the menu `id`.
+    // A hidden page under the menu manager, registered as the menu `id`; the score screen's
+    // with its four pages.
     static void AddMenu(Quorvale::UI::MenuManager& menus, const char* id) {
         engine::GameObject* page = engine::GameObject::Create(id, menus.transform());
         page->AddComponent<engine::RectTransform>();
         page->SetActive(false);
+        if (std::string(id) == "ScoreScreen") {
+            auto* pages = page->AddComponent<Quorvale::UI::UISwitchMenu>();
+            for (int i = 0; i < 4; ++i) {
+                auto* part =
+                    engine::GameObject::Create("Page" + std::to_string(i), page->transform());
+                pages->Menus.emplace_back(part->AddComponent<engine::RectTransform>());
+            }
+        }
         auto record = std::make_shared<Quorvale::UI::MenuInfo>();
         record->Id = id;
         record->Name = id;

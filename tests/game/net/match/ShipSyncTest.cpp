@@ -415,7 +415,9 @@ TEST_F(ShipSyncMatchTest,
     Receive(32, update);
     EXPECT_EQ(shown, (std::vector<float>{4, 10}));
 
-    // A death: Dead at once, the score screen a second of real time later.
+    // A death in play: Dead at once, the score screen a second of real time later.
+    NetworkEventManager::NetworkPlayerRequestRespawn();  // the captain set sail
+    ASSERT_EQ(handler_->gameState(), GameState::Playing);
     gs::RTData death;
     death.SetInt(1, 1).SetString(2, "user-2").SetString(3, "user-1").SetInt(4, 1).SetInt(5, 0);
     bool died = false;
@@ -427,6 +429,12 @@ TEST_F(ShipSyncMatchTest,
     engine_.StepSeconds(0.7f);
     EXPECT_TRUE(died);
     EXPECT_EQ(menus->CurrentMenuName(), "ScoreScreen");
+    // The match goes on; the sunk captain sees the spectators' page.
+    auto* pages = menus->GetMenuInfo("ScoreScreen", false, false)
+                      ->MenuRect->GetComponent<Quorvale::UI::UISwitchMenu>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->SelectedIndex(), 2);
+    EXPECT_TRUE(pages->Menus[2].Get()->gameObject()->activeSelf());
     EventManager::OnPlayerDied.RemoveAll(&died);
 }
 
