@@ -60,7 +60,8 @@ struct Goods {
         engine::Text* shipSummary = nullptr;
     };
     // On `page`: the warehouse grid "WarehouseGoods", the cargo grid "ShipGoods" (its cells
-    // made under "Slots" from UI/ShipGoodsSlot), their summaries and the transfer between them ("WarehouseTransfer", on the page itself).
+    // made under "Slots" from UI/ShipGoodsSlot), their summaries and the transfer between them
+    // ("WarehouseTransfer", on the page itself).
     static GoodsGrids AddGoodsGrids(engine::GameObject& page);
     // The warehouse page's goods (AddGoodsGrids), bound to its menu.
     static void AddWarehouseGoods(engine::GameObject& page, Quorvale::Hub::WarehouseMenu& menu);
