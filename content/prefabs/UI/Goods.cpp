@@ -70,6 +70,7 @@ void WarehouseTierTemplate(engine::GameObject& root) {
 
 const engine::RegisterTemplate kInventorySlot(Goods::kInventorySlot, InventorySlotTemplate);
 const engine::RegisterTemplate kWarehouseTier(Goods::kWarehouseTier, WarehouseTierTemplate);
+const engine::RegisterTemplate kShipGoodsSlot(Goods::kShipGoodsSlot, InventorySlotTemplate);
 
 engine::GameObject* TextButton(const char* name, engine::Transform* parent, engine::Vector2 at,
                                engine::Vector2 size, const char* label,
@@ -160,7 +161,17 @@ Goods::GoodsGrids Goods::AddGoodsGrids(engine::GameObject& page) {
     engine::GameObject* cargo = Box("ShipGoods", page.transform(), {270, -20}, {500, 330});
     cargo->AddComponent<engine::Image>()->SetColor({0.16f, 0.22f, 0.3f, 1.0f});
     auto* ship = cargo->AddComponent<ShipInventory>();
-    AddCells(*ship, cargo->transform(), "ShipGoodsSlot", 5, 3, {100, 110});
+    // The grid makes its cells here, as many as the largest cargo has slots, five to a row,
+    // scaled so that four rows fit above the summary.
+    engine::GameObject* slots = Box("Slots", cargo->transform(), {0, 0}, {500, 400});
+    slots->transform()->SetLocalScale({0.8f, 0.8f, 1.0f});
+    auto* layout = slots->AddComponent<engine::GridLayoutGroup>();
+    layout->SetCellSize(kCell);
+    layout->SetSpacing({4, 4});
+    layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(5);
+    ship->SlotTemplate = engine::Templates::Find(kShipGoodsSlot);
+    ship->SlotParent = slots->transform();
     grids.ship = ship;
     grids.shipSummary = ui::TextBox("ShipSummary", cargo->transform(), {0, -190}, {480, 40}, 24);
     for (engine::Text* text : {grids.warehouseSummary, grids.shipSummary})

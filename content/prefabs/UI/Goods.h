@@ -25,8 +25,11 @@ namespace content {
 //   UI/InventorySlot  one goods cell (a button): icon "Icon", fill "Fill", amount "Amount",
 //                     name "Name", frame "Frame"
 //   UI/WarehouseTier  a warehouse row: title "Tier" and four cells
+//   UI/ShipGoodsSlot  a cargo grid's cell, as UI/InventorySlot (the grid names its cells
+//                     "ShipGoodsSlot0"..)
 struct Goods {
     static constexpr const char* kInventorySlot = "UI/InventorySlot";
+    static constexpr const char* kShipGoodsSlot = "UI/ShipGoodsSlot";
     static constexpr const char* kWarehouseTier = "UI/WarehouseTier";
     static constexpr int kCellsPerTier = 4;
 
@@ -56,8 +59,9 @@ struct Goods {
         engine::Text* warehouseSummary = nullptr;
         engine::Text* shipSummary = nullptr;
     };
-    // On `page`: the warehouse grid "WarehouseGoods", the cargo grid "ShipGoods", their
-    // summaries and the transfer between them ("WarehouseTransfer", on the page itself).
+    // On `page`: the warehouse grid "WarehouseGoods", the cargo grid "ShipGoods" (its cells
+    // made under "Slots" from UI/ShipGoodsSlot), their summaries and the transfer between them
+    // ("WarehouseTransfer", on the page itself).
     static GoodsGrids AddGoodsGrids(engine::GameObject& page);
     // The warehouse page's goods (AddGoodsGrids), bound to its menu.
     static void AddWarehouseGoods(engine::GameObject& page, Quorvale::Hub::WarehouseMenu& menu);

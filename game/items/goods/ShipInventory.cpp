@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/content/Database.h"
+#include "game/items/goods/GlobalStats.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/goods/WarehouseEvents.h"
@@ -13,7 +20,21 @@ bool IsGoods(ItemType type) {
     return type != ItemType::None && type != ItemType::COUNT;
 }
 
+// The most cargo slots a ship can have: the balance asset's ShipInventorySpace.Max; 0 without
+// the catalogue.
+int MostCargoSlots() {
+    Database* db = Database::Instance();
+    const GlobalStats* balance = db ? db->GlobalStats.get() : nullptr;
+    if (!balance) return 0;
+    return std::max(0, static_cast<int>(std::ceil(balance->ShipInventorySpace.Max)));
+}
+
 }  // namespace
+
+void ShipInventory::RemapReferences(const engine::CloneMap& map) {
+    Inventory::RemapReferences(map);
+    SlotParent = map.Remap(SlotParent);
+}
 
 void ShipInventory::OnEnable() {
     if (InventoryType == ::InventoryType::ShipInventory)
@@ -33,6 +54,44 @@ int ShipInventory::MaxWeight() {
 int ShipInventory::GetMaxSlotsCount() {
     if (InventoryType == ::InventoryType::ShipInventory) return ItemsProfile::Get().CargoSlots();
     return static_cast<int>(std::max(InventorySlots.size(), curItems.size()));
+}
+
+engine::Transform* ShipInventory::CellParent() {
+    return SlotParent ? SlotParent.Get() : transform();
+}
+
+void ShipInventory::MakeSlots() {
+    if (!SlotTemplate) return;
+    const std::size_t wanted = static_cast<std::size_t>(MostCargoSlots());
+    if (InventorySlots.size() >= wanted) return;
+    engine::Transform* parent = CellParent();
+    while (InventorySlots.size() < wanted) {
+        engine::GameObject* go = engine::Object::Instantiate(SlotTemplate, parent);
+        auto* cell = go ? go->GetComponent<InventorySlot>() : nullptr;
+        if (!cell) {
+            engine::Log::Error("ShipInventory: the slot template makes no InventorySlot");
+            if (go) engine::Object::Destroy(go);
+            return;
+        }
+        go->SetName(SlotTemplate.name() + std::to_string(InventorySlots.size()));
+        InventorySlots.push_back(cell);
+    }
+}
+
+void ShipInventory::SetActiveSlots() {
+    const std::size_t shown = static_cast<std::size_t>(std::max(GetMaxSlotsCount(), 0));
+    for (std::size_t i = 0; i < InventorySlots.size(); ++i) {
+        if (InventorySlot* cell = InventorySlots[i].Get()) cell->gameObject()->SetActive(i < shown);
+    }
+}
+
+void ShipInventory::Initialize(const InventoryItemList& items) {
+    MakeSlots();
+    SetActiveSlots();
+    Inventory::Initialize(items);
+    // The cells' container lays the shown ones out anew.
+    if (auto* rect = CellParent()->gameObject()->GetComponent<engine::RectTransform>())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
 void ShipInventory::ReceiveItem(ItemType kind, int amount, bool& success, int& amountBack) {

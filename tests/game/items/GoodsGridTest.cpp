@@ -1,5 +1,6 @@
-// The goods grids: cells showing a stack list, the warehouse grid's rows and stack size, the
-// harbour's cargo overview, and the hub the grids announce themselves on.
+// The goods grids: cells showing a stack list, the cargo grid's cells up to the largest cargo,
+// the warehouse grid's rows and stack size, the harbour's cargo overview, and the hub the grids
+// announce themselves on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +10,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/items/goods/CargoHoldUI.h"
+#include "game/items/goods/GlobalStats.h"
 #include "game/items/goods/ShipInventory.h"
 #include "game/items/goods/WarehouseInventory.h"
 #include "game/items/goods/WarehouseTierUI.h"
@@ -61,6 +64,96 @@ TEST_F(GoodsGridTest, CellsShowTheStacksInOrderAndTheRestAreEmpty) {
             EXPECT_NE(grid->GetItems()[0], items[0]);
         }
     }
+}
+
+TEST_F(GoodsGridTest, TheCargoGridMakesCellsUpToTheLargestCargoAndShowsTheShipsSlots) {
+    auto* db = engine::GameObject::Create("Catalogue")->AddComponent<Database>();
+    db->GlobalStats = std::make_shared<GlobalStats>();
+    db->GlobalStats->ShipInventorySpace = {4.0f, 12.0f};
+    engine::Templates::Register("Test/CargoCell", [](engine::GameObject& root) {
+        root.AddComponent<InventorySlot>()->AmountText =
+            engine::GameObject::Create("Amount", root.transform())->AddComponent<engine::Text>();
+    });
+    struct Case {
+        const char* name;
+        int slots;  // the current ship's
+        int shown;
+    };
+    const Case cases[] = {{"six of twelve", 6, 6},
+                          {"no slots", 0, 0},
+                          {"all of them", 12, 12},
+                          {"more slots than the largest cargo", 15, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->CargoSlotCount = c.slots;
+        auto* grid = MakeGrid<ShipInventory>(0);
+        engine::GameObject* parent = engine::GameObject::Create("Slots", grid->transform());
+        grid->SlotTemplate = engine::Templates::Find("Test/CargoCell");
+        grid->SlotParent = parent->transform();
+        grid->Initialize({Stack(ItemType::Rum, 7), Stack(ItemType::Tar, 3)});
+        ASSERT_EQ(grid->InventorySlots.size(), 12u);
+        int shown = 0;
+        for (std::size_t i = 0; i < grid->InventorySlots.size(); ++i) {
+            InventorySlot* cell = grid->InventorySlots[i].Get();
+            EXPECT_EQ(cell->transform()->parent(), parent->transform());
+            EXPECT_EQ(cell->gameObject()->name(), "CargoCell" + std::to_string(i));
+            EXPECT_EQ(cell->MaxAmount, 10) << "the cargo's stack size";
+            if (cell->gameObject()->activeSelf()) {
+                EXPECT_EQ(static_cast<int>(i), shown) << "the first cells are the shown ones";
+                ++shown;
+            }
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(grid->InventorySlots[0]->Type, ItemType::Rum);
+        EXPECT_EQ(grid->InventorySlots[1]->CurrentAmount(), 3);
+    }
+    engine::Templates::Unregister("Test/CargoCell");
+}
+
+TEST_F(GoodsGridTest, TheCargoGridKeepsItsCellsAndFollowsTheShipWhenFilledAgain) {
+    auto* db = engine::GameObject::Create("Catalogue")->AddComponent<Database>();
+    db->GlobalStats = std::make_shared<GlobalStats>();
+    db->GlobalStats->ShipInventorySpace = {4.0f, 8.0f};
+    engine::Templates::Register(
+        "Test/CargoCell", [](engine::GameObject& root) { root.AddComponent<InventorySlot>(); });
+    // Two cells of its own; the template makes the rest under the grid itself.
+    auto* grid = MakeGrid<ShipInventory>(2);
+    const std::vector<engine::Ref<InventorySlot>> own = grid->InventorySlots;
+    grid->SlotTemplate = engine::Templates::Find("Test/CargoCell");
+    const auto shown = [&] {
+        int n = 0;
+        for (const auto& cell : grid->InventorySlots) n += cell->gameObject()->activeSelf();
+        return n;
+    };
+    profile->CargoSlotCount = 5;
+    grid->Initialize({});
+    ASSERT_EQ(grid->InventorySlots.size(), 8u);
+    EXPECT_EQ(grid->InventorySlots[0], own[0]);
+    EXPECT_EQ(grid->InventorySlots[1], own[1]);
+    EXPECT_EQ(grid->InventorySlots[2]->transform()->parent(), grid->transform());
+    EXPECT_EQ(grid->InventorySlots[2]->gameObject()->name(), "CargoCell2");
+    EXPECT_EQ(shown(), 5);
+    // Another ship and a bigger cargo stack: the next filling shows its slots, with no new cells.
+    profile->CargoSlotCount = 7;
+    profile->CargoStack = 25;
+    grid->Initialize({Stack(ItemType::Iron, 20)});
+    EXPECT_EQ(grid->InventorySlots.size(), 8u);
+    EXPECT_EQ(shown(), 7);
+    EXPECT_EQ(grid->InventorySlots[6]->MaxAmount, 25);
+    profile->CargoSlotCount = 3;
+    grid->Initialize({Stack(ItemType::Iron, 20)});
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(grid->GetMaxSlotsCount(), 3);
+    engine::Templates::Unregister("Test/CargoCell");
+}
+
+TEST_F(GoodsGridTest, AnEnemysHoldShowsAllItsCells) {
+    profile->CargoSlotCount = 2;
+    auto* hold = MakeGrid<ShipInventory>(5);
+    hold->InventoryType = InventoryType::EnemyShip;
+    hold->Initialize({Stack(ItemType::Rum, 7), Stack(ItemType::Tar, 3), Stack(ItemType::Silk, 1)});
+    for (const auto& cell : hold->InventorySlots) EXPECT_TRUE(cell->gameObject()->activeSelf());
+    EXPECT_EQ(hold->InventorySlots[2]->Type, ItemType::Silk) << "past the player's slots";
 }
 
 TEST_F(GoodsGridTest, ACellShownTheSameKindAndAmountKeepsItsRecord) {

@@ -1,7 +1,8 @@
 // The goods on the road: a won battle's loot window takes goods up to the room of the cargo
 // through its amount panel and its take-all, a won boarding's Take all fills the cargo, and
 // both cargoes are in the profile that the next run of the game reads back; in the harbour the
-// cargo overview shows the hold and the warehouse page moves goods into the warehouse.
+// cargo overview shows the hold, the warehouse page moves goods into the warehouse, and its
+// cargo grid shows as many cells as the current ship has slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +22,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/menus/WarehouseMenu.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
 #include "game/items/goods/CargoHoldUI.h"
+#include "game/items/goods/GlobalStats.h"
 #include "game/items/goods/InventoryTransferSimple.h"
 #include "game/items/goods/ShipInventory.h"
 #include "game/items/goods/WarehouseInventory.h"
@@ -244,6 +248,78 @@ TEST_F(GoodsRoadTest, TheHarbourShowsTheCargoAndTheWarehousePageStoresIt) {
         [] { return engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder); }, 30 * 20));
     EXPECT_EQ(AmountOf(GoodsOfTheNextRun("HubInventory"), ItemType::Rum),
               static_cast<float>(moved));
+}
+
+// The warehouse page's cargo grid has a cell for every slot of the largest cargo and shows
+// those of the current ship; a bigger ship bought in the shipyard shows the next time the page
+// opens. (A cargo level changes neither: the cargo's slots come from the ship alone, and its
+// stack size from the captain's level.)
+TEST_F(GoodsRoadTest, TheWarehousePagesCargoGridShowsTheCurrentShipsSlots) {
+    engine::Screen::SetResolution(1280, 720);
+    Account* account = Account::Instance();
+    account->ShipInventory.SetProperty({Inventory::Stack(ItemType::Rum, 5)});
+    account->SetHardCurrency(100000);
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    const auto pressWhenFree = [this](const char* name) {
+        return mainroad::PressWhenFree(engine, finger, name);
+    };
+    const auto menu = [](const char* name) {
+        return [name] { return mainroad::CurrentMenu() == name; };
+    };
+    const int largest =
+        static_cast<int>(std::ceil(Database::Instance()->GlobalStats->ShipInventorySpace.Max));
+    ShipInventory* grid = nullptr;
+    // Opens the warehouse page and answers its cargo grid's shown cells, which must come first.
+    const auto openWarehouse = [&]() -> int {
+        if (!pressWhenFree("WarehouseButton")) return -1;
+        if (!engine.StepUntil([] { return Shown("WarehouseGoods"); }, 30 * 5)) return -1;
+        auto* page = engine::Object::FindObjectOfType<Quorvale::Hub::WarehouseMenu>();
+        grid = page ? page->ShipInventory.Get() : nullptr;
+        if (!grid) return -1;
+        int shown = 0;
+        for (std::size_t i = 0; i < grid->InventorySlots.size(); ++i) {
+            const std::string name = "ShipGoodsSlot" + std::to_string(i);
+            if (road::Finger::Shown(name.c_str()) == nullptr) continue;
+            EXPECT_EQ(static_cast<int>(i), shown) << name << " shown after a hidden cell";
+            ++shown;
+        }
+        return shown;
+    };
+    const auto stackSize = [account] {
+        return static_cast<int>(std::ceil(account->CalcUpgrade(UpgradeSlotType::Cargo)));
+    };
+
+    const int firstSlots = account->GetShipInventorySpace();
+    ASSERT_GT(firstSlots, 0);
+    ASSERT_LT(firstSlots, largest);
+    EXPECT_EQ(openWarehouse(), firstSlots);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->InventorySlots.size(), static_cast<std::size_t>(largest));
+    EXPECT_EQ(grid->InventorySlots[0]->Type, ItemType::Rum);
+    EXPECT_EQ(grid->InventorySlots[0]->MaxAmount, stackSize());
+    // The first cell takes a press: the amount panel opens.
+    ASSERT_TRUE(pressWhenFree("ShipGoodsSlot0"));
+    ASSERT_TRUE(Shown("WarehouseTransfer"));
+    ASSERT_TRUE(pressWhenFree("CloseTransfer"));
+    ASSERT_TRUE(pressWhenFree("Close"));
+    ASSERT_TRUE(engine.StepUntil(menu("Hub"), 30 * 5));
+
+    // The next ship, with the bigger hold.
+    ASSERT_TRUE(pressWhenFree("ShipyardButton"));
+    ASSERT_TRUE(engine.StepUntil(menu("ShipYard"), 30 * 2));
+    ASSERT_TRUE(pressWhenFree("NextShip"));
+    ASSERT_TRUE(pressWhenFree("BuyShip"));
+    ASSERT_EQ(account->CurrentShipId.HardSetProperty(), "Grimjaw");
+    const int secondSlots = account->GetShipInventorySpace();
+    ASSERT_GT(secondSlots, firstSlots);
+    ASSERT_TRUE(pressWhenFree("ShipyardClose"));
+    ASSERT_TRUE(engine.StepUntil(menu("Hub"), 30 * 2));
+
+    EXPECT_EQ(openWarehouse(), secondSlots);
+    EXPECT_EQ(grid->InventorySlots.size(), static_cast<std::size_t>(largest)) << "no new cells";
+    EXPECT_EQ(grid->InventorySlots[static_cast<std::size_t>(secondSlots - 1)]->MaxAmount,
+              stackSize());
+    EXPECT_EQ(grid->InventorySlots[0]->Type, ItemType::Rum);
 }
 
 }  // namespace
