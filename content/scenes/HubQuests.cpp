@@ -15,6 +15,7 @@
 #include "game/economy/achievements/AchievementNotificationUI.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/menus/HubMenuButton.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/quests/QuestLogUI.h"
 #include "game/quests/ui/ActiveTreasureQuestsCount.h"
@@ -89,6 +90,14 @@ void HubQuests::PlaceLog(engine::Transform* canvas) {
         logs->GetComponent<Quorvale::UI::QuestLogUI>());
     open->GetComponent<Quorvale::UI::UIButton>()->onClick.AddListener(open, [questLog] {
         if (questLog) questLog->ToggleQuestLog();
+    });
+
+    // The treasure maps' menu, beside the log.
+    auto* mapsButton = ui::LabelledButton(kTreasureMapsButton, canvas, {-760, 340}, {100, 100},
+                                          "MAPS", {0.3f, 0.45f, 0.35f, 1.0f}, 22);
+    mapsButton->onClick.AddListener(mapsButton->gameObject(), [] {
+        if (auto* menus = Quorvale::UI::MenuManager::Instance())
+            menus->OpenMenu("Global/TreasureMaps", false, true);
     });
 }
 

@@ -17,11 +17,12 @@ namespace content {
 // page when the ship enters the settlement.
 struct HubQuests {
     static constexpr const char* kQuestBoard = "hub/QuestBoard";
+    static constexpr const char* kTreasureMapsButton = "TreasureMapsButton";
 
     static void Place(engine::Transform* canvas, engine::Transform* buttons);
     // The quest log with the notification log in front of `canvas`, opened by its button
     // "QuestLogButton" in the top left corner; the button's badge "TreasureMapsBadge" counts
-    // the treasure maps held.
+    // the treasure maps held. Beside it "TreasureMapsButton" opens the treasure maps' menu.
     static void PlaceLog(engine::Transform* canvas);
 };
 

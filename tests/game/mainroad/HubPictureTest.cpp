@@ -98,7 +98,7 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
                                     "MarketButton",    "SetSail",        "PlayEndless",
                                     "Multiplayer",     "SettingsButton", "SpinTheWheelButton",
                                     "GiftTreeButton",  "CargoHold",      "QuestLogButton",
-                                    "ShowTutorial",    "GemMineButton"};
+                                    "ShowTutorial",    "GemMineButton",  "TreasureMapsButton"};
     std::vector<engine::Rect> placed;
     for (const char* name : controls) {
         engine::RectTransform* rect = road::Finger::Shown(name);

@@ -11,6 +11,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
+#include "content/scenes/HubQuests.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -192,6 +193,24 @@ TEST_F(HubRoadTest, TheSettingsChooseTheSteeringOfTheNextBattle) {
     ASSERT_EQ(input->ThrottleControls.size(), 2u);
     EXPECT_FALSE(input->ThrottleControls[0]->activeSelf()) << "the wheel is hidden";
     EXPECT_TRUE(input->ThrottleControls[1]->activeSelf()) << "the arrows are shown";
+}
+
+}  // namespace
+
+namespace {
+
+// The harbour's MAPS button opens the treasure maps' menu with a button per treasure, and its
+// BACK returns to the harbour.
+TEST_F(HubRoadTest, TheMapsButtonOpensTheTreasureMapsAndBackReturns) {
+    StartInTheHub();
+    Press(content::HubQuests::kTreasureMapsButton);
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("Treasure10") != nullptr; }, 30))
+        << "the treasure maps' menu opens";
+    EXPECT_TRUE(road::Finger::Shown("Treasure1"));
+    Press("CloseTreasureMaps");
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("Treasure1") == nullptr; }, 30));
+    EXPECT_TRUE(engine.StepUntil([] { return road::Finger::Shown("WarehouseButton"); }, 30 * 2))
+        << "back in the harbour";
 }
 
 }  // namespace
