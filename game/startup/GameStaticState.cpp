@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/core/CurrencyUI.h"
 #include "game/economy/core/PaymentInfo.h"
@@ -20,6 +21,7 @@
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketStock.h"
 #include "game/hub/pages/HeaderUI.h"
+#include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/ads/AAdsHandler.h"
@@ -102,7 +104,10 @@ void GameStaticState::Reset() {
     RewardManager::ResetForTests();
     Quorvale::Achievements::AchievementManager::ResetForTests();
     TimedRewardClock::Reset();
+    // The screens' notifications that the achievements hear.
     ChristmasTreePage::OnClaimChristmasReward.Clear();
+    OpenTreasureAnimation::OnOpenComplete().Clear();
+    Quorvale::Hub::BuyAmmoPage::OnBuyAmmo.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
     Quorvale::GemMine::GemMineCollectedGems::ResetForTests();
     Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = {};

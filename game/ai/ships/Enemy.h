@@ -81,7 +81,7 @@ public:
     std::string GetFlagID() override;
 
     virtual void SetAIActive(bool value);
-    void SetNavAgentPriority(int prio);
+    void SetNavAgentPriority(int prio) override;
     // `dir` is a SlotType value (Right 1, Left 3).
     virtual void OnPlayerEnteredCone(int dir);
     virtual void OnPlayerExitedCone();

@@ -5,15 +5,20 @@
 #include <typeinfo>
 
 #include "game/economy/achievements/AchievementManager.h"
+#include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureChest.h"
 #include "game/economy/chests/TreasureItem.h"
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/core/ChristmasTreePage.h"
+#include "game/economy/wheel/DailySpin.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/UtilityFunctions.h"
+#include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/ProjectileData.h"
 
@@ -72,13 +77,13 @@ bool OpenTreasureChestCondition::ResetClaimAmount(AchievementCondition& next) {
 }
 void OpenTreasureChestCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    EconomyEvents::OnOpenComplete.Add(this,
-                                      &OpenTreasureChestCondition::EventManager_OnOpenComplete);
+    ::OpenTreasureAnimation::OnOpenComplete().Add(
+        this, &OpenTreasureChestCondition::EventManager_OnOpenComplete);
 }
 void OpenTreasureChestCondition::OnDisable() {
     AchievementCondition::OnDisable();
-    EconomyEvents::OnOpenComplete.Remove(this,
-                                         &OpenTreasureChestCondition::EventManager_OnOpenComplete);
+    ::OpenTreasureAnimation::OnOpenComplete().Remove(
+        this, &OpenTreasureChestCondition::EventManager_OnOpenComplete);
 }
 void OpenTreasureChestCondition::EventManager_OnOpenComplete(const std::string& chestId,
                                                              const TreasureItemList&) {
@@ -110,12 +115,12 @@ std::shared_ptr<AchievementCondition> CollectUpgradeCardsData::GetNewAchievement
 }
 void CollectUpgradeCardsCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    EconomyEvents::OnOpenComplete.Add(this,
-                                      &CollectUpgradeCardsCondition::EventManager_OnOpenComplete);
+    ::OpenTreasureAnimation::OnOpenComplete().Add(
+        this, &CollectUpgradeCardsCondition::EventManager_OnOpenComplete);
 }
 void CollectUpgradeCardsCondition::OnDisable() {
     AchievementCondition::OnDisable();
-    EconomyEvents::OnOpenComplete.Remove(
+    ::OpenTreasureAnimation::OnOpenComplete().Remove(
         this, &CollectUpgradeCardsCondition::EventManager_OnOpenComplete);
 }
 void CollectUpgradeCardsCondition::EventManager_OnOpenComplete(
@@ -203,11 +208,11 @@ std::string BuyAmmoCondition::Description() const {
 }
 void BuyAmmoCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    EconomyEvents::OnBuyAmmo.Add(this, &BuyAmmoCondition::EventManager_OnBuyAmmo);
+    Quorvale::Hub::BuyAmmoPage::OnBuyAmmo.Add(this, &BuyAmmoCondition::EventManager_OnBuyAmmo);
 }
 void BuyAmmoCondition::OnDisable() {
     AchievementCondition::OnDisable();
-    EconomyEvents::OnBuyAmmo.Remove(this, &BuyAmmoCondition::EventManager_OnBuyAmmo);
+    Quorvale::Hub::BuyAmmoPage::OnBuyAmmo.Remove(this, &BuyAmmoCondition::EventManager_OnBuyAmmo);
 }
 void BuyAmmoCondition::EventManager_OnBuyAmmo(::ProjectileType type) {
     if (type == projectileType) CountOne(*this);
@@ -271,13 +276,15 @@ std::shared_ptr<AchievementCondition> DailySpinData::GetNewAchievementCondition(
 }
 void DailySpinCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    EconomyEvents::OnSpinComplete.Add(this, &DailySpinCondition::EventManager_DailySpin);
+    Quorvale::SpinTheWheel::DailySpin::OnSpinComplete.Add(
+        this, &DailySpinCondition::EventManager_DailySpin);
 }
 void DailySpinCondition::OnDisable() {
     AchievementCondition::OnDisable();
-    EconomyEvents::OnSpinComplete.Remove(this, &DailySpinCondition::EventManager_DailySpin);
+    Quorvale::SpinTheWheel::DailySpin::OnSpinComplete.Remove(
+        this, &DailySpinCondition::EventManager_DailySpin);
 }
-void DailySpinCondition::EventManager_DailySpin() {
+void DailySpinCondition::EventManager_DailySpin(Quorvale::SpinTheWheel::DailySpin*) {
     CountOne(*this);
 }
 
@@ -292,12 +299,12 @@ std::shared_ptr<AchievementCondition> OpenChristmasTreePresentData::GetNewAchiev
 }
 void OpenChristmasTreePresentCondition::OnEnable() {
     AchievementCondition::OnEnable();
-    EconomyEvents::OnClaimChristmasReward.Add(
+    ChristmasTreePage::OnClaimChristmasReward.Add(
         this, &OpenChristmasTreePresentCondition::EventManager_OnClaimChristmasReward);
 }
 void OpenChristmasTreePresentCondition::OnDisable() {
     AchievementCondition::OnDisable();
-    EconomyEvents::OnClaimChristmasReward.Remove(
+    ChristmasTreePage::OnClaimChristmasReward.Remove(
         this, &OpenChristmasTreePresentCondition::EventManager_OnClaimChristmasReward);
 }
 void OpenChristmasTreePresentCondition::EventManager_OnClaimChristmasReward() {

@@ -5,15 +5,24 @@
 #include <vector>
 
 #include "game/economy/achievements/ConditionKinds.h"
-#include "game/foundation/events/EconomyEvents.h"
 #include "game/items/goods/InventoryItem.h"
 #include "game/items/goods/InventoryType.h"
 #include "game/ships/damage/ProjectileType.h"
 
+class TreasureItem;
+
+namespace Quorvale::SpinTheWheel {
+class DailySpin;
+}
+
 // The kinds that count what the player gains and buys: chests, cards, goods, trading, ammunition,
 // ships, wheel spins and the Christmas tree's gift. They listen while switched on, in every
-// scene.
+// scene, to the notifications of the screens where these happen (the treasure room, the
+// ammunition page, the prize wheels, the gift tree) and of the market's sale.
 namespace Quorvale::Achievements {
+
+// A closed chest's contents, as the treasure room announces them.
+using TreasureItemList = std::vector<std::shared_ptr<TreasureItem>>;
 
 // ---- chests of a category opened ----
 class OpenTreasureChestData : public AchievementConditionData {
@@ -162,7 +171,7 @@ class DailySpinCondition : public DrawnCondition<DailySpinData> {
 public:
     void OnEnable() override;
     void OnDisable() override;
-    virtual void EventManager_DailySpin();
+    virtual void EventManager_DailySpin(Quorvale::SpinTheWheel::DailySpin* wheel);
     SALTREIGN_RECORD_DERIVED("Quorvale.Achievements.DailySpinCondition",
                              DrawnCondition<DailySpinData>)
 };

@@ -14,6 +14,7 @@
 #include "game/foundation/core/StringTools.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/EquipmentRarity.h"
+#include "game/items/equipment/RarityColors.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -72,20 +73,15 @@ void EquipmentTreasure::SetDataBasedOnChest(const TreasureChest& chest) {
     ItemTier = Quorvale::Equipment::EquipmentData(seed, false).Tier;
 }
 
-// The equipment screens' rarity colours; they come with their owner in The harbour's equipment
-// screen and equipment shop, buy/select list pages, ammunition, power-ups.
+// The equipment screens' colour of the item's rarity; a value outside the four rarities takes
+// the common colour.
 engine::Color EquipmentTreasure::GetColor() const {
-    switch (
-        static_cast<EquipmentRarity>(Quorvale::Equipment::EquipmentData(seed, false).RarityInt)) {
-        case EquipmentRarity::Legendary:
-            return {1.0f, 0.5f, 0.0f, 0.7f};
-        case EquipmentRarity::Epic:
-            return {0.0f, 0.76f, 1.0f, 0.7f};
-        case EquipmentRarity::Rare:
-            return {0.0f, 1.0f, 0.0f, 0.7f};
-        default:
-            return {1.0f, 1.0f, 1.0f, 0.7f};
-    }
+    using Quorvale::Equipment::RarityColors;
+    engine::Color colour = RarityColors::CommonColor;
+    RarityColors::For(
+        static_cast<EquipmentRarity>(Quorvale::Equipment::EquipmentData(seed, false).RarityInt),
+        colour);
+    return colour;
 }
 
 // Cards have tiers 0 to 3: an item of a higher tier gives the top card.

@@ -4,11 +4,13 @@
 
 #include "game/quests/Factions.h"
 
-// What the battle end screen needs of the quests, the premium status and the shop catalogue,
-// which live in subsystems that are not built far enough yet (or above this one). Whoever owns
-// a piece sets it at start-up; a piece left empty gives the neutral answer noted.
+// What the battle end screen needs of the quests and of the player's premium status, which live
+// above this library. The start-up (game/startup) sets the quest pieces; a piece left empty
+// gives the neutral answer noted.
 struct EndScreenServices {
-    // The player has premium status (no when unset).
+    // The player has premium status (no when unset). No part of the game grants premium status
+    // (the shop sells no subscription), so nothing sets it: every player is served as one
+    // without premium.
     std::function<bool()> IsPremium;
     // Every active kill quest against the faction advances by the amount (nothing when unset).
     std::function<void(Factions faction, int amount)> HandleProgression;

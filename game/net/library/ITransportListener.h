@@ -7,8 +7,8 @@
 #include "game/net/library/AuthType.h"
 
 namespace platform::gamesparks {
-// A structured packet of the backend's real-time service (op code, sender, keyed data); comes
-// with the backend transport and the match server program.
+// A structured packet of the backend's real-time service (op code, sender, keyed data), as the
+// backend transport hands it on (platform/gamesparks/RTPacket.h).
 class RTPacket;
 }  // namespace platform::gamesparks
 

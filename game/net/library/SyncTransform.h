@@ -31,8 +31,8 @@ enum class SyncType : int {
 // copies receive. The updates travel unreliably, so once the object comes to rest its resting
 // values are sent once more, reliably: a copy never stays where a lost last update left it. The
 // copies blend the same local values the owner sends. Received numbers that are not finite are
-// dropped. Rigidbody3D (velocities over the physics step) is not built yet: such a transform
-// neither sends nor reads.
+// dropped. Rigidbody3D goes over the physics step instead: the owner sends position, angles and
+// the rigid body's two velocities whenever one changed, and a copy blends its body towards them.
 class SyncTransform : public NetworkEntity {
 public:
     SyncType syncType = SyncType::PositionAndEuler;

@@ -185,7 +185,7 @@ void Player::ResetHealthFromRecord(HealthModifierSaveData* record) {
     h->StartCrew = static_cast<int>(MaxCrew);
     hullRestored_ = true;
     h->ResetHealth(h->StartHealth * record->Health());
-    // Companions come with the fleet support.
+    SpawnCompanions();
 }
 
 float Player::CalcUpgrade(UpgradeSlotType type) {

@@ -19,6 +19,7 @@
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/Stats.h"
 #include "game/ships/core/CollisionListener.h"
+#include "game/ships/core/IAIShip.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
@@ -395,6 +396,38 @@ void CharacterShip::ResetHealth(float x) {
         h->ResetHealth(x * record->Health());
     } else {
         h->ResetHealth();
+    }
+}
+
+void CharacterShip::SpawnCompanions() {
+    const auto* data = dynamic_cast<const PlayerShipData*>(Data.get());
+    ::ShipInfo* info = ShipInfo.Get();
+    if (!CompanionTemplate || !data || !info) return;
+    const std::shared_ptr<HealthModifierSaveData> saved = HealthsaveData();
+    for (std::size_t i = 0; i < data->Companions.size(); ++i) {
+        const std::string& id = data->Companions[i];
+        if (id.empty()) continue;
+        const int index = static_cast<int>(i);
+        std::shared_ptr<HealthModifierSaveData> record =
+            saved ? saved->GetCompanionHealth(index) : nullptr;
+        if (_companions.size() <= i) _companions.resize(i + 1);
+        CharacterShip* ship = _companions[i].Get();
+        Health* alive = ship ? ship->health() : nullptr;
+        if (!alive || !alive->IsAlive()) ship = nullptr;
+        if (!ship) {
+            // A sunk companion is left to its own death.
+            engine::GameObject* copy = engine::Object::Instantiate(
+                CompanionTemplate, info->GetCompanionSpawnPosition(index),
+                info->GetCompanionSpawnRotation(index));
+            ship = copy ? copy->GetComponent<CharacterShip>() : nullptr;
+            if (!ship) continue;
+            ship->SpawnShip(id);
+            _companions[i] = ship;
+        }
+        ship->ShipSaveStats = ShipSaveStats;
+        ship->gameObject()->SetActive(record && record->Health() > 0.0f);
+        ship->SetHealth(record);
+        if (auto* ai = dynamic_cast<IAIShip*>(ship)) ai->SetNavAgentPriority(index);
     }
 }
 

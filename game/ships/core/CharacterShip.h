@@ -142,6 +142,11 @@ public:
     virtual void Save();
     // Player-driven: x times the saved hull fraction; otherwise full.
     void ResetHealth(float x);
+    // The companions of a player ship record's companion list ("" skipped), made from
+    // CompanionTemplate at the hull's companion places; a missing or sunk one is replaced. Each
+    // takes this ship's save record and its own saved hull fraction, is shown only while that
+    // fraction is above 0, and gives way to the companions listed before it.
+    void SpawnCompanions();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

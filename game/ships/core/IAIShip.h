@@ -6,6 +6,10 @@
 class IAIShip {
 public:
     virtual ~IAIShip() = default;
+
+    // Sets the avoidance priority of the ship's navigation agent (a lower number takes right of
+    // way); a ship without an agent ignores it.
+    virtual void SetNavAgentPriority(int priority) {}
 };
 
 // Whether `ship` (any polymorphic object, may be null) is a computer-controlled ship.

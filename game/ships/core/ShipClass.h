@@ -1,7 +1,7 @@
 #pragma once
 
-// The hull classes. Their names form the localisation keys "Ships & Captains/" + name; only
-// the classes that rules test are named so far, the others come with the ships that use them.
+// The hull classes. Their names form the localisation keys "Ships & Captains/" + name. Only
+// Neptune is named: it is the one class a rule tests.
 enum class ShipClass : int {
     Neptune = 10,
 };

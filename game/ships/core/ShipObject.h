@@ -7,7 +7,7 @@
 #include "game/foundation/content/ShipDataObject.h"
 
 // The component on the root of every hull template that links the hull to its data objects.
-// The ship looks come with the ship visuals.
+// The hull's looks are its ShipInfo, on the same root (the hull templates place both).
 class ShipObject : public engine::Behaviour, public IHullTemplate {
 public:
     std::shared_ptr<ShipDataObject> ShipData;   // normally a PlayerShipData

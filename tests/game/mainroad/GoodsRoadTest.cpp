@@ -165,7 +165,8 @@ TEST_F(GoodsRoadTest, AWonBoardingsTakeAllFillsTheCargo) {
     ASSERT_TRUE(Fight(record));
     Enemy* enemy = Afloat().front();
     enemy->health()->SetCurrentCrew(1.0f);
-    // The enemy offers to be boarded (what in the sea battle makes it offer is not built yet).
+    // The enemy offers to be boarded. The battle's content binds no control to that offer, so
+    // the test makes it, as such a binding would.
     enemy->BoardingTriggered(true);
     ASSERT_TRUE(engine.StepUntil([] { return Shown("Board"); }, 30 * 2));
     engine.StepSeconds(0.5f);  // the window fades in

@@ -436,24 +436,17 @@ TEST_F(RoadPaysTest, FullAheadStopsAtTheSeasEdge) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.All();
 }
 
-// The seams of the battle's end that no built part of the game answers yet: each stays empty
-// in the assembled game, and its neutral answer is what the end screen works with.
-TEST_F(RoadPaysTest, TheEndOfTheBattleLeavesOnlyTheUnbuiltSeamsOpen) {
+// No part of the game grants premium status (the shop sells no subscription), so nothing
+// installs the end screen's premium piece: a victory offers every player the normal claim with
+// the way to premium, never the premium claim.
+TEST_F(RoadPaysTest, TheEndScreenServesEveryPlayerWithoutPremium) {
     ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
-    const EndScreenServices& end = EndScreenServices::Current();
-    struct Seam {
-        const char* name;
-        bool installed;
-    };
-    const Seam notBuiltYet[] = {
-        // The premium status comes with the subscriptions of the shop.
-        {"EndScreenServices::IsPremium", static_cast<bool>(end.IsPremium)},
-    };
-    for (const Seam& seam : notBuiltYet) {
-        EXPECT_FALSE(seam.installed) << seam.name
-                                     << " is installed now: take it off the not-built-yet list "
-                                        "and test what it answers on the road";
-    }
+    EXPECT_FALSE(static_cast<bool>(EndScreenServices::Current().IsPremium));
+    ASSERT_TRUE(SinkAll());
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10));
+    EXPECT_TRUE(Shown("GetPremium"));
+    EXPECT_TRUE(Shown("NormalDoubleReward"));
+    EXPECT_FALSE(Shown("PremiumClaim"));
 }
 
 }  // namespace

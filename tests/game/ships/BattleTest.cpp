@@ -153,6 +153,47 @@ TEST_F(BattleTest, SavedHullFractionCarriesOver) {
     EXPECT_NEAR(hull->CurrentHealth01(), before + 0.25f, 1e-5f);
 }
 
+// A ship whose record lists companions brings them along by its hull, each with its own saved
+// hull; a companion without hull stays hidden, and a repair replaces a sunk
+// one with a new ship.
+TEST_F(BattleTest, CompanionsSailAlongWithTheirSavedHull) {
+    engine::Templates::Register("Test/Companion", [](engine::GameObject& root) {
+        root.AddComponent<Health>()->StartHealth = 200.0f;
+        root.AddComponent<CharacterShip>();
+    });
+    std::shared_ptr<HealthModifierSaveData> saved = ShipProfile::Get().GetHealthSaveData();
+    saved->GetCompanionHealth(1)->SetHealth(0.5f);
+    saved->GetCompanionHealth(2)->SetHealth(0.0f);
+    Player* player = SetUpBattle({0.0f, 0.0f, -100.0f});
+    ASSERT_NE(player, nullptr);
+    auto data =
+        std::make_shared<PlayerShipData>(*dynamic_cast<PlayerShipData*>(player->Data.get()));
+    data->Companions = {"", "El_Gigante", "El_Gigante"};
+    player->Data = data;
+    player->CompanionTemplate = engine::Templates::Find("Test/Companion");
+    saved->Add(0.0f, true);  // the record is applied again, as after a repair
+
+    ASSERT_EQ(player->_companions.size(), 3u);
+    EXPECT_FALSE(player->_companions[0]) << "an empty id brings no ship";
+    CharacterShip* first = player->_companions[1].Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+    // The test hull has no companion places: a companion starts 10 m from it.
+    EXPECT_NEAR(Vector3::Distance(first->transform()->position(),
+                                  player->ShipInfo->transform()->position()),
+                10.0f, 0.01f);
+    EXPECT_FLOAT_EQ(first->health()->CurrentHealth(), first->health()->StartHealth * 0.5f);
+    EXPECT_EQ(first->ShipSaveStats, player->ShipSaveStats);
+    ASSERT_TRUE(player->_companions[2]);
+    EXPECT_FALSE(player->_companions[2]->gameObject()->activeSelf()) << "no hull left";
+
+    first->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball, {}, nullptr, nullptr);
+    ASSERT_FALSE(first->health()->IsAlive());
+    saved->Add(0.0f, true);
+    EXPECT_NE(player->_companions[1].Get(), first) << "a sunk companion is replaced";
+    engine::Templates::Unregister("Test/Companion");
+}
+
 TEST_F(BattleTest, BroadsideOnTheCameraSideSinksTheTarget) {
     // The pools sit far from the battle, so a shot's place inside its pool differs from its
     // place in the world.

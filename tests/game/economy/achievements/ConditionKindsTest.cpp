@@ -11,12 +11,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureItem.h"
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/core/ChristmasTreePage.h"
+#include "game/economy/wheel/DailySpin.h"
 #include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -25,8 +29,10 @@
 namespace achievements_test {
 namespace {
 
+using Quorvale::Hub::BuyAmmoPage;
 using Quorvale::MiniGames::Treasury::EquipmentTreasure;
 using Quorvale::MiniGames::Treasury::GoldTreasure;
+using Quorvale::SpinTheWheel::DailySpin;
 
 // A sunk ship as the kill events pass it: its root, with an Enemy of `faction` (none when
 // None is not wanted) and a Health below it that was hit by `shots`.
@@ -77,7 +83,7 @@ void AddGoods(ItemType type, float amount) {
 }
 
 void Chest(const std::string& id, TreasureItemList contents = {}) {
-    EconomyEvents::OpenComplete(id, contents);
+    OpenTreasureAnimation::OnOpenComplete().Invoke(id, contents);
 }
 
 TEST_F(AchievementsTest, EachKindCountsItsOwnEvent) {
@@ -160,15 +166,18 @@ TEST_F(AchievementsTest, EachKindCountsItsOwnEvent) {
         {"buildings upgraded", Fixed<UpgradeBuildingsData>(10), SceneState::Hub,
          [] { Quorvale::Hub::BuildingProgress::OnGlobalUpgraded.Invoke(nullptr, 2); }, 1},
         {"wheel spins", Fixed<DailySpinData>(10), SceneState::Hub,
-         [] { EconomyEvents::SpinComplete(), EconomyEvents::SpinComplete(); }, 2},
+         [] {
+             DailySpin::OnSpinComplete.Invoke(nullptr), DailySpin::OnSpinComplete.Invoke(nullptr);
+         },
+         2},
         {"Christmas tree gifts", Fixed<OpenChristmasTreePresentData>(10), SceneState::Hub,
-         [] { EconomyEvents::ClaimChristmasReward(); }, 1},
+         [] { ChristmasTreePage::OnClaimChristmasReward.Invoke(); }, 1},
         {"ammunition of its kind",
          With<BuyAmmoData>([](auto& d) { d.ProjectileType = ProjectileType::Fireball; }),
          SceneState::Hub,
          [] {
-             EconomyEvents::BuyAmmo(ProjectileType::Fireball),
-                 EconomyEvents::BuyAmmo(ProjectileType::Chain);
+             BuyAmmoPage::OnBuyAmmo.Invoke(ProjectileType::Fireball),
+                 BuyAmmoPage::OnBuyAmmo.Invoke(ProjectileType::Chain);
          },
          1},
         {"equipment cards in chests", Fixed<CollectUpgradeCardsData>(10), SceneState::Hub,
@@ -284,7 +293,7 @@ TEST_F(AchievementsTest, SwitchedOffAndOnAKindListensOnce) {
     record->SetActive(false);
     record->SetActive(true);
     record->SetActive(true);
-    EconomyEvents::ClaimChristmasReward();
+    ChristmasTreePage::OnClaimChristmasReward.Invoke();
     EXPECT_EQ(record->CurrentAmount(), 1);
 }
 

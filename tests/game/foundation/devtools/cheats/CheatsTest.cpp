@@ -29,7 +29,8 @@ namespace {
 using Quorvale::RemoteConfig::RemoteConfig;
 
 // The real profile and save store, the cheats connected as the game connects them, the shop's
-// test mode on, and a journal of what the cheats ask of the neighbours that are not built yet.
+// test mode on, and a journal of what the cheats ask of the subsystems above the foundation
+// (their services stand in for the game's).
 class CheatsTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
