@@ -14,7 +14,7 @@
 namespace Quorvale::Hub {
 
 // The chest button of the mine's chest timer: an active and an inactive look, the time fill
-// and a one-time pulse. No screen drives it yet. Animations run on real time.
+// and a one-time pulse. The mine's screens do not place it. Animations run on real time.
 class GemMineTreasureButton : public engine::Behaviour {
 public:
     struct TreasureInfo {

@@ -51,7 +51,7 @@ public:
     std::string DayLocalization = "GemMine/Day";
     std::string DaysLocalization = "GemMine/Days";
     std::string FullLocalization = "GemMine/Full";
-    // The chest timer's settings; no screen uses them yet.
+    // The chest timer's settings; the mine's screens do not read them.
     int MaxDays = 7;
     int MaxTreasures = 5;
 

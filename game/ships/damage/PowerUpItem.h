@@ -10,7 +10,7 @@
 namespace Quorvale::PowerUp {
 
 // A power-up of the shop (content record): its save id, name, icon, how many may be held and
-// its prices. The kinds below carry no effect of their own yet.
+// its prices. The kinds below carry no effect of their own.
 class PowerUpItem : public engine::ContentRecord {
 public:
     std::string SaveId;

@@ -34,10 +34,10 @@ protected:
     void OnDestroy() override;
 };
 
-// The power-ups' place on a screen (no behaviour of its own yet).
+// The power-ups' place on a screen (no behaviour of its own).
 class PowerUpsUI : public engine::Behaviour {};
 
-// Base of the power-ups' scene components (no behaviour of its own yet).
+// Base of the power-ups' scene components (no behaviour of its own).
 class PowerUpBase : public engine::Behaviour {
 public:
     ~PowerUpBase() override = 0;

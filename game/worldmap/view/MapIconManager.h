@@ -17,7 +17,7 @@
 // registers its transform, its icon record and the icon's screen offset here, and the map's
 // parts hear of each registration and removal. The registry lives in the scene (an object
 // named "MapIconManager", made on first use) and starts empty on every map load. The icon
-// widgets drawn from it come with the map icon layer.
+// layer (MissionMapIcons) draws the widgets from it.
 class MapIconManager : public engine::Behaviour {
 public:
     using Location = DatabaseFields::Location;
