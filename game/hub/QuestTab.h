@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/JsonRecord.h"
+#include "game/hub/AmmoTab.h"
 #include "game/hub/MenuTab.h"
 #include "game/ships/damage/ProjectileType.h"
 
@@ -21,12 +22,7 @@ public:
 // ammunition.
 class QuestDailyTab : public MenuTab {
 public:
-    struct UnlockInfo {
-        ProjectileType Type = ProjectileType::None;
-        float Price = 1.0f;  // price factor
-
-        SALTREIGN_RECORD("UnlockInfo", Type, Price)
-    };
+    using UnlockInfo = AmmoTab::UnlockInfo;  // the same price factor per kind
 
     std::vector<UnlockInfo> Unlocks;
 
