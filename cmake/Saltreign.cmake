@@ -12,8 +12,13 @@ if(SALTREIGN_WERROR)
   target_compile_options(saltreign_options INTERFACE -Werror)
 endif()
 if(SALTREIGN_SANITIZE)
-  target_compile_options(saltreign_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
-  target_link_options(saltreign_options INTERFACE -fsanitize=address,undefined)
+  # The alignment and null checks put a descriptor with relocations at nearly every memory
+  # access: they made each sanitizer test program over 2 GB and the build dir outgrow the disk.
+  # A null dereference is still reported by AddressSanitizer. A position-dependent link drops
+  # the remaining descriptors' dynamic relocations.
+  set(_saltreign_sanitizers -fsanitize=address,undefined -fno-sanitize=alignment,null)
+  target_compile_options(saltreign_options INTERFACE ${_saltreign_sanitizers} -fno-omit-frame-pointer)
+  target_link_options(saltreign_options INTERFACE ${_saltreign_sanitizers} -no-pie)
 endif()
 target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
 
