@@ -209,7 +209,9 @@ std::vector<MissionMap::ShipTypeLevel> QuestGenerator::GetEnemies(int combatLeve
     int bought = 0;
     if (Database* db = Database::Instance()) {
         // The network id of the ship the player sails; -1 (a record without one) matches none.
-        Account* account = Account::Instance();
+        // Asked without making an account: a generator run before the profile exists must
+        // not bring one up.
+        Account* account = Account::UnSafeInstance();
         const std::string sailed = account ? account->CurrentShipId.HardSetProperty() : "";
         int sailedNetworkId = -1;
         for (const auto& ship : db->Ships) {
