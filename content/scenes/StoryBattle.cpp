@@ -70,6 +70,7 @@ void PlaceNarrative() {
     auto* button = next->AddComponent<Quorvale::UI::UIButton>();
     button->rect = next->GetComponent<engine::RectTransform>();
     engine::Text* label = ui::TextBox("Label", next->transform(), {0, 0}, {240, 60}, 26);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->gameObject()->AddComponent<engine::Localize>()->SetTerm("Story/Continue");
     button->SetTextComponent(label);
     button->onClick.AddListener(chapterObject, [] { TutorialManager::NextChapter(); });
