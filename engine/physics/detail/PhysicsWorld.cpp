@@ -335,6 +335,35 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
     }
 }
 
+// Orders the runs by key, runs with equal keys as they were found (a stable byte-wise radix
+// sort over the bytes in which the keys differ; small or ordered lists as they are).
+template <class Run>
+void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
+    if (runs.size() < 2) return;
+    const std::uint64_t first = runs.front().key;
+    std::uint64_t differ = 0;
+    bool ordered = true;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        differ |= runs[i].key ^ first;
+        ordered = ordered && runs[i - 1].key <= runs[i].key;
+    }
+    if (ordered) return;
+    if (runs.size() < 64) {
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const Run& x, const Run& y) { return x.key < y.key; });
+        return;
+    }
+    scratch.resize(runs.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xFFu) == 0) continue;
+        std::uint32_t start[257] = {};
+        for (const Run& r : runs) ++start[((r.key >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (const Run& r : runs) scratch[start[(r.key >> shift) & 0xFFu]++] = r;
+        runs.swap(scratch);
+    }
+}
+
 std::uint64_t PairKey(const Collider* a, const Collider* b) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a->GetInstanceID())) << 32) |
            static_cast<std::uint32_t>(b->GetInstanceID());
@@ -738,6 +767,7 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
                 if (!c->isTrigger()) {
                     s.object->forceActivationState(ACTIVE_TAG);
                     movedStatics_.emplace_back(c);
+                    s.movedCollect = collect_ + 1;
                 }
             }
         }
@@ -888,8 +918,8 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     DeliverPendingContacts();
     lastDt_ = dt;
     Sync(dt, false);
-    for (Rigidbody* rb : bodies_) Integrate(*rb, dt);
     for (Rigidbody* rb : bodies_) {
+        Integrate(*rb, dt);
         BodyState& s = *rb->state();
         // A kinematic body's velocity for this step is known only once Bullet derived it.
         s.stepVelocity = rb->isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
@@ -935,9 +965,17 @@ Collider* PhysicsWorld::WholeCollider(const btCollisionObject* object, bool* who
     return s.colliders.empty() ? nullptr : s.colliders.front();
 }
 
+// Asleep or still, and not moved in the step just made: the step left its manifolds alone.
+bool PhysicsWorld::IsStill(const btCollisionObject* object) const {
+    if (object->isActive()) return false;
+    const CollisionOwner* owner = OwnerOf(object);
+    return !(owner && owner->collider && owner->collider->state()->movedCollect == collect_);
+}
+
 void PhysicsWorld::CollectContacts(ContactTable& out) {
     out.Clear();
     rawContacts_.clear();
+    out.collect = ++collect_;
     const int n = dispatcher_->getNumManifolds();
     std::uint32_t order = 0;
     for (int m = 0; m < n; ++m) {
@@ -957,7 +995,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, 0, count});
+            const bool still = IsStill(o0) && IsStill(o1);
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, 0, count, still});
             continue;
         }
         for (int p = 0; p < count; ++p) {
@@ -978,13 +1017,15 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
                     continue;
                 }
             }
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, p, 1});
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, p, 1, false});
         }
     }
-    std::sort(rawContacts_.begin(), rawContacts_.end(),
-              [](const RawContact& x, const RawContact& y) {
-                  return x.key != y.key ? x.key < y.key : x.order < y.order;
-              });
+    SortRuns(rawContacts_, rawScratch_);
+    // The pairs collected right before, walked along (both are ordered by key): a still
+    // manifold that was still then too keeps the points read from it.
+    const bool previous = pairs_.collect + 1 == out.collect;
+    const std::vector<ContactRecord>& before = pairs_.records;
+    std::size_t j = 0;
     for (const RawContact& raw : rawContacts_) {
         if (out.records.empty() || out.records.back().key != raw.key) {
             ContactRecord r;
@@ -993,6 +1034,24 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             r.b = raw.b;
             r.trigger = raw.a->isTrigger() || raw.b->isTrigger();
             r.firstPoint = static_cast<std::uint32_t>(out.points.size());
+            r.still = raw.still;
+            if (raw.still) {
+                r.manifold = raw.manifold;
+                while (previous && j < before.size() && before[j].key < raw.key) ++j;
+                if (previous && !r.trigger && j < before.size()) {
+                    const ContactRecord& kept = before[j];
+                    if (kept.key == raw.key && kept.still && !kept.ended &&
+                        kept.manifold == raw.manifold &&
+                        kept.pointCount == static_cast<std::uint32_t>(raw.pointCount)) {
+                        const ContactPoint* from = pairs_.points.data() + kept.firstPoint;
+                        out.points.insert(out.points.end(), from, from + kept.pointCount);
+                        r.pointCount = kept.pointCount;
+                        r.impulse = kept.impulse;
+                        out.records.push_back(r);
+                        continue;
+                    }
+                }
+            }
             out.records.push_back(r);
         }
         ContactRecord& r = out.records.back();
