@@ -862,6 +862,7 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
     BodyState& s = *rb.state();
     btRigidBody& body = *s.body;
     if (rb.isKinematic()) return;
+    if (!s.pushed && !body.isActive()) return;  // asleep, and nothing applied to it
     const bool pushed = s.force.SqrMagnitude() > 0 || s.acceleration.SqrMagnitude() > 0 ||
                         s.torque.SqrMagnitude() > 0 || s.angularAcceleration.SqrMagnitude() > 0;
     if (pushed) body.activate(true);
@@ -878,6 +879,7 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
     body.setLinearVelocity(v * body.getLinearFactor());
     body.setAngularVelocity(w * body.getAngularFactor());
     s.force = s.acceleration = s.torque = s.angularAcceleration = Vector3::Zero();
+    s.pushed = false;
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& rb) {
@@ -1093,12 +1095,10 @@ void PhysicsWorld::DeliverContacts() {
     std::swap(pairs_, pending_);
     pending_.Clear();
     delivering_ = true;
-    for (std::size_t k = 0; k < ended_.size(); ++k) {
-        const ContactRecord r = ended_[k];
-        Deliver(Phase::Exit, r, nullptr);
-    }
+    // Hooks only mark records (a pair they end), so the tables stay where they are meanwhile.
+    for (const ContactRecord& r : ended_) Deliver(Phase::Exit, r, nullptr);
     for (std::size_t k = 0; k < pairs_.records.size(); ++k) {
-        const ContactRecord r = pairs_.records[k];
+        const ContactRecord& r = pairs_.records[k];
         if (r.ended) continue;
         Deliver(r.stay ? Phase::Stay : Phase::Enter, r, pairs_.points.data() + r.firstPoint);
     }

@@ -81,8 +81,9 @@ struct BodyState {
     std::unique_ptr<btEmptyShape> empty;
     std::vector<Collider*> colliders;  // the non-trigger colliders in the body's shape
     CollisionOwner owner;
-    // Accumulated over the step (force modes).
+    // Accumulated over the step (force modes); `pushed` once any of them was added to.
     Vector3 force, acceleration, torque, angularAcceleration;
+    bool pushed = false;
     // Velocities while the body is not in the world.
     Vector3 velocity, angularVelocity;
     bool hasMovePosition = false, hasMoveRotation = false;
