@@ -138,7 +138,8 @@ class SweptWorld : public btDiscreteDynamicsWorld {
 public:
     SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                btConstraintSolver* solver, btCollisionConfiguration* config)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config),
+          tree_(dynamic_cast<btDbvtBroadphase*>(broadphase)) {}
 
 protected:
     void createPredictiveContacts(btScalar dt) override {
@@ -198,10 +199,36 @@ private:
             hi += btVector3(r, r, r);
             PathProbe probe(body->getBroadphaseHandle(),
                             getPairCache()->getOverlapFilterCallback());
-            getBroadphase()->aabbTest(lo, hi, probe);
+            if (tree_)
+                ProbeTrees(*tree_, lo, hi, probe);
+            else
+                getBroadphase()->aabbTest(lo, hi, probe);
             if (probe.found) continue;
             paused_.push_back({body, body->getCcdMotionThreshold()});
             body->setCcdMotionThreshold(0);
+        }
+    }
+
+    // The broadphase's box query over both of its trees, stopped at the first solid thing found.
+    void ProbeTrees(btDbvtBroadphase& tree, const btVector3& lo, const btVector3& hi,
+                    PathProbe& probe) {
+        const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+        for (const btDbvt& set : tree.m_sets) {
+            if (!set.m_root) continue;
+            stack_.clear();
+            stack_.push_back(set.m_root);
+            while (!stack_.empty()) {
+                const btDbvtNode* n = stack_.back();
+                stack_.pop_back();
+                if (!Intersect(n->volume, box)) continue;
+                if (n->isinternal()) {
+                    stack_.push_back(n->childs[0]);
+                    stack_.push_back(n->childs[1]);
+                    continue;
+                }
+                probe.process(static_cast<btDbvtProxy*>(n->data));
+                if (probe.found) return;
+            }
         }
     }
 
@@ -218,6 +245,8 @@ private:
         btScalar threshold;
     };
     std::vector<Paused> paused_;
+    btDbvtBroadphase* tree_;                // the broadphase, when it is the tree one
+    std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
 };
 
 // Children of a body's compound shape may sit on other layers than their siblings: the
