@@ -16,6 +16,8 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Image;
+class Text;
 
 namespace detail {
 
@@ -60,6 +62,9 @@ struct Placed {
     engine::Rect rect;
     int clip;       // innermost enclosing clip, -1 when none
     int node = -1;  // its object in WalkedTree::nodes, when the walk was recorded
+    // The graphic as a text or an image, when it is one (worked out once, for the draw pass).
+    const Text* text = nullptr;
+    const Image* image = nullptr;
 };
 
 // The tree a walk went through, for callers that keep what it found and must notice when it
