@@ -11,13 +11,11 @@ target_link_libraries(saltreign_content PUBLIC game_ai)
 target_link_libraries(saltreign_content PUBLIC game_startup)
 # The notification log template carries the quests' detail window and quest log.
 target_link_libraries(saltreign_content PUBLIC game_quests)
-# The battle templates carry the objective display.
+# The battle templates carry the objective display, the endless and fort-defence scenes the
+# endless mode.
 target_link_libraries(saltreign_content PUBLIC game_missions)
 # The world map's ship and death-pile templates.
 target_link_libraries(saltreign_content PUBLIC game_worldmap_ships)
-# The endless and fort-defence scenes carry the endless mode.
-target_link_libraries(saltreign_content PUBLIC game_missions_endless)
-target_link_libraries(saltreign_content PUBLIC game_missions_bosses)
 # The profile's screen templates (the achievements panel) carry the profile's screen components.
 target_link_libraries(saltreign_content PUBLIC game_profile_screens)
 # The achievements' template carries the achievement manager and its catalogues.

@@ -7,8 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Transform.h"
-#include "game/ai/ships/Enemy.h"
-#include "game/ai/ships/StoryAlly.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/ships/core/PlayerSpawner.h"
@@ -66,20 +64,10 @@ void Build(engine::Scene) {
 
 const engine::RegisterScene registration("MissionDestroy", Build);
 
-// The encounter mission gives its ships their values through the AI ship.
-const bool kEncounterShips = [] {
+// The encounter mission starts before the player's spawner (it places the spawn point in its
+// own start) in every scene that holds one.
+const bool kEncounterOrder = [] {
     MissionBeforeSpawner();
-    DynamicMission::Setup().Configure = [](engine::GameObject& ship,
-                                           const DynamicMission::SpawnedShip& values) {
-        Enemy* enemy = values.ally ? ship.GetComponent<StoryAlly>() : nullptr;
-        if (!enemy) enemy = ship.GetComponent<Enemy>();
-        if (!enemy) return;
-        enemy->SetLevel(values.level);
-        enemy->Name = values.name;
-        if (values.ally) enemy->LocalisedName = values.localisedName;
-        if (auto type = engine::EnumFromName<::ShipType>(values.shipType)) enemy->ShipType = *type;
-        enemy->Faction = values.faction;
-    };
     return true;
 }();
 

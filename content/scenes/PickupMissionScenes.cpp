@@ -14,7 +14,6 @@
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "game/ai/ships/ConeSize.h"
 #include "game/missions/kinds/EventPickupMission.h"
 #include "game/missions/kinds/PickupMission.h"
 #include "game/missions/kinds/RandomPickupMission.h"
@@ -113,15 +112,6 @@ const engine::RegisterScene kEventPickup(PickupMissionScenes::kEventPickup, Buil
 const engine::RegisterScene kRandomPickup(PickupMissionScenes::kRandomPickup, BuildRandomPickup);
 const engine::RegisterScene kRescue(PickupMissionScenes::kRescue, BuildRescue);
 const engine::RegisterScene kRandomRescue(PickupMissionScenes::kRandomRescue, BuildRandomRescue);
-
-// The frozen ships of a rescue battle hide the AI ship's firing cones.
-const bool kRescueCones = [] {
-    RescueMissionNPC::ConesOf = [](engine::GameObject& ship) -> engine::GameObject* {
-        auto* cones = ship.GetComponentInChildren<ConeSize>(true);
-        return cones ? cones->gameObject() : nullptr;
-    };
-    return true;
-}();
 
 }  // namespace
 }  // namespace content

@@ -21,9 +21,6 @@
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "game/ai/ships/AllyHealth.h"
-#include "game/ai/ships/CompanionHealth.h"
-#include "game/ai/ships/Enemy.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/missions/kinds/SettlementCanyon.h"
 #include "game/missions/kinds/SettlementMission.h"
@@ -90,11 +87,6 @@ const bool kRegistered = [] {
     // The set-up places the player's spawn point in its own start, so it starts first.
     engine::ExecutionOrder::Set<SettlementMission>(-50);
     engine::ExecutionOrder::Set<PlayerSpawner>(0);
-    // Only AI enemy ships count in a canyon: not allies, companions or structures.
-    SettlementCanyon::IsEnemyShip = [](const engine::GameObject& ship) {
-        return ship.GetComponent<Enemy>() && !ship.GetComponent<AllyHealth>() &&
-               !ship.GetComponent<CompanionHealth>();
-    };
     engine::SceneBuilders::Register("SettlementCanyon", BuildCanyon);
     engine::SceneBuilders::Register("Settlement", BuildSettlement);
     return true;

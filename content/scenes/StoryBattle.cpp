@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
-#include "game/foundation/content/StatsModifierData.h"
 #include "game/missions/kinds/SequentialAttack.h"
 #include "game/missions/kinds/StoryMission.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -25,21 +24,6 @@
 
 namespace content {
 namespace {
-
-// The placed targets take the encounter's level; the first story battle makes its AI ships
-// harmless and frail.
-const bool kStoryTargets = [] {
-    StoryMission::Setup().Configure = [](engine::GameObject& target, int level, bool first) {
-        if (Enemy* ship = target.GetComponent<Enemy>()) {
-            ship->SetLevel(level);
-            if (first) {
-                ship->SetEntityStatsValue(
-                    std::make_shared<StatsModifierData>(0.0f, 0.1f, 15.0f, 0.0f, 0.0f, 10));
-            }
-        }
-    };
-    return true;
-}();
 
 engine::GameObject* Place(const char* path, engine::Vector3 at, engine::Transform* parent) {
     engine::GameObject* go = engine::Object::Instantiate(engine::Templates::Find(path), at,
@@ -70,6 +54,7 @@ void PlaceNarrative() {
     auto* button = next->AddComponent<Quorvale::UI::UIButton>();
     button->rect = next->GetComponent<engine::RectTransform>();
     engine::Text* label = ui::TextBox("Label", next->transform(), {0, 0}, {240, 60}, 26);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->gameObject()->AddComponent<engine::Localize>()->SetTerm("Story/Continue");
     button->SetTextComponent(label);
     button->onClick.AddListener(chapterObject, [] { TutorialManager::NextChapter(); });

@@ -23,8 +23,8 @@ struct RoutineTask;
 //
 // Starting runs the body at once up to its first wait. A routine belongs to the Behaviour
 // that started it and ends when that object is deactivated or destroyed. Take parameters by
-// value (a reference parameter dangles once the caller's expression ends), and capture
-// `this`, not the caller's locals, in predicates.
+// value (a reference parameter dangles once the caller's expression ends). A predicate
+// captures `this` or the routine's own locals, never the caller's.
 class Routine {
 public:
     struct promise_type {
@@ -119,10 +119,10 @@ inline WaitAwaiter WaitForSeconds(float seconds) {
 inline WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return {MakeWait(WaitKind::SecondsRealtime, seconds)};
 }
-// A wait's predicate lives in a temporary of the co_await expression, which GCC 12 may destroy
-// twice: it may own nothing. Only a small plain callable is taken (a lambda that captures
-// `this` or plain pointers and values, at most two words), which std::function keeps in place
-// and whose destruction does nothing; anything else fails to compile.
+// What a wait takes as its predicate: a small callable that owns nothing, a lambda that
+// captures `this`, references, plain pointers or small values, at most two words. Anything
+// that owns a resource (a string, a shared pointer, a std::function) fails to compile, as
+// does a bigger callable.
 template <typename Predicate>
 concept OwningNothing = std::is_trivially_copyable_v<std::decay_t<Predicate>> &&
                             std::is_trivially_destructible_v<std::decay_t<Predicate>> &&

@@ -183,9 +183,11 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     switch (mode) {
         case ForceMode::Force:
             s.force += force;
+            s.pushed = true;
             return;
         case ForceMode::Acceleration:
             s.acceleration += force;
+            s.pushed = true;
             return;
         case ForceMode::Impulse:
             SetVelocity(velocity() + force / mass_);
@@ -205,9 +207,11 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     switch (mode) {
         case ForceMode::Force:
             s.torque += torque;
+            s.pushed = true;
             return;
         case ForceMode::Acceleration:
             s.angularAcceleration += torque;
+            s.pushed = true;
             return;
         case ForceMode::Impulse: {
             btVector3 dw;

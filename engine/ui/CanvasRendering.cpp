@@ -58,7 +58,7 @@ bool IsDefaultTextColor(const Color& c) {
 
 void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, bool clipped,
                      const Rect& clip, RenderBackend& backend) {
-    const TextGeneration& gen = text.generation();
+    const TextGeneration& gen = text.generation(placed.rect.size());
     const Vector3 xAxis = placed.localToWorld.MultiplyVector({1.0f, 0.0f, 0.0f});
     const float scale = xAxis.Magnitude();
     const float alpha = text.color().a > 0.0f ? call.color.a / text.color().a : 1.0f;
@@ -149,6 +149,57 @@ bool HiddenByMask(const Graphic& g) {
     return false;
 }
 
+// The draw calls of one placed graphic, made in `call`.
+void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order, DrawCall& call,
+                 RenderBackend& backend) {
+    const Graphic* g = placed.graphic;
+    call.name = g->gameObject()->name();
+    call.color = g->drawColor();
+    call.order = order;
+    if (call.color.a <= 0.0f) return;
+    Rect clip;
+    const bool clipped = ClipRect(clips, placed.clip, clip);
+    call.rect = ScreenRect(placed.localToWorld, placed.rect);
+    if (clipped) call.rect = Intersect(call.rect, clip);
+    if (placed.text) {
+        DrawTextGraphic(*placed.text, placed, call, clipped, clip, backend);
+        return;
+    }
+    if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) return;
+    call.kind = DrawCall::Kind::Rect;
+    const Image* image = placed.image;
+    if (image && image->sprite()) call.text = image->sprite()->name;
+    const PaletteEntry* entry = ImageLook(image, call);
+    if (image && image->type() == Image::Type::Filled) {
+        if (entry && entry->track.a > 0.0f) {
+            // The bar's empty part behind its fill.
+            DrawCall track = call;
+            track.name += " (track)";
+            track.color = entry->track;
+            track.color.a *= call.color.a;
+            backend.DrawRect(track);
+        }
+        // An empty fill shows nothing but its track; a radial fill draws its share of a
+        // turn in the image's rectangle.
+        if (image->fillAmount() <= 0.0f) return;
+        using Method = Image::FillMethod;
+        const Method method = image->fillMethod();
+        if (method == Method::Radial90 || method == Method::Radial180 ||
+            method == Method::Radial360) {
+            call.radial.sweep = method == Method::Radial90    ? RadialFill::Sweep::Quarter
+                                : method == Method::Radial180 ? RadialFill::Sweep::Half
+                                                              : RadialFill::Sweep::Whole;
+            call.radial.amount = image->fillAmount();
+            call.radial.origin = image->fillOrigin();
+            call.radial.clockwise = image->fillClockwise();
+        }
+        call.rect = ScreenRect(placed.localToWorld, image->GetFilledRect());
+        if (clipped) call.rect = Intersect(call.rect, clip);
+        if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) return;
+    }
+    backend.DrawRect(call);
+}
+
 void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const Transform* t = canvas.transform();
     const auto* rt = dynamic_cast<const RectTransform*>(t);
@@ -183,55 +234,15 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const std::vector<Clip>& clips = *clipsIn;
     // Every graphic placed is enabled on an active object: disabling one changes the
     // interface's version, and the kept placements are worked out again before they are drawn.
+    // The glyph buffer goes from one text to the next, so that texts do not allocate each.
+    std::vector<TextGlyph> glyphs;
     for (const Placed& placed : graphics) {
-        const Graphic* g = placed.graphic;
-        if (HiddenByMask(*g)) continue;
+        if (HiddenByMask(*placed.graphic)) continue;
         DrawCall call;
-        call.name = g->gameObject()->name();
-        call.color = g->drawColor();
-        call.order = canvas.sortingOrder();
-        if (call.color.a <= 0.0f) continue;
-        Rect clip;
-        const bool clipped = ClipRect(clips, placed.clip, clip);
-        call.rect = ScreenRect(placed.localToWorld, placed.rect);
-        if (clipped) call.rect = Intersect(call.rect, clip);
-        if (const auto* text = dynamic_cast<const Text*>(g)) {
-            DrawTextGraphic(*text, placed, call, clipped, clip, backend);
-            continue;
-        }
-        if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) continue;
-        call.kind = DrawCall::Kind::Rect;
-        const auto* image = dynamic_cast<const Image*>(g);
-        if (image && image->sprite()) call.text = image->sprite()->name;
-        const PaletteEntry* entry = ImageLook(image, call);
-        if (image && image->type() == Image::Type::Filled) {
-            if (entry && entry->track.a > 0.0f) {
-                // The bar's empty part behind its fill.
-                DrawCall track = call;
-                track.name += " (track)";
-                track.color = entry->track;
-                track.color.a *= call.color.a;
-                backend.DrawRect(track);
-            }
-            // An empty fill shows nothing but its track; a radial fill draws its share of a
-            // turn in the image's rectangle.
-            if (image->fillAmount() <= 0.0f) continue;
-            using Method = Image::FillMethod;
-            const Method method = image->fillMethod();
-            if (method == Method::Radial90 || method == Method::Radial180 ||
-                method == Method::Radial360) {
-                call.radial.sweep = method == Method::Radial90    ? RadialFill::Sweep::Quarter
-                                    : method == Method::Radial180 ? RadialFill::Sweep::Half
-                                                                  : RadialFill::Sweep::Whole;
-                call.radial.amount = image->fillAmount();
-                call.radial.origin = image->fillOrigin();
-                call.radial.clockwise = image->fillClockwise();
-            }
-            call.rect = ScreenRect(placed.localToWorld, image->GetFilledRect());
-            if (clipped) call.rect = Intersect(call.rect, clip);
-            if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) continue;
-        }
-        backend.DrawRect(call);
+        call.glyphs = std::move(glyphs);
+        call.glyphs.clear();
+        DrawGraphic(placed, clips, canvas.sortingOrder(), call, backend);
+        glyphs = std::move(call.glyphs);
     }
 }
 

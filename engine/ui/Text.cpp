@@ -71,7 +71,10 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
 
 const TextGeneration& Text::generation() const {
     const RectTransform* rt = rectTransform();
-    const Vector2 extents = rt ? rt->rect().size() : Vector2::Zero();
+    return generation(rt ? rt->rect().size() : Vector2::Zero());
+}
+
+const TextGeneration& Text::generation(Vector2 extents) const {
     if (!cacheValid_ || extents.x != cacheExtents_.x || extents.y != cacheExtents_.y) {
         cache_ = TextGenerator::Populate(text_, GetGenerationSettings(extents));
         cacheExtents_ = extents;

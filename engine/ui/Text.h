@@ -45,6 +45,8 @@ public:
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
     // The text laid out in the current rectangle (cached until something changes).
     const TextGeneration& generation() const;
+    // The same in a rectangle of `extents` the caller has placed already (the draw pass).
+    const TextGeneration& generation(Vector2 extents) const;
     // The text as shown, tags removed.
     std::string visibleText() const;
 

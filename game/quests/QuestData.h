@@ -55,9 +55,14 @@ public:
     virtual void EnterMissionMap() {}
     virtual void EnterBattleMap() {}
     virtual void EnterHubMap() {}
-    // The localised name of the settlement at `LocationID`; empty where there is none (the
-    // settlements' places come with the map locations).
-    virtual std::string GetLocationText() const { return {}; }
+    // The localised name of the settlement at `LocationID`; empty where there is none.
+    virtual std::string GetLocationText() const {
+        return SettlementName ? SettlementName(LocationID) : std::string();
+    }
+    // The localised name of the catalogue's settlement at a place, empty for none. The quests
+    // set it when they register their types (RegisterQuestTypes): the catalogue's header
+    // includes this one, so this one cannot ask the catalogue itself.
+    static inline std::function<std::string(::LocationID)> SettlementName;
     // Why a claim must be refused now (the registry refuses it and changes nothing); empty
     // when nothing stands in its way.
     virtual std::string ClaimRefusal() const { return {}; }

@@ -12,10 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/missions/battle/AbandonBattleUI.h"
-#include "game/missions/battle/EndlessModeHooks.h"
 #include "game/missions/battle/GamePlayButtonUI.h"
 #include "game/missions/battle/MissionQuitButton.h"
-#include "game/missions/endless/EndlessManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 
@@ -95,21 +93,6 @@ void PauseMenuTemplate(engine::GameObject& root) {
     PlayButton(root.transform(), "Restart", {0, -80}, GamePlayButtonUI::ButtonType::RestartMission);
     root.SetActive(false);
 }
-
-// The battle's buttons ask the endless mode through these: a run is in progress while its
-// manager exists.
-const bool kEndlessHooks = [] {
-    EndlessModeHooks& hooks = EndlessModeHooks::Current();
-    hooks.RunInProgress = [] { return EndlessManager::Instance() != nullptr; };
-    hooks.NextWave = [] {
-        if (EndlessManager* manager = EndlessManager::Instance()) manager->LoadNextWave();
-    };
-    hooks.CurrentWave = [] {
-        const EndlessManager* manager = EndlessManager::Instance();
-        return manager ? manager->CurrentWave() : 0;
-    };
-    return true;
-}();
 
 const engine::RegisterTemplate kQuit(BattleMenus::kQuitButton, QuitButtonTemplate);
 const engine::RegisterTemplate kAbandon(BattleMenus::kAbandonBattle, AbandonBattleTemplate);

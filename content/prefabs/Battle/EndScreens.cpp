@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
@@ -97,7 +98,11 @@ void GoldCounter(engine::Transform* parent) {
 // loot strip.
 template <class S = MissionFinishUI>
 S* Screen(engine::GameObject& root, MissionFinishUI::eFailType form) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
+    // The backdrop covers the whole screen, so the battle's controls lie dimmed behind it.
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
     root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
     auto* screen = root.AddComponent<S>();
     screen->FailType = form;
@@ -220,7 +225,8 @@ template <class S>
 void LegendaryVictoryForm(engine::GameObject& root) {
     S* screen = Screen<S>(root, MissionFinishUI::eFailType::Complete);
     auto* background =
-        Box("Background", root.transform(), {0, 0}, {1280, 720})->AddComponent<engine::RawImage>();
+        Box("Background", root.transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight})
+            ->AddComponent<engine::RawImage>();
     background->transform()->SetAsFirstSibling();
     screen->Background = background;
     engine::Transform* panel =

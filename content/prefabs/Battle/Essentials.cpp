@@ -25,12 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ai/land/GroundEnemy.h"
-#include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/kinds/PickupMissionUIBehaviour.h"
-#include "game/missions/objectives/DefendTerritoryObjective.h"
 #include "game/missions/objectives/MissionObjectiveUI.h"
 #include "game/presentation/audio/GameSounds.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -82,24 +79,6 @@ const bool kImpactSounds = [] {
 void ShipDestroyedTemplate(engine::GameObject& root) {
     root.AddComponent<HitEffect>()->selfDestructTime = 4.0f;
 }
-
-// The battle manager tells the AI ships apart from the other registered objects this way.
-const bool kShipKinds = [] {
-    GameManager::Kinds().SetNavAgentPriority = [](engine::GameObject& ship, int priority) {
-        Enemy* enemy = ship.GetComponent<Enemy>();
-        if (!enemy) return false;
-        enemy->SetNavAgentPriority(priority);
-        return true;
-    };
-    GameManager::Kinds().IsGroundEnemy = [](const engine::GameObject& ship) {
-        return ship.GetComponent<GroundEnemy>() != nullptr;
-    };
-    // A territory defence's attacker takes its kind before it starts (it spawns its hull then).
-    DefendTerritoryObjective::SetShipType = [](engine::GameObject& ship, ShipType type) {
-        if (Enemy* enemy = ship.GetComponent<Enemy>()) enemy->ShipType = type;
-    };
-    return true;
-}();
 
 void SpawnManagerTemplate(engine::GameObject& root) {
     root.AddComponent<SpawnManager>();

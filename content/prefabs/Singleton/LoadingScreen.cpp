@@ -77,10 +77,13 @@ const engine::RegisterTemplate kLoadingScreen(
         engine::GameObject* label = Item("Label", overlay->transform(), {0, -250}, {400, 50});
         auto* labelText = label->AddComponent<engine::Text>();
         labelText->SetText("Loading");
+        labelText->SetAlignment(engine::TextAnchor::MiddleCenter);
         label->AddComponent<LoadingText>()->textComponent = labelText;
 
         engine::GameObject* tip = Item("Tip", overlay->transform(), {0, -350}, {1000, 60});
-        tip->AddComponent<LoadingScreenTips>()->text = tip->AddComponent<engine::Text>();
+        auto* tipText = tip->AddComponent<engine::Text>();
+        tipText->SetAlignment(engine::TextAnchor::UpperCenter);
+        tip->AddComponent<LoadingScreenTips>()->text = tipText;
         overlay->SetActive(false);
         screen->OverLay = overlay;
 

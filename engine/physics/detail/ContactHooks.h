@@ -71,7 +71,7 @@ void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, P&&
         go->GetComponents(found);
         if (found.empty()) continue;
         typename ScratchStack<std::vector<Behaviour*>>::Lease receivers(scratch);
-        *receivers = found;  // a snapshot: hooks may add or remove components
+        receivers->swap(found);  // a snapshot: hooks may add or remove components
         for (Behaviour* b : *receivers) {
             if (!IsAlive(b)) continue;
             if (!prepared) {

@@ -138,7 +138,8 @@ class SweptWorld : public btDiscreteDynamicsWorld {
 public:
     SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                btConstraintSolver* solver, btCollisionConfiguration* config)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config),
+          tree_(dynamic_cast<btDbvtBroadphase*>(broadphase)) {}
 
 protected:
     void createPredictiveContacts(btScalar dt) override {
@@ -198,10 +199,36 @@ private:
             hi += btVector3(r, r, r);
             PathProbe probe(body->getBroadphaseHandle(),
                             getPairCache()->getOverlapFilterCallback());
-            getBroadphase()->aabbTest(lo, hi, probe);
+            if (tree_)
+                ProbeTrees(*tree_, lo, hi, probe);
+            else
+                getBroadphase()->aabbTest(lo, hi, probe);
             if (probe.found) continue;
             paused_.push_back({body, body->getCcdMotionThreshold()});
             body->setCcdMotionThreshold(0);
+        }
+    }
+
+    // The broadphase's box query over both of its trees, stopped at the first solid thing found.
+    void ProbeTrees(btDbvtBroadphase& tree, const btVector3& lo, const btVector3& hi,
+                    PathProbe& probe) {
+        const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+        for (const btDbvt& set : tree.m_sets) {
+            if (!set.m_root) continue;
+            stack_.clear();
+            stack_.push_back(set.m_root);
+            while (!stack_.empty()) {
+                const btDbvtNode* n = stack_.back();
+                stack_.pop_back();
+                if (!Intersect(n->volume, box)) continue;
+                if (n->isinternal()) {
+                    stack_.push_back(n->childs[0]);
+                    stack_.push_back(n->childs[1]);
+                    continue;
+                }
+                probe.process(static_cast<btDbvtProxy*>(n->data));
+                if (probe.found) return;
+            }
         }
     }
 
@@ -218,6 +245,8 @@ private:
         btScalar threshold;
     };
     std::vector<Paused> paused_;
+    btDbvtBroadphase* tree_;                // the broadphase, when it is the tree one
+    std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
 };
 
 // Children of a body's compound shape may sit on other layers than their siblings: the
@@ -332,6 +361,35 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
     if (r.a.Get() && b) {
         DeliverCollision(phase, *b, *collision,
                          [&] { FillCollision(*collision, r, points, false); });
+    }
+}
+
+// Orders the runs by key, runs with equal keys as they were found (a stable byte-wise radix
+// sort over the bytes in which the keys differ; small or ordered lists as they are).
+template <class Run>
+void SortRuns(std::vector<Run>& runs, std::vector<Run>& scratch) {
+    if (runs.size() < 2) return;
+    const std::uint64_t first = runs.front().key;
+    std::uint64_t differ = 0;
+    bool ordered = true;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        differ |= runs[i].key ^ first;
+        ordered = ordered && runs[i - 1].key <= runs[i].key;
+    }
+    if (ordered) return;
+    if (runs.size() < 64) {
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const Run& x, const Run& y) { return x.key < y.key; });
+        return;
+    }
+    scratch.resize(runs.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xFFu) == 0) continue;
+        std::uint32_t start[257] = {};
+        for (const Run& r : runs) ++start[((r.key >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (const Run& r : runs) scratch[start[(r.key >> shift) & 0xFFu]++] = r;
+        runs.swap(scratch);
     }
 }
 
@@ -738,6 +796,7 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
                 if (!c->isTrigger()) {
                     s.object->forceActivationState(ACTIVE_TAG);
                     movedStatics_.emplace_back(c);
+                    s.movedCollect = collect_ + 1;
                 }
             }
         }
@@ -832,6 +891,7 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
     BodyState& s = *rb.state();
     btRigidBody& body = *s.body;
     if (rb.isKinematic()) return;
+    if (!s.pushed && !body.isActive()) return;  // asleep, and nothing applied to it
     const bool pushed = s.force.SqrMagnitude() > 0 || s.acceleration.SqrMagnitude() > 0 ||
                         s.torque.SqrMagnitude() > 0 || s.angularAcceleration.SqrMagnitude() > 0;
     if (pushed) body.activate(true);
@@ -848,6 +908,7 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
     body.setLinearVelocity(v * body.getLinearFactor());
     body.setAngularVelocity(w * body.getAngularFactor());
     s.force = s.acceleration = s.torque = s.angularAcceleration = Vector3::Zero();
+    s.pushed = false;
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& rb) {
@@ -888,8 +949,8 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     DeliverPendingContacts();
     lastDt_ = dt;
     Sync(dt, false);
-    for (Rigidbody* rb : bodies_) Integrate(*rb, dt);
     for (Rigidbody* rb : bodies_) {
+        Integrate(*rb, dt);
         BodyState& s = *rb->state();
         // A kinematic body's velocity for this step is known only once Bullet derived it.
         s.stepVelocity = rb->isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
@@ -935,9 +996,17 @@ Collider* PhysicsWorld::WholeCollider(const btCollisionObject* object, bool* who
     return s.colliders.empty() ? nullptr : s.colliders.front();
 }
 
+// Asleep or still, and not moved in the step just made: the step left its manifolds alone.
+bool PhysicsWorld::IsStill(const btCollisionObject* object) const {
+    if (object->isActive()) return false;
+    const CollisionOwner* owner = OwnerOf(object);
+    return !(owner && owner->collider && owner->collider->state()->movedCollect == collect_);
+}
+
 void PhysicsWorld::CollectContacts(ContactTable& out) {
     out.Clear();
     rawContacts_.clear();
+    out.collect = ++collect_;
     const int n = dispatcher_->getNumManifolds();
     std::uint32_t order = 0;
     for (int m = 0; m < n; ++m) {
@@ -957,7 +1026,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, 0, count});
+            const bool still = IsStill(o0) && IsStill(o1);
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, 0, count, still});
             continue;
         }
         for (int p = 0; p < count; ++p) {
@@ -978,13 +1048,15 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
                     continue;
                 }
             }
-            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, p, 1});
+            rawContacts_.push_back({PairKey(a, b), order++, swap, a, b, man, p, 1, false});
         }
     }
-    std::sort(rawContacts_.begin(), rawContacts_.end(),
-              [](const RawContact& x, const RawContact& y) {
-                  return x.key != y.key ? x.key < y.key : x.order < y.order;
-              });
+    SortRuns(rawContacts_, rawScratch_);
+    // The pairs collected right before, walked along (both are ordered by key): a still
+    // manifold that was still then too keeps the points read from it.
+    const bool previous = pairs_.collect + 1 == out.collect;
+    const std::vector<ContactRecord>& before = pairs_.records;
+    std::size_t j = 0;
     for (const RawContact& raw : rawContacts_) {
         if (out.records.empty() || out.records.back().key != raw.key) {
             ContactRecord r;
@@ -993,6 +1065,24 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             r.b = raw.b;
             r.trigger = raw.a->isTrigger() || raw.b->isTrigger();
             r.firstPoint = static_cast<std::uint32_t>(out.points.size());
+            r.still = raw.still;
+            if (raw.still) {
+                r.manifold = raw.manifold;
+                while (previous && j < before.size() && before[j].key < raw.key) ++j;
+                if (previous && !r.trigger && j < before.size()) {
+                    const ContactRecord& kept = before[j];
+                    if (kept.key == raw.key && kept.still && !kept.ended &&
+                        kept.manifold == raw.manifold &&
+                        kept.pointCount == static_cast<std::uint32_t>(raw.pointCount)) {
+                        const ContactPoint* from = pairs_.points.data() + kept.firstPoint;
+                        out.points.insert(out.points.end(), from, from + kept.pointCount);
+                        r.pointCount = kept.pointCount;
+                        r.impulse = kept.impulse;
+                        out.records.push_back(r);
+                        continue;
+                    }
+                }
+            }
             out.records.push_back(r);
         }
         ContactRecord& r = out.records.back();
@@ -1034,12 +1124,10 @@ void PhysicsWorld::DeliverContacts() {
     std::swap(pairs_, pending_);
     pending_.Clear();
     delivering_ = true;
-    for (std::size_t k = 0; k < ended_.size(); ++k) {
-        const ContactRecord r = ended_[k];
-        Deliver(Phase::Exit, r, nullptr);
-    }
+    // Hooks only mark records (a pair they end), so the tables stay where they are meanwhile.
+    for (const ContactRecord& r : ended_) Deliver(Phase::Exit, r, nullptr);
     for (std::size_t k = 0; k < pairs_.records.size(); ++k) {
-        const ContactRecord r = pairs_.records[k];
+        const ContactRecord& r = pairs_.records[k];
         if (r.ended) continue;
         Deliver(r.stay ? Phase::Stay : Phase::Enter, r, pairs_.points.data() + r.firstPoint);
     }

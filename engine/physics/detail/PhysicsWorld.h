@@ -70,6 +70,9 @@ struct ColliderState {
     // The pose version at which its scale was last found the one it is built for.
     std::uint32_t scalePose = 0;
     bool scaleChecked = false;
+    // The contact collection in whose step a still (non-trigger) object was last moved: its
+    // pairs were touched then although it sleeps again when they are collected.
+    std::uint64_t movedCollect = 0;
 };
 
 struct BodyState {
@@ -78,8 +81,9 @@ struct BodyState {
     std::unique_ptr<btEmptyShape> empty;
     std::vector<Collider*> colliders;  // the non-trigger colliders in the body's shape
     CollisionOwner owner;
-    // Accumulated over the step (force modes).
+    // Accumulated over the step (force modes); `pushed` once any of them was added to.
     Vector3 force, acceleration, torque, angularAcceleration;
+    bool pushed = false;
     // Velocities while the body is not in the world.
     Vector3 velocity, angularVelocity;
     bool hasMovePosition = false, hasMoveRotation = false;
@@ -115,6 +119,11 @@ struct ContactRecord {
     std::uint32_t firstPoint = 0;  // its points in the table's point list
     std::uint32_t pointCount = 0;
     Vector3 impulse;  // applied to a
+    // The manifold of a pair between two whole colliders, and whether both its objects were
+    // asleep (or still) when it was collected: such a manifold is not touched by the step, so
+    // the next collection can keep the points read from it when it is still then too.
+    const btPersistentManifold* manifold = nullptr;
+    bool still = false;
 };
 
 // The contact pairs of one step, ordered by key, with their points (normals from b towards
@@ -122,6 +131,7 @@ struct ContactRecord {
 struct ContactTable {
     std::vector<ContactRecord> records;
     std::vector<ContactPoint> points;
+    std::uint64_t collect = 0;  // the collection that filled it
     void Clear() {
         records.clear();
         points.clear();
@@ -221,8 +231,12 @@ private:
         const btPersistentManifold* manifold;
         int firstPoint;
         int pointCount;
+        bool still;
     };
+    bool IsStill(const btCollisionObject* object) const;
     std::vector<RawContact> rawContacts_;      // scratch of CollectContacts
+    std::vector<RawContact> rawScratch_;       // scratch of the sort of rawContacts_
+    std::uint64_t collect_ = 0;                // contact collections so far
     std::vector<ContactRecord> ended_;         // scratch of DeliverContacts
     std::vector<Rigidbody*> stepBodies_;       // scratch of the write-back
     std::vector<Ref<Collider>> movedStatics_;  // awake until the next step is done

@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClippingArea.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/detail/UiRegistry.h"
 
 namespace engine::detail {
@@ -136,7 +138,10 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
             }
         }
         if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
-            for (Graphic* g : *graphics) out.push_back({g, toWorld, rect, clip, node});
+            for (Graphic* g : *graphics) {
+                out.push_back({g, toWorld, rect, clip, node, dynamic_cast<const Text*>(g),
+                               dynamic_cast<const Image*>(g)});
+            }
         }
     }
     for (const Transform* child : t->children()) {

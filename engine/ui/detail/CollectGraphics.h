@@ -16,6 +16,8 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Image;
+class Text;
 
 namespace detail {
 
@@ -31,18 +33,26 @@ struct Bounds {
     }
 };
 
-// The bounds of `localRect`'s corners drawn with `localToWorld`, in x and y.
+// The bounds of `localRect`'s corners drawn with `localToWorld`, in x and y. The corners are
+// worked out here as Matrix4x4::MultiplyPoint3x4 would (the same sums in the same order, so the
+// same values), without a call per corner: the draw pass and the hit cache do it for every
+// graphic.
 inline Bounds DrawnBounds(const Matrix4x4& m, const engine::Rect& r) {
-    const Vector3 c[4] = {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0.0f}),
-                          m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0.0f}),
-                          m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0.0f}),
-                          m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0.0f})};
-    Bounds b{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (const Vector3& p : c) {
-        b.xMin = Mathf::Min(b.xMin, p.x);
-        b.xMax = Mathf::Max(b.xMax, p.x);
-        b.yMin = Mathf::Min(b.yMin, p.y);
-        b.yMax = Mathf::Max(b.yMax, p.y);
+    const float* e = m.m;
+    const float xs[4] = {r.xMin(), r.xMin(), r.xMax(), r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMax(), r.yMax(), r.yMin()};
+    Bounds b{};
+    for (int i = 0; i < 4; ++i) {
+        const float x = e[0] * xs[i] + e[4] * ys[i] + e[8] * 0.0f + e[12];
+        const float y = e[1] * xs[i] + e[5] * ys[i] + e[9] * 0.0f + e[13];
+        if (i == 0) {
+            b = {x, y, x, y};
+            continue;
+        }
+        b.xMin = Mathf::Min(b.xMin, x);
+        b.xMax = Mathf::Max(b.xMax, x);
+        b.yMin = Mathf::Min(b.yMin, y);
+        b.yMax = Mathf::Max(b.yMax, y);
     }
     return b;
 }
@@ -60,6 +70,9 @@ struct Placed {
     engine::Rect rect;
     int clip;       // innermost enclosing clip, -1 when none
     int node = -1;  // its object in WalkedTree::nodes, when the walk was recorded
+    // The graphic as a text or an image, when it is one (worked out once, for the draw pass).
+    const Text* text = nullptr;
+    const Image* image = nullptr;
 };
 
 // The tree a walk went through, for callers that keep what it found and must notice when it

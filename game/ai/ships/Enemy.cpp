@@ -18,7 +18,7 @@
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/FactionFlagName.h"
-#include "game/missions/battle/IsShipVisible.h"
+#include "game/ships/core/IsShipVisible.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"

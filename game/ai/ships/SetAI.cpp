@@ -14,7 +14,7 @@
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/ai/tasks/Follow.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/battle/IsShipVisibleListener.h"
+#include "game/ships/core/IsShipVisibleListener.h"
 #include "game/ships/core/ShipDeath.h"
 #include "game/ships/damage/Health.h"
 

@@ -7,7 +7,6 @@
 #include "engine/core/Ref.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/ai/ships/StoryEnemyState.h"
-#include "game/missions/kinds/IStoryShip.h"
 
 namespace engine::bt {
 class ExternalBehavior;
@@ -20,7 +19,7 @@ class ExternalBehavior;
 // BecomeHostile runs the attack tree with the cones shown. Without an attack tree it never
 // turns hostile. A non-combatant takes hits on its health but never reacts to them; rams do
 // nothing to a story enemy.
-class StoryEnemy : public Enemy, public IStoryShip {
+class StoryEnemy : public Enemy {
 public:
     engine::Ref<engine::GameObject> FiringCones;
     std::vector<engine::Ref<engine::GameObject>> Destinations;
@@ -32,11 +31,11 @@ public:
     StoryEnemyState state = StoryEnemyState::None;
     engine::AuthoredEvent<> OnKilled;
 
-    void Wait() override;
+    void Wait();
     void MoveToPoint();
-    void BecomeHostile() override;
+    void BecomeHostile();
     void ManuallyRegisterEnemy();
-    bool IsAfloat() override;
+    bool IsAfloat();
 
     bool registerOnStart() const override { return false; }
     void OnTakenDamage(DamageInfo damageInfo) override;

@@ -35,10 +35,7 @@ engine::Routine Fetch(std::string url, std::size_t maxBytes, engine::HttpRespons
         std::chrono::milliseconds(engine::Settings::Shared().GetInt("houseads.timeout_ms", 5000));
     request.maxBodyBytes = maxBytes;
     auto handle = engine::HttpClient::Send(request);
-    // The predicate holds a plain pointer: a temporary of a co_await expression must not own
-    // anything (the compiler may destroy such a temporary twice).
-    const engine::HttpRequestHandle* pending = &handle;
-    co_await engine::WaitUntil([pending] { return pending->IsDone(); });
+    co_await engine::WaitUntil([&handle] { return handle.IsDone(); });
     *out = handle.Response();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "game/ai/land/GroundEnemy.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/config/AnalyticsManager.h"
@@ -51,11 +53,6 @@ void OpenMenu(const std::string& id) {
 }
 
 }  // namespace
-
-GameManager::ShipKinds& GameManager::Kinds() {
-    static ShipKinds kinds;
-    return kinds;
-}
 
 GameManager::GameManager()
     : allyTargetsList(std::make_shared<engine::bt::GameObjectList>()),
@@ -175,7 +172,8 @@ void GameManager::EventManager_OnRegisterPlayer(engine::Transform* tr) {
 void GameManager::EventManager_OnRegisterAlly(engine::Transform* tr) {
     engine::GameObject* ally = tr ? tr->gameObject() : nullptr;
     AddAllyTarget(ally);
-    if (ally && Kinds().SetNavAgentPriority) Kinds().SetNavAgentPriority(*ally, allyCounter);
+    if (Enemy* ai = ally ? ally->GetComponent<Enemy>() : nullptr)
+        ai->SetNavAgentPriority(allyCounter);
     ++allyCounter;
 }
 
@@ -187,8 +185,8 @@ void GameManager::EventManager_OnRegisterEnemy(engine::Transform* tr) {
     if (Holds(*AllEnemysList, enemy)) return;
     AllEnemysList->push_back(engine::Ref<engine::GameObject>(enemy));
     Publish("EnemyList", AllEnemysList);
-    if (Kinds().IsGroundEnemy && Kinds().IsGroundEnemy(*enemy)) return;
-    if (Kinds().SetNavAgentPriority) Kinds().SetNavAgentPriority(*enemy, priorityCounter);
+    if (enemy->GetComponent<GroundEnemy>()) return;
+    if (Enemy* ai = enemy->GetComponent<Enemy>()) ai->SetNavAgentPriority(priorityCounter);
     ++priorityCounter;
     ++killCount;
     counted_.push_back(engine::Ref<engine::GameObject>(enemy));
@@ -203,7 +201,7 @@ void GameManager::EventManager_OnEnemyKilled(engine::Transform* tr) {
         effect->SetPosition(tr->position());
     }
     engine::GameObject* ship = tr->gameObject();
-    if (Kinds().IsGroundEnemy && Kinds().IsGroundEnemy(*ship)) return;
+    if (ship->GetComponent<GroundEnemy>()) return;
     // Only a counted ship still afloat in the count counts down, and only once.
     if (!Holds(counted_, ship)) return;
     Erase(counted_, ship);

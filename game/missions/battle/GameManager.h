@@ -36,16 +36,6 @@ class PlayMusic;
 // handle: it reads empty once that manager is destroyed.
 class GameManager : public engine::Behaviour {
 public:
-    // How the manager tells the kinds of registered ships apart. The AI layer sits above the
-    // battle missions, so the battle's content installs them: `SetNavAgentPriority` gives an
-    // AI ship its avoidance priority (false when the object is no AI ship), `IsGroundEnemy`
-    // answers whether an object is a land target (fort, shore battery).
-    struct ShipKinds {
-        std::function<bool(engine::GameObject& ship, int priority)> SetNavAgentPriority;
-        std::function<bool(const engine::GameObject& ship)> IsGroundEnemy;
-    };
-    static ShipKinds& Kinds();
-
     static constexpr float kRangeCheckInterval = 0.1f;   // s, game time
     static constexpr float kFiringRangeSqr = 160000.0f;  // 400 units, squared
     static constexpr float kNearTargetSqr = 15000.0f;    // about 122.5 units, squared

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/missions/battle/EndlessModeHooks.h"
+#include "game/missions/endless/EndlessManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 
@@ -13,7 +13,7 @@ using Quorvale::UI::MenuManager;
 
 void GamePlayButtonUI::Awake() {
     if (UIButton) UIButton->onClick.AddListener(this, &GamePlayButtonUI::OnClick);
-    const bool endless = EndlessModeHooks::InProgress();
+    const bool endless = EndlessManager::Instance() != nullptr;
     switch (Type) {
         case ButtonType::LoadMenu:
             if (VariableState) {
@@ -71,7 +71,7 @@ void GamePlayButtonUI::OnClick() {
             break;
         case ButtonType::NextWave:
             if (menus) menus->CloseMenu("WaveComplete");
-            if (const auto& next = EndlessModeHooks::Current().NextWave) next();
+            if (EndlessManager* manager = EndlessManager::Instance()) manager->LoadNextWave();
             break;
         case ButtonType::QuitEndless:
             if (menus) menus->OpenMenu("EndofEndless", true, true);
@@ -82,8 +82,8 @@ void GamePlayButtonUI::OnClick() {
         case ButtonType::EndEndless: {
             engine::Time::SetTimeScale(1.0f);
             if (menus) menus->CloseCurrentMenu(false);
-            const auto& wave = EndlessModeHooks::Current().CurrentWave;
-            EventManager::WaveFailed(wave ? wave() : 0);
+            const EndlessManager* manager = EndlessManager::Instance();
+            EventManager::WaveFailed(manager ? manager->CurrentWave() : 0);
             break;
         }
         case ButtonType::LoadMissionMap:

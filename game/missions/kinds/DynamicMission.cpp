@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/RecordFields.h"
+#include "game/ai/ships/Enemy.h"
+#include "game/ai/ships/StoryAlly.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/objectives/MissionEvents.h"
@@ -34,9 +36,15 @@ int LevelOf(const std::shared_ptr<MissionMap::ShipTypeLevel>& entry) {
 
 }  // namespace
 
-DynamicMission::ShipSetup& DynamicMission::Setup() {
-    static ShipSetup setup;
-    return setup;
+void DynamicMission::ConfigureShip(engine::GameObject& ship, const SpawnedShip& values) {
+    Enemy* enemy = values.ally ? ship.GetComponent<StoryAlly>() : nullptr;
+    if (!enemy) enemy = ship.GetComponent<Enemy>();
+    if (!enemy) return;
+    enemy->SetLevel(values.level);
+    enemy->Name = values.name;
+    if (values.ally) enemy->LocalisedName = values.localisedName;
+    if (auto type = engine::EnumFromName<::ShipType>(values.shipType)) enemy->ShipType = *type;
+    enemy->Faction = values.faction;
 }
 
 engine::Component* DynamicMission::CloneInto(engine::GameObject& target) const {
@@ -170,7 +178,7 @@ engine::Transform* DynamicMission::Create(const engine::Template& shipTemplate,
     engine::GameObject* ship =
         engine::Object::Instantiate(shipTemplate, position, engine::Quaternion::Identity());
     if (!ship) return nullptr;
-    if (Setup().Configure) Setup().Configure(*ship, values);
+    ConfigureShip(*ship, values);
     return ship->transform();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,13 +33,10 @@ public:
         bool localisedName = false;
         bool ally = false;  // created as the encounter's story ally
     };
-    // How a spawned ship gets its values: installed by the battle's content (the AI ship is
-    // built on the missions, so the mission cannot name it). Without it the ship keeps the
-    // template's values.
-    struct ShipSetup {
-        std::function<void(engine::GameObject& ship, const SpawnedShip& values)> Configure;
-    };
-    static ShipSetup& Setup();
+    // Gives a spawned AI ship the encounter's values: its level, name, ship kind and faction
+    // (the encounter's story ally, when it is one, also whether its name is localised). An
+    // object without an AI ship keeps the template's values.
+    static void ConfigureShip(engine::GameObject& ship, const SpawnedShip& values);
 
     std::shared_ptr<MissionDestructibles> DynamicDestructibles;  // optional
     engine::Ref<NodeNetwork> spawnNetwork;

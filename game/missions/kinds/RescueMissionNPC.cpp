@@ -1,5 +1,7 @@
 #include "game/missions/kinds/RescueMissionNPC.h"
 
+#include "game/ai/ships/ConeSize.h"
+
 RescueMissionNPC::RescueMissionNPC(engine::bt::BehaviorTree* tree, Ship* enemy)
     : tree(tree), enemy(enemy) {
     if (enemy) {
@@ -7,7 +9,11 @@ RescueMissionNPC::RescueMissionNPC(engine::bt::BehaviorTree* tree, Ship* enemy)
         oldRotationSpeed = enemy->RotationSpeed;
     }
     if (tree) tree->SetEnabled(false);
-    if (enemy && ConesOf) cones = ConesOf(*enemy->gameObject());
+    // The AI ship's firing cones.
+    if (enemy) {
+        if (auto* cone = enemy->gameObject()->GetComponentInChildren<ConeSize>(true))
+            cones = cone->gameObject();
+    }
     FreezeNPC();
 }
 

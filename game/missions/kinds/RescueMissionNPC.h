@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/bt/BehaviorTree.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,10 +9,6 @@
 // its speed and turn rate 0, its firing cones hidden. Releasing it restores what it had.
 class RescueMissionNPC {
 public:
-    // The object holding a ship's firing cones; installed by the battle's content (the cones
-    // belong to the AI ship, which is built on the missions). Without it no cones are hidden.
-    static inline std::function<engine::GameObject*(engine::GameObject& ship)> ConesOf;
-
     RescueMissionNPC(engine::bt::BehaviorTree* tree, Ship* enemy);
 
     engine::Ref<engine::bt::BehaviorTree> tree;

@@ -6,18 +6,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Random.h"
+#include "game/ai/ships/StoryEnemy.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/kinds/IStoryShip.h"
 #include "game/missions/objectives/MissionEvents.h"
 
 namespace {
 
-IStoryShip* ShipOf(const engine::Ref<engine::Component>& entry) {
-    return dynamic_cast<IStoryShip*>(entry.Get());
+StoryEnemy* ShipOf(const engine::Ref<engine::Component>& entry) {
+    return dynamic_cast<StoryEnemy*>(entry.Get());
 }
 
 void Release(const engine::Ref<engine::Component>& entry) {
-    if (IStoryShip* ship = ShipOf(entry)) ship->BecomeHostile();
+    if (StoryEnemy* ship = ShipOf(entry)) ship->BecomeHostile();
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void SequentialAttack::Awake() {
 
 void SequentialAttack::OnEnable() {
     for (const auto& entry : Enemies) {
-        if (IStoryShip* ship = ShipOf(entry)) ship->Wait();
+        if (StoryEnemy* ship = ShipOf(entry)) ship->Wait();
     }
     EventManager::OnEnemyKilled.Add(this, &SequentialAttack::EventManager_OnEnemyKilled);
 }
@@ -69,7 +69,7 @@ engine::Routine SequentialAttack::SendEnemies() {
         }
         while (!Enemies.empty()) {
             const int index = engine::Random::Range(0, static_cast<int>(Enemies.size()));
-            IStoryShip* ship = ShipOf(Enemies[static_cast<std::size_t>(index)]);
+            StoryEnemy* ship = ShipOf(Enemies[static_cast<std::size_t>(index)]);
             if (ship && ship->IsAfloat()) {
                 ship->BecomeHostile();
                 break;
@@ -82,7 +82,7 @@ engine::Routine SequentialAttack::SendEnemies() {
 
 void SequentialAttack::StartKillRemainingEnemies() {
     const bool anyAlive = std::any_of(Enemies.begin(), Enemies.end(), [](const auto& entry) {
-        IStoryShip* ship = ShipOf(entry);
+        StoryEnemy* ship = ShipOf(entry);
         return ship && ship->IsAfloat();
     });
     if (anyAlive) {

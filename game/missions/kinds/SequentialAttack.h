@@ -6,11 +6,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
-class IStoryShip;
-
 // A group of story enemies of an authored battle held back until they are released, and a
 // final enemy that joins when the group is gone. Each entry of `Enemies` and `Final` is a
-// scene component that is a story ship (IStoryShip). Its operations are bound to the
+// scene component that is a story enemy (StoryEnemy). Its operations are bound to the
 // scene's authored events: SendEnemies releases the group one living ship every 20 s of game
 // time; once StartKillRemainingEnemies has found living ships, the group's end completes the
 // waiting objective instead of releasing the final enemy.

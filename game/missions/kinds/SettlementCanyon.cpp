@@ -7,6 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "game/ai/ships/AllyHealth.h"
+#include "game/ai/ships/CompanionHealth.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -57,12 +60,17 @@ void SettlementCanyon::OnDisable() {
     EventManager::OnPlayerKilled.Remove(this, &SettlementCanyon::EventManager_OnPlayerKilled);
 }
 
+bool SettlementCanyon::IsEnemyShip(const engine::GameObject& ship) {
+    return ship.GetComponent<Enemy>() && !ship.GetComponent<AllyHealth>() &&
+           !ship.GetComponent<CompanionHealth>();
+}
+
 void SettlementCanyon::Start() {
     EnemiesLeft = 0;
     for (CharacterShip* ship : engine::Object::FindObjectsOfType<CharacterShip>()) {
         if (Health* h = ship->health()) h->ResetHealth();
         if (ship->IsPlayerController()) continue;
-        if (IsEnemyShip && !IsEnemyShip(*ship->gameObject())) continue;
+        if (!IsEnemyShip(*ship->gameObject())) continue;
         ++EnemiesLeft;
     }
     SpawnEnemies();
@@ -86,14 +94,14 @@ void SettlementCanyon::SpawnEnemies() {
         values.level = record->MainShipTypeLevel ? record->MainShipTypeLevel->level : level;
         values.faction = record->Faction;
         values.shipType = record->MainShipTypeLevel ? record->MainShipTypeLevel->shipType : "";
-        if (Setup().Configure) Setup().Configure(*ship, values);
+        ConfigureShip(*ship, values);
     }
 }
 
 void SettlementCanyon::EventManager_OnEnemyKilled(engine::Transform* item) {
     // One victory: kills after the quest is complete change nothing.
     if (!questData || completed_ || !item) return;
-    if (IsEnemyShip && !IsEnemyShip(*item->gameObject())) return;
+    if (!IsEnemyShip(*item->gameObject())) return;
     questData->SetCurrentAmount(questData->CurrentAmount() + 1);
     engine::Log::Info("Enemy Killed");
     if (!questData->IsQuestComplete(questData->QuestOwner)) return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Template.h"
@@ -21,10 +20,8 @@ class SettlementCanyonQuestData;
 // allies and companions do not (so a canyon with structures still spawns enough ships).
 class SettlementCanyon : public DynamicMission {
 public:
-    // Whether an object is an AI enemy ship (not an ally or companion, not a structure); the
-    // battle's content installs it, as the AI ship is built above the missions. Without it
-    // every armed ship that the player does not steer counts, and every kill.
-    static inline std::function<bool(const engine::GameObject& ship)> IsEnemyShip;
+    // Whether an object is an AI enemy ship (not an ally or companion, not a structure).
+    static bool IsEnemyShip(const engine::GameObject& ship);
     static constexpr float kVictoryDelay = 2.5f;  // s, real time
 
     engine::Template EnemyTemplate;

@@ -45,7 +45,7 @@ engine::Transform* Create(const engine::Template& shipTemplate, const engine::Ve
     if (!shipTemplate) return nullptr;
     engine::GameObject* ship = engine::Object::Instantiate(shipTemplate, position, rotation);
     if (!ship) return nullptr;
-    if (DynamicMission::Setup().Configure) DynamicMission::Setup().Configure(*ship, values);
+    DynamicMission::ConfigureShip(*ship, values);
     return ship->transform();
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/content/StatsModifierData.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
@@ -24,11 +26,6 @@ int StoryLevelRequired() {
 }
 
 }  // namespace
-
-StoryMission::TargetSetup& StoryMission::Setup() {
-    static TargetSetup setup;
-    return setup;
-}
 
 engine::Component* StoryMission::CloneInto(engine::GameObject& target) const {
     auto* copy = target.AddComponent<StoryMission>();
@@ -71,8 +68,13 @@ void StoryMission::SetEnemyValues(const std::vector<engine::Ref<engine::Transfor
     const auto story = QuestManager::GetQuest<StoryQuestData>();
     const bool first = story && story->StoryQuestID == StoryQuestID::StoryQuest1;
     const int level = std::max(1, enemyShipData ? enemyShipData->TotalLevel : 1);
-    if (!Setup().Configure) return;
     for (const auto& target : enemies) {
-        if (target) Setup().Configure(*target->gameObject(), level, first);
+        Enemy* ship = target ? target->gameObject()->GetComponent<Enemy>() : nullptr;
+        if (!ship) continue;
+        ship->SetLevel(level);
+        if (first) {
+            ship->SetEntityStatsValue(
+                std::make_shared<StatsModifierData>(0.0f, 0.1f, 15.0f, 0.0f, 0.0f, 10));
+        }
     }
 }

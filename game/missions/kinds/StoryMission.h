@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,20 +14,12 @@ class EnemyShipData;
 
 // The mission of an authored story battle, whose ships and forts are placed in the scene: it
 // makes sure an encounter exists (a missing one is made for the larger of level 5 and the
-// level the current story quest asks for), levels the placed targets of its target set to the
+// level the current story quest asks for), levels the placed AI ships of its target set to the
 // encounter (at least 1; the first story battle also gives them its fixed weak stats) and
 // hands the set to the last destroy condition. The set is built once: a set that already
 // holds its list keeps it.
 class StoryMission : public Mission {
 public:
-    // How a placed target takes its level (and, in the first story battle, the fixed stats):
-    // installed by the battle's content, which knows the AI ship and land-target kinds. Without
-    // it the targets keep their own values.
-    struct TargetSetup {
-        std::function<void(engine::GameObject& target, int level, bool firstStoryBattle)> Configure;
-    };
-    static TargetSetup& Setup();
-
     std::shared_ptr<MissionDestructibles> DynamicDestructibles;  // the placed targets
     std::shared_ptr<MissionMap::EnemyShipData> enemyShipData;
 

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/objectives/MissionEvents.h"
@@ -153,7 +154,7 @@ bool DefendTerritoryObjective::SpawnEnemy(const std::vector<EnemySpawnType>& can
         engine::Object::Instantiate(EnemyTemplate, at->position(), at->rotation(), at);
     if (!ship) return false;
     ship->transform()->SetParent(nullptr);
-    if (SetShipType) SetShipType(*ship, kind.EnemyType);
+    if (Enemy* enemy = ship->GetComponent<Enemy>()) enemy->ShipType = kind.EnemyType;
     spawnedEnemyData.push_back({ship->transform(), kind.SpawnWeight});
     currentWeight += static_cast<float>(kind.SpawnWeight);
     point.SpawnTrigger->IsEmpty = false;

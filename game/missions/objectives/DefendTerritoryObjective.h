@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,9 +23,8 @@ class TriggerObject;
 // "ObjectivePositions".
 //
 // It sits in the battle scene and talks to the mission only through the mission hub. The
-// ship kind of an attacker is set on the new ship (before it starts) through `SetShipType`,
-// which the battle's content installs (the AI ship is built above the missions); the template
-// itself is never changed.
+// ship kind of an attacker is set on the new AI ship before it starts (it spawns its hull
+// then); the template itself is never changed.
 class DefendTerritoryObjective : public engine::Behaviour {
 public:
     struct EnemySpawnType {
@@ -51,9 +49,6 @@ public:
     static constexpr int MAX_WEIGHT_NORMAL = 4;
     static constexpr int MAX_WEIGHT_HARD = 5;
     static constexpr float kClearDelay = 1.0f;  // s, real time
-
-    // Gives a new attacker its ship kind; without it the template's kind stands.
-    static inline std::function<void(engine::GameObject& ship, ::ShipType type)> SetShipType;
 
     engine::Template EnemyTemplate;
     float EnemyOccupyTimelimit = 15.0f;  // s

@@ -68,9 +68,7 @@ engine::Routine LoadingScreen::LoadRoutine(
     async = operation;
     if (!operation) co_return;
     operation->SetAllowSceneActivation(false);
-    // The routine's local keeps the operation alive while the wait looks at it.
-    const engine::AsyncOperation* pending = operation.get();
-    co_await engine::WaitUntil([pending] { return pending->isDone(); });
+    co_await engine::WaitUntil([&operation] { return operation->isDone(); });
 }
 
 void LoadingScreen::Update() {

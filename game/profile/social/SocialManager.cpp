@@ -150,8 +150,7 @@ engine::Routine SocialManager::DownloadAvatar() {
         request.timeout = std::chrono::milliseconds(10000);
         request.maxBodyBytes = 4 << 20;
         auto handle = engine::HttpClient::Send(request);
-        const engine::HttpRequestHandle* pending = &handle;
-        co_await engine::WaitUntil([pending] { return pending->IsDone(); });
+        co_await engine::WaitUntil([&handle] { return handle.IsDone(); });
         const engine::HttpResponse response = handle.Response();
         if (response.completed && response.status == 200) {
             // Pictures are not decoded on this build: the texture stands for the download.

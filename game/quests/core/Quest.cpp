@@ -6,6 +6,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/serial/Serial.h"
 #include "game/foundation/content/Database.h"
+#include "game/hub/ShopData.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
@@ -159,6 +160,12 @@ void RegisterQuestTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    QuestData::SettlementName = [](::LocationID location) {
+        Database* db = Database::Instance();
+        const Quorvale::Hub::ShopData* settlement = db ? db->GetSettlement(location) : nullptr;
+        return settlement ? engine::LocalizationManager::GetTranslation(settlement->Name())
+                          : std::string();
+    };
     engine::serial::RegisterType<MainStoryQuestData, QuestData>();
     engine::serial::RegisterType<StoryQuestData, QuestData>();
     RegisterSettlementQuestTypes();

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/ArrayHelper.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
+#include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
 #include "game/quests/Quest.h"
+#include "game/quests/factions/NationsManager.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -23,6 +31,10 @@ int StoredLevel() {
 
 std::uint32_t Whole(float amount) {
     return amount <= 0.0f ? 0u : static_cast<std::uint32_t>(amount);
+}
+
+std::shared_ptr<Quorvale::Hub::SettlementAddon> SettlementOf(const Quorvale::Hub::ShopData* s) {
+    return s ? s->GetAddon<Quorvale::Hub::SettlementAddon>() : nullptr;
 }
 
 GeneratedQuestsInfo* FindList(LocationID location, bool noCollect, bool isDaily) {
@@ -58,8 +70,15 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
     r->LocationID = location;
     r->Daily = isDaily;
     const int k = engine::Random::Range(0, 3);
-    // The enemy and friend settlements of the faction's nation come with faction affinity and
-    // governor quests; until then there are none, and the quest's affinity changes are empty.
+    // A giver of a nation sends the player against one of its enemies' settlements and with
+    // goods to one of its friends'.
+    std::shared_ptr<Quorvale::Hub::SettlementAddon> enemy, friendly;
+    if (faction != Factions::None) {
+        const Quorvale::Quests::NationsInfo info =
+            Quorvale::Quests::NationsManager::GetNationInfo(faction, location);
+        enemy = SettlementOf(Quorvale::Tools::ArrayHelper::GetRandom(info.Enemies));
+        friendly = SettlementOf(Quorvale::Tools::ArrayHelper::GetRandom(info.Friends));
+    }
     const int level = StoredLevel();
     const int xp = Quorvale::Saltreign::XP::XpManager::GetMonsterXP(level);
     const auto rewards = RewardManager::GetReward(xp, 1, -1);
@@ -71,12 +90,13 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
         const std::uint32_t n = std::min(KillAmount(level, isDaily), kMaxKillAmount);
         r->QuestType = QuestType::Kill;
         r->SetAmount(n);
-        r->FactionType = GetRandomFaction();
+        r->FactionType = enemy ? enemy->Faction : GetRandomFaction();
         r->ItemType = ItemType::None;
         r->Reward = 6u * n * Whole(base.Amount);
         r->RewardType = base.Type;
         r->Experience = n * static_cast<std::uint32_t>(std::max(xp, 0));
         r->RewardInventory = InventoryType::HubInventory;
+        r->FactionRewards = Quorvale::Quests::NationsManager::GetRelationRewards(faction, true);
         return std::make_shared<Quest>(r);
     }
 
@@ -105,12 +125,18 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
         const int hub = account ? account->GetItemCount(InventoryType::HubInventory, need.Type) : 0;
         r->SetCurrentAmount(static_cast<std::uint32_t>(std::max(hub + ship, 0)));
     } else {
-        // The destination is a friendly or a random settlement, which come with the map
-        // locations; until then the quest is handed in where it was taken.
+        // The goods go to a friend's settlement, else to any settlement of the sea (a catalogue
+        // without settlements leaves the quest where it was taken).
+        auto destination = friendly;
+        Database* db = Database::Instance();
+        if (!destination && db && !db->Settlements.empty())
+            destination = SettlementOf(db->GetRandomSettlement());
+        if (destination) r->LocationID = destination->Location;
         r->QuestType = QuestType::Deliver;
         r->RewardInventory = InventoryType::ShipInventory;
         r->SetCurrentAmount(static_cast<std::uint32_t>(std::max(ship, 0)));
     }
+    r->FactionRewards = Quorvale::Quests::NationsManager::GetRelationRewards(faction, true);
     return std::make_shared<Quest>(r);
 }
 
@@ -160,13 +186,10 @@ void QuestGenerator::OnAcceptQuest(const std::shared_ptr<Quest>& quest, Location
 
 Factions QuestGenerator::GetRandomFaction() {
     if (_factions.empty()) {
-        // The nations that hand out quests come with faction affinity; until then the
-        // catalogue's factions other than the seasonal one.
-        if (Database* db = Database::Instance()) {
-            for (const auto& faction : db->Factions) {
-                if (faction && faction->Type != Factions::None &&
-                    faction->Type != Factions::Christmas)
-                    _factions.push_back(faction->Type);
+        // The nations that hand out quests, in the settlement data's order.
+        if (const auto* settings = Quorvale::Quests::NationsManager::Settings()) {
+            for (const auto& nation : settings->Nations) {
+                if (nation.CanQuestGenerate) _factions.push_back(nation.Faction);
             }
         }
     }
@@ -181,12 +204,35 @@ std::vector<MissionMap::ShipTypeLevel> QuestGenerator::GetEnemies(int combatLeve
         int levelRequirement;
     };
     std::vector<Candidate> candidates;
-    // The store's products come with the shop: no bought ship raises the range yet.
-    const int bought = 0;
+    // The shipyard's items are the player's hulls. A store ship the player sails raises the
+    // range to its own level requirement.
+    int bought = 0;
     if (Database* db = Database::Instance()) {
-        // The shipyard's items are the player's hulls.
+        // The network id of the ship the player sails; -1 (a record without one) matches none.
+        // Asked without making an account: a generator run before the profile exists must
+        // not bring one up.
+        Account* account = Account::UnSafeInstance();
+        const std::string sailed = account ? account->CurrentShipId.HardSetProperty() : "";
+        int sailedNetworkId = -1;
+        for (const auto& ship : db->Ships) {
+            if (ship && ship->ID == sailed) {
+                sailedNetworkId = ship->NetworkID;
+                break;
+            }
+        }
+        std::vector<const Database::Ship*> shop;
         for (const auto& ship : db->Ships) {
             if (!ship || !ship->ShopItem) continue;
+            if (sailedNetworkId >= 0 && ship->NetworkID == sailedNetworkId) {
+                IHullTemplate* hull = db->HullTemplate(*ship);
+                const auto* data =
+                    hull ? dynamic_cast<PlayerShipData*>(hull->HullShipData()) : nullptr;
+                if (data && !data->IAPId.empty() && IAPManager::GetProduct(data->IAPId))
+                    bought = std::max(bought, ship->LevelRequirement);
+            }
+            shop.push_back(ship.get());
+        }
+        for (const Database::Ship* ship : shop) {
             if (ship->LevelRequirement < 0 || ship->LevelRequirement > std::max(L, bought))
                 continue;
             candidates.push_back({ship->ID, ship->LevelRequirement});

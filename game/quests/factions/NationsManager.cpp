@@ -7,6 +7,8 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/serial/Xml.h"
 #include "game/foundation/content/Database.h"
+#include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
@@ -118,6 +120,43 @@ std::vector<FactionReward> NationsManager::GetRelationRewards(::Factions faction
     const SettlementGlobalData* settings = Settings();
     return settings ? settings->GetRelationRewards(faction, isPositive)
                     : std::vector<FactionReward>{};
+}
+
+NationsInfo NationsManager::GetNationInfo(::Factions faction, ::LocationID location) {
+    NationsInfo info;
+    info.Faction = faction;
+    info.Location = location;
+    const SettlementGlobalData* settings = Settings();
+    const NationsInfoV2* nation = settings ? settings->GetNationsInfo(faction) : nullptr;
+    Database* db = Database::Instance();
+    if (!nation || !db) return info;
+    std::vector<::Factions> enemies, friends;
+    for (const RelationInfo& relation : nation->Relations) {
+        switch (relation.RelationType) {
+            case RelationType::AtWarWith:
+            case RelationType::HostileTo:
+                enemies.push_back(relation.Faction);
+                break;
+            case RelationType::CollaberatingWith:
+            case RelationType::FriendsWith:
+                friends.push_back(relation.Faction);
+                break;
+            case RelationType::NeutralWith:
+                break;
+        }
+    }
+    const auto holds = [](const std::vector<::Factions>& list, ::Factions f) {
+        return std::find(list.begin(), list.end(), f) != list.end();
+    };
+    for (const auto& settlement : db->Settlements) {
+        auto addon = settlement ? settlement->GetAddon<Quorvale::Hub::SettlementAddon>() : nullptr;
+        if (!addon || addon->Location == location || addon->Location == ::LocationID::None ||
+            addon->Location == ::LocationID::Hub)
+            continue;
+        if (holds(enemies, addon->Faction)) info.Enemies.push_back(settlement.get());
+        if (holds(friends, addon->Faction)) info.Friends.push_back(settlement.get());
+    }
+    return info;
 }
 
 float NationsManager::GetAffinityReward() {

@@ -9,7 +9,21 @@
 #include "game/quests/QuestData.h"
 #include "game/quests/SettlementGlobalData.h"
 
+namespace Quorvale::Hub {
+class ShopData;
+}
+
 namespace Quorvale::Quests {
+
+// A nation's neighbours as seen from one place: the catalogue's settlements of the nations it
+// is at war with or hostile to, and of those it collaborates with or is friends with (never
+// the settlement at that place itself, the harbour or one without a place). Not stored.
+struct NationsInfo {
+    ::Factions Faction = ::Factions::None;
+    ::LocationID Location = ::LocationID::None;
+    std::vector<Quorvale::Hub::ShopData*> Enemies;
+    std::vector<Quorvale::Hub::ShopData*> Friends;
+};
 
 // One nation's stored affinity.
 struct NationsSaveData {
@@ -66,6 +80,10 @@ public:
     static std::vector<FactionReward> GetRelationRewards(::Factions faction, bool isPositive);
     static float GetAffinityReward();
     static std::string GetFactionName(::Factions faction, bool addSpace);
+
+    // The enemy and friend settlements of the faction's nation, seen from `location`, in the
+    // catalogue's order; both lists empty without a nation record or a catalogue.
+    static NationsInfo GetNationInfo(::Factions faction, ::LocationID location);
 
     // The catalogue's settlement data, or none.
     static const SettlementGlobalData* Settings();

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/ships/core/CharacterShip.h"
-#include "game/ships/core/IShipRecycle.h"
+#include "game/ships/core/IsShipVisibleListener.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/Fireable.h"
 
@@ -40,7 +40,7 @@ void Death::DisableColliders() {
 
 void Death::Complete() {
     if (CanDestroyObject) engine::Object::Destroy(gameObject());
-    if (auto* placeholder = GetComponent<IShipRecycle>()) placeholder->Recycle();
+    if (auto* placeholder = GetComponent<IsShipVisibleListener>()) placeholder->Recycle();
     OnComplete.Invoke();
     OnComplete.Clear();
 }

@@ -16,11 +16,14 @@ using namespace engine;
 
 namespace {
 
-// A wait takes only predicates that own nothing: `this`, plain pointers and small values.
+// A wait takes only predicates that own nothing: `this`, references, plain pointers and
+// small values.
 struct Probe {
     bool done = false;
     void Check() {
+        const std::string local;
         static_assert(OwningNothing<decltype([this] { return done; })>);
+        static_assert(OwningNothing<decltype([&local] { return local.empty(); })>);
         static_assert(OwningNothing<decltype([p = &done, q = 1] { return *p && q > 0; })>);
         static_assert(!OwningNothing<decltype([s = std::string()] { return s.empty(); })>);
         static_assert(!OwningNothing<decltype([p = std::make_shared<bool>()] { return *p; })>);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,55 @@ TEST_F(PhysicsFixture, ASleepingCratesContactsFollowAMovedGround) {
     engine.Step(2);
     ASSERT_GT(log->last.contactCount(), 0);
     EXPECT_NEAR(log->last.GetContact(0).separation - resting.separation, 0.01f, 2e-3f);
+}
+
+// A sleeping crate that is moved on (teleported, pushed, or sliding when it is sent to sleep)
+// reports the contacts of where it then rests, while it sleeps there, not those of where it
+// slept before.
+TEST_F(PhysicsFixture, ACrateSleepingAgainReportsTheContactsOfItsNewPlace) {
+    enum class Move { Teleport, Push, SleepWhileSliding };
+    for (const Move move : {Move::Teleport, Move::Push, Move::SleepWhileSliding}) {
+        SCOPED_TRACE(static_cast<int>(move));
+        GameObject* floor = Box("Floor", {0, -0.5f, 0}, {60, 1, 60});
+        GameObject* crate = Box("Crate", {0, 0.5f, 0});
+        Rigidbody* rb = Body(crate, 10.0f, true);
+        auto* log = crate->AddComponent<StayLog>();
+        engine.Step(200);
+        ASSERT_TRUE(rb->IsSleeping());
+        ASSERT_GT(log->last.contactCount(), 0);
+        EXPECT_NEAR(log->last.GetContact(0).point.x, 0.0f, 0.6f);
+        switch (move) {
+            case Move::Teleport:
+                crate->transform()->SetPosition({10, 0.5f, 0});
+                break;
+            case Move::Push:
+                rb->AddForce({0, 0, 8}, ForceMode::VelocityChange);
+                break;
+            case Move::SleepWhileSliding:
+                rb->SetVelocity({8, 0, 0});
+                engine.Step(10);
+                ASSERT_FALSE(rb->IsSleeping());
+                rb->Sleep();
+                break;
+        }
+        engine.Step();
+        for (int i = 0; i < 600 && !rb->IsSleeping(); ++i) engine.Step();
+        ASSERT_TRUE(rb->IsSleeping());
+        const Vector3 at = crate->transform()->position();
+        ASSERT_GT(at.SqrMagnitude(), 1.0f);  // it went somewhere else
+        for (int i = 0; i < 3; ++i) {
+            engine.Step();
+            ASSERT_GT(log->last.contactCount(), 0);
+            for (int p = 0; p < log->last.contactCount(); ++p) {
+                const Vector3 point = log->last.GetContact(p).point;
+                EXPECT_LT(std::fabs(point.x - at.x), 0.8f) << "step " << i << " point " << p;
+                EXPECT_LT(std::fabs(point.z - at.z), 0.8f) << "step " << i << " point " << p;
+            }
+        }
+        Object::DestroyImmediate(crate);
+        Object::DestroyImmediate(floor);
+        engine.Step();
+    }
 }
 
 // A shell (a 0.3 sphere on a body without gravity, as the guns fire them) flying from open

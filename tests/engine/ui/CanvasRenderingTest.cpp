@@ -222,5 +222,26 @@ TEST_F(CanvasRenderingTest, MovingAndFadingBarsDrawWhereAndHowTheyStandEachFrame
     }
 }
 
+// Texts drawn one after another each carry only their own characters, laid out in their
+// rectangle as it stands in the frame drawn: a label narrowed between frames wraps.
+TEST_F(CanvasRenderingTest, EachTextDrawsItsOwnCharactersInItsRectangleAsItStands) {
+    Label("Long", canvas->transform(), {400, 100}, {0, 0}, "Broadsides ready");
+    Text* reply = Label("Reply", canvas->transform(), {400, 100}, {0, 0}, "Aye sir");
+    Step();
+    std::vector<DrawCall> calls = Drawn();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].glyphs.size(), 15u);
+    ASSERT_EQ(calls[1].glyphs.size(), 6u);
+    EXPECT_FLOAT_EQ(calls[1].glyphs[5].top, calls[1].glyphs[0].top);  // one line
+
+    reply->rectTransform()->SetSizeDelta({50, 100});
+    Step();
+    calls = Drawn();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].glyphs.size(), 15u);
+    ASSERT_EQ(calls[1].glyphs.size(), 6u);
+    EXPECT_LT(calls[1].glyphs[5].top, calls[1].glyphs[0].top);  // "sir" a line below
+}
+
 }  // namespace
 }  // namespace engine

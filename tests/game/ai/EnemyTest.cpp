@@ -15,7 +15,7 @@
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/content/StatsModifierData.h"
-#include "game/missions/battle/IsShipVisible.h"
+#include "game/ships/core/IsShipVisible.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/damage/Health.h"
 #include "tests/game/ai/AiTestSupport.h"

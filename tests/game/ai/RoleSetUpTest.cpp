@@ -27,8 +27,8 @@
 #include "game/ai/tasks/Follow.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/battle/IsShipVisibleListener.h"
 #include "game/ships/core/BattleLayers.h"
+#include "game/ships/core/IsShipVisibleListener.h"
 #include "game/ships/core/ShipDeath.h"
 
 namespace {

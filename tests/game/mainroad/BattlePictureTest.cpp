@@ -82,6 +82,7 @@ protected:
         window = engine::WindowBackend::Create(options);
         if (!window) return false;
         mainroad::PrepareRun(dataDir.path(), 1234);
+        if (hullAtStart < 1.0f) PlayerData::GetHealthSaveData()->SetHealth(hullAtStart);
         // The first battle's encounter: a main ship and its escort.
         auto encounter = std::make_shared<MissionMap::EnemyShipData>();
         encounter->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
@@ -160,6 +161,8 @@ protected:
         return true;
     }
 
+    // The share of its hull the player's ship comes into the battle with.
+    float hullAtStart = 1.0f;
     engine::EngineTestHarness engine{1.0f / 30.0f};
     engine::TempFolder dataDir{"battlepicture"};
     std::unique_ptr<engine::WindowBackend> window;
@@ -328,6 +331,70 @@ TEST_F(BattlePictureTest, TheReloadDarkensItsShareOfTheFireButton) {
         if (road::Luminance(after.At(x, y)) < 0.75f * road::Luminance(before.At(x, y))) ++darker;
     EXPECT_NEAR(static_cast<float>(darker) / static_cast<float>(ring.size()), share, 0.12f)
         << "the reload's shade covers its share of the button";
+}
+
+// The end screen after a lost battle: the gold counter reads on its backdrop, and the PORT and
+// KEEP CARGO buttons lie on the screen with their labels readable and in their middles.
+TEST_F(BattlePictureTest, TheDefeatsEndScreenReadsWithItsButtonsLabelledInTheirMiddles) {
+    hullAtStart = 0.05f;
+    if (!OpenBattle() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            return menus->CurrentMenuName() == "MissionFail" && road::Finger::Shown("NavButtons");
+        },
+        30 * 240))
+        << "the encounter sinks the player's ship and the defeat's end screen opens";
+    engine.Step(30 * 3);  // the counters run up
+    const Picture shot = Shot();
+    ASSERT_GT(shot.pixels.width, 0);
+
+    const engine::RectTransform* gold = nullptr;
+    for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
+        engine::Transform* parent = text->transform()->parent();
+        if (text->isActiveAndEnabled() && text->gameObject()->name() == "Amount" && parent &&
+            parent->gameObject()->name() == "Gold")
+            gold = text->GetComponent<engine::RectTransform>();
+    }
+    ASSERT_NE(gold, nullptr) << "the end screen shows the player's gold";
+    const engine::Rect g = road::Finger::ScreenRect(*gold);
+    EXPECT_GE(road::LabelContrast(shot, static_cast<int>(g.xMin()), static_cast<int>(g.yMin()),
+                                  static_cast<int>(g.xMax()), static_cast<int>(g.yMax())),
+              4.5f)
+        << "the gold counter is hard to read";
+
+    for (const char* name : {"Port", "KeepCargo"}) {
+        SCOPED_TRACE(name);
+        const engine::RectTransform* button = road::Finger::Shown(name);
+        ASSERT_NE(button, nullptr);
+        const engine::Rect r = road::Finger::ScreenRect(*button);
+        const int x0 = static_cast<int>(r.xMin()), y0 = static_cast<int>(r.yMin());
+        const int x1 = static_cast<int>(r.xMax()), y1 = static_cast<int>(r.yMax());
+        ASSERT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= shot.pixels.width && y1 <= shot.pixels.height)
+            << "the button runs off the screen";
+        EXPECT_GE(road::LabelContrast(shot, x0, y0, x1, y1), 3.0f) << "its label is hard to read";
+        // The label's ink: the pixels that stand out from the button's face; their middle is
+        // the button's.
+        const Color32 face = shot.At(x0 + 4, (y0 + y1) / 2);
+        int inkX0 = x1, inkY0 = y1, inkX1 = x0, inkY1 = y0;
+        for (int y = y0 + 2; y < y1 - 2; ++y)
+            for (int x = x0 + 2; x < x1 - 2; ++x)
+                if (road::Contrast(face, shot.At(x, y)) >= 3.0f) {
+                    inkX0 = std::min(inkX0, x);
+                    inkX1 = std::max(inkX1, x);
+                    inkY0 = std::min(inkY0, y);
+                    inkY1 = std::max(inkY1, y);
+                }
+        ASSERT_LT(inkX0, inkX1) << "no label on the button";
+        EXPECT_NEAR(0.5f * static_cast<float>(inkX0 + inkX1), r.center().x, 0.1f * r.width)
+            << "the label is off its button's middle";
+        EXPECT_NEAR(0.5f * static_cast<float>(inkY0 + inkY1), r.center().y, 0.15f * r.height)
+            << "the label is off its button's middle";
+    }
+    const road::FrameShares shares = road::Shares(shot);
+    EXPECT_LT(shares.missing, 0.002) << "drawn in the missing colour";
+    EXPECT_LT(shares.white, 0.02) << "left plain white";
 }
 
 // The palette names every material the content ships, so none is drawn in the missing colour.

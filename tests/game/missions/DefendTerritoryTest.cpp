@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/objectives/DefendTerritoryObjective.h"
@@ -27,11 +28,20 @@ using engine::Vector3;
 
 constexpr const char* kAttacker = "Tests/DefendTerritory/Attacker";
 
+// An AI ship that stays the box it is: no hull, no tree, no drive.
+class BoxAiShip : public ::Enemy {
+protected:
+    void Start() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
+};
+
 // A ship-sized box that takes part in triggers.
 const engine::RegisterTemplate kAttackerTemplate(kAttacker, [](engine::GameObject& root) {
     root.AddComponent<engine::Rigidbody>()->SetUseGravity(false);
     root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
     root.AddComponent<Health>();
+    root.AddComponent<BoxAiShip>();
 });
 
 class DefendTerritoryTest : public ::testing::Test {
@@ -40,12 +50,10 @@ protected:
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         engine::RegisterPhysicsModule();
-        contentShipType = DefendTerritoryObjective::SetShipType;
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
         MissionEvents::OnClearEnableSceneObjectsCondition.Add(this, [this] { ++clears; });
     }
     ~DefendTerritoryTest() override {
-        DefendTerritoryObjective::SetShipType = contentShipType;
         engine.Reset();
         EventManager::ClearAll();
         MissionEvents::ClearAll();
@@ -103,7 +111,6 @@ protected:
         engine::Object::Destroy(ship->gameObject());
     }
 
-    std::function<void(engine::GameObject&, ShipType)> contentShipType;  // the content's
     engine::EngineTestHarness engine;
     int fails = 0;
     int clears = 0;
@@ -125,19 +132,21 @@ TEST_F(DefendTerritoryTest, SpawnsFollowTheWeightBudgetOfTheDifficulty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        std::vector<ShipType> kinds;
-        DefendTerritoryObjective::SetShipType = [&](engine::GameObject&, ShipType t) {
-            kinds.push_back(t);
-        };
         DefendTerritoryObjective* defence = Defence(c.difficulty, c.weights);
         const auto spawns = Run(defence, 40.0f);
         ASSERT_EQ(spawns.size(), c.spawns.size());
         for (std::size_t i = 0; i < spawns.size(); ++i) {
             EXPECT_NEAR(spawns[i].first, c.spawns[i].first, 0.05f) << i;
             EXPECT_EQ(spawns[i].second, c.spawns[i].second) << i;
-            EXPECT_EQ(defence->spawnedEnemyData[i].EnemyTransform->parent(), nullptr);
+            const auto& spawned = defence->spawnedEnemyData[i];
+            EXPECT_EQ(spawned.EnemyTransform->parent(), nullptr);
+            // The new ship has the kind of the spawn type it was picked as.
+            const auto* ship = spawned.EnemyTransform->GetComponent<::Enemy>();
+            ASSERT_NE(ship, nullptr);
+            const auto kind = static_cast<std::size_t>(ship->ShipType);
+            ASSERT_LT(kind, c.weights.size()) << i;
+            EXPECT_EQ(c.weights[kind], spawned.EnemyWeight) << i;
         }
-        EXPECT_EQ(kinds.size(), spawns.size()) << "every new ship is given its kind";
         EXPECT_EQ(defence->currentWeight, static_cast<float>([&] {
                       int sum = 0;
                       for (const auto& s : c.spawns) sum += s.second;

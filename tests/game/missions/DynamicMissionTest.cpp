@@ -9,9 +9,11 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecordFields.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/NodeNetwork.h"
@@ -25,12 +27,24 @@ namespace {
 
 using engine::Vector3;
 
-const engine::RegisterTemplate kShip("Tests/EncounterShip", [](engine::GameObject&) {});
-
-struct Spawned {
-    engine::GameObject* ship;
-    DynamicMission::SpawnedShip values;
+// An AI ship that only takes its values: no hull, no tree, no drive.
+class StillAiShip : public ::Enemy {
+protected:
+    void Start() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
 };
+
+// The encounter ships the template has built, in order (while a test listens).
+std::vector<engine::GameObject*>* builtShips = nullptr;
+
+const engine::RegisterTemplate kShip("Tests/EncounterShip", [](engine::GameObject& root) {
+    root.AddComponent<StillAiShip>();
+    if (builtShips) builtShips->push_back(&root);
+});
+
+// The hulls of the escorts, by index.
+constexpr const char* kEscortTypes[] = {"Grimjaw", "RisingSun"};
 
 class DynamicMissionTest : public ::testing::Test {
 protected:
@@ -39,15 +53,12 @@ protected:
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
-        DynamicMission::Setup().Configure = [this](engine::GameObject& ship,
-                                                   const DynamicMission::SpawnedShip& values) {
-            spawned.push_back({&ship, values});
-        };
+        builtShips = &spawned;
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
     }
     ~DynamicMissionTest() override {
         engine.Reset();
-        DynamicMission::Setup() = {};
+        builtShips = nullptr;
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
@@ -59,7 +70,7 @@ protected:
         data->Name = "Black Gull";
         data->Faction = ::Factions::Pirate;
         // A fixed force: the main ship of level 5 and the escorts asked for.
-        data->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>("Brig", 5);
+        data->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>("RisingSun", 5);
         data->Adds.reset();
         if (escorts > 0) {
             data->Adds =
@@ -67,7 +78,7 @@ protected:
             for (int i = 0; i < escorts; ++i) {
                 auto add = std::make_shared<MissionMap::ShipTypeLevel>();
                 add->level = 2 + i;
-                add->shipType = "Sloop" + std::to_string(i);
+                add->shipType = kEscortTypes[i];
                 data->Adds->push_back(add);
             }
         }
@@ -116,7 +127,10 @@ protected:
     }
 
     engine::EngineTestHarness engine;
-    std::vector<Spawned> spawned;
+    // The AI ship of a spawned ship.
+    static const ::Enemy& Ai(engine::GameObject* ship) { return *ship->GetComponent<::Enemy>(); }
+
+    std::vector<engine::GameObject*> spawned;
     std::shared_ptr<MissionDestructibles> set;
     engine::Transform* spawner = nullptr;
     int fails = 0;
@@ -129,17 +143,17 @@ TEST_F(DynamicMissionTest, EscortsJoinTheMainEnemyAsTheTargetsOfTheLastDestroyCo
     engine.Step();
 
     ASSERT_EQ(spawned.size(), 3u);
-    EXPECT_EQ(spawned[0].values.name, "Black Gull");
-    EXPECT_EQ(spawned[0].values.level, 5);
-    EXPECT_EQ(spawned[0].values.shipType, "Brig");
-    EXPECT_EQ(spawned[0].ship->transform()->position(), Vector3(500, 0, 0));
+    EXPECT_EQ(Ai(spawned[0]).Name, "Black Gull");
+    EXPECT_EQ(Ai(spawned[0]).Level(), 5);
+    EXPECT_EQ(Ai(spawned[0]).ShipType, ::ShipType::RisingSun);
+    EXPECT_EQ(Ai(spawned[0]).Faction, ::Factions::Pirate);
+    EXPECT_EQ(spawned[0]->transform()->position(), Vector3(500, 0, 0));
     for (std::size_t i = 1; i < 3; ++i) {
-        EXPECT_EQ(spawned[i].values.name, "");
-        EXPECT_EQ(spawned[i].values.faction, ::Factions::Pirate);
-        EXPECT_EQ(spawned[i].values.level, static_cast<int>(i) + 1);
-        EXPECT_EQ(spawned[i].values.shipType, "Sloop" + std::to_string(i - 1));
-        EXPECT_LE((spawned[i].ship->transform()->position() - Vector3(500, 0, 0)).Magnitude(),
-                  100.01f);
+        EXPECT_EQ(Ai(spawned[i]).Name, "");
+        EXPECT_EQ(Ai(spawned[i]).Faction, ::Factions::Pirate);
+        EXPECT_EQ(Ai(spawned[i]).Level(), static_cast<int>(i) + 1);
+        EXPECT_EQ(engine::EnumName(Ai(spawned[i]).ShipType), kEscortTypes[i - 1]);
+        EXPECT_LE((spawned[i]->transform()->position() - Vector3(500, 0, 0)).Magnitude(), 100.01f);
     }
     EXPECT_EQ(mission->addCounter, 2);
     EXPECT_EQ(PlayerData::CurrentEnemy, mission->enemyShipData);
@@ -147,7 +161,7 @@ TEST_F(DynamicMissionTest, EscortsJoinTheMainEnemyAsTheTargetsOfTheLastDestroyCo
     ASSERT_TRUE(set->DestructibleItems);
     ASSERT_EQ(set->DestructibleItems->size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ((*set->DestructibleItems)[i].Raw(), spawned[i].ship->transform());
+        EXPECT_EQ((*set->DestructibleItems)[i].Raw(), spawned[i]->transform());
     }
     const auto& records = mission->Objectives[0]->ObjectiveConditionData;
     EXPECT_EQ(records[0].RequiredTargets, 7u);  // only the last destroy record is rewritten
@@ -169,8 +183,8 @@ TEST_F(DynamicMissionTest, TheTargetSetCountsKillsOfItsOwnShipsOnly) {
     engine::Transform* stranger = Point({1, 1, 1});
     EventManager::EnemyKilled(stranger);
     EXPECT_EQ(set->DestroyedItems, 0u);
-    EventManager::EnemyKilled(spawned[0].ship->transform());
-    EventManager::AllyKilled(spawned[1].ship->transform());  // ally deaths count too
+    EventManager::EnemyKilled(spawned[0]->transform());
+    EventManager::AllyKilled(spawned[1]->transform());  // ally deaths count too
     EXPECT_EQ(set->DestroyedItems, 2u);
 }
 
@@ -196,8 +210,8 @@ TEST_F(DynamicMissionTest, AGraphThatCannotPlaceTheBattleLeavesTheShipsAtTheSpaw
         EXPECT_TRUE(log.Contains("spawn"));
         EXPECT_EQ(spawner->position(), Vector3(-300, 0, -300));
         ASSERT_EQ(spawned.size(), 2u);
-        EXPECT_EQ(spawned[0].ship->transform()->position(), Vector3(-300, 0, -300));
-        EXPECT_LE((spawned[1].ship->transform()->position() - Vector3(-300, 0, -300)).Magnitude(),
+        EXPECT_EQ(spawned[0]->transform()->position(), Vector3(-300, 0, -300));
+        EXPECT_LE((spawned[1]->transform()->position() - Vector3(-300, 0, -300)).Magnitude(),
                   100.01f);
     }
 }
@@ -239,9 +253,9 @@ TEST_F(DynamicMissionTest, OnlyTheLossOfTheLastSpawnedAllyFailsTheMission) {
         DynamicMission* mission = Make();
         engine.Step();
         ASSERT_EQ(mission->allyList.size(), c.allySpawned ? 1u : 0u);
+        // The ally is spawned first and alone takes the record's localised name.
         if (c.allySpawned) {
-            EXPECT_TRUE(spawned[0].values.ally);
-            EXPECT_TRUE(spawned[0].values.localisedName);
+            EXPECT_TRUE(Ai(spawned[0]).LocalisedName);
         }
         engine::Transform* dead = c.spawnedDies ? mission->allyList[0].Get() : Point({9, 9, 9});
         EventManager::AllyKilled(dead);

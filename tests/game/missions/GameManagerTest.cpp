@@ -16,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/render/Camera.h"
+#include "game/ai/land/GroundEnemy.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/LostFocusState.h"
@@ -26,8 +28,27 @@ namespace {
 
 using engine::Vector3;
 
-// A land target as the manager sees it (forts and shore batteries carry their own component).
-class TestFort : public engine::Behaviour {};
+// An AI ship that records the avoidance priority the manager gives it; it spawns no hull and
+// runs no tree.
+class RecordingAiShip : public ::Enemy {
+public:
+    std::vector<std::pair<std::string, int>>* priorities = nullptr;
+    void SetNavAgentPriority(int priority) override {
+        if (priorities) priorities->emplace_back(gameObject()->name(), priority);
+    }
+
+protected:
+    void Start() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
+};
+
+// A land target (fort, shore battery) that stays still and announces nothing by itself.
+class TestFort : public GroundEnemy {
+protected:
+    void Start() override {}
+    void Update() override {}
+};
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -37,14 +58,6 @@ protected:
         PlayerData::ResetForTests();
         engine::bt::GlobalVariables::Instance().Reset();
         LostFocusState::PauseOnLostFocus = true;
-        keptKinds = GameManager::Kinds();
-        GameManager::Kinds().SetNavAgentPriority = [this](engine::GameObject& ship, int p) {
-            priorities.emplace_back(ship.name(), p);
-            return true;
-        };
-        GameManager::Kinds().IsGroundEnemy = [](const engine::GameObject& ship) {
-            return ship.GetComponent<TestFort>() != nullptr;
-        };
         EventManager::OnShowLoot.Add(this, [this] { endings.emplace_back("loot"); });
         EventManager::OnShowVictoryAnimation.Add(this, [this](const std::function<void()>& cb) {
             endings.emplace_back("victory");
@@ -56,7 +69,6 @@ protected:
         engine.Step();
     }
     ~GameManagerTest() override {
-        GameManager::Kinds() = keptKinds;
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         PlayerData::ResetForTests();
@@ -68,6 +80,11 @@ protected:
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         return go->transform();
+    }
+    engine::Transform* AiShip(const std::string& name) {
+        engine::Transform* ship = Ship(name);
+        ship->gameObject()->AddComponent<RecordingAiShip>()->priorities = &priorities;
+        return ship;
     }
     engine::Transform* Enemy(const std::string& name, Vector3 at = {}) {
         engine::Transform* ship = Ship(name, at);
@@ -88,7 +105,6 @@ protected:
     }
 
     engine::EngineTestHarness engine{0.05f};
-    GameManager::ShipKinds keptKinds;
     GameManager* manager = nullptr;
     std::vector<std::pair<std::string, int>> priorities;
     std::vector<std::string> endings;
@@ -100,19 +116,19 @@ TEST_F(GameManagerTest, RegistrationNumbersAlliesAndEnemiesAndCountsOnlyShips) {
     EXPECT_EQ(GameManager::Instance(), manager);
     engine::Transform* player = Ship("Player");
     EventManager::RegisterPlayer(player);
-    EventManager::RegisterAlly(Ship("AllyA"));
-    EventManager::RegisterAlly(Ship("AllyB"));
-    Enemy("E1");
+    EventManager::RegisterAlly(AiShip("AllyA"));
+    EventManager::RegisterAlly(AiShip("AllyB"));
+    EventManager::RegisterEnemy(AiShip("E1"));
     engine::Transform* fort = Ship("Fort");
     fort->gameObject()->AddComponent<TestFort>();
     EventManager::RegisterEnemy(fort);
-    Enemy("E2");
-    Enemy("E3");
+    EventManager::RegisterEnemy(AiShip("E2"));
+    EventManager::RegisterEnemy(AiShip("E3"));
 
     EXPECT_EQ(manager->Player(), player);
-    // The player takes ally number 1; forts take no enemy number.
+    // The player (no AI ship) takes ally number 1; forts take no enemy number.
     const std::vector<std::pair<std::string, int>> expected = {
-        {"Player", 1}, {"AllyA", 2}, {"AllyB", 3}, {"E1", 1}, {"E2", 2}, {"E3", 3}};
+        {"AllyA", 2}, {"AllyB", 3}, {"E1", 1}, {"E2", 2}, {"E3", 3}};
     EXPECT_EQ(priorities, expected);
     EXPECT_EQ(manager->KillCount(), 3);
     ASSERT_TRUE(Global("AllyList"));
@@ -352,7 +368,7 @@ TEST_F(GameManagerTest, TheInstanceReadsEmptyOnceTheManagerIsGone) {
     engine.Step();
     EXPECT_EQ(GameManager::Instance(), nullptr);
     // Its handlers are off the hub.
-    EventManager::RegisterEnemy(Ship("Late"));
+    EventManager::RegisterEnemy(AiShip("Late"));
     EXPECT_TRUE(priorities.empty());
 }
 

@@ -83,7 +83,6 @@ protected:
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        DynamicMission::Setup() = {};
         ShipProfile::Set(nullptr);
         engine::DateTime::SetClock({});
     }

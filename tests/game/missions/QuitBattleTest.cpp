@@ -18,7 +18,6 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/battle/AbandonBattleUI.h"
 #include "game/missions/battle/AbortMission.h"
-#include "game/missions/battle/EndlessModeHooks.h"
 #include "game/missions/battle/GamePlayButtonUI.h"
 #include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/end/EndScreenServices.h"
@@ -49,8 +48,6 @@ protected:
         account_test::AccountTest::SetUp();
         MissionEvents::ClearAll();
         EndScreenServices::Reset();
-        installedHooks = EndlessModeHooks::Current();
-        EndlessModeHooks::Reset();
         LoadInScenes::Instance()->CurrentMission = 1;
         engine::Time::SetTimeScale(1.0f);
         menus = missions_test::MakeMenus({"AbandonBattle", "MissionComplete",
@@ -77,15 +74,23 @@ protected:
         }
         EventManager::OnWaveFailed.Add(
             this, [this](int wave) { journal.push_back("WaveFailed " + std::to_string(wave)); });
+        EventManager::OnWaveStart.Add(
+            this, [this](int wave) { journal.push_back("WaveStart " + std::to_string(wave)); });
         MissionEvents::OnAbort.Add(this, [this] { journal.push_back("Abort"); });
     }
 
     void TearDown() override {
         EndScreenServices::Reset();
-        EndlessModeHooks::Current() = installedHooks;
         MissionEvents::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         account_test::AccountTest::TearDown();
+    }
+
+    // An endless run at wave `wave` (0-based): its manager, which the battle's buttons ask.
+    static engine::GameObject* EndlessRun(int wave) {
+        engine::GameObject* run = engine::GameObject::Create("Endless");
+        run->AddComponent<EndlessManager>()->wave = wave;
+        return run;
     }
 
     static UIButton* Button(const char* name, engine::Transform* parent) {
@@ -150,7 +155,6 @@ protected:
     Quorvale::UI::MenuManager* menus = nullptr;
     std::vector<End> ends;
     std::vector<std::string> journal;
-    EndlessModeHooks installedHooks;  // the content's, put back after the test
 };
 
 TEST_F(QuitBattleTest, GoldForExperienceFollowsTheLevelsRequirement) {
@@ -347,7 +351,7 @@ TEST_F(QuitBattleTest, EachButtonTypeDoesItsOwnThing) {
         {"upgrades", Type::UpradeMenu, false, 1, {"LoadMenu"}, SceneState::Hub, ""},
         {"harbour", Type::LoadMenu, false, 1, {"LoadMenu"}, SceneState::Hub, ""},
         {"difficulty", Type::CompletedDifficulty, false, 1, {"Difficulty"}, SceneState::None, ""},
-        {"next wave", Type::NextWave, true, 1, {"NextWave"}, SceneState::None, ""},
+        {"next wave", Type::NextWave, true, 1, {"WaveStart 5"}, SceneState::None, ""},
         {"quit endless", Type::QuitEndless, true, 1, {}, SceneState::None, "EndofEndless"},
         {"replay", Type::ReplayEndless, true, 1, {"RestartEndless"}, SceneState::Endless, ""},
         {"end run", Type::EndEndless, true, 1, {"WaveFailed 4"}, SceneState::None, ""},
@@ -361,12 +365,7 @@ TEST_F(QuitBattleTest, EachButtonTypeDoesItsOwnThing) {
         Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
         menus->CloseAllMenus(true);
         journal.clear();
-        EndlessModeHooks::Reset();
-        if (c.endless) {
-            EndlessModeHooks::Current().RunInProgress = [] { return true; };
-            EndlessModeHooks::Current().NextWave = [this] { journal.push_back("NextWave"); };
-            EndlessModeHooks::Current().CurrentWave = [] { return 4; };
-        }
+        engine::GameObject* run = c.endless ? EndlessRun(4) : nullptr;
         menus->OpenMenu("WaveComplete", false, true);
         engine::Time::SetTimeScale(0.0f);
 
@@ -397,6 +396,7 @@ TEST_F(QuitBattleTest, EachButtonTypeDoesItsOwnThing) {
             EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
         }
         engine::Object::DestroyImmediate(root);
+        if (run) engine::Object::DestroyImmediate(run);
     }
 }
 
@@ -415,8 +415,7 @@ TEST_F(QuitBattleTest, TheAbortAndRestartLabelsFollowTheMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EndlessModeHooks::Reset();
-        if (c.endless) EndlessModeHooks::Current().RunInProgress = [] { return true; };
+        engine::GameObject* run = c.endless ? EndlessRun(0) : nullptr;
         engine::GameObject* root = engine::GameObject::Create("Button");
         root->SetActive(false);
         auto* button = root->AddComponent<GamePlayButtonUI>();
@@ -426,6 +425,8 @@ TEST_F(QuitBattleTest, TheAbortAndRestartLabelsFollowTheMode) {
         root->SetActive(true);
         EXPECT_EQ(button->UIButton->Text()->text(), c.label);
         EXPECT_EQ(button->Type, c.becomes);
+        engine::Object::DestroyImmediate(root);
+        if (run) engine::Object::DestroyImmediate(run);
     }
 }
 
@@ -457,16 +458,18 @@ TEST_F(QuitBattleTest, TheBattlesQuitButtonOpensTheAbandonDialogThatLeavesForThe
     EXPECT_EQ(LoadInScenes::CurrentSceneState(), SceneState::MissionMap);
 }
 
-TEST_F(QuitBattleTest, TheButtonsSeeAnEndlessRunWhileItsManagerExists) {
-    EndlessModeHooks::Current() = installedHooks;  // as the content installs them
-    EXPECT_FALSE(EndlessModeHooks::InProgress());
-    engine::GameObject* run = engine::GameObject::Create("Endless");
-    auto* manager = run->AddComponent<EndlessManager>();
-    manager->wave = 6;
-    EXPECT_TRUE(EndlessModeHooks::InProgress());
-    EXPECT_EQ(EndlessModeHooks::Current().CurrentWave(), 6);
-    engine::Object::DestroyImmediate(run);
-    EXPECT_FALSE(EndlessModeHooks::InProgress());
+// The run is over for the buttons once its manager is gone.
+TEST_F(QuitBattleTest, TheButtonsSeeAnEndlessRunOnlyWhileItsManagerExists) {
+    engine::Object::DestroyImmediate(EndlessRun(6));
+    engine::GameObject* root = engine::GameObject::Create("Button");
+    root->SetActive(false);
+    auto* button = root->AddComponent<GamePlayButtonUI>();
+    button->Type = Type::RestartMission;
+    button->VariableState = true;
+    button->UIButton = Button("Label", root->transform());
+    root->SetActive(true);
+    EXPECT_EQ(button->Type, Type::RestartMission);
+    EXPECT_EQ(button->UIButton->Text()->text(), "Pause Screen/Restart Mission Button");
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ protected:
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        DynamicMission::Setup() = {};
         ShipProfile::Set(nullptr);
     }
 

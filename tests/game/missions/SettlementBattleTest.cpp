@@ -9,9 +9,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "game/ai/ships/AllyHealth.h"
+#include "game/ai/ships/CompanionHealth.h"
+#include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/SettlementAddon.h"
@@ -38,12 +42,12 @@ using engine::Vector3;
 
 constexpr LocationID kSettlement = static_cast<LocationID>(12);
 
-// Marks an AI enemy ship (the battle's content tells them apart by their AI ship component).
-class AiShipMark : public engine::Behaviour {
-public:
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
+// An AI ship that only takes its values: no hull, no tree, no drive.
+class StillAiShip : public ::Enemy {
+protected:
+    void Start() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
 };
 
 class PlayerShipStandIn : public CharacterShip {
@@ -51,10 +55,13 @@ public:
     bool IsPlayerController() const override { return true; }
 };
 
+// The ships the enemy template has built, in order (while a test listens).
+std::vector<engine::Transform*>* builtShips = nullptr;
+
 const engine::RegisterTemplate kEnemy("Tests/Settlement/Enemy", [](engine::GameObject& root) {
     root.AddComponent<Health>();
-    root.AddComponent<CharacterShip>();
-    root.AddComponent<AiShipMark>();
+    root.AddComponent<StillAiShip>();
+    if (builtShips) builtShips->push_back(root.transform());
 });
 
 class SettlementBattleTest : public ::testing::Test {
@@ -64,14 +71,7 @@ protected:
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
-        DynamicMission::Setup().Configure = [this](engine::GameObject& ship,
-                                                   const DynamicMission::SpawnedShip& values) {
-            spawned.push_back({ship.transform(), values});
-        };
-        contentKinds = SettlementCanyon::IsEnemyShip;
-        SettlementCanyon::IsEnemyShip = [](const engine::GameObject& ship) {
-            return ship.GetComponent<AiShipMark>() != nullptr;
-        };
+        builtShips = &spawned;
         MissionMap::EnemyShipData::CombatExperience = [](int level) { return 10 * level; };
         EventManager::OnShowVictoryAnimation.Add(this,
                                                  [this](std::function<void()>) { ++victories; });
@@ -81,8 +81,7 @@ protected:
         MissionMapEvents::OnStartCombatData.RemoveAll(this);
         engine::Time::SetTimeScale(1.0f);
         engine.Reset();
-        DynamicMission::Setup() = {};
-        SettlementCanyon::IsEnemyShip = contentKinds;
+        builtShips = nullptr;
         MissionMap::EnemyShipData::CombatExperience = nullptr;
         QuestManager::SetCurrentSettlementQuest(nullptr);
         EventManager::ClearAll();
@@ -91,17 +90,36 @@ protected:
         PlayerData::SettlementID = LocationID::None;
     }
 
-    static engine::Transform* Placed(const char* name, bool aiShip, bool player = false) {
+    enum class Kind { AiEnemy, AiAlly, AiCompanion, Player, Structure };
+    static engine::Transform* Placed(const char* name, Kind kind) {
         engine::GameObject* go = engine::GameObject::Create(name);
-        go->AddComponent<Health>();
-        if (player) {
-            go->AddComponent<PlayerShipStandIn>();
-        } else {
-            go->AddComponent<CharacterShip>();
+        switch (kind) {
+            case Kind::AiAlly:
+                go->AddComponent<AllyHealth>();
+                break;
+            case Kind::AiCompanion:
+                go->AddComponent<CompanionHealth>();
+                break;
+            default:
+                go->AddComponent<Health>();
+                break;
         }
-        if (aiShip) go->AddComponent<AiShipMark>();
+        switch (kind) {
+            case Kind::Player:
+                go->AddComponent<PlayerShipStandIn>();
+                break;
+            case Kind::Structure:  // an armed ship that the AI does not sail
+                go->AddComponent<CharacterShip>();
+                break;
+            default:
+                go->AddComponent<StillAiShip>();
+                break;
+        }
         return go->transform();
     }
+
+    // The AI ship of a spawned ship.
+    static const ::Enemy& Ai(engine::Transform* ship) { return *ship->GetComponent<::Enemy>(); }
 
     static NodeNetwork* Graph(const char* tag, int nodes) {
         engine::GameObject* go = engine::GameObject::Create(tag);
@@ -127,11 +145,11 @@ protected:
         QuestManager::SetCurrentSettlementQuest(quest);
         PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(3, false, false);
         Graph("", 3);
-        for (int i = 0; i < 4; ++i) placed.push_back(Placed("Enemy", true));
-        Placed("Player", false, true);
-        Placed("Ally", false);
-        fort = Placed("Fort", false);
-        Placed("Companion", false);
+        for (int i = 0; i < 4; ++i) placed.push_back(Placed("Enemy", Kind::AiEnemy));
+        Placed("Player", Kind::Player);
+        Placed("Ally", Kind::AiAlly);
+        fort = Placed("Fort", Kind::Structure);
+        Placed("Companion", Kind::AiCompanion);
         engine::GameObject* go = engine::GameObject::Create("Canyon");
         go->SetActive(false);
         auto* canyon = go->AddComponent<SettlementCanyon>();
@@ -141,12 +159,7 @@ protected:
         return canyon;
     }
 
-    struct Spawned {
-        engine::Transform* ship;
-        DynamicMission::SpawnedShip values;
-    };
-    std::function<bool(const engine::GameObject&)> contentKinds;  // the battle content's
-    std::vector<Spawned> spawned;
+    std::vector<engine::Transform*> spawned;
     std::vector<engine::Transform*> placed;
     engine::Transform* fort = nullptr;
     std::shared_ptr<SettlementCanyonQuestData> quest;
@@ -161,14 +174,14 @@ TEST_F(SettlementBattleTest, CanyonSpawnsTheShipsThatAreMissingAndCountsOnlyEnem
     EXPECT_EQ(canyon->EnemyFaction, Factions::Dutch);
     EXPECT_EQ(canyon->EnemiesLeft, 4) << "the player, ally, fort and companion do not count";
     ASSERT_EQ(spawned.size(), 11u);
-    for (const Spawned& s : spawned) EXPECT_EQ(s.values.name, "");
+    for (engine::Transform* ship : spawned) EXPECT_EQ(Ai(ship).Name, "");
 
     engine::Transform* prop = engine::GameObject::Create("Barrel")->transform();
     EventManager::EnemyKilled(prop);
     EventManager::EnemyKilled(fort);
     EXPECT_EQ(quest->CurrentAmount(), 0u) << "props and forts are not ships";
     std::vector<engine::Transform*> ships = placed;
-    for (const Spawned& s : spawned) ships.push_back(s.ship);
+    ships.insert(ships.end(), spawned.begin(), spawned.end());
     for (int i = 0; i < 14; ++i) EventManager::EnemyKilled(ships[static_cast<std::size_t>(i)]);
     EXPECT_EQ(quest->CurrentAmount(), 14u) << "each kill counts into the quest at once";
     EXPECT_FALSE(canyon->completed());
@@ -183,7 +196,7 @@ TEST_F(SettlementBattleTest, CanyonSpawnsTheShipsThatAreMissingAndCountsOnlyEnem
     EXPECT_EQ(reward->Faction, Factions::Dutch);
 
     // Kills in the delay complete nothing again; the victory comes once, on real time.
-    EventManager::EnemyKilled(Placed("Late", true));
+    EventManager::EnemyKilled(Placed("Late", Kind::AiEnemy));
     EXPECT_EQ(PlayerData::CurrentEnemy, reward);
     engine::Time::SetTimeScale(0.0f);
     engine.Step(static_cast<int>(2.4f / engine.FrameTime()));
@@ -198,10 +211,9 @@ TEST_F(SettlementBattleTest, CanyonSpawnsTheShipsThatAreMissingAndCountsOnlyEnem
 TEST_F(SettlementBattleTest, CanyonReenteredWithProgressWinsOnTheRemainingKills) {
     SettlementCanyon* canyon = Canyon(10);
     ASSERT_EQ(spawned.size(), 11u) << "all 15 ships are there again";
-    for (int i = 0; i < 4; ++i)
-        EventManager::EnemyKilled(spawned[static_cast<std::size_t>(i)].ship);
+    for (int i = 0; i < 4; ++i) EventManager::EnemyKilled(spawned[static_cast<std::size_t>(i)]);
     EXPECT_FALSE(canyon->completed());
-    EventManager::EnemyKilled(spawned[4].ship);
+    EventManager::EnemyKilled(spawned[4]);
     EXPECT_TRUE(canyon->completed()) << "the fifth kill wins";
 
     EventManager::PlayerKilled();
@@ -252,15 +264,16 @@ TEST_F(SettlementBattleTest, SettlementSetUpSpawnsShipsByDifficulty) {
         engine.Step();
 
         // Each encounter's main ship (the named one; its escorts sail beside it).
-        std::vector<Spawned> mains;
-        for (const Spawned& s : spawned)
-            if (!s.values.name.empty()) mains.push_back(s);
+        std::vector<const ::Enemy*> mains;
+        for (const ::Enemy* ship : engine::Object::FindObjectsOfType<::Enemy>())
+            if (!ship->Name.empty()) mains.push_back(ship);
         EXPECT_EQ(static_cast<int>(mains.size()), c.ships);
         EXPECT_EQ(spawner->position(), players->Nodes[0].myTransform->position());
         const Factions expected = c.difficulty >= 0 ? Factions::French : Factions::Pirate;
-        for (const Spawned& s : mains) EXPECT_EQ(s.values.faction, expected);
+        for (const ::Enemy* ship : mains) EXPECT_EQ(ship->Faction, expected);
         for (std::size_t i = 1; i < mains.size(); ++i) {
-            EXPECT_NE(mains[i].ship->position(), mains[0].ship->position()) << "own nodes";
+            EXPECT_NE(mains[i]->transform()->position(), mains[0]->transform()->position())
+                << "own nodes";
         }
         if (c.difficulty >= 0) {
             EXPECT_EQ(PlayerData::SettlementID, kSettlement) << "the running quest's settlement";
@@ -283,8 +296,7 @@ TEST_F(SettlementBattleTest, EscortsTakeTheEntriesOfTheirOwnShipsList) {
         record->Adds = std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
         for (int i = 0; i < 2; ++i) {
             auto add = std::make_shared<MissionMap::ShipTypeLevel>();
-            add->level = 10 * ship + i;
-            add->shipType = "Escort" + std::to_string(10 * ship + i);
+            add->level = 10 * ship + i + 2;
             record->Adds->push_back(add);
         }
         const engine::Template hull = engine::Templates::Find("Tests/Settlement/Enemy");
@@ -293,12 +305,13 @@ TEST_F(SettlementBattleTest, EscortsTakeTheEntriesOfTheirOwnShipsList) {
         for (int i = 0; i < 2; ++i) setUp->SpawnAdds(hull, point, *record);
     }
     ASSERT_EQ(spawned.size(), 6u);
-    const char* expected[] = {"", "Escort0", "Escort1", "", "Escort10", "Escort11"};
+    // Each escort has the level of its own entry (0: a main ship).
+    const int expected[] = {0, 2, 3, 0, 12, 13};
     for (std::size_t i = 0; i < 6; ++i) {
-        if (expected[i][0] == '\0') continue;
-        EXPECT_EQ(spawned[i].values.shipType, expected[i]) << i;
-        EXPECT_EQ(spawned[i].values.name, "");
-        EXPECT_LE((spawned[i].ship->position() - point->position()).Magnitude(), 100.0f);
+        if (expected[i] == 0) continue;
+        EXPECT_EQ(Ai(spawned[i]).Level(), expected[i]) << i;
+        EXPECT_EQ(Ai(spawned[i]).Name, "");
+        EXPECT_LE((spawned[i]->position() - point->position()).Magnitude(), 100.0f);
     }
 }
 

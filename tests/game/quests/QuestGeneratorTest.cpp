@@ -1,16 +1,60 @@
 // The side-quest generator: Kill amounts and their pay, the goods reward's scaling and cap,
-// the givers' offer lists, and the ships of a random encounter.
+// the givers' offer lists, a nation's giver's targets and destinations, and the ships of a
+// random encounter.
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/i18n/LocalizationManager.h"
+#include "game/hub/SettlementAddon.h"
+#include "game/hub/ShopData.h"
 #include "game/profile/account/XpManager.h"
+#include "game/quests/SettlementGlobalData.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace quests_test {
 namespace {
+
+using Quorvale::Quests::NationsManager;
+using Quorvale::Quests::RelationType;
+
+// The nations of a small sea: the Spanish at war with the pirates and friends of the
+// Portuguese, and a seasonal nation that gives no quests; one settlement of each of the three.
+void SeaOfNations(Database& db) {
+    auto data = std::make_shared<SettlementGlobalData>();
+    NationsInfoV2 spanish;
+    spanish.Faction = Factions::Spanish;
+    spanish.Relations = {{RelationType::AtWarWith, Factions::Pirate},
+                         {RelationType::FriendsWith, Factions::Portuguese}};
+    NationsInfoV2 pirate;
+    pirate.Faction = Factions::Pirate;
+    NationsInfoV2 portuguese;
+    portuguese.Faction = Factions::Portuguese;
+    NationsInfoV2 christmas;
+    christmas.Faction = Factions::Christmas;
+    christmas.CanQuestGenerate = false;
+    data->Nations = {spanish, pirate, portuguese, christmas};
+    data->RelationRewards = {{RelationType::AtWarWith, -0.5f}, {RelationType::FriendsWith, 0.5f}};
+    db.SettlementData = data;
+    NationsManager::ResetForTests();
+    db.Settlements.clear();
+    for (auto [place, faction, name] :
+         {std::tuple{LocationID::Settlement_Havanna, Factions::Spanish, "Havanna"},
+          std::tuple{LocationID::Settlement_Tortuga, Factions::Pirate, "Tortuga"},
+          std::tuple{LocationID::Settlement_SanJuan, Factions::Portuguese, "San Juan"}}) {
+        auto addon = std::make_shared<Quorvale::Hub::SettlementAddon>();
+        addon->Location = place;
+        addon->Faction = faction;
+        auto settlement = std::make_shared<Quorvale::Hub::ShopData>();
+        settlement->_Name = name;
+        settlement->Addons = {addon};
+        db.Settlements.push_back(settlement);
+    }
+}
 
 TEST_F(QuestsTest, KillAmountsGrowWithTheLevel) {
     struct Case {
@@ -27,6 +71,7 @@ TEST_F(QuestsTest, KillAmountsGrowWithTheLevel) {
 
 // A capped Kill quest pays for the ships it asks, not for the uncapped count.
 TEST_F(QuestsTest, ACappedKillQuestPaysForTheShipsItAsks) {
+    SeaOfNations(*db);
     SetLevel(600);
     engine::Random::InitState(7);
     std::shared_ptr<QuestData> kill;
@@ -87,6 +132,45 @@ TEST_F(QuestsTest, AGiversOffersStayUntilAcceptedAndAreToppedUp) {
             EXPECT_LE(quest->QuestData->Amount(), 1500u);
         }
     }
+}
+
+// A Spanish giver in Havanna sends the player against the pirates and with goods to the
+// Portuguese, and every offer moves the nations' affinities as a Spanish deed does. A giver of
+// no nation names any nation that gives quests.
+TEST_F(QuestsTest, ANationsGiverSendsAgainstItsEnemiesAndToItsFriends) {
+    SeaOfNations(*db);
+    const auto rewards = NationsManager::GetRelationRewards(Factions::Spanish, true);
+    ASSERT_FALSE(rewards.empty());
+    std::set<QuestType> seen;
+    for (int i = 0; i < 60; ++i) {
+        const auto quest = QuestGenerator::GenerateQuest(false, false, Factions::Spanish,
+                                                         LocationID::Settlement_Havanna);
+        const QuestData& r = *quest->QuestData;
+        seen.insert(r.QuestType);
+        ASSERT_EQ(r.FactionRewards.size(), rewards.size());
+        for (std::size_t k = 0; k < rewards.size(); ++k) {
+            EXPECT_EQ(r.FactionRewards[k].FactionType, rewards[k].FactionType);
+            EXPECT_FLOAT_EQ(r.FactionRewards[k].value, rewards[k].value);
+        }
+        switch (r.QuestType) {
+            case QuestType::Kill:
+                EXPECT_EQ(r.FactionType, Factions::Pirate);
+                break;
+            case QuestType::Deliver:
+                EXPECT_EQ(r.LocationID, LocationID::Settlement_SanJuan);
+                EXPECT_EQ(r.GetLocationText(),
+                          engine::LocalizationManager::GetTranslation("San Juan"));
+                break;
+            default:
+                EXPECT_EQ(r.LocationID, LocationID::Settlement_Havanna) << "handed in here";
+                break;
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u) << "Kill, Collect and Deliver offers";
+    std::set<Factions> named;
+    for (int i = 0; i < 60; ++i) named.insert(QuestGenerator::GetRandomFaction());
+    EXPECT_EQ(named,
+              (std::set<Factions>{Factions::Spanish, Factions::Pirate, Factions::Portuguese}));
 }
 
 TEST_F(QuestsTest, EncounterShipsFollowTheLevel) {

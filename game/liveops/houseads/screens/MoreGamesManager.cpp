@@ -164,8 +164,7 @@ engine::Routine MoreGamesManager::Probe() {
             engine::Settings::Shared().GetInt("network.probe_timeout_ms", 2000));
         request.maxBodyBytes = 1;
         auto handle = engine::HttpClient::Send(request);
-        const engine::HttpRequestHandle* pending = &handle;
-        co_await engine::WaitUntil([pending] { return pending->IsDone(); });
+        co_await engine::WaitUntil([&handle] { return handle.IsDone(); });
         online = handle.Response().completed;
     }
     probing_ = false;

@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "game/ships/core/IShipRecycle.h"
 
 class Health;
 class IsShipVisible;
@@ -16,7 +15,7 @@ class IsShipVisible;
 // come from the ship pool (EventManager::RequestEnemy) and go back to it
 // (EventManager::ShipRecycle). The ship's death freezes the state; until SetShipTemplates has
 // given the templates the listener shows nothing and only records the death.
-class IsShipVisibleListener : public engine::Behaviour, public IShipRecycle {
+class IsShipVisibleListener : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> Currentship;  // the model shown, from the pool
     engine::Ref<IsShipVisible> curShip;          // the marker inside that model
@@ -38,7 +37,7 @@ public:
     // Takes this listener's handler off the marker held.
     void ResetShip();
     // Sends the model shown back to the pool (called when the death sequence has completed).
-    void Recycle() override;
+    void Recycle();
     void isShipDead();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {

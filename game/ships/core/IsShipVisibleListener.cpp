@@ -1,11 +1,11 @@
-#include "game/missions/battle/IsShipVisibleListener.h"
+#include "game/ships/core/IsShipVisibleListener.h"
 
 #include <utility>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/battle/IsShipVisible.h"
+#include "game/ships/core/IsShipVisible.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/TemplateRoots.h"
 

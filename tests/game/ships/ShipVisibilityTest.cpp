@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/battle/IsShipVisible.h"
-#include "game/missions/battle/IsShipVisibleListener.h"
+#include "game/ships/core/IsShipVisible.h"
+#include "game/ships/core/IsShipVisibleListener.h"
 #include "game/ships/damage/Health.h"
 
 namespace {

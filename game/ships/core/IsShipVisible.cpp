@@ -1,4 +1,4 @@
-#include "game/missions/battle/IsShipVisible.h"
+#include "game/ships/core/IsShipVisible.h"
 
 #include "engine/core/Transform.h"
 #include "game/foundation/events/EventManager.h"
