@@ -37,11 +37,12 @@ protected:
         }
     }
     void TearDown() override {
+        // A test's clock reads its own locals; the reset below still saves on quit and asks it.
+        engine::DateTime::SetClock({});
         StartupTest::TearDown();
         for (const auto& [name, builder] : saved_) engine::SceneBuilders::Register(name, builder);
         engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
         engine::SystemInfo::SetSystemLanguage(engine::SystemLanguage::English);
-        engine::DateTime::SetClock({});
     }
     StartMenu* MakeMenu() {
         auto* holder = engine::GameObject::Create("StartMenu");
