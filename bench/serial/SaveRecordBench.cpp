@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/Serial.h"
+#include "engine/serial/Xml.h"
 
 namespace {
 std::atomic<std::int64_t> gAllocations{0};

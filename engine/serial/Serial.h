@@ -9,11 +9,10 @@
 #include "engine/serial/Json.h"
 #include "engine/serial/NrbfCodec.h"
 #include "engine/serial/TypeRegistry.h"
-#include "engine/serial/Xml.h"
 
 // Everything a record needs: declare it once with SALTREIGN_RECORD (Fields.h), then
 //   ToJsonText / FromJsonText<T>   (Json.h)
-//   ToXmlText  / FromXmlText<T>    (Xml.h)
+//   ToXmlText  / FromXmlText<T>    (Xml.h, included on its own: it brings the XML library)
 //   ToNrbf     / FromNrbf<T>       (NrbfCodec.h)
 // and register the classes that data may name with RegisterType / RegisterEnum below.
 namespace engine::serial {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "engine/serial/Xml.h"
 #include "game/foundation/core/SerializableDictionary.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/liveops/config/RemoteConfigData.h"

@@ -1,4 +1,5 @@
 // libFuzzer target: XML reading of a record with every kind of field, then writing.
+#include "engine/serial/Xml.h"
 #include "tools/fuzz/FuzzRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "engine/serial/Serial.h"
+#include "engine/serial/Xml.h"
 
 namespace Quorvale::Tools {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/serial/Serial.h"
+#include "engine/serial/Xml.h"
 
 namespace Quorvale::Serialize {
 

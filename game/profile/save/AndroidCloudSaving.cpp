@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
+#include "engine/serial/Xml.h"
 #include "game/profile/save/SaveHelpers.h"
 #include "game/profile/save/SaveServices.h"
 #include "platform/playgames/IPlayGamesPlatform.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "engine/serial/Xml.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 

@@ -1,5 +1,7 @@
 #include "SaveFixture.h"
 
+#include "engine/serial/Xml.h"
+
 namespace save_test {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "engine/serial/Xml.h"
 #include "game/profile/save/AndroidCloudSaving.h"
 
 namespace save_test {
