@@ -5,10 +5,9 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/bt/SharedVariable.h"
-#include "engine/core/JsonRecord.h"
 
 namespace engine::bt {
 
@@ -17,19 +16,26 @@ template <class T>
 struct VariableTraits;
 
 namespace detail {
-// Scene references cannot be authored in tree content: only null is accepted.
-bool ReadNullReference(const nlohmann::json& json, JsonReader& reader);
+// Reads the authored value of each variable kind (Shared.cpp). Scene references and lists
+// cannot be authored in tree content: only null (or an empty list) is accepted, and the value
+// becomes the kind's default.
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, float& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, bool& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, std::string& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, int& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, Vector3& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, Ref<GameObject>& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, Ref<Transform>& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, GameObjectListPtr& out);
+bool ReadAuthored(const nlohmann::json& json, JsonReader& reader, TransformListPtr& out);
 }  // namespace detail
 
-#define SALTREIGN_BT_PLAIN_TRAITS(Type, Kind)                                 \
-    template <>                                                               \
-    struct VariableTraits<Type> {                                             \
-        static constexpr VariableType kType = VariableType::Kind;             \
-        static Type Default() { return Type{}; }                              \
-        static Type Copy(const Type& v) { return v; }                         \
-        static bool Read(const nlohmann::json& j, JsonReader& r, Type& out) { \
-            return r.Read(j, out);                                            \
-        }                                                                     \
+#define SALTREIGN_BT_PLAIN_TRAITS(Type, Kind)                     \
+    template <>                                                   \
+    struct VariableTraits<Type> {                                 \
+        static constexpr VariableType kType = VariableType::Kind; \
+        static Type Default() { return Type{}; }                  \
+        static Type Copy(const Type& v) { return v; }             \
     };
 SALTREIGN_BT_PLAIN_TRAITS(float, Float)
 SALTREIGN_BT_PLAIN_TRAITS(bool, Bool)
@@ -43,11 +49,6 @@ struct ReferenceTraits {
     static constexpr VariableType kType = K;
     static R Default() { return R{}; }
     static R Copy(const R& v) { return v; }
-    static bool Read(const nlohmann::json& j, JsonReader& r, R& out) {
-        if (!detail::ReadNullReference(j, r)) return false;
-        out = R{};
-        return true;
-    }
 };
 template <>
 struct VariableTraits<Ref<GameObject>>
@@ -62,11 +63,6 @@ struct ListTraits {
     static std::shared_ptr<L> Default() { return std::make_shared<L>(); }
     static std::shared_ptr<L> Copy(const std::shared_ptr<L>& v) {
         return std::make_shared<L>(v ? *v : L{});
-    }
-    static bool Read(const nlohmann::json& j, JsonReader& r, std::shared_ptr<L>& out) {
-        if (!detail::ReadNullReference(j, r) && !(j.is_array() && j.empty())) return false;
-        out = Default();
-        return true;
     }
 };
 template <>
@@ -111,7 +107,7 @@ public:
     }
     bool ReadValue(const nlohmann::json& json, JsonReader& reader) override {
         T read = Traits::Copy(value_);
-        if (!Traits::Read(json, reader, read)) return false;
+        if (!detail::ReadAuthored(json, reader, read)) return false;
         value_ = std::move(read);
         return true;
     }

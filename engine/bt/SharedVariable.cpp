@@ -61,14 +61,4 @@ std::shared_ptr<SharedVariable> SharedVariable::Create(std::string_view typeName
     return Create(type);
 }
 
-namespace detail {
-bool ReadNullReference(const nlohmann::json& json, JsonReader& reader) {
-    if (json.is_null()) return true;
-    Log::Warning(std::string(reader.Source()) +
-                 ": a scene reference cannot be authored in tree content (only null); the "
-                 "value is ignored");
-    return false;
-}
-}  // namespace detail
-
 }  // namespace engine::bt
