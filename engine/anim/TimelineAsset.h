@@ -6,7 +6,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/ContentRecord.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/ContentRecord.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 namespace engine {
 

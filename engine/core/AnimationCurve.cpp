@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/JsonRecord.h"
 #include "engine/core/Mathf.h"
 
 namespace engine {

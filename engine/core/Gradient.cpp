@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonRecord.h"
 #include "engine/core/Mathf.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/ContentRecord.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/hub/IMenuAddon.h"
 
 namespace Quorvale::Hub {

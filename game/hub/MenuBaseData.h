@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/hub/BuildingType.h"
 #include "game/hub/MenuAddon.h"
 #include "game/hub/ShopUpgrade.h"

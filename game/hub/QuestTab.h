@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/hub/AmmoTab.h"
 #include "game/hub/MenuTab.h"
 #include "game/ships/damage/ProjectileType.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/quests/MainQuestID.h"
 #include "game/worldmap/LocationID.h"

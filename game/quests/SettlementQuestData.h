@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/economy/rewards/QuestRewardList.h"
 #include "game/quests/DialogueData.h"
 #include "game/quests/Factions.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/economy/rewards/QuestRewardList.h"
 #include "game/foundation/content/ShipType.h"
 #include "game/foundation/content/TextureAsset.h"

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/firebase/LocalAnalytics.h"
 #include "platform/firebase/LocalFirebaseApp.h"
 #include "platform/firebase/LocalMessaging.h"

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/android/LocalAndroidPlatform.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/economy/achievements/AchievementData.h"
 #include "game/foundation/core/ResourceProperty.h"
 #include "game/hub/MenuTab.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/chests/IRarity.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Vector4.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/chests/IRarity.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/economy/chests/TreasureChest.h"
 #include "game/economy/chests/TreasureInfoSaveData.h"
 #include "game/economy/chests/TreasureItem.h"

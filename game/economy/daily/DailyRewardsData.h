@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Vector3.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/core/MinMax.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Vector3.h"
 #include "game/economy/chests/TreasureInfo.h"
 #include "game/foundation/content/SpriteAsset.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 // A content asset of named curves, held by the catalogue's special objects.
 class AnimationCurveDatabase : public engine::ContentRecord {

@@ -1,4 +1,5 @@
 #include "game/foundation/content/DatabaseFields.h"
+#include "engine/core/JsonRecord.h"
 
 #include <type_traits>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/RecordFields.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"

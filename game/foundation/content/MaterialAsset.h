@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/render/Material.h"
 #include "game/foundation/content/TextureAsset.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 namespace Quorvale {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"

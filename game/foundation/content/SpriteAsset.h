@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Vector2.h"
 #include "game/foundation/content/TextureAsset.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/foundation/content/StatsModifierBaseData.h"
 
 // A stat-modifier asset: authored base, multiplier (percent) and level effect of one stat.

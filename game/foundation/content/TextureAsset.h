@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Texture2D.h"
 
 // A texture as content: {"$type": "TextureAsset", "width": 256, "height": 128}. Its name is the

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 namespace Quorvale::Tools {
 

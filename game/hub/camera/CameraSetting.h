@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
 

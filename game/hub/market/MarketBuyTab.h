@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/hub/MenuTab.h"
 #include "game/hub/market/MarketType.h"
 #include "game/items/goods/ItemType.h"

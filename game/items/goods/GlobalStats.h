@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/foundation/core/MinMax.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
 #include "game/items/goods/ItemStats.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 // The multiplayer stat factors of a ship form. Cannons is also the cannon count of every
 // combined stat record built for the form.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
 
 // One per-slot boost of an upgrade or commander asset.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/RecordFields.h"
 #include "game/foundation/content/SpriteAsset.h"
 

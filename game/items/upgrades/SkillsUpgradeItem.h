@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/items/upgrades/SkillNames.h"
 #include "game/items/upgrades/UpgradeMaterial.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "game/liveops/push/PushNotificationRewardData.h"
 
 // One reward kind that push messages may carry: the first piece of a pending reward's key

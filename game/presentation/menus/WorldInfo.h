@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Vector4.h"
 
 // Wave settings of the sea surface, authored with the content; read by the sea's shader.

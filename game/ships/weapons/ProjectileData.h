@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Template.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/ships/damage/ProjectileType.h"

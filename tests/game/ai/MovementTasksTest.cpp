@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/bt/TaskRegistry.h"

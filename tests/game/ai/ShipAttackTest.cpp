@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,6 @@
 #include "engine/core/GameObject.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/ui/Button.h"
 #include "platform/firebase/LocalAnalytics.h"
 #include "tests/game/liveops/LiveOpsFixture.h"

@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
 #include "engine/core/SceneBuilders.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "BackendFakes.h"
 #include "engine/core/Log.h"
 #include "game/net/backend/GameSparksNetworkTransport.h"

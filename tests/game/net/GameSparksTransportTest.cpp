@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "BackendFakes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"

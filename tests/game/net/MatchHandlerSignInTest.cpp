@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "BackendFakes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

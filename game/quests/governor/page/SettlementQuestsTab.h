@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/serial/Xml.h"

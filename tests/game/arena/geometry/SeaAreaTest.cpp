@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "game/arena/geometry/AreaUtility.h"
 #include "game/arena/geometry/SeaArea.h"

@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "MatchFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "game/net/GameSparksNetworkTransport.h"
 #include "game/profile/social/GameSparksLocalUser.h"
