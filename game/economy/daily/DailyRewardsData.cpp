@@ -1,5 +1,6 @@
 #include "game/economy/daily/DailyRewardsData.h"
 
+#include <functional>
 #include <utility>
 
 #include "engine/core/Log.h"

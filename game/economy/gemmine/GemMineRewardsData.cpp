@@ -1,6 +1,7 @@
 #include "game/economy/gemmine/GemMineRewardsData.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Log.h"
