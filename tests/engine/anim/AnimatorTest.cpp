@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/testing/EngineTestHarness.h"

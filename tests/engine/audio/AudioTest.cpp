@@ -11,6 +11,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
