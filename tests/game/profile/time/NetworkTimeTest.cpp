@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
