@@ -63,6 +63,7 @@
 #include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/startup/GemMineWiring.h"
+#include "game/startup/InstallProviders.h"
 #include "game/startup/ShipyardWiring.h"
 #include "game/startup/TreasureWiring.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -464,6 +465,8 @@ void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
 }  // namespace
 
 void GameStartup::SetUp() {
+    // Installed afresh on every call: a reset of the static state takes the providers away.
+    InstallProviders();
     Wiring& w = W();
     if (w.done) return;
     w.done = true;

@@ -12,6 +12,7 @@
 #include "game/economy/daily/DailyRewardService.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/economy/wheel/SpinTheWheelBase.h"
+#include "game/foundation/core/Providers.h"
 
 #include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/EventManager.h"
@@ -125,4 +126,5 @@ void GameStaticState::Reset() {
     IAPManager::ResetForTests();
     StoreServices::Reset();
     Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;
+    providers::ResetAll();
 }

@@ -1,0 +1,3 @@
+#include "game/startup/providers/ProviderGroups.h"
+
+void InstallHubProviders() {}
