@@ -60,9 +60,11 @@ TEST_F(ProvidersTest, TheWiringListNamesExactlyTheOperationsLeftToTheStub) {
     };
     const std::vector<Case> cases = {
         {"nothing installed", [] {}, {}},
-        {"the stub itself", [] { Bell::Install(std::make_unique<IHarbourBell>()); },
+        {"the stub itself",
+         [] { Bell::Install(std::make_unique<IHarbourBell>()); },
          {"IHarbourBell::Ring", "IHarbourBell::Rings"}},
-        {"one of two built", [] { Bell::Install(std::make_unique<RingingBell>()); },
+        {"one of two built",
+         [] { Bell::Install(std::make_unique<RingingBell>()); },
          {"IHarbourBell::Rings"}},
         {"the rest built by a derived provider",
          [] { Bell::Install(std::make_unique<CountingBell>()); },

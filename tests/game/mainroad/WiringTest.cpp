@@ -21,17 +21,25 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every provider interface declared in the game's folders: a header that lists its operations
-// for the wiring check names itself in `kName`.
+// for the wiring check names itself in `kName` on a line of its own.
 std::vector<std::string> DeclaredInterfaces() {
-    const std::regex name(R"re(kName\s*=\s*"([A-Za-z0-9_]+)")re");
+    const std::regex name(
+        R"re(^\s*static constexpr std::string_view kName\s*=\s*"([A-Za-z0-9_]+)")re");
     std::set<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(SALTREIGN_SOURCE_DIR) / "game")) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(SALTREIGN_SOURCE_DIR) / "game")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
         std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.find("SALTREIGN_UNBUILT(") == std::string::npos) continue;
-        for (std::sregex_iterator it(text.begin(), text.end(), name), end; it != end; ++it)
-            found.insert((*it)[1].str());
+        std::vector<std::string> names;
+        bool listsOperations = false;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, name)) names.push_back(match[1].str());
+            if (line.find("SALTREIGN_UNBUILT(out") != std::string::npos &&
+                line.find("//") == std::string::npos)
+                listsOperations = true;
+        }
+        if (listsOperations) found.insert(names.begin(), names.end());
     }
     return {found.begin(), found.end()};
 }
