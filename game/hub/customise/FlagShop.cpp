@@ -8,12 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hub/Flag.h"
 #include "game/items/equipment/screens/BuySelectListPage.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/core/Flag.h"
 
 namespace Quorvale::Hub {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hub/Flag.h"
+#include "game/ships/core/Flag.h"
 
 // The sail emblem: a flag that shows the ship's chosen sail. AI ships keep the emblem as it is.
 class Sail : public Flag {

@@ -20,7 +20,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/content/TextureAsset.h"
-#include "game/hub/Flag.h"
+#include "game/ships/core/Flag.h"
 #include "game/ships/core/ISpeedBoostEffect.h"
 #include "game/ships/core/Ship.h"
 #include "game/ships/core/ShipObject.h"

@@ -12,11 +12,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/content/TextureAsset.h"
-#include "game/hub/Flag.h"
 #include "game/hub/customise/FlagShop.h"
 #include "game/hub/customise/FlagsPage.h"
 #include "game/hub/customise/FlagsTab.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/ships/core/Flag.h"
 #include "tests/game/hub/customise/CustomiseFixture.h"
 
 namespace customise_test {
