@@ -9,8 +9,6 @@
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/foundation/devtools/cheats/CheatServices.h"
 #include "game/items/goods/InventoryBehaviour.h"
-#include "game/liveops/config/RemoteConfig.h"
-#include "game/liveops/store/IAPManager.h"
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/XpManager.h"
@@ -31,9 +29,7 @@ void WireQuality() {
 
 #if defined(SALTREIGN_CHEATS)
 void WireCheats() {
-    using Quorvale::RemoteConfig::RemoteConfig;
     CheatServices s;
-    s.TestMode = [] { return IAPManager::TestMode(); };
     s.Level = [] { return Account::Instance()->Level(); };
     s.SetLevel = [](int level) { Account::Instance()->SetLevel(level); };
     s.HardCurrency = [] { return Account::Instance()->HardCurrency(); };
@@ -82,17 +78,6 @@ void WireCheats() {
         Quorvale::Quests::NationsManager::AddAffinity(faction, amount);
     };
     s.SaveAffinities = [] { Quorvale::Quests::NationsManager::Save(); };
-    s.RemoteConfigKeys = [] {
-        std::vector<std::string> keys;
-        for (const auto& entry : RemoteConfig::Keys()) keys.emplace_back(entry.key);
-        return keys;
-    };
-    s.RemoteConfigGetString = [](const std::string& key, const std::string& defaultValue) {
-        return RemoteConfig::GetString(key, defaultValue);
-    };
-    s.RemoteConfigSetKeyCheat = [](const std::string& key, const std::string& value) {
-        RemoteConfig::SetKeyCheat(key, value);
-    };
     // During an endless wave the mission cheat only ends the wave.
     s.FinishEndlessWave = [] {
         EndlessManager* mode = EndlessManager::Instance();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
-#include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
 #include "game/economy/achievements/AchievementManager.h"
@@ -28,14 +27,10 @@
 #include "game/hub/pages/HeaderUI.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/InventoryTransfer.h"
-#include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
-#include "game/liveops/config/RemoteConfigObject.h"
 #include "game/liveops/houseads/qv_interstitial.h"
-#include "game/liveops/push/PushNotification.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
-#include "game/liveops/store/DefaultProduct.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/StoreServices.h"
@@ -44,11 +39,9 @@
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
-#include "game/presentation/loading/LoadingScreenServices.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageMenu.h"
-#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
@@ -71,51 +64,11 @@
 
 namespace {
 
-using Quorvale::Ads::AAdsHandler;
 using Quorvale::Analytics::AnalyticsEventType;
 using Quorvale::Analytics::AnalyticsManager;
-using Quorvale::LoadingScreen::IInterstitialAds;
 using Quorvale::LoadingScreen::LoadingScreen;
-using Quorvale::LoadingScreen::LoadingScreenServices;
-
-// The loading screen's advert seam over the live advert handler: calls go to the handler that
-// is live now, and its interstitial notices are passed on.
-class LiveInterstitials : public IInterstitialAds {
-public:
-    AAdsHandler* Bind() {
-        AAdsHandler* handler = AAdsHandler::Instance();
-        if (handler == bound_.Get()) return handler;
-        if (AAdsHandler* old = bound_.Get()) {
-            old->OnInterstitialAdHide.RemoveAll(this);
-            old->OnInterstitialAdShowFailed.RemoveAll(this);
-        }
-        bound_ = engine::Ref<AAdsHandler>(handler);
-        if (handler) {
-            handler->OnInterstitialAdHide.Add(
-                this, [this](const std::string& text) { OnInterstitialAdHide.Invoke(text); });
-            handler->OnInterstitialAdShowFailed.Add(
-                this, [this](const std::string& text) { OnInterstitialAdShowFailed.Invoke(text); });
-        }
-        return handler;
-    }
-    void ShowInterstitialAd() override {
-        if (AAdsHandler* h = Bind()) h->ShowInterstitialAd();
-    }
-    void PreloadInterstitialAd() override {
-        if (AAdsHandler* h = Bind()) h->PreloadInterstitialAd();
-    }
-    void HideBannerAd() override {
-        if (AAdsHandler* h = Bind()) h->HideBannerAd();
-    }
-
-private:
-    engine::Ref<AAdsHandler> bound_;
-};
 
 struct Wiring {
-    LiveInterstitials interstitials;
-    // The loader's adverts switch: asked the first time, later its known state.
-    Quorvale::RemoteConfig::RemoteConfigObject adsEnabled;
     bool done = false;
 };
 
@@ -196,11 +149,7 @@ void SettleStorePurchases(IAPProduct* product, const std::string* failure) {
 
 void InstallStorePayments() {
     PendingStorePurchases().clear();
-    // Gems short for a purchase that skips the shop page: the pack that covers them is bought.
     Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
-    CurrencyProperty::BuyGemsShortage = [](int missing) {
-        return Quorvale::IAP::UI::IAPGemsShortageHelper::Instance().BuyGemsShortage(missing);
-    };
     IAPManager::OnPurchase.Remove(&W());
     IAPManager::OnFail.Remove(&W());
     IAPManager::OnPurchase.Add(&W(), [](IAPProduct* product) {
@@ -220,27 +169,6 @@ void InstallStorePayments() {
             const auto& metadata = product->product->metadata;
             onPrice(metadata.localizedPriceString, static_cast<float>(metadata.localizedPrice));
         };
-    // A push gift of a product the push catalogue lists, when the store holds it: granted as a
-    // completed purchase.
-    auto& push = Quorvale::PushNotificationRewards::PushRewardServices::Current();
-    push.IsPushRewardProduct = [](const std::string& id) {
-        return IAPManager::GetProduct(id) != nullptr;
-    };
-    push.ProductTitle = [](const std::string& id) -> std::optional<std::string> {
-        auto* product = dynamic_cast<DefaultProduct*>(IAPManager::GetProduct(id));
-        if (!product) return std::nullopt;
-        const std::string title =
-            product->LocalizedTitle.empty()
-                ? std::string()
-                : engine::LocalizationManager::GetTranslation(product->LocalizedTitle);
-        return title.empty() ? product->Titel : title;
-    };
-    push.GrantProduct = [](const std::string& id) {
-        IAPProduct* product = IAPManager::GetProduct(id);
-        if (!product) return false;
-        product->OnProductPurchase();
-        return true;
-    };
     PaymentInfo::StoreService.Buy = [](const std::string& id, std::function<void()> done,
                                        std::function<void(const std::string&)> failed) {
         IAPManager* store = IAPManager::UnSafeInstance();
@@ -312,13 +240,6 @@ void InstallEconomy(AccountServices& account) {
         return RewardManager::CalcUpgrade(
             slot, profile ? profile->CurrentPlayerShipData() : nullptr, stats.get());
     };
-    account.OpenShop = [](const std::string& menuId, int page) {
-        auto* menus = Quorvale::UI::MenuManager::Instance();
-        Quorvale::UI::MenuInfo* menu = menus ? menus->OpenMenu(menuId, false, true) : nullptr;
-        if (!menu || !menu->MenuRect) return;
-        if (auto* pages = menu->MenuRect->GetComponentInChildren<Quorvale::UI::UISwitchMenu>())
-            pages->SetSelection(page);
-    };
     MissionMap::EnemyShipData::CombatExperience = [](int level) {
         return RewardManager::GetExperienceFromCombatLevel(level);
     };
@@ -361,9 +282,6 @@ Quorvale::Ads::VideoAdServices VideoAdPieces() {
     };
     video.CloseMenu = [](const std::string& menuId) {
         if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseMenu(menuId);
-    };
-    video.SetAdCooldown = [] {
-        if (LoadingScreen* screen = Screen()) screen->SetAdCooldown();
     };
     return video;
 }
@@ -471,31 +389,10 @@ void GameStartup::SetUp() {
     if (w.done) return;
     w.done = true;
     engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string());
-    w.adsEnabled.Key = "interstitial_ads_enabled";
-
-    LoadingScreenServices::AdsHandler = []() -> IInterstitialAds* {
-        return W().interstitials.Bind() ? &W().interstitials : nullptr;
-    };
 
     LoadInScenesServices scenes;
-    scenes.NoAds = [] { return Account::Instance()->NoAds(); };
     scenes.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
     scenes.HideLoadingScreen = [] { Screen()->HideLoadingScreen(); };
-    scenes.FinishLoadingWithAdvert = [] { Screen()->LoadFake(nullptr, true); };
-    scenes.RestartAdCooldown = [] { Screen()->SetAdCooldown(); };
-    scenes.HasAdsHandler = [] { return AAdsHandler::Instance() != nullptr; };
-    scenes.ShowTopBanner = [] {
-        if (AAdsHandler* h = AAdsHandler::Instance())
-            h->ShowBannerAd(Quorvale::Ads::BannerPosition::Top, "");
-    };
-    scenes.HideBanner = [] {
-        if (AAdsHandler* h = AAdsHandler::Instance()) h->HideBannerAd();
-    };
-    scenes.AdsEnabled = [] {
-        auto& sw = W().adsEnabled;
-        if (!sw.DidCheck()) sw.OnValidate([](std::int64_t) {});
-        return sw.IsActive();
-    };
     scenes.CurrentEnemy = []() -> std::optional<EncounterSceneFlags> {
         if (!PlayerData::CurrentEnemy) return std::nullopt;
         return EncounterSceneFlags{PlayerData::CurrentEnemy->StoryQuestEnemy,
@@ -516,16 +413,8 @@ void GameStartup::SetUp() {
     LoadInScenesServices::Set(std::move(scenes));
 
     account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
-    account.RemoveAllLocalNotifications = [] {
-        Quorvale::Notification::PushNotification::RemoveAllLocalNotifications();
-    };
-    account.PrepareGameLoad = [] {
-        LoadInScenes::Instance()->ShowAdvertisement = false;
-        Screen()->SetAdCooldown();
-    };
     account.LoadGameplay = [] { LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default); };
     account.LoadHub = [] { LoadInScenes::Instance()->LoadMenu(); };
-    account.ReportLevelUp = [] { AnalyticsManager::CreateEvent(AnalyticsEventType::LevelUp, {}); };
     // Level gains counted in the statistics and achievements; the seconds of play for the
     // advert cool-down.
     Quorvale::SocialPlatforms::PlayerStatsManager::InstallAccountHooks();
@@ -553,20 +442,14 @@ void GameStartup::SetUp() {
 void GameStartup::ResetForTests() {
     Wiring& w = W();
     w.done = false;
-    w.adsEnabled = {};
-    LoadingScreenServices::AdsHandler = nullptr;
     LoadInScenesServices::Reset();
     AnalyticsManager::SetProfileSource({});
     CurrencyProperty::Analytics = {};
-    CurrencyProperty::BuyGemsShortage = nullptr;
     Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
     PaymentInfo::StoreService = {};
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().IsPushRewardProduct = nullptr;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().GrantProduct = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().ChestName = nullptr;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ProductTitle = nullptr;
     Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel = nullptr;
     StoreServices::Current().OpenTreasure = nullptr;
     TreasureSceneLoaderUI::ResetForTests();

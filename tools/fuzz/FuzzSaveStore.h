@@ -69,7 +69,6 @@ inline void RunSaveStore(bool signedIn, std::vector<std::uint8_t> cloudBytes) {
     services.UserId = [signedIn] { return signedIn ? std::string("user-1") : std::string(); };
     services.DeviceIdentifier = [] { return std::string("device-1"); };
     services.DeviceModel = [] { return std::string("Fuzz Phone"); };
-    services.RestorePurchase = [](const std::string&) { return true; };
     services.LoadCurrentScene = [] {};
     SaveServices::Set(services);
     SecurePlayerPrefs::ResetForTests();

@@ -18,6 +18,7 @@
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/IShop.h"
 #include "game/liveops/store/ShipProduct.h"
 #include "game/liveops/store/TreasureChestProduct.h"
 #include "game/liveops/store/shop/ShipCards.h"
@@ -29,7 +30,6 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
 
 namespace content {
 namespace {
@@ -315,8 +315,7 @@ void Shop::PlaceHubButton(engine::Transform* parent, engine::Vector2 position) {
     auto* button = ui::LabelledButton(kHubButton, parent, position, {240, 90}, "SHOP",
                                       {0.55f, 0.2f, 0.45f, 1.0f}, 36);
     button->onClick.AddListener(button, [] {
-        const auto& open = AccountServices::Current().OpenShop;
-        if (open) open(Account::Instance()->ShopMenu, kGemsPage);
+        providers::Provider<IShop>::Get().OpenShop(Account::Instance()->ShopMenu, kGemsPage);
     });
 }
 

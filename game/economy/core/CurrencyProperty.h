@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "game/economy/core/CurrencyType.h"
 #include "game/foundation/core/ObservableProperty.h"
+#include "game/liveops/store/IShop.h"
 
 // The observable counter of one currency, through which every payout and purchase goes. No
 // operation leaves it below 0. Every add and subtraction writes the value (so its change
@@ -39,9 +40,6 @@ public:
     std::string AnalyticsID;  // empty: no analytics
 
     static inline Reports Analytics;
-    // Starts the purchase of a gem pack covering `missing` (negative: current - price); true
-    // when a purchase started. The start-up fills it with the shop's gem-shortage helper.
-    static inline std::function<bool(int missing)> BuyGemsShortage;
 
     CurrencyProperty(int initialValue, bool changedOnGet, std::string analyticsID,
                      ::CurrencyType type)
@@ -68,7 +66,9 @@ public:
     virtual bool CanPurchaseItem(int value, bool SkipShopPage = false) {
         const int missing = HardSetProperty() - value;
         if (missing >= 0) return true;
-        if (SkipShopPage && AnalyticsID == "Gems" && BuyGemsShortage && BuyGemsShortage(missing))
+        // A gem purchase that skips the shop page buys the pack that covers the shortage.
+        if (SkipShopPage && AnalyticsID == "Gems" &&
+            providers::Provider<IShop>::Get().BuyGemsShortage(missing))
             return false;
         if (OutOfCurrency) OutOfCurrency();
         return false;

@@ -10,6 +10,8 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/DifficultyLevel.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/liveops/ads/IAdverts.h"
+#include "game/liveops/store/IShop.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ R Ask(const F& f, R fallback) {
 
 void Run(const std::function<void()>& f) {
     if (f) f();
+}
+
+IAdverts& Adverts() {
+    return providers::Provider<IAdverts>::Get();
 }
 
 // Scenes every battle set is built around, and those the restart of the endless mode unloads.
@@ -200,14 +206,14 @@ void LoadInScenes::LoadCustomScenes(const std::vector<std::string>& scenes) {
 void LoadInScenes::LoadMissionMapTutorial() {
     Begin(::SceneState::MissionMap, true);
     ShowAdvertisement = false;
-    Run(S().RestartAdCooldown);
+    Adverts().RestartAdCooldown();
     LoadSet({"MissionMap", "Tutorial"});
 }
 
 void LoadInScenes::LoadGameplayTutorial(int n) {
     Begin(::SceneState::BattleMap, true);
     ShowAdvertisement = false;
-    Run(S().RestartAdCooldown);
+    Adverts().RestartAdCooldown();
     LoadSet({"Battlemap_Islands", "Essentials", "MissionTutorial" + std::to_string(n), "Tutorial"});
 }
 
@@ -286,9 +292,9 @@ void LoadInScenes::EventManager_OnRestartEndless() {
 }
 
 engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
-    const bool noAds = Ask(S().NoAds, false);
+    const bool noAds = providers::Provider<IShop>::Get().NoAds();
     Run(S().ShowLoadingScreen);
-    if (!noAds && Ask(S().HasAdsHandler, false) && ShowAdvertisement) Run(S().ShowTopBanner);
+    if (!noAds && Adverts().HasAdsHandler() && ShowAdvertisement) Adverts().ShowTopBanner();
     co_await engine::NextFrame();
     if (SkipLoadEvent) {
         SkipLoadEvent = false;
@@ -306,15 +312,15 @@ engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
         engine::Scene scene = SceneManager::GetSceneByName(activeScene);
         if (scene.IsValid() && scene.isLoaded()) SceneManager::SetActiveScene(scene);
     }
-    const bool adsEnabled = Ask(S().AdsEnabled, false);
+    const bool adsEnabled = Adverts().AdsEnabled();
     engine::Log::Info(std::string("Ads enabled is: ") + (adsEnabled ? "True" : "False"));
     if (adsEnabled && !noAds && ShowAdvertisement) {
-        Run(S().FinishLoadingWithAdvert);
+        Adverts().FinishLoadingWithAdvert();
     } else {
         Run(S().HideLoadingScreen);
     }
     ShowAdvertisement = true;
-    if (Ask(S().HasAdsHandler, false)) Run(S().HideBanner);
+    if (Adverts().HasAdsHandler()) Adverts().HideBanner();
     OnSceneLoaded.Raise();
 }
 

@@ -32,20 +32,9 @@ struct TreasureScenes {
 // for adverts and the quest registry. The game's start-up sets them; a piece left empty does
 // nothing or gives the neutral answer noted.
 struct LoadInScenesServices {
-    // The player is free of adverts (false).
-    std::function<bool()> NoAds;
-    // The loading screen: show, hide at once, finish through the timed fake-load step with the
-    // advert forced, and restart its advert cool-down.
+    // The loading screen: show, hide at once.
     std::function<void()> ShowLoadingScreen;
     std::function<void()> HideLoadingScreen;
-    std::function<void()> FinishLoadingWithAdvert;
-    std::function<void()> RestartAdCooldown;
-    // An advert handler exists (false); show the top banner; hide the banner.
-    std::function<bool()> HasAdsHandler;
-    std::function<void()> ShowTopBanner;
-    std::function<void()> HideBanner;
-    // The adverts remote switch: asked the first time, later its known state (false).
-    std::function<bool()> AdsEnabled;
     // The coming battle's encounter, by its two flags (none: no encounter is pending).
     std::function<std::optional<EncounterSceneFlags>()> CurrentEnemy;
     // The kind of the current story quest; none when there is no story quest.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
@@ -33,7 +34,8 @@ void AdsEnabledPopup::SetServices(Services services) {
 
 void AdsEnabledPopup::Start() {
     const auto& services = PopupServices();
-    if ((services.NoAds && services.NoAds()) || SecurePlayerPrefs::GetInt("AdsMessage", 0) != 0) {
+    if (providers::Provider<IShop>::Get().NoAds() ||
+        SecurePlayerPrefs::GetInt("AdsMessage", 0) != 0) {
         return;
     }
     if (services.OpenMenu) services.OpenMenu(PopupName);

@@ -27,9 +27,8 @@ public:
 // store), never to an ad-free player.
 class AdsEnabledPopup : public engine::Behaviour {
 public:
-    // What the notice needs of the profile and the menus; set by the game at start-up.
+    // What the notice needs of the menus; set by the game at start-up.
     struct Services {
-        std::function<bool()> NoAds;                       // the player is ad-free
         std::function<void(const std::string&)> OpenMenu;  // opens a menu, keeping the history
     };
     static void SetServices(Services services);

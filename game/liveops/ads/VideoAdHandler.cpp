@@ -6,6 +6,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/Button.h"
 #include "game/liveops/ads/AAdsHandler.h"
+#include "game/liveops/ads/IAdverts.h"
 #include "game/liveops/config/AnalyticsManager.h"
 
 namespace Quorvale::Ads {
@@ -139,7 +140,7 @@ void VideoAdHandler::CompletionStep(const std::string&) {
     loadAdDelay_ = engine::DelayedCalls::CallAfterRealtime(kReloadDelaySeconds, [] {
         if (AAdsHandler* handler = AAdsHandler::Instance()) handler->PreloadRewardedVideoAd();
     });
-    if (Services().SetAdCooldown) Services().SetAdCooldown();
+    providers::Provider<IAdverts>::Get().RestartAdCooldown();
     if (message_) {
         if (Services().CloseMenu) Services().CloseMenu(*message_);
         message_.reset();

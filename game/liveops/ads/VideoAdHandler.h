@@ -20,8 +20,6 @@ struct VideoAdServices {
     // Opens an Okay message window without actions; answers its menu id ("" when none opened).
     std::function<std::string(const std::string& text, const std::string& title)> MessageBox;
     std::function<void(const std::string& menuId)> CloseMenu;
-    // Restarts the loading screen's advert cool-down.
-    std::function<void()> SetAdCooldown;
     // A localised text; the default asks the localisation tables.
     std::function<std::string(const std::string& term)> Localize;
 };

@@ -13,6 +13,7 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/push/PushRewardData.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/firebase/IMessaging.h"
@@ -134,10 +135,9 @@ bool PushNotificationRewardManager::Accept(const PushRewardData& catalogue, cons
         return false;
     }
     if (kind->Key == "IAP") {
-        auto& services = PushRewardServices::Current();
         const std::string product = GetKeyValue(key);
-        if (!kind->GivesProduct(product) || !services.IsPushRewardProduct ||
-            !services.IsPushRewardProduct(product)) {
+        if (!kind->GivesProduct(product) ||
+            !providers::Provider<IShop>::Get().HasProduct(product)) {
             engine::Log::Warning("Push rewards: a product that is no push reward is dropped");
             return false;
         }
@@ -209,7 +209,7 @@ std::string PushNotificationRewardManager::GetName(const PushReward& kind,
         return *chest + " " + translated(kind.Name.empty() ? "TreasureChest/Chest" : kind.Name);
     }
     if (kind.Key == "IAP") {
-        const auto title = services.ProductTitle ? services.ProductTitle(argument) : std::nullopt;
+        const auto title = providers::Provider<IShop>::Get().ProductTitle(argument);
         return title ? *title : std::string();
     }
     return translated(kind.Name);
@@ -287,10 +287,7 @@ void PushNotificationRewardManager::ClaimKind(const std::string& kind, const std
         }
         done();
     } else if (kind == "IAP") {
-        if (services.GrantProduct)
-            services.GrantProduct(argument);
-        else
-            Missing("products");
+        providers::Provider<IShop>::Get().GrantProduct(argument);
         engine::DelayedCalls::CallAfterRealtime(0.5f, done);
     }
 }

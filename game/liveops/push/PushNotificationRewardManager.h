@@ -33,15 +33,9 @@ struct PushRewardServices {
     // The prize wheels take up spins added to the save store (start-up installs the live
     // wheel's reload).
     std::function<void(bool paid)> ReloadSpins;
-    // Whether the store holds that product, and its grant as a completed purchase (installed
-    // at start-up over the store manager; empty, no product gift is taken).
-    std::function<bool(const std::string& productId)> IsPushRewardProduct;
-    std::function<bool(const std::string& productId)> GrantProduct;
-    // The display name of the chest of that id (its item name) and the title of the product of
-    // that id (its localised title, else its plain one); none when the catalogue or the store
-    // lacks it (a chest gift then opens a "Normal" chest).
+    // The display name of the chest of that id (its item name); none when the catalogue lacks
+    // it (a chest gift then opens a "Normal" chest).
     std::function<std::optional<std::string>(const std::string& chestId)> ChestName;
-    std::function<std::optional<std::string>(const std::string& productId)> ProductTitle;
     // After a level change: the header's level text, the levelling-up statistic and the quest
     // checks.
     std::function<void(int newLevel, int levelledBy)> LevelChanged;

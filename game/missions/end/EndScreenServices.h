@@ -8,10 +8,6 @@
 // above this library. The start-up (game/startup) sets the quest pieces; a piece left empty
 // gives the neutral answer noted.
 struct EndScreenServices {
-    // The player has premium status (no when unset). No part of the game grants premium status
-    // (the shop sells no subscription), so nothing sets it: every player is served as one
-    // without premium.
-    std::function<bool()> IsPremium;
     // Every active kill quest against the faction advances by the amount (nothing when unset).
     std::function<void(Factions faction, int amount)> HandleProgression;
     // The experience of the active main / story quest (0 when unset or no quest).

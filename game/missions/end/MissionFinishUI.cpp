@@ -16,6 +16,7 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/IShop.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/presentation/menus/EscapeHandler.h"
@@ -74,8 +75,7 @@ constexpr int kStoryQuest3 = 4;
 // ---- services ----
 
 bool MissionFinishUI::IsPremium() {
-    const auto& premium = EndScreenServices::Current().IsPremium;
-    return premium && premium();
+    return providers::Provider<IShop>::Get().IsPremium();
 }
 
 engine::DateTime MissionFinishUI::Now() {

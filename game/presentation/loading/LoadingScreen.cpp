@@ -5,19 +5,29 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/liveops/ads/IAdverts.h"
+#include "game/liveops/store/IShop.h"
 
 namespace Quorvale::LoadingScreen {
 
 namespace {
+
+using Quorvale::Ads::IInterstitialAds;
+
+// The live advert service, or nullptr: no advert is shown then.
+IInterstitialAds* Ads() {
+    return providers::Provider<IAdverts>::Get().InterstitialAds();
+}
+
 void SetShown(engine::GameObject* go, bool shown) {
     if (go && engine::IsAlive(go)) go->SetActive(shown);
 }
 }  // namespace
 
 void LoadingScreen::Ini() {
-    const bool testMode = LoadingScreenServices::TestMode && LoadingScreenServices::TestMode();
-    const int version =
-        LoadingScreenServices::TestVersion ? LoadingScreenServices::TestVersion() : 0;
+    IShop& shop = providers::Provider<IShop>::Get();
+    const bool testMode = shop.TestMode();
+    const int version = shop.TestVersion();
     if (testMode && version >= 1) {
         SetShown(TestCanvas, true);
         if (TestText) TestText->SetText("TestVersion: " + std::to_string(version));
@@ -34,7 +44,7 @@ void LoadingScreen::ShowLoadingScreen() {
 
 void LoadingScreen::HideLoadingScreen() {
     SetShown(OverLay, false);
-    if (IInterstitialAds* ads = LoadingScreenServices::Ads()) ads->HideBannerAd();
+    if (IInterstitialAds* ads = Ads()) ads->HideBannerAd();
 }
 
 void LoadingScreen::SetAdCooldown() {
@@ -54,7 +64,7 @@ void LoadingScreen::Load(int index) {
 void LoadingScreen::StartLoad(std::function<std::shared_ptr<engine::AsyncOperation>()> begin) {
     if (async && !async->isDone()) return;
     isVirtuallyDone = false;
-    if (IInterstitialAds* ads = LoadingScreenServices::Ads()) {
+    if (IInterstitialAds* ads = Ads()) {
         ads->OnInterstitialAdHide.Add(this, &LoadingScreen::OnAdClosed);
         ads->OnInterstitialAdShowFailed.Add(this, &LoadingScreen::OnAdFailClosed);
     }
@@ -84,7 +94,7 @@ void LoadingScreen::Update() {
     }
     if (async && loadingBar) loadingBar->SetFillAmount(async->progress());
     if (!isVirtuallyDone && async && async->progress() >= 0.9f) {
-        if (EnableAd && LoadingScreenServices::Ads()) {
+        if (EnableAd && Ads()) {
             engine::Log::Info("Show black overlay!");
             SetShown(BlackOverLay, true);
             ShowAdInvoked();
@@ -97,7 +107,7 @@ void LoadingScreen::Update() {
         engine::DelayedCalls::CallAfter(
             0.4f, [this] { SafetyClose(); }, this);
         if (PreloadAfterSceneLoad)
-            if (IInterstitialAds* ads = LoadingScreenServices::Ads()) ads->PreloadInterstitialAd();
+            if (IInterstitialAds* ads = Ads()) ads->PreloadInterstitialAd();
         async = nullptr;
     }
 }
@@ -118,7 +128,7 @@ void LoadingScreen::ShowAdInvoked() {
         UnscaledInvoke(finish, 0.1f);
         return;
     }
-    if (IInterstitialAds* ads = LoadingScreenServices::Ads()) {
+    if (IInterstitialAds* ads = Ads()) {
         ads->ShowInterstitialAd();
         lastAd = now;
         return;
@@ -145,7 +155,7 @@ void LoadingScreen::SafetyClose() {
     SetShown(BlackOverLay, false);
     engine::Time::SetTimeScale(1.0f);
     HideLoadingScreen();
-    if (IInterstitialAds* ads = LoadingScreenServices::Ads()) {
+    if (IInterstitialAds* ads = Ads()) {
         ads->OnInterstitialAdHide.Remove(this, &LoadingScreen::OnAdClosed);
         ads->OnInterstitialAdShowFailed.Remove(this, &LoadingScreen::OnAdFailClosed);
     }
@@ -156,7 +166,7 @@ void LoadingScreen::SafetyClose() {
 
 void LoadingScreen::LoadFake(Callback callback, bool forceAd) {
     FakeLoad = 0.0f;
-    IInterstitialAds* ads = LoadingScreenServices::Ads();
+    IInterstitialAds* ads = Ads();
     if (ads) {
         // This load's own subscriptions, removed together when it ends.
         fakeLoadKey_ = std::make_shared<int>(0);
@@ -176,7 +186,7 @@ void LoadingScreen::LoadFake(Callback callback, bool forceAd) {
 
 void LoadingScreen::DropFakeLoadSubscriptions() {
     if (!fakeLoadKey_) return;
-    if (IInterstitialAds* ads = LoadingScreenServices::Ads()) {
+    if (IInterstitialAds* ads = Ads()) {
         ads->OnInterstitialAdHide.RemoveAll(fakeLoadKey_.get());
         ads->OnInterstitialAdShowFailed.RemoveAll(fakeLoadKey_.get());
     }
@@ -189,7 +199,7 @@ void LoadingScreen::OnFakeLoadClose(std::string /*text*/) {
     OnAdClosedEvent.Invoke();
     UnscaledInvoke("SafetyClose", 0.1f);
     if (PreloadAfterSceneLoad)
-        if (IInterstitialAds* ads = LoadingScreenServices::Ads()) ads->PreloadInterstitialAd();
+        if (IInterstitialAds* ads = Ads()) ads->PreloadInterstitialAd();
 }
 
 void LoadingScreen::OnFakeLoadAndFailed() {

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/core/Singleton.h"
-#include "game/presentation/loading/LoadingScreenServices.h"
 
 namespace Quorvale::LoadingScreen {
 

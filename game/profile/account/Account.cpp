@@ -20,7 +20,9 @@
 #include "game/items/goods/WarehouseInventory.h"
 #include "game/items/upgrades/SavedSkillUpgradeItem.h"
 #include "game/items/upgrades/StatsModifierHelper.h"
+#include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
@@ -460,8 +462,8 @@ bool Account::PurchaseItem(int value, CurrencyType currencyType, engine::Vector3
 }
 
 void Account::OpenShopFor(CurrencyType type) {
-    if (Services().OpenShop)
-        Services().OpenShop(ShopMenu, type == CurrencyType::HardCurrency ? 2 : 1);
+    providers::Provider<IShop>::Get().OpenShop(ShopMenu,
+                                               type == CurrencyType::HardCurrency ? 2 : 1);
 }
 
 int Account::Experience() {
@@ -483,7 +485,7 @@ void Account::GainExperience(int amount, bool, bool) {
     }
     auto& services = Services();
     if (leveled) {
-        if (services.ReportLevelUp) services.ReportLevelUp();
+        providers::Provider<ILiveOps>::Get().ReportLevelUp();
         if (services.UpdateHeaderLevel) services.UpdateHeaderLevel(_level.HardSetProperty() + 1);
         if (services.IncrementStat) services.IncrementStat("leveled_up");
         if (services.CheckMainQuest) services.CheckMainQuest();

@@ -16,10 +16,6 @@ class EnemyShipData;
 // the piece it owns at start-up; a piece left empty does nothing (or gives the neutral answer
 // noted).
 struct AccountServices {
-    // Opens the shop menu `menuId` and selects `page` of its page switcher, if it has one.
-    std::function<void(const std::string& menuId, int page)> OpenShop;
-    // The analytics level-up event.
-    std::function<void()> ReportLevelUp;
     // The hub header's level text (the shown level) and its experience bar.
     std::function<void(int shownLevel)> UpdateHeaderLevel;
     std::function<void()> UpdateHeaderExp;
@@ -43,12 +39,8 @@ struct AccountServices {
     // unset, cargo is the 0-based level + 20 and the others 0.
     std::function<float(UpgradeSlotType slot)> CalcUpgrade;
 
-    // New game: cancels the scheduled local notifications.
-    std::function<void()> RemoveAllLocalNotifications;
     // New game: shows the loading screen.
     std::function<void()> ShowLoadingScreen;
-    // New game: suppresses the next loading screen's advert and starts the advert cooldown.
-    std::function<void()> PrepareGameLoad;
     // New game: the current story quest's encounter when that quest is the first story quest
     // (after re-checking the story quest), else none.
     std::function<std::shared_ptr<MissionMap::EnemyShipData>()> FirstStoryEncounter;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/liveops/ILiveOps.h"
+#include "game/liveops/ads/IAdverts.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
@@ -40,7 +42,7 @@ void NewGame::WipeKeepingPurchases(const std::string& logLine) {
     const int kept = SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0);
     engine::Log::Info(logLine);
     auto& services = AccountServices::Current();
-    if (services.RemoveAllLocalNotifications) services.RemoveAllLocalNotifications();
+    providers::Provider<ILiveOps>::Get().RemoveAllLocalNotifications();
     SecurePlayerPrefs::DeleteAll(true);
     SecurePlayerPrefs::SetInt("PurchasedIAPCurrency", kept);
     SecurePlayerPrefs::SetInt("IAPCurrency", kept);
@@ -59,7 +61,7 @@ void NewGame::FixShowAd() {
 void NewGame::LoadGame() {
     engine::tween::Tweens::KillAll();
     auto& services = AccountServices::Current();
-    if (services.PrepareGameLoad) services.PrepareGameLoad();
+    providers::Provider<IAdverts>::Get().PrepareGameLoad();
     FixShowAd();
     if (services.FirstStoryEncounter) {
         if (auto enemy = services.FirstStoryEncounter()) {

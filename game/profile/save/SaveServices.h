@@ -24,9 +24,6 @@ struct SaveServices {
     std::function<std::string()> DeviceModel;
     // Runs `handler` after every platform sign-out (the social manager's log-out notice).
     std::function<void(std::function<void()> handler)> AddLogOutHandler;
-    // Looks the shop product `id` up and, when it exists, completes its purchase again.
-    // Answers whether the product exists.
-    std::function<bool(const std::string& id)> RestorePurchase;
     // Saves the profile (which saves the store); the default saves the store only.
     std::function<void()> SaveProfile;
     // Rebuilds the current place.

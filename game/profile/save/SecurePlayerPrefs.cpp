@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/MigrationManager.h"
 #include "game/profile/save/SaveHelpers.h"
@@ -529,8 +530,7 @@ void SecurePlayerPrefs::RestoreOfflinePurchases() {
     const auto ids = data->OfflinePurchases;
     for (const auto& id : ids) {
         Log::Info("Fetching product with id: " + id);
-        auto& services = SaveServices::Current();
-        if (services.RestorePurchase) services.RestorePurchase(id);
+        providers::Provider<IShop>::Get().GrantProduct(id);
     }
     data->OfflinePurchases.clear();
     auto& services = SaveServices::Current();

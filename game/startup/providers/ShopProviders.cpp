@@ -1,3 +1,217 @@
+#include "game/startup/providers/ShopProviders.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/i18n/LocalizationManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/liveops/ads/AAdsHandler.h"
+#include "game/liveops/config/AnalyticsManager.h"
+#include "game/liveops/config/RemoteConfig.h"
+#include "game/liveops/config/RemoteConfigObject.h"
+#include "game/liveops/push/PushNotification.h"
+#include "game/liveops/store/DefaultProduct.h"
+#include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/IAPProduct.h"
+#include "game/liveops/store/ShipProduct.h"
+#include "game/liveops/store/shop/ShopCards.h"
+#include "game/presentation/loading/LoadingScreen.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/time/ProtectedTime.h"
 #include "game/startup/providers/ProviderGroups.h"
 
-void InstallShopProviders() {}
+namespace {
+
+using Quorvale::Ads::AAdsHandler;
+using Quorvale::Ads::IInterstitialAds;
+using Quorvale::LoadingScreen::LoadingScreen;
+using Quorvale::RemoteConfig::RemoteConfig;
+
+// The loading screen's interstitials over the live advert handler: calls go to the handler that
+// is live now, and its interstitial notices are passed on. One for the run, so a listener of its
+// notices outlives a new install of the providers.
+class LiveInterstitials : public IInterstitialAds {
+public:
+    AAdsHandler* Bind() {
+        AAdsHandler* handler = AAdsHandler::Instance();
+        if (handler == bound_.Get()) return handler;
+        if (AAdsHandler* old = bound_.Get()) {
+            old->OnInterstitialAdHide.RemoveAll(this);
+            old->OnInterstitialAdShowFailed.RemoveAll(this);
+        }
+        bound_ = engine::Ref<AAdsHandler>(handler);
+        if (handler) {
+            handler->OnInterstitialAdHide.Add(
+                this, [this](const std::string& text) { OnInterstitialAdHide.Invoke(text); });
+            handler->OnInterstitialAdShowFailed.Add(
+                this, [this](const std::string& text) { OnInterstitialAdShowFailed.Invoke(text); });
+        }
+        return handler;
+    }
+    void ShowInterstitialAd() override {
+        if (AAdsHandler* h = Bind()) h->ShowInterstitialAd();
+    }
+    void PreloadInterstitialAd() override {
+        if (AAdsHandler* h = Bind()) h->PreloadInterstitialAd();
+    }
+    void HideBannerAd() override {
+        if (AAdsHandler* h = Bind()) h->HideBannerAd();
+    }
+
+private:
+    engine::Ref<AAdsHandler> bound_;
+};
+
+LiveInterstitials& Interstitials() {
+    static LiveInterstitials interstitials;
+    return interstitials;
+}
+
+// The loader's adverts switch: asked the first time, later its known state. It lives for the
+// run, as a remote answer may still arrive for it after a new install of the providers.
+Quorvale::RemoteConfig::RemoteConfigObject& AdsSwitch() {
+    static Quorvale::RemoteConfig::RemoteConfigObject adsSwitch;
+    return adsSwitch;
+}
+
+LoadingScreen* Screen() {
+    return LoadingScreen::Instance();
+}
+
+}  // namespace
+
+// ---- the shop ----
+
+void ShopProvider::OpenShop(const std::string& menuId, int page) {
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    Quorvale::UI::MenuInfo* menu = menus ? menus->OpenMenu(menuId, false, true) : nullptr;
+    if (!menu || !menu->MenuRect) return;
+    if (auto* pages = menu->MenuRect->GetComponentInChildren<Quorvale::UI::UISwitchMenu>())
+        pages->SetSelection(page);
+}
+
+bool ShopProvider::NoAds() {
+    return Account::Instance()->NoAds();
+}
+
+bool ShopProvider::HasProduct(const std::string& id) {
+    return IAPManager::GetProduct(id) != nullptr;
+}
+
+bool ShopProvider::GrantProduct(const std::string& id) {
+    IAPProduct* product = IAPManager::GetProduct(id);
+    if (!product) return false;
+    product->OnProductPurchase();
+    return true;
+}
+
+std::optional<std::string> ShopProvider::ProductTitle(const std::string& id) {
+    auto* product = dynamic_cast<DefaultProduct*>(IAPManager::GetProduct(id));
+    if (!product) return std::nullopt;
+    const std::string title =
+        product->LocalizedTitle.empty()
+            ? std::string()
+            : engine::LocalizationManager::GetTranslation(product->LocalizedTitle);
+    return title.empty() ? product->Titel : title;
+}
+
+bool ShopProvider::BuyGemsShortage(int missing) {
+    return Quorvale::IAP::UI::IAPGemsShortageHelper::Instance().BuyGemsShortage(missing);
+}
+
+void ShopProvider::GrantAllShipProducts() {
+    // In catalogue order, each one's grant as after its purchase.
+    for (ShipProduct* product : IAPManager::GetIAPProducts<ShipProduct>())
+        if (product) product->OnProductPurchase();
+}
+
+bool ShopProvider::TestMode() {
+    return IAPManager::TestMode();
+}
+
+int ShopProvider::TestVersion() {
+    return IAPManager::TestVersion();
+}
+
+// ---- the adverts ----
+
+AdvertsProvider::AdvertsProvider() {
+    AdsSwitch() = {};
+    AdsSwitch().Key = "interstitial_ads_enabled";
+}
+
+IInterstitialAds* AdvertsProvider::InterstitialAds() {
+    return Interstitials().Bind() ? &Interstitials() : nullptr;
+}
+
+bool AdvertsProvider::HasAdsHandler() {
+    return AAdsHandler::Instance() != nullptr;
+}
+
+void AdvertsProvider::ShowTopBanner() {
+    if (AAdsHandler* h = AAdsHandler::Instance())
+        h->ShowBannerAd(Quorvale::Ads::BannerPosition::Top, "");
+}
+
+void AdvertsProvider::HideBanner() {
+    if (AAdsHandler* h = AAdsHandler::Instance()) h->HideBannerAd();
+}
+
+bool AdvertsProvider::AdsEnabled() {
+    auto& sw = AdsSwitch();
+    if (!sw.DidCheck()) sw.OnValidate([](std::int64_t) {});
+    return sw.IsActive();
+}
+
+void AdvertsProvider::FinishLoadingWithAdvert() {
+    Screen()->LoadFake(nullptr, true);
+}
+
+void AdvertsProvider::RestartAdCooldown() {
+    if (LoadingScreen* screen = Screen()) screen->SetAdCooldown();
+}
+
+void AdvertsProvider::PrepareGameLoad() {
+    LoadInScenes::Instance()->ShowAdvertisement = false;
+    RestartAdCooldown();
+}
+
+// ---- live operations ----
+
+void LiveOpsProvider::ReportLevelUp() {
+    using Quorvale::Analytics::AnalyticsManager;
+    AnalyticsManager::CreateEvent(Quorvale::Analytics::AnalyticsEventType::LevelUp, {});
+}
+
+void LiveOpsProvider::RemoveAllLocalNotifications() {
+    Quorvale::Notification::PushNotification::RemoveAllLocalNotifications();
+}
+
+std::vector<std::string> LiveOpsProvider::RemoteConfigKeys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : RemoteConfig::Keys()) keys.emplace_back(entry.key);
+    return keys;
+}
+
+std::string LiveOpsProvider::RemoteConfigGetString(const std::string& key,
+                                                   const std::string& defaultValue) {
+    return RemoteConfig::GetString(key, defaultValue);
+}
+
+void LiveOpsProvider::RemoteConfigSetKeyCheat(const std::string& key, const std::string& value) {
+    RemoteConfig::SetKeyCheat(key, value);
+}
+
+void LiveOpsProvider::SetCheatTime(double value) {
+    Quorvale::TimeTools::ProtectedTime::Instance()->CheatTime = value;
+}
+
+void InstallShopProviders() {
+    providers::Provider<IShop>::Install(std::make_unique<ShopProvider>());
+    providers::Provider<IAdverts>::Install(std::make_unique<AdvertsProvider>());
+    providers::Provider<ILiveOps>::Install(std::make_unique<LiveOpsProvider>());
+}

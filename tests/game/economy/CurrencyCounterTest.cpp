@@ -2,6 +2,7 @@
 // for when a price cannot be paid, analytics, and the currency and store payments.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,24 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
+#include "game/liveops/store/IShop.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
+
+// A shop whose gem packs the test answers for: it notes each shortage asked about.
+class PackShop : public IShop {
+public:
+    PackShop(std::vector<int>& asked, const bool& started) : asked_(asked), started_(started) {}
+    bool BuyGemsShortage(int missing) override {
+        asked_.push_back(missing);
+        return started_;
+    }
+
+private:
+    std::vector<int>& asked_;
+    const bool& started_;
+};
 
 class CurrencyCounterTest : public economy_test::EconomyTest {
 protected:
@@ -44,7 +60,6 @@ protected:
     }
     void TearDown() override {
         CurrencyProperty::Analytics = {};
-        CurrencyProperty::BuyGemsShortage = nullptr;
         PaymentInfo::StoreService = {};
         EconomyTest::TearDown();
     }
@@ -113,10 +128,7 @@ TEST_F(CurrencyCounterTest, ThePlainPurchaseReportsTheLastPackBought) {
 TEST_F(CurrencyCounterTest, AShortPurseOfGemsOffersAPackFirst) {
     std::vector<int> asked;
     bool started = true;
-    CurrencyProperty::BuyGemsShortage = [&](int missing) {
-        asked.push_back(missing);
-        return started;
-    };
+    providers::Provider<IShop>::Install(std::make_unique<PackShop>(asked, started));
     Set(gems, 3);
     EXPECT_FALSE(gems->PurchaseItem(10, "Skip", true));
     EXPECT_EQ(asked, (std::vector<int>{-7}));

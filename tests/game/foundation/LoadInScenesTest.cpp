@@ -14,10 +14,24 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/liveops/ads/IAdverts.h"
 
 namespace {
 
 using Scenes = std::vector<std::string>;
+
+// The adverts' remote switch as the test sets it; the advert finish of the loading screen is
+// noted in the journal.
+class JournalAdverts : public IAdverts {
+public:
+    JournalAdverts(const bool& enabled, Scenes& journal) : enabled_(enabled), journal_(journal) {}
+    bool AdsEnabled() override { return enabled_; }
+    void FinishLoadingWithAdvert() override { journal_.push_back("fake-load"); }
+
+private:
+    const bool& enabled_;
+    Scenes& journal_;
+};
 
 // Every scene the loader can name, built by a journal that records the build order; the save
 // store, the encounter and the story quest are plain values the test sets.
@@ -49,9 +63,9 @@ protected:
         services.CurrentTreasure = [this] { return treasure_; };
         services.ShowLoadingScreen = [this] { journal_.push_back("show"); };
         services.HideLoadingScreen = [this] { journal_.push_back("hide"); };
-        services.FinishLoadingWithAdvert = [this] { journal_.push_back("fake-load"); };
-        services.AdsEnabled = [this] { return adsEnabled_; };
         LoadInScenesServices::Set(services);
+        providers::Provider<IAdverts>::Install(
+            std::make_unique<JournalAdverts>(adsEnabled_, journal_));
         engine::SceneManager::LoadScene("Start");
         built_.clear();
         LoadInScenes::OnSceneLoaded.Add(&built_, [this] {

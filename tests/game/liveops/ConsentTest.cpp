@@ -1,7 +1,10 @@
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
 #include "game/liveops/ads/AdvertisingPermissionHandler.h"
+#include "game/liveops/store/IShop.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
 namespace liveops_test {
@@ -9,6 +12,16 @@ namespace {
 
 using Quorvale::Ads::AdsEnabledPopup;
 using Quorvale::Ads::AdvertisingPermissionHandler;
+
+// A shop whose ad-free status the test sets.
+class AdFreeShop : public IShop {
+public:
+    explicit AdFreeShop(const bool& noAds) : noAds_(noAds) {}
+    bool NoAds() override { return noAds_; }
+
+private:
+    const bool& noAds_;
+};
 
 class ConsentTest : public LiveOpsTest {
 protected:
@@ -54,8 +67,8 @@ TEST_F(ConsentTest, AcceptingRecordsTheConsentAndLaterStartsPassStraightThrough)
 TEST_F(ConsentTest, AdvertsNoticeIsShownOncePerProfileAndNeverToAdFreePlayers) {
     bool noAds = true;
     std::vector<std::string> opened;
-    AdsEnabledPopup::SetServices(
-        {[&] { return noAds; }, [&](const std::string& menu) { opened.push_back(menu); }});
+    providers::Provider<IShop>::Install(std::make_unique<AdFreeShop>(noAds));
+    AdsEnabledPopup::SetServices({[&](const std::string& menu) { opened.push_back(menu); }});
     auto start = [&] {
         auto* popup = engine::GameObject::Create("popup")->AddComponent<AdsEnabledPopup>();
         popup->PopupName = "AdsNotice";

@@ -2,8 +2,11 @@
 // carry, from the configured sender only, and their claims.
 #include <chrono>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +17,7 @@
 #include "game/liveops/push/FCMBridge.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/push/PushRewardData.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/account/Account.h"
 #include "platform/android/LocalAndroidPlatform.h"
 #include "platform/firebase/IMessaging.h"
@@ -25,6 +29,21 @@ namespace {
 
 using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
 using Quorvale::PushNotificationRewards::PushRewardServices;
+
+// A store that holds the products the test names, each under a title of its own.
+class TitledShop : public IShop {
+public:
+    explicit TitledShop(std::map<std::string, std::string> titles) : titles_(std::move(titles)) {}
+    bool HasProduct(const std::string& id) override { return titles_.count(id) != 0; }
+    std::optional<std::string> ProductTitle(const std::string& id) override {
+        auto it = titles_.find(id);
+        if (it == titles_.end()) return std::nullopt;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, std::string> titles_;
+};
 
 // Messaging the test drives: it keeps the handlers and the topics asked for.
 class FakeMessaging : public platform::firebase::IMessaging {
@@ -197,9 +216,8 @@ TEST_F(PushTest, RewardsComeOnlyFromTheSenderOncePerMessageWithinTheirMaximum) {
     EXPECT_EQ(PushNotificationRewardManager::GetKey("Chest_Normal"), "Chest");
     EXPECT_EQ(PushNotificationRewardManager::GetKey("Gold"), "");
     // A product is given only when the catalogue lists it and the store holds it.
-    PushRewardServices::Current().IsPushRewardProduct = [](const std::string& id) {
-        return id == "gem" || id == "gold";
-    };
+    providers::Provider<IShop>::Install(std::make_unique<TitledShop>(
+        std::map<std::string, std::string>{{"gem", "Gem"}, {"gold", "Gold"}}));
     messaging_->Deliver(Message({{"IAP_gold", "1"}}, "m8"));
     messaging_->Deliver(Message({{"IAP_Ship", "1"}}, "m9"));
     EXPECT_EQ(Keys().size(), 2u);
@@ -272,10 +290,8 @@ TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
         if (id == "Golden") return std::string("Golden");
         return std::nullopt;
     };
-    services.ProductTitle = [](const std::string& id) -> std::optional<std::string> {
-        if (id == "gem") return std::string("Gem Pack");
-        return std::nullopt;
-    };
+    providers::Provider<IShop>::Install(
+        std::make_unique<TitledShop>(std::map<std::string, std::string>{{"gem", "Gem Pack"}}));
     std::vector<std::pair<std::string, int>> opened;
     services.OpenTreasure = [&](const std::string& chest, int amount, int,
                                 std::function<void()> done) {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/liveops/ads/FreeMoneyButton.h"
 #include "game/liveops/ads/HeyzapHandler.h"
+#include "game/liveops/ads/IAdverts.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/firebase/LocalRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
@@ -13,6 +14,16 @@ namespace {
 using Quorvale::Ads::AAdsHandler;
 using Quorvale::Ads::AdMobHandler;
 using Quorvale::Ads::VideoAdHandler;
+
+// Counts the restarts of the loading screen's advert cool-down.
+class CoolDownCounter : public IAdverts {
+public:
+    explicit CoolDownCounter(int& restarts) : restarts_(restarts) {}
+    void RestartAdCooldown() override { ++restarts_; }
+
+private:
+    int& restarts_;
+};
 
 class RewardedVideoTest : public LiveOpsTest {
 protected:
@@ -26,9 +37,9 @@ protected:
             return "message-" + std::to_string(messages_.size());
         };
         services.CloseMenu = [this](const std::string& id) { closed_.push_back(id); };
-        services.SetAdCooldown = [this] { ++cooldowns_; };
         services.Localize = [](const std::string&) { return std::string(); };
         VideoAdHandler::SetServices(services);
+        providers::Provider<IAdverts>::Install(std::make_unique<CoolDownCounter>(cooldowns_));
         for (auto* e :
              {&handler_->OnRewardedVideoAdHide, &handler_->OnRewardedVideoAdResultComplete,
               &handler_->OnRewardedVideoAdResultIncomplete,

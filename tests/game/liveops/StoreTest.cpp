@@ -14,18 +14,19 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/foundation/events/HubEvents.h"
-#include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/GemMineProduct.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
 #include "game/liveops/store/IAPInfo.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPUtility.h"
+#include "game/liveops/store/IShop.h"
 #include "game/liveops/store/ShipProduct.h"
 #include "game/liveops/store/StarterPackProduct.h"
 #include "game/liveops/store/StoreServices.h"
 #include "game/profile/account/Account.h"
 #include "game/startup/GameStartup.h"
+#include "game/startup/providers/ShopProviders.h"
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
 
@@ -281,6 +282,23 @@ TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {
     EXPECT_EQ(purchases, 0) << "the manager's notice is not raised for the pack's ships";
 }
 
+// The cheat that unlocks every ship: each ship product of the catalogue is granted as after its
+// purchase, with its extra gold and gems; no other product is.
+TEST_F(StoreTest, GrantingAllShipProductsGrantsEachShipAndNoOtherProduct) {
+    const std::vector<ShipProduct*> ships = IAPManager::GetIAPProducts<ShipProduct>();
+    ASSERT_GE(ships.size(), 2u);
+    int gold = 0, gems = 0;
+    for (const ShipProduct* ship : ships) {
+        gold += ship->AdditionalGold;
+        gems += ship->AdditionalGems;
+    }
+    ShopProvider().GrantAllShipProducts();
+    for (ShipProduct* ship : ships) EXPECT_TRUE(ship->IsPurchased()) << ship->ProductId;
+    EXPECT_FALSE(Product("StarterPack")->IsPurchased());
+    EXPECT_EQ(account->HardCurrency(), gold);
+    EXPECT_EQ(account->IAPCurrency(), gems);
+}
+
 TEST_F(StoreTest, TheGemMineIsActivatedAfresh) {
     int activated = 0;
     int raised = 0;
@@ -429,14 +447,13 @@ TEST_F(StoreTest, AStorePriceTagPaysThroughTheStoreManager) {
         EXPECT_EQ(unknownFailed, 1);
 
         // A push gift of a product the store holds is granted as a purchase is.
-        auto& push = Quorvale::PushNotificationRewards::PushRewardServices::Current();
-        ASSERT_TRUE(push.IsPushRewardProduct && push.GrantProduct);
-        EXPECT_TRUE(push.IsPushRewardProduct("GemsSmall"));
-        EXPECT_FALSE(push.IsPushRewardProduct("NoSuchPack"));
+        IShop& shop = providers::Provider<IShop>::Get();
+        EXPECT_TRUE(shop.HasProduct("GemsSmall"));
+        EXPECT_FALSE(shop.HasProduct("NoSuchPack"));
         const int gems = account->IAPCurrency();
-        EXPECT_TRUE(push.GrantProduct("GemsSmall"));
+        EXPECT_TRUE(shop.GrantProduct("GemsSmall"));
         EXPECT_EQ(account->IAPCurrency(), gems + 120);
-        EXPECT_FALSE(push.GrantProduct("NoSuchPack"));
+        EXPECT_FALSE(shop.GrantProduct("NoSuchPack"));
         TearDown();
         GameStartup::ResetForTests();
         SetUp();

@@ -30,6 +30,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/liveops/store/IShop.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/MissionCompleteBossShipUI.h"
 #include "game/missions/end/MissionCompleteLegendaryShipUI.h"
@@ -58,6 +59,16 @@ public:
     using MissionFinishUI::KeepCargo;
 };
 
+// A shop whose premium status the test sets.
+class PremiumShop : public IShop {
+public:
+    explicit PremiumShop(const bool& premium) : premium_(premium) {}
+    bool IsPremium() override { return premium_; }
+
+private:
+    const bool& premium_;
+};
+
 // The end screen over a fresh profile: level 0, no gold, a crew bonus of 1.125 (so a base of 4
 // gives 4.5 and 12 gives 13.5: halves to the even integer), a fake trusted clock and the quest
 // side answered by the test.
@@ -76,7 +87,6 @@ protected:
         AccountServices::Set(services);
 
         EndScreenServices quests;
-        quests.IsPremium = [this] { return premium; };
         quests.HandleProgression = [this](Factions f, int n) { progressed.push_back({f, n}); };
         quests.MainQuestExperience = [] { return 12; };
         quests.StoryQuestExperience = [] { return 12; };
@@ -86,6 +96,7 @@ protected:
         quests.CheckStoryQuest = [this] { ++storyChecked; };
         quests.ActiveStoryQuest = [this] { return storyQuest; };
         EndScreenServices::Set(quests);
+        providers::Provider<IShop>::Install(std::make_unique<PremiumShop>(premium));
         ship.InventorySpace = 0.5f;
         Profile()->SetCurrentPlayerShipData(&ship);
     }

@@ -19,14 +19,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/liveops/ads/IAdverts.h"
+#include "game/liveops/store/IShop.h"
 #include "game/presentation/loading/LoadSceneAdditive.h"
 #include "game/presentation/loading/LoadingIcon.h"
 #include "game/presentation/loading/LoadingScreenImage.h"
-#include "game/presentation/loading/LoadingScreenServices.h"
 #include "game/presentation/loading/LoadingScreenTips.h"
 #include "game/presentation/loading/LoadingText.h"
 
 using namespace Quorvale::LoadingScreen;
+using Quorvale::Ads::IInterstitialAds;
 
 namespace {
 
@@ -46,28 +48,41 @@ public:
     void Fail() { OnInterstitialAdShowFailed.Invoke("no fill"); }
 };
 
+// The adverts with the fake interstitials as the live service.
+class FakeAdverts : public IAdverts {
+public:
+    explicit FakeAdverts(FakeAds& ads) : ads_(ads) {}
+    IInterstitialAds* InterstitialAds() override { return &ads_; }
+
+private:
+    FakeAds& ads_;
+};
+
+// A catalogue in test mode, of the version given.
+class TestCatalogueShop : public IShop {
+public:
+    explicit TestCatalogueShop(int version) : version_(version) {}
+    bool TestMode() override { return true; }
+    int TestVersion() override { return version_; }
+
+private:
+    int version_;
+};
+
 class LoadingScreenTest : public ::testing::Test {
 protected:
     // Frames of half a second reach the cool-down's edges exactly.
     LoadingScreenTest() : engine(0.5f) {
         LoadingScreen::SetUnSafeInstance(nullptr);
-        LoadingScreenServices::AdsHandler = nullptr;
-        LoadingScreenServices::TestMode = nullptr;
-        LoadingScreenServices::TestVersion = nullptr;
         engine::Time::SetTimeScale(1.0f);
     }
     ~LoadingScreenTest() override {
         engine.Reset();
         LoadingScreen::SetUnSafeInstance(nullptr);
-        LoadingScreenServices::AdsHandler = nullptr;
-        LoadingScreenServices::TestMode = nullptr;
-        LoadingScreenServices::TestVersion = nullptr;
         engine::SceneBuilders::Unregister("LoadingTestScene");
     }
 
-    void UseAds() {
-        LoadingScreenServices::AdsHandler = [this]() -> IInterstitialAds* { return &ads; };
-    }
+    void UseAds() { providers::Provider<IAdverts>::Install(std::make_unique<FakeAdverts>(ads)); }
     // The screen as the game makes it, with its close notifications counted.
     LoadingScreen* Screen() {
         LoadingScreen* screen = LoadingScreen::Instance();
@@ -255,8 +270,7 @@ TEST_F(LoadingScreenTest, WithoutAnAdvertServiceARealLoadShowsItsSceneAtOnce) {
 }
 
 TEST_F(LoadingScreenTest, ATestBuildShowsItsVersion) {
-    LoadingScreenServices::TestMode = [] { return true; };
-    LoadingScreenServices::TestVersion = [] { return 3; };
+    providers::Provider<IShop>::Install(std::make_unique<TestCatalogueShop>(3));
     LoadingScreen* screen = Screen();
     EXPECT_TRUE(screen->TestCanvas->activeSelf());
     EXPECT_EQ(screen->TestText->text(), "TestVersion: 3");

@@ -1,5 +1,7 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 
+#include "game/liveops/store/IShop.h"
+
 namespace {
 
 CheatServices& S() {
@@ -9,7 +11,7 @@ CheatServices& S() {
 }  // namespace
 
 bool CheatsAllowed() {
-    return S().TestMode && S().TestMode();
+    return providers::Provider<IShop>::Get().TestMode();
 }
 
 void GetLoodCheat::OnClick() {

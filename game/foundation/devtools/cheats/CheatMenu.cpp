@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/liveops/ILiveOps.h"
+#include "game/liveops/store/IShop.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ void Call(const F& piece, A&&... args) {
 }  // namespace
 
 void CheatMenu::Awake() {
-    bool testMode = S().TestMode && S().TestMode();
+    bool testMode = providers::Provider<IShop>::Get().TestMode();
     if (engine::GameObject* panel = CheatMenuObj) panel->SetActive(testMode);
     if (!testMode) return;
     active_ = true;
@@ -44,7 +46,7 @@ void CheatMenu::Awake() {
     UpdateTimeScaleText();
 
     if (engine::Dropdown* keys = RemoteConfigDropdown) {
-        if (S().RemoteConfigKeys) keys->AddOptions(S().RemoteConfigKeys());
+        keys->AddOptions(providers::Provider<ILiveOps>::Get().RemoteConfigKeys());
         if (!keys->options().empty()) OnRemoteConfigSelected(keys->value());
         keys->onValueChanged.AddListener(this, &CheatMenu::OnRemoteConfigSelected);
     }
@@ -78,14 +80,15 @@ std::string CheatMenu::SelectedRemoteConfigKey() const {
 
 void CheatMenu::OnRemoteConfigSelected(int) {
     engine::InputField* field = RemoteConfigInputField;
-    if (!field || !S().RemoteConfigGetString) return;
-    field->SetTextWithoutNotify(S().RemoteConfigGetString(SelectedRemoteConfigKey(), ""));
+    if (!field) return;
+    field->SetTextWithoutNotify(
+        providers::Provider<ILiveOps>::Get().RemoteConfigGetString(SelectedRemoteConfigKey(), ""));
 }
 
 void CheatMenu::OnRemoteConfigEdited(const std::string& text) {
     std::string key = SelectedRemoteConfigKey();
     if (key.empty()) return;
-    Call(S().RemoteConfigSetKeyCheat, key, text);
+    providers::Provider<ILiveOps>::Get().RemoteConfigSetKeyCheat(key, text);
 }
 
 void CheatMenu::UpdateTimeScaleText() {
@@ -171,11 +174,11 @@ void CheatMenu::ChangeCheatTime(const std::string& amount) {
     const char* end = amount.data() + amount.size();
     auto [ptr, ec] = std::from_chars(amount.data(), end, value);
     if (ec != std::errc() || ptr != end) return;
-    Call(S().SetCheatTime, static_cast<double>(value));
+    providers::Provider<ILiveOps>::Get().SetCheatTime(static_cast<double>(value));
 }
 
 void CheatMenu::UnlockAllShips() {
     Call(S().SetCanLoadTreasureScene, false);
-    Call(S().GrantAllShipProducts);
+    providers::Provider<IShop>::Get().GrantAllShipProducts();
     Call(S().SetCanLoadTreasureScene, true);
 }

@@ -17,10 +17,6 @@
 // module that owns it (content/scenes/DevToolsWiring.cpp for the ones that exist). A piece left
 // empty does nothing, or gives the neutral answer noted.
 struct CheatServices {
-    // ---- the gate ----
-    // The shop catalogue's test mode; false when unset.
-    std::function<bool()> TestMode;
-
     // ---- the profile ----
     std::function<int()> Level;  // 0-based; 0 when unset
     std::function<void(int level)> SetLevel;
@@ -68,16 +64,8 @@ struct CheatServices {
     std::function<void(float damage)> DamagePlayer;
 
     // ---- shop, economy, clock, remote values ----
-    // Grants every ship product of the shop as after a completed purchase.
-    std::function<void()> GrantAllShipProducts;
     std::function<void(bool canLoad)> SetCanLoadTreasureScene;
     std::function<void(int gems)> AddCollectedGems;
-    // The trusted clock's cheat offset.
-    std::function<void(double value)> SetCheatTime;
-    std::function<std::vector<std::string>()> RemoteConfigKeys;
-    std::function<std::string(const std::string& key, const std::string& defaultValue)>
-        RemoteConfigGetString;
-    std::function<void(const std::string& key, const std::string& value)> RemoteConfigSetKeyCheat;
 
     static CheatServices& Current();
     static void Set(CheatServices services);

@@ -1,8 +1,12 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/liveops/ILiveOps.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/account/XpManager.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -10,6 +14,28 @@ namespace account_test {
 namespace {
 
 using Quorvale::Saltreign::XP::XpManager;
+
+// Counts the analytics level-up events.
+class CountingLiveOps : public ILiveOps {
+public:
+    explicit CountingLiveOps(int& levelUps) : levelUps_(levelUps) {}
+    void ReportLevelUp() override { ++levelUps_; }
+
+private:
+    int& levelUps_;
+};
+
+// Notes each shop page opened.
+class RecordingShop : public IShop {
+public:
+    explicit RecordingShop(std::vector<std::pair<std::string, int>>& opened) : opened_(opened) {}
+    void OpenShop(const std::string& menuId, int page) override {
+        opened_.emplace_back(menuId, page);
+    }
+
+private:
+    std::vector<std::pair<std::string, int>>& opened_;
+};
 
 TEST(XpManagerTest, TheCurveStepsUpEveryTenthLevel) {
     struct Row {
@@ -28,11 +54,11 @@ protected:
     void SetUp() override {
         AccountTest::SetUp();
         AccountServices services;
-        services.ReportLevelUp = [this] { ++levelUpReports; };
         services.UpdateHeaderLevel = [this](int shown) { headerLevels.push_back(shown); };
         services.IncrementStat = [this](const std::string& name) { stats.push_back(name); };
         services.CheckStoryQuest = [this] { ++storyChecks; };
         AccountServices::Set(services);
+        providers::Provider<ILiveOps>::Install(std::make_unique<CountingLiveOps>(levelUpReports));
     }
     int levelUpReports = 0;
     int storyChecks = 0;
@@ -152,9 +178,7 @@ TEST_F(AccountTest, DifficultyIsClampedToTheModesBounds) {
 
 TEST_F(AccountTest, APurchaseThatCannotBePaidOpensTheShopPage) {
     std::vector<std::pair<std::string, int>> opened;
-    AccountServices services;
-    services.OpenShop = [&](const std::string& id, int page) { opened.emplace_back(id, page); };
-    AccountServices::Set(services);
+    providers::Provider<IShop>::Install(std::make_unique<RecordingShop>(opened));
     Account* a = Profile();
     EXPECT_FALSE(a->PurchaseItem(10, CurrencyType::HardCurrency));
     EXPECT_FALSE(a->PurchaseItem(10, CurrencyType::IAPCurrency));

@@ -21,6 +21,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/TempFolder.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/IPlatformCloud.h"
 #include "game/profile/save/MigrationManager.h"
@@ -124,6 +125,19 @@ private:
     const bool& signedIn_;
 };
 
+// A shop that holds every product and notes each one granted again.
+class RestoringShop : public IShop {
+public:
+    explicit RestoringShop(std::vector<std::string>& granted) : granted_(granted) {}
+    bool GrantProduct(const std::string& id) override {
+        granted_.push_back(id);
+        return true;
+    }
+
+private:
+    std::vector<std::string>& granted_;
+};
+
 // A fresh data folder, a fixed clock, the store and the cloud copy over a FakeCloud.
 class SaveTest : public ::testing::Test {
 protected:
@@ -139,12 +153,9 @@ protected:
         services.UserId = [this] { return signedIn_ ? userId_ : std::string(); };
         services.DeviceIdentifier = [this] { return deviceId_; };
         services.DeviceModel = [] { return std::string("Test Phone"); };
-        services.RestorePurchase = [this](const std::string& id) {
-            restored_.push_back(id);
-            return true;
-        };
         services.LoadCurrentScene = [this] { ++sceneReloads_; };
         SaveServices::Set(services);
+        providers::Provider<IShop>::Install(std::make_unique<RestoringShop>(restored_));
 
         MigrationManager::SetCatalogue({});
         Reboot();

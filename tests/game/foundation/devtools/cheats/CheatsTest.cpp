@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/scenes/DevToolsScenes.h"
@@ -22,11 +24,34 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPTestMode.h"
 #include "game/profile/account/XpManager.h"
+#include "game/startup/providers/ShopProviders.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {
 
 using Quorvale::RemoteConfig::RemoteConfig;
+
+using JournalLine = std::function<void(std::string)>;
+
+// The game's shop and live operations, but the grant of every ship product and the trusted
+// clock's offset go to the journal.
+class JournalShop : public ShopProvider {
+public:
+    explicit JournalShop(JournalLine note) : note_(std::move(note)) {}
+    void GrantAllShipProducts() override { note_("grant ships"); }
+
+private:
+    JournalLine note_;
+};
+
+class JournalLiveOps : public LiveOpsProvider {
+public:
+    explicit JournalLiveOps(JournalLine note) : note_(std::move(note)) {}
+    void SetCheatTime(double t) override { note_("cheat time " + std::to_string(int(t))); }
+
+private:
+    JournalLine note_;
+};
 
 // The real profile and save store, the cheats connected as the game connects them, the shop's
 // test mode on, and a journal of what the cheats ask of the subsystems above the foundation
@@ -39,6 +64,9 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         IAPTestMode::On = true;
         content::WireDevTools();
+        const JournalLine note = [this](std::string line) { Note(std::move(line)); };
+        providers::Provider<IShop>::Install(std::make_unique<JournalShop>(note));
+        providers::Provider<ILiveOps>::Install(std::make_unique<JournalLiveOps>(note));
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
         services.IncrementStat = [this](const std::string& name) { Note("stat " + name + " 1"); };
@@ -50,7 +78,6 @@ protected:
         cheats.IncrementStat = [this](const std::string& name, int amount) {
             Note("stat " + name + " " + std::to_string(amount));
         };
-        cheats.SetCheatTime = [this](double t) { Note("cheat time " + std::to_string(int(t))); };
         cheats.FinishEndlessWave = [this] { return endless; };
         cheats.EnsureCurrentEnemy = [this] { Note("encounter"); };
         cheats.OpenMissionCompleteMenu = [this] { Note("complete menu"); };
@@ -62,7 +89,6 @@ protected:
         cheats.SetCanLoadTreasureScene = [this](bool b) {
             Note(b ? "treasure on" : "treasure off");
         };
-        cheats.GrantAllShipProducts = [this] { Note("grant ships"); };
         cheats.DamageAllEnemies = [this](float d) { Note("enemies " + std::to_string(d > 1e8f)); };
         cheats.AddCollectedGems = [this](int g) { Note("gems " + std::to_string(g)); };
         EventManager::OnMissionComplete.Add(this, &CheatsTest::MissionComplete);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/foundation/core/Providers.h"
+
+// What the profile and the cheats ask of live operations: the analytics, the local
+// notifications, the remote configuration and the trusted clock's cheat offset.
+class ILiveOps {
+public:
+    static constexpr std::string_view kName = "ILiveOps";
+    virtual ~ILiveOps() = default;
+
+    // The analytics level-up event.
+    virtual void ReportLevelUp() { providers::Unbuilt("ILiveOps::ReportLevelUp"); }
+    // Cancels the scheduled local notifications.
+    virtual void RemoveAllLocalNotifications() {
+        providers::Unbuilt("ILiveOps::RemoveAllLocalNotifications");
+    }
+    // The remote-configuration keys, in their order (none).
+    virtual std::vector<std::string> RemoteConfigKeys() {
+        providers::Unbuilt("ILiveOps::RemoteConfigKeys");
+        return {};
+    }
+    // The remote text value of `key` (the default when unknown).
+    virtual std::string RemoteConfigGetString(const std::string& key,
+                                              const std::string& defaultValue) {
+        (void)key;
+        providers::Unbuilt("ILiveOps::RemoteConfigGetString");
+        return defaultValue;
+    }
+    // Overrides the remote value of `key` for testing (nothing).
+    virtual void RemoteConfigSetKeyCheat(const std::string& key, const std::string& value) {
+        (void)key;
+        (void)value;
+        providers::Unbuilt("ILiveOps::RemoteConfigSetKeyCheat");
+    }
+    // The trusted clock's cheat offset (nothing).
+    virtual void SetCheatTime(double value) {
+        (void)value;
+        providers::Unbuilt("ILiveOps::SetCheatTime");
+    }
+
+    template <class P>
+    static void Unbuilt(std::vector<std::string>& out) {
+        SALTREIGN_UNBUILT(out, P, ILiveOps, ReportLevelUp);
+        SALTREIGN_UNBUILT(out, P, ILiveOps, RemoveAllLocalNotifications);
+        SALTREIGN_UNBUILT(out, P, ILiveOps, RemoteConfigKeys);
+        SALTREIGN_UNBUILT(out, P, ILiveOps, RemoteConfigGetString);
+        SALTREIGN_UNBUILT(out, P, ILiveOps, RemoteConfigSetKeyCheat);
+        SALTREIGN_UNBUILT(out, P, ILiveOps, SetCheatTime);
+    }
+};

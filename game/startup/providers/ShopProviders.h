@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/liveops/ILiveOps.h"
+#include "game/liveops/ads/IAdverts.h"
+#include "game/liveops/store/IShop.h"
+
+// The shop: its menu, the store manager's catalogue and products, the gem packs of the shop's
+// gem-shortage helper, and the profile's ad-free status.
+class ShopProvider : public IShop {
+public:
+    void OpenShop(const std::string& menuId, int page) override;
+    // No part of the game grants premium status (the shop sells no subscription): every player
+    // is served as one without premium.
+    bool IsPremium() override { return false; }
+    bool NoAds() override;
+    bool HasProduct(const std::string& id) override;
+    bool GrantProduct(const std::string& id) override;
+    std::optional<std::string> ProductTitle(const std::string& id) override;
+    bool BuyGemsShortage(int missing) override;
+    void GrantAllShipProducts() override;
+    bool TestMode() override;
+    int TestVersion() override;
+};
+
+// The adverts: the live advert handler, the loading screen's advert steps and cool-down, and
+// the remote switch "interstitial_ads_enabled" (asked afresh by each provider).
+class AdvertsProvider : public IAdverts {
+public:
+    AdvertsProvider();
+    Quorvale::Ads::IInterstitialAds* InterstitialAds() override;
+    bool HasAdsHandler() override;
+    void ShowTopBanner() override;
+    void HideBanner() override;
+    bool AdsEnabled() override;
+    void FinishLoadingWithAdvert() override;
+    void RestartAdCooldown() override;
+    void PrepareGameLoad() override;
+};
+
+// Live operations: the analytics, the local notifications, the remote configuration and the
+// trusted clock.
+class LiveOpsProvider : public ILiveOps {
+public:
+    void ReportLevelUp() override;
+    void RemoveAllLocalNotifications() override;
+    std::vector<std::string> RemoteConfigKeys() override;
+    std::string RemoteConfigGetString(const std::string& key,
+                                      const std::string& defaultValue) override;
+    void RemoteConfigSetKeyCheat(const std::string& key, const std::string& value) override;
+    // The clock keeps the offset and does not read it.
+    void SetCheatTime(double value) override;
+};
