@@ -11,7 +11,6 @@
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPManager.h"
-#include "game/missions/endless/SettlementFortDefence.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -92,13 +91,6 @@ void WireCheats() {
     };
     s.RemoteConfigSetKeyCheat = [](const std::string& key, const std::string& value) {
         RemoteConfig::SetKeyCheat(key, value);
-    };
-    // During an endless wave the mission cheat only ends the wave.
-    s.FinishEndlessWave = [] {
-        EndlessManager* mode = EndlessManager::Instance();
-        if (!mode || dynamic_cast<SettlementFortDefence*>(mode)) return false;
-        mode->WaveFinished();
-        return true;
     };
     CheatServices::Set(std::move(s));
 }

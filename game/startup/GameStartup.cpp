@@ -40,14 +40,12 @@
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/StoreServices.h"
 #include "game/liveops/store/shop/ShopCards.h"
-#include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/loading/LoadingScreenServices.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/menus/MessageMenu.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
@@ -281,18 +279,8 @@ void InstallTreasureRoom() {
         if (!chest) return std::nullopt;
         return chest->ItemName();
     };
-    // The battle-end chest screen: the battle's flag, the current ship's class, and the id the
-    // loot window hands to the chest menu.
+    // The id the loot window hands to the battle-end chest menu.
     using Quorvale::MiniGames::Treasury::TreasureScreen;
-    TreasureScreen::Current().TreasureHandled = []() -> bool* {
-        GameManager* manager = GameManager::Instance();
-        return manager ? &manager->TreasureHandled : nullptr;
-    };
-    TreasureScreen::Current().NeptuneShip = [] {
-        Account* account = Account::UnSafeInstance();
-        PlayerShipData* ship = account ? account->CurrentPlayerShipData() : nullptr;
-        return ship && ship->ShipClass == ShipClass::Neptune;
-    };
     Looting::ChestRewards().SetTreasureID = [](Quorvale::UI::MenuInfo& menu,
                                                const std::string& treasureId) {
         if (!menu.MenuRect) return;
@@ -338,10 +326,6 @@ void InstallEconomy(AccountServices& account) {
         return true;
     };
     InventoryTransfer::Services& goods = InventoryTransfer::Current();
-    goods.MessageBox = [](const std::string& text, const std::string& title) {
-        if (auto* menus = Quorvale::UI::MenuManager::Instance())
-            menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
-    };
     goods.RequestShipInventory = [] { return MissionMapEvents::RequestShipInventory(); };
     goods.RequestWarehouseInventory = [] { return MissionMapEvents::RequestWarehouseInventory(); };
     CurrencyProperty::Analytics = CurrencyReports();
@@ -349,19 +333,9 @@ void InstallEconomy(AccountServices& account) {
     InstallTreasureRoom();
 }
 
-// The video front's messages and cool-down: Okay windows of the menu manager, the loading
-// screen's advert cool-down; texts from the localisation tables.
+// The video front's cool-down: the loading screen's advert cool-down.
 Quorvale::Ads::VideoAdServices VideoAdPieces() {
     Quorvale::Ads::VideoAdServices video;
-    video.MessageBox = [](const std::string& text, const std::string& title) -> std::string {
-        auto* menus = Quorvale::UI::MenuManager::Instance();
-        if (!menus) return {};
-        auto* window = menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
-        return window ? window->MenuId : std::string();
-    };
-    video.CloseMenu = [](const std::string& menuId) {
-        if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseMenu(menuId);
-    };
     video.SetAdCooldown = [] {
         if (LoadingScreen* screen = Screen()) screen->SetAdCooldown();
     };
@@ -479,8 +453,6 @@ void GameStartup::SetUp() {
 
     LoadInScenesServices scenes;
     scenes.NoAds = [] { return Account::Instance()->NoAds(); };
-    scenes.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
-    scenes.HideLoadingScreen = [] { Screen()->HideLoadingScreen(); };
     scenes.FinishLoadingWithAdvert = [] { Screen()->LoadFake(nullptr, true); };
     scenes.RestartAdCooldown = [] { Screen()->SetAdCooldown(); };
     scenes.HasAdsHandler = [] { return AAdsHandler::Instance() != nullptr; };
@@ -515,7 +487,6 @@ void GameStartup::SetUp() {
     InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 
-    account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
     account.RemoveAllLocalNotifications = [] {
         Quorvale::Notification::PushNotification::RemoveAllLocalNotifications();
     };
@@ -577,7 +548,6 @@ void GameStartup::ResetForTests() {
     GovernorQuestServices::Current() = {};
     Looting::ChestRewards() = {};
     InventoryTransfer::Current() = {};
-    Quorvale::MiniGames::Treasury::TreasureScreen::Current() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();

@@ -10,6 +10,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/DifficultyLevel.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/presentation/IScreens.h"
 
 namespace {
 
@@ -287,7 +288,7 @@ void LoadInScenes::EventManager_OnRestartEndless() {
 
 engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
     const bool noAds = Ask(S().NoAds, false);
-    Run(S().ShowLoadingScreen);
+    providers::Provider<IScreens>::Get().ShowLoadingScreen();
     if (!noAds && Ask(S().HasAdsHandler, false) && ShowAdvertisement) Run(S().ShowTopBanner);
     co_await engine::NextFrame();
     if (SkipLoadEvent) {
@@ -311,7 +312,7 @@ engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
     if (adsEnabled && !noAds && ShowAdvertisement) {
         Run(S().FinishLoadingWithAdvert);
     } else {
-        Run(S().HideLoadingScreen);
+        providers::Provider<IScreens>::Get().HideLoadingScreen();
     }
     ShowAdvertisement = true;
     if (Ask(S().HasAdsHandler, false)) Run(S().HideBanner);

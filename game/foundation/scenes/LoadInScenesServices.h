@@ -34,10 +34,8 @@ struct TreasureScenes {
 struct LoadInScenesServices {
     // The player is free of adverts (false).
     std::function<bool()> NoAds;
-    // The loading screen: show, hide at once, finish through the timed fake-load step with the
-    // advert forced, and restart its advert cool-down.
-    std::function<void()> ShowLoadingScreen;
-    std::function<void()> HideLoadingScreen;
+    // The loading screen: finish through the timed fake-load step with the advert forced, and
+    // restart its advert cool-down (showing and hiding it are the screens' own, IScreens).
     std::function<void()> FinishLoadingWithAdvert;
     std::function<void()> RestartAdCooldown;
     // An advert handler exists (false); show the top banner; hide the banner.

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/presentation/IScreens.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
@@ -36,7 +37,7 @@ void AdsEnabledPopup::Start() {
     if ((services.NoAds && services.NoAds()) || SecurePlayerPrefs::GetInt("AdsMessage", 0) != 0) {
         return;
     }
-    if (services.OpenMenu) services.OpenMenu(PopupName);
+    providers::Provider<IScreens>::Get().OpenMenu(PopupName);
     SecurePlayerPrefs::SetInt("AdsMessage", 1);
 }
 

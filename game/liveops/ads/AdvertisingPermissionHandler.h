@@ -29,8 +29,7 @@ class AdsEnabledPopup : public engine::Behaviour {
 public:
     // What the notice needs of the profile and the menus; set by the game at start-up.
     struct Services {
-        std::function<bool()> NoAds;                       // the player is ad-free
-        std::function<void(const std::string&)> OpenMenu;  // opens a menu, keeping the history
+        std::function<bool()> NoAds;  // the player is ad-free
     };
     static void SetServices(Services services);
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
+#include "game/presentation/IScreens.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
@@ -17,8 +18,7 @@ void NewGame::PressNewGame() {
 }
 
 void NewGame::DoRestart() {
-    if (AccountServices::Current().ShowLoadingScreen)
-        AccountServices::Current().ShowLoadingScreen();
+    providers::Provider<IScreens>::Get().ShowLoadingScreen();
     StartCoroutine(Restart());
 }
 

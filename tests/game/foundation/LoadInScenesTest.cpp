@@ -14,10 +14,22 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/presentation/IScreens.h"
 
 namespace {
 
 using Scenes = std::vector<std::string>;
+
+// The loading screen's showing and hiding, noted in the test's journal.
+class JournalScreens : public IScreens {
+public:
+    explicit JournalScreens(Scenes& journal) : journal_(journal) {}
+    void ShowLoadingScreen() override { journal_.emplace_back("show"); }
+    void HideLoadingScreen() override { journal_.emplace_back("hide"); }
+
+private:
+    Scenes& journal_;
+};
 
 // Every scene the loader can name, built by a journal that records the build order; the save
 // store, the encounter and the story quest are plain values the test sets.
@@ -47,11 +59,10 @@ protected:
         services.StoryQuestEntry = [this] { return storyEntry_; };
         services.CurrentShipIsSpoopy = [this] { return spoopy_; };
         services.CurrentTreasure = [this] { return treasure_; };
-        services.ShowLoadingScreen = [this] { journal_.push_back("show"); };
-        services.HideLoadingScreen = [this] { journal_.push_back("hide"); };
         services.FinishLoadingWithAdvert = [this] { journal_.push_back("fake-load"); };
         services.AdsEnabled = [this] { return adsEnabled_; };
         LoadInScenesServices::Set(services);
+        providers::Provider<IScreens>::Install(std::make_unique<JournalScreens>(journal_));
         engine::SceneManager::LoadScene("Start");
         built_.clear();
         LoadInScenes::OnSceneLoaded.Add(&built_, [this] {

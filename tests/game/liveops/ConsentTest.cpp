@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/liveops/ads/AdvertisingPermissionHandler.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace liveops_test {
 namespace {
@@ -53,22 +54,21 @@ TEST_F(ConsentTest, AcceptingRecordsTheConsentAndLaterStartsPassStraightThrough)
 
 TEST_F(ConsentTest, AdvertsNoticeIsShownOncePerProfileAndNeverToAdFreePlayers) {
     bool noAds = true;
-    std::vector<std::string> opened;
-    AdsEnabledPopup::SetServices(
-        {[&] { return noAds; }, [&](const std::string& menu) { opened.push_back(menu); }});
+    RecordingScreens& screens = RecordingScreens::Install();
+    AdsEnabledPopup::SetServices({[&] { return noAds; }});
     auto start = [&] {
         auto* popup = engine::GameObject::Create("popup")->AddComponent<AdsEnabledPopup>();
         popup->PopupName = "AdsNotice";
         Frame();
     };
     start();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(screens.opened.empty());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("AdsMessage", 0), 0);
 
     noAds = false;
     start();
     start();
-    EXPECT_EQ(opened, std::vector<std::string>{"AdsNotice"});
+    EXPECT_EQ(screens.opened, std::vector<std::string>{"AdsNotice"});
     EXPECT_EQ(SecurePlayerPrefs::GetInt("AdsMessage", 0), 1);
 }
 

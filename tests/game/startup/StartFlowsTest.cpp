@@ -411,9 +411,9 @@ TEST_F(StartFlowsTest, TheStartUpConnectsLevelUpsCurrenciesStatisticsAndTheVideo
     PlayerStatsManager::Instance().SetStats(PlayerStatsUpdater::Game_Time, account->adCooldown + 1);
     EXPECT_FALSE(account->NoAds());
 
-    // The rewarded-video front has its messages and the loading screen's cool-down.
+    // The rewarded-video front has the loading screen's cool-down.
     const auto& video = Quorvale::Ads::VideoAdHandler::Services();
-    EXPECT_TRUE(video.MessageBox && video.CloseMenu && video.SetAdCooldown);
+    EXPECT_TRUE(video.SetAdCooldown);
     PlayerStatsManager::ResetForTests();
 }
 

@@ -1,5 +1,7 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 
+#include "game/missions/IBattle.h"
+
 namespace {
 
 CheatServices& S() {
@@ -35,11 +37,11 @@ void LevelUpCheatREMOVETHIS::FreeMoney() {
 }
 
 void KillAllEnemyShips::KillAll() {
-    if (CheatsAllowed() && S().DamageAllEnemies) S().DamageAllEnemies(Damage);
+    if (CheatsAllowed()) providers::Provider<IBattle>::Get().DamageAllEnemies(Damage);
 }
 
 void KillAllEnemyShips::KillPlayer() {
-    if (CheatsAllowed() && S().DamagePlayer) S().DamagePlayer(Damage);
+    if (CheatsAllowed()) providers::Provider<IBattle>::Get().DamagePlayer(Damage);
 }
 
 void AddGemsCheat::OnClick() {

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/missions/IBattle.h"
 
 namespace {
 
@@ -146,14 +147,15 @@ void CheatMenu::SetLevel(int lvl) {
 
 void CheatMenu::CompleteMission() {
     Call(S().CompleteSettlementQuest);
-    if (S().FinishEndlessWave && S().FinishEndlessWave()) return;
+    if (providers::Provider<IBattle>::Get().FinishEndlessWave()) return;
     Call(S().EnsureCurrentEnemy);
     EventManager::MissionComplete();
-    EventManager::ShowVictoryAnimation([] { Call(S().OpenMissionCompleteMenu); });
+    EventManager::ShowVictoryAnimation(
+        [] { providers::Provider<IBattle>::Get().OpenMissionCompleteMenu(); });
 }
 
 void CheatMenu::FailOnObjective() {
-    Call(S().FailObjective);
+    providers::Provider<IBattle>::Get().FailObjective();
 }
 
 void CheatMenu::AddTimeScale() {
