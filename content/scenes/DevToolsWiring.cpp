@@ -9,7 +9,6 @@
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/foundation/devtools/cheats/CheatServices.h"
 #include "game/items/goods/InventoryBehaviour.h"
-#include "game/missions/endless/SettlementFortDefence.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -78,13 +77,6 @@ void WireCheats() {
         Quorvale::Quests::NationsManager::AddAffinity(faction, amount);
     };
     s.SaveAffinities = [] { Quorvale::Quests::NationsManager::Save(); };
-    // During an endless wave the mission cheat only ends the wave.
-    s.FinishEndlessWave = [] {
-        EndlessManager* mode = EndlessManager::Instance();
-        if (!mode || dynamic_cast<SettlementFortDefence*>(mode)) return false;
-        mode->WaveFinished();
-        return true;
-    };
     CheatServices::Set(std::move(s));
 }
 #endif

@@ -35,13 +35,11 @@
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/StoreServices.h"
 #include "game/liveops/store/shop/ShopCards.h"
-#include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/menus/MessageMenu.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
@@ -209,18 +207,8 @@ void InstallTreasureRoom() {
         if (!chest) return std::nullopt;
         return chest->ItemName();
     };
-    // The battle-end chest screen: the battle's flag, the current ship's class, and the id the
-    // loot window hands to the chest menu.
+    // The id the loot window hands to the battle-end chest menu.
     using Quorvale::MiniGames::Treasury::TreasureScreen;
-    TreasureScreen::Current().TreasureHandled = []() -> bool* {
-        GameManager* manager = GameManager::Instance();
-        return manager ? &manager->TreasureHandled : nullptr;
-    };
-    TreasureScreen::Current().NeptuneShip = [] {
-        Account* account = Account::UnSafeInstance();
-        PlayerShipData* ship = account ? account->CurrentPlayerShipData() : nullptr;
-        return ship && ship->ShipClass == ShipClass::Neptune;
-    };
     Looting::ChestRewards().SetTreasureID = [](Quorvale::UI::MenuInfo& menu,
                                                const std::string& treasureId) {
         if (!menu.MenuRect) return;
@@ -259,10 +247,6 @@ void InstallEconomy(AccountServices& account) {
         return true;
     };
     InventoryTransfer::Services& goods = InventoryTransfer::Current();
-    goods.MessageBox = [](const std::string& text, const std::string& title) {
-        if (auto* menus = Quorvale::UI::MenuManager::Instance())
-            menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
-    };
     goods.RequestShipInventory = [] { return MissionMapEvents::RequestShipInventory(); };
     goods.RequestWarehouseInventory = [] { return MissionMapEvents::RequestWarehouseInventory(); };
     CurrencyProperty::Analytics = CurrencyReports();
@@ -270,19 +254,9 @@ void InstallEconomy(AccountServices& account) {
     InstallTreasureRoom();
 }
 
-// The video front's messages and cool-down: Okay windows of the menu manager, the loading
-// screen's advert cool-down; texts from the localisation tables.
+// The video front's cool-down: the loading screen's advert cool-down.
 Quorvale::Ads::VideoAdServices VideoAdPieces() {
     Quorvale::Ads::VideoAdServices video;
-    video.MessageBox = [](const std::string& text, const std::string& title) -> std::string {
-        auto* menus = Quorvale::UI::MenuManager::Instance();
-        if (!menus) return {};
-        auto* window = menus->MessageBox(text, title, Quorvale::UI::MessageType::Okay);
-        return window ? window->MenuId : std::string();
-    };
-    video.CloseMenu = [](const std::string& menuId) {
-        if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->CloseMenu(menuId);
-    };
     return video;
 }
 
@@ -391,8 +365,6 @@ void GameStartup::SetUp() {
     engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string());
 
     LoadInScenesServices scenes;
-    scenes.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
-    scenes.HideLoadingScreen = [] { Screen()->HideLoadingScreen(); };
     scenes.CurrentEnemy = []() -> std::optional<EncounterSceneFlags> {
         if (!PlayerData::CurrentEnemy) return std::nullopt;
         return EncounterSceneFlags{PlayerData::CurrentEnemy->StoryQuestEnemy,
@@ -412,7 +384,6 @@ void GameStartup::SetUp() {
     InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 
-    account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
     account.LoadGameplay = [] { LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default); };
     account.LoadHub = [] { LoadInScenes::Instance()->LoadMenu(); };
     // Level gains counted in the statistics and achievements; the seconds of play for the
@@ -460,7 +431,6 @@ void GameStartup::ResetForTests() {
     GovernorQuestServices::Current() = {};
     Looting::ChestRewards() = {};
     InventoryTransfer::Current() = {};
-    Quorvale::MiniGames::Treasury::TreasureScreen::Current() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();

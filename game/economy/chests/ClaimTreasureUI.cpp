@@ -20,9 +20,11 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/missions/IBattle.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "game/profile/time/ProtectedTime.h"
 
 namespace Quorvale::MiniGames::Treasury {
@@ -419,10 +421,21 @@ void ClaimTreasureUI::UpdateButton() {
 
 // ---- TreasureScreen ----
 
-TreasureScreen::Services& TreasureScreen::Current() {
-    static Services services;
-    return services;
+namespace {
+
+// The battle's "treasure handled" flag, none outside a battle.
+bool* BattleTreasureHandled() {
+    return providers::Provider<IBattle>::Get().TreasureHandled();
 }
+
+// The bands double for a Neptune-class current ship.
+bool NeptuneShip() {
+    Account* account = Account::UnSafeInstance();
+    PlayerShipData* ship = account ? account->CurrentPlayerShipData() : nullptr;
+    return ship && ship->ShipClass == ShipClass::Neptune;
+}
+
+}  // namespace
 
 void TreasureScreen::Awake() {
     ClaimTreasureUI::Awake();
@@ -431,7 +444,7 @@ void TreasureScreen::Awake() {
 }
 
 void TreasureScreen::OnEnable() {
-    if (bool* handled = Current().TreasureHandled ? Current().TreasureHandled() : nullptr) {
+    if (bool* handled = BattleTreasureHandled()) {
         if (*handled) CloseMenu();
         *handled = true;
     }
@@ -439,7 +452,7 @@ void TreasureScreen::OnEnable() {
 }
 
 void TreasureScreen::SetHandled() {
-    if (bool* handled = Current().TreasureHandled ? Current().TreasureHandled() : nullptr)
+    if (bool* handled = BattleTreasureHandled())
         *handled = true;
 }
 
@@ -449,7 +462,7 @@ void TreasureScreen::CloseMenu() {
 
 void TreasureScreen::GiveTreasure() {
     if (!_catalogue) return;
-    const float multiplier = Current().NeptuneShip && Current().NeptuneShip() ? 2.0f : 1.0f;
+    const float multiplier = NeptuneShip() ? 2.0f : 1.0f;
     _currentTreasure = _catalogue->GetNewRandom(true, false, multiplier);
     _hasCurrent = true;
     SetTreasureUI();

@@ -150,14 +150,6 @@ class TreasureScreen : public ClaimTreasureUI {
 public:
     std::string TreasureMenu = "ClaimTreasure";
 
-    // The battle's pieces the screen reads: the battle's "treasure handled" flag (none outside a
-    // battle) and whether the current ship is of the Neptune class. Installed at start-up.
-    struct Services {
-        std::function<bool*()> TreasureHandled;
-        std::function<bool()> NeptuneShip;
-    };
-    static Services& Current();
-
     void GiveTreasure() override;
     void OnClaimed() override;
     void OnOpenClick(int index) override;

@@ -15,8 +15,6 @@ namespace Quorvale::Quality {
 struct QualityServices {
     std::function<bool()> HardMode;
     std::function<void(bool value)> SetHardMode;
-    // Plays a clip once on the interface channel at volume 1 and pitch 1.
-    std::function<void(const std::shared_ptr<engine::AudioClip>& clip)> PlayInterfaceSound;
 
     static QualityServices& Current();
     static void Set(QualityServices services);

@@ -5,6 +5,7 @@
 
 #include "game/foundation/quality/QualityManager.h"
 #include "game/foundation/quality/QualityServices.h"
+#include "game/presentation/IScreens.h"
 
 namespace Quorvale::Quality::UI {
 
@@ -65,7 +66,7 @@ void QualitySettingsUI::OnDifficultyModeChange(bool value) {
 }
 
 void QualitySettingsUI::PlayClick() {
-    if (auto& play = QualityServices::Current().PlayInterfaceSound) play(ButtonSound);
+    providers::Provider<IScreens>::Get().PlayInterfaceSound(ButtonSound);
 }
 
 }  // namespace Quorvale::Quality::UI

@@ -12,6 +12,7 @@
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/IAdverts.h"
 #include "game/liveops/store/IShop.h"
+#include "game/presentation/IScreens.h"
 
 namespace {
 
@@ -293,7 +294,7 @@ void LoadInScenes::EventManager_OnRestartEndless() {
 
 engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
     const bool noAds = providers::Provider<IShop>::Get().NoAds();
-    Run(S().ShowLoadingScreen);
+    providers::Provider<IScreens>::Get().ShowLoadingScreen();
     if (!noAds && Adverts().HasAdsHandler() && ShowAdvertisement) Adverts().ShowTopBanner();
     co_await engine::NextFrame();
     if (SkipLoadEvent) {
@@ -317,7 +318,7 @@ engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
     if (adsEnabled && !noAds && ShowAdvertisement) {
         Adverts().FinishLoadingWithAdvert();
     } else {
-        Run(S().HideLoadingScreen);
+        providers::Provider<IScreens>::Get().HideLoadingScreen();
     }
     ShowAdvertisement = true;
     if (Adverts().HasAdsHandler()) Adverts().HideBanner();

@@ -32,9 +32,6 @@ struct TreasureScenes {
 // for adverts and the quest registry. The game's start-up sets them; a piece left empty does
 // nothing or gives the neutral answer noted.
 struct LoadInScenesServices {
-    // The loading screen: show, hide at once.
-    std::function<void()> ShowLoadingScreen;
-    std::function<void()> HideLoadingScreen;
     // The coming battle's encounter, by its two flags (none: no encounter is pending).
     std::function<std::optional<EncounterSceneFlags>()> CurrentEnemy;
     // The kind of the current story quest; none when there is no story quest.

@@ -12,6 +12,7 @@
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/goods/WarehouseEvents.h"
+#include "game/presentation/IScreens.h"
 
 namespace {
 
@@ -236,10 +237,8 @@ void InventoryTransfer::OnTransferAllToWarehouse() {
         const int amount =
             std::min(static_cast<int>(std::trunc(held)), warehouse->GetAvailableSpaceLeft(type));
         if (amount < 1) {
-            if (services.MessageBox) {
-                services.MessageBox(Translate("Hub/Warehouse is full message"),
-                                    Translate("Hub/Warehouse is full"));
-            }
+            providers::Provider<IScreens>::Get().MessageBox(Translate("Hub/Warehouse is full message"),
+                                                            Translate("Hub/Warehouse is full"));
             continue;
         }
         cargo->DeductAmount(InventoryItem(type, held), amount);

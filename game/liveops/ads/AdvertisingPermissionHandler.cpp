@@ -3,16 +3,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/liveops/store/IShop.h"
+#include "game/presentation/IScreens.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
-
-namespace {
-AdsEnabledPopup::Services& PopupServices() {
-    static AdsEnabledPopup::Services services;
-    return services;
-}
-}  // namespace
 
 void AdvertisingPermissionHandler::Awake() {
     if (engine::PlayerPrefs::GetInt(kPreference, 0) == 1) LoadNextScene();
@@ -28,17 +22,12 @@ void AdvertisingPermissionHandler::LoadNextScene() {
     engine::SceneManager::LoadScene(1);
 }
 
-void AdsEnabledPopup::SetServices(Services services) {
-    PopupServices() = std::move(services);
-}
-
 void AdsEnabledPopup::Start() {
-    const auto& services = PopupServices();
     if (providers::Provider<IShop>::Get().NoAds() ||
         SecurePlayerPrefs::GetInt("AdsMessage", 0) != 0) {
         return;
     }
-    if (services.OpenMenu) services.OpenMenu(PopupName);
+    providers::Provider<IScreens>::Get().OpenMenu(PopupName);
     SecurePlayerPrefs::SetInt("AdsMessage", 1);
 }
 

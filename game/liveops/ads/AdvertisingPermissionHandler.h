@@ -27,12 +27,6 @@ public:
 // store), never to an ad-free player.
 class AdsEnabledPopup : public engine::Behaviour {
 public:
-    // What the notice needs of the menus; set by the game at start-up.
-    struct Services {
-        std::function<void(const std::string&)> OpenMenu;  // opens a menu, keeping the history
-    };
-    static void SetServices(Services services);
-
     std::string PopupName;
 
     void Start() override;

@@ -12,6 +12,7 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfig.h"
+#include "game/presentation/IScreens.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
@@ -144,7 +145,7 @@ void FreeMoneyButton::Reward() {
         }
     }
     EventManager::FreeGoldAdWatched();
-    if (Services().OpenMessageMenu) Services().OpenMessageMenu(MessageMenu, currencyType, amount);
+    providers::Provider<IScreens>::Get().OpenMessageMenu(MessageMenu, currencyType, amount);
     UpdateCounterAndTimer();
 }
 

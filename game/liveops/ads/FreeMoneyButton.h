@@ -22,9 +22,6 @@ struct FreeMoneyServices {
     std::function<int()> GoldForLevel;
     // Adds the currency with the fly-in effect from a world position.
     std::function<void(CurrencyType, int amount, engine::Vector3 from)> AddCurrency;
-    // Opens the menu (closing its parent, kept in the history) and, when it holds a
-    // received-currency message, fills it. False when it did not open.
-    std::function<bool(const std::string& menu, CurrencyType, int amount)> OpenMessageMenu;
 };
 
 // A button that pays a currency for a watched video. Gold pays a tenth of the level's gold and

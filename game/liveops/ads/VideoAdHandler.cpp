@@ -3,11 +3,11 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/Button.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/IAdverts.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/presentation/IScreens.h"
 
 namespace Quorvale::Ads {
 
@@ -45,8 +45,7 @@ void VideoAdHandler::ResetForTests() {
 }
 
 std::string VideoAdHandler::Text(const std::string& term, const std::string& fallback) {
-    std::string text = Services().Localize ? Services().Localize(term)
-                                           : engine::LocalizationManager::GetTranslation(term);
+    std::string text = providers::Provider<IScreens>::Get().Localize(term);
     return text.empty() ? fallback : text;
 }
 
@@ -60,11 +59,9 @@ void VideoAdHandler::ShowRewardVideo(Callback cb, const engine::Object* owner) {
         ShowRewardVideo(std::move(cb), {}, {}, owner);
         return;
     }
-    if (Services().MessageBox) {
-        std::string id = Services().MessageBox(Text("SpecialReward/Load Reward", ""),
-                                               Text("SpecialReward/Video reward", ""));
-        if (!id.empty()) message_ = id;
-    }
+    std::string id = providers::Provider<IScreens>::Get().MessageBox(
+        Text("SpecialReward/Load Reward", ""), Text("SpecialReward/Video reward", ""));
+    if (!id.empty()) message_ = id;
     if (AAdsHandler* handler = AAdsHandler::Instance()) handler->PreloadRewardedVideoAd();
 }
 
@@ -142,7 +139,7 @@ void VideoAdHandler::CompletionStep(const std::string&) {
     });
     providers::Provider<IAdverts>::Get().RestartAdCooldown();
     if (message_) {
-        if (Services().CloseMenu) Services().CloseMenu(*message_);
+        providers::Provider<IScreens>::Get().CloseMenu(*message_);
         message_.reset();
     }
     watchingAd_ = false;
@@ -156,10 +153,8 @@ void VideoAdHandler::FailureStep(const std::string&) {
     callback.Invoke();
     StopListening();
     if (AAdsHandler* handler = AAdsHandler::Instance()) handler->PreloadRewardedVideoAd();
-    if (Services().MessageBox) {
-        Services().MessageBox(Text("General/VideoFail", "Failed to show a video ad"),
-                              Text("Messages/Error Title", ""));
-    }
+    providers::Provider<IScreens>::Get().MessageBox(
+        Text("General/VideoFail", "Failed to show a video ad"), Text("Messages/Error Title", ""));
     watchingAd_ = false;
 }
 

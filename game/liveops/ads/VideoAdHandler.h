@@ -17,11 +17,6 @@ namespace Quorvale::Ads {
 // What the video front needs of the menus and the loading screen. The game sets the pieces it
 // owns at start-up; empty pieces do nothing (the message box then opens nothing).
 struct VideoAdServices {
-    // Opens an Okay message window without actions; answers its menu id ("" when none opened).
-    std::function<std::string(const std::string& text, const std::string& title)> MessageBox;
-    std::function<void(const std::string& menuId)> CloseMenu;
-    // A localised text; the default asks the localisation tables.
-    std::function<std::string(const std::string& term)> Localize;
 };
 
 // The one front every reward screen uses to show a rewarded video. The completion callback runs

@@ -23,7 +23,6 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
-#include "game/ships/damage/BoardingServices.h"
 #include "game/ships/damage/PlayerHealth.h"
 
 namespace {
@@ -62,11 +61,6 @@ void GameManager::Awake() {
     ++battleNumber_;
     playMusic = engine::Ref<PlayMusic>(GetComponent<PlayMusic>());
     InitQuests();
-    BoardingServices::ObjectiveComplete = [] { MissionEvents::ObjectiveComplete(); };
-    BoardingServices::MissionComplete = [] { MissionEvents::MissionComplete(); };
-    BoardingServices::CurrentEnemyCargo = []() -> InventoryItemList* {
-        return PlayerData::CurrentEnemy ? &PlayerData::CurrentEnemy->Cargo : nullptr;
-    };
 }
 
 void GameManager::InitQuests() {

@@ -11,7 +11,7 @@ class EnemyShipData;
 }
 
 // What the profile, the new-game reset and the level-up panel need of subsystems that are built
-// on top of the profile: the shop menu, the back key, analytics, the hub header, statistics and
+// on top of the profile: the shop menu, analytics, the hub header, statistics and
 // achievements, the quest registry, the economy's formulas and the scene loader. Each of those sets
 // the piece it owns at start-up; a piece left empty does nothing (or gives the neutral answer
 // noted).
@@ -24,9 +24,6 @@ struct AccountServices {
     // Make the main and the story quest slots match the questlines.
     std::function<void()> CheckMainQuest;
     std::function<void()> CheckStoryQuest;
-    // The back-key table: adds a handler under a priority, removes the priority's handler.
-    std::function<void(int priority, std::function<void()> handler)> RegisterBackKey;
-    std::function<void(int priority)> UnregisterBackKey;
     // Rebuilds the active quests from the profile's records.
     std::function<void()> InitialiseQuests;
     // Seconds of play from the player statistics (0 when unknown).
@@ -39,8 +36,6 @@ struct AccountServices {
     // unset, cargo is the 0-based level + 20 and the others 0.
     std::function<float(UpgradeSlotType slot)> CalcUpgrade;
 
-    // New game: shows the loading screen.
-    std::function<void()> ShowLoadingScreen;
     // New game: the current story quest's encounter when that quest is the first story quest
     // (after re-checking the story quest), else none.
     std::function<std::shared_ptr<MissionMap::EnemyShipData>()> FirstStoryEncounter;

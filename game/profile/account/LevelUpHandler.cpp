@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
+#include "game/presentation/IScreens.h"
 
 using engine::tween::Tweens;
 
@@ -40,9 +40,8 @@ void LevelUpHandler::LevelUp(int exp, int level, int expReq) {
     } else {
         ShowBadge();
     }
-    if (auto& back = AccountServices::Current().RegisterBackKey) {
-        back(kBackKeyPriority, [this] { DeactiveDisplay(); });
-    }
+    providers::Provider<IScreens>::Get().RegisterBackKey(
+        kBackKeyPriority, [this] { DeactiveDisplay(); }, this);
 }
 
 void LevelUpHandler::ShowBadge() {
@@ -97,5 +96,5 @@ void LevelUpHandler::Close() {
 void LevelUpHandler::DeactiveDisplay() {
     if (frame) frame->SetActive(false);
     shownReward = false;
-    if (auto& back = AccountServices::Current().UnregisterBackKey) back(kBackKeyPriority);
+    providers::Provider<IScreens>::Get().UnregisterBackKey(kBackKeyPriority, this);
 }

@@ -7,6 +7,7 @@
 #include "game/liveops/ads/IAdverts.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
+#include "game/presentation/IScreens.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
@@ -19,8 +20,7 @@ void NewGame::PressNewGame() {
 }
 
 void NewGame::DoRestart() {
-    if (AccountServices::Current().ShowLoadingScreen)
-        AccountServices::Current().ShowLoadingScreen();
+    providers::Provider<IScreens>::Get().ShowLoadingScreen();
     StartCoroutine(Restart());
 }
 

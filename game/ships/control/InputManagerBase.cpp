@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/control/SteeringWheel.h"
 #include "game/ships/core/ShipProfile.h"
 
@@ -121,5 +122,5 @@ void InputManagerBase::OnMovementSetupChanged(int index) {
 }
 
 void InputManagerBase::OnFocusLost() {
-    if (engine::Time::timeScale() > 0.0f && OpenMenu) OpenMenu(PauseMenu);
+    if (engine::Time::timeScale() > 0.0f) providers::Provider<IScreens>::Get().OpenMenu(PauseMenu);
 }

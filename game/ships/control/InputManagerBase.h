@@ -20,9 +20,6 @@ class Toggle;
 // left/right (A/D) steer while no steering control is held.
 class InputManagerBase : public engine::Behaviour {
 public:
-    // Opens a menu by id; the menu manager installs it.
-    static inline std::function<void(const std::string& id)> OpenMenu;
-
     std::vector<engine::Ref<engine::GameObject>> ThrottleControls;  // one per ThrottleType
     std::vector<engine::Ref<engine::Toggle>> SailControls;          // the two sail toggles
     float TiltSpeedX = 1.0f;

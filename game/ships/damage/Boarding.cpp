@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/WarehouseEvents.h"
-#include "game/ships/damage/BoardingServices.h"
+#include "game/missions/IBattle.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/PlayerHealth.h"
 
@@ -96,7 +96,7 @@ void Boarding::EventManager_OnBoardingTriggered(bool state, Health* enemy) {
 }
 
 void Boarding::EventManager_OnBoardingIsOver() {
-    if (BoardingServices::ObjectiveComplete) BoardingServices::ObjectiveComplete();
+    providers::Provider<IBattle>::Get().ObjectiveComplete();
 }
 
 void Boarding::WarehouseEvents_OnBoardingDefeatedCrewTransferAmount(int curCrew, int /*maxCrew*/) {
@@ -211,7 +211,7 @@ void Boarding::SendToDock() {
         engine::Object::Destroy(_enemy.Get());
     }
     Close();
-    if (BoardingServices::MissionComplete) BoardingServices::MissionComplete();
+    providers::Provider<IBattle>::Get().MissionComplete();
 }
 
 void Boarding::Close() {

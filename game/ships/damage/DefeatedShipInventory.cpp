@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/items/goods/WarehouseEvents.h"
-#include "game/ships/damage/BoardingServices.h"
+#include "game/missions/IBattle.h"
 
 void DefeatedShipInventory::Start() {
     WarehouseEvents::RegisterWarehouseInventory(this);
@@ -16,7 +16,7 @@ void DefeatedShipInventory::OnDisable() {
 
 void DefeatedShipInventory::Initialize(const InventoryItemList& items) {
     InventoryItemList* cargo =
-        BoardingServices::CurrentEnemyCargo ? BoardingServices::CurrentEnemyCargo() : nullptr;
+        providers::Provider<IBattle>::Get().CurrentEnemyCargo();
     const InventoryItemList& shown = cargo ? *cargo : items;
     InventoryItemList goods;
     for (const auto& item : shown) {
@@ -32,7 +32,7 @@ void DefeatedShipInventory::Initialize(const InventoryItemList& items) {
 
 void DefeatedShipInventory::SetAccountData() {
     InventoryItemList* cargo =
-        BoardingServices::CurrentEnemyCargo ? BoardingServices::CurrentEnemyCargo() : nullptr;
+        providers::Provider<IBattle>::Get().CurrentEnemyCargo();
     if (!cargo) return;
     cargo->clear();
     for (const auto& item : curItems) {

@@ -15,6 +15,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/IAdverts.h"
+#include "game/presentation/IScreens.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ public:
 
 private:
     const bool& enabled_;
+    Scenes& journal_;
+};
+
+// The loading screen's showing and hiding, noted in the test's journal.
+class JournalScreens : public IScreens {
+public:
+    explicit JournalScreens(Scenes& journal) : journal_(journal) {}
+    void ShowLoadingScreen() override { journal_.emplace_back("show"); }
+    void HideLoadingScreen() override { journal_.emplace_back("hide"); }
+
+private:
     Scenes& journal_;
 };
 
@@ -61,11 +73,10 @@ protected:
         services.StoryQuestEntry = [this] { return storyEntry_; };
         services.CurrentShipIsSpoopy = [this] { return spoopy_; };
         services.CurrentTreasure = [this] { return treasure_; };
-        services.ShowLoadingScreen = [this] { journal_.push_back("show"); };
-        services.HideLoadingScreen = [this] { journal_.push_back("hide"); };
         LoadInScenesServices::Set(services);
         providers::Provider<IAdverts>::Install(
             std::make_unique<JournalAdverts>(adsEnabled_, journal_));
+        providers::Provider<IScreens>::Install(std::make_unique<JournalScreens>(journal_));
         engine::SceneManager::LoadScene("Start");
         built_.clear();
         LoadInScenes::OnSceneLoaded.Add(&built_, [this] {

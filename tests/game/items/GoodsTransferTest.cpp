@@ -15,6 +15,7 @@
 #include "game/items/goods/ShipInventory.h"
 #include "game/items/goods/WarehouseInventory.h"
 #include "tests/game/items/GoodsFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ protected:
         transfer->TransferScreen = panel;
         transfer->Amount =
             engine::GameObject::Create("Amount", go->transform())->AddComponent<engine::Text>();
-        InventoryTransfer::Current().MessageBox = [this](const std::string& message,
-                                                         const std::string& title) {
-            messages.push_back(title + ": " + message);
-        };
+        screens = &RecordingScreens::Install();
         HubEvents::OnItemAmountChanged.Add(this, [this](InventoryType holder, ItemType kind) {
             changes.emplace_back(holder, kind);
         });
@@ -68,7 +66,7 @@ protected:
     engine::GameObject* panel = nullptr;
     WarehouseInventory* warehouse = nullptr;
     ShipInventory* cargo = nullptr;
-    std::vector<std::string> messages;
+    RecordingScreens* screens = nullptr;
     std::vector<std::pair<InventoryType, ItemType>> changes;
 };
 
@@ -164,7 +162,7 @@ TEST_F(GoodsTransferTest, TransferAllMovesWhatFitsAndReportsEachFullKind) {
                           Stack(ItemType::Rum, 50), Stack(ItemType::Tar, 0)};
     OpenHarbour();
     WarehouseEvents::TransferAllToWarehouse();
-    EXPECT_EQ(messages.size(), 2u) << "lumber and rum are full";
+    EXPECT_EQ(screens->messages.size(), 2u) << "lumber and rum are full";
     EXPECT_EQ(AmountOf(profile->Warehouse, ItemType::Stone), 30.0f);
     EXPECT_EQ(AmountOf(profile->Warehouse, ItemType::Tar), 5.0f);
     EXPECT_EQ(AmountOf(profile->Cargo, ItemType::Lumber), 30.0f);

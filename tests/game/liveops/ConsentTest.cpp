@@ -6,6 +6,7 @@
 #include "game/liveops/ads/AdvertisingPermissionHandler.h"
 #include "game/liveops/store/IShop.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace liveops_test {
 namespace {
@@ -34,7 +35,6 @@ protected:
     void TearDown() override {
         engine::SceneBuilders::SetBuildList(buildList_);
         engine::SceneBuilders::Unregister("ConsentTestNext");
-        AdsEnabledPopup::SetServices({});
         LiveOpsTest::TearDown();
     }
     std::vector<std::string> buildList_;
@@ -66,22 +66,21 @@ TEST_F(ConsentTest, AcceptingRecordsTheConsentAndLaterStartsPassStraightThrough)
 
 TEST_F(ConsentTest, AdvertsNoticeIsShownOncePerProfileAndNeverToAdFreePlayers) {
     bool noAds = true;
-    std::vector<std::string> opened;
     providers::Provider<IShop>::Install(std::make_unique<AdFreeShop>(noAds));
-    AdsEnabledPopup::SetServices({[&](const std::string& menu) { opened.push_back(menu); }});
+    RecordingScreens& screens = RecordingScreens::Install();
     auto start = [&] {
         auto* popup = engine::GameObject::Create("popup")->AddComponent<AdsEnabledPopup>();
         popup->PopupName = "AdsNotice";
         Frame();
     };
     start();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(screens.opened.empty());
     EXPECT_EQ(SecurePlayerPrefs::GetInt("AdsMessage", 0), 0);
 
     noAds = false;
     start();
     start();
-    EXPECT_EQ(opened, std::vector<std::string>{"AdsNotice"});
+    EXPECT_EQ(screens.opened, std::vector<std::string>{"AdsNotice"});
     EXPECT_EQ(SecurePlayerPrefs::GetInt("AdsMessage", 0), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/firebase/LocalRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace liveops_test {
 namespace {
@@ -32,14 +33,9 @@ protected:
         AdMobHandler::SetNetwork(std::make_shared<platform::ads::LocalAdNetwork>(context_));
         handler_ = engine::GameObject::Create("ads")->AddComponent<AdMobHandler>();
         Quorvale::Ads::VideoAdServices services;
-        services.MessageBox = [this](const std::string& text, const std::string&) {
-            messages_.push_back(text);
-            return "message-" + std::to_string(messages_.size());
-        };
-        services.CloseMenu = [this](const std::string& id) { closed_.push_back(id); };
-        services.Localize = [](const std::string&) { return std::string(); };
         VideoAdHandler::SetServices(services);
         providers::Provider<IAdverts>::Install(std::make_unique<CoolDownCounter>(cooldowns_));
+        screens_ = &RecordingScreens::Install();
         for (auto* e :
              {&handler_->OnRewardedVideoAdHide, &handler_->OnRewardedVideoAdResultComplete,
               &handler_->OnRewardedVideoAdResultIncomplete,
@@ -59,7 +55,8 @@ protected:
     }
 
     AdMobHandler* handler_ = nullptr;
-    std::vector<std::string> messages_, closed_, events_;
+    std::vector<std::string> events_;
+    RecordingScreens* screens_ = nullptr;
     int cooldowns_ = 0;
 };
 
@@ -67,7 +64,7 @@ TEST_F(RewardedVideoTest, WatchedVideoRunsOnlyItsOwnCallbackOnceThenReloadsLater
     int rewards = 0;
     // No video ready yet: the loading message, a load, and this callback is dropped.
     VideoAdHandler::ShowRewardVideo([&] { rewards += 100; });
-    EXPECT_EQ(messages_, std::vector<std::string>{""});
+    EXPECT_EQ(screens_->MessageTexts(), std::vector<std::string>{""});
     EXPECT_FALSE(VideoAdHandler::WatchingAd());
     ASSERT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }));
 
@@ -77,7 +74,7 @@ TEST_F(RewardedVideoTest, WatchedVideoRunsOnlyItsOwnCallbackOnceThenReloadsLater
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(VideoAdHandler::WatchingAd());
     EXPECT_EQ(events_, (std::vector<std::string>{"hide", "complete"}));
-    EXPECT_EQ(closed_, std::vector<std::string>{"message-1"});
+    EXPECT_EQ(screens_->closed, std::vector<std::string>{"message-1"});
     EXPECT_EQ(cooldowns_, 1);
 
     // The next video is loaded 30 s of real time later, also while the game is paused.
@@ -89,7 +86,7 @@ TEST_F(RewardedVideoTest, WatchedVideoRunsOnlyItsOwnCallbackOnceThenReloadsLater
     VideoAdHandler::ShowRewardVideo([&] { rewards += 10; });
     Frames(40);
     EXPECT_EQ(rewards, 11);
-    EXPECT_EQ(messages_.size(), 1u);  // no failure message
+    EXPECT_EQ(screens_->messages.size(), 1u);  // no failure message
 }
 
 TEST_F(RewardedVideoTest, VideoClosedBeforeTheRewardFailsWithOneMessage) {
@@ -101,7 +98,7 @@ TEST_F(RewardedVideoTest, VideoClosedBeforeTheRewardFailsWithOneMessage) {
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(events_, (std::vector<std::string>{"hide", "incomplete", "showfailed"}));
-    EXPECT_EQ(messages_, std::vector<std::string>{"Failed to show a video ad"});
+    EXPECT_EQ(screens_->MessageTexts(), std::vector<std::string>{"Failed to show a video ad"});
     EXPECT_FALSE(VideoAdHandler::WatchingAd());
     // A new video is asked for at once.
     EXPECT_TRUE(FramesUntil([] { return VideoAdHandler::IsRewardedVideoAvailable(); }, 10));
@@ -113,7 +110,7 @@ TEST_F(RewardedVideoTest, RequestWithNothingLoadedEndsUnrewardedInsteadOfWaiting
     EXPECT_EQ(events_, std::vector<std::string>{"hide"});
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(VideoAdHandler::WatchingAd());
-    EXPECT_EQ(messages_, std::vector<std::string>{"Failed to show a video ad"});
+    EXPECT_EQ(screens_->MessageTexts(), std::vector<std::string>{"Failed to show a video ad"});
 
     // A video that arrives later and is watched does not pay the ended request.
     LoadVideo();

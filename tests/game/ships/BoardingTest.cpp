@@ -16,12 +16,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/core/Providers.h"
 #include "game/items/goods/WarehouseEvents.h"
+#include "game/missions/IBattle.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/core/WhirlPool.h"
 #include "game/ships/damage/Boarding.h"
-#include "game/ships/damage/BoardingServices.h"
 #include "game/ships/damage/CrewTransfer.h"
 #include "game/ships/damage/DefeatedShipInventory.h"
 #include "game/ships/damage/Health.h"
@@ -37,6 +38,16 @@ public:
     float CalcUpgrade(UpgradeSlotType) override { return 40.0f; }
 };
 
+// The battle counts the missions that boarding completes.
+class CountingBattle : public IBattle {
+public:
+    explicit CountingBattle(int& missions) : missions_(missions) {}
+    void MissionComplete() override { ++missions_; }
+
+private:
+    int& missions_;
+};
+
 class BoardingTest : public ::testing::Test {
 protected:
     BoardingTest() : engine(0.01f) {
@@ -45,13 +56,13 @@ protected:
         ShipProfile::Set(profile);
         EventManager::OnBoardingComplete.Add([this](bool won) { results.push_back(won); });
         EventManager::OnPreKillPlayer.Add([this] { ++killed; });
-        BoardingServices::MissionComplete = [this] { ++missions; };
+        providers::Provider<IBattle>::Install(std::make_unique<CountingBattle>(missions));
     }
     ~BoardingTest() override {
         EventManager::ClearAll();
         WarehouseEvents::ClearAll();
         ShipProfile::Set(nullptr);
-        BoardingServices::MissionComplete = nullptr;
+        providers::Provider<IBattle>::Reset();
     }
 
     // The player's ship with `crew` stored sailors (its health's own crew is the capacity).

@@ -17,6 +17,7 @@
 #include "game/ships/core/PlayerShip.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/weapons/Fireable.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace {
 
@@ -237,14 +238,12 @@ TEST_F(PlayerControlTest, ReloadDisplayShowsTheShareStillToRun) {
 TEST_F(PlayerControlTest, FocusLossOpensThePauseMenuOnlyWhileTimeRuns) {
     auto* input = engine::GameObject::Create("Input")->AddComponent<InputManager>();
     input->PauseMenu = "PauseMenu";
-    std::vector<std::string> opened;
-    InputManagerBase::OpenMenu = [&](const std::string& id) { opened.push_back(id); };
+    RecordingScreens& screens = RecordingScreens::Install();
     EventManager::ApplicationPause();
-    EXPECT_EQ(opened, std::vector<std::string>{"PauseMenu"});
+    EXPECT_EQ(screens.opened, std::vector<std::string>{"PauseMenu"});
     engine::Time::SetTimeScale(0.0f);
     EventManager::ApplicationLostFocus();
-    EXPECT_EQ(opened.size(), 1u);
-    InputManagerBase::OpenMenu = nullptr;
+    EXPECT_EQ(screens.opened.size(), 1u);
 }
 
 }  // namespace

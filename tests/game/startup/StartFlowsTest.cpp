@@ -411,9 +411,6 @@ TEST_F(StartFlowsTest, TheStartUpConnectsLevelUpsCurrenciesStatisticsAndTheVideo
     PlayerStatsManager::Instance().SetStats(PlayerStatsUpdater::Game_Time, account->adCooldown + 1);
     EXPECT_FALSE(account->NoAds());
 
-    // The rewarded-video front has its messages.
-    const auto& video = Quorvale::Ads::VideoAdHandler::Services();
-    EXPECT_TRUE(video.MessageBox && video.CloseMenu);
     PlayerStatsManager::ResetForTests();
 }
 

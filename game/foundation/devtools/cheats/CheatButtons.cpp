@@ -1,6 +1,7 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 
 #include "game/liveops/store/IShop.h"
+#include "game/missions/IBattle.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ void LevelUpCheatREMOVETHIS::FreeMoney() {
 }
 
 void KillAllEnemyShips::KillAll() {
-    if (CheatsAllowed() && S().DamageAllEnemies) S().DamageAllEnemies(Damage);
+    if (CheatsAllowed()) providers::Provider<IBattle>::Get().DamageAllEnemies(Damage);
 }
 
 void KillAllEnemyShips::KillPlayer() {
-    if (CheatsAllowed() && S().DamagePlayer) S().DamagePlayer(Damage);
+    if (CheatsAllowed()) providers::Provider<IBattle>::Get().DamagePlayer(Damage);
 }
 
 void AddGemsCheat::OnClick() {

@@ -14,6 +14,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
+#include "game/missions/IBattle.h"
 
 namespace {
 
@@ -149,14 +150,15 @@ void CheatMenu::SetLevel(int lvl) {
 
 void CheatMenu::CompleteMission() {
     Call(S().CompleteSettlementQuest);
-    if (S().FinishEndlessWave && S().FinishEndlessWave()) return;
+    if (providers::Provider<IBattle>::Get().FinishEndlessWave()) return;
     Call(S().EnsureCurrentEnemy);
     EventManager::MissionComplete();
-    EventManager::ShowVictoryAnimation([] { Call(S().OpenMissionCompleteMenu); });
+    EventManager::ShowVictoryAnimation(
+        [] { providers::Provider<IBattle>::Get().OpenMissionCompleteMenu(); });
 }
 
 void CheatMenu::FailOnObjective() {
-    Call(S().FailObjective);
+    providers::Provider<IBattle>::Get().FailObjective();
 }
 
 void CheatMenu::AddTimeScale() {

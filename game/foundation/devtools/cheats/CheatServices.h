@@ -51,17 +51,8 @@ struct CheatServices {
     std::function<void()> CompleteSettlementQuest;
 
     // ---- battle ----
-    // Finishes the current endless wave; false when no endless mode runs.
-    std::function<bool()> FinishEndlessWave;
     // Makes a level-10 encounter the current enemy when there is none.
     std::function<void()> EnsureCurrentEnemy;
-    // Opens the menu shown after a won mission, parent closed, without a history entry.
-    std::function<void()> OpenMissionCompleteMenu;
-    // The running mission fails its objective; nothing without a mission.
-    std::function<void()> FailObjective;
-    // Direct damage to every enemy ship's health, and to the player's.
-    std::function<void(float damage)> DamageAllEnemies;
-    std::function<void(float damage)> DamagePlayer;
 
     // ---- shop, economy, clock, remote values ----
     std::function<void(bool canLoad)> SetCanLoadTreasureScene;

@@ -16,6 +16,7 @@
 #include "game/foundation/quality/QualityManager.h"
 #include "game/foundation/quality/QualityServices.h"
 #include "game/foundation/quality/QualitySettingsUI.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ protected:
         QualityServices services;
         services.HardMode = [this] { return hardMode; };
         services.SetHardMode = [this](bool value) { hardMode = value; };
-        services.PlayInterfaceSound = [this](const auto&) { ++sounds; };
         QualityServices::Set(std::move(services));
+        screens = &RecordingScreens::Install();
     }
     void TearDown() override {
         engine.Reset();
@@ -77,7 +78,7 @@ protected:
 
     engine::EngineTestHarness engine;
     bool hardMode = false;
-    int sounds = 0;
+    RecordingScreens* screens = nullptr;
     engine::GameObject* page_ = nullptr;
     std::filesystem::path dir_;
     std::filesystem::path previous_;
@@ -143,11 +144,11 @@ TEST_F(QualityTest, TheTextureSliderRunsAgainstTheLevelAndAppliesAtOnce) {
     engine::Slider* texture = MakeSlider("Texture", 3);
     OpenPage(nullptr, texture, nullptr);  // no anti-aliasing slider: the rest still works
     EXPECT_EQ(texture->value(), 2.0f);
-    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(screens->sounds, 0);
     texture->SetValue(3);
     EXPECT_EQ(QualityManager::TextureQuality(), 0);
     EXPECT_EQ(engine::QualitySettings::masterTextureLimit(), 0);
-    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(screens->sounds, 1);
 }
 
 TEST_F(QualityTest, OpeningAndClosingThePageStoresTheRecordAndPlaysNothing) {
@@ -163,13 +164,13 @@ TEST_F(QualityTest, OpeningAndClosingThePageStoresTheRecordAndPlaysNothing) {
     EXPECT_EQ(texture->value(), 3.0f);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("QualityData"));
     ClosePage();
-    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(screens->sounds, 0);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("QualityData"));  // a first visit creates the key
 
     // The handlers are detached once the page is closed.
     aa->SetValue(2);
     EXPECT_EQ(QualityManager::AntiAliasing(), 0);
-    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(screens->sounds, 0);
 }
 
 TEST_F(QualityTest, TheDifficultyToggleWritesTheProfileFlagButNoSettings) {
@@ -182,7 +183,7 @@ TEST_F(QualityTest, TheDifficultyToggleWritesTheProfileFlagButNoSettings) {
     EXPECT_TRUE(hardMode);
     aa->SetValue(2.6f);
     EXPECT_EQ(QualityManager::AntiAliasing(), 3);
-    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(screens->sounds, 2);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("QualityData"));  // only when the page closes
 }
 

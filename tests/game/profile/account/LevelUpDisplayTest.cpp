@@ -10,6 +10,7 @@
 #include "game/profile/account/LevelUpAnim.h"
 #include "game/profile/account/LevelUpHandler.h"
 #include "tests/game/profile/account/AccountFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace account_test {
 namespace {
@@ -46,13 +47,7 @@ class LevelUpPanelTest : public AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
-        AccountServices services;
-        services.RegisterBackKey = [this](int priority, std::function<void()> handler) {
-            backKeys.push_back(priority);
-            back = std::move(handler);
-        };
-        services.UnregisterBackKey = [this](int priority) { released.push_back(priority); };
-        AccountServices::Set(services);
+        screens = &RecordingScreens::Install();
         auto* root = engine::GameObject::Create("LevelUpPanel");
         panel = root->AddComponent<LevelUpHandler>();
         panel->frame = engine::GameObject::Create("Frame");
@@ -64,20 +59,20 @@ protected:
             engine::GameObject::Create("Content")->AddComponent<engine::CanvasGroup>();
     }
     LevelUpHandler* panel = nullptr;
-    std::vector<int> backKeys, released;
-    std::function<void()> back;
+    RecordingScreens* screens = nullptr;
 };
 
 TEST_F(LevelUpPanelTest, TheBarFillsThenTheNewLevelShows) {
     panel->LevelUp(300, 4, 1200);
     EXPECT_FLOAT_EQ(panel->currentExp->fillAmount(), 0.25f);
-    EXPECT_EQ(backKeys, std::vector<int>{5});
+    EXPECT_EQ(screens->registered, std::vector<int>{5});
     Frames(40);
     EXPECT_FLOAT_EQ(panel->currentExp->fillAmount(), 1.0f);
     EXPECT_EQ(panel->currentLevel->text(), "4");
-    back();
+    ASSERT_EQ(screens->backKeys.count(5), 1u);
+    screens->backKeys[5]();
     EXPECT_FALSE(panel->frame->activeSelf());
-    EXPECT_EQ(released, std::vector<int>{5});
+    EXPECT_EQ(screens->released, std::vector<int>{5});
 }
 
 TEST_F(LevelUpPanelTest, EveryFifthLevelClosingFirstGivesTheGems) {

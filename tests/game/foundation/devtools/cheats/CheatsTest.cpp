@@ -20,9 +20,11 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 #include "game/foundation/devtools/cheats/CheatMenu.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/core/Providers.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPTestMode.h"
+#include "game/missions/IBattle.h"
 #include "game/profile/account/XpManager.h"
 #include "game/startup/providers/ShopProviders.h"
 #include "tests/game/profile/account/AccountFixture.h"
@@ -53,6 +55,27 @@ private:
     JournalLine note_;
 };
 
+// The battle as the cheats reach it: an endless wave runs when the test says so; the rest is
+// noted in the test's journal.
+class JournalBattle : public IBattle {
+public:
+    JournalBattle(std::vector<std::string>& journal, const bool& endless)
+        : journal_(journal), endless_(endless) {}
+    bool FinishEndlessWave() override { return endless_; }
+    void OpenMissionCompleteMenu() override { journal_.emplace_back("complete menu"); }
+    void FailObjective() override { journal_.emplace_back("fail objective"); }
+    void DamageAllEnemies(float damage) override {
+        journal_.push_back("enemies " + std::to_string(damage > 1e8f));
+    }
+    void DamagePlayer(float damage) override {
+        journal_.push_back("player " + std::to_string(damage > 1e8f));
+    }
+
+private:
+    std::vector<std::string>& journal_;
+    const bool& endless_;
+};
+
 // The real profile and save store, the cheats connected as the game connects them, the shop's
 // test mode on, and a journal of what the cheats ask of the subsystems above the foundation
 // (their services stand in for the game's).
@@ -78,9 +101,7 @@ protected:
         cheats.IncrementStat = [this](const std::string& name, int amount) {
             Note("stat " + name + " " + std::to_string(amount));
         };
-        cheats.FinishEndlessWave = [this] { return endless; };
         cheats.EnsureCurrentEnemy = [this] { Note("encounter"); };
-        cheats.OpenMissionCompleteMenu = [this] { Note("complete menu"); };
         cheats.CompleteSettlementQuest = [this] { Note("settlement quest"); };
         cheats.AddAffinity = [this](Factions f, float a) {
             Note("affinity " + std::to_string(int(f)) + " " + std::to_string(int(a * 10)));
@@ -89,8 +110,8 @@ protected:
         cheats.SetCanLoadTreasureScene = [this](bool b) {
             Note(b ? "treasure on" : "treasure off");
         };
-        cheats.DamageAllEnemies = [this](float d) { Note("enemies " + std::to_string(d > 1e8f)); };
         cheats.AddCollectedGems = [this](int g) { Note("gems " + std::to_string(g)); };
+        providers::Provider<IBattle>::Install(std::make_unique<JournalBattle>(journal, endless));
         EventManager::OnMissionComplete.Add(this, &CheatsTest::MissionComplete);
         EventManager::OnShowVictoryAnimation.Add(this, &CheatsTest::Victory);
         engine::Time::SetTimeScale(1);
@@ -261,6 +282,16 @@ TEST_F(CheatsTest, EachCheatChangesTheProfileAndServicesAsItsTableSays) {
          [](CheatMenu& m) { m.gameObject()->AddComponent<KillAllEnemyShips>()->KillAll(); },
          [](Account&) {},
          {"enemies 1"}},
+        {"KillPlayer",
+         0,
+         [](CheatMenu& m) { m.gameObject()->AddComponent<KillAllEnemyShips>()->KillPlayer(); },
+         [](Account&) {},
+         {"player 1"}},
+        {"FailOnObjective",
+         0,
+         [](CheatMenu& m) { m.FailOnObjective(); },
+         [](Account&) {},
+         {"fail objective"}},
         {"AddGemsCheat",
          0,
          [](CheatMenu& m) { m.gameObject()->AddComponent<AddGemsCheat>()->OnClick(); },
@@ -341,6 +372,7 @@ TEST_F(CheatsTest, WithoutTestModeThePanelIsHiddenAndNoCheatActs) {
     go->AddComponent<LevelUpCheatREMOVETHIS>()->LevelUpCheat();
     go->AddComponent<LevelUpCheatREMOVETHIS>()->FreeMoney();
     go->AddComponent<KillAllEnemyShips>()->KillAll();
+    go->AddComponent<KillAllEnemyShips>()->KillPlayer();
     go->AddComponent<AddGemsCheat>()->OnClick();
     EXPECT_EQ(account->HardCurrency(), 1000);
     EXPECT_EQ(account->Level(), 3);

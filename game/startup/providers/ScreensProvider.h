@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/presentation/IScreens.h"
+
+// The screens over the live back-key table, loading screen, menu manager, localisation tables
+// and audio manager.
+class ScreensProvider : public IScreens {
+public:
+    void RegisterBackKey(int priority, std::function<void()> handler, const void* owner) override;
+    void UnregisterBackKey(int priority, const void* owner) override;
+    void ShowLoadingScreen() override;
+    void HideLoadingScreen() override;
+    std::string MessageBox(const std::string& text, const std::string& title) override;
+    void OpenMenu(const std::string& menuId) override;
+    void CloseMenu(const std::string& menuId) override;
+    bool OpenMessageMenu(const std::string& menuId, CurrencyType currency, int amount) override;
+    std::string Localize(const std::string& term) override;
+    void PlayInterfaceSound(const std::shared_ptr<engine::AudioClip>& clip) override;
+};
