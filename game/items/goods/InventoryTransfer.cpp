@@ -12,6 +12,7 @@
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/goods/WarehouseEvents.h"
+#include "game/worldmap/IWorldMap.h"
 
 namespace {
 
@@ -221,10 +222,10 @@ void InventoryTransfer::OnBoardingTakeAll() {
 
 void InventoryTransfer::OnTransferAllToWarehouse() {
     auto& services = Current();
-    if (!ShipInventory && services.RequestShipInventory)
-        ShipInventory = services.RequestShipInventory();
-    if (!WarehouseInventory && services.RequestWarehouseInventory)
-        WarehouseInventory = services.RequestWarehouseInventory();
+    // A grid that has not registered is asked of the world map's port.
+    IWorldMap& map = providers::Provider<IWorldMap>::Get();
+    if (!ShipInventory) ShipInventory = map.RequestShipInventory();
+    if (!WarehouseInventory) WarehouseInventory = map.RequestWarehouseInventory();
     Inventory* cargo = ShipInventory.Get();
     Inventory* warehouse = WarehouseInventory.Get();
     if (!cargo || !warehouse) {

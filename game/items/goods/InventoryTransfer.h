@@ -21,13 +21,10 @@
 // from the world map's request makes transfer-all log and move nothing.
 class InventoryTransfer : public TransferAmountPanel {
 public:
-    // What the transfer needs of the screens and the world map, installed at start-up: the
-    // message window (message, title) and the map's requests for the two grids. Unset, no
-    // message shows and the requests answer none.
+    // What the transfer needs of the screens, installed at start-up: the message window
+    // (message, title). Unset, no message shows.
     struct Services {
         std::function<void(const std::string& message, const std::string& title)> MessageBox;
-        std::function<Inventory*()> RequestShipInventory;
-        std::function<Inventory*()> RequestWarehouseInventory;
     };
     static Services& Current();
 

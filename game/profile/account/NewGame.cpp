@@ -7,6 +7,7 @@
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/IQuestLines.h"
 
 void NewGame::Start() {
     if (NewGameButton) NewGameButton->SetActive(!engine::SceneManager::IsLoaded("Essentials"));
@@ -46,7 +47,7 @@ void NewGame::WipeKeepingPurchases(const std::string& logLine) {
     SecurePlayerPrefs::SetInt("IAPCurrency", kept);
     SecurePlayerPrefs::SetInt("CanShowAd", kept < 1 ? 1 : 0);
     Account::Instance()->Load();
-    if (services.InitialiseQuests) services.InitialiseQuests();
+    providers::Provider<IQuestLines>::Get().InitialiseQuests();
 }
 
 void NewGame::FixShowAd() {
@@ -61,11 +62,9 @@ void NewGame::LoadGame() {
     auto& services = AccountServices::Current();
     if (services.PrepareGameLoad) services.PrepareGameLoad();
     FixShowAd();
-    if (services.FirstStoryEncounter) {
-        if (auto enemy = services.FirstStoryEncounter()) {
-            enemy->StoryQuestEnemy = true;
-            PlayerData::CurrentEnemy = std::move(enemy);
-        }
+    if (auto enemy = providers::Provider<IQuestLines>::Get().FirstStoryEncounter()) {
+        enemy->StoryQuestEnemy = true;
+        PlayerData::CurrentEnemy = std::move(enemy);
     }
     // The battle scenes need an enemy; without one (no first story encounter) the new game
     // starts in the hub rather than waiting on the loading screen.

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/profile/account/XpManager.h"
+#include "game/quests/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {
@@ -31,9 +33,15 @@ protected:
         services.ReportLevelUp = [this] { ++levelUpReports; };
         services.UpdateHeaderLevel = [this](int shown) { headerLevels.push_back(shown); };
         services.IncrementStat = [this](const std::string& name) { stats.push_back(name); };
-        services.CheckStoryQuest = [this] { ++storyChecks; };
         AccountServices::Set(services);
+        providers::Provider<IQuestLines>::Install(std::make_unique<CountingQuestLines>(this));
     }
+    // Counts the story-quest checks a level-up asks for.
+    struct CountingQuestLines : IQuestLines {
+        explicit CountingQuestLines(ExperienceTest* test) : test(test) {}
+        void CheckStoryQuest() override { ++test->storyChecks; }
+        ExperienceTest* test;
+    };
     int levelUpReports = 0;
     int storyChecks = 0;
     std::vector<int> headerLevels;

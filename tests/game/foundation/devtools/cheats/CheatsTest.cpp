@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPTestMode.h"
 #include "game/profile/account/XpManager.h"
+#include "game/quests/IQuestLines.h"
+#include "game/quests/factions/INations.h"
+#include "game/worldmap/IWorldMap.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {
@@ -42,9 +46,10 @@ protected:
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
         services.IncrementStat = [this](const std::string& name) { Note("stat " + name + " 1"); };
-        services.CheckMainQuest = [this] { Note("main quest"); };
-        services.CheckStoryQuest = [this] { Note("story quest"); };
         AccountServices::Set(services);
+        providers::Provider<IQuestLines>::Install(std::make_unique<NotedQuestLines>(this));
+        providers::Provider<INations>::Install(std::make_unique<NotedNations>(this));
+        providers::Provider<IWorldMap>::Install(std::make_unique<NotedWorldMap>(this));
         CheatServices& cheats = CheatServices::Current();
         // The statistics service takes decreases too; the profile's neighbour only counts up.
         cheats.IncrementStat = [this](const std::string& name, int amount) {
@@ -52,13 +57,7 @@ protected:
         };
         cheats.SetCheatTime = [this](double t) { Note("cheat time " + std::to_string(int(t))); };
         cheats.FinishEndlessWave = [this] { return endless; };
-        cheats.EnsureCurrentEnemy = [this] { Note("encounter"); };
         cheats.OpenMissionCompleteMenu = [this] { Note("complete menu"); };
-        cheats.CompleteSettlementQuest = [this] { Note("settlement quest"); };
-        cheats.AddAffinity = [this](Factions f, float a) {
-            Note("affinity " + std::to_string(int(f)) + " " + std::to_string(int(a * 10)));
-        };
-        cheats.SaveAffinities = [this] { Note("save affinities"); };
         cheats.SetCanLoadTreasureScene = [this](bool b) {
             Note(b ? "treasure on" : "treasure off");
         };
@@ -77,6 +76,29 @@ protected:
     }
 
     void Note(std::string line) { journal.push_back(std::move(line)); }
+
+    // The quests, the nations and the world map above the foundation, noting what they are
+    // asked.
+    struct NotedQuestLines : IQuestLines {
+        explicit NotedQuestLines(CheatsTest* test) : test(test) {}
+        void CheckMainQuest() override { test->Note("main quest"); }
+        void CheckStoryQuest() override { test->Note("story quest"); }
+        void CompleteSettlementQuest() override { test->Note("settlement quest"); }
+        CheatsTest* test;
+    };
+    struct NotedNations : INations {
+        explicit NotedNations(CheatsTest* test) : test(test) {}
+        void AddAffinity(Factions f, float a) override {
+            test->Note("affinity " + std::to_string(int(f)) + " " + std::to_string(int(a * 10)));
+        }
+        void SaveAffinities() override { test->Note("save affinities"); }
+        CheatsTest* test;
+    };
+    struct NotedWorldMap : IWorldMap {
+        explicit NotedWorldMap(CheatsTest* test) : test(test) {}
+        void EnsureCurrentEnemy() override { test->Note("encounter"); }
+        CheatsTest* test;
+    };
     void MissionComplete() { Note("mission complete"); }
     void Victory(std::function<void()> done) {
         Note("victory");
