@@ -12,7 +12,6 @@
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/quests/factions/NationsManager.h"
 #endif
 
 namespace content {
@@ -63,20 +62,10 @@ void WireCheats() {
         auto& f = AccountServices::Current().IncrementStat;
         for (int i = 0; f && i < amount; ++i) f(name);
     };
-    s.CheckMainQuest = [] {
-        if (auto& f = AccountServices::Current().CheckMainQuest) f();
-    };
-    s.CheckStoryQuest = [] {
-        if (auto& f = AccountServices::Current().CheckStoryQuest) f();
-    };
     s.SaveStore = [] { SecurePlayerPrefs::Save(); };
     s.AddCollectedGems = [](int gems) {
         Quorvale::GemMine::GemMineCollectedGems::AddCollectedGem(gems);
     };
-    s.AddAffinity = [](Factions faction, float amount) {
-        Quorvale::Quests::NationsManager::AddAffinity(faction, amount);
-    };
-    s.SaveAffinities = [] { Quorvale::Quests::NationsManager::Save(); };
     CheatServices::Set(std::move(s));
 }
 #endif

@@ -47,16 +47,11 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/SocialManager.h"
-#include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/StoryQuestline.h"
-#include "game/quests/governor/GovernorQuests.h"
-#include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/startup/GemMineWiring.h"
 #include "game/startup/InstallProviders.h"
 #include "game/startup/ShipyardWiring.h"
-#include "game/startup/TreasureWiring.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -231,24 +226,12 @@ void InstallEconomy(AccountServices& account) {
     MissionMap::EnemyShipData::CombatExperience = [](int level) {
         return RewardManager::GetExperienceFromCombatLevel(level);
     };
-    GovernorQuestServices& governor = GovernorQuestServices::Current();
-    governor.MakeEnemy = [](int level, Factions faction) {
-        return MissionMap::EnemyShipData::ForLevelAndFaction(level, faction);
-    };
-    governor.MakeNamedShip = [](int level, Factions faction, const std::string& name,
-                                bool localisedName) {
-        return MissionMap::EnemyShipData::ForLevelFactionAndName(level, faction, name,
-                                                                 localisedName);
-    };
     Looting::ChestRewards().GetChestReward = [](int level, std::string& treasureId) {
         std::optional<NetworkReward> reward;
         if (!RewardManager::GetChestReward(level, reward) || !reward) return false;
         treasureId = reward->TreasureID;
         return true;
     };
-    InventoryTransfer::Services& goods = InventoryTransfer::Current();
-    goods.RequestShipInventory = [] { return MissionMapEvents::RequestShipInventory(); };
-    goods.RequestWarehouseInventory = [] { return MissionMapEvents::RequestWarehouseInventory(); };
     CurrencyProperty::Analytics = CurrencyReports();
     InstallStorePayments();
     InstallTreasureRoom();
@@ -260,98 +243,12 @@ Quorvale::Ads::VideoAdServices VideoAdPieces() {
     return video;
 }
 
-// The questline entry at the profile's current index, none outside the line.
-const MainQuestProperties* CurrentMainEntry() {
-    Database* db = Database::Instance();
-    Account* account = Account::Instance();
-    if (!db || !db->MainQuestline || !account) return nullptr;
-    const auto& entries = db->MainQuestline->MainQuestLineProperties;
-    const int i = account->CurrentMainQuestIndex();
-    return i >= 0 && i < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(i)]
-                                                          : nullptr;
-}
-
-const StoryQuestLineProperty* CurrentStoryEntry() {
-    Database* db = Database::Instance();
-    Account* account = Account::Instance();
-    if (!db || !db->StoryQuestline || !account) return nullptr;
-    const auto& entries = db->StoryQuestline->StoryQuestLineProperties;
-    const int i = account->CurrentStoryQuestIndex();
-    return i >= 0 && i < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(i)]
-                                                          : nullptr;
-}
-
-int SlotExperience(const std::shared_ptr<Quest>& slot) {
-    return slot && slot->QuestData ? static_cast<int>(slot->QuestData->Experience) : 0;
-}
-
-// The quest registry's pieces of the profile, the scene loader and the battle's end screen.
+// The quest records' type names, and the harbour header that the profile's level-ups reach.
 void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
     RegisterQuestTypes();
-    scenes.StoryQuestType = []() -> std::optional<QuestType> {
-        const auto story = QuestManager::GetQuest<StoryQuestData>();
-        if (!story) return std::nullopt;
-        return story->QuestType;
-    };
-    scenes.StoryQuestEntry = []() -> std::optional<StoryQuestScenes> {
-        const StoryQuestLineProperty* e = CurrentStoryEntry();
-        if (!e) return std::nullopt;
-        return StoryQuestScenes{e->HubSceneName, e->MissionMapSceneName, e->EnvironmentSceneName,
-                                e->MissionSceneName};
-    };
-
-    // The start-up asks before any quest screen has built the registry from the profile.
-    account.CheckMainQuest = [] {
-        if (!QuestManager::init) QuestManager::Initialise();
-        QuestManager::CheckMainQuest();
-    };
-    account.CheckStoryQuest = [] {
-        if (!QuestManager::init) QuestManager::Initialise();
-        QuestManager::CheckStoryQuest();
-    };
-    account.InitialiseQuests = [] { QuestManager::Initialise(); };
     // The harbour's header shows the level and the experience bar the profile announces.
     account.UpdateHeaderLevel = [](int shown) { Quorvale::Hub::HeaderUI::UpdateLevel(shown); };
     account.UpdateHeaderExp = [] { Quorvale::Hub::HeaderUI::UpdateExp(); };
-    account.FirstStoryEncounter = []() -> std::shared_ptr<MissionMap::EnemyShipData> {
-        if (!QuestManager::init) QuestManager::Initialise();
-        QuestManager::CheckStoryQuest();
-        const auto story = QuestManager::GetQuest<StoryQuestData>();
-        const StoryQuestLineProperty* e = CurrentStoryEntry();
-        if (!story || !e || story->StoryQuestID != StoryQuestID::StoryQuest1 ||
-            story->QuestType == QuestType::ReachLevel)
-            return nullptr;
-        auto enemy =
-            MissionMap::EnemyShipData::ForLevel(std::max(1, e->LevelRequired), false, false);
-        enemy->IsStoryQuest = true;
-        return enemy;
-    };
-
-    EndScreenServices& end = EndScreenServices::Current();
-    end.HandleProgression = [](Factions faction, int amount) {
-        QuestManager::HandleProgression(faction, amount);
-    };
-    // A battle left or lost with the convoy at the player's side stores its health too.
-    end.ConvoySettlementQuestActive = [] {
-        return std::dynamic_pointer_cast<SettlementConvoyQuestData>(
-                   QuestManager::GetCurrentSettlementQuestData()) != nullptr;
-    };
-    end.MainQuestExperience = [] { return SlotExperience(QuestManager::MainQuest); };
-    end.StoryQuestExperience = [] { return SlotExperience(QuestManager::StoryQuest); };
-    end.MainQuestReward = [] {
-        const MainQuestProperties* e = CurrentMainEntry();
-        return e ? e->Reward : 0;
-    };
-    end.StoryQuestReward = [] {
-        const StoryQuestLineProperty* e = CurrentStoryEntry();
-        return e ? e->Reward : 0;
-    };
-    end.ClearMainQuest = [] { QuestManager::ClearMainQuest(); };
-    end.CheckStoryQuest = [] { QuestManager::CheckStoryQuest(); };
-    end.ActiveStoryQuest = [] {
-        const auto story = QuestManager::GetQuest<StoryQuestData>();
-        return story ? static_cast<int>(story->StoryQuestID) : 0;
-    };
 }
 
 }  // namespace
@@ -365,11 +262,6 @@ void GameStartup::SetUp() {
     engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string());
 
     LoadInScenesServices scenes;
-    scenes.CurrentEnemy = []() -> std::optional<EncounterSceneFlags> {
-        if (!PlayerData::CurrentEnemy) return std::nullopt;
-        return EncounterSceneFlags{PlayerData::CurrentEnemy->StoryQuestEnemy,
-                                   PlayerData::CurrentEnemy->MainQuestEnemy};
-    };
     scenes.GetSaveInt = [](const std::string& key, int fallback) {
         return SecurePlayerPrefs::GetInt(key, fallback);
     };
@@ -380,7 +272,6 @@ void GameStartup::SetUp() {
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
     InstallShipyard(scenes);
-    InstallTreasures(scenes);
     InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 
@@ -428,9 +319,7 @@ void GameStartup::ResetForTests() {
     IAPManager::OnPurchase.Remove(&W());
     IAPManager::OnFail.Remove(&W());
     MissionMap::EnemyShipData::CombatExperience = nullptr;
-    GovernorQuestServices::Current() = {};
     Looting::ChestRewards() = {};
-    InventoryTransfer::Current() = {};
     Quorvale::Ads::VideoAdHandler::SetServices({});
     EndScreenServices::Reset();
     QuestManager::ResetForTests();

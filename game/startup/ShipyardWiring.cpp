@@ -31,10 +31,6 @@ void RefreshShipyard(const std::string& shipName) {
 }  // namespace
 
 void InstallShipyard(LoadInScenesServices& scenes) {
-    scenes.CurrentShipIsSpoopy = [] {
-        PlayerShipData* ship = ShipProfile::Get().CurrentPlayerShipData();
-        return ship && ship->HasAbility(PlayerShipData::SpecialAbility::Spoopy);
-    };
     PlayerShipData::RemoteSwitch = [](const std::string& key) {
         return Quorvale::RemoteConfig::RemoteConfig::GetBool(key, false);
     };

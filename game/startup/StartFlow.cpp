@@ -4,11 +4,11 @@
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/profile/account/NewGame.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/IQuestLines.h"
 #include "game/worldmap/EnemyShipData.h"
 
 void StartFlow::CountStart() {
@@ -24,9 +24,9 @@ std::shared_ptr<MissionMap::EnemyShipData> StartFlow::PrepareFirstPlace() {
     SecurePlayerPrefs::SetInt("SaveGameExists", 1);
     Quorvale::LoadingScreen::LoadingScreen::Instance()->SetAdCooldown();
     NewGame::FixShowAd();
-    const AccountServices& services = AccountServices::Current();
-    if (services.CheckStoryQuest) services.CheckStoryQuest();
-    auto enemy = services.FirstStoryEncounter ? services.FirstStoryEncounter() : nullptr;
+    IQuestLines& quests = providers::Provider<IQuestLines>::Get();
+    quests.CheckStoryQuest();
+    auto enemy = quests.FirstStoryEncounter();
     if (enemy) {
         enemy->StoryQuestEnemy = true;
         PlayerData::CurrentEnemy = enemy;

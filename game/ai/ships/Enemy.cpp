@@ -18,6 +18,7 @@
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/FactionFlagName.h"
+#include "game/quests/factions/INations.h"
 #include "game/ships/core/IsShipVisible.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
@@ -221,7 +222,7 @@ void Enemy::OnTakenDamage(DamageInfo damageInfo) {
 void Enemy::OnDeath() {
     EnemyShip::OnDeath();
     if (SelectedCircle) SelectedCircle->SetActive(false);
-    if (AffectsAffinity && OnFactionShipKilled) OnFactionShipKilled(Faction);
+    if (AffectsAffinity) providers::Provider<INations>::Get().FactionShipKilled(Faction);
 }
 
 void Enemy::RemapReferences(const engine::CloneMap& map) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +31,6 @@ class PlayerShipData;
 // them run again from speed 0.
 class Enemy : public EnemyShip, public IAIShip, public IStatusTarget {
 public:
-    // The faction-standing consequence of a kill; the quests layer installs it (without it a
-    // kill changes no standing).
-    static inline std::function<void(Factions faction)> OnFactionShipKilled;
-
     bool IsBoss = false;
     ::ShipType ShipType = ::ShipType::El_Gigante;
     int _level = 0;

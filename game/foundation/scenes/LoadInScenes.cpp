@@ -13,6 +13,8 @@
 #include "game/liveops/ads/IAdverts.h"
 #include "game/liveops/store/IShop.h"
 #include "game/presentation/IScreens.h"
+#include "game/quests/IQuestLines.h"
+#include "game/worldmap/IWorldMap.h"
 
 namespace {
 
@@ -102,9 +104,10 @@ void LoadInScenes::LoadSet(const std::vector<std::string>& scenes, std::string a
 }
 
 void LoadInScenes::AddStoryScene(bool hub, std::vector<std::string>& scenes) const {
-    const auto type = Ask(S().StoryQuestType, std::optional<QuestType>());
+    IQuestLines& quests = providers::Provider<IQuestLines>::Get();
+    const auto type = quests.StoryQuestType();
     if (!type || *type == QuestType::ReachLevel) return;
-    const auto entry = Ask(S().StoryQuestEntry, std::optional<StoryQuestScenes>());
+    const auto entry = quests.StoryQuestEntry();
     if (!entry) return;
     const std::string& name = hub ? entry->HubSceneName : entry->MissionMapSceneName;
     if (!name.empty()) scenes.push_back(name);
@@ -139,12 +142,13 @@ void LoadInScenes::LoadMissionMap() {
 
 void LoadInScenes::LoadGameplay(CampaignMap campaignMap) {
     Begin(::SceneState::BattleMap, true);
-    const auto enemy = Ask(S().CurrentEnemy, std::optional<EncounterSceneFlags>());
+    IWorldMap& map = providers::Provider<IWorldMap>::Get();
+    const auto enemy = map.CurrentEnemy();
     if (!enemy) return;
     std::string environment;
     std::string mission = "MissionDestroy";
     if (enemy->StoryQuestEnemy) {
-        if (auto entry = Ask(S().StoryQuestEntry, std::optional<StoryQuestScenes>())) {
+        if (auto entry = providers::Provider<IQuestLines>::Get().StoryQuestEntry()) {
             environment = entry->EnvironmentSceneName;
             mission = entry->MissionSceneName;
         }
@@ -162,7 +166,7 @@ void LoadInScenes::LoadGameplay(CampaignMap campaignMap) {
                 table = &snowMaps;
                 break;
             case CampaignMap::Default:
-                if (Ask(S().CurrentShipIsSpoopy, false)) table = &overcastMaps;
+                if (map.CurrentShipIsSpoopy()) table = &overcastMaps;
                 break;
         }
         const int count = static_cast<int>(table->size());
@@ -176,7 +180,7 @@ void LoadInScenes::LoadGameplay(CampaignMap campaignMap) {
 
 void LoadInScenes::LoadTreasureGameplay() {
     Begin(::SceneState::BattleMap, true);
-    const auto treasure = Ask(S().CurrentTreasure, std::optional<TreasureScenes>());
+    const auto treasure = providers::Provider<IWorldMap>::Get().CurrentTreasure();
     if (!treasure) return;
     LoadSet({treasure->MapSceneName, "Essentials", "TreasureAnimation", "DefeatAnimation",
              treasure->TreasureSceneName, "MissionHiddenTreasure"});

@@ -13,6 +13,7 @@
 #include "game/items/goods/ItemsProfile.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/presentation/IScreens.h"
+#include "game/worldmap/IWorldMap.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ void Announce(ItemType kind) {
 }
 
 }  // namespace
-
-InventoryTransfer::Services& InventoryTransfer::Current() {
-    static Services services;
-    return services;
-}
 
 void InventoryTransfer::RemapReferences(const engine::CloneMap& map) {
     TransferAmountPanel::RemapReferences(map);
@@ -221,11 +217,10 @@ void InventoryTransfer::OnBoardingTakeAll() {
 }
 
 void InventoryTransfer::OnTransferAllToWarehouse() {
-    auto& services = Current();
-    if (!ShipInventory && services.RequestShipInventory)
-        ShipInventory = services.RequestShipInventory();
-    if (!WarehouseInventory && services.RequestWarehouseInventory)
-        WarehouseInventory = services.RequestWarehouseInventory();
+    // A grid that has not registered is asked of the world map's port.
+    IWorldMap& map = providers::Provider<IWorldMap>::Get();
+    if (!ShipInventory) ShipInventory = map.RequestShipInventory();
+    if (!WarehouseInventory) WarehouseInventory = map.RequestWarehouseInventory();
     Inventory* cargo = ShipInventory.Get();
     Inventory* warehouse = WarehouseInventory.Get();
     if (!cargo || !warehouse) {

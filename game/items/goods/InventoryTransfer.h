@@ -21,15 +21,6 @@
 // from the world map's request makes transfer-all log and move nothing.
 class InventoryTransfer : public TransferAmountPanel {
 public:
-    // What the transfer needs of the world map, installed at start-up: the map's requests for
-    // the two grids (the message window is the screens', IScreens). Unset, the requests answer
-    // none.
-    struct Services {
-        std::function<Inventory*()> RequestShipInventory;
-        std::function<Inventory*()> RequestWarehouseInventory;
-    };
-    static Services& Current();
-
     engine::Ref<engine::GameObject> TransferScreen;        // the amount panel
     engine::Ref<engine::GameObject> ThrowOverboardScreen;  // the throw-overboard action
     std::shared_ptr<GlobalStats> ItemStats;                // the balance asset, for sales

@@ -6,10 +6,10 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ads/VideoAdHandler.h"
-#include "game/missions/end/EndScreenServices.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/quests/IQuestLines.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void AbandonBattleUI::OnClickLeaveArea() {
         }
         _bribePaid = true;
     }
-    const auto& convoy = EndScreenServices::Current().ConvoySettlementQuestActive;
-    if (convoy && convoy()) EventManager::SaveAllyHealth();
+    if (providers::Provider<IQuestLines>::Get().ConvoySettlementQuestActive())
+        EventManager::SaveAllyHealth();
     LoadInScenes::Instance()->LoadMissionMap();
 }

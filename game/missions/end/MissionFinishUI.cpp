@@ -19,6 +19,7 @@
 #include "game/liveops/store/IShop.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
+#include "game/quests/IQuestLines.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -157,8 +158,7 @@ void MissionFinishUI::OnEnable() {
                 engine::Log::Info("Battle lost against level " +
                                   std::to_string(EnemyLevel(*curData)));
             }
-            const auto& story = EndScreenServices::Current().ActiveStoryQuest;
-            const int storyQuest = story ? story() : 0;
+            const int storyQuest = providers::Provider<IQuestLines>::Get().ActiveStoryQuest();
             if (curData->IsStoryQuest && storyQuest >= kStoryQuest1 && storyQuest <= kStoryQuest3) {
                 LoadInScenes::Instance()->LoadMissionMap();
                 return;
@@ -206,7 +206,7 @@ void MissionFinishUI::OnDisable() {
 
 void MissionFinishUI::Settle() {
     Account* account = Account::Instance();
-    EndScreenServices& services = EndScreenServices::Current();
+    IQuestLines& quests = providers::Provider<IQuestLines>::Get();
     MissionMap::EnemyShipData& record = *curData;
 
     rewards = EventManager::RequestObtainedLoot();
@@ -216,7 +216,7 @@ void MissionFinishUI::Settle() {
             if (item) account->AddInventoryItem(InventoryType::ShipInventory, *item);
         }
     }
-    if (services.HandleProgression) services.HandleProgression(record.Faction, 1);
+    quests.HandleProgression(record.Faction, 1);
     AnalyticsManager::CreateEvent("Combat_Complete", "Level " + std::to_string(EnemyLevel(record)));
 
     auto offer = [this](int normalXp, int premiumXp, float normalGold, float premiumGold) {
@@ -225,12 +225,10 @@ void MissionFinishUI::Settle() {
         NormalGoldReward.CurrentAmountCount += normalGold;
         PremiumGoldReward.CurrentAmountCount += premiumGold;
     };
-    auto value = [](const std::function<int()>& f) { return f ? f() : 0; };
-
     if (record.MainQuestEnemy) {
         const int index = account->CurrentMainQuestIndex();
-        const int q = value(services.MainQuestExperience);
-        const int r = value(services.MainQuestReward);
+        const int q = quests.MainQuestExperience();
+        const int r = quests.MainQuestReward();
         AnalyticsManager::CreateEvent("Quests", "Completed Main Quest " + std::to_string(index));
         account->ActiveTreasureMaps.HardSetProperty().push_back(static_cast<TreasureID>(index));
         account->ActiveTreasureMaps.SetProperty(account->ActiveTreasureMaps.HardSetProperty());
@@ -240,11 +238,11 @@ void MissionFinishUI::Settle() {
         HubEvents::QuestCompleted();
         Quorvale::UI::NotificationLogUI::RemoveNotification("startMainQuest");
         engine::PlayerPrefs::SetInt("AcceptedMainQuest", 0);
-        if (services.ClearMainQuest) services.ClearMainQuest();
+        quests.ClearMainQuest();
     } else if (record.IsStoryQuest) {
         const int index = account->CurrentStoryQuestIndex();
-        const int q = value(services.StoryQuestExperience);
-        const int r = value(services.StoryQuestReward);
+        const int q = quests.StoryQuestExperience();
+        const int r = quests.StoryQuestReward();
         AnalyticsManager::CreateEvent("Quests", "Completed Story Quest " + std::to_string(index));
         Quorvale::UI::NotificationLogUI::RemoveNotification("startStoryQuest");
         engine::PlayerPrefs::SetInt("AcceptedStoryQuest", 0);
@@ -252,7 +250,7 @@ void MissionFinishUI::Settle() {
               static_cast<float>(r), static_cast<float>(Ceil15(static_cast<float>(r))));
         account->SetCurrentStoryQuestIndex(index + 1);
         HubEvents::QuestCompleted();
-        if (services.CheckStoryQuest) services.CheckStoryQuest();
+        quests.CheckStoryQuest();
     } else {
         engine::PlayerPrefs::SetInt("AskToRate", engine::PlayerPrefs::GetInt("AskToRate", 0) + 1);
         const float gold = record.GoldReward ? record.GoldReward->Amount : 0.0f;
@@ -429,8 +427,8 @@ void MissionFinishUI::RewardVideoComplete() {
 // ---- leaving ----
 
 void MissionFinishUI::SaveConvoyAllies() {
-    const auto& convoy = EndScreenServices::Current().ConvoySettlementQuestActive;
-    if (convoy && convoy()) EventManager::SaveAllyHealth();
+    if (providers::Provider<IQuestLines>::Get().ConvoySettlementQuestActive())
+        EventManager::SaveAllyHealth();
 }
 
 void MissionFinishUI::OnPortClick() {

@@ -13,6 +13,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/EquipmentData.h"
@@ -28,6 +29,7 @@
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/IQuestLines.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/ProjectileData.h"
 
@@ -488,8 +490,8 @@ void Account::GainExperience(int amount, bool, bool) {
         providers::Provider<ILiveOps>::Get().ReportLevelUp();
         if (services.UpdateHeaderLevel) services.UpdateHeaderLevel(_level.HardSetProperty() + 1);
         if (services.IncrementStat) services.IncrementStat("leveled_up");
-        if (services.CheckMainQuest) services.CheckMainQuest();
-        if (services.CheckStoryQuest) services.CheckStoryQuest();
+        providers::Provider<IQuestLines>::Get().CheckMainQuest();
+        providers::Provider<IQuestLines>::Get().CheckStoryQuest();
     }
     OnChanged.Invoke();
     if (services.UpdateHeaderExp) services.UpdateHeaderExp();

@@ -1,14 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "game/hub/shipyard/UpgradeSlotType.h"
-
-namespace MissionMap {
-class EnemyShipData;
-}
 
 // What the profile, the new-game reset and the level-up panel need of subsystems that are built
 // on top of the profile: the shop menu, analytics, the hub header, statistics and
@@ -21,11 +16,6 @@ struct AccountServices {
     std::function<void()> UpdateHeaderExp;
     // Adds 1 to a player statistic and to the achievement collection of the same name.
     std::function<void(const std::string& name)> IncrementStat;
-    // Make the main and the story quest slots match the questlines.
-    std::function<void()> CheckMainQuest;
-    std::function<void()> CheckStoryQuest;
-    // Rebuilds the active quests from the profile's records.
-    std::function<void()> InitialiseQuests;
     // Seconds of play from the player statistics (0 when unknown).
     std::function<double()> PlayTimeSeconds;
     // The crew factor for a crew fill fraction (negative: the current ship's); 1 when unset.
@@ -36,9 +26,6 @@ struct AccountServices {
     // unset, cargo is the 0-based level + 20 and the others 0.
     std::function<float(UpgradeSlotType slot)> CalcUpgrade;
 
-    // New game: the current story quest's encounter when that quest is the first story quest
-    // (after re-checking the story quest), else none.
-    std::function<std::shared_ptr<MissionMap::EnemyShipData>()> FirstStoryEncounter;
     // New game: loads the gameplay scenes of the default campaign map.
     std::function<void()> LoadGameplay;
     // New game without a current enemy to fight: loads the hub.

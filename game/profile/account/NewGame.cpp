@@ -10,6 +10,7 @@
 #include "game/presentation/IScreens.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/IQuestLines.h"
 
 void NewGame::Start() {
     if (NewGameButton) NewGameButton->SetActive(!engine::SceneManager::IsLoaded("Essentials"));
@@ -48,7 +49,7 @@ void NewGame::WipeKeepingPurchases(const std::string& logLine) {
     SecurePlayerPrefs::SetInt("IAPCurrency", kept);
     SecurePlayerPrefs::SetInt("CanShowAd", kept < 1 ? 1 : 0);
     Account::Instance()->Load();
-    if (services.InitialiseQuests) services.InitialiseQuests();
+    providers::Provider<IQuestLines>::Get().InitialiseQuests();
 }
 
 void NewGame::FixShowAd() {
@@ -63,11 +64,9 @@ void NewGame::LoadGame() {
     auto& services = AccountServices::Current();
     providers::Provider<IAdverts>::Get().PrepareGameLoad();
     FixShowAd();
-    if (services.FirstStoryEncounter) {
-        if (auto enemy = services.FirstStoryEncounter()) {
-            enemy->StoryQuestEnemy = true;
-            PlayerData::CurrentEnemy = std::move(enemy);
-        }
+    if (auto enemy = providers::Provider<IQuestLines>::Get().FirstStoryEncounter()) {
+        enemy->StoryQuestEnemy = true;
+        PlayerData::CurrentEnemy = std::move(enemy);
     }
     // The battle scenes need an enemy; without one (no first story encounter) the new game
     // starts in the hub rather than waiting on the loading screen.

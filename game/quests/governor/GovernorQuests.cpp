@@ -10,6 +10,7 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/story/CustomQuestUI.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/IWorldMap.h"
 
 namespace Quorvale::Quests {
 
@@ -46,39 +47,32 @@ bool RankReached(const ::SettlementQuestData& definition, ::Factions faction) {
 
 }  // namespace Quorvale::Quests
 
-GovernorQuestServices& GovernorQuestServices::Current() {
-    static GovernorQuestServices services;
-    return services;
+namespace governor {
+
+int PlayerLevel() {
+    Account* account = Account::Instance();
+    return account ? account->Level() : 1;
 }
 
-std::shared_ptr<MissionMap::EnemyShipData> GovernorQuestServices::Enemy(int level,
-                                                                        ::Factions faction) {
-    if (Current().MakeEnemy) return Current().MakeEnemy(level, faction);
+std::shared_ptr<MissionMap::EnemyShipData> Enemy(int level, ::Factions faction) {
+    if (auto enemy = providers::Provider<IWorldMap>::Get().MakeEnemy(level, faction)) return enemy;
     auto enemy = std::make_shared<MissionMap::EnemyShipData>();
     enemy->TotalLevel = level;
     enemy->Faction = faction;
     return enemy;
 }
 
-std::shared_ptr<MissionMap::EnemyShipData> GovernorQuestServices::NamedShip(int level,
-                                                                            ::Factions faction,
-                                                                            const std::string& name,
-                                                                            bool localisedName) {
-    if (Current().MakeNamedShip)
-        return Current().MakeNamedShip(level, faction, name, localisedName);
+std::shared_ptr<MissionMap::EnemyShipData> NamedShip(int level, ::Factions faction,
+                                                     const std::string& name, bool localisedName) {
+    if (auto ship = providers::Provider<IWorldMap>::Get().MakeNamedShip(level, faction, name,
+                                                                       localisedName))
+        return ship;
     auto ship = std::make_shared<MissionMap::EnemyShipData>();
     ship->TotalLevel = level;
     ship->Faction = faction;
     ship->Name = name;
     ship->LocalisedName = localisedName;
     return ship;
-}
-
-namespace governor {
-
-int PlayerLevel() {
-    Account* account = Account::Instance();
-    return account ? account->Level() : 1;
 }
 
 bool ShownOnCurrentMap(::MissionMapState state) {

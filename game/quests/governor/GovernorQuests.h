@@ -37,31 +37,18 @@ bool RankReached(const ::SettlementQuestData& definition, ::Factions faction);
 
 }  // namespace Quorvale::Quests
 
-// What the governor quest kinds take from the world map's encounter generator, which is built
-// on the quests: the start-up installs it. Without it an encounter is a bare record of its
-// level, faction and name (no ships), and tests may install their own.
-struct GovernorQuestServices {
-    // An encounter for a player of `level` with ships of `faction` and a random ship name of it.
-    std::function<std::shared_ptr<MissionMap::EnemyShipData>(int level, ::Factions faction)>
-        MakeEnemy;
-    // An encounter for a player of `level` of `faction` named `name` (a localisation key when
-    // `localisedName`).
-    std::function<std::shared_ptr<MissionMap::EnemyShipData>(
-        int level, ::Factions faction, const std::string& name, bool localisedName)>
-        MakeNamedShip;
-
-    static GovernorQuestServices& Current();
-    static std::shared_ptr<MissionMap::EnemyShipData> Enemy(int level, ::Factions faction);
-    static std::shared_ptr<MissionMap::EnemyShipData> NamedShip(int level, ::Factions faction,
-                                                                const std::string& name,
-                                                                bool localisedName);
-};
-
 // Small pieces the governor kinds share.
 namespace governor {
 
 // The profile's level (1 without a profile).
 int PlayerLevel();
+// An encounter for a player of `level` with ships of `faction` and a random ship name of it,
+// from the world map's generator; without one, a bare record of its level and faction (no
+// ships).
+std::shared_ptr<MissionMap::EnemyShipData> Enemy(int level, ::Factions faction);
+// The same, named `name` (a localisation key when `localisedName`).
+std::shared_ptr<MissionMap::EnemyShipData> NamedShip(int level, ::Factions faction,
+                                                     const std::string& name, bool localisedName);
 // Whether a quest meant for `state` shows on the world map being sailed: None shows on every map.
 bool ShownOnCurrentMap(::MissionMapState state);
 // `text` with every `from` replaced by `to`.

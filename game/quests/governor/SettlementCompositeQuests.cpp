@@ -387,7 +387,7 @@ void SettlementMultipleCustomScenesQuestData::OnMissionAccept(int index) {
             definition->CustomScenes[static_cast<std::size_t>(index)].EnemyFaction;
         if (faction != ::Factions::None)
             PlayerData::CurrentEnemy =
-                GovernorQuestServices::Enemy(governor::PlayerLevel(), faction);
+                governor::Enemy(governor::PlayerLevel(), faction);
     }
     _currentMission = index;
 }

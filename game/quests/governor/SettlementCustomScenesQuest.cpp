@@ -106,7 +106,7 @@ void SettlementCustomScenesQuestData::OnMissionAccept() {
     if (!definition) return;
     if (definition->EnemyFaction != ::Factions::None)
         PlayerData::CurrentEnemy =
-            GovernorQuestServices::Enemy(governor::PlayerLevel(), definition->EnemyFaction);
+            governor::Enemy(governor::PlayerLevel(), definition->EnemyFaction);
     if (definition->CompleteOnVictory) _completeOnVictory = true;
 }
 

@@ -123,7 +123,7 @@ void SettlementKillQuestData::GenerateEnemyShipData(bool hardEnemy) {
     const int level = governor::PlayerLevel() + (hardEnemy ? kHardEnemyLevels : 0);
     EnemyShipData.clear();
     for (std::uint32_t i = 0; i < Amount(); ++i)
-        EnemyShipData.push_back(GovernorQuestServices::Enemy(level, FactionType));
+        EnemyShipData.push_back(governor::Enemy(level, FactionType));
 }
 
 void SettlementKillQuestData::OnMissionAccept(int index) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/content/StatsModifierData.h"
+#include "game/quests/factions/INations.h"
 #include "game/ships/core/IsShipVisible.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/damage/Health.h"
@@ -181,8 +183,14 @@ TEST_F(EnemyTest, KillSilencesTheShipForGood) {
 }
 
 TEST_F(EnemyTest, DeathHidesTheMarkerAndCostsStandingOnlyWhenItAffectsAffinity) {
+    // The nations note each sunk ship that costs standing.
+    struct NotedNations : INations {
+        explicit NotedNations(std::vector<Factions>& standings) : standings(standings) {}
+        void FactionShipKilled(Factions f) override { standings.push_back(f); }
+        std::vector<Factions>& standings;
+    };
     std::vector<Factions> standings;
-    Enemy::OnFactionShipKilled = [&](Factions f) { standings.push_back(f); };
+    providers::Provider<INations>::Install(std::make_unique<NotedNations>(standings));
     Enemy* counted = Wanderer({0, 0, -100});
     counted->Faction = Factions::Dutch;
     auto* circle = engine::GameObject::Create("Circle", counted->transform());
@@ -191,7 +199,7 @@ TEST_F(EnemyTest, DeathHidesTheMarkerAndCostsStandingOnlyWhenItAffectsAffinity) 
     neutral->AffectsAffinity = false;
     static_cast<EnemyHealth*>(counted->health())->SetKill();
     static_cast<EnemyHealth*>(neutral->health())->SetKill();
-    Enemy::OnFactionShipKilled = nullptr;
+    providers::Provider<INations>::Reset();
     EXPECT_EQ(standings, std::vector<Factions>{Factions::Dutch});
     EXPECT_FALSE(circle->activeSelf());
 }

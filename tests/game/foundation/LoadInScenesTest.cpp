@@ -16,6 +16,8 @@
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/IAdverts.h"
 #include "game/presentation/IScreens.h"
+#include "game/quests/IQuestLines.h"
+#include "game/worldmap/IWorldMap.h"
 
 namespace {
 
@@ -68,15 +70,12 @@ protected:
         };
         services.SetSaveInt = [this](const std::string& key, int value) { store_[key] = value; };
         services.SaveStore = [this] { ++saves_; };
-        services.CurrentEnemy = [this] { return enemy_; };
-        services.StoryQuestType = [this] { return storyType_; };
-        services.StoryQuestEntry = [this] { return storyEntry_; };
-        services.CurrentShipIsSpoopy = [this] { return spoopy_; };
-        services.CurrentTreasure = [this] { return treasure_; };
         LoadInScenesServices::Set(services);
         providers::Provider<IAdverts>::Install(
             std::make_unique<JournalAdverts>(adsEnabled_, journal_));
         providers::Provider<IScreens>::Install(std::make_unique<JournalScreens>(journal_));
+        providers::Provider<IQuestLines>::Install(std::make_unique<StoryLine>(this));
+        providers::Provider<IWorldMap>::Install(std::make_unique<Encounter>(this));
         engine::SceneManager::LoadScene("Start");
         built_.clear();
         LoadInScenes::OnSceneLoaded.Add(&built_, [this] {
@@ -111,6 +110,21 @@ protected:
         e.StoryQuestEnemy = story;
         return e;
     }
+
+    // The story quest and the encounter, answered from the test's values.
+    struct StoryLine : IQuestLines {
+        explicit StoryLine(LoadInScenesTest* test) : test(test) {}
+        std::optional<QuestType> StoryQuestType() override { return test->storyType_; }
+        std::optional<StoryQuestScenes> StoryQuestEntry() override { return test->storyEntry_; }
+        LoadInScenesTest* test;
+    };
+    struct Encounter : IWorldMap {
+        explicit Encounter(LoadInScenesTest* test) : test(test) {}
+        std::optional<EncounterSceneFlags> CurrentEnemy() override { return test->enemy_; }
+        bool CurrentShipIsSpoopy() override { return test->spoopy_; }
+        std::optional<TreasureScenes> CurrentTreasure() override { return test->treasure_; }
+        LoadInScenesTest* test;
+    };
 
     engine::EngineTestHarness engine_{0.1f};
     std::map<std::string, engine::SceneBuilders::Builder> saved_;

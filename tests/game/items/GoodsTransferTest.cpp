@@ -2,6 +2,7 @@
 // and the port's transfer-all, and the loot window's two-panel transfer with its room check.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/items/goods/InventoryTransferSimple.h"
 #include "game/items/goods/ShipInventory.h"
 #include "game/items/goods/WarehouseInventory.h"
+#include "game/worldmap/IWorldMap.h"
 #include "tests/game/items/GoodsFixture.h"
 #include "tests/support/RecordingScreens.h"
 
@@ -52,7 +54,6 @@ protected:
         });
     }
     ~GoodsTransferTest() override {
-        InventoryTransfer::Current() = {};
         HubEvents::OnItemAmountChanged.RemoveAll(this);
     }
 
@@ -182,7 +183,12 @@ TEST_F(GoodsTransferTest, TransferAllWithAGridNobodyGaveMovesNothing) {
     // The world map's request stands in for a grid that has not registered.
     auto* warehouseGrid = MakeGrid<WarehouseInventory>(20, false);
     warehouseGrid->Initialize({});
-    InventoryTransfer::Current().RequestWarehouseInventory = [&] { return warehouseGrid; };
+    struct Port : IWorldMap {
+        explicit Port(Inventory* warehouse) : warehouse(warehouse) {}
+        Inventory* RequestWarehouseInventory() override { return warehouse; }
+        Inventory* warehouse;
+    };
+    providers::Provider<IWorldMap>::Install(std::make_unique<Port>(warehouseGrid));
     WarehouseEvents::TransferAllToWarehouse();
     EXPECT_EQ(AmountOf(profile->Warehouse, ItemType::Tar), 5.0f);
     EXPECT_EQ(AmountOf(profile->Cargo, ItemType::Tar), 0.0f);

@@ -44,7 +44,7 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/worldmap/IWorldMap.h"
 #include "game/hub/scene/HubManager.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/battle/MissionQuitButton.h"
@@ -390,10 +390,11 @@ TEST_F(FirstBattleTest, ATreasureHuntEndsOnTheFoundTreasure) {
     PrepareRun();
     PlayerData::CurrentTreasureID = TreasureID::Treasure_2;
     Account::Instance()->ActiveTreasureMaps.SetProperty({TreasureID::Treasure_2});
-    // The treasure catalogue's answer for this treasure: an open sea and no scene of its own.
-    LoadInScenesServices::Current().CurrentTreasure = [] {
-        return std::optional<TreasureScenes>(TreasureScenes{LoadInScenes::kSunnyMaps.front(), ""});
-    };
+    // The treasure catalogue's scenes for this treasure: the islands and its own hiding place.
+    const auto scenes = providers::Provider<IWorldMap>::Get().CurrentTreasure();
+    ASSERT_TRUE(scenes);
+    EXPECT_EQ(scenes->MapSceneName, "Battlemap_Islands");
+    EXPECT_EQ(scenes->TreasureSceneName, "HiddenTreasure_2");
     LoadInScenes::Instance()->LoadTreasureGameplay();
     ASSERT_TRUE(engine.StepUntil(
         [] {

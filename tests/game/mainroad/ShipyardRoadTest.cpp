@@ -19,7 +19,7 @@
 #include "game/economy/daily/DailyRewardService.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/worldmap/IWorldMap.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/ShipStats.h"
@@ -174,8 +174,7 @@ TEST_F(ShipyardRoadTest, TheSecondShipIsBoughtSailedAndKeepsItsCrewAcrossARestar
 TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
     StartInTheHub();
     ASSERT_NE(Quorvale::Garage::GarageMenu::Shop(), nullptr);
-    ASSERT_TRUE(LoadInScenesServices::Current().CurrentShipIsSpoopy);
-    EXPECT_FALSE(LoadInScenesServices::Current().CurrentShipIsSpoopy());
+    EXPECT_FALSE(providers::Provider<IWorldMap>::Get().CurrentShipIsSpoopy());
     ASSERT_TRUE(Quorvale::MiniGames::Treasury::ShipTreasure::UnlockShip);
 
     Press("ShipyardButton");

@@ -17,7 +17,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/battle/MissionQuitButton.h"
-#include "game/missions/end/EndScreenServices.h"
+#include "game/quests/IQuestLines.h"
 #include "game/missions/kinds/StoryMission.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
@@ -94,9 +94,7 @@ TEST_F(StoryRoadTest, ANewProfileStartsInTheFirstStoryBattleAndLaterStartsAreThe
     ASSERT_TRUE(story);
     EXPECT_EQ(story->StoryQuestID, StoryQuestID::StoryQuest1);
     // What the battle's end screen asks of the quests for this battle.
-    const EndScreenServices& end = EndScreenServices::Current();
-    ASSERT_TRUE(end.StoryQuestReward && end.ActiveStoryQuest && end.CheckStoryQuest &&
-                end.StoryQuestExperience && end.HandleProgression);
+    IQuestLines& end = providers::Provider<IQuestLines>::Get();
     EXPECT_EQ(end.StoryQuestReward(), first.Reward);
     EXPECT_EQ(end.ActiveStoryQuest(), static_cast<int>(StoryQuestID::StoryQuest1));
     EXPECT_GT(end.StoryQuestExperience(), 0);

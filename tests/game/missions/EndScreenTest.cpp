@@ -32,6 +32,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/store/IShop.h"
 #include "game/missions/end/EndScreenServices.h"
+#include "game/quests/IQuestLines.h"
 #include "game/missions/end/MissionCompleteBossShipUI.h"
 #include "game/missions/end/MissionCompleteLegendaryShipUI.h"
 #include "game/presentation/menus/EscapeHandler.h"
@@ -86,17 +87,8 @@ protected:
         services.CrewBonus = [](float) { return 1.125f; };
         AccountServices::Set(services);
 
-        EndScreenServices quests;
-        quests.HandleProgression = [this](Factions f, int n) { progressed.push_back({f, n}); };
-        quests.MainQuestExperience = [] { return 12; };
-        quests.StoryQuestExperience = [] { return 12; };
-        quests.MainQuestReward = [] { return 101; };
-        quests.StoryQuestReward = [] { return 101; };
-        quests.ClearMainQuest = [this] { ++mainCleared; };
-        quests.CheckStoryQuest = [this] { ++storyChecked; };
-        quests.ActiveStoryQuest = [this] { return storyQuest; };
-        EndScreenServices::Set(quests);
         providers::Provider<IShop>::Install(std::make_unique<PremiumShop>(premium));
+        providers::Provider<IQuestLines>::Install(std::make_unique<TestQuestLines>(this));
         ship.InventorySpace = 0.5f;
         Profile()->SetCurrentPlayerShipData(&ship);
     }
@@ -184,6 +176,20 @@ protected:
     int mainCleared = 0;
     int storyChecked = 0;
     std::vector<std::pair<Factions, int>> progressed;
+
+    // The quest side: 12 experience and 101 gold for either questline, the calls noted.
+    struct TestQuestLines : IQuestLines {
+        explicit TestQuestLines(EndScreenTest* test) : test(test) {}
+        void HandleProgression(Factions f, int n) override { test->progressed.push_back({f, n}); }
+        int MainQuestExperience() override { return 12; }
+        int StoryQuestExperience() override { return 12; }
+        int MainQuestReward() override { return 101; }
+        int StoryQuestReward() override { return 101; }
+        void ClearMainQuest() override { ++test->mainCleared; }
+        void CheckStoryQuest() override { ++test->storyChecked; }
+        int ActiveStoryQuest() override { return test->storyQuest; }
+        EndScreenTest* test;
+    };
     std::vector<engine::Ref<engine::GameObject>> made;
     PlayerShipData ship;
 };

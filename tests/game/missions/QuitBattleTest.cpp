@@ -21,6 +21,7 @@
 #include "game/missions/battle/GamePlayButtonUI.h"
 #include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/end/EndScreenServices.h"
+#include "game/quests/IQuestLines.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/DisableQuitButton.h"
@@ -304,9 +305,13 @@ TEST_F(QuitBattleTest, AWatchedVideoPaysTheBribeAndTheConvoyKeepsItsHealth) {
         SCOPED_TRACE(convoy);
         LoadInScenes::ResetForTests();
         journal.clear();
-        EndScreenServices services;
-        services.ConvoySettlementQuestActive = [convoy] { return convoy; };
-        EndScreenServices::Set(services);
+        // The quest lines answer whether a convoy quest runs.
+        struct ConvoyQuest : IQuestLines {
+            explicit ConvoyQuest(bool active) : active(active) {}
+            bool ConvoySettlementQuestActive() override { return active; }
+            bool active;
+        };
+        providers::Provider<IQuestLines>::Install(std::make_unique<ConvoyQuest>(convoy));
         Profile()->SetHardCurrency(1000);
         EncounterWorth(1234);
         TestAbandonBattleUI* dialog = MakeDialog();

@@ -31,6 +31,7 @@
 #include "game/quests/story/CustomQuestUI.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/IWorldMap.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "tests/game/quests/QuestsFixture.h"
 
@@ -75,7 +76,6 @@ protected:
         PlayerData::ConvoyHealthModifier = 0.0f;
         PlayerData::RemainingConvoySpawns = 0;
         PlayerData::ConvoyQuestComplete = false;
-        GovernorQuestServices::Current() = {};
         LoadInScenes::SetSceneStateForTests(SceneState::None);
         NationsManager::ResetForTests();
         QuestsTest::TearDown();
@@ -187,13 +187,19 @@ TEST_F(GovernorKindsTest, TheLastKillShipIsSingularAndItsVictoryLeavesTheClaim) 
 // A quest of the winter map stays off the ordinary map; hard enemies are 5 levels up; leaving
 // for the harbour drops an accepted battle.
 TEST_F(GovernorKindsTest, AKillQuestsSpotsFollowItsMapAndItsEnemiesItsLevel) {
-    std::vector<int> levels;
-    GovernorQuestServices::Current().MakeEnemy = [&](int level, Factions faction) {
-        levels.push_back(level);
-        auto enemy = std::make_shared<MissionMap::EnemyShipData>();
-        enemy->Faction = faction;
-        return enemy;
+    // The world map's generator, noting the level of each encounter it makes.
+    struct NotedGenerator : IWorldMap {
+        explicit NotedGenerator(std::vector<int>& levels) : levels(levels) {}
+        std::shared_ptr<MissionMap::EnemyShipData> MakeEnemy(int level, Factions faction) override {
+            levels.push_back(level);
+            auto enemy = std::make_shared<MissionMap::EnemyShipData>();
+            enemy->Faction = faction;
+            return enemy;
+        }
+        std::vector<int>& levels;
     };
+    std::vector<int> levels;
+    providers::Provider<IWorldMap>::Install(std::make_unique<NotedGenerator>(levels));
     auto winter = std::make_shared<SettlementKillQuest>();
     winter->mapLocations = {"MissionMap/GovernorKillSpot0", "MissionMap/GovernorKillSpot1"};
     winter->EnemyFaction = Factions::British;

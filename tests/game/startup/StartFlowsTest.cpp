@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/profile/account/NewGame.h"
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
@@ -19,6 +18,7 @@
 #include "game/startup/app/ProgressBar.h"
 #include "game/startup/app/RestartLevelAfterLostFocus.h"
 #include "game/startup/permissions/CustomLocalisation.h"
+#include "game/startup/providers/QuestLinesProvider.h"
 #include "tests/game/startup/StartupFixture.h"
 
 namespace startup_test {
@@ -311,19 +311,22 @@ TEST_F(StartFlowsTest, SignedOutTheCloudNoticeClearsOnceALoadCompletedAndNoFurth
     EXPECT_FALSE(log.Contains("Database Load called"));
 }
 
-// Takes the first story battle out of the start-up's pieces for one test (a new game then has
-// no enemy to fight), and puts it back.
+// Takes the first story battle out of the quest lines for one test (a new game then has no
+// enemy to fight), and puts the game's quest lines back.
 class NoFirstStoryBattle {
 public:
-    NoFirstStoryBattle() : kept_(AccountServices::Current().FirstStoryEncounter) {
-        AccountServices::Current().FirstStoryEncounter = nullptr;
-    }
-    ~NoFirstStoryBattle() { AccountServices::Current().FirstStoryEncounter = kept_; }
+    NoFirstStoryBattle() { Quests::Install(std::make_unique<WithoutFirstBattle>()); }
+    ~NoFirstStoryBattle() { Quests::Install(std::make_unique<QuestLinesProvider>()); }
     NoFirstStoryBattle(const NoFirstStoryBattle&) = delete;
     NoFirstStoryBattle& operator=(const NoFirstStoryBattle&) = delete;
 
 private:
-    decltype(AccountServices::FirstStoryEncounter) kept_;
+    using Quests = providers::Provider<IQuestLines>;
+    struct WithoutFirstBattle : QuestLinesProvider {
+        std::shared_ptr<MissionMap::EnemyShipData> FirstStoryEncounter() override {
+            return nullptr;
+        }
+    };
 };
 
 TEST_F(StartFlowsTest, TheTutorialChoiceOutlastsTheNewGameReset) {

@@ -12,6 +12,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/WorldMapProvider.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {
@@ -111,6 +112,30 @@ TEST_F(EnemyShipDataTest, TheLevelConstructorsBuildTheForceCrewBarAndReward) {
     EXPECT_EQ(convoy->Name, "Convoy/Raider");
     EXPECT_TRUE(convoy->LocalisedName);
     EXPECT_EQ(EnemyShipData::ForLevelAndFaction(3, Factions::None)->Name, "No Faction!");
+}
+
+// What the map answers the layers below it about the coming battle: the pending encounter's
+// scene flags, and the cheats' level-10 encounter, made only when none is pending.
+TEST_F(EnemyShipDataTest, TheMapNamesThePendingEncounterAndMakesOneOnlyWhenNoneIsPending) {
+    engine::LogCapture quiet;
+    WorldMapProvider map;
+    PlayerData::CurrentEnemy.reset();
+    EXPECT_FALSE(map.CurrentEnemy()) << "no encounter pending";
+    map.EnsureCurrentEnemy();
+    ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
+    const auto made = PlayerData::CurrentEnemy;
+    EXPECT_GE(made->TotalLevel, 1);
+    EXPECT_LE(made->TotalLevel, 10) << "a force of level 10";
+    EXPECT_FALSE(made->IsStoryQuest || made->IsMainQuest || made->StoryQuestEnemy);
+    map.EnsureCurrentEnemy();
+    EXPECT_EQ(PlayerData::CurrentEnemy, made) << "a pending encounter is kept";
+
+    made->StoryQuestEnemy = true;
+    const auto flags = map.CurrentEnemy();
+    ASSERT_TRUE(flags);
+    EXPECT_TRUE(flags->StoryQuestEnemy);
+    EXPECT_FALSE(flags->MainQuestEnemy);
+    PlayerData::CurrentEnemy.reset();
 }
 
 TEST_F(EnemyShipDataTest, TheQuestConstructorsSetTheirFlagsShipsAndPay) {

@@ -11,15 +11,23 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 #include "game/missions/IBattle.h"
+#include "game/quests/IQuestLines.h"
+#include "game/quests/factions/INations.h"
+#include "game/worldmap/IWorldMap.h"
 
 namespace {
 
 CheatServices& S() {
     return CheatServices::Current();
+}
+
+IQuestLines& Quests() {
+    return providers::Provider<IQuestLines>::Get();
 }
 
 // Runs the piece when it is set.
@@ -103,15 +111,15 @@ void CheatMenu::UnlockShipTiers() {
 }
 
 void CheatMenu::UnLockQuestCheat() {
-    Call(S().SettlementQuestCheat, CheatServices::SettlementCheat::UnLockQuest);
+    Quests().SettlementQuestCheat(IQuestLines::SettlementCheat::UnLockQuest);
 }
 
 void CheatMenu::UnLockAllQuestCheat() {
-    Call(S().SettlementQuestCheat, CheatServices::SettlementCheat::UnLockAllQuests);
+    Quests().SettlementQuestCheat(IQuestLines::SettlementCheat::UnLockAllQuests);
 }
 
 void CheatMenu::CompleteParentSettlementQuest() {
-    Call(S().SettlementQuestCheat, CheatServices::SettlementCheat::UnLockParentSettlement);
+    Quests().SettlementQuestCheat(IQuestLines::SettlementCheat::UnLockParentSettlement);
 }
 
 void CheatMenu::UnlockTreasureMaps() {
@@ -132,8 +140,9 @@ void CheatMenu::ChangeAffinity(float amount) {
     engine::Dropdown* factions = FactionsDropdown;
     if (!factions) return;
     Currentfaction = static_cast<Factions>(factions->value());
-    Call(S().AddAffinity, Currentfaction, amount);
-    Call(S().SaveAffinities);
+    INations& nations = providers::Provider<INations>::Get();
+    nations.AddAffinity(Currentfaction, amount);
+    nations.SaveAffinities();
 }
 
 void CheatMenu::SetLevel(int lvl) {
@@ -143,15 +152,15 @@ void CheatMenu::SetLevel(int lvl) {
     Call(S().SetLevel, level + lvl);
     Call(S().UpdateHeaderLevel, level + lvl + 1);
     Call(S().IncrementStat, std::string("leveled_up"), lvl);
-    Call(S().CheckMainQuest);
-    Call(S().CheckStoryQuest);
+    Quests().CheckMainQuest();
+    Quests().CheckStoryQuest();
     Call(S().SaveStore);
 }
 
 void CheatMenu::CompleteMission() {
-    Call(S().CompleteSettlementQuest);
+    Quests().CompleteSettlementQuest();
     if (providers::Provider<IBattle>::Get().FinishEndlessWave()) return;
-    Call(S().EnsureCurrentEnemy);
+    providers::Provider<IWorldMap>::Get().EnsureCurrentEnemy();
     EventManager::MissionComplete();
     EventManager::ShowVictoryAnimation(
         [] { providers::Provider<IBattle>::Get().OpenMissionCompleteMenu(); });

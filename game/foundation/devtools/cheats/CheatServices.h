@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/items/goods/ItemType.h"
-#include "game/quests/Factions.h"
 
 // What the cheats reach in the subsystems built on top of the foundation: the profile, the
 // save store, the remote configuration, the trusted clock, the quests, the shop, the battle and
@@ -36,23 +35,12 @@ struct CheatServices {
     std::function<void(int shownLevel)> UpdateHeaderLevel;
     // A player statistic and the achievement collection of the same name grow by `amount`.
     std::function<void(const std::string& name, int amount)> IncrementStat;
-    std::function<void()> CheckMainQuest;
-    std::function<void()> CheckStoryQuest;
     // Saves the save store.
     std::function<void()> SaveStore;
 
     // ---- factions and quests ----
-    std::function<void(Factions faction, float amount)> AddAffinity;
-    std::function<void()> SaveAffinities;
-    enum class SettlementCheat { UnLockQuest, UnLockAllQuests, UnLockParentSettlement };
-    // The open settlement's governor quest page runs the cheat; nothing without one.
-    std::function<void(SettlementCheat cheat)> SettlementQuestCheat;
-    // Completes the active settlement quest mission, when there is one.
-    std::function<void()> CompleteSettlementQuest;
 
     // ---- battle ----
-    // Makes a level-10 encounter the current enemy when there is none.
-    std::function<void()> EnsureCurrentEnemy;
 
     // ---- shop, economy, clock, remote values ----
     std::function<void(bool canLoad)> SetCanLoadTreasureScene;

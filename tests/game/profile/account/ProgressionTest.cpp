@@ -8,6 +8,7 @@
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 #include "game/profile/account/XpManager.h"
+#include "game/quests/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {
@@ -56,10 +57,16 @@ protected:
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { headerLevels.push_back(shown); };
         services.IncrementStat = [this](const std::string& name) { stats.push_back(name); };
-        services.CheckStoryQuest = [this] { ++storyChecks; };
         AccountServices::Set(services);
         providers::Provider<ILiveOps>::Install(std::make_unique<CountingLiveOps>(levelUpReports));
+        providers::Provider<IQuestLines>::Install(std::make_unique<CountingQuestLines>(this));
     }
+    // Counts the story-quest checks a level-up asks for.
+    struct CountingQuestLines : IQuestLines {
+        explicit CountingQuestLines(ExperienceTest* test) : test(test) {}
+        void CheckStoryQuest() override { ++test->storyChecks; }
+        ExperienceTest* test;
+    };
     int levelUpReports = 0;
     int storyChecks = 0;
     std::vector<int> headerLevels;

@@ -8,6 +8,7 @@
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/profile/account/AccountShipProfile.h"
 #include "game/profile/account/NewGame.h"
+#include "game/quests/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {
@@ -313,8 +314,14 @@ TEST_F(AccountTest, ANewGameKeepsTheBoughtGems) {
 
 TEST_F(AccountTest, ANewGameStartsTheFirstStoryBattle) {
     bool loaded = false;
+    // The quest lines name a first story encounter.
+    struct FirstBattle : IQuestLines {
+        std::shared_ptr<MissionMap::EnemyShipData> FirstStoryEncounter() override {
+            return std::make_shared<MissionMap::EnemyShipData>();
+        }
+    };
+    providers::Provider<IQuestLines>::Install(std::make_unique<FirstBattle>());
     AccountServices services;
-    services.FirstStoryEncounter = [] { return std::make_shared<MissionMap::EnemyShipData>(); };
     services.LoadGameplay = [&] { loaded = PlayerData::CurrentEnemy != nullptr; };
     AccountServices::Set(services);
     Prefs::SetInt("PurchasedIAPCurrency", 40);

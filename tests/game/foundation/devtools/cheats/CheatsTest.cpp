@@ -26,7 +26,10 @@
 #include "game/liveops/store/IAPTestMode.h"
 #include "game/missions/IBattle.h"
 #include "game/profile/account/XpManager.h"
+#include "game/quests/IQuestLines.h"
+#include "game/quests/factions/INations.h"
 #include "game/startup/providers/ShopProviders.h"
+#include "game/worldmap/IWorldMap.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {
@@ -93,20 +96,15 @@ protected:
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
         services.IncrementStat = [this](const std::string& name) { Note("stat " + name + " 1"); };
-        services.CheckMainQuest = [this] { Note("main quest"); };
-        services.CheckStoryQuest = [this] { Note("story quest"); };
         AccountServices::Set(services);
+        providers::Provider<IQuestLines>::Install(std::make_unique<NotedQuestLines>(this));
+        providers::Provider<INations>::Install(std::make_unique<NotedNations>(this));
+        providers::Provider<IWorldMap>::Install(std::make_unique<NotedWorldMap>(this));
         CheatServices& cheats = CheatServices::Current();
         // The statistics service takes decreases too; the profile's neighbour only counts up.
         cheats.IncrementStat = [this](const std::string& name, int amount) {
             Note("stat " + name + " " + std::to_string(amount));
         };
-        cheats.EnsureCurrentEnemy = [this] { Note("encounter"); };
-        cheats.CompleteSettlementQuest = [this] { Note("settlement quest"); };
-        cheats.AddAffinity = [this](Factions f, float a) {
-            Note("affinity " + std::to_string(int(f)) + " " + std::to_string(int(a * 10)));
-        };
-        cheats.SaveAffinities = [this] { Note("save affinities"); };
         cheats.SetCanLoadTreasureScene = [this](bool b) {
             Note(b ? "treasure on" : "treasure off");
         };
@@ -124,6 +122,29 @@ protected:
     }
 
     void Note(std::string line) { journal.push_back(std::move(line)); }
+
+    // The quests, the nations and the world map above the foundation, noting what they are
+    // asked.
+    struct NotedQuestLines : IQuestLines {
+        explicit NotedQuestLines(CheatsTest* test) : test(test) {}
+        void CheckMainQuest() override { test->Note("main quest"); }
+        void CheckStoryQuest() override { test->Note("story quest"); }
+        void CompleteSettlementQuest() override { test->Note("settlement quest"); }
+        CheatsTest* test;
+    };
+    struct NotedNations : INations {
+        explicit NotedNations(CheatsTest* test) : test(test) {}
+        void AddAffinity(Factions f, float a) override {
+            test->Note("affinity " + std::to_string(int(f)) + " " + std::to_string(int(a * 10)));
+        }
+        void SaveAffinities() override { test->Note("save affinities"); }
+        CheatsTest* test;
+    };
+    struct NotedWorldMap : IWorldMap {
+        explicit NotedWorldMap(CheatsTest* test) : test(test) {}
+        void EnsureCurrentEnemy() override { test->Note("encounter"); }
+        CheatsTest* test;
+    };
     void MissionComplete() { Note("mission complete"); }
     void Victory(std::function<void()> done) {
         Note("victory");
