@@ -32,7 +32,6 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfigObject.h"
-#include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/DefaultProduct.h"
@@ -52,10 +51,6 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/profile/save/SaveServices.h"
-#include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/profile/social/PlayerStatsManager.h"
-#include "game/profile/social/SocialManager.h"
 #include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
@@ -126,20 +121,6 @@ Wiring& W() {
 
 LoadingScreen* Screen() {
     return LoadingScreen::Instance();
-}
-
-// What the level-up event reads of the profile: its level, the current ship's name, gold, gems.
-std::optional<Quorvale::Analytics::AnalyticsProfile> ProfileForAnalytics() {
-    Account* account = Account::Instance();
-    if (!account) return std::nullopt;
-    Quorvale::Analytics::AnalyticsProfile profile;
-    profile.level = account->Level();
-    if (PlayerShipData* ship = account->CurrentPlayerShipData()) {
-        profile.shipName = ship->UIFriendlyName;
-    }
-    profile.gold = account->HardCurrency();
-    profile.gems = account->IAPCurrency();
-    return profile;
 }
 
 // The currency counters' earn, spend and pack reports as analytics events; the last packs
@@ -501,13 +482,6 @@ void GameStartup::SetUp() {
         return EncounterSceneFlags{PlayerData::CurrentEnemy->StoryQuestEnemy,
                                    PlayerData::CurrentEnemy->MainQuestEnemy};
     };
-    scenes.GetSaveInt = [](const std::string& key, int fallback) {
-        return SecurePlayerPrefs::GetInt(key, fallback);
-    };
-    scenes.SetSaveInt = [](const std::string& key, int value) {
-        SecurePlayerPrefs::SetInt(key, value);
-    };
-    scenes.SaveStore = [] { SecurePlayerPrefs::Save(); };
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
     InstallShipyard(scenes);
@@ -523,26 +497,9 @@ void GameStartup::SetUp() {
         LoadInScenes::Instance()->ShowAdvertisement = false;
         Screen()->SetAdCooldown();
     };
-    account.LoadGameplay = [] { LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default); };
-    account.LoadHub = [] { LoadInScenes::Instance()->LoadMenu(); };
     account.ReportLevelUp = [] { AnalyticsManager::CreateEvent(AnalyticsEventType::LevelUp, {}); };
-    // Level gains counted in the statistics and achievements; the seconds of play for the
-    // advert cool-down.
-    Quorvale::SocialPlatforms::PlayerStatsManager::InstallAccountHooks();
-
-    AnalyticsManager::SetProfileSource(ProfileForAnalytics);
     InstallEconomy(account);
     Quorvale::Ads::VideoAdHandler::SetServices(VideoAdPieces());
-
-    SaveServices& save = SaveServices::Current();
-    save.DeviceIdentifier = [] { return qv_interstitial::UniqueIdentifier; };
-    save.AddDeviceIdentifierSetHandler = [](std::function<void()> handler) {
-        qv_interstitial::OnUniqueIdentifierSet.Add(&W(), std::move(handler));
-    };
-    save.AddLogOutHandler = [](std::function<void()> handler) {
-        Quorvale::SocialPlatforms::SocialManager::OnLogOut.Add(&W(), std::move(handler));
-    };
-    save.LoadCurrentScene = [] { LoadInScenes::Instance()->LoadCurrentScene(); };
 
     // The achievements count from the first place the scene loader reaches: the manager is
     // made then, and its records attach the hooks of the state just loaded.
@@ -556,7 +513,6 @@ void GameStartup::ResetForTests() {
     w.adsEnabled = {};
     LoadingScreenServices::AdsHandler = nullptr;
     LoadInScenesServices::Reset();
-    AnalyticsManager::SetProfileSource({});
     CurrencyProperty::Analytics = {};
     CurrencyProperty::BuyGemsShortage = nullptr;
     Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();

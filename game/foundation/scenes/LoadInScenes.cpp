@@ -10,6 +10,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/DifficultyLevel.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/profile/save/ISaveStore.h"
 
 namespace {
 
@@ -109,10 +110,11 @@ void LoadInScenes::LoadMenu() {
     if (!hubNames.empty())
         scenes.push_back(hubNames[engine::Random::Range(0, static_cast<int>(hubNames.size()))]);
     scenes.push_back("HubEssentials");
-    if (!S().GetSaveInt || S().GetSaveInt("Hub_tutorial", 0) == 0) {
+    ISaveStore& store = providers::Provider<ISaveStore>::Get();
+    if (store.GetInt("Hub_tutorial", 0) == 0) {
         scenes.push_back("HubStoryDialogue");
-        if (S().SetSaveInt) S().SetSaveInt("Hub_tutorial", 1);
-        Run(S().SaveStore);
+        store.SetInt("Hub_tutorial", 1);
+        store.Save();
     }
     AddStoryScene(true, scenes);
     LoadSet(scenes);

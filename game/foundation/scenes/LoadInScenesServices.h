@@ -57,10 +57,6 @@ struct LoadInScenesServices {
     std::function<bool()> CurrentShipIsSpoopy;
     // The catalogue's treasure quest for the current treasure id; none when it has none.
     std::function<std::optional<TreasureScenes>()> CurrentTreasure;
-    // The save store: read a whole number (the default when unset), write one, save.
-    std::function<int(const std::string& key, int defaultValue)> GetSaveInt;
-    std::function<void(const std::string& key, int value)> SetSaveInt;
-    std::function<void()> SaveStore;
 
     static LoadInScenesServices& Current();
     static void Set(LoadInScenesServices services);

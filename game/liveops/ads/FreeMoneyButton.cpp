@@ -12,6 +12,8 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfig.h"
+#include "game/profile/IDevice.h"
+#include "game/profile/IProfile.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
@@ -37,7 +39,7 @@ void FreeMoneyButton::SetServices(FreeMoneyServices services) {
 }
 
 engine::DateTime FreeMoneyButton::Now() {
-    return Services().TrustedUtcNow ? Services().TrustedUtcNow() : engine::DateTime::UtcNow();
+    return providers::Provider<IDevice>::Get().TrustedUtcNow();
 }
 
 int FreeMoneyButton::Limit() {
@@ -71,7 +73,7 @@ void FreeMoneyButton::OnDisable() {
 
 int FreeMoneyButton::RewardAmount() const {
     if (currencyType != CurrencyType::HardCurrency) return Amount;
-    const int gold = Services().GoldForLevel ? Services().GoldForLevel() : 0;
+    const int gold = providers::Provider<IProfile>::Get().GoldForLevel();
     return static_cast<int>(std::ceil(gold * 0.1));
 }
 

@@ -23,8 +23,6 @@ struct AccountServices {
     // The hub header's level text (the shown level) and its experience bar.
     std::function<void(int shownLevel)> UpdateHeaderLevel;
     std::function<void()> UpdateHeaderExp;
-    // Adds 1 to a player statistic and to the achievement collection of the same name.
-    std::function<void(const std::string& name)> IncrementStat;
     // Make the main and the story quest slots match the questlines.
     std::function<void()> CheckMainQuest;
     std::function<void()> CheckStoryQuest;
@@ -33,8 +31,6 @@ struct AccountServices {
     std::function<void(int priority)> UnregisterBackKey;
     // Rebuilds the active quests from the profile's records.
     std::function<void()> InitialiseQuests;
-    // Seconds of play from the player statistics (0 when unknown).
-    std::function<double()> PlayTimeSeconds;
     // The crew factor for a crew fill fraction (negative: the current ship's); 1 when unset.
     std::function<float(float value)> CrewBonus;
     // The current commander's boost of a stat; 0 when unset.
@@ -52,10 +48,6 @@ struct AccountServices {
     // New game: the current story quest's encounter when that quest is the first story quest
     // (after re-checking the story quest), else none.
     std::function<std::shared_ptr<MissionMap::EnemyShipData>()> FirstStoryEncounter;
-    // New game: loads the gameplay scenes of the default campaign map.
-    std::function<void()> LoadGameplay;
-    // New game without a current enemy to fight: loads the hub.
-    std::function<void()> LoadHub;
 
     static AccountServices& Current();
     static void Set(AccountServices services);

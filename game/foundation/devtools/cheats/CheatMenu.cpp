@@ -12,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/profile/IProfile.h"
+#include "game/profile/save/ISaveStore.h"
 
 namespace {
 
@@ -133,15 +135,17 @@ void CheatMenu::ChangeAffinity(float amount) {
 }
 
 void CheatMenu::SetLevel(int lvl) {
-    int level = S().Level ? S().Level() : 0;
+    IProfile& profile = providers::Provider<IProfile>::Get();
+    int level = profile.Level();
     // The 0-based level never drops below level 1 as shown (0) by this cheat.
     if (level + lvl <= 0) return;
-    Call(S().SetLevel, level + lvl);
+    profile.SetLevel(level + lvl);
     Call(S().UpdateHeaderLevel, level + lvl + 1);
-    Call(S().IncrementStat, std::string("leveled_up"), lvl);
+    // Levels taken away are not counted back.
+    if (lvl > 0) profile.IncrementStat("leveled_up", lvl);
     Call(S().CheckMainQuest);
     Call(S().CheckStoryQuest);
-    Call(S().SaveStore);
+    providers::Provider<ISaveStore>::Get().Save();
 }
 
 void CheatMenu::CompleteMission() {

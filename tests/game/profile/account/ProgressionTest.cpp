@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "game/profile/account/XpManager.h"
+#include "game/profile/social/PlayerStatsManager.h"
+#include "game/profile/social/PlayerStatsUpdater.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {
 namespace {
 
 using Quorvale::Saltreign::XP::XpManager;
+using Quorvale::SocialPlatforms::PlayerStatsManager;
+using Quorvale::SocialPlatforms::PlayerStatsUpdater;
 
 TEST(XpManagerTest, TheCurveStepsUpEveryTenthLevel) {
     struct Row {
@@ -30,14 +34,12 @@ protected:
         AccountServices services;
         services.ReportLevelUp = [this] { ++levelUpReports; };
         services.UpdateHeaderLevel = [this](int shown) { headerLevels.push_back(shown); };
-        services.IncrementStat = [this](const std::string& name) { stats.push_back(name); };
         services.CheckStoryQuest = [this] { ++storyChecks; };
         AccountServices::Set(services);
     }
     int levelUpReports = 0;
     int storyChecks = 0;
     std::vector<int> headerLevels;
-    std::vector<std::string> stats;
 };
 
 TEST_F(ExperienceTest, GainsLevelUpAlongTheCurve) {
@@ -75,7 +77,7 @@ TEST_F(ExperienceTest, GainsLevelUpAlongTheCurve) {
         EXPECT_EQ(levelUpReports, leveled ? 1 : 0);
         EXPECT_EQ(headerLevels, leveled ? std::vector<int>{r.endLevel + 1} : std::vector<int>{});
     }
-    EXPECT_EQ(std::count(stats.begin(), stats.end(), "leveled_up"), 5);
+    EXPECT_EQ(PlayerStatsManager::Instance().GetStat("leveled_up"), 5);
     EXPECT_EQ(storyChecks, 5);
     // The gem gift saved the profile.
     EXPECT_EQ(FileRecord()->IntValues.at("IAPCurrency"), 15);
@@ -165,11 +167,11 @@ TEST_F(AccountTest, APurchaseThatCannotBePaidOpensTheShopPage) {
 }
 
 TEST_F(AccountTest, AdvertsWaitForThePlayTimeOrAPurchase) {
-    double played = 36000;
-    AccountServices::Current().PlayTimeSeconds = [&] { return played; };
+    auto& stats = PlayerStatsManager::Instance();
+    stats.SetStats(PlayerStatsUpdater::Game_Time, 36000);
     Account* a = Profile();
     EXPECT_TRUE(a->NoAds());
-    played = 36001;
+    stats.SetStats(PlayerStatsUpdater::Game_Time, 36001);
     EXPECT_TRUE(a->NoAds());  // cached for the run
     a->SetMadePurchase(false);
     EXPECT_FALSE(a->NoAds());
