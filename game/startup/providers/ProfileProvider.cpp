@@ -36,6 +36,8 @@ void ProfileProvider::GainExperience(int amount) {
 }
 
 void ProfileProvider::IncrementStat(const std::string& name, int amount) {
+    // The statistics only count up: a level the cheats take away is not counted back.
+    if (amount <= 0) return;
     Quorvale::SocialPlatforms::PlayerStatsManager::CountStat(name, amount);
 }
 

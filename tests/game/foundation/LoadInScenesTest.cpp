@@ -14,10 +14,27 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
+#include "game/profile/save/ISaveStore.h"
 
 namespace {
 
 using Scenes = std::vector<std::string>;
+
+// A save store of plain values that counts its saves.
+class MapStore : public ISaveStore {
+public:
+    MapStore(std::map<std::string, int>& values, int& saves) : values_(values), saves_(saves) {}
+    int GetInt(const std::string& key, int defaultValue) override {
+        auto it = values_.find(key);
+        return it == values_.end() ? defaultValue : it->second;
+    }
+    void SetInt(const std::string& key, int value) override { values_[key] = value; }
+    void Save() override { ++saves_; }
+
+private:
+    std::map<std::string, int>& values_;
+    int& saves_;
+};
 
 // Every scene the loader can name, built by a journal that records the build order; the save
 // store, the encounter and the story quest are plain values the test sets.
@@ -35,13 +52,8 @@ protected:
             engine::SceneBuilders::Register(
                 name, [this, name](engine::Scene) { built_.push_back(name); });
         }
+        providers::Provider<ISaveStore>::Install(std::make_unique<MapStore>(store_, saves_));
         LoadInScenesServices services;
-        services.GetSaveInt = [this](const std::string& key, int fallback) {
-            auto it = store_.find(key);
-            return it == store_.end() ? fallback : it->second;
-        };
-        services.SetSaveInt = [this](const std::string& key, int value) { store_[key] = value; };
-        services.SaveStore = [this] { ++saves_; };
         services.CurrentEnemy = [this] { return enemy_; };
         services.StoryQuestType = [this] { return storyType_; };
         services.StoryQuestEntry = [this] { return storyEntry_; };
@@ -64,6 +76,7 @@ protected:
         engine_.Reset();
         LoadInScenes::ResetForTests();
         LoadInScenesServices::Reset();
+        providers::ResetAll();
         EventManager::ClearAll();
         for (const auto& [name, builder] : saved_) engine::SceneBuilders::Register(name, builder);
         for (const char* extra : {"HubStory", "MapStory", "StoryEnv", "StoryMission", "Start",

@@ -141,8 +141,7 @@ void CheatMenu::SetLevel(int lvl) {
     if (level + lvl <= 0) return;
     profile.SetLevel(level + lvl);
     Call(S().UpdateHeaderLevel, level + lvl + 1);
-    // Levels taken away are not counted back.
-    if (lvl > 0) profile.IncrementStat("leveled_up", lvl);
+    profile.IncrementStat("leveled_up", lvl);
     Call(S().CheckMainQuest);
     Call(S().CheckStoryQuest);
     providers::Provider<ISaveStore>::Get().Save();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,28 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPTestMode.h"
 #include "game/profile/account/XpManager.h"
+#include "game/profile/save/SaveStoreProvider.h"
+#include "game/profile/social/PlayerStatsManager.h"
+#include "game/startup/providers/ProfileProvider.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {
 
 using Quorvale::RemoteConfig::RemoteConfig;
+using Quorvale::SocialPlatforms::PlayerStatsManager;
+
+// The game's profile, whose statistics the cheats reach go to the journal (it takes decreases
+// too; the game's statistics only count up).
+class JournalProfile : public ProfileProvider {
+public:
+    explicit JournalProfile(std::vector<std::string>& journal) : journal_(journal) {}
+    void IncrementStat(const std::string& name, int amount) override {
+        journal_.push_back("stat " + name + " " + std::to_string(amount));
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
 
 // The real profile and save store, the cheats connected as the game connects them, the shop's
 // test mode on, and a journal of what the cheats ask of the subsystems above the foundation
@@ -41,15 +59,12 @@ protected:
         content::WireDevTools();
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
-        services.IncrementStat = [this](const std::string& name) { Note("stat " + name + " 1"); };
         services.CheckMainQuest = [this] { Note("main quest"); };
         services.CheckStoryQuest = [this] { Note("story quest"); };
         AccountServices::Set(services);
+        providers::Provider<IProfile>::Install(std::make_unique<JournalProfile>(journal));
+        providers::Provider<ISaveStore>::Install(std::make_unique<SaveStoreProvider>());
         CheatServices& cheats = CheatServices::Current();
-        // The statistics service takes decreases too; the profile's neighbour only counts up.
-        cheats.IncrementStat = [this](const std::string& name, int amount) {
-            Note("stat " + name + " " + std::to_string(amount));
-        };
         cheats.SetCheatTime = [this](double t) { Note("cheat time " + std::to_string(int(t))); };
         cheats.FinishEndlessWave = [this] { return endless; };
         cheats.EnsureCurrentEnemy = [this] { Note("encounter"); };
@@ -73,6 +88,7 @@ protected:
         IAPTestMode::On = false;
         RemoteConfig::ResetForTests();
         content::WireDevTools();
+        providers::ResetAll();
         AccountTest::TearDown();
     }
 
@@ -223,8 +239,12 @@ TEST_F(CheatsTest, EachCheatChangesTheProfileAndServicesAsItsTableSays) {
          [](CheatMenu& m) {
              m.gameObject()->AddComponent<LevelUpCheatREMOVETHIS>()->LevelUpCheat();
          },
-         [](Account& a) { EXPECT_EQ(a.Level(), 3); },
-         {"header 4", "stat leveled_up 1", "main quest", "story quest"}},
+         [](Account& a) {
+             EXPECT_EQ(a.Level(), 3);
+             // The profile's own level-up counts in the game's statistics.
+             EXPECT_EQ(PlayerStatsManager::Instance().GetStat("leveled_up"), 1);
+         },
+         {"header 4", "main quest", "story quest"}},
         {"FreeMoney",
          0,
          [](CheatMenu& m) { m.gameObject()->AddComponent<LevelUpCheatREMOVETHIS>()->FreeMoney(); },
