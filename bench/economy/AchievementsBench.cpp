@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,11 +15,19 @@
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/startup/GameStaticState.h"
 
 namespace {
+
+// A signed-out device.
+class BenchDevice : public IDevice {
+public:
+    bool IsSignedIn() override { return false; }
+    std::string UserId() override { return {}; }
+    std::string DeviceIdentifier() override { return "bench"; }
+};
 
 using Quorvale::Achievements::AchievementManager;
 
@@ -30,11 +39,7 @@ void EnemyKilled(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     engine::Engine::Reset();
     GameStaticState::Reset();
-    SaveServices services;
-    services.IsSignedIn = [] { return false; };
-    services.UserId = [] { return std::string(); };
-    services.DeviceIdentifier = [] { return std::string("bench"); };
-    SaveServices::Set(services);
+    providers::Provider<IDevice>::Install(std::make_unique<BenchDevice>());
     SecurePlayerPrefs::Init();
     std::int64_t now = 638'000'000'000'000'000;
     AchievementManager::SetClock([&now] { return now; });

@@ -29,7 +29,6 @@
 #include "game/items/goods/InventoryTransfer.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
-#include "game/liveops/houseads/qv_interstitial.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
@@ -43,10 +42,6 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/profile/save/SaveServices.h"
-#include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/profile/social/PlayerStatsManager.h"
-#include "game/profile/social/SocialManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/startup/GemMineWiring.h"
@@ -72,20 +67,6 @@ Wiring& W() {
 
 LoadingScreen* Screen() {
     return LoadingScreen::Instance();
-}
-
-// What the level-up event reads of the profile: its level, the current ship's name, gold, gems.
-std::optional<Quorvale::Analytics::AnalyticsProfile> ProfileForAnalytics() {
-    Account* account = Account::Instance();
-    if (!account) return std::nullopt;
-    Quorvale::Analytics::AnalyticsProfile profile;
-    profile.level = account->Level();
-    if (PlayerShipData* ship = account->CurrentPlayerShipData()) {
-        profile.shipName = ship->UIFriendlyName;
-    }
-    profile.gold = account->HardCurrency();
-    profile.gems = account->IAPCurrency();
-    return profile;
 }
 
 // The currency counters' earn, spend and pack reports as analytics events; the last packs
@@ -262,38 +243,14 @@ void GameStartup::SetUp() {
     engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string());
 
     LoadInScenesServices scenes;
-    scenes.GetSaveInt = [](const std::string& key, int fallback) {
-        return SecurePlayerPrefs::GetInt(key, fallback);
-    };
-    scenes.SetSaveInt = [](const std::string& key, int value) {
-        SecurePlayerPrefs::SetInt(key, value);
-    };
-    scenes.SaveStore = [] { SecurePlayerPrefs::Save(); };
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
     InstallShipyard(scenes);
     InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 
-    account.LoadGameplay = [] { LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default); };
-    account.LoadHub = [] { LoadInScenes::Instance()->LoadMenu(); };
-    // Level gains counted in the statistics and achievements; the seconds of play for the
-    // advert cool-down.
-    Quorvale::SocialPlatforms::PlayerStatsManager::InstallAccountHooks();
-
-    AnalyticsManager::SetProfileSource(ProfileForAnalytics);
     InstallEconomy(account);
     Quorvale::Ads::VideoAdHandler::SetServices(VideoAdPieces());
-
-    SaveServices& save = SaveServices::Current();
-    save.DeviceIdentifier = [] { return qv_interstitial::UniqueIdentifier; };
-    save.AddDeviceIdentifierSetHandler = [](std::function<void()> handler) {
-        qv_interstitial::OnUniqueIdentifierSet.Add(&W(), std::move(handler));
-    };
-    save.AddLogOutHandler = [](std::function<void()> handler) {
-        Quorvale::SocialPlatforms::SocialManager::OnLogOut.Add(&W(), std::move(handler));
-    };
-    save.LoadCurrentScene = [] { LoadInScenes::Instance()->LoadCurrentScene(); };
 
     // The achievements count from the first place the scene loader reaches: the manager is
     // made then, and its records attach the hooks of the state just loaded.
@@ -305,7 +262,6 @@ void GameStartup::ResetForTests() {
     Wiring& w = W();
     w.done = false;
     LoadInScenesServices::Reset();
-    AnalyticsManager::SetProfileSource({});
     CurrencyProperty::Analytics = {};
     Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
     PaymentInfo::StoreService = {};

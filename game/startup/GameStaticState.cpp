@@ -50,6 +50,8 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/social/PlayerStatsManager.h"
+#include "game/profile/social/SocialStatsManager.h"
 #include "game/profile/time/TimeEvents.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
@@ -81,6 +83,9 @@ void GameStaticState::Reset() {
 
     Quorvale::Cloud::CloudDatabase::ResetForTests();
     SecurePlayerPrefs::ResetForTests();
+    // The lifetime counters the profile adds to are read again from the next save store.
+    Quorvale::SocialPlatforms::PlayerStatsManager::ResetForTests();
+    Quorvale::SocialPlatforms::SocialStatsManager::ResetForTests();
     // The owned material cards are read again from the next save store.
     UpgradeMaterials::ResetForTests();
     // The plain preferences are read again from the next data folder.

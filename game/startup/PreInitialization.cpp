@@ -9,7 +9,7 @@
 #include "engine/io/Settings.h"
 #include "game/liveops/houseads/qv_interstitial.h"
 #include "game/profile/save/CloudDatabase.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/SocialManager.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
@@ -97,7 +97,7 @@ void PreInitialization::Start() {
         AdIdLoaded();
     }
 
-    if (auto games = SaveServices::PlayGamesPlatform()) {
+    if (auto games = providers::Provider<IDevice>::Get().PlayGames()) {
         platform::playgames::PlayGamesClientConfiguration config;
         config.enableSavedGames = true;
         games->InitializeInstance(config);

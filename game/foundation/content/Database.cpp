@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/UtilityFunctions.h"
+#include "game/profile/IProfile.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/ships/core/PlayerShipData.h"
 
@@ -426,8 +427,8 @@ Quorvale::Hub::ShopData* Database::GetRandomSettlement() {
 
 Database::DialogueCharacter* Database::GetDialogueCharacter(std::string_view id) {
     std::string key(id);
-    if ((key == "TutorialGirl" || key == "TutorialGuy") && QuartermasterGender) {
-        const int gender = QuartermasterGender();
+    if (key == "TutorialGirl" || key == "TutorialGuy") {
+        const int gender = providers::Provider<IProfile>::Get().QuartermasterGender();
         if (gender == 1) key = "TutorialGirl";
         if (gender == 0) key = "TutorialGuy";
     }

@@ -116,10 +116,6 @@ public:
     // a structure record such as a ruin.
     IHullTemplate* HullTemplate(Ship& ship);
 
-    // The profile's quartermaster gender (female 1, male 0); set by the profile when it
-    // exists. Without it the dialogue ids are not substituted.
-    static inline std::function<int()> QuartermasterGender;
-
 protected:
     void Ini() override {}
 };

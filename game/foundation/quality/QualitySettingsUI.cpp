@@ -6,6 +6,7 @@
 #include "game/foundation/quality/QualityManager.h"
 #include "game/foundation/quality/QualityServices.h"
 #include "game/presentation/IScreens.h"
+#include "game/profile/IProfile.h"
 
 namespace Quorvale::Quality::UI {
 
@@ -29,8 +30,7 @@ void QualitySettingsUI::OnEnable() {
         slider->onValueChanged.AddListener(this, &QualitySettingsUI::OnTextureQualityChanged);
     }
     if (engine::Toggle* toggle = DifficulyToggle) {
-        auto& hardMode = QualityServices::Current().HardMode;
-        toggle->SetIsOn(hardMode ? hardMode() : false);
+        toggle->SetIsOn(providers::Provider<IProfile>::Get().HardMode());
         toggle->onValueChanged.AddListener(this, &QualitySettingsUI::OnDifficultyModeChange);
     }
 }
@@ -61,7 +61,7 @@ void QualitySettingsUI::OnTextureQualityChanged(float value) {
 }
 
 void QualitySettingsUI::OnDifficultyModeChange(bool value) {
-    if (auto& set = QualityServices::Current().SetHardMode) set(value);
+    providers::Provider<IProfile>::Get().SetHardMode(value);
     PlayClick();
 }
 

@@ -13,6 +13,7 @@
 #include "game/liveops/ads/IAdverts.h"
 #include "game/liveops/store/IShop.h"
 #include "game/presentation/IScreens.h"
+#include "game/profile/save/ISaveStore.h"
 #include "game/quests/IQuestLines.h"
 #include "game/worldmap/IWorldMap.h"
 
@@ -119,10 +120,11 @@ void LoadInScenes::LoadMenu() {
     if (!hubNames.empty())
         scenes.push_back(hubNames[engine::Random::Range(0, static_cast<int>(hubNames.size()))]);
     scenes.push_back("HubEssentials");
-    if (!S().GetSaveInt || S().GetSaveInt("Hub_tutorial", 0) == 0) {
+    ISaveStore& store = providers::Provider<ISaveStore>::Get();
+    if (store.GetInt("Hub_tutorial", 0) == 0) {
         scenes.push_back("HubStoryDialogue");
-        if (S().SetSaveInt) S().SetSaveInt("Hub_tutorial", 1);
-        Run(S().SaveStore);
+        store.SetInt("Hub_tutorial", 1);
+        store.Save();
     }
     AddStoryScene(true, scenes);
     LoadSet(scenes);

@@ -13,6 +13,8 @@
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/presentation/IScreens.h"
+#include "game/profile/IDevice.h"
+#include "game/profile/IProfile.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
@@ -38,7 +40,7 @@ void FreeMoneyButton::SetServices(FreeMoneyServices services) {
 }
 
 engine::DateTime FreeMoneyButton::Now() {
-    return Services().TrustedUtcNow ? Services().TrustedUtcNow() : engine::DateTime::UtcNow();
+    return providers::Provider<IDevice>::Get().TrustedUtcNow();
 }
 
 int FreeMoneyButton::Limit() {
@@ -72,7 +74,7 @@ void FreeMoneyButton::OnDisable() {
 
 int FreeMoneyButton::RewardAmount() const {
     if (currencyType != CurrencyType::HardCurrency) return Amount;
-    const int gold = Services().GoldForLevel ? Services().GoldForLevel() : 0;
+    const int gold = providers::Provider<IProfile>::Get().GoldForLevel();
     return static_cast<int>(std::ceil(gold * 0.1));
 }
 

@@ -14,12 +14,9 @@
 
 namespace Quorvale::Ads {
 
-// What the free-money button needs of the trusted clock, the economy and the menus; set by the
-// game at start-up. Empty pieces: the device clock, no gold, nothing added, no window.
+// What the free-money button needs of the economy and the menus; set by the game at start-up.
+// Empty pieces: nothing added, no window.
 struct FreeMoneyServices {
-    std::function<engine::DateTime()> TrustedUtcNow;
-    // The gold of the player's current level.
-    std::function<int()> GoldForLevel;
     // Adds the currency with the fly-in effect from a world position.
     std::function<void(CurrencyType, int amount, engine::Vector3 from)> AddCurrency;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "game/profile/IProfile.h"
 #include "platform/firebase/IAnalytics.h"
 #include "platform/services/PlatformServices.h"
 
@@ -20,11 +21,6 @@ namespace {
 std::shared_ptr<platform::firebase::IAnalytics>& ServiceSlot() {
     static std::shared_ptr<platform::firebase::IAnalytics> service;
     return service;
-}
-
-std::function<std::optional<AnalyticsProfile>()>& ProfileSlot() {
-    static std::function<std::optional<AnalyticsProfile>()> source;
-    return source;
 }
 
 // The element `i` of `data` as T; none (and a log line) when the caller passed another kind.
@@ -44,13 +40,8 @@ void AnalyticsManager::SetService(std::shared_ptr<platform::firebase::IAnalytics
     ServiceSlot() = std::move(service);
 }
 
-void AnalyticsManager::SetProfileSource(std::function<std::optional<AnalyticsProfile>()> source) {
-    ProfileSlot() = std::move(source);
-}
-
 void AnalyticsManager::ResetForTests() {
     ServiceSlot().reset();
-    ProfileSlot() = {};
     IsTutorial = false;
     AnalyticsFacilitator::IAPLocation.reset();
 }
@@ -61,7 +52,7 @@ platform::firebase::IAnalytics& AnalyticsManager::Service() {
 }
 
 std::optional<AnalyticsProfile> AnalyticsManager::account() {
-    return ProfileSlot() ? ProfileSlot()() : std::nullopt;
+    return providers::Provider<IProfile>::Get().Summary();
 }
 
 void AnalyticsManager::CreateScreen(const std::string& Name) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/liveops/config/AnalyticsEventType.h"
+#include "game/profile/IProfile.h"
 
 namespace platform::firebase {
 class IAnalytics;
@@ -20,13 +21,8 @@ namespace Quorvale::Analytics {
 // One element of a typed event's data array.
 using AnalyticsValue = std::variant<int, std::string>;
 
-// What the level-up event reads of the player's profile.
-struct AnalyticsProfile {
-    int level = 0;
-    std::string shipName;  // display name of the current player ship
-    std::int64_t gold = 0;
-    std::int64_t gems = 0;
-};
+// What the level-up event reads of the player's profile (the profile's summary).
+using AnalyticsProfile = ProfileSummary;
 
 // The game's one front to the analytics service: screens, typed events built from the profile
 // and a small data array, and category events with one named parameter. Main loop only.
@@ -40,14 +36,13 @@ public:
     static void CreateEvent(const std::string& Category, const std::string& Name);
     static void CreateEvent(AnalyticsEventType type, const std::vector<AnalyticsValue>& data);
 
-    // The profile the events read, asked again at every event (the profile owner keeps it
-    // current). None: the level-up event is not sent and the first-purchase line says level 0.
-    static void SetProfileSource(std::function<std::optional<AnalyticsProfile>()> source);
     static void SetService(std::shared_ptr<platform::firebase::IAnalytics> service);
     static void ResetForTests();
 
 private:
     static platform::firebase::IAnalytics& Service();
+    // The profile the events read, asked again at every event (IProfile::Summary). None: the
+    // level-up event is not sent and the first-purchase line says level 0.
     static std::optional<AnalyticsProfile> account();
 };
 

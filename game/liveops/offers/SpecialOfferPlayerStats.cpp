@@ -10,7 +10,7 @@
 #include "game/liveops/offers/OfferClock.h"
 #include "game/liveops/store/IAPInfo.h"
 #include "game/liveops/store/IAPManager.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/social/SocialManager.h"
 
 using Quorvale::Serialize::SerializeToString;
@@ -74,7 +74,7 @@ void SpecialOfferPlayerStats::Save() {
 
 void SpecialOfferPlayerStats::GetStats() {
     if (!Quorvale::SocialPlatforms::SocialManager::Authenticated() || playerStats_) return;
-    auto games = PlayGames() ? PlayGames() : SaveServices::PlayGamesPlatform();
+    auto games = PlayGames() ? PlayGames() : providers::Provider<IDevice>::Get().PlayGames();
     if (!games) return;
     const int generation = generation_;
     games->GetPlayerStats([this, generation](platform::playgames::ResponseStatus status,

@@ -6,7 +6,6 @@
 #include "game/foundation/content/Database.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
-#include "game/profile/account/Account.h"
 #include "platform/gamesparks/GSRequest.h"
 #include "platform/gamesparks/IGameSparks.h"
 #include "platform/services/PlatformServices.h"
@@ -77,7 +76,6 @@ void NetworkAccount::ResetForTests() {
         slot.reset();
     }
     BackendSlot().reset();
-    MultiplierSource = nullptr;
 }
 
 void NetworkAccount::SetBackend(std::shared_ptr<gs::IGameSparks> backend) {
@@ -207,18 +205,8 @@ void NetworkAccount::EquipSkill(int index, SkillNames skill) {
 }
 
 void NetworkAccount::SavePlayerStats(int shipIndex, std::function<void()> OnSaved) {
-    Multipliers now;
-    if (MultiplierSource) {
-        now = MultiplierSource(EquippedSkills[0], EquippedSkills[1]);
-    } else if (Account* account = Account::Instance()) {
-        if (auto stats = account->GetNetworkStatsModifiers()) {
-            now.damage = stats->DamageMultiplier();
-            now.speed = stats->SpeedMultiplier();
-            now.health = stats->HealthMultiplier();
-        }
-        account->GetSkillModifiers(EquippedSkills[0], EquippedSkills[1], now.skills[0],
-                                   now.skills[1]);
-    }
+    const Multipliers now =
+        providers::Provider<IProfile>::Get().NetworkMultipliers(EquippedSkills[0], EquippedSkills[1]);
     const float a = now.damage, b = now.speed, c = now.health;
     const float m1 = now.skills[0], m2 = now.skills[1];
     const bool skillModsChanged = m1 != equippedSkillMods[0] || m2 != equippedSkillMods[1];

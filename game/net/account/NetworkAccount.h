@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "game/items/upgrades/SkillNames.h"
+#include "game/profile/IProfile.h"
 #include "game/net/account/DirtyValue.h"
 #include "game/net/library/AuthType.h"
 #include "platform/gamesparks/GSData.h"
@@ -54,14 +55,8 @@ public:
     static NetworkAccount& Instance();
     // Back to a fresh account, not set up (tests).
     static void ResetForTests();
-    // What a save sends of the player: the multiplayer stat multipliers (damage, speed, health)
-    // and the skill multipliers of the two slots' skills.
-    struct Multipliers {
-        float damage = 1.0f, speed = 1.0f, health = 1.0f;
-        std::array<float, 2> skills{0.0f, 0.0f};
-    };
-    // Where they come from; unset: the profile (Account). Reset by ResetForTests.
-    static inline std::function<Multipliers(SkillNames, SkillNames)> MultiplierSource;
+    // What a save sends of the player, from the profile (IProfile::NetworkMultipliers).
+    using Multipliers = MatchMultipliers;
     // The backend it talks to; unset: the match handler's backend.
     static void SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend);
 

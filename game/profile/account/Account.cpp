@@ -25,9 +25,9 @@
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IShop.h"
 #include "game/profile/account/AccountServices.h"
+#include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
-#include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/IQuestLines.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -129,10 +129,6 @@ void Account::Ini() {
     arm(QuartermasterGender);
     arm(PowerUpsData);
 
-    Database::QuartermasterGender = [this] {
-        return static_cast<int>(QuartermasterGender.HardSetProperty());
-    };
-
     Load();
 
     HardCurrencyProperty.OutOfCurrency = [this] { OpenShopFor(CurrencyType::HardCurrency); };
@@ -141,8 +137,6 @@ void Account::Ini() {
     IapCurrencyProperty.OnChanged.Add(this, &Account::Save);
 
     Prefs::OnDataLoaded.Add(this, &Account::OnDataLoaded);
-    // The store saves the whole profile when it has re-granted offline purchases.
-    SaveServices::Current().SaveProfile = [] { Account::Instance()->Save(); };
 }
 
 void Account::Load() {
@@ -415,8 +409,6 @@ void Account::OnDestroy() {
     ShipProfile::Set(nullptr);
     ItemsProfile::Set(nullptr);
     if (!quitAnnounced_) EventManager::ApplicationQuit();
-    Database::QuartermasterGender = nullptr;
-    SaveServices::Current().SaveProfile = nullptr;
     Prefs::OnDataLoaded.RemoveAll(this);
     for (auto* slot : {&EventManager::OnLoadScene, &EventManager::OnApplicationQuit,
                        &EventManager::OnApplicationPaused, &EventManager::OnApplicationLostFocus}) {
@@ -489,7 +481,7 @@ void Account::GainExperience(int amount, bool, bool) {
     if (leveled) {
         providers::Provider<ILiveOps>::Get().ReportLevelUp();
         if (services.UpdateHeaderLevel) services.UpdateHeaderLevel(_level.HardSetProperty() + 1);
-        if (services.IncrementStat) services.IncrementStat("leveled_up");
+        Quorvale::SocialPlatforms::PlayerStatsManager::CountStat("leveled_up", 1);
         providers::Provider<IQuestLines>::Get().CheckMainQuest();
         providers::Provider<IQuestLines>::Get().CheckStoryQuest();
     }
@@ -578,7 +570,7 @@ void Account::SetMadePurchase(bool value) {
 
 bool Account::NoAds() {
     if (_noAds < 0) {
-        const double played = Services().PlayTimeSeconds ? Services().PlayTimeSeconds() : 0.0;
+        const double played = Quorvale::SocialPlatforms::PlayerStatsManager::PlayTimeSeconds();
         _noAds = (MadePurchase() || played <= adCooldown) ? 1 : 0;
     }
     return _noAds == 1;

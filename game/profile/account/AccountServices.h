@@ -14,10 +14,6 @@ struct AccountServices {
     // The hub header's level text (the shown level) and its experience bar.
     std::function<void(int shownLevel)> UpdateHeaderLevel;
     std::function<void()> UpdateHeaderExp;
-    // Adds 1 to a player statistic and to the achievement collection of the same name.
-    std::function<void(const std::string& name)> IncrementStat;
-    // Seconds of play from the player statistics (0 when unknown).
-    std::function<double()> PlayTimeSeconds;
     // The crew factor for a crew fill fraction (negative: the current ship's); 1 when unset.
     std::function<float(float value)> CrewBonus;
     // The current commander's boost of a stat; 0 when unset.
@@ -26,10 +22,6 @@ struct AccountServices {
     // unset, cargo is the 0-based level + 20 and the others 0.
     std::function<float(UpgradeSlotType slot)> CalcUpgrade;
 
-    // New game: loads the gameplay scenes of the default campaign map.
-    std::function<void()> LoadGameplay;
-    // New game without a current enemy to fight: loads the hub.
-    std::function<void()> LoadHub;
 
     static AccountServices& Current();
     static void Set(AccountServices services);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/ads/IAdverts.h"
 #include "game/profile/account/Account.h"
@@ -70,10 +71,10 @@ void NewGame::LoadGame() {
     }
     // The battle scenes need an enemy; without one (no first story encounter) the new game
     // starts in the hub rather than waiting on the loading screen.
-    if (!PlayerData::CurrentEnemy && services.LoadHub) {
+    if (!PlayerData::CurrentEnemy) {
         engine::Log::Info("NewGame: no current enemy; starting in the hub");
-        services.LoadHub();
+        LoadInScenes::Instance()->LoadMenu();
         return;
     }
-    if (services.LoadGameplay) services.LoadGameplay();
+    LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
 }

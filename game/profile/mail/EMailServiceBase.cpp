@@ -5,7 +5,7 @@
 #include "engine/io/Settings.h"
 #include "engine/io/SmtpClient.h"
 #include "engine/ui/Text.h"
-#include "game/profile/mail/FeedbackServices.h"
+#include "game/profile/IDevice.h"
 
 void EMailServiceBase::SendFeedback() {
     Send(mailSenderText ? mailSenderText->text() : std::string());
@@ -16,10 +16,11 @@ std::string EMailServiceBase::PrepareBody() {
 }
 
 std::string EMailServiceBase::BuildBody(const std::string& sender) {
+    IDevice& device = providers::Provider<IDevice>::Get();
     std::string body = "From: " + sender + "\n";
-    body += "DeviceModel: " + FeedbackServices::DeviceModelName() + "\n";
-    body += "UniqueIdentifier: " + FeedbackServices::AdvertisingIdentifier() + "\n";
-    body += "RegistrationId: " + FeedbackServices::PushRegistrationId() + "\n";
+    body += "DeviceModel: " + device.DeviceModel() + "\n";
+    body += "UniqueIdentifier: " + device.DeviceIdentifier() + "\n";
+    body += "RegistrationId: " + device.PushRegistrationId() + "\n";
     body += PrepareBody();
     return body;
 }
@@ -38,7 +39,7 @@ bool EMailServiceBase::Send(const std::string& sender) {
     engine::SmtpMessage message;
     message.from = mailbox;
     message.to = {mailbox};
-    message.subject = "Feedback " + FeedbackServices::ProductNameOrDefault();
+    message.subject = "Feedback " + providers::Provider<IDevice>::Get().ProductName();
     message.body = BuildBody(sender);
     const engine::SmtpResult result = engine::SmtpClient::Send(account, message);
     if (!result.ok) {

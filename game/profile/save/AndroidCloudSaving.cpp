@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/serial/Xml.h"
 #include "game/profile/save/SaveHelpers.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
 
 namespace Quorvale::Cloud {
@@ -41,13 +41,13 @@ AndroidCloudSaving::~AndroidCloudSaving() {
 }
 
 std::shared_ptr<platform::playgames::IPlayGamesPlatform> AndroidCloudSaving::Games() const {
-    return games_ ? games_ : SaveServices::PlayGamesPlatform();
+    return games_ ? games_ : providers::Provider<IDevice>::Get().PlayGames();
 }
 
 // ---- load ----
 
 void AndroidCloudSaving::Load(const std::string& name, LoadAnswer dataLoaded) {
-    const bool signedIn = SaveServices::SignedIn();
+    const bool signedIn = providers::Provider<IDevice>::Get().IsSignedIn();
     Log::Info("Loading: " + save_detail::LoggedSaveName(name) +
               " and authenticated: " + BoolText(signedIn));
     auto games = Games();
@@ -119,7 +119,7 @@ void AndroidCloudSaving::AnswerLoad(std::shared_ptr<SaveInfo> record, CloudLoadS
 
 void AndroidCloudSaving::Save(const std::string& name, std::shared_ptr<SaveInfo> savedData,
                               std::function<void(bool)> dataSaved) {
-    const bool signedIn = SaveServices::SignedIn();
+    const bool signedIn = providers::Provider<IDevice>::Get().IsSignedIn();
     Log::Info(std::string("Android Cloud Saving, user is authenticated: ") + BoolText(signedIn));
     auto games = Games();
     if (!signedIn || !games || !savedData) {
@@ -128,7 +128,7 @@ void AndroidCloudSaving::Save(const std::string& name, std::shared_ptr<SaveInfo>
     }
     const std::uint64_t request = ++writeRequest_;
     DataSaved[request] = std::move(dataSaved);
-    savedData->UserId = SaveServices::UserIdOrEmpty();
+    savedData->UserId = providers::Provider<IDevice>::Get().UserId();
     Log::Info("Android Cloud Saving, Open with automatic conflict resolution: " +
               save_detail::LoggedSaveName(name));
     std::weak_ptr<AndroidCloudSaving> weak = weak_from_this();
@@ -151,8 +151,8 @@ void AndroidCloudSaving::OnOpenSavedGame(Status status, const Metadata& game,
 
 std::string AndroidCloudSaving::DescriptionFor(const SaveInfo& record) {
     SaveMeta meta;
-    meta.DeviceModelName = SaveServices::DeviceModelName();
-    meta.DeviceID = SaveServices::UniqueIdentifier();
+    meta.DeviceModelName = providers::Provider<IDevice>::Get().DeviceModel();
+    meta.DeviceID = providers::Provider<IDevice>::Get().DeviceIdentifier();
     meta.LastModifiedTimestamp = engine::DateTime::Now();
     meta.TotalPlayedTime = record.TotalTimePlayed;
     meta.SaveVersion = record.SaveVersion;
@@ -202,7 +202,7 @@ void AndroidCloudSaving::AnswerSaved(std::uint64_t request, bool success) {
 void AndroidCloudSaving::GetAvailableSaves(
     std::function<void(const std::vector<SaveMeta>&)> availableSaves) {
     auto games = Games();
-    if (!SaveServices::SignedIn() || !games) {
+    if (!providers::Provider<IDevice>::Get().IsSignedIn() || !games) {
         if (availableSaves) availableSaves({});
         AvailableSaves.clear();
         return;
@@ -250,7 +250,7 @@ void AndroidCloudSaving::OpenSavedGame(const SaveMeta& meta,
 
 void AndroidCloudSaving::Delete(const std::string& name, std::function<void(bool)> dataDeleted) {
     auto games = Games();
-    if (!SaveServices::SignedIn() || !games) {
+    if (!providers::Provider<IDevice>::Get().IsSignedIn() || !games) {
         if (dataDeleted) dataDeleted(false);
         return;
     }

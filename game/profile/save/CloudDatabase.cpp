@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/profile/save/AndroidCloudSaving.h"
 #include "game/profile/save/SaveHelpers.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/SaveState.h"
 #include "game/profile/save/SaveTypes.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -32,13 +32,13 @@ save_detail::CloudState& S() {
 
 // The signed-in user's id; empty while signed out.
 std::string SignedInUser() {
-    return SaveServices::SignedIn() ? SaveServices::UserIdOrEmpty() : std::string();
+    return providers::Provider<IDevice>::Get().IsSignedIn() ? providers::Provider<IDevice>::Get().UserId() : std::string();
 }
 
 // Whether the held record may be read and written for the player signed in now: never for
 // another account.
 bool RecordOfThisUser() {
-    return !SaveServices::SignedIn() || S().recordUser == SaveServices::UserIdOrEmpty();
+    return !providers::Provider<IDevice>::Get().IsSignedIn() || S().recordUser == providers::Provider<IDevice>::Get().UserId();
 }
 
 std::shared_ptr<SaveInfo>& Current() {
@@ -102,8 +102,8 @@ std::string CloudDatabase::RecordUser() {
 }
 
 bool CloudDatabase::IsRecordCurrent() {
-    return SaveServices::SignedIn() && Current() && !S().recordPending &&
-           S().recordUser == SaveServices::UserIdOrEmpty();
+    return providers::Provider<IDevice>::Get().IsSignedIn() && Current() && !S().recordPending &&
+           S().recordUser == providers::Provider<IDevice>::Get().UserId();
 }
 
 std::string CloudDatabase::GetMainDeviceIdentifier() {
@@ -143,14 +143,14 @@ void CloudDatabase::Load() {
     const std::uint64_t request = ++s.loadRequest;
     s.loadTime = engine::Time::time();
     ShowSaving(true);
-    if (SaveServices::UniqueIdentifier().empty()) {
+    if (providers::Provider<IDevice>::Get().DeviceIdentifier().empty()) {
         Log::Info("qv_interstitial UniqueIdentfier has not been set yet!");
-        if (!s.identifierHandlerAdded && SaveServices::Current().AddDeviceIdentifierSetHandler) {
+        if (!s.identifierHandlerAdded) {
             s.identifierHandlerAdded = true;
-            SaveServices::Current().AddDeviceIdentifierSetHandler(Load);
+            providers::Provider<IDevice>::Get().AddDeviceIdentifierSetHandler(Load);
         }
     }
-    if (!SaveServices::SignedIn()) {
+    if (!providers::Provider<IDevice>::Get().IsSignedIn()) {
         Log::Info("Social user not authenticated, aborting Cloud load");
         OnDataLoaded.Invoke();
         if (request != S().loadRequest) return;  // a listener started another load
@@ -175,7 +175,7 @@ void CloudDatabase::SaveFileLoaded(std::uint64_t request, std::shared_ptr<SaveIn
     Log::Info("No save file found, trying to load save file based on device ID");
     engine::DelayedCalls::CallAfterRealtime(0.1f, [request] {
         if (request != S().loadRequest || !S().loading) return;
-        const std::string device = SaveServices::UniqueIdentifier();
+        const std::string device = providers::Provider<IDevice>::Get().DeviceIdentifier();
         if (device.empty()) {
             // Without a device identifier there is no saved game named by it.
             OldSaveFileLoaded(request, nullptr, CloudLoadStatus::NoData);
@@ -200,7 +200,7 @@ void CloudDatabase::OldSaveFileLoaded(std::uint64_t request, std::shared_ptr<Sav
 void CloudDatabase::OnSaveLoaded(std::shared_ptr<SaveInfo> record, bool success) {
     auto& s = S();
     Log::Info("Database Load executed");
-    const bool signedIn = SaveServices::SignedIn();
+    const bool signedIn = providers::Provider<IDevice>::Get().IsSignedIn();
     const std::string user = SignedInUser();
     if (signedIn && user != s.loadUser) {
         // Loaded for another player (or while signed out): not this player's saved game.
@@ -284,7 +284,7 @@ void CloudDatabase::Save(std::function<void(bool)> Saved) {
         Log::Error("Cloud database instance is null");
         return refuse();
     }
-    if (!SaveServices::SignedIn()) {
+    if (!providers::Provider<IDevice>::Get().IsSignedIn()) {
         Log::Warning("User is not authenticated, save aborted");
         return refuse();
     }
@@ -293,7 +293,7 @@ void CloudDatabase::Save(std::function<void(bool)> Saved) {
         return refuse();
     }
     if (s.saving || !s.hasLoaded || s.recordPending) return refuse();
-    if (s.recordUser != SaveServices::UserIdOrEmpty()) {
+    if (s.recordUser != providers::Provider<IDevice>::Get().UserId()) {
         Log::Warning("The cloud record belongs to another account, save aborted");
         return refuse();
     }
@@ -310,7 +310,7 @@ void CloudDatabase::Save(std::function<void(bool)> Saved) {
                            engine::TimeSpan::FromSeconds(static_cast<double>(now - s.lastSaveTime));
     data.SaveVersion = SecurePlayerPrefs::CurrentSaveVersion;
     s.lastSaveTime = now;
-    const std::string device = SaveServices::UniqueIdentifier();
+    const std::string device = providers::Provider<IDevice>::Get().DeviceIdentifier();
     Log::Info("Total cloud time played is now: " + NumberText(data.TotalTimePlayed.TotalSeconds()));
     Log::Info("Main Identifier is: " + save_detail::LoggedIdentifier(data.DeviceIdentifier));
     Log::Info("Current Identifier is: " + save_detail::LoggedIdentifier(device));
@@ -375,7 +375,7 @@ void CloudDatabase::WriteAnswered(bool flag, const std::shared_ptr<SaveInfo>& wr
 // ---- values ----
 
 void CloudDatabase::SetData(const std::string& key, std::vector<std::uint8_t> bytes, DataType tag) {
-    if (!SaveServices::SignedIn()) {
+    if (!providers::Provider<IDevice>::Get().IsSignedIn()) {
         Log::Info("Local user is not authenticated, aborting SetData");
         return;
     }
@@ -634,8 +634,8 @@ void CloudDatabase::DeleteGameData(std::function<void(bool)> deleted) {
     // fails or leaves them out.
     auto names = std::make_shared<std::vector<std::string>>();
     names->push_back(kSaveName);
-    if (!SaveServices::UniqueIdentifier().empty())
-        names->push_back(SaveServices::UniqueIdentifier());
+    if (!providers::Provider<IDevice>::Get().DeviceIdentifier().empty())
+        names->push_back(providers::Provider<IDevice>::Get().DeviceIdentifier());
     auto listed = [step, names, result](const std::vector<SaveMeta>& saves) {
         if (step != S().wipeStep || !S().wipeRunning) return;
         for (const SaveMeta& meta : saves) {
@@ -753,7 +753,7 @@ void CloudDatabase::SaveLocalDataToSeperateSave(const SecurePlayerPrefs::SaveDat
     for (const auto& [key, value] : saveData.LongValues)
         add(key, LittleEndian<std::int64_t>(value), DataType::Int);
     record->TotalTimePlayed = engine::TimeSpan::FromSeconds(saveData.TimePlayed);
-    Instance()->cloudData().Save(SaveServices::UniqueIdentifier(), record, [](bool ok) {
+    Instance()->cloudData().Save(providers::Provider<IDevice>::Get().DeviceIdentifier(), record, [](bool ok) {
         Log::Info(std::string("===================Saved data to new cloud save") + BoolText(ok) +
                   "====================");
     });

@@ -1,6 +1,7 @@
 #include "game/profile/save/GameSparksDatabase.h"
 
 #include "engine/core/Log.h"
+#include "game/profile/save/ISaveStore.h"
 #include "platform/gamesparks/IGameSparks.h"
 #include "platform/services/PlatformServices.h"
 
@@ -14,18 +15,13 @@ std::shared_ptr<platform::gamesparks::IGameSparks>& BackendSlot() {
     return backend;
 }
 
-std::function<int()>& DebugSlot() {
-    static std::function<int()> level;
-    return level;
-}
-
 std::shared_ptr<platform::gamesparks::IGameSparks> Backend() {
     if (BackendSlot()) return BackendSlot();
     return platform::PlatformServices::Shared().gameSparks;
 }
 
 int DebugLevel() {
-    return DebugSlot() ? DebugSlot()() : 0;
+    return providers::Provider<ISaveStore>::Get().NetworkDebugLevel();
 }
 
 void SendRequest(const platform::gamesparks::GSRequest& request,
@@ -82,10 +78,6 @@ void LoadTyped(const std::string& path, std::function<void(const T&)> callback, 
 
 void GameSparksDatabase::SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend) {
     BackendSlot() = std::move(backend);
-}
-
-void GameSparksDatabase::SetDebugLevel(std::function<int()> level) {
-    DebugSlot() = std::move(level);
 }
 
 void GameSparksDatabase::Query(const std::string& path,

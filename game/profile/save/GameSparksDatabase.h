@@ -22,9 +22,9 @@ public:
     using GSData = platform::gamesparks::GSData;
     using GSRequest = platform::gamesparks::GSRequest;
 
-    // The backend (default: the platform services' one) and the networking debug level.
+    // The backend (default: the platform services' one); the networking debug level is the
+    // save store's (ISaveStore::NetworkDebugLevel).
     static void SetBackend(std::shared_ptr<platform::gamesparks::IGameSparks> backend);
-    static void SetDebugLevel(std::function<int()> level);
 
     // The callback is given the data object that holds path; it is not called when the
     // backend failed or answered no data object.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/TextFormat.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 
 namespace save_detail {
 
@@ -15,7 +15,7 @@ std::string LoggedIdentifier(const std::string& id) {
 }
 
 std::string LoggedSaveName(const std::string& name) {
-    return !name.empty() && name == SaveServices::UniqueIdentifier()
+    return !name.empty() && name == providers::Provider<IDevice>::Get().DeviceIdentifier()
                ? std::string("<device identifier>")
                : name;
 }

@@ -12,6 +12,10 @@
 #include "game/profile/save/MigrationManager.h"
 #include "game/profile/save/SaveHelpers.h"
 #include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/social/SocialManager.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/save/SaveState.h"
 #include "game/profile/save/SaveTypes.h"
 
@@ -61,7 +65,7 @@ std::filesystem::path SecurePlayerPrefs::AccountFilePath(const std::string& soci
 void SecurePlayerPrefs::Init() {
     RegisterSaveTypes();
     CloudDatabase::OnDataLoaded.Add(&kListenerKey, [] { CloudDataLoaded(); });
-    if (SaveServices::Current().AddLogOutHandler) SaveServices::Current().AddLogOutHandler(LogOut);
+    Quorvale::SocialPlatforms::SocialManager::OnLogOut.Add(&kListenerKey, [] { LogOut(); });
 }
 
 std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::saveData() {
@@ -75,8 +79,8 @@ std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::GetSaveData() {
 }
 
 bool SecurePlayerPrefs::HeldRecordOfAnotherAccount() {
-    return St().sd && SaveServices::SignedIn() && !St().sd->SocialID.empty() &&
-           St().sd->SocialID != SaveServices::UserIdOrEmpty();
+    return St().sd && providers::Provider<IDevice>::Get().IsSignedIn() && !St().sd->SocialID.empty() &&
+           St().sd->SocialID != providers::Provider<IDevice>::Get().UserId();
 }
 
 void SecurePlayerPrefs::EnsureHeldRecordIsThisAccounts() {
@@ -89,7 +93,7 @@ void SecurePlayerPrefs::EnsureHeldRecordIsThisAccounts() {
         // The held record could not be kept: this account starts on a new record, and the
         // file stays its owner's.
         St().sd = std::make_shared<SaveData>();
-        St().sd->SocialID = SaveServices::UserIdOrEmpty();
+        St().sd->SocialID = providers::Provider<IDevice>::Get().UserId();
         return;
     }
     St().loading = true;
@@ -111,8 +115,8 @@ void SecurePlayerPrefs::Load(bool forceLoad) {
 }
 
 void SecurePlayerPrefs::ReadLocalFile() {
-    const bool signedIn = SaveServices::SignedIn();
-    const std::string userId = SaveServices::UserIdOrEmpty();
+    const bool signedIn = providers::Provider<IDevice>::Get().IsSignedIn();
+    const std::string userId = providers::Provider<IDevice>::Get().UserId();
     const auto path = SaveFilePath();
     std::error_code ec;
     if (signedIn && !userId.empty() && !std::filesystem::exists(path, ec) &&
@@ -341,7 +345,7 @@ void SecurePlayerPrefs::SetObject(const std::string& key, engine::serial::Boxed 
 }
 
 void SecurePlayerPrefs::SetPurchase(const std::string& ID) {
-    if (SaveServices::SignedIn()) return;
+    if (providers::Provider<IDevice>::Get().IsSignedIn()) return;
     if (auto data = saveData()) data->OfflinePurchases.push_back(ID);
     Log::Info("Cloud Saving offline, logging purchase event: " + ID);
 }
@@ -371,7 +375,7 @@ void SecurePlayerPrefs::ForceSetSocialID() {
     Log::Info("Force set social ID");
     if (!saveData()) return;
     EnsureHeldRecordIsThisAccounts();  // another account's record is never stamped
-    if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+    if (auto data = saveData()) data->SocialID = providers::Provider<IDevice>::Get().UserId();
 }
 
 // ---- the save chain ----
@@ -425,7 +429,7 @@ void SecurePlayerPrefs::LocalSave() {
                   NumberText(added));
     }
     data->TimeStart = engine::DateTime::Now();
-    if (SaveServices::SignedIn()) data->SocialID = SaveServices::UserIdOrEmpty();
+    if (providers::Provider<IDevice>::Get().IsSignedIn()) data->SocialID = providers::Provider<IDevice>::Get().UserId();
     St().saving = true;
     WriteRecord(*data, "SAVE DATA ERROR: ");
     St().saving = false;
@@ -444,7 +448,7 @@ void SecurePlayerPrefs::DatasLoaded() {
     Log::Info("Local time played: " + NumberText(local));
     Log::Info("Cloud time played: " + NumberText(cloud));
     bool restore = false;
-    if (!SaveServices::SignedIn()) {
+    if (!providers::Provider<IDevice>::Get().IsSignedIn()) {
         MigrationManager::ProcessMigration();
     } else if (CloudDatabase::IsRecordCurrent()) {
         if (local > cloud) {
@@ -533,9 +537,9 @@ void SecurePlayerPrefs::RestoreOfflinePurchases() {
         providers::Provider<IShop>::Get().GrantProduct(id);
     }
     data->OfflinePurchases.clear();
-    auto& services = SaveServices::Current();
-    if (services.SaveProfile)
-        services.SaveProfile();
+    // The whole profile is saved when there is one (which saves the store).
+    if (Account* account = Account::UnSafeInstance())
+        account->Save();
     else
         Save();
 }
@@ -572,14 +576,14 @@ void SecurePlayerPrefs::OverrideLocalSave(bool success, std::function<void(bool)
                     break;  // Boolean and ByteArray entries have no local form here
             }
         }
-        if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+        if (auto data = saveData()) data->SocialID = providers::Provider<IDevice>::Get().UserId();
     } else {
         Log::Info("Cloud data has not been loaded, whiping local save");
         DeleteLocal(false);
-        if (SaveServices::SignedIn()) {
-            if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+        if (providers::Provider<IDevice>::Get().IsSignedIn()) {
+            if (auto data = saveData()) data->SocialID = providers::Provider<IDevice>::Get().UserId();
         }
-        if (SaveServices::Current().LoadCurrentScene) SaveServices::Current().LoadCurrentScene();
+        LoadInScenes::Instance()->LoadCurrentScene();
     }
     if (dataLoaded) dataLoaded(success);
 }
@@ -605,22 +609,23 @@ void SecurePlayerPrefs::LogOut() {
     Log::Info(std::string("On log out, Cloud data has loaded: ") + BoolText(held));
     if (!held) return;
     const std::string main = CloudDatabase::GetMainDeviceIdentifier();
-    const std::string device = SaveServices::UniqueIdentifier();
+    const std::string device = providers::Provider<IDevice>::Get().DeviceIdentifier();
     Log::Info("Main Identifier is: " + save_detail::LoggedIdentifier(main));
     Log::Info("Device Identifier is: " + save_detail::LoggedIdentifier(device));
     if (main == device) return;
     Log::Info("Ulvo: Device ID does not match main identifier, whiping local save");
     DeleteLocal(false);
-    if (SaveServices::SignedIn()) {
-        if (auto data = saveData()) data->SocialID = SaveServices::UserIdOrEmpty();
+    if (providers::Provider<IDevice>::Get().IsSignedIn()) {
+        if (auto data = saveData()) data->SocialID = providers::Provider<IDevice>::Get().UserId();
     }
     LocalSave();
-    if (SaveServices::Current().LoadCurrentScene) SaveServices::Current().LoadCurrentScene();
+    LoadInScenes::Instance()->LoadCurrentScene();
     OnDataLoaded.Invoke();
 }
 
 void SecurePlayerPrefs::ResetForTests() {
     CloudDatabase::OnDataLoaded.RemoveAll(&kListenerKey);
+    Quorvale::SocialPlatforms::SocialManager::OnLogOut.RemoveAll(&kListenerKey);
     OnDataLoaded.Clear();
     OnDeleteAllSaveData.Clear();
     save_detail::ResetStoreState();

@@ -8,7 +8,7 @@
 #include "game/presentation/menus/MessageType.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/save/CloudDatabase.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/screens/CloudRows.h"
 #include "game/profile/social/SocialManager.h"
 
@@ -160,7 +160,7 @@ void CloudSettingsMenu::OnOverrideSaveData(const std::string& saveName) {
     CloudDatabase::OverrideCurrentSaveData(saveName, [self](bool success) {
         if (auto* me = self.Get()) Show(me->OverlayLoading.Get(), false);
         if (success) {
-            if (auto& reload = SaveServices::Current().LoadCurrentScene) reload();
+            LoadInScenes::Instance()->LoadCurrentScene();
         } else {
             Message(FailedToLoad, SaveError, Quorvale::UI::MessageType::Okay, {});
         }

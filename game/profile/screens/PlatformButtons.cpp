@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/ISocialPlatform.h"
 #include "game/profile/social/SocialManager.h"
@@ -40,7 +40,7 @@ void ShowAchievementsUI::OnClick() {
         Social::Active()->ShowAchievementsUI();
         return;
     }
-    if (auto games = SaveServices::PlayGamesPlatform()) games->Activate();
+    if (auto games = providers::Provider<IDevice>::Get().PlayGames()) games->Activate();
     Quorvale::SocialPlatforms::SocialManager::SignIn(false);
 }
 
@@ -80,7 +80,7 @@ void LeaderboardHighscore::ShowSignedIn(bool signedIn) {
 }
 
 void LeaderboardHighscore::FetchScore() {
-    auto games = SaveServices::PlayGamesPlatform();
+    auto games = providers::Provider<IDevice>::Get().PlayGames();
     if (!games) return;
     engine::Ref<LeaderboardHighscore> self(this);
     games->LoadScores(

@@ -7,7 +7,7 @@
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/ISocialPlatform.h"
 #include "game/profile/social/SocialManager.h"
@@ -135,7 +135,7 @@ void SocialButton::SetInactiveCoin() {
 void SocialButton::LogIn(bool success) {
     if (!success) return;
     SecurePlayerPrefs::Load(true);
-    if (auto& reload = SaveServices::Current().LoadCurrentScene) reload();
+    LoadInScenes::Instance()->LoadCurrentScene();
 }
 
 void SocialButton::OpenFacebookPage() {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
 #include "game/profile/social/SocialStatsManager.h"
@@ -62,16 +61,13 @@ void PlayerStatsManager::SaveData() {
     SecurePlayerPrefs::SetString(kSaveKey, Stats.ToXmlDocument());
 }
 
-void PlayerStatsManager::InstallAccountHooks() {
-    AccountServices services = AccountServices::Current();
-    services.IncrementStat = [](const std::string& name) {
-        Instance().IncrementStat(name, 1);
-        SocialStatsManager::Instance().IncrementCollection(name, 1);
-    };
-    services.PlayTimeSeconds = [] {
-        return static_cast<double>(Instance().GetStat(PlayerStatsUpdater::Game_Time));
-    };
-    AccountServices::Set(std::move(services));
+void PlayerStatsManager::CountStat(const std::string& name, int amount) {
+    Instance().IncrementStat(name, amount);
+    SocialStatsManager::Instance().IncrementCollection(name, amount);
+}
+
+double PlayerStatsManager::PlayTimeSeconds() {
+    return static_cast<double>(Instance().GetStat(PlayerStatsUpdater::Game_Time));
 }
 
 }  // namespace Quorvale::SocialPlatforms

@@ -32,9 +32,10 @@ public:
     void LoadData();
     void SaveData();
 
-    // Sets the profile's statistics hooks: a level gain counts "leveled_up" (and its achievement
-    // collection), and the advert cooldown reads the seconds of play.
-    static void InstallAccountHooks();
+    // A statistic and the achievement collection of the same name grow by `amount`.
+    static void CountStat(const std::string& name, int amount);
+    // The seconds of play so far.
+    static double PlayTimeSeconds();
 };
 
 }  // namespace Quorvale::SocialPlatforms

@@ -6,7 +6,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/social/ISocialPlatform.h"
 #include "game/profile/social/PlatformIdHelper.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
@@ -20,7 +20,7 @@ constexpr int kIos = 8;
 constexpr int kAndroid = 11;
 
 std::shared_ptr<platform::playgames::IPlayGamesPlatform> Games() {
-    return SaveServices::PlayGamesPlatform();
+    return providers::Provider<IDevice>::Get().PlayGames();
 }
 
 bool NetworkReachable() {

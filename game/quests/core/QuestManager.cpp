@@ -13,7 +13,7 @@
 #include "game/presentation/text/IQuestAvailability.h"
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
+#include "game/profile/social/PlayerStatsManager.h"
 #include "game/quests/MainQuestline.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/StoryQuestline.h"
@@ -348,7 +348,7 @@ bool QuestManager::ClaimQuest(const std::shared_ptr<Quest>& quest, float x, floa
     HandleRequirements();
     Save();
     HubEvents::QuestListUpdated();
-    if (const auto& stat = AccountServices::Current().IncrementStat) stat("quest_completed");
+    Quorvale::SocialPlatforms::PlayerStatsManager::CountStat("quest_completed", 1);
     const auto typeName = engine::EnumName(record->QuestType);
     Quorvale::Analytics::AnalyticsManager::CreateEvent(
         "Quests", "Claimed " + std::string(typeName ? *typeName : "") + " quest");

@@ -12,10 +12,21 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/EnemyShipData.h"
 #include "game/hub/SettlementAddon.h"
+#include "game/profile/IProfile.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipObject.h"
 
 namespace {
+
+// A profile whose quartermaster is the test's.
+class GenderProfile : public IProfile {
+public:
+    explicit GenderProfile(int gender) : gender_(gender) {}
+    int QuartermasterGender() override { return gender_; }
+
+private:
+    int gender_;
+};
 
 using Ship = Database::Ship;
 
@@ -368,11 +379,14 @@ TEST_F(DatabaseLookupTest, DialogueSpeakerFollowsTheQuartermaster) {
                           {2, "TutorialGuy", "TutorialGuy"},
                           {1, "TutorialGirl", "TutorialGirl"}};
     for (const Case& c : cases) {
-        Database::QuartermasterGender = [&] { return c.gender; };
+        providers::Provider<IProfile>::Install(std::make_unique<GenderProfile>(c.gender));
         ASSERT_NE(db->GetDialogueCharacter(c.asked), nullptr);
         EXPECT_EQ(db->GetDialogueCharacter(c.asked)->Id, c.answered);
     }
-    Database::QuartermasterGender = nullptr;
+    // Without a profile the asked speaker stays.
+    providers::ResetAll();
+    EXPECT_EQ(db->GetDialogueCharacter("TutorialGirl")->Id, "TutorialGirl");
+    EXPECT_EQ(db->GetDialogueCharacter("TutorialGuy")->Id, "TutorialGuy");
     EXPECT_EQ(db->GetDialogueCharacter("Nobody"), nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/IAdverts.h"
 #include "game/presentation/IScreens.h"
+#include "game/profile/save/ISaveStore.h"
 #include "game/quests/IQuestLines.h"
 #include "game/worldmap/IWorldMap.h"
 
@@ -47,6 +48,22 @@ private:
     Scenes& journal_;
 };
 
+// A save store of plain values that counts its saves.
+class MapStore : public ISaveStore {
+public:
+    MapStore(std::map<std::string, int>& values, int& saves) : values_(values), saves_(saves) {}
+    int GetInt(const std::string& key, int defaultValue) override {
+        auto it = values_.find(key);
+        return it == values_.end() ? defaultValue : it->second;
+    }
+    void SetInt(const std::string& key, int value) override { values_[key] = value; }
+    void Save() override { ++saves_; }
+
+private:
+    std::map<std::string, int>& values_;
+    int& saves_;
+};
+
 // Every scene the loader can name, built by a journal that records the build order; the save
 // store, the encounter and the story quest are plain values the test sets.
 class LoadInScenesTest : public ::testing::Test {
@@ -63,13 +80,8 @@ protected:
             engine::SceneBuilders::Register(
                 name, [this, name](engine::Scene) { built_.push_back(name); });
         }
+        providers::Provider<ISaveStore>::Install(std::make_unique<MapStore>(store_, saves_));
         LoadInScenesServices services;
-        services.GetSaveInt = [this](const std::string& key, int fallback) {
-            auto it = store_.find(key);
-            return it == store_.end() ? fallback : it->second;
-        };
-        services.SetSaveInt = [this](const std::string& key, int value) { store_[key] = value; };
-        services.SaveStore = [this] { ++saves_; };
         LoadInScenesServices::Set(services);
         providers::Provider<IAdverts>::Install(
             std::make_unique<JournalAdverts>(adsEnabled_, journal_));
@@ -88,6 +100,7 @@ protected:
         engine_.Reset();
         LoadInScenes::ResetForTests();
         LoadInScenesServices::Reset();
+        providers::ResetAll();
         EventManager::ClearAll();
         for (const auto& [name, builder] : saved_) engine::SceneBuilders::Register(name, builder);
         for (const char* extra : {"HubStory", "MapStory", "StoryEnv", "StoryMission", "Start",

@@ -15,6 +15,16 @@ using Quorvale::Analytics::AnalyticsManager;
 using Quorvale::Analytics::AnalyticsProfile;
 using Quorvale::Analytics::AnalyticsValue;
 
+// The profile the events read, as the test sets it.
+class SummaryProfile : public IProfile {
+public:
+    explicit SummaryProfile(const std::optional<ProfileSummary>& summary) : summary_(summary) {}
+    std::optional<ProfileSummary> Summary() override { return summary_; }
+
+private:
+    const std::optional<ProfileSummary>& summary_;
+};
+
 class AnalyticsTest : public LiveOpsTest {
 protected:
     void SetUp() override {
@@ -22,7 +32,7 @@ protected:
         auto service = std::make_shared<platform::firebase::LocalAnalytics>(context_);
         service->SetAnalyticsCollectionEnabled(true);
         AnalyticsManager::SetService(service);
-        AnalyticsManager::SetProfileSource([this] { return profile_; });
+        providers::Provider<IProfile>::Install(std::make_unique<SummaryProfile>(profile_));
     }
     // The events the stand-in recorded, as {name, parameters}.
     std::vector<nlohmann::json> Events() const {

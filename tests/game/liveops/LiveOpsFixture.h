@@ -31,12 +31,21 @@
 #include "game/liveops/push/Notifications.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/profile/save/CloudDatabase.h"
-#include "game/profile/save/SaveServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
 
 namespace liveops_test {
+
+// A signed-out device with its identifiers.
+class SignedOutDevice : public IDevice {
+public:
+    bool IsSignedIn() override { return false; }
+    std::string UserId() override { return {}; }
+    std::string DeviceIdentifier() override { return "device-A"; }
+    std::string DeviceModel() override { return "Test Phone"; }
+};
 
 // A fresh data folder, the shipped settings (with the test's own over them), a fixed clock,
 // the save store signed out, and the stand-ins on a hand-driven dispatcher.
@@ -62,12 +71,7 @@ protected:
         context_.script = script_;
         context_.nowUnixMs = [this] { return UnixMs(); };
 
-        SaveServices services;
-        services.IsSignedIn = [] { return false; };
-        services.UserId = [] { return std::string(); };
-        services.DeviceIdentifier = [] { return std::string("device-A"); };
-        services.DeviceModel = [] { return std::string("Test Phone"); };
-        SaveServices::Set(services);
+        providers::Provider<IDevice>::Install(std::make_unique<SignedOutDevice>());
         SecurePlayerPrefs::ResetForTests();
         Quorvale::Cloud::CloudDatabase::ResetForTests();
         SecurePlayerPrefs::Init();
@@ -87,7 +91,7 @@ protected:
         engine::DelayedCalls::Reset();
         SecurePlayerPrefs::ResetForTests();
         Quorvale::Cloud::CloudDatabase::ResetForTests();
-        SaveServices::Reset();
+        providers::ResetAll();
         engine::PlayerPrefs::ResetCache();
         engine::MainThreadQueue::Clear();
         engine::DateTime::SetClock({});

@@ -178,6 +178,26 @@ namespace {
 
 using Quorvale::Ads::FreeMoneyButton;
 
+// The trusted clock is the test's.
+class ClockDevice : public SignedOutDevice {
+public:
+    explicit ClockDevice(const engine::DateTime& now) : now_(now) {}
+    engine::DateTime TrustedUtcNow() override { return now_; }
+
+private:
+    const engine::DateTime& now_;
+};
+
+// The gold of the test's level, by the economy's rule.
+class LevelProfile : public IProfile {
+public:
+    explicit LevelProfile(const int& level) : level_(level) {}
+    int GoldForLevel() override { return 1000 * level_ + 2000; }
+
+private:
+    const int& level_;
+};
+
 class FreeMoneyButtonTest : public RewardedVideoTest {
 protected:
     void SetUp() override {
@@ -185,12 +205,12 @@ protected:
         Quorvale::RemoteConfig::RemoteConfig::SetService(
             std::make_shared<platform::firebase::LocalRemoteConfig>(context_));
         Quorvale::Ads::FreeMoneyServices services;
-        services.TrustedUtcNow = [this] { return now_; };
-        services.GoldForLevel = [this] { return 1000 * level_ + 2000; };
         services.AddCurrency = [this](CurrencyType type, int amount, engine::Vector3) {
             (type == CurrencyType::IAPCurrency ? gems_ : gold_) += amount;
         };
         FreeMoneyButton::SetServices(services);
+        providers::Provider<IDevice>::Install(std::make_unique<ClockDevice>(now_));
+        providers::Provider<IProfile>::Install(std::make_unique<LevelProfile>(level_));
     }
     void TearDown() override {
         FreeMoneyButton::SetServices({});

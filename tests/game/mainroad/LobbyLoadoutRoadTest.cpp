@@ -209,9 +209,6 @@ protected:
         mainroad::PrepareRun(dir_.path(), 3);
         engine::PlayerPrefs::ResetCache();
         NetworkAccount::SetBackend(backend_);
-        NetworkAccount::MultiplierSource = [](SkillNames, SkillNames) {
-            return NetworkAccount::Multipliers{};
-        };
         ships_ = Database::Instance()->Ships;
     }
     ~LobbyPiecesTest() override {

@@ -24,6 +24,7 @@
 #include "game/quests/tutorial/TutorialSelectQuartermaster.h"
 #include "game/quests/tutorial/TutorialUI.h"
 #include "game/ships/control/GUIInputController.h"
+#include "game/startup/providers/ProfileProvider.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace quests_test {
@@ -45,7 +46,6 @@ protected:
     }
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
-        Database::QuartermasterGender = nullptr;
         EscapeHandler::SetUnSafeInstance(nullptr);
         QuestsTest::TearDown();
     }
@@ -177,9 +177,8 @@ TEST_F(TutorialScreensTest, TheQuartermasterChoiceIsStoredAndThePortraitFollowsI
     auto guySprite = std::make_shared<engine::Sprite>();
     guy.Sprite.SetValue(guySprite);
     db->DialogueCharacters.push_back(std::make_shared<Database::DialogueCharacter>(guy));
-    Database::QuartermasterGender = [this] {
-        return static_cast<int>(Profile()->QuartermasterGender.Property());
-    };
+    // The dialogue asks the game's profile for the quartermaster.
+    providers::Provider<IProfile>::Install(std::make_unique<ProfileProvider>());
 
     engine::GameObject* screen = engine::GameObject::Create("Quartermaster");
     screen->SetActive(false);

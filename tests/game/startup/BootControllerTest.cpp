@@ -1,7 +1,9 @@
 #include <thread>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "platform/services/PlatformServices.h"
 #include "tests/game/startup/StartupFixture.h"
 
 namespace startup_test {
@@ -15,9 +17,8 @@ protected:
         StartupTest::SetUp();
         engine::SceneBuilders::Register("BootTestNext", [this](engine::Scene) { ++nextBuilt_; });
         engine::SceneBuilders::SetBuildList({"BootTestStart", "BootTestNext"});
-        SaveServices services;
-        services.PlayGames = [] { return nullptr; };  // nobody can sign in
-        SaveServices::Set(services);
+        // Nobody can sign in.
+        savedGames_ = std::exchange(platform::PlatformServices::Shared().playGames, nullptr);
         auto make = [](const char* name, bool active) {
             auto* go = engine::GameObject::Create(name);
             go->SetActive(active);
@@ -37,7 +38,9 @@ protected:
     void TearDown() override {
         engine::SceneBuilders::Unregister("BootTestNext");
         StartupTest::TearDown();
+        platform::PlatformServices::Shared().playGames = std::move(savedGames_);
     }
+    std::shared_ptr<platform::playgames::IPlayGamesPlatform> savedGames_;
     void Activate() { holder_->SetActive(true); }
 
     engine::GameObject* request_ = nullptr;

@@ -1,6 +1,11 @@
+#include <memory>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/startup/providers/DeviceProvider.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
+#include "platform/services/PlatformServices.h"
 #include "tests/game/startup/StartupFixture.h"
 
 namespace startup_test {
@@ -53,16 +58,21 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         games_ = std::make_shared<FakeGames>();
-        SaveServices services;
-        services.PlayGames = [this] { return games_; };
-        SaveServices::Set(services);
+        // The game's device, over the platform's game service.
+        savedGames_ = std::exchange(platform::PlatformServices::Shared().playGames, games_);
+        providers::Provider<IDevice>::Install(std::make_unique<DeviceProvider>());
         SocialManager::OnAuthenticated.Add(
             &journal_, [this](bool ok) { journal_.push_back(ok ? "auth:true" : "auth:false"); });
         SocialManager::OnLogOut.Add(&journal_, [this] { journal_.push_back("logout"); });
     }
+    void TearDown() override {
+        StartupTest::TearDown();
+        platform::PlatformServices::Shared().playGames = std::move(savedGames_);
+    }
     int Prompt() { return engine::PlayerPrefs::GetInt("PromptGoogleLogin", 1); }
 
     std::shared_ptr<FakeGames> games_;
+    std::shared_ptr<platform::playgames::IPlayGamesPlatform> savedGames_;
     std::vector<std::string> journal_;
 };
 

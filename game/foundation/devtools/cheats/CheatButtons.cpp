@@ -2,6 +2,7 @@
 
 #include "game/liveops/store/IShop.h"
 #include "game/missions/IBattle.h"
+#include "game/profile/IProfile.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool CheatsAllowed() {
 
 void GetLoodCheat::OnClick() {
     if (!CheatsAllowed()) return;
-    if (S().AddGold) S().AddGold(Gold);
+    providers::Provider<IProfile>::Get().AddGold(Gold);
     if (!S().AddHubInventoryItem) return;
     for (int type = static_cast<int>(ItemType::None) + 1; type < static_cast<int>(ItemType::COUNT);
          ++type) {
@@ -27,14 +28,15 @@ void GetLoodCheat::OnClick() {
 }
 
 void LevelUpCheatREMOVETHIS::LevelUpCheat() {
-    if (!CheatsAllowed() || !S().GainExperience || !S().XpRequiredForLevelUp) return;
-    int level = S().Level ? S().Level() : 0;
-    S().GainExperience(S().XpRequiredForLevelUp(level + 1));
+    if (!CheatsAllowed()) return;
+    IProfile& profile = providers::Provider<IProfile>::Get();
+    profile.GainExperience(profile.XpRequiredForLevelUp(profile.Level() + 1));
 }
 
 void LevelUpCheatREMOVETHIS::FreeMoney() {
-    if (!CheatsAllowed() || !S().SetHardCurrency || !S().HardCurrency) return;
-    S().SetHardCurrency(S().HardCurrency() + Gold);
+    if (!CheatsAllowed()) return;
+    IProfile& profile = providers::Provider<IProfile>::Get();
+    profile.SetHardCurrency(profile.HardCurrency() + Gold);
 }
 
 void KillAllEnemyShips::KillAll() {

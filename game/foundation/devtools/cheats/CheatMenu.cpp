@@ -16,6 +16,8 @@
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 #include "game/missions/IBattle.h"
+#include "game/profile/IProfile.h"
+#include "game/profile/save/ISaveStore.h"
 #include "game/quests/IQuestLines.h"
 #include "game/quests/factions/INations.h"
 #include "game/worldmap/IWorldMap.h"
@@ -146,15 +148,16 @@ void CheatMenu::ChangeAffinity(float amount) {
 }
 
 void CheatMenu::SetLevel(int lvl) {
-    int level = S().Level ? S().Level() : 0;
+    IProfile& profile = providers::Provider<IProfile>::Get();
+    int level = profile.Level();
     // The 0-based level never drops below level 1 as shown (0) by this cheat.
     if (level + lvl <= 0) return;
-    Call(S().SetLevel, level + lvl);
+    profile.SetLevel(level + lvl);
     Call(S().UpdateHeaderLevel, level + lvl + 1);
-    Call(S().IncrementStat, std::string("leveled_up"), lvl);
+    profile.IncrementStat("leveled_up", lvl);
     Quests().CheckMainQuest();
     Quests().CheckStoryQuest();
-    Call(S().SaveStore);
+    providers::Provider<ISaveStore>::Get().Save();
 }
 
 void CheatMenu::CompleteMission() {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/quality/QualityManager.h"
 #include "game/foundation/quality/QualityServices.h"
 #include "game/foundation/quality/QualitySettingsUI.h"
+#include "game/profile/IProfile.h"
 #include "tests/support/RecordingScreens.h"
 
 namespace {
@@ -26,6 +28,17 @@ using Quorvale::Quality::UI::QualitySettingsUI;
 
 // An empty preference store in its own folder, a device of `memory` MB, and services that
 // record the difficulty flag and the click sounds.
+// The profile's hard-mode flag, kept in the test.
+class HardModeProfile : public IProfile {
+public:
+    explicit HardModeProfile(bool& flag) : flag_(flag) {}
+    bool HardMode() override { return flag_; }
+    void SetHardMode(bool value) override { flag_ = value; }
+
+private:
+    bool& flag_;
+};
+
 class QualityTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,14 +52,14 @@ protected:
         engine::PlayerPrefs::ResetCache();
         engine::SystemInfo::SetSystemMemorySize(4096);
         QualityServices services;
-        services.HardMode = [this] { return hardMode; };
-        services.SetHardMode = [this](bool value) { hardMode = value; };
         QualityServices::Set(std::move(services));
         screens = &RecordingScreens::Install();
+        providers::Provider<IProfile>::Install(std::make_unique<HardModeProfile>(hardMode));
     }
     void TearDown() override {
         engine.Reset();
         QualityServices::Reset();
+        providers::ResetAll();
         engine::SystemInfo::ClearOverrides();
         engine::PlayerPrefs::ResetCache();
         engine::Paths::SetDataDir(previous_);

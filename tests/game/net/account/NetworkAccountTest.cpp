@@ -16,6 +16,16 @@
 
 namespace {
 
+// The profile's multipliers, as the test sets them.
+class MultiplierProfile : public IProfile {
+public:
+    explicit MultiplierProfile(const MatchMultipliers& mods) : mods_(mods) {}
+    MatchMultipliers NetworkMultipliers(SkillNames, SkillNames) override { return mods_; }
+
+private:
+    const MatchMultipliers& mods_;
+};
+
 using Tindrel::Networking::AuthType;
 using Tindrel::Networking::NetworkAccount;
 using Tindrel::Networking::NetworkEvents;
@@ -27,7 +37,7 @@ protected:
         NetworkAccount::ResetForTests();
         Database::Instance()->LoadContent("database");
         NetworkAccount::SetBackend(backend_);
-        NetworkAccount::MultiplierSource = [this](SkillNames, SkillNames) { return mods_; };
+        providers::Provider<IProfile>::Install(std::make_unique<MultiplierProfile>(mods_));
     }
     ~NetworkAccountTest() override {
         NetworkAccount::ResetForTests();
@@ -203,7 +213,6 @@ TEST_F(NetworkAccountTest, ASaveSendsWhatChanged) {
         NetworkAccount::ResetForTests();
         NetworkAccount::SetBackend(backend_);
         mods_ = {};
-        NetworkAccount::MultiplierSource = [this](SkillNames, SkillNames) { return mods_; };
         Load({{"SelectedShip", 0}, {"Mods", {{"Damage", 1.0}, {"Speed", 1.0}, {"Health", 1.0}}}});
         row.change(Account(), mods_);
         const auto before = backend_->sent.size();

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/CloudDatabase.h"
-#include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -259,7 +258,7 @@ const Trigger kTriggers[] = {
     {"pause", [](AccountTest&) { engine::Application::SetPause(true); }},
     {"focus loss", [](AccountTest&) { engine::Application::SetFocus(false); }},
     {"purchase", [](AccountTest&) { IAPManager::OnPurchase.Invoke(nullptr); }},
-    {"save store", [](AccountTest&) { SaveServices::Current().SaveProfile(); }},
+    {"offline purchases restored", [](AccountTest&) { SecurePlayerPrefs::RestoreOfflinePurchases(); }},
     {"quit", [](AccountTest& t) { t.QuitForTest(); }},
 };
 

@@ -8,6 +8,8 @@
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 #include "game/profile/account/XpManager.h"
+#include "game/profile/social/PlayerStatsManager.h"
+#include "game/profile/social/PlayerStatsUpdater.h"
 #include "game/quests/IQuestLines.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -15,6 +17,8 @@ namespace account_test {
 namespace {
 
 using Quorvale::Saltreign::XP::XpManager;
+using Quorvale::SocialPlatforms::PlayerStatsManager;
+using Quorvale::SocialPlatforms::PlayerStatsUpdater;
 
 // Counts the analytics level-up events.
 class CountingLiveOps : public ILiveOps {
@@ -56,7 +60,6 @@ protected:
         AccountTest::SetUp();
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { headerLevels.push_back(shown); };
-        services.IncrementStat = [this](const std::string& name) { stats.push_back(name); };
         AccountServices::Set(services);
         providers::Provider<ILiveOps>::Install(std::make_unique<CountingLiveOps>(levelUpReports));
         providers::Provider<IQuestLines>::Install(std::make_unique<CountingQuestLines>(this));
@@ -70,7 +73,6 @@ protected:
     int levelUpReports = 0;
     int storyChecks = 0;
     std::vector<int> headerLevels;
-    std::vector<std::string> stats;
 };
 
 TEST_F(ExperienceTest, GainsLevelUpAlongTheCurve) {
@@ -108,7 +110,7 @@ TEST_F(ExperienceTest, GainsLevelUpAlongTheCurve) {
         EXPECT_EQ(levelUpReports, leveled ? 1 : 0);
         EXPECT_EQ(headerLevels, leveled ? std::vector<int>{r.endLevel + 1} : std::vector<int>{});
     }
-    EXPECT_EQ(std::count(stats.begin(), stats.end(), "leveled_up"), 5);
+    EXPECT_EQ(PlayerStatsManager::Instance().GetStat("leveled_up"), 5);
     EXPECT_EQ(storyChecks, 5);
     // The gem gift saved the profile.
     EXPECT_EQ(FileRecord()->IntValues.at("IAPCurrency"), 15);
@@ -196,11 +198,11 @@ TEST_F(AccountTest, APurchaseThatCannotBePaidOpensTheShopPage) {
 }
 
 TEST_F(AccountTest, AdvertsWaitForThePlayTimeOrAPurchase) {
-    double played = 36000;
-    AccountServices::Current().PlayTimeSeconds = [&] { return played; };
+    auto& stats = PlayerStatsManager::Instance();
+    stats.SetStats(PlayerStatsUpdater::Game_Time, 36000);
     Account* a = Profile();
     EXPECT_TRUE(a->NoAds());
-    played = 36001;
+    stats.SetStats(PlayerStatsUpdater::Game_Time, 36001);
     EXPECT_TRUE(a->NoAds());  // cached for the run
     a->SetMadePurchase(false);
     EXPECT_FALSE(a->NoAds());

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/content/CommanderDataObject.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/AccountShipProfile.h"
 #include "game/profile/account/NewGame.h"
 #include "game/quests/IQuestLines.h"
@@ -313,7 +314,8 @@ TEST_F(AccountTest, ANewGameKeepsTheBoughtGems) {
 }
 
 TEST_F(AccountTest, ANewGameStartsTheFirstStoryBattle) {
-    bool loaded = false;
+    // The battle's scenes are asked for once the loader stands in the battle.
+    auto loaded = [] { return LoadInScenes::CurrentSceneState() == SceneState::BattleMap; };
     // The quest lines name a first story encounter.
     struct FirstBattle : IQuestLines {
         std::shared_ptr<MissionMap::EnemyShipData> FirstStoryEncounter() override {
@@ -322,7 +324,6 @@ TEST_F(AccountTest, ANewGameStartsTheFirstStoryBattle) {
     };
     providers::Provider<IQuestLines>::Install(std::make_unique<FirstBattle>());
     AccountServices services;
-    services.LoadGameplay = [&] { loaded = PlayerData::CurrentEnemy != nullptr; };
     AccountServices::Set(services);
     Prefs::SetInt("PurchasedIAPCurrency", 40);
     Profile()->SetLevel(3);
@@ -331,10 +332,10 @@ TEST_F(AccountTest, ANewGameStartsTheFirstStoryBattle) {
     auto* menu = engine::GameObject::Create("Menu")->AddComponent<NewGame>();
     menu->DoRestart();
     for (int i = 0; i < 8; ++i) engine::Engine::Frame(0.05f);
-    EXPECT_FALSE(loaded);  // half a second of real time first
+    EXPECT_FALSE(loaded());  // half a second of real time first
     EXPECT_EQ(Profile()->Level(), 3);
     for (int i = 0; i < 4; ++i) engine::Engine::Frame(0.05f);
-    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(loaded());
     EXPECT_EQ(Profile()->Level(), 0);
     EXPECT_EQ(Profile()->IAPCurrency(), 40);
     ASSERT_NE(PlayerData::CurrentEnemy, nullptr);

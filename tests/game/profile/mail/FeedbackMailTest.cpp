@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/profile/mail/EMailServiceMessage.h"
 #include "game/profile/mail/EMailServiceQuestions.h"
-#include "game/profile/mail/FeedbackServices.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/mail/IQuestionRow.h"
 #include "tests/game/profile/mail/TlsSmtpServer.h"
 
@@ -32,23 +33,27 @@ public:
     std::string question;
 };
 
+// The device the mail describes.
+class TestDevice : public IDevice {
+public:
+    std::string ProductName() override { return "Saltreign"; }
+    std::string DeviceModel() override { return "Test Phone"; }
+    std::string DeviceIdentifier() override { return "ad-id-1"; }
+    std::string PushRegistrationId() override { return "push-1"; }
+};
+
 class FeedbackMailTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Reset();
         saved_ = engine::Settings::Shared();
-        FeedbackServices services;
-        services.ProductName = [] { return std::string("Saltreign"); };
-        services.DeviceModel = [] { return std::string("Test Phone"); };
-        services.UniqueIdentifier = [] { return std::string("ad-id-1"); };
-        services.RegistrationId = [] { return std::string("push-1"); };
-        FeedbackServices::Set(services);
+        providers::Provider<IDevice>::Install(std::make_unique<TestDevice>());
         engine::Templates::Register("Tests/QuestionRow",
                                     [](engine::GameObject& root) { root.AddComponent<YesRow>(); });
     }
     void TearDown() override {
         engine::Templates::Unregister("Tests/QuestionRow");
-        FeedbackServices::Reset();
+        providers::ResetAll();
         engine::Settings::SetShared(saved_);
         engine::Engine::Reset();
     }

@@ -18,6 +18,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/io/Settings.h"
 #include "game/profile/save/GameSparksDatabase.h"
+#include "game/profile/save/ISaveStore.h"
 #include "game/profile/save/PlayerSaveData.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/Script.h"
@@ -33,6 +34,16 @@ using platform::gamesparks::GSResponse;
 using Longs = std::vector<std::int64_t>;
 using Ints = std::vector<int>;
 using Texts = std::vector<std::string>;
+
+// The save store's networking debug level, as the test sets it.
+class DebugStore : public ISaveStore {
+public:
+    explicit DebugStore(const int& level) : level_(level) {}
+    int NetworkDebugLevel() override { return level_; }
+
+private:
+    const int& level_;
+};
 
 // A backend that answers every request with one fixed reply on the main loop and keeps what
 // was sent: for replies the local backend never gives and for the requests' wire form.
@@ -74,11 +85,11 @@ protected:
                        [](const GSResponse& r) { ASSERT_FALSE(r.HasErrors()) << r.JSON(); });
         Pump();
         GameSparksDatabase::SetBackend(backend_);
-        GameSparksDatabase::SetDebugLevel([this] { return debug_; });
+        providers::Provider<ISaveStore>::Install(std::make_unique<DebugStore>(debug_));
     }
     void TearDown() override {
         GameSparksDatabase::SetBackend(nullptr);
-        GameSparksDatabase::SetDebugLevel(nullptr);
+        providers::ResetAll();
         PlayerSaveData::saveData = nullptr;
         engine::Engine::Reset();
     }

@@ -21,7 +21,9 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/TempFolder.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/store/IShop.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/IPlatformCloud.h"
 #include "game/profile/save/MigrationManager.h"
@@ -138,6 +140,26 @@ private:
     std::vector<std::string>& granted_;
 };
 
+// The device as the save tests set it: signed in or not, with its user and device ids, and the
+// platform game service a test hands it.
+class SaveDevice : public IDevice {
+public:
+    SaveDevice(const bool& signedIn, const std::string& userId, const std::string& deviceId)
+        : signedIn_(signedIn), userId_(userId), deviceId_(deviceId) {}
+    bool IsSignedIn() override { return signedIn_; }
+    std::string UserId() override { return signedIn_ ? userId_ : std::string(); }
+    std::string DeviceIdentifier() override { return deviceId_; }
+    std::string DeviceModel() override { return "Test Phone"; }
+    std::shared_ptr<platform::playgames::IPlayGamesPlatform> PlayGames() override { return games; }
+
+    std::shared_ptr<platform::playgames::IPlayGamesPlatform> games;
+
+protected:
+    const bool& signedIn_;
+    const std::string& userId_;
+    const std::string& deviceId_;
+};
+
 // A fresh data folder, a fixed clock, the store and the cloud copy over a FakeCloud.
 class SaveTest : public ::testing::Test {
 protected:
@@ -148,14 +170,13 @@ protected:
         engine::DateTime::SetClock([this] { return now_; });
         RegisterSaveTypes();
 
+        auto device = std::make_unique<SaveDevice>(signedIn_, userId_, deviceId_);
+        device_ = device.get();
+        providers::Provider<IDevice>::Install(std::move(device));
         SaveServices services;
-        services.IsSignedIn = [this] { return signedIn_; };
-        services.UserId = [this] { return signedIn_ ? userId_ : std::string(); };
-        services.DeviceIdentifier = [this] { return deviceId_; };
-        services.DeviceModel = [] { return std::string("Test Phone"); };
-        services.LoadCurrentScene = [this] { ++sceneReloads_; };
         SaveServices::Set(services);
         providers::Provider<IShop>::Install(std::make_unique<RestoringShop>(restored_));
+        ForgetSceneReloads();
 
         MigrationManager::SetCatalogue({});
         Reboot();
@@ -165,6 +186,8 @@ protected:
         SecurePlayerPrefs::ResetForTests();
         CloudDatabase::ResetForTests();
         SaveServices::Reset();
+        providers::ResetAll();
+        LoadInScenes::ResetForTests();
         MigrationManager::SetCatalogue({});
         engine::DelayedCalls::Reset();
         engine::DateTime::SetClock({});
@@ -202,6 +225,17 @@ protected:
         while (cloud_->AnswerLoad()) Frame(0.2f);
         Frame(0.2f);
         while (cloud_->AnswerLoad()) Frame(0.2f);
+    }
+
+    // The scene loader stands in the hub; a rebuild of the place asks for the hub's scenes.
+    static void ForgetSceneReloads() {
+        LoadInScenes::ResetForTests();
+        LoadInScenes::SetSceneStateForTests(SceneState::Hub);
+    }
+    // Whether the place was rebuilt since the last ForgetSceneReloads (0 or 1).
+    static int SceneReloads() {
+        const LoadInScenes* loader = LoadInScenes::UnSafeInstance();
+        return loader && !loader->LoadingSet().empty() ? 1 : 0;
     }
 
     std::filesystem::path SavePath() const { return SecurePlayerPrefs::SaveFilePath(); }
@@ -245,7 +279,7 @@ protected:
     engine::DateTime now_ = engine::DateTime(2024, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     std::shared_ptr<FakeCloud> cloud_;
     std::vector<std::string> restored_;
-    int sceneReloads_ = 0;
+    SaveDevice* device_ = nullptr;  // the installed device
     int dataLoaded_ = 0;
 };
 

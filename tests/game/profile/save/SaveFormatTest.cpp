@@ -118,10 +118,9 @@ TEST(SaveMetaText, TheDescriptionIsTheXmlOfTheMeta) {
     engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());
     engine::DateTime::SetClock(
         [] { return engine::DateTime(2024, 3, 1, 12, 30, 0, engine::DateTimeKind::Utc); });
-    SaveServices services;
-    services.DeviceIdentifier = [] { return std::string("device-A"); };
-    services.DeviceModel = [] { return std::string("Test Phone"); };
-    SaveServices::Set(services);
+    const bool signedIn = false;
+    const std::string user, device = "device-A";
+    providers::Provider<IDevice>::Install(std::make_unique<SaveDevice>(signedIn, user, device));
     SaveInfo info;
     info.TotalTimePlayed = engine::TimeSpan::FromSeconds(90);
     info.SaveVersion = 1;
@@ -145,7 +144,7 @@ TEST(SaveMetaText, TheDescriptionIsTheXmlOfTheMeta) {
     auto back = engine::serial::FromXmlText<SaveMeta>(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->DeviceModelName, "Test Phone");
-    SaveServices::Reset();
+    providers::ResetAll();
     engine::DateTime::SetClock({});
     engine::DateTime::SetFixedLocalOffset(std::nullopt);
 }

@@ -531,14 +531,14 @@ TEST_F(SaveTest, ASignOutRewritesTheFileOnlyOnAnotherDevice) {
         PutCloudGame(CloudRecord(1));  // main device: device-A
         Reboot();
         LoadSignedIn();
-        sceneReloads_ = 0;
+        ForgetSceneReloads();
         const int loadsBefore = dataLoaded_;
         std::filesystem::remove(SavePath());
 
         signedIn_ = false;
         SecurePlayerPrefs::LogOut();
 
-        EXPECT_EQ(sceneReloads_, c.reloads);
+        EXPECT_EQ(SceneReloads(), c.reloads);
         EXPECT_EQ(dataLoaded_ - loadsBefore, c.reloads);
         EXPECT_EQ(std::filesystem::exists(SavePath()), c.reloads == 1);
         if (c.reloads) {

@@ -12,6 +12,15 @@ namespace {
 
 using Quorvale::Cloud::AndroidCloudSaving;
 
+// Signed in through the platform's local game service.
+class GamesDevice : public SaveDevice {
+public:
+    GamesDevice(const bool& signedIn, const std::string& userId, const std::string& deviceId)
+        : SaveDevice(signedIn, userId, deviceId) {}
+    bool IsSignedIn() override { return signedIn_ && games->IsAuthenticated(); }
+    std::string UserId() override { return games->localUser().id; }
+};
+
 // The cloud copy over the saved-games adapter over the platform's local saved games.
 class SavedGamesTest : public SaveTest {
 protected:
@@ -31,19 +40,16 @@ protected:
         Step(0);
         ASSERT_TRUE(games_->IsAuthenticated());
 
-        auto services = SaveServices::Current();
-        services.IsSignedIn = [this] { return signedIn_ && games_->IsAuthenticated(); };
-        services.UserId = [this] { return games_->localUser().id; };
-        services.PlayGames = [this] {
-            return std::static_pointer_cast<platform::playgames::IPlayGamesPlatform>(games_);
-        };
-        SaveServices::Set(services);
+        auto device = std::make_unique<GamesDevice>(signedIn_, userId_, deviceId_);
+        device->games = games_;
+        device_ = device.get();
+        providers::Provider<IDevice>::Install(std::move(device));
         RebootOnService();
     }
     void TearDown() override {
         SecurePlayerPrefs::ResetForTests();
         CloudDatabase::ResetForTests();
-        SaveServices::Reset();
+        providers::ResetAll();
         games_.reset();
         engine::MainThreadQueue::Clear();
         SaveTest::TearDown();

@@ -91,7 +91,7 @@ TEST_F(CloudSettingsMenuTest, TheSavedGameInUseIsMarkedAndAnotherCanBeChosen) {
     menus_->asked[0].onClick[0]();
     ASSERT_EQ(menus_->asked.size(), 2u);
     EXPECT_EQ(menus_->asked[1].type, MessageType::Okay);
-    EXPECT_EQ(sceneReloads_, 0);
+    EXPECT_EQ(SceneReloads(), 0);
 }
 
 TEST_F(CloudSettingsMenuTest, AnsweringYesTakesTheChosenSavedGameOverAndRebuildsThePlace) {
@@ -111,7 +111,7 @@ TEST_F(CloudSettingsMenuTest, AnsweringYesTakesTheChosenSavedGameOverAndRebuilds
     ASSERT_EQ(menus_->asked.size(), 1u);
     menus_->asked[0].onClick[0]();
     while (cloud_->AnswerLoad()) Pump();
-    EXPECT_EQ(sceneReloads_, 1);
+    EXPECT_EQ(SceneReloads(), 1);
     EXPECT_EQ(menus_->asked.size(), 1u);  // no error window
 }
 

@@ -8,15 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/save/SaveServices.h"
 #include "platform/android/LocalAndroidPlatform.h"
 #include "platform/services/PlatformServices.h"
 #include "tests/game/profile/social/SocialFixture.h"
 
 namespace screens_test {
 
-// The social fixture plus the phone's link opener, the games service reachable through the save
-// services, and every log line kept (links opened are logged by the stand-in).
+// The social fixture plus the phone's link opener, the games service reachable through the
+// device, and every log line kept (links opened are logged by the stand-in).
 class ScreensTest : public social_test::SocialTest {
 protected:
     void SetUp() override {
@@ -24,10 +23,8 @@ protected:
         auto& services = platform::PlatformServices::Shared();
         savedAndroid_ = services.android;
         services.android = std::make_shared<platform::android::LocalAndroidPlatform>(context_);
-        SaveServices::Current().PlayGames = [this] {
-            return std::shared_ptr<platform::playgames::IPlayGamesPlatform>(std::shared_ptr<void>(),
-                                                                            games_.get());
-        };
+        device_->games = std::shared_ptr<platform::playgames::IPlayGamesPlatform>(
+            std::shared_ptr<void>(), games_.get());
         allSink_ = engine::Log::AddSink(
             [this](engine::LogLevel, std::string_view message) { lines_.emplace_back(message); });
     }

@@ -102,9 +102,9 @@ TEST_F(SocialButtonTest, SignButtonsFollowTheSignInState) {
 TEST_F(SocialButtonTest, ASuccessfulSignInFromTheButtonReloadsThePlace) {
     auto* signIn = Make(Kind::SignIn);
     signIn->LogIn(false);
-    EXPECT_EQ(sceneReloads_, 0);
+    EXPECT_EQ(SceneReloads(), 0);
     signIn->LogIn(true);
-    EXPECT_EQ(sceneReloads_, 1);
+    EXPECT_EQ(SceneReloads(), 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ protected:
     void SetUp() override {
         AccountTest::SetUp();
         PlayerStatsManager::ResetForTests();
-        PlayerStatsManager::InstallAccountHooks();
     }
     void TearDown() override {
         AccountTest::TearDown();

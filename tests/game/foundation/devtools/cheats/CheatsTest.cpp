@@ -26,8 +26,11 @@
 #include "game/liveops/store/IAPTestMode.h"
 #include "game/missions/IBattle.h"
 #include "game/profile/account/XpManager.h"
+#include "game/profile/save/SaveStoreProvider.h"
+#include "game/profile/social/PlayerStatsManager.h"
 #include "game/quests/IQuestLines.h"
 #include "game/quests/factions/INations.h"
+#include "game/startup/providers/ProfileProvider.h"
 #include "game/startup/providers/ShopProviders.h"
 #include "game/worldmap/IWorldMap.h"
 #include "tests/game/profile/account/AccountFixture.h"
@@ -35,6 +38,20 @@
 namespace {
 
 using Quorvale::RemoteConfig::RemoteConfig;
+using Quorvale::SocialPlatforms::PlayerStatsManager;
+
+// The game's profile, whose statistics the cheats reach go to the journal (it takes decreases
+// too; the game's statistics only count up).
+class JournalProfile : public ProfileProvider {
+public:
+    explicit JournalProfile(std::vector<std::string>& journal) : journal_(journal) {}
+    void IncrementStat(const std::string& name, int amount) override {
+        journal_.push_back("stat " + name + " " + std::to_string(amount));
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
 
 using JournalLine = std::function<void(std::string)>;
 
@@ -95,16 +112,13 @@ protected:
         providers::Provider<ILiveOps>::Install(std::make_unique<JournalLiveOps>(note));
         AccountServices services;
         services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
-        services.IncrementStat = [this](const std::string& name) { Note("stat " + name + " 1"); };
         AccountServices::Set(services);
         providers::Provider<IQuestLines>::Install(std::make_unique<NotedQuestLines>(this));
         providers::Provider<INations>::Install(std::make_unique<NotedNations>(this));
         providers::Provider<IWorldMap>::Install(std::make_unique<NotedWorldMap>(this));
+        providers::Provider<IProfile>::Install(std::make_unique<JournalProfile>(journal));
+        providers::Provider<ISaveStore>::Install(std::make_unique<SaveStoreProvider>());
         CheatServices& cheats = CheatServices::Current();
-        // The statistics service takes decreases too; the profile's neighbour only counts up.
-        cheats.IncrementStat = [this](const std::string& name, int amount) {
-            Note("stat " + name + " " + std::to_string(amount));
-        };
         cheats.SetCanLoadTreasureScene = [this](bool b) {
             Note(b ? "treasure on" : "treasure off");
         };
@@ -118,6 +132,7 @@ protected:
         IAPTestMode::On = false;
         RemoteConfig::ResetForTests();
         content::WireDevTools();
+        providers::ResetAll();
         AccountTest::TearDown();
     }
 
@@ -291,8 +306,12 @@ TEST_F(CheatsTest, EachCheatChangesTheProfileAndServicesAsItsTableSays) {
          [](CheatMenu& m) {
              m.gameObject()->AddComponent<LevelUpCheatREMOVETHIS>()->LevelUpCheat();
          },
-         [](Account& a) { EXPECT_EQ(a.Level(), 3); },
-         {"header 4", "stat leveled_up 1", "main quest", "story quest"}},
+         [](Account& a) {
+             EXPECT_EQ(a.Level(), 3);
+             // The profile's own level-up counts in the game's statistics.
+             EXPECT_EQ(PlayerStatsManager::Instance().GetStat("leveled_up"), 1);
+         },
+         {"header 4", "main quest", "story quest"}},
         {"FreeMoney",
          0,
          [](CheatMenu& m) { m.gameObject()->AddComponent<LevelUpCheatREMOVETHIS>()->FreeMoney(); },
