@@ -6,9 +6,7 @@
 #include "game/profile/account/Account.h"
 
 #if defined(SALTREIGN_CHEATS)
-#include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/foundation/devtools/cheats/CheatServices.h"
-#include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/missions/endless/SettlementFortDefence.h"
@@ -45,25 +43,7 @@ void WireCheats() {
     s.GainExperience = [](int amount) {
         Account::Instance()->GainExperience(amount, false, false);
     };
-    s.AddHubInventoryItem = [](ItemType type, int amount, int maxAmount) {
-        // The warehouse form: one stack per kind; the slot limit plays no part in it.
-        auto& hub = Account::Instance()->HubInventory.HardSetProperty();
-        InventoryBehaviour::AddInventoryItem(hub, type, amount, maxAmount, false, 100);
-    };
-    s.SetTreasureLists = [](const std::vector<int>& ids) {
-        auto& collected = Account::Instance()->CollectedTreasures.HardSetProperty();
-        auto& active = Account::Instance()->ActiveTreasureMaps.HardSetProperty();
-        collected.clear();
-        active.clear();
-        for (int id : ids) {
-            collected.push_back(static_cast<TreasureID>(id));
-            active.push_back(static_cast<TreasureID>(id));
-        }
-    };
     // The profile's own neighbours, as the level-up reaches them.
-    s.UpdateHeaderLevel = [](int shown) {
-        if (auto& f = AccountServices::Current().UpdateHeaderLevel) f(shown);
-    };
     s.IncrementStat = [](const std::string& name, int amount) {
         auto& f = AccountServices::Current().IncrementStat;
         for (int i = 0; f && i < amount; ++i) f(name);
@@ -75,9 +55,6 @@ void WireCheats() {
         if (auto& f = AccountServices::Current().CheckStoryQuest) f();
     };
     s.SaveStore = [] { SecurePlayerPrefs::Save(); };
-    s.AddCollectedGems = [](int gems) {
-        Quorvale::GemMine::GemMineCollectedGems::AddCollectedGem(gems);
-    };
     s.AddAffinity = [](Factions faction, float amount) {
         Quorvale::Quests::NationsManager::AddAffinity(faction, amount);
     };

@@ -14,19 +14,13 @@
 #include "engine/render/Palette.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
-#include "game/economy/chests/TreasureCatalogue.h"
-#include "game/economy/chests/TreasureChest.h"
-#include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
-#include "game/economy/wheel/SpinTheWheelBase.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
-#include "game/hub/pages/HeaderUI.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/InventoryTransfer.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
@@ -38,7 +32,6 @@
 #include "game/liveops/store/DefaultProduct.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
-#include "game/liveops/store/StoreServices.h"
 #include "game/liveops/store/shop/ShopCards.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
@@ -62,7 +55,6 @@
 #include "game/quests/governor/GovernorQuests.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
 #include "game/ships/core/PlayerShipData.h"
-#include "game/startup/GemMineWiring.h"
 #include "game/startup/InstallProviders.h"
 #include "game/startup/ShipyardWiring.h"
 #include "game/startup/TreasureWiring.h"
@@ -254,33 +246,7 @@ void InstallStorePayments() {
     };
 }
 
-// The treasure room's gateway opens the chests of store products and push gifts (each hand-over
-// calls back once, also when no room can show them).
 void InstallTreasureRoom() {
-    StoreServices::Current().OpenTreasure = [](const std::vector<TreasureInfo>& treasures) {
-        TreasureSceneLoaderUI::OpenTreasure(treasures, nullptr);
-    };
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure =
-        [](const std::string& chest, int amount, int customLevel, std::function<void()> onDone) {
-            TreasureInfo request;
-            request.Name = chest;
-            request.Amount = amount;
-            request.CustomLevel = customLevel;
-            return TreasureSceneLoaderUI::OpenTreasure(std::optional<TreasureInfo>(request),
-                                                       std::move(onDone));
-        };
-    // Spins of chests and push gifts go to the saved counters; a live wheel reloads its own.
-    Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel =
-        &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins =
-        &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ChestName =
-        [](const std::string& id) -> std::optional<std::string> {
-        auto catalogue = TreasureCatalogue::Global();
-        const TreasureChest* chest = catalogue ? catalogue->GetTreasureChest(id) : nullptr;
-        if (!chest) return std::nullopt;
-        return chest->ItemName();
-    };
     // The battle-end chest screen: the battle's flag, the current ship's class, and the id the
     // loot window hands to the chest menu.
     using Quorvale::MiniGames::Treasury::TreasureScreen;
@@ -302,16 +268,6 @@ void InstallTreasureRoom() {
 }
 
 void InstallEconomy(AccountServices& account) {
-    account.CrewBonus = [](float value) { return RewardManager::GetCrewBonus(value); };
-    account.CommanderBoost = [](UpgradeSlotType slot) {
-        return RewardManager::GetCommanderBoost(slot);
-    };
-    account.CalcUpgrade = [](UpgradeSlotType slot) {
-        Account* profile = Account::UnSafeInstance();
-        const std::shared_ptr<ShipStats> stats = profile ? profile->CurrentShipSaveData() : nullptr;
-        return RewardManager::CalcUpgrade(
-            slot, profile ? profile->CurrentPlayerShipData() : nullptr, stats.get());
-    };
     account.OpenShop = [](const std::string& menuId, int page) {
         auto* menus = Quorvale::UI::MenuManager::Instance();
         Quorvale::UI::MenuInfo* menu = menus ? menus->OpenMenu(menuId, false, true) : nullptr;
@@ -418,9 +374,6 @@ void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
         QuestManager::CheckStoryQuest();
     };
     account.InitialiseQuests = [] { QuestManager::Initialise(); };
-    // The harbour's header shows the level and the experience bar the profile announces.
-    account.UpdateHeaderLevel = [](int shown) { Quorvale::Hub::HeaderUI::UpdateLevel(shown); };
-    account.UpdateHeaderExp = [] { Quorvale::Hub::HeaderUI::UpdateExp(); };
     account.FirstStoryEncounter = []() -> std::shared_ptr<MissionMap::EnemyShipData> {
         if (!QuestManager::init) QuestManager::Initialise();
         QuestManager::CheckStoryQuest();
@@ -512,7 +465,6 @@ void GameStartup::SetUp() {
     InstallQuests(scenes, account);
     InstallShipyard(scenes);
     InstallTreasures(scenes);
-    InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 
     account.ShowLoadingScreen = [] { Screen()->ShowLoadingScreen(); };
@@ -563,12 +515,7 @@ void GameStartup::ResetForTests() {
     PaymentInfo::StoreService = {};
     Quorvale::PushNotificationRewards::PushRewardServices::Current().IsPushRewardProduct = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().GrantProduct = nullptr;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure = nullptr;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins = nullptr;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ChestName = nullptr;
     Quorvale::PushNotificationRewards::PushRewardServices::Current().ProductTitle = nullptr;
-    Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel = nullptr;
-    StoreServices::Current().OpenTreasure = nullptr;
     TreasureSceneLoaderUI::ResetForTests();
     PendingStorePurchases().clear();
     IAPManager::OnPurchase.Remove(&W());
@@ -583,5 +530,4 @@ void GameStartup::ResetForTests() {
     QuestManager::ResetForTests();
     LoadInScenes::OnSceneLoaded.RemoveAll(&W());
     ResetShipyard();
-    ResetGemMine();
 }

@@ -2,9 +2,8 @@
 
 struct LoadInScenesServices;
 
-// What the shipyard answers for the subsystems below it: the store's and the treasure room's
-// ship unlocks (the shipyard, when loaded, completes the purchase), whether the current ship
-// is the spooky one (the scene loader's weather), and the ships' remote release switches.
+// What the shipyard answers for the subsystems below it: whether the current ship is the
+// spooky one (the scene loader's weather), and the ships' remote release switches.
 void InstallShipyard(LoadInScenesServices& scenes);
 // Forgets what InstallShipyard set (tests).
 void ResetShipyard();

@@ -12,6 +12,7 @@
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfig.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
@@ -129,8 +130,12 @@ void FreeMoneyButton::Clicked() {
 
 void FreeMoneyButton::Reward() {
     const int amount = RewardAmount();
-    if (currencyType != CurrencyType::SoftCurrency && Services().AddCurrency) {
-        Services().AddCurrency(currencyType, amount, _position);
+    // Gems and gold fly in from the button to their counters; the soft currency adds nothing.
+    Account* account = Account::UnSafeInstance();
+    if (account && currencyType == CurrencyType::IAPCurrency) {
+        account->IapCurrencyProperty.AddCurrency(amount, _position);
+    } else if (account && currencyType == CurrencyType::HardCurrency) {
+        account->HardCurrencyProperty.AddCurrency(amount, _position);
     }
     Quorvale::Analytics::AnalyticsManager::CreateEvent("VideoRewards",
                                                        "Complete Free Gold in " + Location());

@@ -15,13 +15,11 @@
 namespace Quorvale::Ads {
 
 // What the free-money button needs of the trusted clock, the economy and the menus; set by the
-// game at start-up. Empty pieces: the device clock, no gold, nothing added, no window.
+// game at start-up. Empty pieces: the device clock, no gold, no window.
 struct FreeMoneyServices {
     std::function<engine::DateTime()> TrustedUtcNow;
     // The gold of the player's current level.
     std::function<int()> GoldForLevel;
-    // Adds the currency with the fly-in effect from a world position.
-    std::function<void(CurrencyType, int amount, engine::Vector3 from)> AddCurrency;
     // Opens the menu (closing its parent, kept in the history) and, when it holds a
     // received-currency message, fills it. False when it did not open.
     std::function<bool(const std::string& menu, CurrencyType, int amount)> OpenMessageMenu;

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "game/hub/shipyard/UpgradeSlotType.h"
-
 namespace MissionMap {
 class EnemyShipData;
 }
@@ -20,9 +18,6 @@ struct AccountServices {
     std::function<void(const std::string& menuId, int page)> OpenShop;
     // The analytics level-up event.
     std::function<void()> ReportLevelUp;
-    // The hub header's level text (the shown level) and its experience bar.
-    std::function<void(int shownLevel)> UpdateHeaderLevel;
-    std::function<void()> UpdateHeaderExp;
     // Adds 1 to a player statistic and to the achievement collection of the same name.
     std::function<void(const std::string& name)> IncrementStat;
     // Make the main and the story quest slots match the questlines.
@@ -35,13 +30,6 @@ struct AccountServices {
     std::function<void()> InitialiseQuests;
     // Seconds of play from the player statistics (0 when unknown).
     std::function<double()> PlayTimeSeconds;
-    // The crew factor for a crew fill fraction (negative: the current ship's); 1 when unset.
-    std::function<float(float value)> CrewBonus;
-    // The current commander's boost of a stat; 0 when unset.
-    std::function<float(UpgradeSlotType slot)> CommanderBoost;
-    // The economy's upgraded value of a crew, cargo or reload stat of the current ship; when
-    // unset, cargo is the 0-based level + 20 and the others 0.
-    std::function<float(UpgradeSlotType slot)> CalcUpgrade;
 
     // New game: cancels the scheduled local notifications.
     std::function<void()> RemoveAllLocalNotifications;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/liveops/ads/FreeMoneyButton.h"
 #include "game/liveops/ads/HeyzapHandler.h"
+#include "game/profile/account/Account.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/firebase/LocalRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
@@ -179,10 +180,11 @@ protected:
         Quorvale::Ads::FreeMoneyServices services;
         services.TrustedUtcNow = [this] { return now_; };
         services.GoldForLevel = [this] { return 1000 * level_ + 2000; };
-        services.AddCurrency = [this](CurrencyType type, int amount, engine::Vector3) {
-            (type == CurrencyType::IAPCurrency ? gems_ : gold_) += amount;
-        };
         FreeMoneyButton::SetServices(services);
+        // The rewards fly in to the profile's counters.
+        account_ = Account::Instance();
+        account_->SetIAPCurrency(0);
+        account_->SetHardCurrency(0);
     }
     void TearDown() override {
         FreeMoneyButton::SetServices({});
@@ -217,7 +219,7 @@ protected:
     }
 
     int level_ = 1;
-    int gold_ = 0, gems_ = 0;
+    Account* account_ = nullptr;
     engine::Text* counterText_ = nullptr;
     engine::Text* timerText_ = nullptr;
 };
@@ -227,7 +229,7 @@ TEST_F(FreeMoneyButtonTest, GemButtonIsLimitedToADailyWindow) {
     EXPECT_EQ(counterText_->text(), "5/5");
     EXPECT_FALSE(button->timerButton->gameObject()->activeSelf());
     Watch(button);
-    EXPECT_EQ(gems_, 25);
+    EXPECT_EQ(account_->IAPCurrency(), 25);
     EXPECT_EQ(counterText_->text(), "4/5");
     EXPECT_TRUE(button->timerButton->gameObject()->activeSelf());
     now_ = now_ + engine::TimeSpan::FromSeconds(5);
@@ -236,7 +238,7 @@ TEST_F(FreeMoneyButtonTest, GemButtonIsLimitedToADailyWindow) {
     EXPECT_EQ(timerText_->text(), "Resets in 23h");
     EXPECT_EQ(counterText_->text(), "4/5");
     for (int i = 0; i < 4; ++i) Watch(button);
-    EXPECT_EQ(gems_, 125);
+    EXPECT_EQ(account_->IAPCurrency(), 125);
     EXPECT_FALSE(Interactable(button));
 
     // A day after the first reward, enabling the button gives the full count back.
@@ -253,7 +255,8 @@ TEST_F(FreeMoneyButtonTest, GoldButtonPaysATenthOfTheLevelsGoldWithoutLimit) {
     EXPECT_TRUE(button->IgnoreAdsLimit);
     EXPECT_EQ(button->AmountText->text(), "+1200");
     for (int i = 0; i < 6; ++i) Watch(button);
-    EXPECT_EQ(gold_, 6 * 1200);
+    EXPECT_EQ(account_->HardCurrency(), 6 * 1200);
+    EXPECT_EQ(account_->IAPCurrency(), 0);
     EXPECT_TRUE(Interactable(button));
     level_ = 1;
     EXPECT_EQ(button->RewardAmount(), 300);

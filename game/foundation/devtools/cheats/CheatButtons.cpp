@@ -1,5 +1,9 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 
+#include "game/economy/chests/ITreasures.h"
+#include "game/foundation/core/Providers.h"
+#include "game/hub/IHub.h"
+
 namespace {
 
 CheatServices& S() {
@@ -15,10 +19,10 @@ bool CheatsAllowed() {
 void GetLoodCheat::OnClick() {
     if (!CheatsAllowed()) return;
     if (S().AddGold) S().AddGold(Gold);
-    if (!S().AddHubInventoryItem) return;
+    IHub& hub = providers::Provider<IHub>::Get();
     for (int type = static_cast<int>(ItemType::None) + 1; type < static_cast<int>(ItemType::COUNT);
          ++type) {
-        S().AddHubInventoryItem(static_cast<ItemType>(type), amountInventoryItem,
+        hub.AddHubInventoryItem(static_cast<ItemType>(type), amountInventoryItem,
                                 amountInventoryItem);
     }
 }
@@ -43,5 +47,5 @@ void KillAllEnemyShips::KillPlayer() {
 }
 
 void AddGemsCheat::OnClick() {
-    if (CheatsAllowed() && S().AddCollectedGems) S().AddCollectedGems(Gems);
+    if (CheatsAllowed()) providers::Provider<ITreasures>::Get().AddCollectedGems(Gems);
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/items/goods/ItemType.h"
 #include "game/quests/Factions.h"
 
 // What the cheats reach in the subsystems built on top of the foundation: the profile, the
@@ -32,12 +31,6 @@ struct CheatServices {
     std::function<int(int level)> XpRequiredForLevelUp;
     // The profile gains experience with the premium and power-up bonuses off.
     std::function<void(int amount)> GainExperience;
-    // Adds goods to the hub inventory, one stack per kind capped at `maxAmount`.
-    std::function<void(ItemType type, int amount, int maxAmount)> AddHubInventoryItem;
-    // Replaces the collected treasures and the active treasure maps, in place.
-    std::function<void(const std::vector<int>& treasureIds)> SetTreasureLists;
-    // The hub header's level text.
-    std::function<void(int shownLevel)> UpdateHeaderLevel;
     // A player statistic and the achievement collection of the same name grow by `amount`.
     std::function<void(const std::string& name, int amount)> IncrementStat;
     std::function<void()> CheckMainQuest;
@@ -70,8 +63,6 @@ struct CheatServices {
     // ---- shop, economy, clock, remote values ----
     // Grants every ship product of the shop as after a completed purchase.
     std::function<void()> GrantAllShipProducts;
-    std::function<void(bool canLoad)> SetCanLoadTreasureScene;
-    std::function<void(int gems)> AddCollectedGems;
     // The trusted clock's cheat offset.
     std::function<void(double value)> SetCheatTime;
     std::function<std::vector<std::string>()> RemoteConfigKeys;

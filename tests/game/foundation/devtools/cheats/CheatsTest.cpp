@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/scenes/DevToolsScenes.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 #include "game/foundation/devtools/cheats/CheatMenu.h"
 #include "game/foundation/events/EventManager.h"
@@ -22,11 +25,40 @@
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPTestMode.h"
 #include "game/profile/account/XpManager.h"
+#include "game/startup/providers/HubProvider.h"
+#include "game/startup/providers/TreasuresProvider.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {
 
 using Quorvale::RemoteConfig::RemoteConfig;
+using Noting = std::function<void(std::string)>;
+
+// The harbour as the game provides it, but its header noted in the journal.
+class JournalHub : public HubProvider {
+public:
+    explicit JournalHub(Noting note) : note_(std::move(note)) {}
+    void UpdateHeaderLevel(int shownLevel) override {
+        note_("header " + std::to_string(shownLevel));
+    }
+
+private:
+    Noting note_;
+};
+
+// The treasures as the game provides them, but the treasure room's switch and the gem mine
+// noted in the journal.
+class JournalTreasures : public TreasuresProvider {
+public:
+    explicit JournalTreasures(Noting note) : note_(std::move(note)) {}
+    void SetCanLoadTreasureScene(bool canLoad) override {
+        note_(canLoad ? "treasure on" : "treasure off");
+    }
+    void AddCollectedGems(int gems) override { note_("gems " + std::to_string(gems)); }
+
+private:
+    Noting note_;
+};
 
 // The real profile and save store, the cheats connected as the game connects them, the shop's
 // test mode on, and a journal of what the cheats ask of the subsystems above the foundation
@@ -39,8 +71,10 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         IAPTestMode::On = true;
         content::WireDevTools();
+        const Noting note = [this](std::string line) { Note(std::move(line)); };
+        providers::Provider<IHub>::Install(std::make_unique<JournalHub>(note));
+        providers::Provider<ITreasures>::Install(std::make_unique<JournalTreasures>(note));
         AccountServices services;
-        services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
         services.IncrementStat = [this](const std::string& name) { Note("stat " + name + " 1"); };
         services.CheckMainQuest = [this] { Note("main quest"); };
         services.CheckStoryQuest = [this] { Note("story quest"); };
@@ -59,12 +93,8 @@ protected:
             Note("affinity " + std::to_string(int(f)) + " " + std::to_string(int(a * 10)));
         };
         cheats.SaveAffinities = [this] { Note("save affinities"); };
-        cheats.SetCanLoadTreasureScene = [this](bool b) {
-            Note(b ? "treasure on" : "treasure off");
-        };
         cheats.GrantAllShipProducts = [this] { Note("grant ships"); };
         cheats.DamageAllEnemies = [this](float d) { Note("enemies " + std::to_string(d > 1e8f)); };
-        cheats.AddCollectedGems = [this](int g) { Note("gems " + std::to_string(g)); };
         EventManager::OnMissionComplete.Add(this, &CheatsTest::MissionComplete);
         EventManager::OnShowVictoryAnimation.Add(this, &CheatsTest::Victory);
         engine::Time::SetTimeScale(1);
