@@ -34,8 +34,7 @@ void TreasuresProvider::LevelChanged(int newLevel, int levelledBy) {
     providers::Provider<IHub>::Get().UpdateHeaderLevel(newLevel + 1);
     const std::string stat = "leveled_up";
     Quorvale::SocialPlatforms::PlayerStatsManager::Instance().IncrementStat(stat, levelledBy);
-    Quorvale::SocialPlatforms::SocialStatsManager::Instance().IncrementCollection(stat,
-                                                                                  levelledBy);
+    Quorvale::SocialPlatforms::SocialStatsManager::Instance().IncrementCollection(stat, levelledBy);
     // A gift can arrive before any quest screen has built the registry from the profile.
     if (!QuestManager::init) QuestManager::Initialise();
     QuestManager::CheckMainQuest();

@@ -346,7 +346,7 @@ TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
         ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, id, {}, {}));
     }
     EXPECT_EQ(treasures.opened, (std::vector<std::pair<std::string, int>>{
-                          {"Normal", 3}, {"Normal", 3}, {"Golden", 3}}));
+                                    {"Normal", 3}, {"Normal", 3}, {"Golden", 3}}));
     EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
 }
 

@@ -8,10 +8,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/economy/gemmine/GemMineSaveData.h"
 #include "game/economy/gemmine/GemMineTreasureButton.h"
 #include "game/economy/gemmine/GemMineTreasureSaveData.h"
-#include "game/economy/chests/ITreasures.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/hub/IHub.h"
