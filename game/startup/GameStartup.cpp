@@ -13,26 +13,19 @@
 #include "engine/render/Palette.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
-#include "game/economy/chests/TreasureCatalogue.h"
-#include "game/economy/chests/TreasureChest.h"
-#include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
-#include "game/economy/wheel/SpinTheWheelBase.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/foundation/scenes/LoadInScenesServices.h"
-#include "game/hub/pages/HeaderUI.h"
-#include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/InventoryTransfer.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
-#include "game/liveops/store/StoreServices.h"
 #include "game/liveops/store/shop/ShopCards.h"
 #include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
@@ -44,7 +37,6 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/core/PlayerShipData.h"
-#include "game/startup/GemMineWiring.h"
 #include "game/startup/InstallProviders.h"
 #include "game/startup/ShipyardWiring.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -156,33 +148,7 @@ void InstallStorePayments() {
     };
 }
 
-// The treasure room's gateway opens the chests of store products and push gifts (each hand-over
-// calls back once, also when no room can show them).
 void InstallTreasureRoom() {
-    StoreServices::Current().OpenTreasure = [](const std::vector<TreasureInfo>& treasures) {
-        TreasureSceneLoaderUI::OpenTreasure(treasures, nullptr);
-    };
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure =
-        [](const std::string& chest, int amount, int customLevel, std::function<void()> onDone) {
-            TreasureInfo request;
-            request.Name = chest;
-            request.Amount = amount;
-            request.CustomLevel = customLevel;
-            return TreasureSceneLoaderUI::OpenTreasure(std::optional<TreasureInfo>(request),
-                                                       std::move(onDone));
-        };
-    // Spins of chests and push gifts go to the saved counters; a live wheel reloads its own.
-    Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel =
-        &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins =
-        &Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ChestName =
-        [](const std::string& id) -> std::optional<std::string> {
-        auto catalogue = TreasureCatalogue::Global();
-        const TreasureChest* chest = catalogue ? catalogue->GetTreasureChest(id) : nullptr;
-        if (!chest) return std::nullopt;
-        return chest->ItemName();
-    };
     // The id the loot window hands to the battle-end chest menu.
     using Quorvale::MiniGames::Treasury::TreasureScreen;
     Looting::ChestRewards().SetTreasureID = [](Quorvale::UI::MenuInfo& menu,
@@ -194,16 +160,6 @@ void InstallTreasureRoom() {
 }
 
 void InstallEconomy(AccountServices& account) {
-    account.CrewBonus = [](float value) { return RewardManager::GetCrewBonus(value); };
-    account.CommanderBoost = [](UpgradeSlotType slot) {
-        return RewardManager::GetCommanderBoost(slot);
-    };
-    account.CalcUpgrade = [](UpgradeSlotType slot) {
-        Account* profile = Account::UnSafeInstance();
-        const std::shared_ptr<ShipStats> stats = profile ? profile->CurrentShipSaveData() : nullptr;
-        return RewardManager::CalcUpgrade(
-            slot, profile ? profile->CurrentPlayerShipData() : nullptr, stats.get());
-    };
     MissionMap::EnemyShipData::CombatExperience = [](int level) {
         return RewardManager::GetExperienceFromCombatLevel(level);
     };
@@ -227,9 +183,6 @@ Quorvale::Ads::VideoAdServices VideoAdPieces() {
 // The quest records' type names, and the harbour header that the profile's level-ups reach.
 void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
     RegisterQuestTypes();
-    // The harbour's header shows the level and the experience bar the profile announces.
-    account.UpdateHeaderLevel = [](int shown) { Quorvale::Hub::HeaderUI::UpdateLevel(shown); };
-    account.UpdateHeaderExp = [] { Quorvale::Hub::HeaderUI::UpdateExp(); };
 }
 
 }  // namespace
@@ -246,7 +199,6 @@ void GameStartup::SetUp() {
     AccountServices& account = AccountServices::Current();
     InstallQuests(scenes, account);
     InstallShipyard(scenes);
-    InstallGemMine();
     LoadInScenesServices::Set(std::move(scenes));
 
     InstallEconomy(account);
@@ -265,11 +217,6 @@ void GameStartup::ResetForTests() {
     CurrencyProperty::Analytics = {};
     Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
     PaymentInfo::StoreService = {};
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().OpenTreasure = nullptr;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ReloadSpins = nullptr;
-    Quorvale::PushNotificationRewards::PushRewardServices::Current().ChestName = nullptr;
-    Quorvale::MiniGames::Treasury::FreeSpinTreasure::ReloadWheel = nullptr;
-    StoreServices::Current().OpenTreasure = nullptr;
     TreasureSceneLoaderUI::ResetForTests();
     PendingStorePurchases().clear();
     IAPManager::OnPurchase.Remove(&W());
@@ -281,5 +228,4 @@ void GameStartup::ResetForTests() {
     QuestManager::ResetForTests();
     LoadInScenes::OnSceneLoaded.RemoveAll(&W());
     ResetShipyard();
-    ResetGemMine();
 }

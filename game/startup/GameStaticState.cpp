@@ -116,7 +116,6 @@ void GameStaticState::Reset() {
     Quorvale::Hub::BuyAmmoPage::OnBuyAmmo.Clear();
     Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
     Quorvale::GemMine::GemMineCollectedGems::ResetForTests();
-    Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip = {};
     Quorvale::GamerServices::DailyReward::DailyRewardMediator::Clock = {};
     CurrencyUI::ResetForTests();
     Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();

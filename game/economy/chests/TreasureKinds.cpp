@@ -9,9 +9,12 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/chests/TreasureChest.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/economy/wheel/SpinTheWheelBase.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/core/StringTools.h"
+#include "game/hub/IHub.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/EquipmentRarity.h"
 #include "game/items/equipment/RarityColors.h"
@@ -238,7 +241,8 @@ int FreeSpinTreasure::AssignValue(int) {
 void FreeSpinTreasure::AddSpins(const char* key, bool premium) const {
     const int count = SecurePlayerPrefs::GetInt(key, 2);
     SecurePlayerPrefs::SetInt(key, count + std::max(Amount(), 1));
-    if (ReloadWheel) ReloadWheel(premium);
+    // A live wheel of that kind reloads its counter.
+    Quorvale::SpinTheWheel::SpinTheWheelBase::ReloadLiveWheel(premium);
     SecurePlayerPrefs::Save();
 }
 
@@ -320,7 +324,9 @@ bool FlagsTreasure::Duplicate(const TreasureItem& other) {
 // ---- ships ----
 
 void ShipTreasure::GetTreasury() {
-    if (UnlockShip) UnlockShip(ShipName, FullyUpgraded);
+    // The record is unlocked and a loaded shipyard completes the purchase.
+    IHub& hub = providers::Provider<IHub>::Get();
+    if (hub.UnlockShip(ShipName, FullyUpgraded)) hub.RefreshShipyard(ShipName);
 }
 
 void ShipTreasure::DebugContent() const {

@@ -176,8 +176,6 @@ public:
     std::string Name() const override;
     void GetTreasury() override;
     int AssignValue(int gold) override;
-    // The live wheel's counter reload (start-up installs the prize wheels' own).
-    static inline std::function<void(bool premium)> ReloadWheel;
 
 protected:
     void AddSpins(const char* key, bool premium) const;
@@ -270,9 +268,6 @@ public:
     void DebugContent() const override;
     bool Duplicate(const TreasureItem& other) override;
     int GetFixedValue() const override { return 250000; }
-    // The shipyard's unlock of a ship (the start-up installs it: the record is unlocked and a
-    // loaded shipyard completes the purchase).
-    static inline std::function<void(const std::string& ship, bool fullyUpgraded)> UnlockShip;
 };
 
 // A display-only content that callers fill to show what they granted.

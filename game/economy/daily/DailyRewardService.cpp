@@ -13,6 +13,8 @@
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/daily/DailyCard.h"
 #include "game/economy/rewards/RewardClaims.h"
+#include "game/foundation/core/Providers.h"
+#include "game/hub/IHub.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
@@ -253,14 +255,17 @@ bool DailyRewardUI::OnClick(int index, engine::Vector3 position) {
         case RewardType::Gold:
             if (account) account->HardCurrencyProperty.AddCurrency(reward.Amount, position);
             break;
-        case RewardType::Ship1:
-            if (GiveShip) {
-                GiveShip(reward.ShipName);
+        case RewardType::Ship1: {
+            // The ship as it stands in the catalogue, shown bought by an open shipyard.
+            IHub& hub = providers::Provider<IHub>::Get();
+            if (hub.UnlockShip(reward.ShipName, false)) {
+                hub.RefreshShipyard(reward.ShipName);
             } else {
-                engine::Log::Info("DailyRewardUI: the ship " + reward.ShipName +
-                                  " waits for the shipyard's per-ship record");
+                engine::Log::Info("DailyRewardUI: the shipyard did not give the ship " +
+                                  reward.ShipName);
             }
             break;
+        }
         case RewardType::Money:
             break;
     }

@@ -167,10 +167,6 @@ class DailyRewardUI : public engine::Behaviour, public IDailyRewardView {
 public:
     std::vector<engine::Ref<Quorvale::UI::DailyCard>> dailyCards;  // one per day, in order
     std::vector<RewardModel> Rewards;
-    // The ship reward's hand-over to the shipyard's per-ship record (the start-up installs it);
-    // unset, a ship reward is logged and not given.
-    static inline std::function<void(const std::string&)> GiveShip;
-
     // Card i: number i + 1, the reward's name and amount; its tap claims day i.
     void SetRewards(const std::vector<RewardModel>& rewards) override;
     void UpdateView() override;

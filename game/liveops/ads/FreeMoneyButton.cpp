@@ -15,6 +15,7 @@
 #include "game/presentation/IScreens.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/IProfile.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Ads {
@@ -132,8 +133,12 @@ void FreeMoneyButton::Clicked() {
 
 void FreeMoneyButton::Reward() {
     const int amount = RewardAmount();
-    if (currencyType != CurrencyType::SoftCurrency && Services().AddCurrency) {
-        Services().AddCurrency(currencyType, amount, _position);
+    // Gems and gold fly in from the button to their counters; the soft currency adds nothing.
+    Account* account = Account::UnSafeInstance();
+    if (account && currencyType == CurrencyType::IAPCurrency) {
+        account->IapCurrencyProperty.AddCurrency(amount, _position);
+    } else if (account && currencyType == CurrencyType::HardCurrency) {
+        account->HardCurrencyProperty.AddCurrency(amount, _position);
     }
     Quorvale::Analytics::AnalyticsManager::CreateEvent("VideoRewards",
                                                        "Complete Free Gold in " + Location());

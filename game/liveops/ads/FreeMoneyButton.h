@@ -14,11 +14,8 @@
 
 namespace Quorvale::Ads {
 
-// What the free-money button needs of the economy and the menus; set by the game at start-up.
-// Empty pieces: nothing added, no window.
+// What the free-money button needs of the menus; set by the game at start-up.
 struct FreeMoneyServices {
-    // Adds the currency with the fly-in effect from a world position.
-    std::function<void(CurrencyType, int amount, engine::Vector3 from)> AddCurrency;
 };
 
 // A button that pays a currency for a watched video. Gold pays a tenth of the level's gold and

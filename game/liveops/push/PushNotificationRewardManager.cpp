@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/io/Settings.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/push/PushRewardData.h"
@@ -204,7 +206,7 @@ std::string PushNotificationRewardManager::GetName(const PushReward& kind,
     };
     auto& services = PushRewardServices::Current();
     if (kind.Key == "Chest") {
-        const auto chest = services.ChestName ? services.ChestName(argument) : std::nullopt;
+        const auto chest = providers::Provider<ITreasures>::Get().ChestName(argument);
         if (!chest) return translated("IAP Screen/FreeChest");
         return *chest + " " + translated(kind.Name.empty() ? "TreasureChest/Chest" : kind.Name);
     }
@@ -243,16 +245,18 @@ void PushNotificationRewardManager::ClaimKind(const std::string& kind, const std
     auto& services = PushRewardServices::Current();
     const auto n = Int32(value);
     if (kind == "Chest") {
-        if (!services.OpenTreasure) return Missing("chests");
+        ITreasures& treasures = providers::Provider<ITreasures>::Get();
         // A chest the treasure catalogue lacks is a "Normal" one.
-        const bool known = services.ChestName && services.ChestName(argument);
-        services.OpenTreasure(known ? argument : "Normal", n ? *n : 1, -1, done);
+        TreasureInfo request;
+        request.Name = treasures.ChestName(argument) ? argument : "Normal";
+        request.Amount = n ? *n : 1;
+        treasures.OpenTreasure({request}, done);
     } else if (kind == "FreeSpin" || kind == "PaidSpin") {
         const bool paid = kind == "PaidSpin";
         const int count = n && *n != 0 ? std::abs(*n) : 10;
         const char* key = paid ? "SpinTheWheel_IAPSpins" : "SpinTheWheel_SpinCount";
         SecurePlayerPrefs::SetInt(key, SecurePlayerPrefs::GetInt(key, 2) + count);
-        if (services.ReloadSpins) services.ReloadSpins(paid);
+        providers::Provider<ITreasures>::Get().ReloadSpins(paid);
         SecurePlayerPrefs::Save();
         done();
     } else if (kind == "Gems" || kind == "Gold") {
@@ -276,7 +280,7 @@ void PushNotificationRewardManager::ClaimKind(const std::string& kind, const std
             if (n && *n != 0) account->SetLevel(std::max(level, std::abs(*n)));
             levelled = account->Level();
         }
-        if (services.LevelChanged) services.LevelChanged(account->Level(), levelled);
+        providers::Provider<ITreasures>::Get().LevelChanged(account->Level(), levelled);
         SecurePlayerPrefs::Save();
         done();
     } else if (kind == "Material") {

@@ -24,21 +24,6 @@ namespace Quorvale::PushNotificationRewards {
 // What the claims of push rewards need of the rest of the game, filled at start-up; an empty
 // piece grants nothing of its kind (and logs it once at debug level).
 struct PushRewardServices {
-    // Opens `amount` chests named `chest` through the treasure room's gateway (filled at
-    // start-up): `onDone` runs once, after the room, or at once when no room can show them
-    // (then false).
-    std::function<bool(const std::string& chest, int amount, int customLevel,
-                       std::function<void()> onDone)>
-        OpenTreasure;
-    // The prize wheels take up spins added to the save store (start-up installs the live
-    // wheel's reload).
-    std::function<void(bool paid)> ReloadSpins;
-    // The display name of the chest of that id (its item name); none when the catalogue lacks
-    // it (a chest gift then opens a "Normal" chest).
-    std::function<std::optional<std::string>(const std::string& chestId)> ChestName;
-    // After a level change: the header's level text, the levelling-up statistic and the quest
-    // checks.
-    std::function<void(int newLevel, int levelledBy)> LevelChanged;
 
     static PushRewardServices& Current();
     static void Reset();

@@ -1,13 +1,18 @@
 // What completing each product kind grants.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/economy/core/RewardManager.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/hub/IHub.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/store/GemMineProduct.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
@@ -16,7 +21,6 @@
 #include "game/liveops/store/ShipProduct.h"
 #include "game/liveops/store/SpecialPackageProduct.h"
 #include "game/liveops/store/StarterPackProduct.h"
-#include "game/liveops/store/StoreServices.h"
 #include "game/liveops/store/TreasureChestProduct.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -39,6 +43,18 @@ std::string Location() {
     return AnalyticsFacilitator::IAPLocation.value_or("");
 }
 
+// A product's chests go to the treasure room, which opens (grants) and shows them.
+void OpenChests(const std::vector<TreasureInfo>& chests) {
+    if (!chests.empty()) providers::Provider<ITreasures>::Get().OpenTreasure(chests, nullptr);
+}
+
+// A product's ship: unlocked in its record, and shown bought by an open shipyard.
+void GrantShip(const std::string& shipName, bool fullyUpgraded) {
+    IHub& hub = providers::Provider<IHub>::Get();
+    hub.UnlockShip(shipName, fullyUpgraded);
+    hub.RefreshShipyard(shipName);
+}
+
 }  // namespace
 
 std::string OldPriceText(const DefaultProduct& product, float modifier) {
@@ -50,7 +66,7 @@ std::string OldPriceText(const DefaultProduct& product, float modifier) {
 
 void GemMineProduct::ProductPurchase() {
     Quorvale::TimeTools::ProtectedTime::ForceTimeUpdate();
-    StoreServices::CallActivateGemMine();
+    providers::Provider<IHub>::Get().ActivateGemMine();
     HubEvents::GemMineActivated();
 }
 
@@ -58,9 +74,8 @@ void SpecialPackageProduct::ProductPurchase() {
     Account* account = Account::Instance();
     account->SetIAPCurrency(account->IAPCurrency() + GemAmount);
     account->SetHardCurrency(account->HardCurrency() + GoldAmount);
-    StoreServices::CallUnlockShip(ShipName, false);
-    StoreServices::CallRefreshShipyard(ShipName);
-    StoreServices::CallOpenTreasure(Treasures);
+    GrantShip(ShipName, false);
+    OpenChests(Treasures);
 }
 
 std::string TreasureChestProduct::GetOldPrice() const {
@@ -68,7 +83,7 @@ std::string TreasureChestProduct::GetOldPrice() const {
 }
 
 void TreasureChestProduct::ProductPurchase() {
-    StoreServices::CallOpenTreasure(Treasures);
+    OpenChests(Treasures);
 }
 
 int HardCurrencyProduct::AmountAt(int level, int gemPrice, float bonusMultiplier) {
@@ -95,7 +110,7 @@ void IAPCurrencyProduct::ProductPurchase() {
     Account* account = Account::Instance();
     account->SetIAPCurrency(account->IAPCurrency() + Amount);
     if (!OnTitleScreen()) GrowTally("PurchasedIAPCurrency", Amount);
-    StoreServices::CallOpenTreasure(Treasures);
+    OpenChests(Treasures);
     EventManager::SaveIAPPurchase();
     AnalyticsManager::CreateEvent("GemsPacks",
                                   Location() + ": Purchased " + std::to_string(Amount) + " Gems");
@@ -113,13 +128,12 @@ std::string ShipProduct::GetOldPrice() const {
 
 void ShipProduct::ProductPurchase() {
     Account* account = Account::Instance();
-    StoreServices::CallUnlockShip(ShipName, FullyUpgraded);
-    StoreServices::CallRefreshShipyard(ShipName);
+    GrantShip(ShipName, FullyUpgraded);
     if (AdditionalGold > 0) account->HardCurrencyProperty.AddCurrency(AdditionalGold);
     if (AdditionalGems > 0) account->IapCurrencyProperty.AddCurrency(AdditionalGems);
     EventManager::SaveIAPPurchase();
     for (const auto& ammo : AdditionalAmmo) account->AddAddAmmo(ammo.Type, ammo.Amount);
-    StoreServices::CallOpenTreasure(Treasures);
+    OpenChests(Treasures);
 }
 
 void StarterPackProduct::ProductPurchase() {
@@ -138,5 +152,5 @@ void StarterPackProduct::ProductPurchase() {
         }
     }
     if (!title) GrowTally("PurchasedCurrency", HardCurrency);
-    StoreServices::CallOpenTreasure(Treasures);
+    OpenChests(Treasures);
 }

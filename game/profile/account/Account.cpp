@@ -5,16 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/hub/IHub.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/goods/InventoryBehaviour.h"
@@ -480,13 +484,13 @@ void Account::GainExperience(int amount, bool, bool) {
     auto& services = Services();
     if (leveled) {
         providers::Provider<ILiveOps>::Get().ReportLevelUp();
-        if (services.UpdateHeaderLevel) services.UpdateHeaderLevel(_level.HardSetProperty() + 1);
+        providers::Provider<IHub>::Get().UpdateHeaderLevel(_level.HardSetProperty() + 1);
         Quorvale::SocialPlatforms::PlayerStatsManager::CountStat("leveled_up", 1);
         providers::Provider<IQuestLines>::Get().CheckMainQuest();
         providers::Provider<IQuestLines>::Get().CheckStoryQuest();
     }
     OnChanged.Invoke();
-    if (services.UpdateHeaderExp) services.UpdateHeaderExp();
+    providers::Provider<IHub>::Get().UpdateHeaderExp();
 }
 
 int Account::WouldGainXLevelForXP(int amount, bool ignorePremium, bool) {
@@ -509,8 +513,9 @@ int Account::WouldGainXLevelForXP(int amount, bool ignorePremium, bool) {
 
 int Account::FinalXp(int baseXp, bool forPremium, bool withCrew) {
     int xp = baseXp;
-    if (withCrew && Services().CrewBonus) {
-        xp = engine::Mathf::RoundToInt(Services().CrewBonus(-1.0f) * static_cast<float>(xp));
+    if (withCrew) {
+        const float crew = providers::Provider<IEconomyRules>::Get().CrewBonus(-1.0f);
+        xp = engine::Mathf::RoundToInt(crew * static_cast<float>(xp));
     }
     if (forPremium) xp = static_cast<int>(std::ceil(static_cast<float>(xp) * PREMIUM_MODIFIER));
     return xp;
@@ -628,9 +633,8 @@ void Account::UpdateStats() {
 
 float Account::CalcUpgrade(UpgradeSlotType slotType) {
     if (_stats.empty()) UpdateStats();
-    auto boost = [&] {
-        return Services().CommanderBoost ? Services().CommanderBoost(slotType) : 0.0f;
-    };
+    IEconomyRules& rules = providers::Provider<IEconomyRules>::Get();
+    auto boost = [&] { return rules.CommanderBoost(slotType); };
     switch (slotType) {
         case UpgradeSlotType::Hull:
             return _stats[1] + boost();
@@ -639,7 +643,7 @@ float Account::CalcUpgrade(UpgradeSlotType slotType) {
         case UpgradeSlotType::Speed:
             return std::min(_stats[2] + 15.0f, 45.0f) + boost();
         default:
-            if (Services().CalcUpgrade) return Services().CalcUpgrade(slotType);
+            if (const std::optional<float> upgraded = rules.CalcUpgrade(slotType)) return *upgraded;
             if (slotType == UpgradeSlotType::Cargo)
                 return static_cast<float>(_level.HardSetProperty() + 20);
             // Nothing bought yet: the ship's own value (a ship never sails without crew).

@@ -16,6 +16,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/daily/DailyCard.h"
 #include "game/economy/daily/DailyRewardService.h"
+#include "game/foundation/core/Providers.h"
+#include "game/hub/IHub.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -119,13 +121,23 @@ TEST_F(OlderDailyRewardTest, CardsShowAndPayOnlyReachedDaysOnce) {
     EXPECT_EQ(account->HardCurrency(), gold + 100);
     EXPECT_EQ(view.CardState(1), RewardState::Unlocked);
 
-    // A ship day goes through the shipyard's hand-over.
-    std::vector<std::string> ships;
-    DailyRewardUI::GiveShip = [&ships](const std::string& id) { ships.push_back(id); };
+    // A ship day goes through the shipyard: the ship as the catalogue has it, then shown bought.
+    struct Shipyard : IHub {
+        bool UnlockShip(const std::string& ship, bool fullyUpgraded) override {
+            unlocked.push_back(ship + (fullyUpgraded ? " full" : ""));
+            return ship == "Brig";
+        }
+        void RefreshShipyard(const std::string& ship) override { shown.push_back(ship); }
+        std::vector<std::string> unlocked, shown;
+    };
+    auto provider = std::make_unique<Shipyard>();
+    Shipyard& shipyard = *provider;
+    providers::Provider<IHub>::Install(std::move(provider));
     view.Rewards[2].RewardType = RewardType::Ship1;
     view.Rewards[2].ShipName = "Brig";
     EXPECT_TRUE(view.OnClick(2));
-    EXPECT_EQ(ships, std::vector<std::string>{"Brig"});
+    EXPECT_EQ(shipyard.unlocked, std::vector<std::string>{"Brig"});
+    EXPECT_EQ(shipyard.shown, std::vector<std::string>{"Brig"});
 
     // The claim flags are saved and read back.
     DailyRewardModel again;

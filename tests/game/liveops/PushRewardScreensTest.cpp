@@ -1,7 +1,13 @@
 // The push gifts in the notification log and their claim window.
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/push/PushRewardData.h"
 #include "game/liveops/push/screens/PushRewardChecker.h"
@@ -17,8 +23,15 @@ namespace {
 
 using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
 using Quorvale::PushNotificationRewards::PushRewardChecker;
-using Quorvale::PushNotificationRewards::PushRewardServices;
 using Quorvale::UI::NotificationLogUI;
+
+// A treasure room busy with other chests: it takes none now.
+class BusyRoom : public ITreasures {
+public:
+    bool OpenTreasure(const std::vector<TreasureInfo>&, std::function<void()>) override {
+        return false;
+    }
+};
 
 class PushRewardScreensTest : public LiveOpsTest {
 protected:
@@ -75,8 +88,7 @@ TEST_F(PushRewardScreensTest, GiftsAreListedAndEachClaimedInTurnOnlyOnceComplete
     ASSERT_EQ(PushNotificationRewardManager::RewardData->size(), 1u);
 
     // The chest entry, with the treasure room busy: nothing completes, the gift stays.
-    PushRewardServices::Current().OpenTreasure = [](const std::string&, int, int,
-                                                    std::function<void()>) { return false; };
+    providers::Provider<ITreasures>::Install(std::make_unique<BusyRoom>());
     window->SetPushNotificationData(list[1], list[1].UniqueIdentifier);
     window->OnButtonClick();
     Frames(12);
@@ -178,8 +190,7 @@ TEST_F(PushRewardScreensTest, TheOlderPanelClaimsTheOneSavedGift) {
     }
 
     // A chest the treasure room cannot take now stays; with no value the panel hides itself.
-    PushRewardServices::Current().OpenTreasure = [](const std::string&, int, int,
-                                                    std::function<void()>) { return false; };
+    providers::Provider<ITreasures>::Install(std::make_unique<BusyRoom>());
     SecurePlayerPrefs::SetString("PushNotificationRewardKey", "normalchest");
     SecurePlayerPrefs::SetInt("PushNotificationRewardValue", 2);
     auto* go = engine::GameObject::Create("PushRewards");

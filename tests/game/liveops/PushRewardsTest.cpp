@@ -1,17 +1,22 @@
 // Push messages: the token's registration, the notification, and the rewards the messages
 // carry, from the configured sender only, and their claims.
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/houseads/HouseAdComponent.h"
 #include "game/liveops/push/FCMBridge.h"
@@ -44,6 +49,40 @@ public:
 private:
     std::map<std::string, std::string> titles_;
 };
+
+// The treasures as the push gifts reach them: the chest catalogue knows the ids of `known`; the
+// room takes chests (and is done with them at once) while `roomTakes`.
+class GiftTreasures : public ITreasures {
+public:
+    bool OpenTreasure(const std::vector<TreasureInfo>& chests,
+                      std::function<void()> onDone) override {
+        if (!roomTakes) return false;
+        for (const auto& chest : chests) opened.emplace_back(chest.Name, chest.Amount);
+        if (onDone) onDone();
+        return true;
+    }
+    void ReloadSpins(bool paid) override { reloads.push_back(paid); }
+    std::optional<std::string> ChestName(const std::string& chestId) override {
+        if (std::find(known.begin(), known.end(), chestId) == known.end()) return std::nullopt;
+        return chestId;
+    }
+    void LevelChanged(int newLevel, int levelledBy) override {
+        levels.emplace_back(newLevel, levelledBy);
+    }
+
+    bool roomTakes = true;
+    std::vector<std::string> known;
+    std::vector<std::pair<std::string, int>> opened;
+    std::vector<bool> reloads;
+    std::vector<std::pair<int, int>> levels;
+};
+
+GiftTreasures& InstallGiftTreasures() {
+    auto provider = std::make_unique<GiftTreasures>();
+    GiftTreasures& fake = *provider;
+    providers::Provider<ITreasures>::Install(std::move(provider));
+    return fake;
+}
 
 // Messaging the test drives: it keeps the handlers and the topics asked for.
 class FakeMessaging : public platform::firebase::IMessaging {
@@ -227,6 +266,8 @@ TEST_F(PushTest, RewardsComeOnlyFromTheSenderOncePerMessageWithinTheirMaximum) {
 
 TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
     Account* account = Account::Instance();
+    GiftTreasures& treasures = InstallGiftTreasures();
+    using Levels = std::vector<std::pair<int, int>>;
     struct Case {
         const char* key;
         const char* value;
@@ -235,9 +276,21 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
     };
     const Case cases[] = {
         {"FreeSpin", "-3", "+-3",
-         [] { EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", 0), 5); }},
-        {"Level", "0", "+0", [account] { EXPECT_EQ(account->Level(), 22); }},
-        {"SetLevel", "5", "Level set to 5", [account] { EXPECT_EQ(account->Level(), 12); }},
+         [&] {
+             EXPECT_EQ(SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", 0), 5);
+             EXPECT_EQ(treasures.reloads, std::vector<bool>{false}) << "the daily wheel reloads";
+         }},
+        // The header, the statistic and the quests hear the new level and the levels gained.
+        {"Level", "0", "+0",
+         [&] {
+             EXPECT_EQ(account->Level(), 22);
+             EXPECT_EQ(treasures.levels, (Levels{{22, 10}}));
+         }},
+        {"SetLevel", "5", "Level set to 5",
+         [&] {
+             EXPECT_EQ(account->Level(), 12);
+             EXPECT_EQ(treasures.levels, (Levels{{12, 12}}));
+         }},
         {"Material", "130", "X130",
          [] {
              EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(), (std::vector<int>{0, 1, 1, 0}));
@@ -250,6 +303,7 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
         account->SetLevel(12);
+        treasures.levels.clear();
         SecurePlayerPrefs::SetInt("SpinTheWheel_SpinCount", 2);
         SecurePlayerPrefs::SetString("OwnedUpgradeMaterial", "");
         UpgradeMaterials::ResetForTests();
@@ -267,8 +321,7 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
     // Gold completes a second later on real time, then leaves the list; a busy treasure room
     // never completes, so the chest stays to be claimed again.
     const int gold = account->HardCurrency();
-    PushRewardServices::Current().OpenTreasure = [](const std::string&, int, int,
-                                                    std::function<void()>) { return false; };
+    treasures.roomTakes = false;
     PushNotificationRewardManager::GiveReward("Gold", "1000");
     PushNotificationRewardManager::GiveReward("Chest_Normal", "2");
     const auto list = *PushNotificationRewardManager::RewardData;
@@ -285,20 +338,11 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
 }
 
 TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
+    GiftTreasures& treasures = InstallGiftTreasures();
+    treasures.known = {"Golden"};
     auto& services = PushRewardServices::Current();
-    services.ChestName = [](const std::string& id) -> std::optional<std::string> {
-        if (id == "Golden") return std::string("Golden");
-        return std::nullopt;
-    };
     providers::Provider<IShop>::Install(
         std::make_unique<TitledShop>(std::map<std::string, std::string>{{"gem", "Gem Pack"}}));
-    std::vector<std::pair<std::string, int>> opened;
-    services.OpenTreasure = [&](const std::string& chest, int amount, int,
-                                std::function<void()> done) {
-        opened.emplace_back(chest, amount);
-        done();
-        return true;
-    };
     const PushReward& chest = *catalogue_->GetReward("Chest");
     const std::string chestWord =
         engine::LocalizationManager::GetTranslation("TreasureChest/Chest");
@@ -314,8 +358,8 @@ TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
         const std::string id = PushNotificationRewardManager::RewardData->back().UniqueIdentifier;
         ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, id, {}, {}));
     }
-    EXPECT_EQ(opened, (std::vector<std::pair<std::string, int>>{
-                          {"Normal", 3}, {"Normal", 3}, {"Golden", 3}}));
+    EXPECT_EQ(treasures.opened, (std::vector<std::pair<std::string, int>>{
+                                    {"Normal", 3}, {"Normal", 3}, {"Golden", 3}}));
     EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
 }
 

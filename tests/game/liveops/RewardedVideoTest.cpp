@@ -4,6 +4,7 @@
 #include "game/liveops/ads/FreeMoneyButton.h"
 #include "game/liveops/ads/HeyzapHandler.h"
 #include "game/liveops/ads/IAdverts.h"
+#include "game/profile/account/Account.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/firebase/LocalRemoteConfig.h"
 #include "tests/game/liveops/LiveOpsFixture.h"
@@ -205,12 +206,13 @@ protected:
         Quorvale::RemoteConfig::RemoteConfig::SetService(
             std::make_shared<platform::firebase::LocalRemoteConfig>(context_));
         Quorvale::Ads::FreeMoneyServices services;
-        services.AddCurrency = [this](CurrencyType type, int amount, engine::Vector3) {
-            (type == CurrencyType::IAPCurrency ? gems_ : gold_) += amount;
-        };
         FreeMoneyButton::SetServices(services);
         providers::Provider<IDevice>::Install(std::make_unique<ClockDevice>(now_));
         providers::Provider<IProfile>::Install(std::make_unique<LevelProfile>(level_));
+        // The rewards fly in to the profile's counters.
+        account_ = Account::Instance();
+        account_->SetIAPCurrency(0);
+        account_->SetHardCurrency(0);
     }
     void TearDown() override {
         FreeMoneyButton::SetServices({});
@@ -245,7 +247,7 @@ protected:
     }
 
     int level_ = 1;
-    int gold_ = 0, gems_ = 0;
+    Account* account_ = nullptr;
     engine::Text* counterText_ = nullptr;
     engine::Text* timerText_ = nullptr;
 };
@@ -255,7 +257,7 @@ TEST_F(FreeMoneyButtonTest, GemButtonIsLimitedToADailyWindow) {
     EXPECT_EQ(counterText_->text(), "5/5");
     EXPECT_FALSE(button->timerButton->gameObject()->activeSelf());
     Watch(button);
-    EXPECT_EQ(gems_, 25);
+    EXPECT_EQ(account_->IAPCurrency(), 25);
     EXPECT_EQ(counterText_->text(), "4/5");
     EXPECT_TRUE(button->timerButton->gameObject()->activeSelf());
     now_ = now_ + engine::TimeSpan::FromSeconds(5);
@@ -264,7 +266,7 @@ TEST_F(FreeMoneyButtonTest, GemButtonIsLimitedToADailyWindow) {
     EXPECT_EQ(timerText_->text(), "Resets in 23h");
     EXPECT_EQ(counterText_->text(), "4/5");
     for (int i = 0; i < 4; ++i) Watch(button);
-    EXPECT_EQ(gems_, 125);
+    EXPECT_EQ(account_->IAPCurrency(), 125);
     EXPECT_FALSE(Interactable(button));
 
     // A day after the first reward, enabling the button gives the full count back.
@@ -281,7 +283,8 @@ TEST_F(FreeMoneyButtonTest, GoldButtonPaysATenthOfTheLevelsGoldWithoutLimit) {
     EXPECT_TRUE(button->IgnoreAdsLimit);
     EXPECT_EQ(button->AmountText->text(), "+1200");
     for (int i = 0; i < 6; ++i) Watch(button);
-    EXPECT_EQ(gold_, 6 * 1200);
+    EXPECT_EQ(account_->HardCurrency(), 6 * 1200);
+    EXPECT_EQ(account_->IAPCurrency(), 0);
     EXPECT_TRUE(Interactable(button));
     level_ = 1;
     EXPECT_EQ(button->RewardAmount(), 300);

@@ -1,6 +1,7 @@
 // The store: the catalogue and its lookups, owned state, display texts, what each product kind
 // grants, and the store manager over the local purchasing service (receipts checked, grants
 // saved before confirmation, nothing granted twice).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/economy/core/PaymentInfo.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/hub/IHub.h"
 #include "game/liveops/store/GemMineProduct.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
@@ -23,7 +27,6 @@
 #include "game/liveops/store/IShop.h"
 #include "game/liveops/store/ShipProduct.h"
 #include "game/liveops/store/StarterPackProduct.h"
-#include "game/liveops/store/StoreServices.h"
 #include "game/profile/account/Account.h"
 #include "game/startup/GameStartup.h"
 #include "game/startup/providers/ShopProviders.h"
@@ -36,6 +39,42 @@ namespace {
 using platform::purchasing::LocalPurchasing;
 using platform::purchasing::Purchase;
 using platform::purchasing::PurchaseListener;
+
+// The shipyard and the gem mine as the store's grants reach them.
+class GrantsHub : public IHub {
+public:
+    bool UnlockShip(const std::string& shipName, bool) override {
+        unlocked.push_back(shipName);
+        return true;
+    }
+    void RefreshShipyard(const std::string& shipName) override { refreshed.push_back(shipName); }
+    void ActivateGemMine() override { ++gemMines; }
+
+    std::vector<std::string> unlocked, refreshed;
+    int gemMines = 0;
+};
+
+// The treasure room's gateway as the store's grants reach it.
+class ChestRoom : public ITreasures {
+public:
+    bool OpenTreasure(const std::vector<TreasureInfo>& requests,
+                      std::function<void()> onDone) override {
+        for (const auto& request : requests) chests.push_back(request.Name);
+        if (onDone) onDone();
+        return true;
+    }
+
+    std::vector<std::string> chests;
+};
+
+// Installs a fake provider and hands it back for the checks.
+template <class I, class P>
+P& InstallFake() {
+    auto provider = std::make_unique<P>();
+    P& fake = *provider;
+    providers::Provider<I>::Install(std::move(provider));
+    return fake;
+}
 
 // The local store, with the listener the manager gave it kept so that a test can deliver
 // purchases of its own making.
@@ -82,7 +121,6 @@ protected:
     }
     void TearDown() override {
         IAPManager::ResetForTests();
-        StoreServices::Reset();
         HubEvents::ClearAll();
         LiveOpsTest::TearDown();
     }
@@ -250,17 +288,8 @@ TEST_F(StoreTest, GemPacksCountTowardTheTallyExceptOnTheTitleScreen) {
 }
 
 TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {
-    std::vector<std::string> unlocked;
-    std::vector<std::string> chests;
-    StoreServices services;
-    services.UnlockShip = [&](const std::string& ship, bool) {
-        unlocked.push_back(ship);
-        return true;
-    };
-    services.OpenTreasure = [&](const std::vector<TreasureInfo>& treasures) {
-        for (const auto& t : treasures) chests.push_back(t.Name);
-    };
-    StoreServices::Set(services);
+    GrantsHub& hub = InstallFake<IHub, GrantsHub>();
+    ChestRoom& room = InstallFake<ITreasures, ChestRoom>();
     auto* pack = IAPManager::GetProduct<StarterPackProduct>("StarterPack");
     ASSERT_NE(pack, nullptr);
     pack->Ships = {"ShipRisingSun", "NoSuchShipProduct", "AdmiralsPackage"};
@@ -268,7 +297,8 @@ TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {
     IAPManager::OnPurchase.Add(this, [&](IAPProduct*) { ++purchases; });
     pack->OnProductPurchase();
     pack->Ships = {"ShipRisingSun"};
-    EXPECT_EQ(unlocked, (std::vector<std::string>{"RisingSun", "Grimjaw"}));
+    EXPECT_EQ(hub.unlocked, (std::vector<std::string>{"RisingSun", "Grimjaw"}));
+    EXPECT_EQ(hub.refreshed, hub.unlocked) << "an open shipyard shows each granted ship";
     EXPECT_TRUE(Product("ShipRisingSun")->IsPurchased());
     EXPECT_TRUE(Product("AdmiralsPackage")->IsPurchased());
     EXPECT_TRUE(pack->IsPurchased());
@@ -278,7 +308,7 @@ TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {
     EXPECT_EQ(account->IAPCurrency(), 100 + 500);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchasedCurrency", 0), 5000);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchedIAPAmmoFireball", 0), 20);
-    EXPECT_EQ(chests, std::vector<std::string>{"GoldenChest"});
+    EXPECT_EQ(room.chests, std::vector<std::string>{"GoldenChest"});
     EXPECT_EQ(purchases, 0) << "the manager's notice is not raised for the pack's ships";
 }
 
@@ -300,15 +330,12 @@ TEST_F(StoreTest, GrantingAllShipProductsGrantsEachShipAndNoOtherProduct) {
 }
 
 TEST_F(StoreTest, TheGemMineIsActivatedAfresh) {
-    int activated = 0;
+    GrantsHub& hub = InstallFake<IHub, GrantsHub>();
     int raised = 0;
-    StoreServices services;
-    services.ActivateGemMine = [&] { ++activated; };
-    StoreServices::Set(services);
     HubEvents::OnGemMineActivated.Add(this, [&] { ++raised; });
     Product("GemMine")->OnProductPurchase();
     Product("GemMine")->OnProductPurchase();
-    EXPECT_EQ(activated, 2);
+    EXPECT_EQ(hub.gemMines, 2);
     EXPECT_EQ(raised, 2);
 }
 

@@ -16,14 +16,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureKinds.h"
-#include "game/economy/daily/DailyRewardService.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/worldmap/IWorldMap.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/IHub.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/ShipStats.h"
-#include "game/liveops/store/StoreServices.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
@@ -175,7 +175,8 @@ TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
     StartInTheHub();
     ASSERT_NE(Quorvale::Garage::GarageMenu::Shop(), nullptr);
     EXPECT_FALSE(providers::Provider<IWorldMap>::Get().CurrentShipIsSpoopy());
-    ASSERT_TRUE(Quorvale::MiniGames::Treasury::ShipTreasure::UnlockShip);
+    ASSERT_TRUE(providers::Provider<IHub>::Installed());
+    IHub& hub = providers::Provider<IHub>::Get();
 
     Press("ShipyardButton");
     ASSERT_TRUE(engine.StepUntil([] { return Menu() == "ShipYard"; }, 30 * 2)) << Menu();
@@ -184,9 +185,9 @@ TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
     EXPECT_TRUE(road::Finger::Shown("Requirements")) << "it needs the Grimjaw and a tier";
 
     // As the store's ship product grants it.
-    EXPECT_FALSE(StoreServices::CallUnlockShip("NoSuchShip", true));
-    ASSERT_TRUE(StoreServices::CallUnlockShip("RisingSun", true));
-    StoreServices::CallRefreshShipyard("RisingSun");
+    EXPECT_FALSE(hub.UnlockShip("NoSuchShip", true));
+    ASSERT_TRUE(hub.UnlockShip("RisingSun", true));
+    hub.RefreshShipyard("RisingSun");
     PlayerShipData* risingSun = Database::Instance()->GetShipData("RisingSun");
     ASSERT_NE(risingSun, nullptr);
     EXPECT_TRUE(risingSun->GetShipStats()->Unlocked);
@@ -197,17 +198,17 @@ TEST_F(ShipyardRoadTest, AGrantedShipBecomesCurrentInTheLoadedShipyard) {
     // The treasure room's prize of a ship already owned keeps its record.
     risingSun->GetShipStats()->CustomName = "Dawn";
     ShipStats::SaveStats("RisingSun", *risingSun->GetShipStats());
-    Quorvale::MiniGames::Treasury::ShipTreasure::UnlockShip("RisingSun", false);
+    Quorvale::MiniGames::Treasury::ShipTreasure prize;
+    prize.ShipName = "RisingSun";
+    prize.GetTreasury();
     EXPECT_EQ(ShipStats::LoadStats(risingSun)->CustomName, "Dawn");
     EXPECT_EQ(ShipStats::LoadStats(risingSun)->GetUpgrade(UpgradeSlotType::Hull)->Level, 4);
 
     // The older daily reward's ship day hands its ship to the shipyard the same way.
-    const auto& giveShip = Quorvale::GamerServices::DailyReward::DailyRewardUI::GiveShip;
-    ASSERT_TRUE(giveShip) << "the start-up installs the daily ship day";
     PlayerShipData* grimjaw = Database::Instance()->GetShipData("Grimjaw");
     ASSERT_NE(grimjaw, nullptr);
     ASSERT_FALSE(grimjaw->GetShipStats()->Unlocked);
-    giveShip("Grimjaw");
+    ASSERT_TRUE(hub.UnlockShip("Grimjaw", false));
     EXPECT_TRUE(grimjaw->GetShipStats()->Unlocked);
     EXPECT_TRUE(ShipStats::LoadStats(grimjaw)->Unlocked) << "and saved";
 }

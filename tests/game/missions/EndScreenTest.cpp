@@ -24,10 +24,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/economy/rewards/MoneyReward.h"
 #include "game/economy/rewards/QuestReward.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/store/IShop.h"
@@ -52,6 +54,12 @@ namespace {
 using engine::DateTime;
 using engine::TimeSpan;
 using Form = MissionFinishUI::eFailType;
+
+// The crew bonus of the fixture's economy.
+class CrewOf1125 : public IEconomyRules {
+public:
+    float CrewBonus(float) override { return 1.125f; }
+};
 
 // Exposes the video completions the screen's buttons reach through a watched video.
 class TestScreen : public MissionFinishUI {
@@ -83,9 +91,7 @@ protected:
         MissionFinishUI::Clock = [this] { return clock; };
         EscapeHandler::SetUnSafeInstance(nullptr);
         engine::Time::SetTimeScale(1.0f);
-        AccountServices services;
-        services.CrewBonus = [](float) { return 1.125f; };
-        AccountServices::Set(services);
+        providers::Provider<IEconomyRules>::Install(std::make_unique<CrewOf1125>());
 
         providers::Provider<IShop>::Install(std::make_unique<PremiumShop>(premium));
         providers::Provider<IQuestLines>::Install(std::make_unique<TestQuestLines>(this));

@@ -1,5 +1,8 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 
+#include "game/economy/chests/ITreasures.h"
+#include "game/foundation/core/Providers.h"
+#include "game/hub/IHub.h"
 #include "game/liveops/store/IShop.h"
 #include "game/missions/IBattle.h"
 #include "game/profile/IProfile.h"
@@ -19,10 +22,10 @@ bool CheatsAllowed() {
 void GetLoodCheat::OnClick() {
     if (!CheatsAllowed()) return;
     providers::Provider<IProfile>::Get().AddGold(Gold);
-    if (!S().AddHubInventoryItem) return;
+    IHub& hub = providers::Provider<IHub>::Get();
     for (int type = static_cast<int>(ItemType::None) + 1; type < static_cast<int>(ItemType::COUNT);
          ++type) {
-        S().AddHubInventoryItem(static_cast<ItemType>(type), amountInventoryItem,
+        hub.AddHubInventoryItem(static_cast<ItemType>(type), amountInventoryItem,
                                 amountInventoryItem);
     }
 }
@@ -48,5 +51,5 @@ void KillAllEnemyShips::KillPlayer() {
 }
 
 void AddGemsCheat::OnClick() {
-    if (CheatsAllowed() && S().AddCollectedGems) S().AddCollectedGems(Gems);
+    if (CheatsAllowed()) providers::Provider<ITreasures>::Get().AddCollectedGems(Gems);
 }

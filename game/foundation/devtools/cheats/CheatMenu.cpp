@@ -11,8 +11,10 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/hub/IHub.h"
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 #include "game/missions/IBattle.h"
@@ -127,7 +129,7 @@ void CheatMenu::CompleteParentSettlementQuest() {
 void CheatMenu::UnlockTreasureMaps() {
     std::vector<int> ids;
     for (int id = 0; id < TreasureCount; ++id) ids.push_back(id);
-    Call(S().SetTreasureLists, ids);
+    providers::Provider<ITreasures>::Get().SetTreasureLists(ids);
 }
 
 void CheatMenu::AddAffinity() {
@@ -153,7 +155,7 @@ void CheatMenu::SetLevel(int lvl) {
     // The 0-based level never drops below level 1 as shown (0) by this cheat.
     if (level + lvl <= 0) return;
     profile.SetLevel(level + lvl);
-    Call(S().UpdateHeaderLevel, level + lvl + 1);
+    providers::Provider<IHub>::Get().UpdateHeaderLevel(level + lvl + 1);
     profile.IncrementStat("leveled_up", lvl);
     Quests().CheckMainQuest();
     Quests().CheckStoryQuest();
@@ -192,7 +194,8 @@ void CheatMenu::ChangeCheatTime(const std::string& amount) {
 }
 
 void CheatMenu::UnlockAllShips() {
-    Call(S().SetCanLoadTreasureScene, false);
+    ITreasures& treasures = providers::Provider<ITreasures>::Get();
+    treasures.SetCanLoadTreasureScene(false);
     providers::Provider<IShop>::Get().GrantAllShipProducts();
-    Call(S().SetCanLoadTreasureScene, true);
+    treasures.SetCanLoadTreasureScene(true);
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/items/goods/ItemType.h"
 
 // What the cheats reach in the subsystems built on top of the foundation: the profile, the
 // save store, the remote configuration, the trusted clock, the quests, the shop, the battle and
@@ -17,20 +16,12 @@
 // empty does nothing, or gives the neutral answer noted.
 struct CheatServices {
     // ---- the profile ----
-    // Adds goods to the hub inventory, one stack per kind capped at `maxAmount`.
-    std::function<void(ItemType type, int amount, int maxAmount)> AddHubInventoryItem;
-    // Replaces the collected treasures and the active treasure maps, in place.
-    std::function<void(const std::vector<int>& treasureIds)> SetTreasureLists;
-    // The hub header's level text.
-    std::function<void(int shownLevel)> UpdateHeaderLevel;
 
     // ---- factions and quests ----
 
     // ---- battle ----
 
     // ---- shop, economy, clock, remote values ----
-    std::function<void(bool canLoad)> SetCanLoadTreasureScene;
-    std::function<void(int gems)> AddCollectedGems;
 
     static CheatServices& Current();
     static void Set(CheatServices services);

@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "game/economy/chests/ITreasures.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/push/screens/PushRewardUI.h"
@@ -130,8 +132,6 @@ void PushRewards::SetRewardText() {
 }
 
 void PushRewards::OnRewardClaimed() {
-    using Quorvale::PushNotificationRewards::PushRewardServices;
-    auto& services = PushRewardServices::Current();
     const engine::Vector3 from =
         ClaimButton ? ClaimButton->transform()->position() : transform()->position();
     switch (rewardType) {
@@ -144,19 +144,22 @@ void PushRewards::OnRewardClaimed() {
                     .AddCurrency(rewardValue, from);
             break;
         }
-        case RewardType::NormalChest:
+        case RewardType::NormalChest: {
             // A busy or missing treasure room takes nothing: the gift stays.
-            if (!services.OpenTreasure || !services.OpenTreasure("Normal", rewardValue, -1, {})) {
+            TreasureInfo chest;
+            chest.Amount = rewardValue;
+            if (!providers::Provider<ITreasures>::Get().OpenTreasure({chest}, {})) {
                 engine::Log::Info("Push gift: the treasure room cannot take the chest now");
                 return;
             }
             break;
+        }
         case RewardType::FreeSpins:
             // Saved whether or not a wheel is there; a live wheel reloads them.
             SecurePlayerPrefs::SetInt(
                 "SpinTheWheel_SpinCount",
                 SecurePlayerPrefs::GetInt("SpinTheWheel_SpinCount", 2) + std::max(rewardValue, 0));
-            if (services.ReloadSpins) services.ReloadSpins(false);
+            providers::Provider<ITreasures>::Get().ReloadSpins(false);
             break;
     }
     Cleared();

@@ -8,19 +8,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/chests/ITreasures.h"
 #include "game/economy/gemmine/GemMineSaveData.h"
 #include "game/economy/gemmine/GemMineTreasureButton.h"
 #include "game/economy/gemmine/GemMineTreasureSaveData.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/core/SerializeToString.h"
-#include "game/liveops/store/StoreServices.h"
+#include "game/hub/IHub.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/startup/GemMineWiring.h"
+#include "game/startup/providers/ProviderGroups.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
-
-#if defined(SALTREIGN_CHEATS)
-#include "content/scenes/DevToolsWiring.h"
-#include "game/foundation/devtools/cheats/CheatServices.h"
-#endif
 
 namespace {
 
@@ -185,30 +182,26 @@ TEST_F(GemMineCycleTest, TheChestTimerAccruesAChestAWeekUpToFive) {
 }
 
 TEST_F(GemMineCycleTest, TheShopsGemMineStartsAFreshDay) {
-    InstallGemMine();
+    InstallHubProviders();
     GemMineSaveData spent;
     spent.Gems = {9, 9};
     GemMineSaveData::Save(&spent);
-    StoreServices::CallActivateGemMine();
+    providers::Provider<IHub>::Get().ActivateGemMine();
     const auto stored = GemMineSaveData::Load();
     EXPECT_TRUE(stored->Active);
     EXPECT_EQ(stored->Time, now + 24 * kHour);
     ASSERT_EQ(stored->Gems.size(), 5u);
     for (int kind : stored->Gems) EXPECT_TRUE(kind >= 0 && kind < 3) << kind;
     EXPECT_EQ(GemMineTreasureSaveData::Load()->Time, now) << "the chest timer restarts";
-    ResetGemMine();
 }
 
-#if defined(SALTREIGN_CHEATS)
 TEST_F(GemMineCycleTest, TheDeveloperToolAddsCollectedGems) {
-    content::WireDevTools();
-    ASSERT_TRUE(CheatServices::Current().AddCollectedGems);
+    InstallHubProviders();
     GemMineCollectedGems::SetCollectedGems(5);
-    CheatServices::Current().AddCollectedGems(10);
+    providers::Provider<ITreasures>::Get().AddCollectedGems(10);
     EXPECT_EQ(GemMineCollectedGems::CollectedGems(), 15);
     EXPECT_EQ(SecurePlayerPrefs::GetInt(GemMineCollectedGems::kGemsKey, -1), 15);
 }
-#endif
 
 TEST_F(GemMineCycleTest, TheSavedFormsAreTheXmlRecords) {
     GemMineSaveData mine;

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/economy/IEconomyRules.h"
+#include "game/foundation/core/Providers.h"
+#include "game/hub/IHub.h"
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 #include "game/profile/account/XpManager.h"
@@ -54,12 +57,24 @@ TEST(XpManagerTest, TheCurveStepsUpEveryTenthLevel) {
     }
 }
 
+// The hub header as the profile's level-up reaches it.
+class HeaderHub : public IHub {
+public:
+    HeaderHub(std::vector<int>& levels, int& expUpdates) : levels_(levels), exp_(expUpdates) {}
+    void UpdateHeaderLevel(int shownLevel) override { levels_.push_back(shownLevel); }
+    void UpdateHeaderExp() override { ++exp_; }
+
+private:
+    std::vector<int>& levels_;
+    int& exp_;
+};
+
 class ExperienceTest : public AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
+        providers::Provider<IHub>::Install(std::make_unique<HeaderHub>(headerLevels, expUpdates));
         AccountServices services;
-        services.UpdateHeaderLevel = [this](int shown) { headerLevels.push_back(shown); };
         AccountServices::Set(services);
         providers::Provider<ILiveOps>::Install(std::make_unique<CountingLiveOps>(levelUpReports));
         providers::Provider<IQuestLines>::Install(std::make_unique<CountingQuestLines>(this));
@@ -72,6 +87,7 @@ protected:
     };
     int levelUpReports = 0;
     int storyChecks = 0;
+    int expUpdates = 0;
     std::vector<int> headerLevels;
 };
 
@@ -97,6 +113,7 @@ TEST_F(ExperienceTest, GainsLevelUpAlongTheCurve) {
         a->_experience.SetProperty(r.experience);
         EXPECT_EQ(a->WouldGainXLevelForXP(r.amount, true), r.wouldGain) << r.amount;
         levelUpReports = 0;
+        expUpdates = 0;
         headerLevels.clear();
         int announced = 0;
         a->OnXpGain.Add(this, [&](int amount) { announced = amount; });
@@ -109,6 +126,7 @@ TEST_F(ExperienceTest, GainsLevelUpAlongTheCurve) {
         const bool leveled = r.endLevel > r.level;
         EXPECT_EQ(levelUpReports, leveled ? 1 : 0);
         EXPECT_EQ(headerLevels, leveled ? std::vector<int>{r.endLevel + 1} : std::vector<int>{});
+        EXPECT_EQ(expUpdates, 1) << "the experience bar follows every gain";
     }
     EXPECT_EQ(PlayerStatsManager::Instance().GetStat("leveled_up"), 5);
     EXPECT_EQ(storyChecks, 5);
@@ -117,7 +135,10 @@ TEST_F(ExperienceTest, GainsLevelUpAlongTheCurve) {
 }
 
 TEST_F(ExperienceTest, FinalXpAppliesCrewAndPremium) {
-    AccountServices::Current().CrewBonus = [](float) { return 1.2f; };
+    struct FullCrew : IEconomyRules {
+        float CrewBonus(float) override { return 1.2f; }
+    };
+    providers::Provider<IEconomyRules>::Install(std::make_unique<FullCrew>());
     Account* a = Profile();
     EXPECT_EQ(a->FinalXp(101, true, false), 152);  // 151.5 rounded up
     EXPECT_EQ(a->FinalXp(101, false, false), 101);

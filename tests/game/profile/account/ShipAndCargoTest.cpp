@@ -1,3 +1,5 @@
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -5,7 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/foundation/content/CommanderDataObject.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/AccountShipProfile.h"
 #include "game/profile/account/NewGame.h"
@@ -16,6 +20,28 @@ namespace account_test {
 namespace {
 
 using Prefs = SecurePlayerPrefs;
+
+// The economy's formulas as the profile asks them: a commander boost of `hull` on the hull and
+// `others` elsewhere, and an upgraded cargo stat when `cargo` is given.
+class FixedRules : public IEconomyRules {
+public:
+    FixedRules(float hull, float others, std::optional<float> cargo = std::nullopt)
+        : hull_(hull), others_(others), cargo_(cargo) {}
+    float CommanderBoost(UpgradeSlotType slot) override {
+        return slot == UpgradeSlotType::Hull ? hull_ : others_;
+    }
+    std::optional<float> CalcUpgrade(UpgradeSlotType slot) override {
+        return slot == UpgradeSlotType::Cargo ? cargo_ : std::nullopt;
+    }
+
+private:
+    float hull_, others_;
+    std::optional<float> cargo_;
+};
+
+void InstallRules(float hull, float others, std::optional<float> cargo = std::nullopt) {
+    providers::Provider<IEconomyRules>::Install(std::make_unique<FixedRules>(hull, others, cargo));
+}
 
 // A current ship with 4 cargo slots; stacks of the 0-based level + 20.
 class CargoTest : public AccountTest {
@@ -203,9 +229,7 @@ TEST_F(AccountTest, ShipStatsComeFromTheShipsRangesAndTheBalance) {
     for (float value : {10.0f, 5.0f, 25.0f, 10.0f, 10.0f, 10.0f}) {
         db->GlobalStats->ShipStats.push_back({UpgradeSlotType::Hull, value, 0});
     }
-    AccountServices::Current().CommanderBoost = [](UpgradeSlotType slot) {
-        return slot == UpgradeSlotType::Hull ? 7.0f : 0.0f;
-    };
+    InstallRules(7.0f, 0.0f);
     Account* a = Profile();
     a->SetCurrentPlayerShipData(&data);
     a->UpdateStats();
@@ -217,6 +241,10 @@ TEST_F(AccountTest, ShipStatsComeFromTheShipsRangesAndTheBalance) {
     EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Reload), 8.0f);
     a->SetLevel(4);
     EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Cargo), 24.0f);
+    // With the economy's own value of the stat, the profile takes it.
+    InstallRules(7.0f, 0.0f, 31.0f);
+    EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Cargo), 31.0f);
+    EXPECT_EQ(a->CalcUpgrade(UpgradeSlotType::Crew), 30.0f);
 }
 
 TEST_F(AccountTest, LowLevelPlayersGetABuff) {
@@ -385,7 +413,7 @@ TEST_F(AccountTest, TheShipsReadTheLiveProfile) {
     IShipProfile& ships = ShipProfile::Get();
     EXPECT_EQ(ships.CurrentShipId(), "Grimjaw");
     EXPECT_EQ(ships.CurrentPlayerShipData(), &data);
-    AccountServices::Current().CommanderBoost = [](UpgradeSlotType) { return 7.0f; };
+    InstallRules(7.0f, 7.0f);
     EXPECT_EQ(ships.CalcUpgrade(UpgradeSlotType::Hull), a->CalcUpgrade(UpgradeSlotType::Hull));
     EXPECT_GE(ships.CalcUpgrade(UpgradeSlotType::Hull), 7.0f);
     EXPECT_EQ(ships.Level(), 6);

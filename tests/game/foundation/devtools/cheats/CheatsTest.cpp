@@ -17,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 #include "game/foundation/devtools/cheats/CheatMenu.h"
 #include "game/foundation/events/EventManager.h"
@@ -30,8 +31,10 @@
 #include "game/profile/social/PlayerStatsManager.h"
 #include "game/quests/IQuestLines.h"
 #include "game/quests/factions/INations.h"
+#include "game/startup/providers/HubProvider.h"
 #include "game/startup/providers/ProfileProvider.h"
 #include "game/startup/providers/ShopProviders.h"
+#include "game/startup/providers/TreasuresProvider.h"
 #include "game/worldmap/IWorldMap.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
@@ -95,6 +98,33 @@ private:
     std::vector<std::string>& journal_;
     const bool& endless_;
 };
+using Noting = std::function<void(std::string)>;
+
+// The harbour as the game provides it, but its header noted in the journal.
+class JournalHub : public HubProvider {
+public:
+    explicit JournalHub(Noting note) : note_(std::move(note)) {}
+    void UpdateHeaderLevel(int shownLevel) override {
+        note_("header " + std::to_string(shownLevel));
+    }
+
+private:
+    Noting note_;
+};
+
+// The treasures as the game provides them, but the treasure room's switch and the gem mine
+// noted in the journal.
+class JournalTreasures : public TreasuresProvider {
+public:
+    explicit JournalTreasures(Noting note) : note_(std::move(note)) {}
+    void SetCanLoadTreasureScene(bool canLoad) override {
+        note_(canLoad ? "treasure on" : "treasure off");
+    }
+    void AddCollectedGems(int gems) override { note_("gems " + std::to_string(gems)); }
+
+private:
+    Noting note_;
+};
 
 // The real profile and save store, the cheats connected as the game connects them, the shop's
 // test mode on, and a journal of what the cheats ask of the subsystems above the foundation
@@ -110,8 +140,10 @@ protected:
         const JournalLine note = [this](std::string line) { Note(std::move(line)); };
         providers::Provider<IShop>::Install(std::make_unique<JournalShop>(note));
         providers::Provider<ILiveOps>::Install(std::make_unique<JournalLiveOps>(note));
+        const Noting note = [this](std::string line) { Note(std::move(line)); };
+        providers::Provider<IHub>::Install(std::make_unique<JournalHub>(note));
+        providers::Provider<ITreasures>::Install(std::make_unique<JournalTreasures>(note));
         AccountServices services;
-        services.UpdateHeaderLevel = [this](int shown) { Note("header " + std::to_string(shown)); };
         AccountServices::Set(services);
         providers::Provider<IQuestLines>::Install(std::make_unique<NotedQuestLines>(this));
         providers::Provider<INations>::Install(std::make_unique<NotedNations>(this));
@@ -119,10 +151,6 @@ protected:
         providers::Provider<IProfile>::Install(std::make_unique<JournalProfile>(journal));
         providers::Provider<ISaveStore>::Install(std::make_unique<SaveStoreProvider>());
         CheatServices& cheats = CheatServices::Current();
-        cheats.SetCanLoadTreasureScene = [this](bool b) {
-            Note(b ? "treasure on" : "treasure off");
-        };
-        cheats.AddCollectedGems = [this](int g) { Note("gems " + std::to_string(g)); };
         providers::Provider<IBattle>::Install(std::make_unique<JournalBattle>(journal, endless));
         EventManager::OnMissionComplete.Add(this, &CheatsTest::MissionComplete);
         EventManager::OnShowVictoryAnimation.Add(this, &CheatsTest::Victory);

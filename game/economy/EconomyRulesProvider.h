@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/economy/IEconomyRules.h"
+
+// The economy's formula book (RewardManager) answers the profile: the crew factor, the
+// commander's boosts and the current ship's upgraded stats.
+class EconomyRulesProvider : public IEconomyRules {
+public:
+    float CrewBonus(float value) override;
+    float CommanderBoost(UpgradeSlotType slot) override;
+    std::optional<float> CalcUpgrade(UpgradeSlotType slot) override;
+};
