@@ -11,7 +11,7 @@ if(NOT nm_result EQUAL 0)
   message(FATAL_ERROR "NoCheatCode: nm failed on ${BINARY}: ${nm_error}")
 endif()
 string(REGEX MATCHALL
-       "[^\n]*(CheatServices|CheatMenu|GetLoodCheat|LevelUpCheatREMOVETHIS|KillAllEnemyShips|AddGemsCheat|CheatsAllowed|IAPTestMode)[^\n]*"
+       "[^\n]*(CheatMenu|GetLoodCheat|LevelUpCheatREMOVETHIS|KillAllEnemyShips|AddGemsCheat|CheatsAllowed|IAPTestMode)[^\n]*"
        found "${symbols}")
 if(found)
   list(LENGTH found count)

@@ -19,21 +19,17 @@
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/items/goods/InventoryTransfer.h"
-#include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/shop/ShopCards.h"
-#include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -159,7 +155,7 @@ void InstallTreasureRoom() {
     };
 }
 
-void InstallEconomy(AccountServices& account) {
+void InstallEconomy() {
     MissionMap::EnemyShipData::CombatExperience = [](int level) {
         return RewardManager::GetExperienceFromCombatLevel(level);
     };
@@ -174,17 +170,6 @@ void InstallEconomy(AccountServices& account) {
     InstallTreasureRoom();
 }
 
-// The video front's cool-down: the loading screen's advert cool-down.
-Quorvale::Ads::VideoAdServices VideoAdPieces() {
-    Quorvale::Ads::VideoAdServices video;
-    return video;
-}
-
-// The quest records' type names, and the harbour header that the profile's level-ups reach.
-void InstallQuests(LoadInScenesServices& scenes, AccountServices& account) {
-    RegisterQuestTypes();
-}
-
 }  // namespace
 
 void GameStartup::SetUp() {
@@ -195,14 +180,10 @@ void GameStartup::SetUp() {
     w.done = true;
     engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string());
 
-    LoadInScenesServices scenes;
-    AccountServices& account = AccountServices::Current();
-    InstallQuests(scenes, account);
-    InstallShipyard(scenes);
-    LoadInScenesServices::Set(std::move(scenes));
-
-    InstallEconomy(account);
-    Quorvale::Ads::VideoAdHandler::SetServices(VideoAdPieces());
+    // The quest records' type names.
+    RegisterQuestTypes();
+    InstallShipyard();
+    InstallEconomy();
 
     // The achievements count from the first place the scene loader reaches: the manager is
     // made then, and its records attach the hooks of the state just loaded.
@@ -213,7 +194,6 @@ void GameStartup::SetUp() {
 void GameStartup::ResetForTests() {
     Wiring& w = W();
     w.done = false;
-    LoadInScenesServices::Reset();
     CurrencyProperty::Analytics = {};
     Quorvale::IAP::UI::IAPGemsShortageHelper::ResetForTests();
     PaymentInfo::StoreService = {};
@@ -223,8 +203,6 @@ void GameStartup::ResetForTests() {
     IAPManager::OnFail.Remove(&W());
     MissionMap::EnemyShipData::CombatExperience = nullptr;
     Looting::ChestRewards() = {};
-    Quorvale::Ads::VideoAdHandler::SetServices({});
-    EndScreenServices::Reset();
     QuestManager::ResetForTests();
     LoadInScenes::OnSceneLoaded.RemoveAll(&W());
     ResetShipyard();

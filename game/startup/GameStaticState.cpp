@@ -33,7 +33,6 @@
 #include "game/liveops/offers/ui/OfferButtons.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/liveops/store/IAPManager.h"
-#include "game/liveops/store/StoreServices.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/net/NetworkEvents.h"
@@ -128,7 +127,6 @@ void GameStaticState::Reset() {
     Quorvale::Ads::AAdsHandler::ResetForTests();
     qv_interstitial::ResetForTests();
     IAPManager::ResetForTests();
-    StoreServices::Reset();
     Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;
     providers::ResetAll();
 }

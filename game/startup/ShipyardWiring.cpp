@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
 
-void InstallShipyard(LoadInScenesServices& scenes) {
+void InstallShipyard() {
     PlayerShipData::RemoteSwitch = [](const std::string& key) {
         return Quorvale::RemoteConfig::RemoteConfig::GetBool(key, false);
     };

@@ -12,9 +12,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
 #include "engine/serial/Serial.h"
+#include "game/foundation/core/Providers.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/IPlatformCloud.h"
-#include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SaveTypes.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "tools/fuzz/FuzzFiles.h"
@@ -54,6 +55,20 @@ public:
                        std::function<void(const Bytes&)>) override {}
 };
 
+// The device as the store sees it: signed in as "user-1" (or not), with a fixed identifier and
+// model.
+class FuzzDevice : public IDevice {
+public:
+    explicit FuzzDevice(bool signedIn) : signedIn_(signedIn) {}
+    bool IsSignedIn() override { return signedIn_; }
+    std::string UserId() override { return signedIn_ ? std::string("user-1") : std::string(); }
+    std::string DeviceIdentifier() override { return "device-1"; }
+    std::string DeviceModel() override { return "Fuzz Phone"; }
+
+private:
+    bool signedIn_;
+};
+
 // Loads the store (local file and, signed in, the cloud record), reads and writes values,
 // and saves.
 inline void RunSaveStore(bool signedIn, std::vector<std::uint8_t> cloudBytes) {
@@ -64,13 +79,7 @@ inline void RunSaveStore(bool signedIn, std::vector<std::uint8_t> cloudBytes) {
     }();
     (void)ready;
     engine::Paths::SetDataDir(ScratchFolder());
-    SaveServices services;
-    services.IsSignedIn = [signedIn] { return signedIn; };
-    services.UserId = [signedIn] { return signedIn ? std::string("user-1") : std::string(); };
-    services.DeviceIdentifier = [] { return std::string("device-1"); };
-    services.DeviceModel = [] { return std::string("Fuzz Phone"); };
-    services.LoadCurrentScene = [] {};
-    SaveServices::Set(services);
+    providers::Provider<IDevice>::Install(std::make_unique<FuzzDevice>(signedIn));
     SecurePlayerPrefs::ResetForTests();
     Quorvale::Cloud::CloudDatabase::ResetForTests();
     auto cloud = std::make_shared<InstantCloud>();
@@ -91,7 +100,7 @@ inline void RunSaveStore(bool signedIn, std::vector<std::uint8_t> cloudBytes) {
     SecurePlayerPrefs::Save();
     SecurePlayerPrefs::ResetForTests();
     Quorvale::Cloud::CloudDatabase::ResetForTests();
-    SaveServices::Reset();
+    providers::ResetAll();
     engine::DelayedCalls::Reset();
     engine::Engine::Reset();
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "game/foundation/quality/QualityManager.h"
-#include "game/foundation/quality/QualityServices.h"
 #include "game/presentation/IScreens.h"
 #include "game/profile/IProfile.h"
 

@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/DifficultyLevel.h"
-#include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/IAdverts.h"
 #include "game/liveops/store/IShop.h"
 #include "game/presentation/IScreens.h"
@@ -21,19 +20,6 @@ namespace {
 
 using engine::LoadSceneMode;
 using engine::SceneManager;
-
-LoadInScenesServices& S() {
-    return LoadInScenesServices::Current();
-}
-
-template <class R, class F>
-R Ask(const F& f, R fallback) {
-    return f ? f() : fallback;
-}
-
-void Run(const std::function<void()>& f) {
-    if (f) f();
-}
 
 IAdverts& Adverts() {
     return providers::Provider<IAdverts>::Get();

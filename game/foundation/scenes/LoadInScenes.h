@@ -25,8 +25,9 @@ using SharedInt = Shared<int>;
 // screen, then raises `OnSceneLoaded`. It records the current `SceneState` and holds the scene
 // tables of the battle environments, the arenas and the hub.
 //
-// What it needs of the profile, the loading screen, the adverts and the quests comes through
-// LoadInScenesServices. A new set started while a routine still waits refills the shared list
+// What it needs of the save store, the loading screen, the shop, the adverts, the quests and
+// the world map it asks of their provider interfaces (ISaveStore, IScreens, IShop, IAdverts,
+// IQuestLines, IWorldMap). A new set started while a routine still waits refills the shared list
 // of pending loads: both routines then finish once those loads are done.
 class LoadInScenes : public Singleton<LoadInScenes> {
 public:

@@ -25,20 +25,11 @@ namespace {
 constexpr const char* kAvailableKey = "VideoReward_GoldAvailable";
 constexpr const char* kResetKey = "VideoReward_GoldReset";
 
-FreeMoneyServices& Services() {
-    static FreeMoneyServices services;
-    return services;
-}
-
 std::string Location() {
     return Quorvale::Analytics::AnalyticsFacilitator::IAPLocation.value_or("");
 }
 
 }  // namespace
-
-void FreeMoneyButton::SetServices(FreeMoneyServices services) {
-    Services() = std::move(services);
-}
 
 engine::DateTime FreeMoneyButton::Now() {
     return providers::Provider<IDevice>::Get().TrustedUtcNow();

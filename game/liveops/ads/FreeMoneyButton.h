@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -14,17 +13,11 @@
 
 namespace Quorvale::Ads {
 
-// What the free-money button needs of the menus; set by the game at start-up.
-struct FreeMoneyServices {
-};
-
 // A button that pays a currency for a watched video. Gold pays a tenth of the level's gold and
 // is unlimited; any other currency pays `Amount`, limited to "Free_Gems_Limit" videos in a
 // window of one day that starts with the first reward after the last window ended.
 class FreeMoneyButton : public engine::Behaviour {
 public:
-    static void SetServices(FreeMoneyServices services);
-
     std::int32_t Amount = 25;
     CurrencyType currencyType = CurrencyType::HardCurrency;
     engine::Ref<engine::Text> AmountText;

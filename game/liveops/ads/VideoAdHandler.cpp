@@ -22,15 +22,6 @@ constexpr float kReloadDelaySeconds = 30.0f;
 
 }  // namespace
 
-VideoAdServices& VideoAdHandler::Services() {
-    static VideoAdServices services;
-    return services;
-}
-
-void VideoAdHandler::SetServices(VideoAdServices services) {
-    Services() = std::move(services);
-}
-
 void VideoAdHandler::ResetForTests() {
     callBack_.Clear();
     failedCallback_.Clear();
@@ -41,7 +32,6 @@ void VideoAdHandler::ResetForTests() {
     watchingAd_ = false;
     listeningResult_ = false;
     listeningStart_ = false;
-    Services() = {};
 }
 
 std::string VideoAdHandler::Text(const std::string& term, const std::string& fallback) {

@@ -14,11 +14,6 @@ class Object;
 
 namespace Quorvale::Ads {
 
-// What the video front needs of the menus and the loading screen. The game sets the pieces it
-// owns at start-up; empty pieces do nothing (the message box then opens nothing).
-struct VideoAdServices {
-};
-
 // The one front every reward screen uses to show a rewarded video. The completion callback runs
 // once, exactly when the video was watched to its reward; an early close or a failed show runs
 // the failure callback and shows the failure message. A request that cannot show anything
@@ -36,8 +31,6 @@ public:
     static bool IsRewardedVideoAvailable();
     static bool WatchingAd() { return watchingAd_; }
 
-    static void SetServices(VideoAdServices services);
-    static VideoAdServices& Services();
     static void ResetForTests();
 
 private:

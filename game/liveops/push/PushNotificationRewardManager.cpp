@@ -57,15 +57,6 @@ std::vector<std::string> SeenIds() {
 
 }  // namespace
 
-PushRewardServices& PushRewardServices::Current() {
-    static PushRewardServices services;
-    return services;
-}
-
-void PushRewardServices::Reset() {
-    Current() = {};
-}
-
 void PushNotificationRewardManager::SetMessaging(
     std::shared_ptr<platform::firebase::IMessaging> messaging) {
     messaging_ = std::move(messaging);
@@ -75,7 +66,6 @@ void PushNotificationRewardManager::ResetForTests() {
     RewardData.reset();
     OnNotificationReward.Clear();
     messaging_.reset();
-    PushRewardServices::Reset();
 }
 
 void PushNotificationRewardManager::Ini() {
@@ -204,7 +194,6 @@ std::string PushNotificationRewardManager::GetName(const PushReward& kind,
     const auto translated = [](const std::string& key) {
         return key.empty() ? std::string() : engine::LocalizationManager::GetTranslation(key);
     };
-    auto& services = PushRewardServices::Current();
     if (kind.Key == "Chest") {
         const auto chest = providers::Provider<ITreasures>::Get().ChestName(argument);
         if (!chest) return translated("IAP Screen/FreeChest");
@@ -242,7 +231,6 @@ bool PushNotificationRewardManager::Claim(const PushRewardData& catalogue,
 void PushNotificationRewardManager::ClaimKind(const std::string& kind, const std::string& argument,
                                               const std::string& value, engine::Vector3 from,
                                               std::function<void()> done) {
-    auto& services = PushRewardServices::Current();
     const auto n = Int32(value);
     if (kind == "Chest") {
         ITreasures& treasures = providers::Provider<ITreasures>::Get();

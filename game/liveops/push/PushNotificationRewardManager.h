@@ -21,14 +21,6 @@ struct Message;
 
 namespace Quorvale::PushNotificationRewards {
 
-// What the claims of push rewards need of the rest of the game, filled at start-up; an empty
-// piece grants nothing of its kind (and logs it once at debug level).
-struct PushRewardServices {
-
-    static PushRewardServices& Current();
-    static void Reset();
-};
-
 // The pending push rewards, kept in the save store under "PushNotificationReward" until the
 // player claims them. A message's data pairs are taken only from the configured sender
 // ("push.sender"), once per message id (the ids taken are saved under

@@ -16,7 +16,6 @@
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/IHub.h"
 #include "game/hub/shipyard/ShipStats.h"
@@ -28,11 +27,10 @@
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IShop.h"
-#include "game/profile/account/AccountServices.h"
-#include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/social/PlayerStatsManager.h"
 #include "game/quests/IQuestLines.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/ProjectileData.h"
@@ -93,10 +91,6 @@ bool Contains(const std::vector<TreasureID>& list, TreasureID id) {
 bool IsUnlimited(ProjectileType type) {
     ProjectileData* projectile = Database::Instance()->GetProjectile(type);
     return projectile && projectile->IsUnlimitedAmmo;
-}
-
-AccountServices& Services() {
-    return AccountServices::Current();
 }
 
 }  // namespace
@@ -481,7 +475,6 @@ void Account::GainExperience(int amount, bool, bool) {
         required = XpManager::GetXpRequiredForLevelUp(shown);
         if (shown % 5 == 0) IapCurrencyProperty.AddCurrency(shown);
     }
-    auto& services = Services();
     if (leveled) {
         providers::Provider<ILiveOps>::Get().ReportLevelUp();
         providers::Provider<IHub>::Get().UpdateHeaderLevel(_level.HardSetProperty() + 1);

@@ -6,9 +6,8 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/ILiveOps.h"
 #include "game/liveops/ads/IAdverts.h"
-#include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/presentation/IScreens.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/IQuestLines.h"
@@ -43,7 +42,6 @@ void NewGame::ResetPlayerPrefs() {
 void NewGame::WipeKeepingPurchases(const std::string& logLine) {
     const int kept = SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0);
     engine::Log::Info(logLine);
-    auto& services = AccountServices::Current();
     providers::Provider<ILiveOps>::Get().RemoveAllLocalNotifications();
     SecurePlayerPrefs::DeleteAll(true);
     SecurePlayerPrefs::SetInt("PurchasedIAPCurrency", kept);
@@ -62,7 +60,6 @@ void NewGame::FixShowAd() {
 
 void NewGame::LoadGame() {
     engine::tween::Tweens::KillAll();
-    auto& services = AccountServices::Current();
     providers::Provider<IAdverts>::Get().PrepareGameLoad();
     FixShowAd();
     if (auto enemy = providers::Provider<IQuestLines>::Get().FirstStoryEncounter()) {

@@ -29,7 +29,7 @@ public:
 
     static constexpr float kLoadTimeoutSeconds = 30.0f;
 
-    // Over the platform game service of SaveServices (or the given one).
+    // Over the device's platform game service (IDevice::PlayGames) or the given one.
     AndroidCloudSaving();
     explicit AndroidCloudSaving(std::shared_ptr<platform::playgames::IPlayGamesPlatform> games);
     ~AndroidCloudSaving() override;

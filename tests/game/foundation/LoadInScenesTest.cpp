@@ -13,7 +13,6 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/IAdverts.h"
 #include "game/presentation/IScreens.h"
 #include "game/profile/save/ISaveStore.h"
@@ -81,8 +80,6 @@ protected:
                 name, [this, name](engine::Scene) { built_.push_back(name); });
         }
         providers::Provider<ISaveStore>::Install(std::make_unique<MapStore>(store_, saves_));
-        LoadInScenesServices services;
-        LoadInScenesServices::Set(services);
         providers::Provider<IAdverts>::Install(
             std::make_unique<JournalAdverts>(adsEnabled_, journal_));
         providers::Provider<IScreens>::Install(std::make_unique<JournalScreens>(journal_));
@@ -99,7 +96,6 @@ protected:
     void TearDown() override {
         engine_.Reset();
         LoadInScenes::ResetForTests();
-        LoadInScenesServices::Reset();
         providers::ResetAll();
         EventManager::ClearAll();
         for (const auto& [name, builder] : saved_) engine::SceneBuilders::Register(name, builder);

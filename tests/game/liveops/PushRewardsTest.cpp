@@ -33,7 +33,6 @@ namespace liveops_test {
 namespace {
 
 using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
-using Quorvale::PushNotificationRewards::PushRewardServices;
 
 // A store that holds the products the test names, each under a title of its own.
 class TitledShop : public IShop {
@@ -340,7 +339,6 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
 TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {
     GiftTreasures& treasures = InstallGiftTreasures();
     treasures.known = {"Golden"};
-    auto& services = PushRewardServices::Current();
     providers::Provider<IShop>::Install(
         std::make_unique<TitledShop>(std::map<std::string, std::string>{{"gem", "Gem Pack"}}));
     const PushReward& chest = *catalogue_->GetReward("Chest");

@@ -33,8 +33,6 @@ protected:
         LiveOpsTest::SetUp();
         AdMobHandler::SetNetwork(std::make_shared<platform::ads::LocalAdNetwork>(context_));
         handler_ = engine::GameObject::Create("ads")->AddComponent<AdMobHandler>();
-        Quorvale::Ads::VideoAdServices services;
-        VideoAdHandler::SetServices(services);
         providers::Provider<IAdverts>::Install(std::make_unique<CoolDownCounter>(cooldowns_));
         screens_ = &RecordingScreens::Install();
         for (auto* e :
@@ -205,18 +203,12 @@ protected:
         RewardedVideoTest::SetUp();
         Quorvale::RemoteConfig::RemoteConfig::SetService(
             std::make_shared<platform::firebase::LocalRemoteConfig>(context_));
-        Quorvale::Ads::FreeMoneyServices services;
-        FreeMoneyButton::SetServices(services);
         providers::Provider<IDevice>::Install(std::make_unique<ClockDevice>(now_));
         providers::Provider<IProfile>::Install(std::make_unique<LevelProfile>(level_));
         // The rewards fly in to the profile's counters.
         account_ = Account::Instance();
         account_->SetIAPCurrency(0);
         account_->SetHardCurrency(0);
-    }
-    void TearDown() override {
-        FreeMoneyButton::SetServices({});
-        RewardedVideoTest::TearDown();
     }
     FreeMoneyButton* MakeButton(CurrencyType type) {
         auto* go = engine::GameObject::Create("free money");

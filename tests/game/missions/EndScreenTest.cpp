@@ -33,8 +33,6 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/store/IShop.h"
-#include "game/missions/end/EndScreenServices.h"
-#include "game/quests/IQuestLines.h"
 #include "game/missions/end/MissionCompleteBossShipUI.h"
 #include "game/missions/end/MissionCompleteLegendaryShipUI.h"
 #include "game/presentation/menus/EscapeHandler.h"
@@ -42,6 +40,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/LevelUpAnim.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/IQuestLines.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
@@ -104,7 +103,6 @@ protected:
             if (go) engine::Object::DestroyImmediate(go.Get());  // a scene load may have ended it
         }
         engine::tween::Tweens::Clear();
-        EndScreenServices::Reset();
         MissionFinishUI::ResetForTests();
         if (EscapeHandler* escape = EscapeHandler::UnSafeInstance()) {
             engine::Object::DestroyImmediate(escape->gameObject());

@@ -20,13 +20,12 @@
 #include "game/missions/battle/AbortMission.h"
 #include "game/missions/battle/GamePlayButtonUI.h"
 #include "game/missions/battle/MissionQuitButton.h"
-#include "game/missions/end/EndScreenServices.h"
-#include "game/quests/IQuestLines.h"
 #include "game/missions/endless/EndlessManager.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/DisableQuitButton.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/quests/IQuestLines.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "tests/game/missions/TestMenus.h"
 #include "tests/game/profile/account/AccountFixture.h"
@@ -48,7 +47,6 @@ protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
         MissionEvents::ClearAll();
-        EndScreenServices::Reset();
         LoadInScenes::Instance()->CurrentMission = 1;
         engine::Time::SetTimeScale(1.0f);
         menus = missions_test::MakeMenus({"AbandonBattle", "MissionComplete",
@@ -81,7 +79,6 @@ protected:
     }
 
     void TearDown() override {
-        EndScreenServices::Reset();
         MissionEvents::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         account_test::AccountTest::TearDown();

@@ -23,15 +23,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/foundation/scenes/LoadInScenesServices.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/houseads/qv_interstitial.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/CloudDatabase.h"
-#include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/SocialManager.h"
 #include "game/startup/GameStartup.h"
@@ -160,8 +157,6 @@ protected:
         qv_interstitial::ResetForTests();
         SecurePlayerPrefs::ResetForTests();
         Quorvale::Cloud::CloudDatabase::ResetForTests();
-        SaveServices::Reset();
-        AccountServices::Reset();
         PlayerData::ResetForTests();
     }
     void Frames(int count) { engine_.Step(count); }

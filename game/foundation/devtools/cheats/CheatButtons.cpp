@@ -7,14 +7,6 @@
 #include "game/missions/IBattle.h"
 #include "game/profile/IProfile.h"
 
-namespace {
-
-CheatServices& S() {
-    return CheatServices::Current();
-}
-
-}  // namespace
-
 bool CheatsAllowed() {
     return providers::Provider<IShop>::Get().TestMode();
 }

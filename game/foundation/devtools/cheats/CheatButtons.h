@@ -1,7 +1,10 @@
 #pragma once
 
+#if !defined(SALTREIGN_CHEATS)
+#error "Cheat code is built only into development and test builds (SALTREIGN_CHEATS)."
+#endif
+
 #include "engine/core/Behaviour.h"
-#include "game/foundation/devtools/cheats/CheatServices.h"
 
 // The cheat buttons: small components whose operations controls call. Like the cheat menu they
 // exist only in development and test builds, and they act only while the shop catalogue is in

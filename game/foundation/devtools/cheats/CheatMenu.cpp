@@ -26,18 +26,8 @@
 
 namespace {
 
-CheatServices& S() {
-    return CheatServices::Current();
-}
-
 IQuestLines& Quests() {
     return providers::Provider<IQuestLines>::Get();
-}
-
-// Runs the piece when it is set.
-template <class F, class... A>
-void Call(const F& piece, A&&... args) {
-    if (piece) piece(std::forward<A>(args)...);
 }
 
 }  // namespace

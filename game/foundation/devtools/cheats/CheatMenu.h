@@ -1,5 +1,9 @@
 #pragma once
 
+#if !defined(SALTREIGN_CHEATS)
+#error "Cheat code is built only into development and test builds (SALTREIGN_CHEATS)."
+#endif
+
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -8,15 +12,14 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/devtools/cheats/CheatServices.h"
 #include "game/quests/Factions.h"
 
 // The developer cheat panel. Built only into development and test builds, and shown only while
 // the shop catalogue is in test mode: without it the panel is hidden at creation and the menu
 // does nothing more. With it the menu lives for the rest of the run (kept across scene loads),
 // fills its dropdowns once and keeps its time-scale text current. Every operation works on the
-// live profile and services through CheatServices; an operation whose target is not loaded
-// does nothing.
+// live profile and services through their provider interfaces; an operation whose target is
+// not loaded does nothing.
 class CheatMenu : public engine::Behaviour {
 public:
     static constexpr float TimeScaleStep = 0.5f;

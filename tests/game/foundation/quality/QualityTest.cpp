@@ -15,7 +15,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/quality/QualityManager.h"
-#include "game/foundation/quality/QualityServices.h"
 #include "game/foundation/quality/QualitySettingsUI.h"
 #include "game/profile/IProfile.h"
 #include "tests/support/RecordingScreens.h"
@@ -23,7 +22,6 @@
 namespace {
 
 using Quorvale::Quality::QualityManager;
-using Quorvale::Quality::QualityServices;
 using Quorvale::Quality::UI::QualitySettingsUI;
 
 // An empty preference store in its own folder, a device of `memory` MB, and services that
@@ -51,14 +49,11 @@ protected:
         engine::Paths::SetDataDir(dir_);
         engine::PlayerPrefs::ResetCache();
         engine::SystemInfo::SetSystemMemorySize(4096);
-        QualityServices services;
-        QualityServices::Set(std::move(services));
         screens = &RecordingScreens::Install();
         providers::Provider<IProfile>::Install(std::make_unique<HardModeProfile>(hardMode));
     }
     void TearDown() override {
         engine.Reset();
-        QualityServices::Reset();
         providers::ResetAll();
         engine::SystemInfo::ClearOverrides();
         engine::PlayerPrefs::ResetCache();

@@ -13,7 +13,6 @@
 #include "game/foundation/events/HubEvents.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/AccountServices.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "tests/game/profile/save/SaveFixture.h"
@@ -35,7 +34,6 @@ protected:
         HubEvents::ClearAll();
         IAPManager::OnPurchase = GenericDelegate<IAPProduct*>();
         PlayerData::ResetForTests();
-        AccountServices::Reset();
         BuildCatalogue();
         // The store's first load runs the save migration of a first start; these tests start
         // from a store without the profile's keys.
@@ -47,7 +45,6 @@ protected:
 
     void TearDown() override {
         Quit();
-        AccountServices::Reset();
         PlayerData::ResetForTests();
         EventManager::ClearAll();
         HubEvents::ClearAll();

@@ -74,8 +74,6 @@ protected:
     void SetUp() override {
         AccountTest::SetUp();
         providers::Provider<IHub>::Install(std::make_unique<HeaderHub>(headerLevels, expUpdates));
-        AccountServices services;
-        AccountServices::Set(services);
         providers::Provider<ILiveOps>::Install(std::make_unique<CountingLiveOps>(levelUpReports));
         providers::Provider<IQuestLines>::Install(std::make_unique<CountingQuestLines>(this));
     }

@@ -351,8 +351,6 @@ TEST_F(AccountTest, ANewGameStartsTheFirstStoryBattle) {
         }
     };
     providers::Provider<IQuestLines>::Install(std::make_unique<FirstBattle>());
-    AccountServices services;
-    AccountServices::Set(services);
     Prefs::SetInt("PurchasedIAPCurrency", 40);
     Profile()->SetLevel(3);
     Profile()->Save();

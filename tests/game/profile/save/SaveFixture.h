@@ -27,7 +27,6 @@
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/IPlatformCloud.h"
 #include "game/profile/save/MigrationManager.h"
-#include "game/profile/save/SaveServices.h"
 #include "game/profile/save/SaveTypes.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
@@ -173,8 +172,6 @@ protected:
         auto device = std::make_unique<SaveDevice>(signedIn_, userId_, deviceId_);
         device_ = device.get();
         providers::Provider<IDevice>::Install(std::move(device));
-        SaveServices services;
-        SaveServices::Set(services);
         providers::Provider<IShop>::Install(std::make_unique<RestoringShop>(restored_));
         ForgetSceneReloads();
 
@@ -185,7 +182,6 @@ protected:
     void TearDown() override {
         SecurePlayerPrefs::ResetForTests();
         CloudDatabase::ResetForTests();
-        SaveServices::Reset();
         providers::ResetAll();
         LoadInScenes::ResetForTests();
         MigrationManager::SetCatalogue({});

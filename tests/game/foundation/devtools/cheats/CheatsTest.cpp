@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/scenes/DevToolsScenes.h"
-#include "content/scenes/DevToolsWiring.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -21,7 +20,6 @@
 #include "game/foundation/devtools/cheats/CheatButtons.h"
 #include "game/foundation/devtools/cheats/CheatMenu.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/foundation/core/Providers.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/store/IAPTestMode.h"
@@ -136,21 +134,16 @@ protected:
         RemoteConfig::ResetForTests();
         engine::PlayerPrefs::DeleteAll();
         IAPTestMode::On = true;
-        content::WireDevTools();
         const JournalLine note = [this](std::string line) { Note(std::move(line)); };
         providers::Provider<IShop>::Install(std::make_unique<JournalShop>(note));
         providers::Provider<ILiveOps>::Install(std::make_unique<JournalLiveOps>(note));
-        const Noting note = [this](std::string line) { Note(std::move(line)); };
         providers::Provider<IHub>::Install(std::make_unique<JournalHub>(note));
         providers::Provider<ITreasures>::Install(std::make_unique<JournalTreasures>(note));
-        AccountServices services;
-        AccountServices::Set(services);
         providers::Provider<IQuestLines>::Install(std::make_unique<NotedQuestLines>(this));
         providers::Provider<INations>::Install(std::make_unique<NotedNations>(this));
         providers::Provider<IWorldMap>::Install(std::make_unique<NotedWorldMap>(this));
         providers::Provider<IProfile>::Install(std::make_unique<JournalProfile>(journal));
         providers::Provider<ISaveStore>::Install(std::make_unique<SaveStoreProvider>());
-        CheatServices& cheats = CheatServices::Current();
         providers::Provider<IBattle>::Install(std::make_unique<JournalBattle>(journal, endless));
         EventManager::OnMissionComplete.Add(this, &CheatsTest::MissionComplete);
         EventManager::OnShowVictoryAnimation.Add(this, &CheatsTest::Victory);
@@ -159,7 +152,6 @@ protected:
     void TearDown() override {
         IAPTestMode::On = false;
         RemoteConfig::ResetForTests();
-        content::WireDevTools();
         providers::ResetAll();
         AccountTest::TearDown();
     }
