@@ -26,7 +26,6 @@
 #include "game/liveops/store/IAPProduct.h"
 #include "game/liveops/store/shop/ShopCards.h"
 #include "game/missions/end/Looting.h"
-#include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
@@ -42,7 +41,6 @@ namespace {
 
 using Quorvale::Analytics::AnalyticsEventType;
 using Quorvale::Analytics::AnalyticsManager;
-using Quorvale::LoadingScreen::LoadingScreen;
 
 struct Wiring {
     bool done = false;
@@ -51,10 +49,6 @@ struct Wiring {
 Wiring& W() {
     static Wiring wiring;
     return wiring;
-}
-
-LoadingScreen* Screen() {
-    return LoadingScreen::Instance();
 }
 
 // The currency counters' earn, spend and pack reports as analytics events; the last packs

@@ -44,10 +44,6 @@ std::optional<int> Int32(const std::string& value) {
     return static_cast<int>(*n);
 }
 
-void Missing(const char* what) {
-    engine::Log::Debug(std::string("Push rewards: nothing grants ") + what + " yet");
-}
-
 std::vector<std::string> SeenIds() {
     auto ids =
         Quorvale::Serialize::SerializeToString::JsonDeserializeFromString<std::vector<std::string>>(
