@@ -18,7 +18,6 @@
 #include "game/liveops/store/IAPManager.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/EndScreenServices.h"
-#include "game/quests/IQuestLines.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -29,6 +28,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
+#include "game/quests/IQuestLines.h"
 #include "game/ships/damage/PlayerHealth.h"
 #include "game/worldmap/TreasureID.h"
 
