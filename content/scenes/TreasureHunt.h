@@ -31,9 +31,10 @@ struct TreasureHunt {
     static std::string TreasureScene(int index) {
         return "HiddenTreasure_" + std::to_string(index + 1);
     }
-    // Spread across the water ahead of the start, all within the close band.
+    // Spread across the water ahead of the start, all within the close band (the start lies
+    // 210 units short of kTreasureSpotZ; the band reaches sqrt(45000), about 212 units).
     static engine::Vector3 TreasureSpot(int index) {
-        return {static_cast<float>(index - 5) * 16.0f, 0.0f, kTreasureSpotZ};
+        return {static_cast<float>(index - 5) * 4.0f, 0.0f, kTreasureSpotZ};
     }
 };
 

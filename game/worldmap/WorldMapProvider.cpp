@@ -13,8 +13,10 @@ std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeEnemy(int level
     return MissionMap::EnemyShipData::ForLevelAndFaction(level, faction);
 }
 
-std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeNamedShip(
-    int level, Factions faction, const std::string& name, bool localisedName) {
+std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeNamedShip(int level,
+                                                                           Factions faction,
+                                                                           const std::string& name,
+                                                                           bool localisedName) {
     return MissionMap::EnemyShipData::ForLevelFactionAndName(level, faction, name, localisedName);
 }
 

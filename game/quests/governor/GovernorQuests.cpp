@@ -65,7 +65,7 @@ std::shared_ptr<MissionMap::EnemyShipData> Enemy(int level, ::Factions faction) 
 std::shared_ptr<MissionMap::EnemyShipData> NamedShip(int level, ::Factions faction,
                                                      const std::string& name, bool localisedName) {
     if (auto ship = providers::Provider<IWorldMap>::Get().MakeNamedShip(level, faction, name,
-                                                                       localisedName))
+                                                                        localisedName))
         return ship;
     auto ship = std::make_shared<MissionMap::EnemyShipData>();
     ship->TotalLevel = level;

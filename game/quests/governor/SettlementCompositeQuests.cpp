@@ -386,8 +386,7 @@ void SettlementMultipleCustomScenesQuestData::OnMissionAccept(int index) {
         const ::Factions faction =
             definition->CustomScenes[static_cast<std::size_t>(index)].EnemyFaction;
         if (faction != ::Factions::None)
-            PlayerData::CurrentEnemy =
-                governor::Enemy(governor::PlayerLevel(), faction);
+            PlayerData::CurrentEnemy = governor::Enemy(governor::PlayerLevel(), faction);
     }
     _currentMission = index;
 }

@@ -24,8 +24,7 @@ std::shared_ptr<SettlementQuestMissionData> SettlementConvoyQuest::CreateNewMiss
 
 std::shared_ptr<MissionMap::EnemyShipData> SettlementConvoyQuest::MakeConvoyShip() const {
     // The encounter record makes its ship without regard to a custom ship type.
-    return governor::NamedShip(governor::PlayerLevel(), AllyFaction, NameKey,
-                                            UseLocalisedName);
+    return governor::NamedShip(governor::PlayerLevel(), AllyFaction, NameKey, UseLocalisedName);
 }
 
 void SettlementConvoyQuest::LoadMission(SettlementQuestMissionData& data) const {

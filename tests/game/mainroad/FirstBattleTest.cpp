@@ -44,7 +44,6 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/worldmap/IWorldMap.h"
 #include "game/hub/scene/HubManager.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/battle/MissionQuitButton.h"
@@ -63,6 +62,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "game/worldmap/IWorldMap.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
@@ -415,7 +415,7 @@ TEST_F(FirstBattleTest, ATreasureHuntEndsOnTheFoundTreasure) {
     engine::GameObject* player = engine::GameObject::FindWithTag("Player");
     auto* body = player->GetComponent<engine::Rigidbody>();
     ASSERT_NE(body, nullptr);
-    body->MovePosition({0.0f, 0.0f, content::TreasureHunt::kTreasureSpotZ});
+    body->MovePosition(content::TreasureHunt::TreasureSpot(1));
     ASSERT_TRUE(engine.StepUntil([] { return Shown("ShowTreasure"); }, 30 * 2))
         << "the collect panel shows at the treasure";
     Press("Collect");
