@@ -32,8 +32,8 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/liveops/store/IShop.h"
 #include "game/missions/battle/GameManager.h"
-#include "game/missions/end/EndScreenServices.h"
 #include "game/missions/end/Looting.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/objectives/MissionEvents.h"
@@ -436,12 +436,12 @@ TEST_F(RoadPaysTest, FullAheadStopsAtTheSeasEdge) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.All();
 }
 
-// No part of the game grants premium status (the shop sells no subscription), so nothing
-// installs the end screen's premium piece: a victory offers every player the normal claim with
-// the way to premium, never the premium claim.
+// No part of the game grants premium status (the shop sells no subscription), so the shop
+// answers no premium: a victory offers every player the normal claim with the way to premium,
+// never the premium claim.
 TEST_F(RoadPaysTest, TheEndScreenServesEveryPlayerWithoutPremium) {
     ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
-    EXPECT_FALSE(static_cast<bool>(EndScreenServices::Current().IsPremium));
+    EXPECT_FALSE(providers::Provider<IShop>::Get().IsPremium());
     ASSERT_TRUE(SinkAll());
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NormalClaim"); }, 30 * 10));
     EXPECT_TRUE(Shown("GetPremium"));
