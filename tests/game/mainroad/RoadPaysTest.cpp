@@ -437,8 +437,8 @@ TEST_F(RoadPaysTest, FullAheadStopsAtTheSeasEdge) {
 }
 
 // No part of the game grants premium status (the shop sells no subscription), so the shop
-// answers no premium: a victory offers every player the normal claim with
-// the way to premium, never the premium claim.
+// answers no premium: a victory offers every player the normal claim with the way to premium,
+// never the premium claim.
 TEST_F(RoadPaysTest, TheEndScreenServesEveryPlayerWithoutPremium) {
     ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
     EXPECT_FALSE(providers::Provider<IShop>::Get().IsPremium());
