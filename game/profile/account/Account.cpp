@@ -22,10 +22,10 @@
 #include "game/items/upgrades/StatsModifierHelper.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/AccountServices.h"
-#include "game/profile/social/PlayerStatsManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/social/PlayerStatsManager.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/weapons/ProjectileData.h"
 

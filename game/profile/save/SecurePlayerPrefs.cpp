@@ -7,16 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Time.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/profile/IDevice.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/MigrationManager.h"
 #include "game/profile/save/SaveHelpers.h"
 #include "game/profile/save/SaveServices.h"
-#include "game/profile/IDevice.h"
-#include "game/profile/account/Account.h"
-#include "game/profile/social/SocialManager.h"
-#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/save/SaveState.h"
 #include "game/profile/save/SaveTypes.h"
+#include "game/profile/social/SocialManager.h"
 
 using engine::Log;
 using Quorvale::Cloud::CloudDatabase;
@@ -64,6 +64,9 @@ std::filesystem::path SecurePlayerPrefs::AccountFilePath(const std::string& soci
 void SecurePlayerPrefs::Init() {
     RegisterSaveTypes();
     CloudDatabase::OnDataLoaded.Add(&kListenerKey, [] { CloudDataLoaded(); });
+    // Every sign-out rewrites the store for the signed-out player (once, however often the
+    // store is set up).
+    Quorvale::SocialPlatforms::SocialManager::OnLogOut.RemoveAll(&kListenerKey);
     Quorvale::SocialPlatforms::SocialManager::OnLogOut.Add(&kListenerKey, [] { LogOut(); });
 }
 
@@ -78,7 +81,8 @@ std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::GetSaveData() {
 }
 
 bool SecurePlayerPrefs::HeldRecordOfAnotherAccount() {
-    return St().sd && providers::Provider<IDevice>::Get().IsSignedIn() && !St().sd->SocialID.empty() &&
+    return St().sd && providers::Provider<IDevice>::Get().IsSignedIn() &&
+           !St().sd->SocialID.empty() &&
            St().sd->SocialID != providers::Provider<IDevice>::Get().UserId();
 }
 
@@ -428,7 +432,8 @@ void SecurePlayerPrefs::LocalSave() {
                   NumberText(added));
     }
     data->TimeStart = engine::DateTime::Now();
-    if (providers::Provider<IDevice>::Get().IsSignedIn()) data->SocialID = providers::Provider<IDevice>::Get().UserId();
+    if (providers::Provider<IDevice>::Get().IsSignedIn())
+        data->SocialID = providers::Provider<IDevice>::Get().UserId();
     St().saving = true;
     WriteRecord(*data, "SAVE DATA ERROR: ");
     St().saving = false;
@@ -581,7 +586,8 @@ void SecurePlayerPrefs::OverrideLocalSave(bool success, std::function<void(bool)
         Log::Info("Cloud data has not been loaded, whiping local save");
         DeleteLocal(false);
         if (providers::Provider<IDevice>::Get().IsSignedIn()) {
-            if (auto data = saveData()) data->SocialID = providers::Provider<IDevice>::Get().UserId();
+            if (auto data = saveData())
+                data->SocialID = providers::Provider<IDevice>::Get().UserId();
         }
         LoadInScenes::Instance()->LoadCurrentScene();
     }
