@@ -10,8 +10,8 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/content/IHullTemplate.h"
 #include "game/foundation/core/UtilityFunctions.h"
-#include "game/profile/IProfile.h"
 #include "game/hub/SettlementAddon.h"
+#include "game/profile/IProfile.h"
 #include "game/ships/core/PlayerShipData.h"
 
 namespace {

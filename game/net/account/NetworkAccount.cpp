@@ -205,8 +205,8 @@ void NetworkAccount::EquipSkill(int index, SkillNames skill) {
 }
 
 void NetworkAccount::SavePlayerStats(int shipIndex, std::function<void()> OnSaved) {
-    const Multipliers now =
-        providers::Provider<IProfile>::Get().NetworkMultipliers(EquippedSkills[0], EquippedSkills[1]);
+    const Multipliers now = providers::Provider<IProfile>::Get().NetworkMultipliers(
+        EquippedSkills[0], EquippedSkills[1]);
     const float a = now.damage, b = now.speed, c = now.health;
     const float m1 = now.skills[0], m2 = now.skills[1];
     const bool skillModsChanged = m1 != equippedSkillMods[0] || m2 != equippedSkillMods[1];

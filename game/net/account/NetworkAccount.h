@@ -7,9 +7,9 @@
 
 #include "engine/core/Event.h"
 #include "game/items/upgrades/SkillNames.h"
-#include "game/profile/IProfile.h"
 #include "game/net/account/DirtyValue.h"
 #include "game/net/library/AuthType.h"
+#include "game/profile/IProfile.h"
 #include "platform/gamesparks/GSData.h"
 
 class PlayerShipData;

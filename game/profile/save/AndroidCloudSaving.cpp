@@ -6,8 +6,8 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Xml.h"
-#include "game/profile/save/SaveHelpers.h"
 #include "game/profile/IDevice.h"
+#include "game/profile/save/SaveHelpers.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
 
 namespace Quorvale::Cloud {

@@ -7,9 +7,9 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/save/AndroidCloudSaving.h"
 #include "game/profile/save/SaveHelpers.h"
-#include "game/profile/IDevice.h"
 #include "game/profile/save/SaveState.h"
 #include "game/profile/save/SaveTypes.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -32,13 +32,16 @@ save_detail::CloudState& S() {
 
 // The signed-in user's id; empty while signed out.
 std::string SignedInUser() {
-    return providers::Provider<IDevice>::Get().IsSignedIn() ? providers::Provider<IDevice>::Get().UserId() : std::string();
+    return providers::Provider<IDevice>::Get().IsSignedIn()
+               ? providers::Provider<IDevice>::Get().UserId()
+               : std::string();
 }
 
 // Whether the held record may be read and written for the player signed in now: never for
 // another account.
 bool RecordOfThisUser() {
-    return !providers::Provider<IDevice>::Get().IsSignedIn() || S().recordUser == providers::Provider<IDevice>::Get().UserId();
+    return !providers::Provider<IDevice>::Get().IsSignedIn() ||
+           S().recordUser == providers::Provider<IDevice>::Get().UserId();
 }
 
 std::shared_ptr<SaveInfo>& Current() {
@@ -753,10 +756,11 @@ void CloudDatabase::SaveLocalDataToSeperateSave(const SecurePlayerPrefs::SaveDat
     for (const auto& [key, value] : saveData.LongValues)
         add(key, LittleEndian<std::int64_t>(value), DataType::Int);
     record->TotalTimePlayed = engine::TimeSpan::FromSeconds(saveData.TimePlayed);
-    Instance()->cloudData().Save(providers::Provider<IDevice>::Get().DeviceIdentifier(), record, [](bool ok) {
-        Log::Info(std::string("===================Saved data to new cloud save") + BoolText(ok) +
-                  "====================");
-    });
+    Instance()->cloudData().Save(
+        providers::Provider<IDevice>::Get().DeviceIdentifier(), record, [](bool ok) {
+            Log::Info(std::string("===================Saved data to new cloud save") +
+                      BoolText(ok) + "====================");
+        });
 }
 
 void CloudDatabase::ResetForTests() {

@@ -64,6 +64,9 @@ std::filesystem::path SecurePlayerPrefs::AccountFilePath(const std::string& soci
 void SecurePlayerPrefs::Init() {
     RegisterSaveTypes();
     CloudDatabase::OnDataLoaded.Add(&kListenerKey, [] { CloudDataLoaded(); });
+    // Every sign-out rewrites the store for the signed-out player (once, however often the
+    // store is set up).
+    Quorvale::SocialPlatforms::SocialManager::OnLogOut.RemoveAll(&kListenerKey);
     Quorvale::SocialPlatforms::SocialManager::OnLogOut.Add(&kListenerKey, [] { LogOut(); });
 }
 

@@ -4,11 +4,11 @@
 #include "engine/core/Object.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/menus/MessageType.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/save/CloudDatabase.h"
-#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/screens/CloudRows.h"
 #include "game/profile/social/SocialManager.h"
 

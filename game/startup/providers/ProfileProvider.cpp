@@ -73,7 +73,8 @@ std::optional<ProfileSummary> ProfileProvider::Summary() {
     if (!account) return std::nullopt;
     ProfileSummary profile;
     profile.level = account->Level();
-    if (PlayerShipData* ship = account->CurrentPlayerShipData()) profile.shipName = ship->UIFriendlyName;
+    if (PlayerShipData* ship = account->CurrentPlayerShipData())
+        profile.shipName = ship->UIFriendlyName;
     profile.gold = account->HardCurrency();
     profile.gems = account->IAPCurrency();
     return profile;

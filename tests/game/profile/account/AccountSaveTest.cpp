@@ -258,7 +258,8 @@ const Trigger kTriggers[] = {
     {"pause", [](AccountTest&) { engine::Application::SetPause(true); }},
     {"focus loss", [](AccountTest&) { engine::Application::SetFocus(false); }},
     {"purchase", [](AccountTest&) { IAPManager::OnPurchase.Invoke(nullptr); }},
-    {"offline purchases restored", [](AccountTest&) { SecurePlayerPrefs::RestoreOfflinePurchases(); }},
+    {"offline purchases restored",
+     [](AccountTest&) { SecurePlayerPrefs::RestoreOfflinePurchases(); }},
     {"quit", [](AccountTest& t) { t.QuitForTest(); }},
 };
 

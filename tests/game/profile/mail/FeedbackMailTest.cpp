@@ -13,9 +13,9 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/profile/IDevice.h"
 #include "game/profile/mail/EMailServiceMessage.h"
 #include "game/profile/mail/EMailServiceQuestions.h"
-#include "game/profile/IDevice.h"
 #include "game/profile/mail/IQuestionRow.h"
 #include "tests/game/profile/mail/TlsSmtpServer.h"
 
