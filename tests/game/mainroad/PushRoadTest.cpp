@@ -1,7 +1,8 @@
 // Push gifts and the rate prompt on the road: a gold gift from the configured sender, waiting
 // in the phone's inbox when the game starts, is listed in the harbour's notification log and
 // claimed there by touch once; the same message delivered again pays nothing, also after a
-// restart. Three won battles bring the rate prompt when the harbour opens.
+// restart. A level gift reaches the header and the statistics. Three won battles bring the
+// rate prompt when the harbour opens.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,8 +23,10 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/pages/HeaderUI.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/kinds/DynamicMission.h"
@@ -32,6 +35,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/social/PlayerStatsManager.h"
 #include "game/ships/damage/Health.h"
 #include "platform/firebase/IMessaging.h"
 #include "platform/services/PlatformServices.h"
@@ -99,6 +103,17 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // Lists the pending gift in the harbour's log and claims it in its window.
+    void ClaimFromTheLog(const std::string& id) {
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestLogButton"));
+        ASSERT_TRUE(NameTheRow(id)) << "a row for the gift";
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "GiftRow"));
+        ASSERT_TRUE(
+            engine.StepUntil([] { return road::Finger::Shown("ClaimGift") != nullptr; }, 30));
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ClaimGift"));
+        engine.Step(45);
     }
 
     // A battle against the road's encounter, won and its rewards claimed.
@@ -179,6 +194,32 @@ TEST_F(PushRoadTest, AGoldGiftIsClaimedFromTheHarbourLogOnce) {
     DeliverInbox();
     engine.Step(5);
     EXPECT_TRUE(Pending().empty()) << "a repeat after a restart";
+}
+
+TEST_F(PushRoadTest, ALevelGiftRaisesTheHeaderAndTheLevellingStatistic) {
+    PutInInbox(nlohmann::json::array(
+        {{{"from", "saltreign-push"}, {"id", "gift-9"}, {"data", {{"Level", "2"}}}}}));
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
+    DeliverInbox();
+    engine.Step(5);
+    const auto pending = Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    Account* account = Account::Instance();
+    const int level = account->Level();
+    auto& stats = Quorvale::SocialPlatforms::PlayerStatsManager::Instance();
+    const auto levelled = stats.GetStat("leveled_up");
+
+    ClaimFromTheLog(pending[0].UniqueIdentifier);
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_EQ(account->Level(), level + 2);
+    EXPECT_EQ(stats.GetStat("leveled_up"), levelled + 2);
+    auto* header = engine::Object::FindObjectOfType<Quorvale::Hub::HeaderUI>(true);
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(header->TotalLevelText.Get(), nullptr);
+    const std::string shown = header->TotalLevelText->text();
+    EXPECT_EQ(shown.substr(shown.rfind(' ') + 1), std::to_string(level + 3)) << shown;
 }
 
 TEST_F(PushRoadTest, ThreeWonBattlesBringTheRatePromptInTheHarbour) {
