@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "game/presentation/IScreens.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/AccountServices.h"
-#include "game/presentation/IScreens.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
