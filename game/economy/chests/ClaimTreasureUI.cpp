@@ -24,8 +24,8 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
-#include "game/ships/core/PlayerShipData.h"
 #include "game/profile/time/ProtectedTime.h"
+#include "game/ships/core/PlayerShipData.h"
 
 namespace Quorvale::MiniGames::Treasury {
 
@@ -452,8 +452,7 @@ void TreasureScreen::OnEnable() {
 }
 
 void TreasureScreen::SetHandled() {
-    if (bool* handled = BattleTreasureHandled())
-        *handled = true;
+    if (bool* handled = BattleTreasureHandled()) *handled = true;
 }
 
 void TreasureScreen::CloseMenu() {

@@ -232,8 +232,8 @@ void InventoryTransfer::OnTransferAllToWarehouse() {
         const int amount =
             std::min(static_cast<int>(std::trunc(held)), warehouse->GetAvailableSpaceLeft(type));
         if (amount < 1) {
-            providers::Provider<IScreens>::Get().MessageBox(Translate("Hub/Warehouse is full message"),
-                                                            Translate("Hub/Warehouse is full"));
+            providers::Provider<IScreens>::Get().MessageBox(
+                Translate("Hub/Warehouse is full message"), Translate("Hub/Warehouse is full"));
             continue;
         }
         cargo->DeductAmount(InventoryItem(type, held), amount);

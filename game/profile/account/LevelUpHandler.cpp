@@ -5,8 +5,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "game/profile/account/Account.h"
 #include "game/presentation/IScreens.h"
+#include "game/profile/account/Account.h"
 
 using engine::tween::Tweens;
 

@@ -15,8 +15,7 @@ void DefeatedShipInventory::OnDisable() {
 }
 
 void DefeatedShipInventory::Initialize(const InventoryItemList& items) {
-    InventoryItemList* cargo =
-        providers::Provider<IBattle>::Get().CurrentEnemyCargo();
+    InventoryItemList* cargo = providers::Provider<IBattle>::Get().CurrentEnemyCargo();
     const InventoryItemList& shown = cargo ? *cargo : items;
     InventoryItemList goods;
     for (const auto& item : shown) {
@@ -31,8 +30,7 @@ void DefeatedShipInventory::Initialize(const InventoryItemList& items) {
 }
 
 void DefeatedShipInventory::SetAccountData() {
-    InventoryItemList* cargo =
-        providers::Provider<IBattle>::Get().CurrentEnemyCargo();
+    InventoryItemList* cargo = providers::Provider<IBattle>::Get().CurrentEnemyCargo();
     if (!cargo) return;
     cargo->clear();
     for (const auto& item : curItems) {

@@ -274,9 +274,12 @@ TEST_F(FreeMoneyButtonTest, GoldButtonPaysATenthOfTheLevelsGoldWithoutLimit) {
     FreeMoneyButton* button = MakeButton(CurrencyType::HardCurrency);
     EXPECT_TRUE(button->IgnoreAdsLimit);
     EXPECT_EQ(button->AmountText->text(), "+1200");
+    button->MessageMenu = "FreeGoldMessage";
     for (int i = 0; i < 6; ++i) Watch(button);
     EXPECT_EQ(account_->HardCurrency(), 6 * 1200);
     EXPECT_EQ(account_->IAPCurrency(), 0);
+    // Each reward opens the received-currency window with the gold paid.
+    EXPECT_EQ(screens_->opened, std::vector<std::string>(6, "FreeGoldMessage 0 1200"));
     EXPECT_TRUE(Interactable(button));
     level_ = 1;
     EXPECT_EQ(button->RewardAmount(), 300);

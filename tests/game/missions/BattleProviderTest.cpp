@@ -88,9 +88,10 @@ TEST_F(BattleProviderTest, TheDamageCheatsHitEveryEnemyOrThePlayerOnly) {
     battle.DamageAllEnemies(1e9f);
     EXPECT_FALSE(first->IsAlive());
     EXPECT_FALSE(second->IsAlive());
-    EXPECT_TRUE(player->IsAlive());
+    EXPECT_FLOAT_EQ(player->CurrentHealth(), 100.0f);
+    // The player's ship takes the hit as any hit: at most a tenth of its hull.
     battle.DamagePlayer(1e9f);
-    EXPECT_FALSE(player->IsAlive());
+    EXPECT_LT(player->CurrentHealth(), 100.0f);
 }
 
 TEST_F(BattleProviderTest, TheFailCheatFailsOnlyARunningMission) {

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/ReceivedCurrencyMessage.h"
 #include "game/presentation/menus/EscapeHandler.h"
+#include "game/presentation/menus/GlobalMenuData.h"
 #include "tests/game/presentation/MenuTestScene.h"
 
 namespace {
@@ -40,7 +42,8 @@ TEST(ScreensProviderTest, TheBackKeyRunsTheLowestHandlerUntilItsOwnerReleasesIt)
     ScreensProvider screens;
     int presses = 0;
     const int owner = 0;
-    screens.RegisterBackKey(5, [&] { ++presses; }, &owner);
+    screens.RegisterBackKey(
+        5, [&] { ++presses; }, &owner);
     EscapeHandler* keys = EscapeHandler::UnSafeInstance();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->LowestIndex(), 5);
@@ -54,13 +57,16 @@ TEST(ScreensProviderTest, TheBackKeyRunsTheLowestHandlerUntilItsOwnerReleasesIt)
 
 TEST(ScreensProviderTest, MenusOpenWithTheirParentClosedAndTheReceivedCurrencyIsShown) {
     MenuTestScene scene;
+    Quorvale::UI::MenuManager::SetGlobalMenus(
+        engine::Resources::Load<Quorvale::UI::GlobalMenuData>("GlobalMenuData"));
     scene.Add("Main");
+    scene.manager->StartupMenu = "Main";
     scene.Add("Pause");
     auto gold = scene.Add("FreeGold");
     auto* message = engine::GameObject::Create("Message", gold->MenuRect->transform())
                         ->AddComponent<ReceivedCurrencyMessage>();
-    message->CurrencyText = engine::GameObject::Create("Amount", message->transform())
-                                ->AddComponent<engine::Text>();
+    message->CurrencyText =
+        engine::GameObject::Create("Amount", message->transform())->AddComponent<engine::Text>();
     scene.Build();
     ScreensProvider screens;
 
@@ -77,6 +83,7 @@ TEST(ScreensProviderTest, MenusOpenWithTheirParentClosedAndTheReceivedCurrencyIs
     EXPECT_EQ(History(*scene.manager).front(), id);
     screens.CloseMenu(id);
     EXPECT_EQ(History(*scene.manager).front(), "FreeGold");
+    Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
 }
 
 }  // namespace
