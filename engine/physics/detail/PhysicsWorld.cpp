@@ -971,6 +971,14 @@ bool PhysicsWorld::WriteBack(Rigidbody& rb) {
     Transform* t = rb.transform();
     t->SetPositionAndRotation(pos, rot);
     // Read back what the transform holds, so that its rounding does not count as a move.
+    if (!t->parent()) {
+        // A root's world pose is its local one: read as it is, and its matrix waits for whoever
+        // needs it. The next walk, if there is one, finds the pose in place by comparing it.
+        s.syncedPosition = t->localPosition();
+        s.syncedRotation = t->localRotation();
+        s.poseChecked = false;
+        return true;
+    }
     s.syncedPosition = t->position();
     s.syncedRotation = t->rotation();
     // The pose just written is in place: the next sync skips the body until it changes.
