@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeCounts.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/TypeRegistry.h"
@@ -46,6 +47,7 @@ void GameObject::SetLayer(int layer) {
             std::to_string(layer));
         return;
     }
+    if (layer_ != layer) ++ChangeCounts::layers_;
     layer_ = layer;
 }
 
@@ -60,6 +62,7 @@ bool GameObject::IsKeptAcrossLoads() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    ++ChangeCounts::components_;
     components_.push_back(std::move(component));
     detail::World::Get().Attached(c);
 }
@@ -80,6 +83,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
             if (sibling == old) sibling = t;
         }
     }
+    ++ChangeCounts::components_;
     std::unique_ptr<Component> previous = std::move(components_[0]);
     components_[0] = std::move(replacement);
     transform_ = t;

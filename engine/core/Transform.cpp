@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/detail/World.h"
@@ -37,6 +38,7 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::MarkPoseChanged() {
+    ++ChangeCounts::poses_;
     if (worldStale_) return;
     worldStale_ = true;
     ++poseVersion_;
@@ -45,6 +47,7 @@ void Transform::MarkPoseChanged() {
 
 void Transform::MarkHierarchyChanged() {
     ++hierarchyVersion_;
+    ++ChangeCounts::poses_;
     worldStale_ = true;
     ++poseVersion_;
     for (Transform* child : children_) child->MarkHierarchyChanged();

@@ -55,6 +55,7 @@ void Collider::OnDisable() {
 
 void Collider::ShapeChanged() {
     state_->shapeDirty = true;
+    detail::PhysicsWorld::Get().Touch();
 }
 
 }  // namespace engine

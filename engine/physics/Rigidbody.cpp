@@ -78,6 +78,7 @@ void Rigidbody::SetMass(float mass) {
     mass_ = mass;
     // The body's mass properties are set again before the next step.
     state_->shapeDirty = true;
+    PhysicsWorld::Get().Touch();
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -94,6 +95,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
     state_->shapeDirty = true;
+    PhysicsWorld::Get().Touch();
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
@@ -169,6 +171,7 @@ void Rigidbody::SetInertiaTensor(const Vector3& tensor) {
 void Rigidbody::ResetInertiaTensor() {
     state_->inertiaSet = false;
     state_->shapeDirty = true;
+    PhysicsWorld::Get().Touch();
 }
 
 Vector3 Rigidbody::position() const {
@@ -240,11 +243,13 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
 void Rigidbody::MovePosition(const Vector3& position) {
     state_->movePosition = position;
     state_->hasMovePosition = true;
+    PhysicsWorld::Get().Touch();
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     state_->moveRotation = rotation;
     state_->hasMoveRotation = true;
+    PhysicsWorld::Get().Touch();
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ChangeCounts.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/RoutineScheduler.h"
@@ -411,6 +412,7 @@ void World::DestroyComponentNow(Component* c) {
                            [c](const auto& owned) { return owned.get() == c; });
     Forget(c);
     if (it != go->components_.end()) {
+        ++ChangeCounts::components_;
         graveyard_.push_back(std::move(*it));
         go->components_.erase(it);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,10 +47,10 @@ public:
 
 private:
     T& Take() {
-        if (depth_ == items_.size()) items_.emplace_back();
-        return items_[depth_++];
+        if (depth_ == items_.size()) items_.push_back(std::make_unique<T>());
+        return *items_[depth_++];
     }
-    std::deque<T> items_;
+    std::vector<std::unique_ptr<T>> items_;  // each level stays where it is
     std::size_t depth_ = 0;
 };
 
@@ -61,13 +61,12 @@ private:
 template <class P, class F>
 void ForContactReceivers(GameObject* colliderObject, GameObject* bodyObject, P&& prepare,
                          F&& call) {
-    static ScratchStack<std::vector<Behaviour*>> scratch;
-    // Looked at first without a lease: most objects in a contact have nobody listening.
-    static std::vector<Behaviour*> found;
     GameObject* objects[2] = {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr};
     bool prepared = false;
     for (GameObject* go : objects) {
         if (!go || !IsAlive(go) || !go->activeInHierarchy()) continue;
+        static ScratchStack<std::vector<Behaviour*>> scratch;
+        static std::vector<Behaviour*> found;  // looked at first without a lease
         go->GetComponents(found);
         if (found.empty()) continue;
         typename ScratchStack<std::vector<Behaviour*>>::Lease receivers(scratch);

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -260,9 +262,25 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
 
 enum class Phase { Enter, Stay, Exit };
 
+// Whether anyone on the collider's object or on its body's could hear its contacts: found by a
+// look at their components, kept until a component comes or goes anywhere or the body changes.
+// Most colliders in a contact have nobody: they are passed over before anything else.
+bool MayHaveReceivers(Collider& c, Rigidbody* rb) {
+    ColliderState& s = *c.state();
+    const std::uint64_t components = ChangeCounts::components();
+    if (s.receiversSeen != components || s.receiversBody != rb) {
+        s.receiversSeen = components;
+        s.receiversBody = rb;
+        s.mayHaveReceivers = c.gameObject()->GetComponent<Behaviour>() ||
+                             (rb && rb->gameObject()->GetComponent<Behaviour>());
+    }
+    return s.mayHaveReceivers;
+}
+
 template <class P, class F>
 void ForReceivers(Collider& receiver, P&& prepare, F&& call) {
     Rigidbody* rb = receiver.attachedRigidbody();
+    if (!MayHaveReceivers(receiver, rb)) return;
     ForContactReceivers(receiver.gameObject(), rb ? rb->gameObject() : nullptr, prepare, call);
 }
 
@@ -288,10 +306,25 @@ void DeliverTrigger(Phase phase, Collider& receiver, Collider& other) {
     });
 }
 
-// `fill` builds the collision once someone is found to hear it.
+// The collisions handed to hooks, one per nesting level of delivery (a hook that ends a
+// pair delivers its exit inside the outer delivery), reused so that a warm step allocates
+// nothing.
+ScratchStack<Collision>& CollisionScratch() {
+    static ScratchStack<Collision> scratch;
+    return scratch;
+}
+
+// `fill` builds the collision once someone is found to hear it: a side with nobody to hear it
+// takes no collision at all.
 template <class P>
-void DeliverCollision(Phase phase, Collider& receiver, const Collision& collision, P&& fill) {
-    ForReceivers(receiver, fill, [&](Behaviour& b) {
+void DeliverCollision(Phase phase, Collider& receiver, P&& fill) {
+    std::optional<ScratchStack<Collision>::Lease> lease;
+    const auto prepare = [&] {
+        lease.emplace(CollisionScratch());
+        fill(**lease);
+    };
+    ForReceivers(receiver, prepare, [&](Behaviour& b) {
+        const Collision& collision = **lease;
         switch (phase) {
             case Phase::Enter:
                 GuardHook("OnCollisionEnter", [&] { b.OnCollisionEnter(collision); });
@@ -314,32 +347,31 @@ Vector3 BodyVelocity(const Collider& c) {
     return rb->isKinematic() ? rb->velocity() : rb->state()->stepVelocity;
 }
 
-// The collisions handed to hooks, one per nesting level of delivery (a hook that ends a
-// pair delivers its exit inside the outer delivery), reused so that a warm step allocates
-// nothing.
-ScratchStack<Collision>& CollisionScratch() {
-    static ScratchStack<Collision> scratch;
-    return scratch;
-}
-
 // The collision as seen from `self` (a or b of the record); no contacts when `points` is null.
+// The table holds the points as a sees them, so a's side takes them as they are.
 void FillCollision(Collision& c, const ContactRecord& r, const ContactPoint* points, bool fromA) {
     Collider* self = fromA ? r.a.Get() : r.b.Get();
     Collider* other = fromA ? r.b.Get() : r.a.Get();
     c.collider = other;
-    c.contacts.clear();
     c.impulse = Vector3::Zero();
     c.relativeVelocity = Vector3::Zero();
-    const float sign = fromA ? 1.0f : -1.0f;
     if (points) {
-        for (std::uint32_t i = 0; i < r.pointCount; ++i) {
-            ContactPoint p = points[i];
-            p.normal = p.normal * sign;
-            p.thisCollider = self;
-            p.otherCollider = other;
-            c.contacts.push_back(p);
+        if (fromA) {
+            c.contacts.assign(points, points + r.pointCount);
+            c.impulse = r.impulse;
+        } else {
+            c.contacts.resize(r.pointCount);
+            for (std::uint32_t i = 0; i < r.pointCount; ++i) {
+                ContactPoint& p = c.contacts[i];
+                p = points[i];
+                p.normal = -p.normal;
+                p.thisCollider = self;
+                p.otherCollider = other;
+            }
+            c.impulse = -r.impulse;
         }
-        c.impulse = r.impulse * sign;
+    } else {
+        c.contacts.clear();
     }
     if (self && other) c.relativeVelocity = BodyVelocity(*self) - BodyVelocity(*other);
 }
@@ -354,13 +386,10 @@ void Deliver(Phase phase, const ContactRecord& r, const ContactPoint* points) {
         return;
     }
     if (phase == Phase::Exit) points = nullptr;
-    ScratchStack<Collision>::Lease collision(CollisionScratch());
-    // A side with nobody to hear it gets no collision built.
-    DeliverCollision(phase, *a, *collision, [&] { FillCollision(*collision, r, points, true); });
+    DeliverCollision(phase, *a, [&](Collision& c) { FillCollision(c, r, points, true); });
     b = r.b.Get();
     if (r.a.Get() && b) {
-        DeliverCollision(phase, *b, *collision,
-                         [&] { FillCollision(*collision, r, points, false); });
+        DeliverCollision(phase, *b, [&](Collision& c) { FillCollision(c, r, points, false); });
     }
 }
 
@@ -461,6 +490,7 @@ void PhysicsWorld::SetCollides(int layer1, int layer2, bool collide) {
 void PhysicsWorld::AddCollider(Collider* c) {
     ColliderState& s = *c->state();
     if (s.registered) return;
+    touched_ = true;
     s.registered = true;
     s.shapeDirty = true;
     s.order = nextOrder_++;
@@ -472,6 +502,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
 void PhysicsWorld::RemoveCollider(Collider* c) {
     ColliderState& s = *c->state();
     if (!s.registered) return;
+    touched_ = true;
     EndPairsOf(c);
     Detach(*c);
     s.registered = false;
@@ -481,6 +512,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
 void PhysicsWorld::AddBody(Rigidbody* rb) {
     BodyState& s = *rb->state();
     if (s.registered) return;
+    touched_ = true;
     s.registered = true;
     s.owner.body = rb;
     if (!s.body) {
@@ -503,6 +535,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
 void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     BodyState& s = *rb->state();
     if (!s.registered) return;
+    touched_ = true;
     for (Collider* c : colliders_) {
         if (c->state()->body == rb) {
             EndPairsOf(c);
@@ -526,6 +559,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
 
 void PhysicsWorld::MarkBodyDirty(Rigidbody* rb) {
     rb->state()->shapeDirty = true;
+    touched_ = true;
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
@@ -739,6 +773,25 @@ void PhysicsWorld::UpdateCollidesWith(BodyState& s) const {
 // ---- the step ----
 
 void PhysicsWorld::Sync(float dt, bool forQueries) {
+    if (touched_ || posesSeen_ != ChangeCounts::poses() || layersSeen_ != ChangeCounts::layers()) {
+        WalkForSync(dt);
+    }
+    if (matrixChanged_) {
+        for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
+            CleanPairs(world_->getCollisionObjectArray()[i]);
+        }
+        matrixChanged_ = false;
+    }
+    if (forQueries) world_->updateAabbs();
+}
+
+void PhysicsWorld::WalkForSync(float dt) {
+    // Whatever changes from here on (hooks of the pairs ended below included) is seen by the
+    // next sync.
+    touched_ = false;
+    posesSeen_ = ChangeCounts::poses();
+    layersSeen_ = ChangeCounts::layers();
+    ridersOnBodies_ = false;
     // Colliders: which body they belong to, their shape (scale, parameters, trigger flag),
     // and their layer.
     if (hierarchySeen_ != Transform::hierarchyVersion()) {
@@ -753,6 +806,7 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
         }
         Rigidbody* body = s.foundBody;
         const bool inBody = body && !c->isTrigger();
+        if (body && !inBody) ridersOnBodies_ = true;
         const Transform* t = c->transform();
         const std::uint32_t pose = t->poseVersion();
         // The scale is read again only when the pose moved since it was last found built.
@@ -805,14 +859,9 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
         BodyState& s = *rb->state();
         if (s.shapeDirty || !s.inWorld) RebuildBody(*rb);
         SyncBodyPose(*rb, dt);
+        // Left for the next sync: a rebuild it asked for, a move a query's sync does not make.
+        if (s.shapeDirty || s.hasMovePosition || s.hasMoveRotation) touched_ = true;
     }
-    if (matrixChanged_) {
-        for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
-            CleanPairs(world_->getCollisionObjectArray()[i]);
-        }
-        matrixChanged_ = false;
-    }
-    if (forQueries) world_->updateAabbs();
 }
 
 void PhysicsWorld::SyncForQueries() {
@@ -911,17 +960,25 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
     s.pushed = false;
 }
 
-void PhysicsWorld::WriteBack(Rigidbody& rb) {
+bool PhysicsWorld::WriteBack(Rigidbody& rb) {
     BodyState& s = *rb.state();
     const bool moved = s.movedThisStep;
     s.movedThisStep = false;
-    if (rb.isKinematic() ? !moved : !s.body->isActive()) return;
+    if (rb.isKinematic() ? !moved : !s.body->isActive()) return false;
     const btTransform& w = s.body->getWorldTransform();
     const Vector3 pos = FromBt(w.getOrigin());
     const Quaternion rot = FromBt(w.getRotation());
     Transform* t = rb.transform();
     t->SetPositionAndRotation(pos, rot);
     // Read back what the transform holds, so that its rounding does not count as a move.
+    if (!t->parent()) {
+        // A root's world pose is its local one: read as it is, and its matrix waits for whoever
+        // needs it. The next walk, if there is one, finds the pose in place by comparing it.
+        s.syncedPosition = t->localPosition();
+        s.syncedRotation = t->localRotation();
+        s.poseChecked = false;
+        return true;
+    }
     s.syncedPosition = t->position();
     s.syncedRotation = t->rotation();
     // The pose just written is in place: the next sync skips the body until it changes.
@@ -929,6 +986,7 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     s.poseChecked = s.synced && IsSimple(s, own);
     s.checkedPose = t->poseVersion();
     if (own) s.checkedCenter = own->center();
+    return true;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -962,10 +1020,16 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
             c->state()->object->forceActivationState(ISLAND_SLEEPING);
     }
     movedStatics_.clear();
+    // Nothing changed since the sync's walk but for what the write-back does itself: when that
+    // only moves lone bodies, the walk's findings stand.
+    const bool walkStands = !touched_ && posesSeen_ == ChangeCounts::poses() && !ridersOnBodies_;
+    bool lone = true;
     stepBodies_.assign(bodies_.begin(), bodies_.end());  // write-backs may add or remove bodies
     for (Rigidbody* rb : stepBodies_) {
-        if (rb->state()->inWorld) WriteBack(*rb);
+        if (rb->state()->inWorld && WriteBack(*rb))
+            lone = lone && rb->transform()->childCount() == 0;
     }
+    if (walkStands && lone) posesSeen_ = ChangeCounts::poses();
     CollectContacts(pending_);
     hasPending_ = true;
     lastQuerySyncFrame_ = -1;
@@ -1059,31 +1123,33 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
     std::size_t j = 0;
     for (const RawContact& raw : rawContacts_) {
         if (out.records.empty() || out.records.back().key != raw.key) {
-            ContactRecord r;
-            r.key = raw.key;
-            r.a = raw.a;
-            r.b = raw.b;
-            r.trigger = raw.a->isTrigger() || raw.b->isTrigger();
-            r.firstPoint = static_cast<std::uint32_t>(out.points.size());
-            r.still = raw.still;
-            if (raw.still) {
-                r.manifold = raw.manifold;
-                while (previous && j < before.size() && before[j].key < raw.key) ++j;
-                if (previous && !r.trigger && j < before.size()) {
+            const bool trigger = raw.a->isTrigger() || raw.b->isTrigger();
+            if (raw.still && previous && !trigger) {
+                while (j < before.size() && before[j].key < raw.key) ++j;
+                if (j < before.size()) {
                     const ContactRecord& kept = before[j];
                     if (kept.key == raw.key && kept.still && !kept.ended &&
                         kept.manifold == raw.manifold &&
                         kept.pointCount == static_cast<std::uint32_t>(raw.pointCount)) {
+                        // The same pair as read then: the record and its points as they are.
+                        out.records.push_back(kept);
+                        ContactRecord& r = out.records.back();
+                        r.stay = false;
+                        r.firstPoint = static_cast<std::uint32_t>(out.points.size());
                         const ContactPoint* from = pairs_.points.data() + kept.firstPoint;
                         out.points.insert(out.points.end(), from, from + kept.pointCount);
-                        r.pointCount = kept.pointCount;
-                        r.impulse = kept.impulse;
-                        out.records.push_back(r);
                         continue;
                     }
                 }
             }
-            out.records.push_back(r);
+            ContactRecord& r = out.records.emplace_back();
+            r.key = raw.key;
+            r.a = raw.a;
+            r.b = raw.b;
+            r.trigger = trigger;
+            r.firstPoint = static_cast<std::uint32_t>(out.points.size());
+            r.still = raw.still;
+            if (raw.still) r.manifold = raw.manifold;
         }
         ContactRecord& r = out.records.back();
         if (r.trigger) continue;
@@ -1095,6 +1161,8 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             cp.point = FromBt(raw.swap ? pt.getPositionWorldOnA() : pt.getPositionWorldOnB());
             cp.normal = normal;
             cp.separation = pt.getDistance();
+            cp.thisCollider = raw.a;
+            cp.otherCollider = raw.b;
             out.points.push_back(cp);
             ++r.pointCount;
             r.impulse += normal * pt.getAppliedImpulse();

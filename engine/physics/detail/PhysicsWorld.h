@@ -73,6 +73,11 @@ struct ColliderState {
     // The contact collection in whose step a still (non-trigger) object was last moved: its
     // pairs were touched then although it sleeps again when they are collected.
     std::uint64_t movedCollect = 0;
+    // Whether its object or its body's holds a behaviour, as found at this count of component
+    // changes with this body (nobody hears the contacts of a collider without).
+    std::uint64_t receiversSeen = ~std::uint64_t{0};
+    const Rigidbody* receiversBody = nullptr;
+    bool mayHaveReceivers = true;
 };
 
 struct BodyState {
@@ -126,8 +131,8 @@ struct ContactRecord {
     bool still = false;
 };
 
-// The contact pairs of one step, ordered by key, with their points (normals from b towards
-// a). Tables are kept and refilled, so that a warm step allocates nothing.
+// The contact pairs of one step, ordered by key, with their points as a sees them (normals
+// from b towards a). Tables are kept and refilled, so that a warm step allocates nothing.
 struct ContactTable {
     std::vector<ContactRecord> records;
     std::vector<ContactPoint> points;
@@ -148,6 +153,9 @@ public:
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
     void MarkBodyDirty(Rigidbody* rb);
+    // Something the pose sync reads changed outside it (a shape, a mass, a pending move): the
+    // next sync walks the colliders and bodies again.
+    void Touch() { touched_ = true; }
 
     // Brings Bullet in line with the transforms; `forQueries` also refreshes the broadphase
     // bounds (a step does that itself).
@@ -201,7 +209,9 @@ private:
     void UpdateMassProps(Rigidbody& rb);
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
-    void WriteBack(Rigidbody& rb);
+    void WalkForSync(float dt);
+    // Writes the body's pose to its transform when the step moved it; whether it did.
+    bool WriteBack(Rigidbody& rb);
     void CollectContacts(ContactTable& out);
     void DeliverContacts();
     void EndPairsOf(const Collider* c);
@@ -249,6 +259,14 @@ private:
     // colliders belong to are looked up again then.
     std::uint64_t bodyEpoch_ = 1;
     std::uint64_t hierarchySeen_ = 0;
+    // The sync walks the colliders and bodies only when something it reads may have changed
+    // since the last walk: a touch, a transform anywhere (the change count past posesSeen_), a
+    // layer. A step's own write-back of lone bodies (no children, no trigger riding on them)
+    // leaves the walk's findings true, so it moves posesSeen_ along.
+    bool touched_ = true;
+    std::uint64_t posesSeen_ = 0;
+    std::uint64_t layersSeen_ = 0;
+    bool ridersOnBodies_ = false;  // a standalone collider (a trigger) moves with a body
     int lastQuerySyncFrame_ = -1;
     float lastDt_ = 0.02f;
 };

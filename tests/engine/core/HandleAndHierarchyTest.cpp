@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/ChangeCounts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
@@ -181,6 +183,33 @@ TEST_F(HierarchyTest, ComponentLookups) {
     EXPECT_EQ(hull->name(), "Ship");
 }
 
+// Whoever passes over a look at an object's components while the count of component changes
+// stands must see every way a component comes or goes.
+TEST_F(HierarchyTest, EveryComponentComingOrGoingMovesTheChangeCount) {
+    GameObject* go = GameObject::Create("Ship");
+    Hull* hull = go->AddComponent<Hull>();
+    Sail* sail = go->AddComponent<Sail>();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a behaviour added", [&] { go->AddComponent<TopSail>(); }},
+        {"one destroyed at once", [&] { Object::DestroyImmediate(hull); }},
+        {"one destroyed at the end of the frame",
+         [&] {
+             Object::Destroy(sail);
+             engine.Step();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t before = ChangeCounts::components();
+        c.change();
+        EXPECT_NE(ChangeCounts::components(), before);
+    }
+}
+
 TEST_F(HierarchyTest, LayersByNameAndNumber) {
     LayerMask::SetLayerName(8, "Ships");
     EXPECT_EQ(LayerMask::NameToLayer("Ships"), 8);
@@ -192,10 +221,13 @@ TEST_F(HierarchyTest, LayersByNameAndNumber) {
     EXPECT_TRUE(LayerMask(1 << 8).Contains(8));
     GameObject* go = GameObject::Create("L");
     LogCapture log;
+    const std::uint64_t changes = ChangeCounts::layers();
     go->SetLayer(32);
     EXPECT_EQ(go->layer(), 0);
+    EXPECT_EQ(ChangeCounts::layers(), changes);  // refused, nothing changed
     go->SetLayer(8);
     EXPECT_EQ(go->layer(), 8);
+    EXPECT_NE(ChangeCounts::layers(), changes);
     LayerMask::ResetNames();
     EXPECT_EQ(LayerMask::NameToLayer("Ships"), -1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChangeCounts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -208,7 +209,10 @@ TEST_F(TransformCacheTest, EveryChangeReachesTheKeptValuesOfTheSubtree) {
         Engine::Reset();
         Tree tree;
         tree.ReadAll();
+        const std::uint64_t changes = ChangeCounts::poses();
         c.change(tree);
+        // Whoever skips work while the change count stands must see every one of them.
+        EXPECT_NE(ChangeCounts::poses(), changes);
         for (Transform* t : tree.All()) ExpectFresh(t, c.name);
         // A second change after the reads is seen as well.
         tree.root->SetLocalPosition(tree.root->localPosition() + Vector3(0.5f, 0, 0));
@@ -239,7 +243,9 @@ TEST_F(TransformCacheTest, PoseVersionMovesForTheChangedSubtreeOnly) {
     // Two changes without a read in between still leave the version moved; a read that was
     // not followed by a change leaves it where it is.
     leaf->SetLocalPosition({2, 0, 0});
-    leaf->SetLocalPosition({3, 0, 0});
+    const std::uint64_t changes = ChangeCounts::poses();
+    leaf->SetLocalPosition({3, 0, 0});  // the change count sees the second one too
+    EXPECT_NE(ChangeCounts::poses(), changes);
     EXPECT_NE(leaf->poseVersion(), afterMove[2]);
     const std::uint32_t read = leaf->poseVersion();
     EXPECT_EQ(leaf->poseVersion(), read);

@@ -284,6 +284,81 @@ TEST_F(PhysicsFixture, ASleepingBodyFollowsItsTransformAndItsColliderCenter) {
     EXPECT_EQ(hit.collider->gameObject(), crate);
 }
 
+// A crate sleeps on the floor while a ball falls far away, so that every step writes back a
+// pose and nothing else changes: whatever is then changed between two steps reaches the world
+// in the next one.
+TEST_F(PhysicsFixture, ChangesBetweenTheStepsOfASettledSceneReachTheWorld) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject* floor, GameObject* crate);
+        bool leavesTheFloor;
+    };
+    const Case cases[] = {
+        {"crate to a layer the floor ignores", [](GameObject*, GameObject* c) { c->SetLayer(9); },
+         true},
+        {"crate made a trigger",
+         [](GameObject*, GameObject* c) { c->GetComponent<BoxCollider>()->SetIsTrigger(true); },
+         true},
+        {"floor moved away",
+         [](GameObject* f, GameObject*) {
+             f->transform()->SetPosition({0, -20, 0});
+         },
+         true},
+        {"crate moved by its body",
+         [](GameObject*, GameObject* c) {
+             c->GetComponent<Rigidbody>()->MovePosition({5, 0.5f, 0});
+         },
+         false},
+    };
+    Physics::IgnoreLayerCollision(0, 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        GameObject* crate = Box("Crate", {0, 0.5f, 0});
+        Rigidbody* rb = Body(crate, 10.0f, true);
+        auto* log = crate->AddComponent<Recorder>();
+        GameObject* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({100, 500, 0});
+        ball->AddComponent<SphereCollider>()->SetRadius(0.3f);
+        Body(ball, 1.0f, true);
+        engine.Step(200);
+        ASSERT_TRUE(rb->IsSleeping());
+        ASSERT_EQ(log->Count("CollisionExit"), 0);
+        engine.Step(3);
+        const float ballHeight = ball->transform()->position().y;
+        c.change(floor, crate);
+        engine.Step();
+        EXPECT_LT(ball->transform()->position().y, ballHeight);
+        if (c.leavesTheFloor) {
+            EXPECT_EQ(log->Count("CollisionExit"), 1);
+        } else {
+            EXPECT_NEAR(crate->transform()->position().x, 5.0f, 1e-3f);
+        }
+        Object::DestroyImmediate(crate);
+        Object::DestroyImmediate(floor);
+        Object::DestroyImmediate(ball);
+        engine.Step();
+    }
+}
+
+// A trigger on a falling body's own object goes where the body goes and meets what is below.
+TEST_F(PhysicsFixture, ATriggerRidingOnAFallingBodyMeetsWhatItFallsOnto) {
+    Box("Ledge", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 6, 0});
+    ball->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    auto* sense = ball->AddComponent<SphereCollider>();
+    sense->SetRadius(1.5f);
+    sense->SetIsTrigger(true);
+    Body(ball, 1.0f, true);
+    auto* log = ball->AddComponent<Recorder>();
+    for (int i = 0; i < 100 && log->Count("TriggerEnter") == 0; ++i) engine.Step();
+    ASSERT_EQ(log->Count("TriggerEnter"), 1);
+    EXPECT_EQ(log->Count("CollisionEnter"), 0);  // the trigger reaches the ledge first
+    EXPECT_GT(ball->transform()->position().y, 0.3f);
+    EXPECT_LT(ball->transform()->position().y, 1.5f + 0.5f);
+}
+
 // A sleeping ship whose part moves on it (a child collider of its compound shape) is still
 // found by rays where the part went, before and after a step, and keeps sleeping.
 TEST_F(PhysicsFixture, ASleepingShipsMovedPartIsFoundWhereItWent) {
