@@ -25,7 +25,7 @@
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/view/MissionMapCamera.h"
+#include "game/worldmap/ships/view/MissionMapCamera.h"
 
 using engine::Vector3;
 

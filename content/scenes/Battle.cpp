@@ -52,9 +52,9 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/MissionMapShipData.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/MissionMapShipData.h"
 
 namespace content {
 

@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/quests/DialogueData.h"
-#include "game/worldmap/legendary/EngageCombatUILegendaryShip.h"
-#include "game/worldmap/legendary/MissionMapBossShip.h"
-#include "game/worldmap/legendary/MissionMapLegendaryShips.h"
-#include "game/worldmap/special/MissionMapTravelingMerchant.h"
-#include "game/worldmap/special/TravellingMerchantShopUI.h"
-#include "game/worldmap/view/EngageCombatLootUI.h"
+#include "game/worldmap/legendary/EngageCombatLootUI.h"
+#include "game/worldmap/ships/legendary/EngageCombatUILegendaryShip.h"
+#include "game/worldmap/ships/legendary/MissionMapBossShip.h"
+#include "game/worldmap/ships/legendary/MissionMapLegendaryShips.h"
+#include "game/worldmap/ships/special/MissionMapTravelingMerchant.h"
+#include "game/worldmap/ships/special/TravellingMerchantShopUI.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/ships/locations/MapLocationMissionMapSwitch.h"
 
 namespace {
 

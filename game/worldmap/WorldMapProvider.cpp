@@ -6,7 +6,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/TreasureData.h"
+#include "game/worldmap/ships/locations/TreasureData.h"
 
 std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeEnemy(int level,
                                                                        Factions faction) {

@@ -25,7 +25,7 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/LevelUpAnim.h"
-#include "game/worldmap/view/EngageCombatLootUI.h"
+#include "game/worldmap/legendary/EngageCombatLootUI.h"
 
 namespace content {
 namespace {

@@ -12,14 +12,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/missions/objectives/TriggerObject.h"
-#include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/AllyMapShip.h"
 #include "game/worldmap/ships/BossMapShip.h"
 #include "game/worldmap/ships/CustomMapShip.h"
 #include "game/worldmap/ships/DeathPile.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/special/TravelingMerchantMapShip.h"
+#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/ships/special/TravelingMerchantMapShip.h"
 
 namespace content {
 

@@ -17,9 +17,9 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/worldmap/legendary/EngageCombatLootUI.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
-#include "game/worldmap/view/EngageCombatLootUI.h"
 
 using MissionMap::BossEnemyShipData;
 using MissionMap::LegendaryEnemyShipData;

@@ -21,7 +21,7 @@
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/ships/control/Player.h"
 #include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/locations/MapIcon.h"
+#include "game/worldmap/ships/locations/MapIcon.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/core/LayerMask.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/MapLayers.h"
+#include "game/worldmap/ships/locations/MapLocation.h"
 
 namespace MissionMap {
 

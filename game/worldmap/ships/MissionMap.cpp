@@ -23,11 +23,11 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/MapTreasure.h"
+#include "game/worldmap/MissionMapShipData.h"
 #include "game/worldmap/ships/DeathPile.h"
 #include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/ships/MissionMapShipData.h"
-#include "game/worldmap/view/MapIconManager.h"
+#include "game/worldmap/ships/locations/MapTreasure.h"
+#include "game/worldmap/ships/view/MapIconManager.h"
 // Last: inside the namespace the controller's name hides the namespace's.
 #include "game/worldmap/ships/MissionMap.h"
 

@@ -28,12 +28,12 @@
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/MapIcon.h"
-#include "game/worldmap/locations/MapTreasure.h"
-#include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/AllyMapShip.h"
 #include "game/worldmap/ships/MapShip.h"
-#include "game/worldmap/view/MapIconManager.h"
+#include "game/worldmap/ships/locations/MapIcon.h"
+#include "game/worldmap/ships/locations/MapTreasure.h"
+#include "game/worldmap/ships/locations/SettlementMissionMapLocation.h"
+#include "game/worldmap/ships/view/MapIconManager.h"
 
 namespace MissionMap {
 

@@ -23,11 +23,11 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/view/MissionMapIcons.h"
+#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/ships/view/MissionMapIcons.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 

@@ -43,9 +43,9 @@
 #include "game/quests/IQuestLines.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/PlayerHealth.h"
+#include "game/worldmap/legendary/EngageCombatLootUI.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "game/worldmap/legendary/LegendaryShipSaveDataHelper.h"
-#include "game/worldmap/view/EngageCombatLootUI.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace {

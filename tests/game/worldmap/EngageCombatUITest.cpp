@@ -27,11 +27,11 @@
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/view/EngageCombatUI.h"
+#include "game/worldmap/ships/view/EngageCombatUI.h"
 #if defined(SALTREIGN_CHEATS)
-#include "game/worldmap/view/EngageCombatCheats.h"
+#include "game/worldmap/ships/view/EngageCombatCheats.h"
 #endif
-#include "game/worldmap/view/MissionMapUI.h"
+#include "game/worldmap/ships/view/MissionMapUI.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/governor/page/SettlementQuestsTab.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/MissionMapMenuListener.h"
-#include "game/worldmap/locations/MissionMapPlayAnimation.h"
-#include "game/worldmap/locations/NewItemOnTheMap.h"
+#include "game/worldmap/ships/locations/MissionMapMenuListener.h"
+#include "game/worldmap/ships/locations/MissionMapPlayAnimation.h"
+#include "game/worldmap/ships/locations/NewItemOnTheMap.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/worldmap/MapLocationSaveData.h"
-#include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/ships/locations/MapLocationMissionMapSwitch.h"
 
 namespace {
 

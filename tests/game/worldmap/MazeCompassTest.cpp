@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/view/MazeCompass.h"
+#include "game/worldmap/ships/view/MazeCompass.h"
 
 namespace {
 

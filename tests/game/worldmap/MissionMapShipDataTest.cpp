@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/worldmap/ships/MissionMapShipData.h"
+#include "game/worldmap/MissionMapShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

@@ -34,16 +34,16 @@
 #include "game/quests/TutorialChapter.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/MapLocation.h"
-#include "game/worldmap/locations/MapLocationCustomMenu.h"
-#include "game/worldmap/locations/MapLocationDialogue.h"
-#include "game/worldmap/locations/MapLocationMissionMapSwitch.h"
-#include "game/worldmap/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/view/MapIconManager.h"
+#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/ships/locations/MapLocationCustomMenu.h"
+#include "game/worldmap/ships/locations/MapLocationDialogue.h"
+#include "game/worldmap/ships/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/ships/locations/SettlementMissionMapLocation.h"
+#include "game/worldmap/ships/view/MapIconManager.h"
 
 namespace {
 

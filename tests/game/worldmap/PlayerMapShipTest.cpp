@@ -35,13 +35,13 @@
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/AllyMapShip.h"
 #include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/view/MissionMapCamera.h"
-#include "game/worldmap/view/TimeSlider.h"
+#include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/ships/view/MissionMapCamera.h"
+#include "game/worldmap/ships/view/TimeSlider.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/worldmap/ships/special/TravellingMerchantItemData.h"
+#include "game/worldmap/ships/special/TravellingMerchantShopUI.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
-#include "game/worldmap/special/TravellingMerchantItemData.h"
-#include "game/worldmap/special/TravellingMerchantShopUI.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "game/items/goods/InventoryItem.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/worldmap/locations/TreasureData.h"
-#include "game/worldmap/locations/TreasureFinishUI.h"
+#include "game/worldmap/ships/locations/TreasureData.h"
+#include "game/worldmap/ships/locations/TreasureFinishUI.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "game/economy/achievements/BattleConditions.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/MissionMapEvents.h"
-#include "game/worldmap/locations/ArtifactFoundWindows.h"
-#include "game/worldmap/locations/ChristmasTreasureLocation.h"
-#include "game/worldmap/locations/MapTreasure.h"
-#include "game/worldmap/locations/TreasureFade.h"
-#include "game/worldmap/locations/TreasureHunt.h"
-#include "game/worldmap/locations/TreasureLocation.h"
+#include "game/worldmap/ships/locations/ArtifactFoundWindows.h"
+#include "game/worldmap/ships/locations/ChristmasTreasureLocation.h"
+#include "game/worldmap/ships/locations/MapTreasure.h"
+#include "game/worldmap/ships/locations/TreasureFade.h"
+#include "game/worldmap/ships/locations/TreasureHunt.h"
+#include "game/worldmap/ships/locations/TreasureLocation.h"
 
 namespace {
 

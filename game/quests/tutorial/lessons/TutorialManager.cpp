@@ -22,9 +22,9 @@
 #include "game/ships/control/InputManagerBase.h"
 #include "game/ships/weapons/AmmoTypes.h"
 #include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/locations/MapLocation.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/locations/MapLocation.h"
 
 using Analytics = Quorvale::Analytics::AnalyticsManager;
 

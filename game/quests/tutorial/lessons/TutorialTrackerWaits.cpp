@@ -27,7 +27,7 @@
 #include "game/quests/ui/QuestObjectiveUI.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/view/MissionMapUI.h"
+#include "game/worldmap/ships/view/MissionMapUI.h"
 
 namespace Quorvale::Tutorial {
 
