@@ -53,9 +53,7 @@ protected:
             changes.emplace_back(holder, kind);
         });
     }
-    ~GoodsTransferTest() override {
-        HubEvents::OnItemAmountChanged.RemoveAll(this);
-    }
+    ~GoodsTransferTest() override { HubEvents::OnItemAmountChanged.RemoveAll(this); }
 
     // The harbour: the warehouse and the cargo grids on the screen.
     void OpenHarbour() {
