@@ -23,4 +23,6 @@ SingletonBase::InstanceLock::InstanceLock(const void* key) : mutex_(Mutex::Of(ke
     mutex_.lock.lock();
 }
 
-SingletonBase::InstanceLock::~InstanceLock() { mutex_.lock.unlock(); }
+SingletonBase::InstanceLock::~InstanceLock() {
+    mutex_.lock.unlock();
+}
