@@ -5,10 +5,11 @@
 
 namespace engine::serial {
 namespace {
-// The lock of the registry's tables (there is one registry: Instance()).
+// The lock of the registry's tables (there is one registry: Instance()). Never destroyed, so
+// that the registry stays usable while the process ends.
 std::shared_mutex& RegistryMutex() {
-    static std::shared_mutex mutex;
-    return mutex;
+    static auto* mutex = new std::shared_mutex;
+    return *mutex;
 }
 }  // namespace
 
