@@ -15,6 +15,25 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLEW REQUIRED IMPORTED_TARGET glew)
 
+# The media libraries' pkg-config flags carry C library feature macros (-pthread, _REENTRANT,
+# _DEFAULT_SOURCE, _XOPEN_SOURCE=600) that g++ already covers with its own _GNU_SOURCE. With
+# the precompiled header they are dropped, so that every unit matches the one header.
+if(SALTREIGN_PCH)
+  foreach(_target SDL2::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_MIXER PkgConfig::BULLET
+                  PkgConfig::ENET PkgConfig::GLEW)
+    if(NOT TARGET ${_target})
+      continue()
+    endif()
+    foreach(_property INTERFACE_COMPILE_OPTIONS INTERFACE_COMPILE_DEFINITIONS)
+      get_target_property(_flags ${_target} ${_property})
+      if(_flags)
+        list(FILTER _flags EXCLUDE REGEX "^(-pthread|(-D)?_REENTRANT|(-D)?_DEFAULT_SOURCE|(-D)?_XOPEN_SOURCE(=.*)?)$")
+        set_target_properties(${_target} PROPERTIES ${_property} "${_flags}")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 # Recast/Detour ship no CMake or pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIB Recast REQUIRED)

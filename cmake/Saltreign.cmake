@@ -22,6 +22,30 @@ if(SALTREIGN_SANITIZE)
 endif()
 target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
 
+# One precompiled header of the standard library, built once (target saltreign_pch) and reused
+# by every library, test program and benchmark. It holds only standard headers, so the targets'
+# own defines (SALTREIGN_CHEATS, SALTREIGN_SOURCE_DIR) do not touch it. Units still include
+# what they use: clang-tidy and bench/build/report read them without it.
+# -fpch-preprocess keeps the header's use in the compiler cache's preprocessed input.
+if(SALTREIGN_PCH)
+  target_compile_options(saltreign_options INTERFACE -fpch-preprocess)
+  set(_saltreign_pch_stub ${CMAKE_CURRENT_BINARY_DIR}/saltreign_pch.cpp)
+  file(WRITE ${_saltreign_pch_stub} "")
+  add_library(saltreign_pch STATIC ${_saltreign_pch_stub})
+  target_link_libraries(saltreign_pch PRIVATE saltreign_options)
+  target_precompile_headers(saltreign_pch PRIVATE
+    <algorithm> <any> <array> <atomic> <chrono> <cmath> <concepts> <coroutine> <cstddef>
+    <cstdint> <cstring> <deque> <exception> <filesystem> <functional> <limits> <map> <memory>
+    <mutex> <optional> <set> <shared_mutex> <span> <stdexcept> <string> <string_view> <tuple>
+    <type_traits> <typeindex> <unordered_map> <unordered_set> <utility> <variant> <vector>)
+endif()
+
+function(saltreign_use_pch name)
+  if(SALTREIGN_PCH)
+    target_precompile_headers(${name} REUSE_FROM saltreign_pch)
+  endif()
+endfunction()
+
 function(saltreign_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -33,6 +57,7 @@ function(saltreign_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC saltreign_options ${ARG_DEPS})
+  saltreign_use_pch(${name})
   if(name MATCHES "^game_")
     set_property(GLOBAL APPEND PROPERTY SALTREIGN_GAME_LIBRARIES ${name})
   endif()
@@ -56,6 +81,7 @@ function(saltreign_test name)
                                           GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  saltreign_use_pch(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SALTREIGN_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
@@ -65,6 +91,7 @@ function(saltreign_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} benchmark::benchmark_main)
   target_compile_definitions(${name} PRIVATE SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  saltreign_use_pch(${name})
 endfunction()
 
 # Adds every listed sub-folder that has a CMakeLists.txt of its own.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -129,14 +130,19 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
     return false;
 }
 
-LogCapture::LogCapture(bool silenceStderr) {
+struct LogCapture::Captured {
+    std::mutex mutex;
+    std::vector<Entry> entries;
+};
+
+LogCapture::LogCapture(bool silenceStderr) : captured_(std::make_unique<Captured>()) {
     if (silenceStderr && State().stderrEnabled) {
         Log::SetStderrEnabled(false);
         restoreStderr_ = true;
     }
-    sinkId_ = Log::AddSink([this](LogLevel level, std::string_view message) {
-        std::lock_guard lock(mutex_);
-        entries_.push_back({level, std::string(message)});
+    sinkId_ = Log::AddSink([captured = captured_.get()](LogLevel level, std::string_view message) {
+        std::lock_guard lock(captured->mutex);
+        captured->entries.push_back({level, std::string(message)});
     });
 }
 
@@ -146,33 +152,33 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<LogCapture::Entry> LogCapture::Entries() const {
-    std::lock_guard lock(mutex_);
-    return entries_;
+    std::lock_guard lock(captured_->mutex);
+    return captured_->entries;
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(entries_.begin(), entries_.end(),
+    std::lock_guard lock(captured_->mutex);
+    return std::any_of(captured_->entries.begin(), captured_->entries.end(),
                        [&](const Entry& e) { return e.message.find(text) != std::string::npos; });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    std::lock_guard lock(captured_->mutex);
+    return std::any_of(captured_->entries.begin(), captured_->entries.end(), [&](const Entry& e) {
         return e.level == level && e.message.find(text) != std::string::npos;
     });
 }
 
 int LogCapture::Count(LogLevel level) const {
-    std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+    std::lock_guard lock(captured_->mutex);
+    return static_cast<int>(std::count_if(captured_->entries.begin(), captured_->entries.end(),
                                           [&](const Entry& e) { return e.level == level; }));
 }
 
 std::string LogCapture::All() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(captured_->mutex);
     std::string out;
-    for (const auto& e : entries_) {
+    for (const auto& e : captured_->entries) {
         out += e.message;
         out += '\n';
     }
@@ -180,8 +186,8 @@ std::string LogCapture::All() const {
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(mutex_);
-    entries_.clear();
+    std::lock_guard lock(captured_->mutex);
+    captured_->entries.clear();
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +71,8 @@ public:
     void Clear();
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Entry> entries_;
+    struct Captured;  // the lines and their lock (Log.cpp)
+    std::unique_ptr<Captured> captured_;
     int sinkId_ = 0;
     bool restoreStderr_ = false;
 };

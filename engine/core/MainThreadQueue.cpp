@@ -1,7 +1,9 @@
 #include "engine/core/MainThreadQueue.h"
 
 #include <exception>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
-#include <vector>
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -173,10 +174,10 @@ bool Resources::IsRegistered(std::string_view typeName) {
     return g_types.find(typeName) != g_types.end();
 }
 
-std::filesystem::path Resources::FileFor(std::string_view path) {
+std::string Resources::FileFor(std::string_view path) {
     auto key = Normalize(path);
     if (!key || key->empty()) return {};
-    return DataRoot() / (*key + ".json");
+    return (DataRoot() / (*key + ".json")).string();
 }
 
 std::vector<std::shared_ptr<ContentRecord>> Resources::LoadAssets(std::string_view path) {

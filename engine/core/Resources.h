@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,7 +104,7 @@ public:
 
     // The file a content path reads from; empty for a path that is not allowed (absolute,
     // or climbing out with "..").
-    static std::filesystem::path FileFor(std::string_view path);
+    static std::string FileFor(std::string_view path);
 
 private:
     template <typename T>

@@ -1,6 +1,17 @@
 #include "engine/serial/TypeRegistry.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace engine::serial {
+namespace {
+// The lock of the registry's tables (there is one registry: Instance()). Never destroyed, so
+// that the registry stays usable while the process ends.
+std::shared_mutex& RegistryMutex() {
+    static auto* mutex = new std::shared_mutex;
+    return *mutex;
+}
+}  // namespace
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
@@ -8,7 +19,7 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 void TypeRegistry::Add(TypeInfo info) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(RegistryMutex());
     auto existing = byType_.find(info.type);
     if (existing != byType_.end()) {
         // Registering again adds bases to the known entry.
@@ -23,24 +34,24 @@ void TypeRegistry::Add(TypeInfo info) {
 }
 
 void TypeRegistry::AddEnum(std::string name) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(RegistryMutex());
     enums_[std::move(name)] = true;
 }
 
 const TypeInfo* TypeRegistry::FindByName(std::string_view name) const {
-    std::shared_lock lock(mutex_);
+    std::shared_lock lock(RegistryMutex());
     auto it = byName_.find(std::string(StripAssembly(name)));
     return it == byName_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::FindByType(std::type_index type) const {
-    std::shared_lock lock(mutex_);
+    std::shared_lock lock(RegistryMutex());
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second;
 }
 
 bool TypeRegistry::IsKnownEnum(std::string_view name) const {
-    std::shared_lock lock(mutex_);
+    std::shared_lock lock(RegistryMutex());
     return enums_.count(std::string(name)) != 0;
 }
 
@@ -62,12 +73,12 @@ bool TypeRegistry::IsKnownClass(std::string_view className, bool systemClass) co
 }
 
 std::string TypeRegistry::LibraryName() const {
-    std::shared_lock lock(mutex_);
+    std::shared_lock lock(RegistryMutex());
     return library_;
 }
 
 void TypeRegistry::SetLibraryName(std::string name) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(RegistryMutex());
     library_ = std::move(name);
 }
 

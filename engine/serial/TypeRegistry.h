@@ -2,8 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -60,7 +58,7 @@ public:
 
 private:
     TypeRegistry() = default;
-    mutable std::shared_mutex mutex_;
+    // Its lock is the one registry's, kept in TypeRegistry.cpp.
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, const TypeInfo*> byName_;
     std::unordered_map<std::type_index, const TypeInfo*> byType_;

@@ -172,7 +172,7 @@ void GameStartup::SetUp() {
     Wiring& w = W();
     if (w.done) return;
     w.done = true;
-    engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string());
+    engine::Palette::LoadFile(engine::Resources::FileFor("Palette"));
 
     // The quest records' type names.
     RegisterQuestTypes();

@@ -45,7 +45,7 @@ const std::vector<std::string>& CatalogueFolders() {
 std::vector<std::string> CheckFiles(const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
-    const fs::path data = engine::Resources::FileFor("x").parent_path();
+    const fs::path data = fs::path(engine::Resources::FileFor("x")).parent_path();
     for (const std::string& folder : folders) {
         const fs::path root = data / folder;
         if (!fs::is_directory(root)) {

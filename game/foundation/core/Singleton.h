@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -34,7 +33,7 @@ public:
 
     static S* GetInstance() {
         if (_instance) return _instance;
-        std::lock_guard<std::recursive_mutex> lock(InstanceLock());
+        InstanceLock lock(&_instance);
         _failure = nullptr;
         FindLiveCopy();
         if (!_instance && !_failure) LoadFromTemplate();
@@ -104,11 +103,6 @@ private:
         _destroyed = true;
         if (_instance == self) _instance = nullptr;
         engine::Object::Destroy(gameObject());
-    }
-
-    static std::recursive_mutex& InstanceLock() {
-        static std::recursive_mutex lock;
-        return lock;
     }
 
     static void FindLiveCopy() {

@@ -401,9 +401,10 @@ TEST_F(BattlePictureTest, TheDefeatsEndScreenReadsWithItsButtonsLabelledInTheirM
 TEST(ContentPaletteTest, EveryShippedMaterialHasAColour) {
     engine::EngineTestHarness engine;
     engine::LogCapture log;
-    ASSERT_TRUE(engine::Palette::LoadFile(engine::Resources::FileFor("Palette").string()));
+    ASSERT_TRUE(engine::Palette::LoadFile(engine::Resources::FileFor("Palette")));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.All();
-    const std::filesystem::path folder = engine::Resources::FileFor("materials/x").parent_path();
+    const std::filesystem::path folder =
+        std::filesystem::path(engine::Resources::FileFor("materials/x")).parent_path();
     int materials = 0;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".json") continue;
