@@ -9,8 +9,8 @@
 #include "game/hub/shipyard/UpgradeSlotType.h"
 
 // The economy's formulas that the profile and the shop read: the crew's experience factor, the
-// commander's boosts, the upgraded stats of the current ship and the gold of a level. Installed at start-up; the stub gives the
-// neutral answer noted.
+// commander's boosts, the upgraded stats of the current ship and the gold of a level. Installed at
+// start-up; the stub gives the neutral answer noted.
 class IEconomyRules {
 public:
     static constexpr std::string_view kName = "IEconomyRules";

@@ -107,8 +107,7 @@ void SetCombinedShipStats(EnemyShipData& data, std::vector<ShipTypeLevel>& enemi
     }
 }
 
-std::shared_ptr<EnemyShipData> ForLevel(int level, bool singleSpawn,
-                                                       bool isLegendary) {
+std::shared_ptr<EnemyShipData> ForLevel(int level, bool singleSpawn, bool isLegendary) {
     (void)singleSpawn;
     auto data = std::make_shared<EnemyShipData>();
     data->TotalLevel = std::max(level, 1);
@@ -116,20 +115,17 @@ std::shared_ptr<EnemyShipData> ForLevel(int level, bool singleSpawn,
     return data;
 }
 
-std::shared_ptr<EnemyShipData> ForLevelAndFaction(int playerLevel,
-                                                                 ::Factions faction,
-                                                                 bool singleSpawn) {
+std::shared_ptr<EnemyShipData> ForLevelAndFaction(int playerLevel, ::Factions faction,
+                                                  bool singleSpawn) {
     auto data = ForLevel(playerLevel, singleSpawn, false);
     data->Faction = faction;
     data->Name = GetGameplayNames::GetRandomShipName(faction);
     return data;
 }
 
-std::shared_ptr<EnemyShipData> ForLevelFactionAndName(int playerLevel,
-                                                                     ::Factions faction,
-                                                                     const std::string& nameKey,
-                                                                     bool localisedName,
-                                                                     bool singleSpawn) {
+std::shared_ptr<EnemyShipData> ForLevelFactionAndName(int playerLevel, ::Factions faction,
+                                                      const std::string& nameKey,
+                                                      bool localisedName, bool singleSpawn) {
     auto data = ForLevel(playerLevel, singleSpawn, false);
     data->Faction = faction;
     data->Name = nameKey;
@@ -144,8 +140,7 @@ std::shared_ptr<EnemyShipData> ForMission(bool ignoreDeath) {
     return data;
 }
 
-std::shared_ptr<EnemyShipData> ForFortDefence(int level, ::Factions faction,
-                                                             int battleCount) {
+std::shared_ptr<EnemyShipData> ForFortDefence(int level, ::Factions faction, int battleCount) {
     auto data = std::make_shared<EnemyShipData>();
     data->TotalLevel = level;
     data->Faction = faction;
@@ -154,8 +149,7 @@ std::shared_ptr<EnemyShipData> ForFortDefence(int level, ::Factions faction,
     return data;
 }
 
-std::shared_ptr<EnemyShipData> ForCanyon(int level, ::Factions faction,
-                                                        int enemies) {
+std::shared_ptr<EnemyShipData> ForCanyon(int level, ::Factions faction, int enemies) {
     auto data = std::make_shared<EnemyShipData>();
     data->TotalLevel = std::max(level, 1);
     data->Faction = faction;

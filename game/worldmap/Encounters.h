@@ -21,8 +21,7 @@ std::shared_ptr<EnemyShipData> ForLevelAndFaction(int playerLevel, ::Factions fa
 // ForLevel, then the given faction and a name (a localisation key when `localisedName`).
 std::shared_ptr<EnemyShipData> ForLevelFactionAndName(int playerLevel, ::Factions faction,
                                                       const std::string& nameKey,
-                                                      bool localisedName,
-                                                      bool singleSpawn = false);
+                                                      bool localisedName, bool singleSpawn = false);
 // A battle mission's encounter at the player's level: no goods; the gold stays.
 std::shared_ptr<EnemyShipData> ForMission(bool ignoreDeath);
 // The pay of a won fort defence: `battleCount` combats' experience at the player's level, the
@@ -33,8 +32,7 @@ std::shared_ptr<EnemyShipData> ForFortDefence(int level, ::Factions faction, int
 std::shared_ptr<EnemyShipData> ForCanyon(int level, ::Factions faction, int enemies);
 
 // The stat pass: experience, total level, power level and every ship's stats at its level.
-void SetCombinedShipStats(EnemyShipData& data, std::vector<ShipTypeLevel>& enemies,
-                          bool fullForce);
+void SetCombinedShipStats(EnemyShipData& data, std::vector<ShipTypeLevel>& enemies, bool fullForce);
 // Whether a cargo entry is asked for by an active quest.
 bool HasQuestItem(const EnemyShipData& data);
 // Whether the record's faction is asked for by an active quest.

@@ -156,7 +156,8 @@ void SettlementFortDefence::SpawnEnemies() {
     if (enemyCounter >= enemiesPerWave) return;
     while (!timeline.empty()) {
         const engine::Vector3 around = player ? player->transform()->position() : engine::Vector3{};
-        const engine::Vector3 position = MapNavigation::GetRandomNavMeshLocation(around, 500.0f, true);
+        const engine::Vector3 position =
+            MapNavigation::GetRandomNavMeshLocation(around, 500.0f, true);
         const EndlessEnemy entry = timeline.front();
         timeline.erase(timeline.begin());
         engine::GameObject* ship = SpawnShip(entry, position, engine::Quaternion::Identity());

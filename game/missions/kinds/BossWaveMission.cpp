@@ -81,8 +81,7 @@ void BossWaveMission::Awake() {
 void BossWaveMission::Start() {
     if (auto* animator = bossAnimator.Get()) animator->SetBool("Active", true);
     if (useAlly) {
-        auto allyData =
-            MissionMap::Encounters::ForLevel(Account::Instance()->Level(), true, false);
+        auto allyData = MissionMap::Encounters::ForLevel(Account::Instance()->Level(), true, false);
         allyData->Faction = Factions::None;
         allyData->Name = "General/Greyhelm";
         allyData->LocalisedName = true;

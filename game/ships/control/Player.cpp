@@ -265,8 +265,8 @@ void Player::FireCommand(::SlotType slot) {
 void Player::DoFireYell() {
     if (!FiringSide::Yell(fireCounter) || FireYell.empty()) return;
     const int pick = engine::Random::Range(0, static_cast<int>(FireYell.size()));
-    providers::Provider<IScreens>::Get().PlayEffectSound(FireYell[static_cast<std::size_t>(pick)], 1.5f,
-                       engine::Random::Range(0.95f, 1.05f));
+    providers::Provider<IScreens>::Get().PlayEffectSound(FireYell[static_cast<std::size_t>(pick)],
+                                                         1.5f, engine::Random::Range(0.95f, 1.05f));
 }
 
 void Player::CheckCooldown(::SlotType fireDir) {

@@ -186,7 +186,7 @@ void Health::DoDamageDebug() {
 void Health::Death() {
     if (DestroySound) {
         providers::Provider<IScreens>::Get().PlayEffectSound(DestroySound, 1.0f,
-                                                         engine::Random::Range(0.5f, 1.4f));
+                                                             engine::Random::Range(0.5f, 1.4f));
     }
     hasDied = true;
     OnDeath.Invoke();

@@ -133,7 +133,8 @@ void MortarFireable::PlaySound(float volume, float pitch) {
     providers::Provider<IScreens>::Get().PlayEffectSound(FireClip, volume, pitch);
     for (float delay : {0.15f, 0.3f}) {
         engine::tween::Tweens::DelayedCall(delay, [clip = FireClip] {
-            providers::Provider<IScreens>::Get().PlayEffectSound(clip, 4.0f, engine::Random::Range(0.9f, 1.1f));
+            providers::Provider<IScreens>::Get().PlayEffectSound(clip, 4.0f,
+                                                                 engine::Random::Range(0.9f, 1.1f));
         }).SetTarget(this);
     }
 }

@@ -75,8 +75,8 @@ void ScreensProvider::PlayInterfaceSound(const std::shared_ptr<engine::AudioClip
         audio->PlayOneShot(clip, 1.0f, Quorvale::Audio::SoundType::UI, 1.0f);
 }
 
-void ScreensProvider::PlayEffectSound(const std::shared_ptr<engine::AudioClip>& clip,
-                                      float volume, float pitch) {
+void ScreensProvider::PlayEffectSound(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                      float pitch) {
     if (!clip) return;
     if (auto* audio = Quorvale::Audio::AudioManager::Instance())
         audio->PlayOneShot(clip, volume, Quorvale::Audio::SoundType::FX, pitch);

@@ -55,8 +55,7 @@ TEST_F(StoryBattleTest, PlacedTargetsTakeTheEncounterLevelAndTheFirstBattlesStat
                           Case{StoryQuestID::StoryQuest2, 4, 4, false}}) {
         SCOPED_TRACE(static_cast<int>(c.quest));
         StoryQuest(c.quest);
-        PlayerData::CurrentEnemy =
-            MissionMap::Encounters::ForLevel(c.encounterLevel, false, false);
+        PlayerData::CurrentEnemy = MissionMap::Encounters::ForLevel(c.encounterLevel, false, false);
         engine::SceneManager::LoadScene("StoryBattle", engine::LoadSceneMode::Additive);
         engine.Step(3);
         auto* mission = engine::Object::FindObjectOfType<StoryMission>();

@@ -45,7 +45,8 @@ protected:
     // The battle screen's damage numbers over a plain text template.
     static FloatingText* Numbers() {
         static const engine::RegisterTemplate kNumber(
-            "Tests/Health/Number", [](engine::GameObject& root) { root.AddComponent<engine::Text>(); });
+            "Tests/Health/Number",
+            [](engine::GameObject& root) { root.AddComponent<engine::Text>(); });
         auto* numbers = engine::GameObject::Create("Numbers")->AddComponent<FloatingText>();
         numbers->textTemplate = engine::Templates::Find("Tests/Health/Number");
         return numbers;

@@ -12,8 +12,8 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
 #include "game/quests/story/QuestEncounters.h"
-#include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/Encounters.h"
+#include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/WorldMapProvider.h"
 #include "tests/game/quests/QuestsFixture.h"
 
@@ -110,8 +110,7 @@ TEST_F(EnemyShipDataTest, TheLevelConstructorsBuildTheForceCrewBarAndReward) {
                            dutch->Name.rfind("Koning ", 0) == 0 ||
                            dutch->Name.rfind("Hertog ", 0) == 0;
     EXPECT_TRUE(dutchName) << dutch->Name;
-    auto convoy =
-        Encounters::ForLevelFactionAndName(5, Factions::British, "Convoy/Raider", true);
+    auto convoy = Encounters::ForLevelFactionAndName(5, Factions::British, "Convoy/Raider", true);
     EXPECT_EQ(convoy->Name, "Convoy/Raider");
     EXPECT_TRUE(convoy->LocalisedName);
     EXPECT_EQ(Encounters::ForLevelAndFaction(3, Factions::None)->Name, "No Faction!");

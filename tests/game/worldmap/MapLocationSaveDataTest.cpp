@@ -77,7 +77,8 @@ TEST_F(MapLocationSaveDataTest, SetPositionStoresThePoseOnTheLoadedMap) {
     EXPECT_NEAR(record.Rotation.y, 45.0f, 1e-3f);
     EXPECT_EQ(record.MissionMapState, MissionMapState::MissionMap);
     loader->MissionMapState = MissionMapState::MissionMap_Christmas;
-    MapPosition::SetPosition(record, {1.0f, 0.0f, 2.0f}, engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    MapPosition::SetPosition(record, {1.0f, 0.0f, 2.0f},
+                             engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     EXPECT_EQ(record.Position.x, 1.0f);
     EXPECT_NEAR(std::fabs(record.Rotation.y), 180.0f, 1e-3f);
     EXPECT_EQ(record.MissionMapState, MissionMapState::MissionMap_Christmas);
