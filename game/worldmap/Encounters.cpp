@@ -9,7 +9,6 @@
 #include "game/items/goods/InventoryType.h"
 #include "game/items/goods/Stats.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/quests/QuestManager.h"
