@@ -308,7 +308,7 @@ void PlayerMapShip::StartEncounter() {
 }
 
 void PlayerMapShip::StartCombat(MapShip& ship) {
-    PlayerData::MapLocationSaveData.SetPosition(*transform());
+    MapPosition::SetPosition(PlayerData::MapLocationSaveData, *transform());
     if (persistantCombatInitiated) {
         MissionMapEvents::SetPersistantCombat();
     } else if (persutCombatInitiated) {

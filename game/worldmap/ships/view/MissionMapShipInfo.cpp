@@ -249,8 +249,8 @@ void MissionMapShipInfo::Fill(MissionMapShipInfoUI& card, const MissionMap::Enem
     }
     card.SetLevel(record.MainShipTypeLevel ? record.MainShipTypeLevel->level : 0);
     card.SetCrew(record.TotalPowerLevel);
-    card.SetCargo(record.CargoAmount, Encounters::HasQuestItem(record));
-    card.SetFaction(record.Faction, Encounters::HasQuestFaction(record));
+    card.SetCargo(record.CargoAmount, MissionMap::Encounters::HasQuestItem(record));
+    card.SetFaction(record.Faction, MissionMap::Encounters::HasQuestFaction(record));
 }
 
 void MissionMapShipInfo::LateUpdate() {
