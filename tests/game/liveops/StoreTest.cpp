@@ -30,6 +30,7 @@
 #include "game/liveops/store/ShipProduct.h"
 #include "game/liveops/store/StarterPackProduct.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/startup/GameStartup.h"
 #include "game/startup/providers/ShopProviders.h"
 #include "platform/purchasing/LocalPurchasing.h"
@@ -248,6 +249,18 @@ TEST_F(StoreTest, GoldPacksFollowTheLevel) {
     pack->OnProductPurchase();
     EXPECT_EQ(account->HardCurrency(), 15000);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LastBoughtGoldPack", 0), 15000);
+}
+
+// A completed purchase saves the profile at once (once the profile saves at all).
+TEST_F(StoreTest, ACompletedPurchaseSavesTheProfile) {
+    IAPManager* manager = StartStore();
+    auto* pack = IAPManager::GetProduct<HardCurrencyProduct>("GoldPack");
+    ASSERT_NE(pack, nullptr);
+    account->OnSavedPropertyChanged();
+    account->WinDefeatStreak = 6;  // a plain field: only a save writes it
+    SecurePlayerPrefs::DeleteKey("WinDefeatStreak");
+    manager->ProductPurchase(pack);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("WinDefeatStreak", 0), 6);
 }
 
 TEST_F(StoreTest, OldPricesSortOrderAndDiscounts) {
