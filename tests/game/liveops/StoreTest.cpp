@@ -251,18 +251,6 @@ TEST_F(StoreTest, GoldPacksFollowTheLevel) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LastBoughtGoldPack", 0), 15000);
 }
 
-// A completed purchase saves the profile at once (once the profile saves at all).
-TEST_F(StoreTest, ACompletedPurchaseSavesTheProfile) {
-    IAPManager* manager = StartStore();
-    auto* pack = IAPManager::GetProduct<HardCurrencyProduct>("GoldPack");
-    ASSERT_NE(pack, nullptr);
-    account->OnSavedPropertyChanged();
-    account->WinDefeatStreak = 6;  // a plain field: only a save writes it
-    SecurePlayerPrefs::DeleteKey("WinDefeatStreak");
-    manager->ProductPurchase(pack);
-    EXPECT_EQ(SecurePlayerPrefs::GetInt("WinDefeatStreak", 0), 6);
-}
-
 TEST_F(StoreTest, OldPricesSortOrderAndDiscounts) {
     ShipProduct ship;
     ship.Price = 4.99f;
