@@ -20,3 +20,7 @@ std::optional<float> EconomyRulesProvider::CalcUpgrade(UpgradeSlotType slot) {
     return RewardManager::CalcUpgrade(slot, profile ? profile->CurrentPlayerShipData() : nullptr,
                                       stats.get());
 }
+
+int EconomyRulesProvider::GoldForLevel(int level) {
+    return RewardManager::GetGoldForLevel(level);
+}

@@ -8,9 +8,9 @@
 #include "game/foundation/core/Providers.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
 
-// The economy's formulas that the profile reads: the crew's experience factor, the commander's
-// boosts and the upgraded stats of the current ship. Installed at start-up; the stub gives the
-// neutral answer noted.
+// The economy's formulas that the profile and the shop read: the crew's experience factor, the
+// commander's boosts, the upgraded stats of the current ship and the gold of a level. Installed at
+// start-up; the stub gives the neutral answer noted.
 class IEconomyRules {
 public:
     static constexpr std::string_view kName = "IEconomyRules";
@@ -36,11 +36,18 @@ public:
         providers::Unbuilt("IEconomyRules::CalcUpgrade");
         return std::nullopt;
     }
+    // The gold a level is worth (the base of the gold packs); 0 from the stub.
+    virtual int GoldForLevel(int level) {
+        (void)level;
+        providers::Unbuilt("IEconomyRules::GoldForLevel");
+        return 0;
+    }
 
     template <class P>
     static void Unbuilt(std::vector<std::string>& out) {
         SALTREIGN_UNBUILT(out, P, IEconomyRules, CrewBonus);
         SALTREIGN_UNBUILT(out, P, IEconomyRules, CommanderBoost);
         SALTREIGN_UNBUILT(out, P, IEconomyRules, CalcUpgrade);
+        SALTREIGN_UNBUILT(out, P, IEconomyRules, GoldForLevel);
     }
 };

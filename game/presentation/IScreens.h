@@ -14,8 +14,9 @@ class AudioClip;
 }
 
 // What the libraries below the screens ask of them: the back key, the loading screen, message
-// windows and menus, the localisation tables and the interface sound channel. Without a
-// provider nothing shows, and a message window opens nothing.
+// windows and menus, the localisation tables, the interface and sound-effects channels and the
+// battle's impact sounds. Without a provider nothing shows or sounds, and a message window
+// opens nothing.
 class IScreens {
 public:
     static constexpr std::string_view kName = "IScreens";
@@ -79,6 +80,25 @@ public:
         (void)clip;
         providers::Unbuilt("IScreens::PlayInterfaceSound");
     }
+    // Plays a clip once on the sound-effects channel at a volume and pitch (the ships' guns,
+    // rams, yells and sinkings); nothing for no clip.
+    virtual void PlayEffectSound(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                 float pitch) {
+        (void)clip;
+        (void)volume;
+        (void)pitch;
+        providers::Unbuilt("IScreens::PlayEffectSound");
+    }
+    // A shot's impact on a ship and on anything else, through the battle's sound player, which
+    // keeps them apart in time; nothing sounds without a battle.
+    virtual void PlayHitSound(const std::shared_ptr<engine::AudioClip>& clip) {
+        (void)clip;
+        providers::Unbuilt("IScreens::PlayHitSound");
+    }
+    virtual void PlayDestroySound(const std::shared_ptr<engine::AudioClip>& clip) {
+        (void)clip;
+        providers::Unbuilt("IScreens::PlayDestroySound");
+    }
 
     template <class P>
     static void Unbuilt(std::vector<std::string>& out) {
@@ -92,5 +112,8 @@ public:
         SALTREIGN_UNBUILT(out, P, IScreens, OpenMessageMenu);
         SALTREIGN_UNBUILT(out, P, IScreens, Localize);
         SALTREIGN_UNBUILT(out, P, IScreens, PlayInterfaceSound);
+        SALTREIGN_UNBUILT(out, P, IScreens, PlayEffectSound);
+        SALTREIGN_UNBUILT(out, P, IScreens, PlayHitSound);
+        SALTREIGN_UNBUILT(out, P, IScreens, PlayDestroySound);
     }
 };

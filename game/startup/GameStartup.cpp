@@ -34,7 +34,6 @@
 #include "game/ships/core/PlayerShipData.h"
 #include "game/startup/InstallProviders.h"
 #include "game/startup/ShipyardWiring.h"
-#include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 
 namespace {
@@ -150,9 +149,6 @@ void InstallTreasureRoom() {
 }
 
 void InstallEconomy() {
-    MissionMap::EnemyShipData::CombatExperience = [](int level) {
-        return RewardManager::GetExperienceFromCombatLevel(level);
-    };
     Looting::ChestRewards().GetChestReward = [](int level, std::string& treasureId) {
         std::optional<NetworkReward> reward;
         if (!RewardManager::GetChestReward(level, reward) || !reward) return false;
@@ -195,7 +191,6 @@ void GameStartup::ResetForTests() {
     PendingStorePurchases().clear();
     IAPManager::OnPurchase.Remove(&W());
     IAPManager::OnFail.Remove(&W());
-    MissionMap::EnemyShipData::CombatExperience = nullptr;
     Looting::ChestRewards() = {};
     QuestManager::ResetForTests();
     LoadInScenes::OnSceneLoaded.RemoveAll(&W());

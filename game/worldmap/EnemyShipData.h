@@ -1,24 +1,22 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/foundation/content/StatsModifierData.h"
 #include "game/items/goods/InventoryItem.h"
 #include "game/quests/Factions.h"
-
-struct MainQuestProperties;
-struct StoryQuestLineProperty;
 
 // One enemy encounter of the world map (not the enemy form of the ship data object): its name,
 // faction and level, the main ship and its escorts with their stats, the crew figure, the
 // goods, the gold and the experience a victory pays. Made by the map's enemy generator, the
 // battle missions and the quests, carried across the scene change by PlayerData::CurrentEnemy
-// and read by the battle; held in memory only, never saved.
+// and read by the battle; held in memory only, never saved. The record only: the map's
+// constructors and operations are in Encounters.h, the quests' in QuestEncounters.h.
 namespace MissionMap {
 
 // One ship of an encounter.
@@ -66,44 +64,16 @@ public:
     int TotalPowerLevel = 0;       // the main ship's power level
     bool IgnoreDeath = false;      // the last enemy's death does not end the battle
 
-    // ---- constructors (EnemyShipData.cpp) ----
-    // The map's generator: a force of `level` (at least 1) from the quests' enemy picker, a
-    // drawn faction and its ship name, the crew, the level bar and the reward roll.
-    static std::shared_ptr<EnemyShipData> ForLevel(int level, bool singleSpawn, bool isLegendary);
-    // ForLevel of the player's level, then the given faction and a name of it.
-    static std::shared_ptr<EnemyShipData> ForLevelAndFaction(int playerLevel, ::Factions faction,
-                                                             bool singleSpawn = false);
-    // ForLevel, then the given faction and a name (a localisation key when `localisedName`).
-    static std::shared_ptr<EnemyShipData> ForLevelFactionAndName(int playerLevel,
-                                                                 ::Factions faction,
-                                                                 const std::string& nameKey,
-                                                                 bool localisedName,
-                                                                 bool singleSpawn = false);
-    // A battle mission's encounter at the player's level: no goods; the gold stays.
-    static std::shared_ptr<EnemyShipData> ForMission(bool ignoreDeath);
-    // The pay of a won fort defence: `battleCount` combats' experience at the player's level,
-    // the gold of the reward roll, no ships or goods.
-    static std::shared_ptr<EnemyShipData> ForFortDefence(int level, ::Factions faction,
-                                                         int battleCount);
-    // The pay of a won canyon battle: `enemies` combats' experience at `level` (at least 1),
-    // the gold of the reward roll, no ships or goods.
-    static std::shared_ptr<EnemyShipData> ForCanyon(int level, ::Factions faction, int enemies);
-    // A main quest's enemy: its hull at the quest's level without stats, its experience and
-    // gold.
-    static std::shared_ptr<EnemyShipData> ForMainQuest(const MainQuestProperties& mainQuest);
-    // A story quest's enemy: no ships, the quest's gold; repairs the player's ship.
-    static std::shared_ptr<EnemyShipData> ForStoryQuest(const StoryQuestLineProperty& storyQuest);
-
-    // The experience one combat pays at a level; the economy installs its rule (without it, 0).
-    static inline std::function<int(int level)> CombatExperience;
-
     // How many entries the reward roll of `experience` makes: (experience - 100) / 200 + 3 on
     // whole numbers, from 2 to 6 (50 gives 3, 700 gives 6).
     static int RewardSize(int experience) { return std::clamp((experience - 100) / 200 + 3, 2, 6); }
+    // The crew of a force of `totalLevel` made for `level`: a random 0..CREW_RANDOM_FACTOR-1,
+    // CREW_LEVEL_FACTOR per level of the two levels' sum above LEVEL_RANGE, and CREW_BASE.
+    static int Crew(int totalLevel, int level) {
+        return engine::Random::Range(0, CREW_RANDOM_FACTOR) +
+               std::max(0, (totalLevel + level - LEVEL_RANGE) * CREW_LEVEL_FACTOR) + CREW_BASE;
+    }
 
-    // ---- operations ----
-    // The stat pass: experience, total level, power level and every ship's stats at its level.
-    void SetCombinedShipStats(std::vector<ShipTypeLevel>& enemies, bool FullForce);
     // Merges goods into the cargo: an entry of a type already held adds its amount.
     void AddCargo(const std::vector<InventoryItem>& items) {
         for (const InventoryItem& item : items) AddCargo(item);
@@ -120,24 +90,10 @@ public:
     // The tutorial's hold: 5 lumber.
     void SetTutorial() { Cargo = {std::make_shared<InventoryItem>(ItemType::Lumber, 5)}; }
     void SetCrewAmount(int newAmount) { CrewAmount = newAmount; }
-    // Whether a cargo entry is asked for by an active quest.
-    bool HasQuestItem() const;
-    // Whether the record's faction is asked for by an active quest.
-    bool HasQuestFaction() const;
-    // Pays out a won encounter without a battle: the goods (half of each, whole when boarded),
-    // the faction's quest progress, 1.5 x the gold and the experience.
-    void ResolveSuccessfulCombat(bool hasBoarded);
 
     // The menus opened by the battle's victory and defeat.
     virtual std::string MissionCompleteMenu() const { return "MissionComplete"; }
     virtual std::string MissionFail() const { return "MissionFail"; }
-
-private:
-    // The level constructor after the level is fixed: faction, name, force, crew, level bar
-    // and the reward roll.
-    void BuildForce(int level, bool isLegendary);
-    // The gold of a reward roll against `rollLevel` for the experience set; no goods.
-    void RollGold(int rollLevel);
 };
 
 }  // namespace MissionMap

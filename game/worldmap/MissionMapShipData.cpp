@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "game/profile/account/Account.h"
+#include "game/worldmap/Encounters.h"
 
 namespace MissionMap {
 
@@ -25,11 +26,11 @@ int MissionMapShipData::DrawLevel(int playerLevel) {
 }
 
 std::shared_ptr<EnemyShipData> MissionMapShipData::GenerateShip() {
-    return EnemyShipData::ForLevel(DrawLevel(PlayerLevel()), false, false);
+    return Encounters::ForLevel(DrawLevel(PlayerLevel()), false, false);
 }
 
 std::shared_ptr<EnemyShipData> MissionMapShipData::GenerateShip(::Factions faction) {
-    return EnemyShipData::ForLevelAndFaction(DrawLevel(PlayerLevel()), faction, false);
+    return Encounters::ForLevelAndFaction(DrawLevel(PlayerLevel()), faction, false);
 }
 
 }  // namespace MissionMap

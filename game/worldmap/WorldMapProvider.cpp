@@ -4,20 +4,21 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipProfile.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/locations/TreasureData.h"
 
 std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeEnemy(int level,
                                                                        Factions faction) {
-    return MissionMap::EnemyShipData::ForLevelAndFaction(level, faction);
+    return MissionMap::Encounters::ForLevelAndFaction(level, faction);
 }
 
 std::shared_ptr<MissionMap::EnemyShipData> WorldMapProvider::MakeNamedShip(int level,
                                                                            Factions faction,
                                                                            const std::string& name,
                                                                            bool localisedName) {
-    return MissionMap::EnemyShipData::ForLevelFactionAndName(level, faction, name, localisedName);
+    return MissionMap::Encounters::ForLevelFactionAndName(level, faction, name, localisedName);
 }
 
 std::optional<EncounterSceneFlags> WorldMapProvider::CurrentEnemy() {
@@ -43,7 +44,7 @@ std::optional<TreasureScenes> WorldMapProvider::CurrentTreasure() {
 void WorldMapProvider::EnsureCurrentEnemy() {
     // A random encounter of level 10, neither single-spawn nor legendary.
     if (!PlayerData::CurrentEnemy)
-        PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(10, false, false);
+        PlayerData::CurrentEnemy = MissionMap::Encounters::ForLevel(10, false, false);
 }
 
 Inventory* WorldMapProvider::RequestShipInventory() {

@@ -43,7 +43,6 @@
 #include "game/ships/damage/SpecialTypes.h"
 #include "game/ships/weapons/HitEffect.h"
 #include "game/ships/weapons/MortarFireable.h"
-#include "game/ships/weapons/Projectile.h"
 #include "game/ships/weapons/SpawnManager.h"
 #include "game/ships/weapons/SpawnPool.h"
 #include "game/ships/weapons/TemplateRoots.h"
@@ -63,17 +62,6 @@ void GameManagerTemplate(engine::GameObject& root) {
     root.AddComponent<GameSounds>()->FireSounds = {
         engine::Resources::Load<engine::AudioClip>("audio/CannonFire")};
 }
-
-// The shells' impact sounds play through the battle's sound player, kept apart in time.
-const bool kImpactSounds = [] {
-    Projectile::PlayHitFX = [](const std::shared_ptr<engine::AudioClip>& clip) {
-        if (GameSounds::Instance) GameSounds::Instance->PlayHitFX(clip);
-    };
-    Projectile::PlayDestroyFX = [](const std::shared_ptr<engine::AudioClip>& clip) {
-        if (GameSounds::Instance) GameSounds::Instance->PlayDestroyFX(clip);
-    };
-    return true;
-}();
 
 // The smoke and debris where a ship sank, from the "Projectiles" pool.
 void ShipDestroyedTemplate(engine::GameObject& root) {

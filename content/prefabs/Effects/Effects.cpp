@@ -1,14 +1,12 @@
 // The ships' effect templates: the ram hit, the speed-boost trails and the battle's particle
-// pool; and the connection of the ships' sound hook to the audio manager.
+// pool.
 #include "content/prefabs/Effects/Effects.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/SpeedBoostFX.h"
-#include "game/ships/core/CharacterShip.h"
 
 namespace content {
 namespace {
@@ -41,18 +39,6 @@ void ParticlePool(engine::GameObject& root) {
 const engine::RegisterTemplate kRamHit(Effects::kRamHit, RamHit);
 const engine::RegisterTemplate kSpeedBoost(Effects::kSpeedBoost, SpeedBoost);
 const engine::RegisterTemplate kParticlePool(Effects::kParticlePool, ParticlePool);
-
-// Ships play their one-shots (the ram) on the sound-effects channel of the audio manager.
-const bool kShipSounds = [] {
-    CharacterShip::PlayFxOneShot = [](const std::shared_ptr<engine::AudioClip>& clip, float volume,
-                                      float pitch) {
-        if (!clip) return;
-        if (auto* audio = Quorvale::Audio::AudioManager::Instance()) {
-            audio->PlayOneShot(clip, volume, Quorvale::Audio::SoundType::FX, pitch);
-        }
-    };
-    return true;
-}();
 
 }  // namespace
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
 #include "game/ships/damage/PlayerHealth.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace Quorvale::Saltreign::Bosses {
@@ -87,7 +88,7 @@ void BossBattleManager::OpenEndMenu(const std::string& menu, bool saveInHistory)
 void BossBattleManager::Victory() {
     if (FightFinished) return;
     FightFinished = true;
-    auto record = MissionMap::EnemyShipData::ForLevel(1, false, false);
+    auto record = MissionMap::Encounters::ForLevel(1, false, false);
     record->Experience =
         RewardXp ? engine::Mathf::RoundToInt(std::max(1.0f, XpMultiplier) *
                                              static_cast<float>(XP::XpManager::GetMonsterXP(level)))

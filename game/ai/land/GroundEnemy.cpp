@@ -68,8 +68,7 @@ float GroundEnemy::GetDifficultyModifier() {
 std::shared_ptr<StatsModifierData> GroundEnemy::SetEntityStats() {
     std::shared_ptr<ShipDataObject> data = Data ? Data : OwnShipData();
     if (!data) return nullptr;
-    if (GenerateEntityStatsForLevel) return GenerateEntityStatsForLevel(Level(), *data);
-    return CharacterShip::SetEntityStats();
+    return StatsForLevel(Level(), *data);
 }
 
 void GroundEnemy::InitHealth(float amount, float crew) {

@@ -44,8 +44,8 @@ std::shared_ptr<StatsModifierData> GroundEnemySettlement::SetEntityStats() {
     std::shared_ptr<ShipDataObject> data = Data ? Data : OwnShipData();
     if (!data && shipData) data = shipData->EnemyData;
     std::shared_ptr<StatsModifierData> stats;
-    if (data && GenerateEntityStatsForLevel) {
-        stats = GenerateEntityStatsForLevel(Level(), *data);
+    if (data) {
+        stats = StatsForLevel(Level(), *data);
     } else {
         stats =
             std::make_shared<StatsModifierData>(StatsModifierData::DataList{}, kCannonsWithoutData);

@@ -88,8 +88,7 @@ engine::bt::BehaviorTree* Enemy::behaviorTree() {
 std::shared_ptr<StatsModifierData> Enemy::SetEntityStats() {
     if (!Data) return nullptr;
     const int level = Level() < 1 ? 1 : Level();
-    if (GenerateEntityStatsForLevel) return GenerateEntityStatsForLevel(level, *Data);
-    return CharacterShip::SetEntityStats();
+    return StatsForLevel(level, *Data);
 }
 
 void Enemy::InitializeShip(ShipObject* obj) {

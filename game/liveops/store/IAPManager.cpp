@@ -405,6 +405,11 @@ void IAPManager::ProductPurchase(IAPProduct* product) {
     }
     product->OnProductPurchase();
     OnPurchase.Invoke(product);
+    // A bought product is saved at once, as soon as the profile saves at all.
+    if (auto* account = Account::UnSafeInstance();
+        account && engine::IsAlive(account) && account->shouldSave) {
+        account->Save();
+    }
     if (!TestMode()) AnalyticsFacilitator::LogPurchase(product->ProductId);
     if (auto* account = Account::UnSafeInstance(); account && engine::IsAlive(account)) {
         account->SetMadePurchase(true);

@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/economy/chests/ITreasures.h"
-#include "game/economy/core/RewardManager.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
@@ -87,7 +87,7 @@ void TreasureChestProduct::ProductPurchase() {
 }
 
 int HardCurrencyProduct::AmountAt(int level, int gemPrice, float bonusMultiplier) {
-    const int gold = RewardManager::GetGoldForLevel(level);
+    const int gold = providers::Provider<IEconomyRules>::Get().GoldForLevel(level);
     const int unit = gold * 5 / 200;
     return static_cast<int>(engine::Mathf::Round(static_cast<double>(bonusMultiplier) *
                                                  (static_cast<double>(gemPrice) * unit)));

@@ -20,8 +20,9 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/ships/control/Player.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
-#include "game/worldmap/ships/locations/MapIcon.h"
+#include "game/worldmap/MapNavigation.h"
 
 namespace {
 
@@ -155,7 +156,8 @@ void SettlementFortDefence::SpawnEnemies() {
     if (enemyCounter >= enemiesPerWave) return;
     while (!timeline.empty()) {
         const engine::Vector3 around = player ? player->transform()->position() : engine::Vector3{};
-        const engine::Vector3 position = MapIcon::GetRandomNavMeshLocation(around, 500.0f, true);
+        const engine::Vector3 position =
+            MapNavigation::GetRandomNavMeshLocation(around, 500.0f, true);
         const EndlessEnemy entry = timeline.front();
         timeline.erase(timeline.begin());
         engine::GameObject* ship = SpawnShip(entry, position, engine::Quaternion::Identity());
@@ -209,7 +211,7 @@ void SettlementFortDefence::WaveFinished() {
     }
     engine::Time::SetTimeScale(1.0f);
     // The end screen pays the won waves as that many battles' worth of the player's level.
-    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForFortDefence(
+    PlayerData::CurrentEnemy = MissionMap::Encounters::ForFortDefence(
         PlayerLevel(), questData ? questData->EnemyFaction() : ::Factions::None, fortMaxWaves);
     EventManager::ShowVictoryAnimation([] { OpenEndMenu("MissionComplete"); });
 }

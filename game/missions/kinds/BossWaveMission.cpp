@@ -21,6 +21,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -71,7 +72,7 @@ void BossWaveMission::Awake() {
         health->ResetHealth();
         health->SetThressholds(MaxPhases);
     }
-    enemyShipData = MissionMap::EnemyShipData::ForLevel(Account::Instance()->Level(), false, false);
+    enemyShipData = MissionMap::Encounters::ForLevel(Account::Instance()->Level(), false, false);
     enemyShipData->Faction = Factions::Christmas;
     enemyShipData->IgnoreDeath = true;
     PlayerData::CurrentEnemy = enemyShipData;
@@ -80,8 +81,7 @@ void BossWaveMission::Awake() {
 void BossWaveMission::Start() {
     if (auto* animator = bossAnimator.Get()) animator->SetBool("Active", true);
     if (useAlly) {
-        auto allyData =
-            MissionMap::EnemyShipData::ForLevel(Account::Instance()->Level(), true, false);
+        auto allyData = MissionMap::Encounters::ForLevel(Account::Instance()->Level(), true, false);
         allyData->Faction = Factions::None;
         allyData->Name = "General/Greyhelm";
         allyData->LocalisedName = true;

@@ -5,6 +5,7 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 engine::Component* DestroyWaveMission::CloneInto(engine::GameObject& target) const {
@@ -18,7 +19,7 @@ void DestroyWaveMission::Start() {
     // Creation read no encounter, so there is never one here.
     engine::Log::Error("Enemy ship data is null, creating new one");
     const int level = Account::Instance() ? Account::Instance()->Level() : 1;
-    enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
+    enemyShipData = MissionMap::Encounters::ForLevel(level, false, false);
     enemyShipData->IgnoreDeath = true;
     PlayerData::CurrentEnemy = enemyShipData;
 

@@ -14,6 +14,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -92,7 +93,7 @@ void DynamicMission::Start() {
     if (!enemyShipData) {
         engine::Log::Error("Enemy ship data is null, creating new one");
         const int level = Account::Instance() ? Account::Instance()->Level() : 1;
-        enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
+        enemyShipData = MissionMap::Encounters::ForLevel(level, false, false);
         PlayerData::CurrentEnemy = enemyShipData;
     }
 

@@ -10,6 +10,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -46,7 +47,7 @@ void EventPickupMission::Start() {
         engine::Log::Error("Enemy ship data is null, creating new one");
         Account* account = Account::UnSafeInstance();
         const int level = account ? account->Level() : 1;
-        enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
+        enemyShipData = MissionMap::Encounters::ForLevel(level, false, false);
         enemyShipData->Faction =
             quest.EnemyFaction != ::Factions::None ? quest.EnemyFaction : RandomFaction();
         PlayerData::CurrentEnemy = enemyShipData;

@@ -20,6 +20,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/damage/PlayerHealth.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -118,7 +119,7 @@ void PickupMission::PlacePickups(const PlacementRules& rules) {
 
     Account* account = Account::UnSafeInstance();
     const int level = account ? account->Level() : 1;
-    enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
+    enemyShipData = MissionMap::Encounters::ForLevel(level, false, false);
     enemyShipData->IgnoreDeath = true;
     PlayerData::CurrentEnemy = enemyShipData;
 

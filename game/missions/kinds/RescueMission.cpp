@@ -17,6 +17,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -87,7 +88,7 @@ int RescueMission::CollidersAt(const engine::Vector3& at, float radius) {
 void RescueMission::SpawnPickupTemplates() {
     Account* account = Account::UnSafeInstance();
     const int level = account ? account->Level() : 1;
-    enemyShipData = MissionMap::EnemyShipData::ForLevel(level, false, false);
+    enemyShipData = MissionMap::Encounters::ForLevel(level, false, false);
     enemyShipData->IgnoreDeath = true;
     PlayerData::CurrentEnemy = enemyShipData;
     placedEnemies_.clear();

@@ -19,6 +19,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -86,7 +87,7 @@ void SettlementCanyon::SpawnEnemies() {
         const NodeNetwork::Node& node = network->Nodes[static_cast<std::size_t>(
             engine::Random::Range(0, static_cast<int>(network->Nodes.size())))];
         if (!node.myTransform) continue;
-        auto record = MissionMap::EnemyShipData::ForLevel(level, false, false);
+        auto record = MissionMap::Encounters::ForLevel(level, false, false);
         engine::GameObject* ship = engine::Object::Instantiate(
             EnemyTemplate, node.myTransform->position(), node.myTransform->rotation());
         if (!ship) continue;
@@ -109,7 +110,7 @@ void SettlementCanyon::EventManager_OnEnemyKilled(engine::Transform* item) {
     questData->SetCurrentAmount(questData->Amount());
     const int enemies =
         static_cast<int>(std::floor(static_cast<float>(questData->Amount()) * 0.5f));
-    auto record = MissionMap::EnemyShipData::ForCanyon(PlayerLevel(), EnemyFaction, enemies);
+    auto record = MissionMap::Encounters::ForCanyon(PlayerLevel(), EnemyFaction, enemies);
     record->IgnoreDeath = true;
     PlayerData::CurrentEnemy = record;
     engine::tween::Tweens::DelayedCall(

@@ -17,6 +17,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -84,7 +85,7 @@ void SettlementMission::Start() {
     const int level = std::max(Account::Instance() ? Account::Instance()->Level() : 1, 1);
     enemyShipData.clear();
     for (int i = 0; i < count; ++i) {
-        enemyShipData.push_back(MissionMap::EnemyShipData::ForLevelAndFaction(level, faction));
+        enemyShipData.push_back(MissionMap::Encounters::ForLevelAndFaction(level, faction));
     }
 
     if (players && !players->Nodes.empty() && PlayerSpawner) {

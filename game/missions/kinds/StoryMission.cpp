@@ -10,6 +10,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -44,7 +45,7 @@ void StoryMission::OnEnable() {
     if (!enemyShipData) {
         engine::Log::Info("Enemy ship data is null, creating new one");
         enemyShipData =
-            MissionMap::EnemyShipData::ForLevel(std::max(5, StoryLevelRequired()), false, false);
+            MissionMap::Encounters::ForLevel(std::max(5, StoryLevelRequired()), false, false);
         PlayerData::CurrentEnemy = enemyShipData;
     }
     if (!DynamicDestructibles) return;

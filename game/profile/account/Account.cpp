@@ -25,7 +25,6 @@
 #include "game/items/upgrades/SavedSkillUpgradeItem.h"
 #include "game/items/upgrades/StatsModifierHelper.h"
 #include "game/liveops/ILiveOps.h"
-#include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/IShop.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
@@ -346,12 +345,7 @@ void Account::SubscribeToSaveTriggers() {
     EventManager::OnApplicationQuit.Add(this, &Account::Save);
     EventManager::OnApplicationPaused.Add(this, &Account::Save);
     EventManager::OnApplicationLostFocus.Add(this, &Account::Save);
-    IAPManager::OnPurchase.Add(this, &Account::OnProductPurchase);
     shouldSave = true;
-}
-
-void Account::OnProductPurchase(IAPProduct*) {
-    Save();
 }
 
 void Account::OnDataLoaded() {
@@ -412,7 +406,6 @@ void Account::OnDestroy() {
                        &EventManager::OnApplicationPaused, &EventManager::OnApplicationLostFocus}) {
         slot->RemoveAll(this);
     }
-    IAPManager::OnPurchase.RemoveAll(this);
 }
 
 void Account::SetMovementControl(int controls) {

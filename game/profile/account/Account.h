@@ -27,7 +27,6 @@
 
 class Database;
 class CommanderDataObject;
-class IAPProduct;
 class PlayerShipData;
 class ShipStats;
 
@@ -234,7 +233,6 @@ protected:
 
 private:
     void SubscribeToSaveTriggers();
-    void OnProductPurchase(IAPProduct* product);
     void OnDataLoaded();
     void OpenShopFor(CurrencyType type);
     void SetMovementControl(int controls);

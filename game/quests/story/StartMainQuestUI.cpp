@@ -11,6 +11,7 @@
 #include "game/quests/MainQuestline.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/StoryQuestline.h"
+#include "game/quests/story/QuestEncounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -145,7 +146,7 @@ void StartMainQuestUI::OnMainQuestBattleClick() {
     const int index = account->CurrentMainQuestIndex();
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
     // The entry's own encounter: its enemy ship, crew, experience and reward.
-    auto enemy = MissionMap::EnemyShipData::ForMainQuest(entries[static_cast<std::size_t>(index)]);
+    auto enemy = QuestEncounters::ForMainQuest(entries[static_cast<std::size_t>(index)]);
     enemy->MainQuestEnemy = true;
     Engage(enemy);
 }
@@ -157,7 +158,7 @@ void StartMainQuestUI::OnStoryBattleClick() {
     const auto& entries = db->StoryQuestline->StoryQuestLineProperties;
     const int index = account->CurrentStoryQuestIndex();
     if (index < 0 || index >= static_cast<int>(entries.size())) return;
-    auto enemy = MissionMap::EnemyShipData::ForStoryQuest(entries[static_cast<std::size_t>(index)]);
+    auto enemy = QuestEncounters::ForStoryQuest(entries[static_cast<std::size_t>(index)]);
     enemy->StoryQuestEnemy = true;
     Engage(enemy);
 }

@@ -12,9 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/control/FiringSide.h"
 #include "game/ships/control/PlayerForAI.h"
 #include "game/ships/core/BattleLayers.h"
@@ -261,10 +263,10 @@ void Player::FireCommand(::SlotType slot) {
 }
 
 void Player::DoFireYell() {
-    if (!FiringSide::Yell(fireCounter) || FireYell.empty() || !PlayFxOneShot) return;
+    if (!FiringSide::Yell(fireCounter) || FireYell.empty()) return;
     const int pick = engine::Random::Range(0, static_cast<int>(FireYell.size()));
-    PlayFxOneShot(FireYell[static_cast<std::size_t>(pick)], 1.5f,
-                  engine::Random::Range(0.95f, 1.05f));
+    providers::Provider<IScreens>::Get().PlayEffectSound(FireYell[static_cast<std::size_t>(pick)],
+                                                         1.5f, engine::Random::Range(0.95f, 1.05f));
 }
 
 void Player::CheckCooldown(::SlotType fireDir) {

@@ -14,10 +14,12 @@
 #include "engine/physics/Collision.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierData.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/goods/Stats.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/core/CollisionListener.h"
 #include "game/ships/core/IAIShip.h"
 #include "game/ships/core/PlayerShipData.h"
@@ -31,18 +33,6 @@
 #include "game/ships/weapons/Gun.h"
 #include "game/ships/weapons/GunModifiere.h"
 #include "game/ships/weapons/TemplateRoots.h"
-
-namespace {
-
-std::shared_ptr<StatsModifierData> OwnModifierStats(const ShipDataObject& data) {
-    StatsModifierData::DataList parts;
-    for (const auto& modifier : data.StatsModifiers) {
-        if (modifier) parts.push_back(modifier->GetStats());
-    }
-    return std::make_shared<StatsModifierData>(parts, data.NetworkStats.Cannons);
-}
-
-}  // namespace
 
 // ---- properties ----
 
@@ -94,8 +84,7 @@ std::shared_ptr<StatsModifierData> CharacterShip::StatsForLevel(int level,
 
 std::shared_ptr<StatsModifierData> CharacterShip::SetEntityStats() {
     if (!Data) return nullptr;
-    if (GenerateEntityStatsForLevel) return GenerateEntityStatsForLevel(1, *Data);
-    return OwnModifierStats(*Data);
+    return StatsForLevel(1, *Data);
 }
 
 // ---- lifecycle ----
@@ -349,7 +338,8 @@ void CharacterShip::OnRamCollisionEvent(const engine::Collision& col, engine::Ve
         StartCoroutine(ReturnRamEffect(effect));
     }
     lastRamTime = now;
-    if (PlayFxOneShot) PlayFxOneShot(ramAudioClip, 0.75f, engine::Random::Range(0.75f, 1.25f));
+    providers::Provider<IScreens>::Get().PlayEffectSound(ramAudioClip, 0.75f,
+                                                         engine::Random::Range(0.75f, 1.25f));
     Health* own = health();
     const float hull = own ? own->CurrentHealth() : 0.0f;
     const float dealt = hull * ramDamage;

@@ -37,13 +37,8 @@ class StatsModifierData;
 // multiplayer ships are layers above it and replace the virtual operations.
 class CharacterShip : public Ship {
 public:
-    // The entity stats of a ship form at a combat level: the combat stat formulas of the items
-    // (StatsForLevel) unless replaced. Cleared, a ship takes the sum of its form's own stat
-    // modifiers.
+    // The entity stats of a ship form at a combat level: the combat stat formulas of the items.
     static std::shared_ptr<StatsModifierData> StatsForLevel(int level, const ShipDataObject& data);
-    static inline std::function<std::shared_ptr<StatsModifierData>(int level,
-                                                                   const ShipDataObject& data)>
-        GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
 
     engine::Ref<engine::Transform> SpawnParent;  // parent of the hull; own transform when empty
     int FireLayer = 0;                           // layer mask the ship's shots hit
@@ -69,12 +64,6 @@ public:
     engine::Ref<CollisionListener> ramCollisionListener;
     engine::Ref<::ShipInfo> ShipInfo;          // visuals of the spawned hull
     engine::Ref<::FiringConeFx> firingConeFx;  // the cone of a player-driven ship
-
-    // Plays a clip once on the sound-effects channel at a volume and pitch; the audio layer
-    // installs it. Without it ships are silent.
-    static inline std::function<void(const std::shared_ptr<engine::AudioClip>& clip, float volume,
-                                     float pitch)>
-        PlayFxOneShot;
 
     // ---- properties ----
     Health* health();

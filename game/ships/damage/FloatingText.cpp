@@ -9,42 +9,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "game/ships/damage/Health.h"
-
-namespace {
-
-engine::Color ColourOf(Health::NumberColor colour) {
-    switch (colour) {
-        case Health::NumberColor::Yellow:
-            return FloatingText::Yellow;
-        case Health::NumberColor::Violet:
-            return FloatingText::Violet;
-        case Health::NumberColor::Blue:
-            return FloatingText::Blue;
-        case Health::NumberColor::Green:
-            return FloatingText::Green;
-        case Health::NumberColor::White:
-            break;
-    }
-    return engine::Color::White();
-}
-
-}  // namespace
 
 void FloatingText::Awake() {
     instance = this;
-    Health::ShowDamageNumber = [](int amount, engine::Vector3 at, Health::NumberColor colour,
-                                  bool jumping) {
-        if (!instance) return;
-        instance->ShowText(amount, at, ColourOf(colour),
-                           jumping ? FloatingTextMotion::Jumping : FloatingTextMotion::Up);
-    };
 }
 
 void FloatingText::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    Health::ShowDamageNumber = nullptr;
 }
 
 int FloatingText::SizeAtDistance(int fontSize, float distance) {

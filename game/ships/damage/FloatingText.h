@@ -15,7 +15,7 @@
 // objects (copies of the template, reused once hidden). The size falls with the distance from
 // the main camera (full at 100 units, none at 400); a number rises 100 pixels over 1 s, or
 // jumps aside while shrinking to 0.2; after 0.5 s it fades over 0.3 s and is hidden. Its tweens
-// run on real time. While it exists it shows the numbers of Health::ShowDamageNumber.
+// run on real time. While it exists it shows the numbers of the hits on every Health.
 class FloatingText : public engine::Behaviour {
 public:
     enum class FloatingTextMotion { Jumping = 0, Up = 1 };

@@ -5,9 +5,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "game/foundation/core/Providers.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/core/CharacterShip.h"
+#include "game/ships/damage/FloatingText.h"
 
 namespace {
+
+engine::Color ColourOf(Health::NumberColor colour) {
+    switch (colour) {
+        case Health::NumberColor::Yellow:
+            return FloatingText::Yellow;
+        case Health::NumberColor::Violet:
+            return FloatingText::Violet;
+        case Health::NumberColor::Blue:
+            return FloatingText::Blue;
+        case Health::NumberColor::Green:
+            return FloatingText::Green;
+        case Health::NumberColor::White:
+            break;
+    }
+    return engine::Color::White();
+}
 
 constexpr ProjectileType kAllTypes[] = {ProjectileType::None,
                                         ProjectileType::Cannonball,
@@ -142,8 +161,10 @@ void Health::TakeDamage(float amount, ProjectileType type, engine::Vector3 hitLo
 
 void Health::ShowNumber(float amount, engine::Vector3 at, NumberColor color, bool jumping) const {
     const int shown = static_cast<int>(amount);
-    if (shown < 1 || !ShowDamageNumber) return;
-    ShowDamageNumber(shown, at, color, jumping);
+    if (shown < 1 || !FloatingText::instance) return;
+    FloatingText::instance->ShowText(
+        shown, at, ColourOf(color),
+        jumping ? FloatingText::FloatingTextMotion::Jumping : FloatingText::FloatingTextMotion::Up);
 }
 
 void Health::DamageCrew(float amount) {
@@ -163,8 +184,10 @@ void Health::DoDamageDebug() {
 }
 
 void Health::Death() {
-    if (DestroySound && CharacterShip::PlayFxOneShot)
-        CharacterShip::PlayFxOneShot(DestroySound, 1.0f, engine::Random::Range(0.5f, 1.4f));
+    if (DestroySound) {
+        providers::Provider<IScreens>::Get().PlayEffectSound(DestroySound, 1.0f,
+                                                             engine::Random::Range(0.5f, 1.4f));
+    }
     hasDied = true;
     OnDeath.Invoke();
 }

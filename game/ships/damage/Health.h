@@ -29,11 +29,9 @@
 // Notifications: OnPreHit before any rule (also on dead or invulnerable targets), OnHit after.
 class Health : public engine::Behaviour, public engine::bt::IDamageable {
 public:
-    // The floating damage number's look; the damage feedback shows it when it exists.
+    // The floating damage number's look; the battle screen's FloatingText shows it when it
+    // exists.
     enum class NumberColor { White, Yellow, Violet, Blue, Green };
-    static inline std::function<void(int amount, engine::Vector3 at, NumberColor color,
-                                     bool jumping)>
-        ShowDamageNumber;
 
     engine::Event<> OnDeath;
     engine::Event<DamageInfo> OnHit;

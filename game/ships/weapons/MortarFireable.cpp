@@ -7,7 +7,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/weapons/Gun.h"
@@ -127,13 +129,12 @@ void MortarFireable::EventManager_OnFireSpecial() {
 }
 
 void MortarFireable::PlaySound(float volume, float pitch) {
-    if (!FireClip || !CharacterShip::PlayFxOneShot) return;
-    CharacterShip::PlayFxOneShot(FireClip, volume, pitch);
+    if (!FireClip) return;
+    providers::Provider<IScreens>::Get().PlayEffectSound(FireClip, volume, pitch);
     for (float delay : {0.15f, 0.3f}) {
         engine::tween::Tweens::DelayedCall(delay, [clip = FireClip] {
-            if (CharacterShip::PlayFxOneShot) {
-                CharacterShip::PlayFxOneShot(clip, 4.0f, engine::Random::Range(0.9f, 1.1f));
-            }
+            providers::Provider<IScreens>::Get().PlayEffectSound(clip, 4.0f,
+                                                                 engine::Random::Range(0.9f, 1.1f));
         }).SetTarget(this);
     }
 }

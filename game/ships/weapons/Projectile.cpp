@@ -3,7 +3,9 @@
 #include "engine/core/Messages.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/damage/Health.h"
 
 namespace {
@@ -50,10 +52,10 @@ void Projectile::OnHit(const engine::Collision& collision) {
     if (health) {
         HealthDoDamage(collision, *health);
         if (HitFX) PlayFX(HitFX.Get());
-        if (HitClip && PlayHitFX) PlayHitFX(HitClip);
+        if (HitClip) providers::Provider<IScreens>::Get().PlayHitSound(HitClip);
     } else {
         if (DestroyFX) PlayFX(DestroyFX.Get());
-        if (DestroyClip && PlayDestroyFX) PlayDestroyFX(DestroyClip);
+        if (DestroyClip) providers::Provider<IScreens>::Get().PlayDestroySound(DestroyClip);
     }
     SelfDestruct();
 }

@@ -22,11 +22,6 @@ class Health;
 // game time. Hit locations and effect positions are world positions.
 class Projectile : public engine::Behaviour {
 public:
-    // The battle's impact sounds (a hit on a health, a hit on anything else); the battle's
-    // sound player installs them. Without them shots land silently.
-    static inline std::function<void(const std::shared_ptr<engine::AudioClip>& clip)> PlayHitFX;
-    static inline std::function<void(const std::shared_ptr<engine::AudioClip>& clip)> PlayDestroyFX;
-
     ::ProjectileType type = ::ProjectileType::None;
     float damage = 0.0f;
     engine::Vector3 inertia;         // the firing ship's motion, added to the flight

@@ -10,6 +10,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -67,7 +68,7 @@ std::shared_ptr<MissionMap::EnemyShipData> QuestLinesProvider::FirstStoryEncount
     if (!story || !e || story->StoryQuestID != StoryQuestID::StoryQuest1 ||
         story->QuestType == QuestType::ReachLevel)
         return nullptr;
-    auto enemy = MissionMap::EnemyShipData::ForLevel(std::max(1, e->LevelRequired), false, false);
+    auto enemy = MissionMap::Encounters::ForLevel(std::max(1, e->LevelRequired), false, false);
     enemy->IsStoryQuest = true;
     return enemy;
 }

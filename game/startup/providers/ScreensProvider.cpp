@@ -6,6 +6,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/core/ReceivedCurrencyMessage.h"
 #include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/audio/GameSounds.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuInfo.h"
@@ -72,4 +73,19 @@ std::string ScreensProvider::Localize(const std::string& term) {
 void ScreensProvider::PlayInterfaceSound(const std::shared_ptr<engine::AudioClip>& clip) {
     if (auto* audio = Quorvale::Audio::AudioManager::Instance())
         audio->PlayOneShot(clip, 1.0f, Quorvale::Audio::SoundType::UI, 1.0f);
+}
+
+void ScreensProvider::PlayEffectSound(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                                      float pitch) {
+    if (!clip) return;
+    if (auto* audio = Quorvale::Audio::AudioManager::Instance())
+        audio->PlayOneShot(clip, volume, Quorvale::Audio::SoundType::FX, pitch);
+}
+
+void ScreensProvider::PlayHitSound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (GameSounds::Instance) GameSounds::Instance->PlayHitFX(clip);
+}
+
+void ScreensProvider::PlayDestroySound(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (GameSounds::Instance) GameSounds::Instance->PlayDestroyFX(clip);
 }

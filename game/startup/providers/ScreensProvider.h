@@ -3,7 +3,7 @@
 #include "game/presentation/IScreens.h"
 
 // The screens over the live back-key table, loading screen, menu manager, localisation tables
-// and audio manager.
+// and audio manager, and the battle's sound player.
 class ScreensProvider : public IScreens {
 public:
     void RegisterBackKey(int priority, std::function<void()> handler, const void* owner) override;
@@ -16,4 +16,8 @@ public:
     bool OpenMessageMenu(const std::string& menuId, CurrencyType currency, int amount) override;
     std::string Localize(const std::string& term) override;
     void PlayInterfaceSound(const std::shared_ptr<engine::AudioClip>& clip) override;
+    void PlayEffectSound(const std::shared_ptr<engine::AudioClip>& clip, float volume,
+                         float pitch) override;
+    void PlayHitSound(const std::shared_ptr<engine::AudioClip>& clip) override;
+    void PlayDestroySound(const std::shared_ptr<engine::AudioClip>& clip) override;
 };

@@ -5,6 +5,7 @@
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
 #include "game/ships/core/PlayerShipData.h"
+#include "game/worldmap/Encounters.h"
 
 namespace MissionMap {
 
@@ -22,7 +23,7 @@ std::string ShipTypeDisplayName(::ShipType type) {
 
 void LegendaryEnemyShipData::Build(int playerLevel, ::ShipType shipType) {
     // The random enemy's crew, goods count and gold stay.
-    static_cast<EnemyShipData&>(*this) = *EnemyShipData::ForLevel(playerLevel, false, true);
+    static_cast<EnemyShipData&>(*this) = *Encounters::ForLevel(playerLevel, false, true);
     TotalLevel = playerLevel;
     Faction = ::Factions::None;
     const std::string type = ShipTypeId(shipType);
@@ -30,7 +31,7 @@ void LegendaryEnemyShipData::Build(int playerLevel, ::ShipType shipType) {
     LocalisedName = false;
     MainShipTypeLevel = std::make_shared<ShipTypeLevel>(type, TotalLevel);
     std::vector<ShipTypeLevel> main{*MainShipTypeLevel};
-    SetCombinedShipStats(main, true);
+    Encounters::SetCombinedShipStats(*this, main, true);
     MainShipTypeLevel = std::make_shared<ShipTypeLevel>(main.front());
     Adds = std::make_shared<std::vector<std::shared_ptr<ShipTypeLevel>>>();
     if (shipType == ::ShipType::El_Gigante) {

@@ -31,6 +31,7 @@
 #include "game/worldmap/ships/AllyMapShip.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/locations/MapIcon.h"
+#include "game/worldmap/ships/locations/MapPosition.h"
 #include "game/worldmap/ships/locations/MapTreasure.h"
 #include "game/worldmap/ships/locations/SettlementMissionMapLocation.h"
 #include "game/worldmap/ships/view/MapIconManager.h"
@@ -145,7 +146,7 @@ void PlayerMapShip::OnDisable() {
 
 void PlayerMapShip::Start() {
     MapLocationSaveData& saved = PlayerData::MapLocationSaveData;
-    saved.CheckLocation();
+    MapPosition::CheckLocation(saved);
     if (saved.MissionMapState != ::MissionMapState::None) {
         transform()->SetPositionAndRotation(
             saved.Position,
@@ -307,7 +308,7 @@ void PlayerMapShip::StartEncounter() {
 }
 
 void PlayerMapShip::StartCombat(MapShip& ship) {
-    PlayerData::MapLocationSaveData.SetPosition(*transform());
+    MapPosition::SetPosition(PlayerData::MapLocationSaveData, *transform());
     if (persistantCombatInitiated) {
         MissionMapEvents::SetPersistantCombat();
     } else if (persutCombatInitiated) {

@@ -87,11 +87,6 @@ TEST_F(EnemyTest, StartSpawnsTheHullArmsItAndRegisters) {
 }
 
 TEST_F(EnemyTest, LevelIsAtLeastOneAndStatsComeForIt) {
-    std::vector<int> levels;
-    CharacterShip::GenerateEntityStatsForLevel = [&](int level, const ShipDataObject&) {
-        levels.push_back(level);
-        return std::make_shared<StatsModifierData>();
-    };
     engine::GameObject* go = Spawn(content::Enemies::kWanderer, {0, 0, -100});
     Enemy* ship = go->GetComponent<Enemy>();
     for (int level : {0, -4}) {
@@ -101,9 +96,9 @@ TEST_F(EnemyTest, LevelIsAtLeastOneAndStatsComeForIt) {
     ship->SetLevel(7);
     EXPECT_EQ(ship->Level(), 7);
     engine.Step();
-    CharacterShip::GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
-    ASSERT_FALSE(levels.empty());
-    EXPECT_EQ(levels.front(), 7);
+    // The stats of a combat level carry a level bonus of the level less one.
+    ASSERT_NE(ship->EntityStats(), nullptr);
+    EXPECT_FLOAT_EQ(ship->EntityStats()->LevelBonusBase(), 6.0f) << "the stats come for level 7";
 }
 
 TEST_F(EnemyTest, EnteringAConeFiresThatSideThenOffersAShotEveryHalfSecond) {

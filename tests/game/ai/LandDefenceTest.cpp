@@ -188,19 +188,16 @@ TEST_F(LandDefenceTest, FortIsAnInvulnerableAllyAtThePlayersLevel) {
     std::vector<engine::Transform*> allies, enemies;
     EventManager::OnRegisterAlly.Add(this, [&](engine::Transform* t) { allies.push_back(t); });
     EventManager::OnRegisterEnemy.Add(this, [&](engine::Transform* t) { enemies.push_back(t); });
-    std::vector<int> levels;
-    CharacterShip::GenerateEntityStatsForLevel = [&](int level, const ShipDataObject&) {
-        levels.push_back(level);
-        return std::make_shared<StatsModifierData>(10.0f, 100.0f, 0.0f, 0.0f, 0.0f, 4);
-    };
     GroundEnemy* fort = Structure({0, 0, 0}, -1.0f, true);
     fort->registerOnStart = false;
     engine.Step();
-    CharacterShip::GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
     auto* behaviour = fort->GetComponent<FortBehaviour>();
     EXPECT_TRUE(behaviour->iskilled);
     EXPECT_EQ(fort->Level(), 9);
-    EXPECT_EQ(levels, std::vector<int>{9}) << "the stats come for the player's level";
+    // The stats of a combat level carry a level bonus of the level less one.
+    ASSERT_NE(fort->EntityStats(), nullptr);
+    EXPECT_FLOAT_EQ(fort->EntityStats()->LevelBonusBase(), 8.0f)
+        << "the stats come for the player's level";
     EXPECT_EQ(allies, std::vector<engine::Transform*>{fort->transform()});
     EXPECT_TRUE(enemies.empty());
     const int ally = engine::LayerMask::NameToLayer("Ally");

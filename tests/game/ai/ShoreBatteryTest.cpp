@@ -52,21 +52,16 @@ protected:
 };
 
 TEST_F(ShoreBatteryTest, DefenceBuildsOneBatteryOfTurretsAndRegistersOnFirstEntry) {
-    std::vector<int> levels;
-    CharacterShip::GenerateEntityStatsForLevel = [&](int level, const ShipDataObject&) {
-        levels.push_back(level);
-        return std::make_shared<StatsModifierData>(1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 4);
-    };
     std::vector<engine::Transform*> enemies;
     EventManager::OnRegisterEnemy.Add(this, [&](engine::Transform* t) { enemies.push_back(t); });
     engine::GameObject* holder = engine::GameObject::Create("Settlement");
     engine::GameObject* go = engine::Object::Instantiate(
         engine::Templates::Find(content::Structures::kSettlementDefence), holder->transform());
     engine.Step();
-    CharacterShip::GenerateEntityStatsForLevel = &CharacterShip::StatsForLevel;
     auto* defence = go->GetComponent<GroundEnemySettlement>();
     EXPECT_EQ(defence->transform()->parent(), nullptr) << "it becomes a root object";
-    EXPECT_EQ(levels, std::vector<int>{1});
+    // Level 1's stats (the formulas count from level 2: a level bonus of 1).
+    EXPECT_FLOAT_EQ(defence->EntityStats()->LevelBonusBase(), 1.0f);
     EXPECT_EQ(defence->EntityStats()->HealthBase(), 100.0f);
     EXPECT_EQ(defence->EntityStats()->DamageBase(), 10.0f);
 

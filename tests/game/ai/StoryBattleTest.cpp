@@ -21,6 +21,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/ai/AiTestSupport.h"
 
@@ -54,8 +55,7 @@ TEST_F(StoryBattleTest, PlacedTargetsTakeTheEncounterLevelAndTheFirstBattlesStat
                           Case{StoryQuestID::StoryQuest2, 4, 4, false}}) {
         SCOPED_TRACE(static_cast<int>(c.quest));
         StoryQuest(c.quest);
-        PlayerData::CurrentEnemy =
-            MissionMap::EnemyShipData::ForLevel(c.encounterLevel, false, false);
+        PlayerData::CurrentEnemy = MissionMap::Encounters::ForLevel(c.encounterLevel, false, false);
         engine::SceneManager::LoadScene("StoryBattle", engine::LoadSceneMode::Additive);
         engine.Step(3);
         auto* mission = engine::Object::FindObjectOfType<StoryMission>();
@@ -180,8 +180,8 @@ TEST_F(StoryBattleTest, AMissingEncounterIsMadeForTheStoryQuestsLevel) {
 // The encounter's ally: the catalogue's "Ally" is a story ally that takes the ally record's
 // values, joins as an ally, and whose sinking fails the encounter.
 TEST_F(StoryBattleTest, EncounterAllyIsAStoryAllyFromTheAllyRecord) {
-    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(3, false, false);
-    auto ally = MissionMap::EnemyShipData::ForLevel(4, false, false);
+    PlayerData::CurrentEnemy = MissionMap::Encounters::ForLevel(3, false, false);
+    auto ally = MissionMap::Encounters::ForLevel(4, false, false);
     ally->Name = "Allies/Sea Hawk";
     ally->LocalisedName = true;
     ally->Faction = Factions::British;

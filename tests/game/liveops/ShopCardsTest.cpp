@@ -9,6 +9,9 @@
 #include "engine/core/Template.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/economy/EconomyRulesProvider.h"
+#include "game/economy/IEconomyRules.h"
+#include "game/foundation/core/Providers.h"
 #include "game/hub/shipyard/RequirementHandler.h"
 #include "game/liveops/offers/SpecialOfferBase.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
@@ -43,6 +46,8 @@ protected:
     void SetUp() override {
         LiveOpsTest::SetUp();
         engine::PlayerPrefs::DeleteAll();
+        // The gold packs are worth the economy's gold of the player's level.
+        providers::Provider<IEconomyRules>::Install(std::make_unique<EconomyRulesProvider>());
         catalogue = std::make_shared<IAPInfo>();
         offer = std::make_shared<PackOffer>();
         offer->id = "Offer";

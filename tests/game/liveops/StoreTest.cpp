@@ -13,6 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/EconomyRulesProvider.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/economy/chests/ITreasures.h"
 #include "game/economy/core/PaymentInfo.h"
 #include "game/foundation/core/Providers.h"
@@ -28,6 +30,7 @@
 #include "game/liveops/store/ShipProduct.h"
 #include "game/liveops/store/StarterPackProduct.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/startup/GameStartup.h"
 #include "game/startup/providers/ShopProviders.h"
 #include "platform/purchasing/LocalPurchasing.h"
@@ -224,6 +227,7 @@ TEST_F(StoreTest, TextsComeAtOnceAndAgainFromTheStoreButNeverToADestroyedCaller)
 }
 
 TEST_F(StoreTest, GoldPacksFollowTheLevel) {
+    providers::Provider<IEconomyRules>::Install(std::make_unique<EconomyRulesProvider>());
     struct Case {
         int level;
         int gemPrice;

@@ -33,6 +33,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "platform/firebase/IAnalytics.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -123,7 +124,7 @@ TEST_F(EconomyRoadTest, ACanyonVictoryPaysItsExperience) {
     auto quest = std::make_shared<SettlementCanyonQuestData>();
     QuestManager::SetCurrentSettlementQuest(quest);
     PlayerData::ResetHealth();
-    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(1, false, false);
+    PlayerData::CurrentEnemy = MissionMap::Encounters::ForLevel(1, false, false);
     LoadInScenes::Instance()->LoadCustomScenes({"Battlemap_Islands", content::Battle::kEssentials,
                                                 "VictoryAnimation", "DefeatAnimation",
                                                 "SettlementCanyon"});

@@ -30,6 +30,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -43,7 +44,7 @@ protected:
     std::vector<Enemy*> SailAgainst(int level) {
         mainroad::PrepareRun(dataDir.path(), 99);
         // The main ship and its escorts, all of the encounter's level.
-        auto encounter = MissionMap::EnemyShipData::ForLevel(level, false, false);
+        auto encounter = MissionMap::Encounters::ForLevel(level, false, false);
         encounter->MainShipTypeLevel = std::make_shared<MissionMap::ShipTypeLevel>();
         encounter->MainShipTypeLevel->level = level;
         encounter->Adds =

@@ -49,6 +49,7 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
 #include "game/startup/GameStartup.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -319,7 +320,7 @@ TEST_F(RoadPaysTest, ALevelFiveRecordSailsItsForceAndPaysItsGoldAndExperience) {
     std::shared_ptr<MissionMap::EnemyShipData> record;
     for (unsigned seed = 1; seed < 50 && !(record && record->Adds); ++seed) {
         engine::Random::InitState(seed);
-        record = MissionMap::EnemyShipData::ForLevel(5, false, false);
+        record = MissionMap::Encounters::ForLevel(5, false, false);
     }
     ASSERT_TRUE(record && record->Adds) << "a seed that gives an escort";
     EXPECT_EQ(record->TotalLevel, 5);

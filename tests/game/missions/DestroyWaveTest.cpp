@@ -17,6 +17,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -76,7 +77,7 @@ protected:
 // Wave 1: two groups (two placed ships; one ship and one outside target), all four to sink;
 // wave 2: one group of one ship. Each wave counts the ships its objective gathered.
 TEST_F(DestroyWaveTest, WavesOfPlacedGroupsAreWonByTheirKills) {
-    auto oldEncounter = MissionMap::EnemyShipData::ForLevel(9, false, false);
+    auto oldEncounter = MissionMap::Encounters::ForLevel(9, false, false);
     PlayerData::CurrentEnemy = oldEncounter;
     auto first = Group("First", 2);
     auto second = Group("Second", 1);

@@ -21,6 +21,7 @@
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/core/PlayerSpawner.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
@@ -66,7 +67,7 @@ protected:
     }
 
     static std::shared_ptr<MissionMap::EnemyShipData> Encounter(int escorts) {
-        auto data = MissionMap::EnemyShipData::ForLevel(5, false, false);
+        auto data = MissionMap::Encounters::ForLevel(5, false, false);
         data->Name = "Black Gull";
         data->Faction = ::Factions::Pirate;
         // A fixed force: the main ship of level 5 and the escorts asked for.

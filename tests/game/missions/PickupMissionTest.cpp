@@ -38,6 +38,7 @@
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/PlayerHealth.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/missions/PickupTestSupport.h"
 
@@ -357,7 +358,7 @@ TEST_F(PickupMissionTest, EventMissionPlacesThePickupsWhenTheCollectObjectiveSta
     }
     network->Nodes.push_back(node);
     data = Quest(3, 0, 2);
-    PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(3, false, false);
+    PlayerData::CurrentEnemy = MissionMap::Encounters::ForLevel(3, false, false);
 
     engine::GameObject* go = engine::GameObject::Create("Mission");
     go->SetActive(false);

@@ -33,6 +33,7 @@
 #include "game/quests/governor/SettlementKillQuest.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/damage/Health.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -72,7 +73,6 @@ protected:
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
         builtShips = &spawned;
-        MissionMap::EnemyShipData::CombatExperience = [](int level) { return 10 * level; };
         EventManager::OnShowVictoryAnimation.Add(this,
                                                  [this](std::function<void()>) { ++victories; });
         EventManager::OnShowDefeatAnimation.Add(this, [this](std::function<void()>) { ++defeats; });
@@ -82,7 +82,6 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         engine.Reset();
         builtShips = nullptr;
-        MissionMap::EnemyShipData::CombatExperience = nullptr;
         QuestManager::SetCurrentSettlementQuest(nullptr);
         EventManager::ClearAll();
         MissionEvents::ClearAll();
@@ -143,7 +142,7 @@ protected:
         quest->EnemyFaction = Factions::Dutch;
         quest->SetCurrentAmount(progress);
         QuestManager::SetCurrentSettlementQuest(quest);
-        PlayerData::CurrentEnemy = MissionMap::EnemyShipData::ForLevel(3, false, false);
+        PlayerData::CurrentEnemy = MissionMap::Encounters::ForLevel(3, false, false);
         Graph("", 3);
         for (int i = 0; i < 4; ++i) placed.push_back(Placed("Enemy", Kind::AiEnemy));
         Placed("Player", Kind::Player);
@@ -191,7 +190,8 @@ TEST_F(SettlementBattleTest, CanyonSpawnsTheShipsThatAreMissingAndCountsOnlyEnem
     EXPECT_EQ(quest->CurrentAmount(), 15u);
     const auto reward = PlayerData::CurrentEnemy;
     const int level = Account::Instance() ? Account::Instance()->Level() : 1;
-    EXPECT_EQ(reward->Experience, 7 * 10 * std::max(level, 1)) << "7 ships' worth (15 / 2)";
+    EXPECT_EQ(reward->Experience, 7 * (9 * std::max(level, 1) + 100))
+        << "7 combats' worth (15 / 2)";
     EXPECT_TRUE(reward->IgnoreDeath);
     EXPECT_EQ(reward->Faction, Factions::Dutch);
 
@@ -292,7 +292,7 @@ TEST_F(SettlementBattleTest, EscortsTakeTheEntriesOfTheirOwnShipsList) {
     auto* setUp = go->AddComponent<SettlementMission>();
     engine::Transform* point = engine::GameObject::Create("Point")->transform();
     for (int ship = 0; ship < 2; ++ship) {
-        auto record = MissionMap::EnemyShipData::ForLevel(4, false, false);
+        auto record = MissionMap::Encounters::ForLevel(4, false, false);
         record->Adds = std::make_shared<std::vector<std::shared_ptr<MissionMap::ShipTypeLevel>>>();
         for (int i = 0; i < 2; ++i) {
             auto add = std::make_shared<MissionMap::ShipTypeLevel>();
@@ -334,8 +334,8 @@ TEST_F(SettlementBattleTest, KillQuestBridgeStartsTheChosenEncounterOnly) {
     EXPECT_EQ(PlayerData::CurrentEnemy, nullptr);
 
     auto kill = std::make_shared<SettlementKillQuestData>();
-    kill->EnemyShipData = {MissionMap::EnemyShipData::ForLevel(2, false, false),
-                           MissionMap::EnemyShipData::ForLevel(6, false, false)};
+    kill->EnemyShipData = {MissionMap::Encounters::ForLevel(2, false, false),
+                           MissionMap::Encounters::ForLevel(6, false, false)};
     QuestManager::SetCurrentSettlementQuest(kill);
     MissionMapEvents::EnterSettlementMissionLocation(1);
     ASSERT_EQ(started.size(), 1u);

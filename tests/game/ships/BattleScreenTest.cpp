@@ -350,7 +350,7 @@ TEST_F(BattleScreenTest, FloatingNumbersShrinkWithDistanceAndReuseThePool) {
     EXPECT_EQ(numbers->ShowText("3", {0, 0, 100}, FloatingText::Red, 60,
                                 FloatingText::FloatingTextMotion::Up),
               first);
-    Health::ShowDamageNumber(0, {0, 0, 100}, Health::NumberColor::White, true);
+    numbers->ShowText(0, {0, 0, 100}, FloatingText::Red, FloatingText::FloatingTextMotion::Jumping);
     EXPECT_EQ(numbers->TextPool.size(), 2u) << "nothing shown for 0";
 }
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/ShipProfile.h"
+#include "game/ships/damage/FloatingText.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/damage/PlayerHealth.h"
 
@@ -27,7 +30,6 @@ protected:
     ~HealthTest() override {
         EventManager::ClearAll();
         ShipProfile::Set(nullptr);
-        Health::ShowDamageNumber = nullptr;
     }
 
     template <class T = Health>
@@ -40,6 +42,16 @@ protected:
         return h;
     }
 
+    // The battle screen's damage numbers over a plain text template.
+    static FloatingText* Numbers() {
+        static const engine::RegisterTemplate kNumber(
+            "Tests/Health/Number",
+            [](engine::GameObject& root) { root.AddComponent<engine::Text>(); });
+        auto* numbers = engine::GameObject::Create("Numbers")->AddComponent<FloatingText>();
+        numbers->textTemplate = engine::Templates::Find("Tests/Health/Number");
+        return numbers;
+    }
+
     engine::EngineTestHarness engine;
 };
 
@@ -49,24 +61,20 @@ TEST_F(HealthTest, DamageRulesByProjectileType) {
         ProjectileType type;
         float hull, crew, sails;
         bool number;
-        Health::NumberColor color;
+        engine::Color colour;
     } cases[] = {
-        {ProjectileType::None, 960, 90, 50, true, Health::NumberColor::White},
-        {ProjectileType::Cannonball, 960, 90, 50, true, Health::NumberColor::Yellow},
-        {ProjectileType::Fireball, 960, 90, 50, true, Health::NumberColor::Violet},
-        {ProjectileType::Chain, 1000, 100, 10, true, Health::NumberColor::Blue},
-        {ProjectileType::Scatter, 1000, 60, 50, true, Health::NumberColor::Green},
-        {ProjectileType::MortarBall, 960, 100, 50, true, Health::NumberColor::Violet},
-        {ProjectileType::NetworkCannonball, 1000, 100, 50, false, Health::NumberColor::White},
+        {ProjectileType::None, 960, 90, 50, true, engine::Color::White()},
+        {ProjectileType::Cannonball, 960, 90, 50, true, FloatingText::Yellow},
+        {ProjectileType::Fireball, 960, 90, 50, true, FloatingText::Violet},
+        {ProjectileType::Chain, 1000, 100, 10, true, FloatingText::Blue},
+        {ProjectileType::Scatter, 1000, 60, 50, true, FloatingText::Green},
+        {ProjectileType::MortarBall, 960, 100, 50, true, FloatingText::Violet},
+        {ProjectileType::NetworkCannonball, 1000, 100, 50, false, engine::Color::White()},
     };
+    FloatingText* numbers = Numbers();
     for (const Case& c : cases) {
         Health* h = Make();
-        int shown = -1;
-        Health::NumberColor color{};
-        Health::ShowDamageNumber = [&](int amount, engine::Vector3, Health::NumberColor col, bool) {
-            shown = amount;
-            color = col;
-        };
+        const std::size_t shownBefore = numbers->TextPool.size();
         int hits = 0;
         h->OnHit.Add([&](DamageInfo info) {
             ++hits;
@@ -78,9 +86,14 @@ TEST_F(HealthTest, DamageRulesByProjectileType) {
         EXPECT_FLOAT_EQ(h->CurrentCrew(), c.crew) << what;
         EXPECT_FLOAT_EQ(h->CurrentSailIntegrity(), c.sails) << what;
         EXPECT_EQ(hits, 1) << what;
-        EXPECT_EQ(shown, c.number ? 40 : -1) << what;
+        // No time passes, so every number shown takes a new text of the pool.
+        ASSERT_EQ(numbers->TextPool.size(), shownBefore + (c.number ? 1u : 0u)) << what;
         if (c.number) {
-            EXPECT_EQ(color, c.color) << what;
+            const auto* label = numbers->TextPool.back()->GetComponent<engine::Text>();
+            EXPECT_EQ(label->text(), "40") << what;
+            EXPECT_FLOAT_EQ(label->color().r, c.colour.r) << what;
+            EXPECT_FLOAT_EQ(label->color().g, c.colour.g) << what;
+            EXPECT_FLOAT_EQ(label->color().b, c.colour.b) << what;
         }
         EXPECT_EQ(h->damagedBy[c.type], true) << what;
     }
@@ -88,14 +101,13 @@ TEST_F(HealthTest, DamageRulesByProjectileType) {
 
 TEST_F(HealthTest, SmallHitsMarkButShowNothingAndZeroMarksNothing) {
     Health* h = Make();
-    int numbers = 0;
-    Health::ShowDamageNumber = [&](int, engine::Vector3, Health::NumberColor, bool) { ++numbers; };
+    FloatingText* numbers = Numbers();
     h->TakeDamage(0.6f, ProjectileType::Cannonball, {}, nullptr, nullptr);
     EXPECT_FLOAT_EQ(h->CurrentHealth(), 999.4f);
     EXPECT_TRUE(h->damagedBy[ProjectileType::Cannonball]);
     h->TakeDamage(0.0f, ProjectileType::Chain, {}, nullptr, nullptr);
     EXPECT_FALSE(h->damagedBy[ProjectileType::Chain]);
-    EXPECT_EQ(numbers, 0);
+    EXPECT_TRUE(numbers->TextPool.empty());
 }
 
 // Death runs inside the hit that empties the hull, before its hull notification and OnHit.

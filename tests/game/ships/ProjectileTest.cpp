@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "content/prefabs/Battle/Essentials.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
@@ -12,7 +15,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/Health.h"
 #include "game/ships/weapons/SpawnPool.h"
@@ -169,6 +174,42 @@ TEST_F(ProjectileTest, PooledShotLifecycle) {
     }
     EXPECT_TRUE(found);
     (void)enemy;
+}
+
+// A shot that lands sounds its clip through the screens: the hit clip on a ship, the
+// destruction clip on anything else.
+TEST_F(ProjectileTest, ALandingShotSoundsItsClipThroughTheScreens) {
+    struct Heard : IScreens {
+        void PlayHitSound(const std::shared_ptr<engine::AudioClip>& clip) override {
+            log.push_back(clip == hit ? "hit" : "hit of another clip");
+        }
+        void PlayDestroySound(const std::shared_ptr<engine::AudioClip>& clip) override {
+            log.push_back(clip == destroy ? "destroy" : "destroy of another clip");
+        }
+        std::shared_ptr<engine::AudioClip> hit = std::make_shared<engine::AudioClip>();
+        std::shared_ptr<engine::AudioClip> destroy = std::make_shared<engine::AudioClip>();
+        std::vector<std::string> log;
+    };
+    auto owned = std::make_unique<Heard>();
+    Heard& heard = *owned;
+    providers::Provider<IScreens>::Install(std::move(owned));
+    engine::GameObject* firer = Ship("Firer", {});
+    engine::GameObject* enemy = Ship("Enemy", {10, 0, 0});
+    engine::GameObject* rock = engine::GameObject::Create("Rock");
+    rock->AddComponent<engine::BoxCollider>();
+    struct Case {
+        engine::GameObject* target;
+        const char* heard;
+    } cases[] = {{enemy->transform()->Find("Deck")->gameObject(), "hit"}, {rock, "destroy"}};
+    for (const Case& c : cases) {
+        heard.log.clear();
+        TestShell* shot = Fired(firer, 10.0f);
+        shot->startTime = -1.0f;
+        shot->HitClip = heard.hit;
+        shot->DestroyClip = heard.destroy;
+        shot->Touch(Contact(c.target));
+        EXPECT_EQ(heard.log, std::vector<std::string>{c.heard}) << c.heard;
+    }
 }
 
 }  // namespace

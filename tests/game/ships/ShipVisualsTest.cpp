@@ -26,7 +26,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/presentation/IScreens.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/CharacterShip.h"
 #include "game/ships/core/CollisionListener.h"
@@ -55,10 +57,8 @@ protected:
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         BattleLayers::Ensure();
-        savedSound_ = CharacterShip::PlayFxOneShot;
     }
     ~ShipVisualsTest() override {
-        CharacterShip::PlayFxOneShot = savedSound_;
         ShipProfile::Set(nullptr);
         EventManager::ClearAll();
     }
@@ -82,7 +82,6 @@ protected:
         return info._defaultSailsMaterial->GetFloat("_Dissolve");
     }
 
-    std::function<void(const std::shared_ptr<engine::AudioClip>&, float, float)> savedSound_;
     engine::EngineTestHarness engine;
 };
 
@@ -242,11 +241,22 @@ class RamTest : public ShipVisualsTest {
 protected:
     RamTest() {
         ShipProfile::Set(std::make_shared<StoryBegunProfile>());
-        CharacterShip::PlayFxOneShot = [this](const std::shared_ptr<engine::AudioClip>& clip,
-                                              float volume, float pitch) {
-            sounds.push_back({volume, pitch});
-        };
+        auto screens = std::make_unique<SoundLog>();
+        screens->sounds = &sounds;
+        providers::Provider<IScreens>::Install(std::move(screens));
     }
+
+    struct Sound {
+        float volume, pitch;
+    };
+    // The sound-effects channel of the screens, written down.
+    struct SoundLog : IScreens {
+        void PlayEffectSound(const std::shared_ptr<engine::AudioClip>&, float volume,
+                             float pitch) override {
+            sounds->push_back({volume, pitch});
+        }
+        std::vector<Sound>* sounds = nullptr;
+    };
 
     // A contact of the rammer's bow with `other`'s hull at `point`.
     static engine::Collision Contact(CharacterShip* other, Vector3 point) {
@@ -265,9 +275,6 @@ protected:
         return ship;
     }
 
-    struct Sound {
-        float volume, pitch;
-    };
     std::vector<Sound> sounds;
 };
 

@@ -11,6 +11,8 @@
 #include "game/economy/core/RewardManager.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/account/XpManager.h"
+#include "game/quests/story/QuestEncounters.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/WorldMapProvider.h"
 #include "tests/game/quests/QuestsFixture.h"
@@ -18,6 +20,7 @@
 namespace {
 
 using MissionMap::EnemyShipData;
+namespace Encounters = MissionMap::Encounters;
 
 class EnemyShipDataTest : public quests_test::QuestsTest {
 protected:
@@ -56,7 +59,7 @@ TEST_F(EnemyShipDataTest, TheLevelConstructorsBuildTheForceCrewBarAndReward) {
     for (int level : {0, 1, 10}) {
         SCOPED_TRACE(level);
         engine::Random::InitState(5 + level);
-        auto e = EnemyShipData::ForLevel(level, false, false);
+        auto e = Encounters::ForLevel(level, false, false);
         const auto ships = Ships(*e);
         ASSERT_FALSE(ships.empty());
         int sum = 0;
@@ -96,22 +99,21 @@ TEST_F(EnemyShipDataTest, TheLevelConstructorsBuildTheForceCrewBarAndReward) {
     bool escorted = false;
     for (int seed = 0; seed < 20 && !escorted; ++seed) {
         engine::Random::InitState(seed);
-        auto e = EnemyShipData::ForLevel(10, false, false);
+        auto e = Encounters::ForLevel(10, false, false);
         escorted = e->Adds && !e->Adds->empty();
     }
     EXPECT_TRUE(escorted);
 
-    auto dutch = EnemyShipData::ForLevelAndFaction(5, Factions::Dutch);
+    auto dutch = Encounters::ForLevelAndFaction(5, Factions::Dutch);
     EXPECT_EQ(dutch->Faction, Factions::Dutch);
     const bool dutchName = dutch->Name.rfind("Baron ", 0) == 0 ||
                            dutch->Name.rfind("Koning ", 0) == 0 ||
                            dutch->Name.rfind("Hertog ", 0) == 0;
     EXPECT_TRUE(dutchName) << dutch->Name;
-    auto convoy =
-        EnemyShipData::ForLevelFactionAndName(5, Factions::British, "Convoy/Raider", true);
+    auto convoy = Encounters::ForLevelFactionAndName(5, Factions::British, "Convoy/Raider", true);
     EXPECT_EQ(convoy->Name, "Convoy/Raider");
     EXPECT_TRUE(convoy->LocalisedName);
-    EXPECT_EQ(EnemyShipData::ForLevelAndFaction(3, Factions::None)->Name, "No Faction!");
+    EXPECT_EQ(Encounters::ForLevelAndFaction(3, Factions::None)->Name, "No Faction!");
 }
 
 // What the map answers the layers below it about the coming battle: the pending encounter's
@@ -145,7 +147,7 @@ TEST_F(EnemyShipDataTest, TheQuestConstructorsSetTheirFlagsShipsAndPay) {
     main.Enemy = "Brig";
     main.Reward = 700;
     main.Experience = 450;
-    auto m = EnemyShipData::ForMainQuest(main);
+    auto m = QuestEncounters::ForMainQuest(main);
     EXPECT_TRUE(m->IsMainQuest);
     EXPECT_EQ(m->TotalLevel, 1);
     EXPECT_EQ(m->Faction, Factions::None);
@@ -165,7 +167,7 @@ TEST_F(EnemyShipDataTest, TheQuestConstructorsSetTheirFlagsShipsAndPay) {
     StoryQuestLineProperty story;
     story.LevelRequired = 4;
     story.Reward = 300;
-    auto s = EnemyShipData::ForStoryQuest(story);
+    auto s = QuestEncounters::ForStoryQuest(story);
     EXPECT_TRUE(s->IsStoryQuest);
     EXPECT_EQ(s->TotalLevel, 4);
     EXPECT_EQ(s->MainShipTypeLevel, nullptr) << "a story enemy has no ships";
@@ -177,15 +179,15 @@ TEST_F(EnemyShipDataTest, TheQuestConstructorsSetTheirFlagsShipsAndPay) {
     EXPECT_FLOAT_EQ(s->GoldReward->Amount, 300.0f);
     EXPECT_FLOAT_EQ(PlayerData::GetHealthSaveData()->Health(), 1.0f) << "the ship is repaired";
 
-    // The battle payments: combats' experience and the gold roll, no ships or goods.
-    EnemyShipData::CombatExperience = [](int level) { return 9 * level + 100; };
-    auto fort = EnemyShipData::ForFortDefence(0, Factions::Spanish, 3);
+    // The battle payments: combats' experience (9 x level + 100 each) and the gold roll, no
+    // ships or goods.
+    auto fort = Encounters::ForFortDefence(0, Factions::Spanish, 3);
     EXPECT_EQ(fort->TotalLevel, 0) << "the player's level, not raised";
     EXPECT_EQ(fort->Experience, 300);
     EXPECT_EQ(fort->Faction, Factions::Spanish);
     ASSERT_NE(fort->GoldReward, nullptr);
     ExpectRolledGold(fort->GoldReward->Amount, RewardManager::GetGoldForXp(300, -1));
-    auto canyon = EnemyShipData::ForCanyon(0, Factions::French, 7);
+    auto canyon = Encounters::ForCanyon(0, Factions::French, 7);
     EXPECT_EQ(canyon->TotalLevel, 1);
     EXPECT_EQ(canyon->Experience, 7 * 109);
     ASSERT_NE(canyon->GoldReward, nullptr);
@@ -194,9 +196,8 @@ TEST_F(EnemyShipDataTest, TheQuestConstructorsSetTheirFlagsShipsAndPay) {
         EXPECT_TRUE(e->Cargo.empty());
         EXPECT_EQ(e->MainShipTypeLevel, nullptr);
     }
-    EnemyShipData::CombatExperience = nullptr;
 
-    auto mission = EnemyShipData::ForMission(true);
+    auto mission = Encounters::ForMission(true);
     EXPECT_TRUE(mission->IgnoreDeath);
     EXPECT_TRUE(mission->Cargo.empty());
     EXPECT_NE(mission->GoldReward, nullptr) << "the gold stays";
@@ -207,7 +208,7 @@ TEST_F(EnemyShipDataTest, TheFactionDrawFavoursPirates) {
     engine::Random::InitState(2024);
     constexpr int kDraws = 4000;
     std::map<Factions, int> counts;
-    for (int i = 0; i < kDraws; ++i) ++counts[EnemyShipData::ForLevel(1, false, false)->Faction];
+    for (int i = 0; i < kDraws; ++i) ++counts[Encounters::ForLevel(1, false, false)->Faction];
     EXPECT_EQ(counts[Factions::None], 0);
     EXPECT_NEAR(counts[Factions::Pirate] / static_cast<double>(kDraws), 1.0 / 7 + 6.0 / 49, 0.025);
     for (Factions f : {Factions::Spanish, Factions::Portuguese, Factions::Dutch, Factions::British,
@@ -226,7 +227,7 @@ TEST_F(EnemyShipDataTest, RewardSizeAndCargo) {
     EnemyShipData e;
     e.AddCargo(std::vector<InventoryItem>{});
     EXPECT_TRUE(e.Cargo.empty());
-    EXPECT_FALSE(e.HasQuestItem());
+    EXPECT_FALSE(Encounters::HasQuestItem(e));
     e.AddCargo(std::vector<InventoryItem>{InventoryItem(ItemType::Rum, 4),
                                           InventoryItem(ItemType::Lumber, 2),
                                           InventoryItem(ItemType::Rum, 3)});
@@ -263,7 +264,7 @@ TEST_F(EnemyShipDataTest, AWonEncounterPaysGoodsGoldAndExperience) {
         e.Experience = 40;
         e.AddCargo(InventoryItem(ItemType::Lumber, 10));
         e.GoldReward = std::make_shared<InventoryItem>(ItemType::None, 7);
-        e.ResolveSuccessfulCombat(c.boarded);
+        Encounters::ResolveSuccessfulCombat(e, c.boarded);
         HubEvents::OnAddInventoryItem.RemoveAll(&owner);
         EXPECT_FLOAT_EQ(lumber, c.lumber) << "the goods go to the ship's hold";
         EXPECT_EQ(account->HardCurrency() - gold, 10) << "1.5 x 7, whole part";

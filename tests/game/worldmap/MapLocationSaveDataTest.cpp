@@ -12,6 +12,7 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/worldmap/MapLocationSaveData.h"
 #include "game/worldmap/ships/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/ships/locations/MapPosition.h"
 
 namespace {
 
@@ -71,12 +72,13 @@ TEST_F(MapLocationSaveDataTest, SetPositionStoresThePoseOnTheLoadedMap) {
     ship->transform()->SetPosition({3.0f, 0.0f, 7.0f});
     ship->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 45.0f, 0.0f));
     MapLocationSaveData record;
-    record.SetPosition(*ship->transform());
+    MapPosition::SetPosition(record, *ship->transform());
     EXPECT_EQ(record.Position.z, 7.0f);
     EXPECT_NEAR(record.Rotation.y, 45.0f, 1e-3f);
     EXPECT_EQ(record.MissionMapState, MissionMapState::MissionMap);
     loader->MissionMapState = MissionMapState::MissionMap_Christmas;
-    record.SetPosition({1.0f, 0.0f, 2.0f}, engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    MapPosition::SetPosition(record, {1.0f, 0.0f, 2.0f},
+                             engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     EXPECT_EQ(record.Position.x, 1.0f);
     EXPECT_NEAR(std::fabs(record.Rotation.y), 180.0f, 1e-3f);
     EXPECT_EQ(record.MissionMapState, MissionMapState::MissionMap_Christmas);
@@ -90,13 +92,13 @@ TEST_F(MapLocationSaveDataTest, CheckLocationMovesAPositionOfTheOtherMapToItsGat
     MapLocationSaveData same;
     same.Position = {1.0f, 0.0f, 1.0f};
     same.MissionMapState = MissionMapState::MissionMap_Christmas;
-    same.CheckLocation();
+    MapPosition::CheckLocation(same);
     EXPECT_EQ(same.Position.x, 1.0f) << "the same map keeps its position";
 
     MapLocationSaveData fromMain;
     fromMain.Position = {1.0f, 0.0f, 1.0f};
     fromMain.MissionMapState = MissionMapState::MissionMap;
-    fromMain.CheckLocation();
+    MapPosition::CheckLocation(fromMain);
     EXPECT_EQ(fromMain.Position.x, 105.0f) << "the gate's spawn point";
     EXPECT_NEAR(fromMain.Rotation.y, 90.0f, 1e-3f);
     EXPECT_EQ(fromMain.MissionMapState, MissionMapState::MissionMap_Christmas);
@@ -104,7 +106,7 @@ TEST_F(MapLocationSaveDataTest, CheckLocationMovesAPositionOfTheOtherMapToItsGat
     loader->MissionMapState = MissionMapState::None;
     MapLocationSaveData noMap;
     noMap.MissionMapState = MissionMapState::MissionMap;
-    noMap.CheckLocation();
+    MapPosition::CheckLocation(noMap);
     EXPECT_EQ(noMap.MissionMapState, MissionMapState::MissionMap);
 }
 
@@ -115,7 +117,7 @@ TEST_F(MapLocationSaveDataTest, AGateWithoutASpawnPointLeavesTheStateOnTheOldMap
     record.Position = {-400.0f, 0.0f, 0.0f};
     record.Rotation = {0.0f, 10.0f, 0.0f};
     record.MissionMapState = MissionMapState::MissionMap_Christmas;
-    record.CheckLocation();
+    MapPosition::CheckLocation(record);
     // No navigation mesh here: the point falls back to the gate itself.
     EXPECT_LE(std::hypot(record.Position.x - 20.0f, record.Position.z - 30.0f), 10.5f);
     EXPECT_EQ(record.Rotation.y, 10.0f);
@@ -124,7 +126,7 @@ TEST_F(MapLocationSaveDataTest, AGateWithoutASpawnPointLeavesTheStateOnTheOldMap
     MapLocationSaveData noGate;
     noGate.Position = {7.0f, 0.0f, 7.0f};
     noGate.MissionMapState = MissionMapState::None;
-    noGate.CheckLocation();
+    MapPosition::CheckLocation(noGate);
     EXPECT_EQ(noGate.Position.x, 7.0f) << "a fresh record has no gate to go to";
 }
 

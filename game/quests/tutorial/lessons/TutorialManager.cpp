@@ -21,6 +21,7 @@
 #include "game/ships/control/GUIInputController.h"
 #include "game/ships/control/InputManagerBase.h"
 #include "game/ships/weapons/AmmoTypes.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -110,7 +111,7 @@ void TutorialManager::InitializeHub() {
 
 void TutorialManager::GenerateEnemyData() {
     std::shared_ptr<MissionMap::EnemyShipData> enemy =
-        MissionMap::EnemyShipData::ForLevel(1, false, false);
+        MissionMap::Encounters::ForLevel(1, false, false);
     if (enemy) enemy->SetTutorial();
     PlayerData::CurrentEnemy = enemy;
 }

@@ -9,6 +9,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/locations/MapLocation.h"
+#include "game/worldmap/ships/locations/MapPosition.h"
 #include "game/worldmap/ships/view/MapIconManager.h"
 #include "game/worldmap/ships/view/MapIconUI.h"
 
@@ -70,7 +71,7 @@ void MapIcon::OnDestroy() {
 
 void MapIcon::StorePlayerPosition() {
     if (engine::Transform* player = MissionMapEvents::RequestPlayer()) {
-        PlayerData::MapLocationSaveData.SetPosition(*player);
+        MapPosition::SetPosition(PlayerData::MapLocationSaveData, *player);
     }
 }
 
@@ -81,7 +82,7 @@ void MapIcon::TriggerEnter(engine::Transform* entered) {
     engine::Transform* player = MissionMapEvents::RequestPlayer();
     if (!entered || !player || entered->root() != player->root()) return;
     isColliding_ = true;
-    PlayerData::MapLocationSaveData.SetPosition(*player);
+    MapPosition::SetPosition(PlayerData::MapLocationSaveData, *player);
     PlayerTriggerEnter();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/nav/NavMesh.h"
 #include "game/foundation/content/DatabaseFields.h"
 #include "game/worldmap/LocationID.h"
+#include "game/worldmap/MapNavigation.h"
 
 class MapIconUI;
 class TriggerObject;
@@ -23,8 +24,8 @@ class TriggerObject;
 // Anything else entering (a roaming ship, a companion) opens nothing. Disabling removes the
 // icon, enabling again registers it once more.
 //
-// The behaviour is built with the map's ships (library game_worldmap_ships); the records and
-// the static navigation query here are what the lower layers read.
+// The behaviour is built with the map's ships (library game_worldmap_ships); its navigation
+// query is the world map's (MapNavigation.h), which the lower layers read.
 class MapIcon : public engine::Behaviour {
 public:
     static constexpr const char* TRIGGER_LAYER = "MapLocation";
@@ -69,38 +70,11 @@ public:
     void ResetMapIcon();
 
     // How far a point on the circle may lie off it, units.
-    static constexpr float kBorderTolerance = 8.0f;
-    // A navigation-mesh point within `radius` of `source` (on the circle of that radius, give or
-    // take kBorderTolerance, when `onBorder`): up to 50 random tries, then the mesh edge nearest
-    // the source, else the source itself.
+    static constexpr float kBorderTolerance = MapNavigation::kBorderTolerance;
+    // The map's navigation query (MapNavigation.h).
     static engine::Vector3 GetRandomNavMeshLocation(engine::Vector3 source, float radius,
                                                     bool onBorder) {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            engine::Vector3 point = source;
-            if (onBorder) {
-                const float angle = engine::Random::Range(0.0f, 6.2831853f);
-                point.x += std::cos(angle) * radius;
-                point.z += std::sin(angle) * radius;
-            } else {
-                const engine::Vector2 offset = engine::Random::insideUnitCircle() * radius;
-                point.x += offset.x;
-                point.z += offset.y;
-            }
-            // A point on the circle may move only a little onto the mesh; one inside it stays
-            // inside.
-            const float reach = onBorder ? std::min(radius, kBorderTolerance) : radius;
-            engine::NavMeshHit hit;
-            if (engine::NavMesh::SamplePosition(point, hit, reach, engine::NavMesh::AllAreas)) {
-                const float dx = hit.position.x - source.x;
-                const float dz = hit.position.z - source.z;
-                if (onBorder || dx * dx + dz * dz <= radius * radius) return hit.position;
-            }
-        }
-        engine::NavMeshHit edge;
-        if (engine::NavMesh::FindClosestEdge(source, edge, engine::NavMesh::AllAreas)) {
-            return edge.position;
-        }
-        return source;
+        return MapNavigation::GetRandomNavMeshLocation(source, radius, onBorder);
     }
     static engine::Vector3 GetRandomNavMeshLocation(float radius, bool onBorder) {
         return GetRandomNavMeshLocation(engine::Vector3(), radius, onBorder);

@@ -8,6 +8,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/ships/locations/MapLocationCustomMenu.h"
 #include "game/worldmap/ships/locations/MapLocationMissionMapSwitch.h"
+#include "game/worldmap/ships/locations/MapPosition.h"
 
 void MapQuestMenuSpot::Subscribe() {
     if (!_UIInfo) return;
@@ -63,7 +64,7 @@ void MapLocationMissionMapSwitch::RemapReferences(const engine::CloneMap& map) {
 
 void MapLocationMissionMapSwitch::LoadCustomScenes() {
     if (engine::Transform* spawn = ShipSpawnPoint.Get()) {
-        PlayerData::MapLocationSaveData.SetPosition(*spawn);
+        MapPosition::SetPosition(PlayerData::MapLocationSaveData, *spawn);
         // The position belongs to the map the ship sails to.
         PlayerData::MapLocationSaveData.MissionMapState = MissionMapScene;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/presentation/text/NotificationLogUI.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/legendary/LegendaryEnemyShipData.h"
 #include "game/worldmap/ships/legendary/MissionMapLegendaryShips.h"
 #include "game/worldmap/special/TravelingMerchantShipData.h"
@@ -12,7 +13,7 @@ namespace MissionMap::TravelingMerchant {
 
 std::shared_ptr<TravelingMerchantShipData> TravelingMerchantShipData::Make(::ShipType shipType) {
     auto made = std::make_shared<TravelingMerchantShipData>();
-    static_cast<EnemyShipData&>(*made) = *EnemyShipData::ForLevel(0, false, false);
+    static_cast<EnemyShipData&>(*made) = *Encounters::ForLevel(0, false, false);
     made->TotalLevel = 0;
     made->Faction = ::Factions::None;
     made->Name = ShipTypeDisplayName(shipType);

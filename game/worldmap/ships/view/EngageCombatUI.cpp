@@ -18,6 +18,7 @@
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MapShip.h"
@@ -284,7 +285,8 @@ void EngageCombatUI::EscapeSucceeded() {
 void EngageCombatUI::OnBattleClick() {
 #if defined(SALTREIGN_CHEATS)
     if (EngageCombatCheats::SkipCombat) {
-        if (PlayerData::CurrentEnemy) PlayerData::CurrentEnemy->ResolveSuccessfulCombat(true);
+        if (PlayerData::CurrentEnemy)
+            MissionMap::Encounters::ResolveSuccessfulCombat(*PlayerData::CurrentEnemy, true);
         SetShown(EngageCombatPanel, false);
         SetShown(CombatInfo, false);
         SetSortingOrder(0);

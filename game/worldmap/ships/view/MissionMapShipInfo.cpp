@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
+#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MapShip.h"
@@ -248,8 +249,8 @@ void MissionMapShipInfo::Fill(MissionMapShipInfoUI& card, const MissionMap::Enem
     }
     card.SetLevel(record.MainShipTypeLevel ? record.MainShipTypeLevel->level : 0);
     card.SetCrew(record.TotalPowerLevel);
-    card.SetCargo(record.CargoAmount, record.HasQuestItem());
-    card.SetFaction(record.Faction, record.HasQuestFaction());
+    card.SetCargo(record.CargoAmount, MissionMap::Encounters::HasQuestItem(record));
+    card.SetFaction(record.Faction, MissionMap::Encounters::HasQuestFaction(record));
 }
 
 void MissionMapShipInfo::LateUpdate() {

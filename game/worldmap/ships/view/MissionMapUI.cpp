@@ -8,6 +8,7 @@
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/locations/MapPosition.h"
 
 void MissionMapUI::RemapReferences(const engine::CloneMap& map) {
     UIMenuRoot = map.Remap(UIMenuRoot);
@@ -97,7 +98,7 @@ void MissionMapUI::OnEscapeCombat() {
 void MissionMapUI::AcceptTreasureMission() {
     PlayerData::CurrentEnemy = nullptr;
     if (engine::Transform* player = MissionMapEvents::RequestPlayer())
-        PlayerData::MapLocationSaveData.SetPosition(*player);
+        MapPosition::SetPosition(PlayerData::MapLocationSaveData, *player);
     engine::Time::SetTimeScale(1.0f);
     if (LoadInScenes* loader = LoadInScenes::Instance()) loader->LoadTreasureGameplay();
 }

@@ -42,7 +42,6 @@ protected:
         }
         engine::tween::Tweens::Clear();
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        MissionMap::EnemyShipData::CombatExperience = nullptr;
         LoadInScenes::ResetForTests();
         account_test::AccountTest::TearDown();
     }
@@ -105,7 +104,6 @@ protected:
 };
 
 TEST_F(FortDefenceTest, FiveWavesOfOneToFiveShipsEndInTheQuestsVictory) {
-    MissionMap::EnemyShipData::CombatExperience = [](int) { return 40; };
     auto quest = Quest(5);
     SettlementFortDefence* fort = Battle(quest);
     EXPECT_EQ(fort->WaveNumber->text(), "1/5");
@@ -146,7 +144,9 @@ TEST_F(FortDefenceTest, FiveWavesOfOneToFiveShipsEndInTheQuestsVictory) {
     EXPECT_EQ(quest->CurrentAmount(), 1u);
     EXPECT_EQ(wins, 1);
     ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
-    EXPECT_EQ(PlayerData::CurrentEnemy->Experience, 5 * 40);
+    const int level = Account::Instance()->Level();
+    EXPECT_EQ(PlayerData::CurrentEnemy->Experience, 5 * (9 * level + 100))
+        << "five combats' worth at the player's level";
     EXPECT_EQ(losses, 0);
 }
 

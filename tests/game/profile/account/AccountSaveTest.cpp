@@ -257,7 +257,6 @@ const Trigger kTriggers[] = {
     {"scene load", [](AccountTest&) { EventManager::LoadScene(); }},
     {"pause", [](AccountTest&) { engine::Application::SetPause(true); }},
     {"focus loss", [](AccountTest&) { engine::Application::SetFocus(false); }},
-    {"purchase", [](AccountTest&) { IAPManager::OnPurchase.Invoke(nullptr); }},
     {"offline purchases restored",
      [](AccountTest&) { SecurePlayerPrefs::RestoreOfflinePurchases(); }},
     {"quit", [](AccountTest& t) { t.QuitForTest(); }},
