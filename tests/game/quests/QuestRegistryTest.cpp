@@ -181,7 +181,7 @@ TEST_F(QuestsTest, AbandoningRemovesTheQuestAndAnnouncesIt) {
     auto quest = QuestManager::CreateQuest(Offer(QuestType::Kill, 2));
     int removed = 0, abandoned = 0;
     quest->OnQuestRemoved = [&] { ++removed; };
-    QuestManager::OnAbandonQuest = [&](const std::shared_ptr<QuestData>&) { ++abandoned; };
+    QuestManager::OnAbandonQuest.Add(this, [&](const std::shared_ptr<QuestData>&) { ++abandoned; });
     QuestManager::AbandonQuest(quest);
     QuestManager::AbandonQuest(quest);
     EXPECT_EQ(removed, 1);
