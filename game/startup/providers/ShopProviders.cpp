@@ -87,31 +87,35 @@ LoadingScreen* Screen() {
     return LoadingScreen::Instance();
 }
 
-// A store purchase asked for, waiting for the store's answer.
-struct PendingStorePurchase {
-    std::string productId;
-    std::function<void()> done;
-    std::function<void(const std::string&)> failed;
-};
 
-std::vector<PendingStorePurchase>& PendingStorePurchases() {
-    static std::vector<PendingStorePurchase> pending;
-    return pending;
+}  // namespace
+
+// ---- the shop ----
+
+ShopProvider::ShopProvider() {
+    IAPManager::OnPurchase.Add(this, [this](IAPProduct* product) {
+        if (product) SettlePurchases(product, nullptr);
+    });
+    IAPManager::OnFail.Add(this, [this](const std::string& message, IAPProduct* product) {
+        SettlePurchases(product, &message);
+    });
 }
 
-// The store manager's answer: a completed product settles the first purchase of it; a failure
-// settles every purchase of the product it names, or every one when it names none.
-void SettleStorePurchases(IAPProduct* product, const std::string* failure) {
-    auto& pending = PendingStorePurchases();
-    for (std::size_t i = 0; i < pending.size();) {
+ShopProvider::~ShopProvider() {
+    IAPManager::OnPurchase.RemoveAll(this);
+    IAPManager::OnFail.RemoveAll(this);
+}
+
+void ShopProvider::SettlePurchases(IAPProduct* product, const std::string* failure) {
+    for (std::size_t i = 0; i < pending_.size();) {
         const bool settled =
-            product ? pending[i].productId == product->ProductId : failure != nullptr;
+            product ? pending_[i].productId == product->ProductId : failure != nullptr;
         if (!settled) {
             ++i;
             continue;
         }
-        PendingStorePurchase purchase = std::move(pending[i]);
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+        PendingPurchase purchase = std::move(pending_[i]);
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
         if (failure) {
             if (purchase.failed) purchase.failed(*failure);
         } else {
@@ -119,39 +123,6 @@ void SettleStorePurchases(IAPProduct* product, const std::string* failure) {
             return;  // one completion settles one purchase
         }
     }
-}
-
-// The key of the store manager's listeners of the installed shop.
-const int kStoreListener = 0;
-
-}  // namespace
-
-// ---- the shop ----
-
-ShopProvider::ShopProvider() {
-    PendingStorePurchases().clear();
-    IAPManager::OnPurchase.RemoveAll(&kStoreListener);
-    IAPManager::OnFail.RemoveAll(&kStoreListener);
-    IAPManager::OnPurchase.Add(&kStoreListener, [](IAPProduct* product) {
-        if (product) SettleStorePurchases(product, nullptr);
-    });
-    IAPManager::OnFail.Add(&kStoreListener, [](const std::string& message, IAPProduct* product) {
-        SettleStorePurchases(product, &message);
-    });
-}
-
-ShopProvider::~ShopProvider() {
-    IAPManager::OnPurchase.RemoveAll(&kStoreListener);
-    IAPManager::OnFail.RemoveAll(&kStoreListener);
-    PendingStorePurchases().clear();
-}
-
-void ShopProvider::OpenShop(const std::string& menuId, int page) {
-    auto* menus = Quorvale::UI::MenuManager::Instance();
-    Quorvale::UI::MenuInfo* menu = menus ? menus->OpenMenu(menuId, false, true) : nullptr;
-    if (!menu || !menu->MenuRect) return;
-    if (auto* pages = menu->MenuRect->GetComponentInChildren<Quorvale::UI::UISwitchMenu>())
-        pages->SetSelection(page);
 }
 
 bool ShopProvider::NoAds() {
@@ -178,7 +149,7 @@ void ShopProvider::BuyProduct(const std::string& id, std::function<void()> onPur
         if (onFail) onFail("the store is not running");
         return;
     }
-    PendingStorePurchases().push_back({id, std::move(onPurchase), std::move(onFail)});
+    pending_.push_back({id, std::move(onPurchase), std::move(onFail)});
     store->BuyProduct(product);
 }
 

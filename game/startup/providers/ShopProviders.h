@@ -9,12 +9,13 @@
 #include "game/liveops/ads/IAdverts.h"
 #include "game/liveops/store/IShop.h"
 
+class IAPProduct;
+
 // The shop: its menu, the store manager's catalogue and products, the gem packs of the shop's
 // gem-shortage helper, and the profile's ad-free status.
 class ShopProvider : public IShop {
 public:
-    // Listens to the store manager's completions and failures (the purchases asked for under
-    // an earlier install are forgotten).
+    // Listens to the store manager's completions and failures while it lives.
     ShopProvider();
     ~ShopProvider() override;
     ShopProvider(const ShopProvider&) = delete;
@@ -40,6 +41,19 @@ public:
     void GrantAllShipProducts() override;
     bool TestMode() override;
     int TestVersion() override;
+
+private:
+    // A store purchase asked for, waiting for the store's answer.
+    struct PendingPurchase {
+        std::string productId;
+        std::function<void()> done;
+        std::function<void(const std::string&)> failed;
+    };
+    // The store manager's answer: a completed product settles the first purchase of it; a
+    // failure settles every purchase of the product it names, or every one when it names none.
+    void SettlePurchases(IAPProduct* product, const std::string* failure);
+
+    std::vector<PendingPurchase> pending_;
 };
 
 // The adverts: the live advert handler, the loading screen's advert steps and cool-down, and
