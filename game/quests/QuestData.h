@@ -58,9 +58,7 @@ public:
     virtual void EnterBattleMap() {}
     virtual void EnterHubMap() {}
     // The localised name of the settlement at `LocationID`; empty where there is none.
-    virtual std::string GetLocationText() const {
-        return ::SettlementName(LocationID);
-    }
+    virtual std::string GetLocationText() const { return ::SettlementName(LocationID); }
     // Why a claim must be refused now (the registry refuses it and changes nothing); empty
     // when nothing stands in its way.
     virtual std::string ClaimRefusal() const { return {}; }

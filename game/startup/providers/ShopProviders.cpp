@@ -87,7 +87,6 @@ LoadingScreen* Screen() {
     return LoadingScreen::Instance();
 }
 
-
 }  // namespace
 
 // ---- the shop ----
@@ -133,8 +132,8 @@ bool ShopProvider::HasProduct(const std::string& id) {
     return IAPManager::GetProduct(id) != nullptr;
 }
 
-void ShopProvider::ProductPrice(
-    const std::string& id, std::function<void(const std::string& text, float price)> onPrice) {
+void ShopProvider::ProductPrice(const std::string& id,
+                                std::function<void(const std::string& text, float price)> onPrice) {
     IAPProduct* product = IAPManager::GetProduct(id);
     if (!product || !product->product || !onPrice) return;
     const auto& metadata = product->product->metadata;

@@ -32,8 +32,8 @@
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/mainroad/RoadPointer.h"
-#include "tests/support/ChestRoll.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/support/ChestRoll.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ using mainroad::Shown;
 
 class TreasureRoadTest : public ::testing::Test {
 protected:
-    TreasureRoadTest() {
-        mainroad::PrepareRun(dataDir.path(), 2468);
-    }
+    TreasureRoadTest() { mainroad::PrepareRun(dataDir.path(), 2468); }
     ~TreasureRoadTest() override { mainroad::TearDownRun(); }
 
     // A battle against the road's encounter with a little cargo in its hold.
