@@ -124,6 +124,14 @@ void ShopProvider::SettlePurchases(IAPProduct* product, const std::string* failu
     }
 }
 
+void ShopProvider::OpenShop(const std::string& menuId, int page) {
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    Quorvale::UI::MenuInfo* menu = menus ? menus->OpenMenu(menuId, false, true) : nullptr;
+    if (!menu || !menu->MenuRect) return;
+    if (auto* pages = menu->MenuRect->GetComponentInChildren<Quorvale::UI::UISwitchMenu>())
+        pages->SetSelection(page);
+}
+
 bool ShopProvider::NoAds() {
     return Account::Instance()->NoAds();
 }
