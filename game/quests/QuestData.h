@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/serial/Fields.h"
+#include "game/foundation/content/SettlementName.h"
 #include "game/items/goods/InventoryType.h"
 #include "game/items/goods/ItemType.h"
+#include "game/profile/IProfile.h"
 #include "game/quests/Factions.h"
 #include "game/quests/QuestType.h"
 #include "game/worldmap/LocationID.h"
@@ -56,24 +58,15 @@ public:
     virtual void EnterBattleMap() {}
     virtual void EnterHubMap() {}
     // The localised name of the settlement at `LocationID`; empty where there is none.
-    virtual std::string GetLocationText() const {
-        return SettlementName ? SettlementName(LocationID) : std::string();
-    }
-    // The localised name of the catalogue's settlement at a place, empty for none. The quests
-    // set it when they register their types (RegisterQuestTypes): the catalogue's header
-    // includes this one, so this one cannot ask the catalogue itself.
-    static inline std::function<std::string(::LocationID)> SettlementName;
+    virtual std::string GetLocationText() const { return ::SettlementName(LocationID); }
     // Why a claim must be refused now (the registry refuses it and changes nothing); empty
     // when nothing stands in its way.
     virtual std::string ClaimRefusal() const { return {}; }
     // Grants the experience and answers true: the registry removes the quest.
     virtual bool ClaimQuest(float /*x*/, float /*y*/, float /*z*/, ::LocationID) {
-        if (GrantExperience) GrantExperience(static_cast<int>(Experience));
+        providers::Provider<IProfile>::Get().GainExperience(static_cast<int>(Experience));
         return true;
     }
-
-    // Where a claim's experience goes (the profile's level-up); the registry sets it.
-    static inline std::function<void(int)> GrantExperience;
 
     std::string Description;
     ::QuestType QuestType = ::QuestType::Kill;

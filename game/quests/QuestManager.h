@@ -34,8 +34,10 @@ public:
 
     // Raised after a claimed quest has been paid; several counters listen.
     static inline engine::Event<std::shared_ptr<QuestData>> OnQuestClaimed;
-    static inline std::function<void(const std::shared_ptr<QuestData>&)> OnAbandonQuest;
-    static inline std::function<void(const std::shared_ptr<QuestData>&)> OnCreateQuest;
+    // Raised for a quest abandoned (even one no longer listed) and for a quest created; the
+    // world map's animations listen.
+    static inline engine::Event<std::shared_ptr<QuestData>> OnAbandonQuest;
+    static inline engine::Event<std::shared_ptr<QuestData>> OnCreateQuest;
 
     // Rebuilds the active quests from the profile's records (the same objects).
     static void Initialise();

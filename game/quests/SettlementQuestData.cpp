@@ -77,7 +77,7 @@ bool SettlementQuestMissionData::ClaimQuest(float x, float y, float z, ::Locatio
     // The experience follows the rewards; the record may be gone from the list by then.
     const int experience = static_cast<int>(Experience);
     RewardHelper::ClaimRewards(definition->RewardItems, engine::Vector3(x, y, z), [experience] {
-        if (GrantExperience) GrantExperience(experience);
+        providers::Provider<IProfile>::Get().GainExperience(experience);
     });
     return true;
 }

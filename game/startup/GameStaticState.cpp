@@ -5,7 +5,6 @@
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/core/CurrencyUI.h"
-#include "game/economy/core/PaymentInfo.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/economy/core/TimedRewardClock.h"
 #include "game/economy/daily/DailyRewardInitialize.h"
@@ -118,7 +117,6 @@ void GameStaticState::Reset() {
     Quorvale::GamerServices::DailyReward::DailyRewardMediator::Clock = {};
     CurrencyUI::ResetForTests();
     Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
-    PaymentInfo::StoreService = {};
 
     Quorvale::Analytics::AnalyticsManager::ResetForTests();
     Quorvale::RemoteConfig::RemoteConfig::ResetForTests();

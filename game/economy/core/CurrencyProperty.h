@@ -8,8 +8,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Vector3.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/CurrencyType.h"
 #include "game/foundation/core/ObservableProperty.h"
+#include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 
 // The observable counter of one currency, through which every payout and purchase goes. No
@@ -17,29 +19,17 @@
 // notification runs) and then asks the screens for flying icons: `OnAddCurrencyFx` and
 // `OnRemoveCurrencyFx` get (amount, positioned, screen position). A price it cannot pay asks for
 // the shop through `OutOfCurrency` (or, for gems with SkipShopPage, offers a gem pack first).
+// A counter with an analytics id reports its earns, spends and plain purchases to live
+// operations (the last pack bought comes from the plain preferences).
 class CurrencyProperty : public Quorvale::Tools::ObservableProperty<int> {
 public:
     using FxEvent = engine::Event<int, bool, engine::Vector3>;
-
-    // Where the counters report to; each piece left empty is skipped.
-    struct Reports {
-        // The earn event: (analytics id, value).
-        std::function<void(const std::string& id, int value)> Earn;
-        // The spend event: (item name, analytics id, value).
-        std::function<void(const std::string& itemName, const std::string& id, int value)> Spend;
-        // A category event: (category, text).
-        std::function<void(const std::string& category, const std::string& text)> Category;
-        // A whole number of the plain preference store (0 when absent).
-        std::function<int(const std::string& key)> StoredInt;
-    };
 
     FxEvent OnAddCurrencyFx;
     FxEvent OnRemoveCurrencyFx;
     std::function<void()> OutOfCurrency;
     ::CurrencyType CurrencyType = ::CurrencyType::HardCurrency;
     std::string AnalyticsID;  // empty: no analytics
-
-    static inline Reports Analytics;
 
     CurrencyProperty(int initialValue, bool changedOnGet, std::string analyticsID,
                      ::CurrencyType type)
@@ -86,7 +76,8 @@ private:
     void Add(int value, bool positioned, engine::Vector3 position) {
         SetProperty(std::max(value + HardSetProperty(), 0));
         OnAddCurrencyFx.Invoke(value, positioned, position);
-        if (!AnalyticsID.empty() && Analytics.Earn) Analytics.Earn(AnalyticsID, value);
+        if (!AnalyticsID.empty())
+            providers::Provider<ILiveOps>::Get().ReportCurrencyEarned(AnalyticsID, value);
     }
     void Subtract(int value, bool positioned, engine::Vector3 position) {
         SetProperty(std::max(HardSetProperty() - value, 0));
@@ -101,12 +92,13 @@ private:
         }
         if (!CanPurchaseItem(value, SkipShopPage)) return false;
         Subtract(value, positioned, position);
-        if (!AnalyticsID.empty() && Analytics.Spend) Analytics.Spend(itemName, AnalyticsID, value);
+        if (!AnalyticsID.empty())
+            providers::Provider<ILiveOps>::Get().ReportCurrencySpent(itemName, AnalyticsID, value);
         return true;
     }
     // The plain purchase's category event for gold and gems, with the last pack bought.
     void ReportPack(const std::string& itemName) {
-        if (AnalyticsID.empty() || !Analytics.Category) return;
+        if (AnalyticsID.empty()) return;
         const char* category = nullptr;
         const char* key = nullptr;
         const char* kind = nullptr;
@@ -121,8 +113,8 @@ private:
         } else {
             return;
         }
-        const int pack = Analytics.StoredInt ? Analytics.StoredInt(key) : 0;
-        Analytics.Category(category,
-                           "Purchased " + itemName + " with " + std::to_string(pack) + kind);
+        const int pack = engine::PlayerPrefs::GetInt(key, 0);
+        providers::Provider<ILiveOps>::Get().ReportCategory(
+            category, "Purchased " + itemName + " with " + std::to_string(pack) + kind);
     }
 };

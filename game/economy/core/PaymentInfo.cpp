@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/core/UtilityFunctions.h"
+#include "game/liveops/store/IShop.h"
 #include "game/profile/account/Account.h"
 
 namespace {
@@ -17,6 +18,10 @@ CurrencyProperty* CounterOf(Currency currency) {
     return nullptr;
 }
 
+IShop& Store() {
+    return providers::Provider<IShop>::Get();
+}
+
 }  // namespace
 
 void PaymentInfo::GetPriceString(const std::function<void(const std::string&)>& callback) {
@@ -27,10 +32,9 @@ void PaymentInfo::GetPriceString(const std::function<void(const std::string&)>& 
             callback(Quorvale::Utility::UtilityFunctions::AbbreviateMoney(Price));
             return;
         case ::Currency::IAP:
-            if (StoreService.Knows && StoreService.Knows(Id) && StoreService.Metadata) {
-                StoreService.Metadata(
+            if (Store().HasProduct(Id))
+                Store().ProductPrice(
                     Id, [callback](const std::string& text, float) { callback(text); });
-            }
             return;
         case ::Currency::None:
             callback(std::string());
@@ -46,10 +50,9 @@ void PaymentInfo::GetPrice(const std::function<void(float)>& callback) {
             callback(static_cast<float>(Price));
             return;
         case ::Currency::IAP:
-            if (StoreService.Knows && StoreService.Knows(Id) && StoreService.Metadata) {
-                StoreService.Metadata(
+            if (Store().HasProduct(Id))
+                Store().ProductPrice(
                     Id, [callback](const std::string&, float price) { callback(price); });
-            }
             return;
         case ::Currency::None:
             return;
@@ -60,7 +63,7 @@ void PaymentInfo::Buy(engine::Vector3 UIWorldPos, std::function<void()> complete
                       std::function<void()> fail) {
     switch (Currency) {
         case ::Currency::IAP: {
-            if (!StoreService.Knows || !StoreService.Knows(Id) || !StoreService.Buy) {
+            if (!Store().HasProduct(Id)) {
                 engine::Log::Error("The store knows no product \"" + Id + "\": the purchase fails");
                 if (fail) fail();
                 return;
@@ -69,7 +72,7 @@ void PaymentInfo::Buy(engine::Vector3 UIWorldPos, std::function<void()> complete
             if (complete) _onIAPPurchase.push_back(std::move(complete));
             if (fail) _onIAPPurchaseFailed.push_back(std::move(fail));
             std::weak_ptr<int> alive = _alive;
-            StoreService.Buy(
+            Store().BuyProduct(
                 Id,
                 [this, alive] {
                     if (!alive.expired()) OnIAPPurchase();

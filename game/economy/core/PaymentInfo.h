@@ -21,26 +21,10 @@ SALTREIGN_ENUM(Currency, "Currency", {Currency::None, "None"}, {Currency::Gold, 
 
 // A price tag of content: gold, gems or a store product. It shows its price and carries out
 // the payment: a currency price is paid from the profile's counter and completes 1.4 s later
-// on real time; a store price asks the store and completes when the store answers. A store id
-// the store does not know fails at once.
+// on real time; a store price asks the shop's store (IShop) and completes when the store
+// answers. A store id the store does not know fails at once.
 class PaymentInfo {
 public:
-    // The store's side of a product purchase, installed at start-up over the store manager;
-    // empty, no product is known.
-    struct Store {
-        // Whether the store holds a product of that id.
-        std::function<bool(const std::string& id)> Knows;
-        // The product's localised price text and value, when its metadata arrives.
-        std::function<void(const std::string& id,
-                           std::function<void(const std::string& text, float price)> onPrice)>
-            Metadata;
-        // Buys the product; exactly one of the two callbacks runs when the store answers.
-        std::function<void(const std::string& id, std::function<void()> onPurchase,
-                           std::function<void(const std::string& reason)> onFail)>
-            Buy;
-    };
-    static inline Store StoreService;
-
     ::Currency Currency = ::Currency::None;
     std::string Id;  // store product id (IAP only)
     int Price = 0;   // gold or gems

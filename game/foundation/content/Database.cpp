@@ -8,7 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "game/foundation/content/IHullTemplate.h"
+#include "game/foundation/content/SettlementName.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/profile/IProfile.h"
@@ -408,6 +410,13 @@ Quorvale::Hub::ShopData* Database::GetSettlement(LocationID ID) {
         auto addon = s.GetAddon<Quorvale::Hub::SettlementAddon>();
         return addon && addon->Location == ID;
     });
+}
+
+std::string SettlementName(::LocationID location) {
+    Database* db = Database::Instance();
+    const Quorvale::Hub::ShopData* settlement = db ? db->GetSettlement(location) : nullptr;
+    return settlement ? engine::LocalizationManager::GetTranslation(settlement->Name())
+                      : std::string();
 }
 
 Quorvale::Hub::ShopData* Database::GetRandomSettlement() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,23 @@ public:
         (void)id;
         providers::Unbuilt("IShop::HasProduct");
         return false;
+    }
+    // The localised price text and value of the store's product `id`, handed to `onPrice` once
+    // the store has described it (never for an unknown product, nor from the stub).
+    virtual void ProductPrice(const std::string& id,
+                              std::function<void(const std::string& text, float price)> onPrice) {
+        (void)id;
+        (void)onPrice;
+        providers::Unbuilt("IShop::ProductPrice");
+    }
+    // Buys the store's product `id`: exactly one of the two callbacks runs when the store
+    // answers; a store that is not running fails at once (the stub too).
+    virtual void BuyProduct(const std::string& id, std::function<void()> onPurchase,
+                            std::function<void(const std::string& reason)> onFail) {
+        (void)id;
+        (void)onPurchase;
+        providers::Unbuilt("IShop::BuyProduct");
+        if (onFail) onFail("the store is not running");
     }
     // Completes the purchase of the store's product `id` again, as after a bought one (its
     // grant); answers whether the store holds it (no: nothing is granted).
@@ -76,6 +94,8 @@ public:
         SALTREIGN_UNBUILT(out, P, IShop, IsPremium);
         SALTREIGN_UNBUILT(out, P, IShop, NoAds);
         SALTREIGN_UNBUILT(out, P, IShop, HasProduct);
+        SALTREIGN_UNBUILT(out, P, IShop, ProductPrice);
+        SALTREIGN_UNBUILT(out, P, IShop, BuyProduct);
         SALTREIGN_UNBUILT(out, P, IShop, GrantProduct);
         SALTREIGN_UNBUILT(out, P, IShop, ProductTitle);
         SALTREIGN_UNBUILT(out, P, IShop, BuyGemsShortage);

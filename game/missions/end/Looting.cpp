@@ -1,6 +1,8 @@
 #include "game/missions/end/Looting.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/CloneMap.h"
@@ -8,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/chests/ClaimTreasureUI.h"
+#include "game/economy/core/RewardManager.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/items/goods/InventoryBehaviour.h"
 #include "game/missions/battle/GameManager.h"
@@ -48,11 +52,6 @@ InventoryItemList Minus(InventoryItemList items, const InventoryItemList& less) 
 }
 
 }  // namespace
-
-Looting::Chests& Looting::ChestRewards() {
-    static Chests chests;
-    return chests;
-}
 
 engine::Component* Looting::CloneInto(engine::GameObject& target) const {
     auto* copy = target.AddComponent<Looting>();
@@ -175,8 +174,9 @@ void Looting::ShowTreasureWindow(std::function<void()> callback) {
     GameManager* manager = GameManager::Instance();
     std::string treasureId;
     const int level = Account::Instance() ? Account::Instance()->Level() : 1;
-    const bool drops =
-        ChestRewards().GetChestReward && ChestRewards().GetChestReward(level, treasureId);
+    std::optional<NetworkReward> reward;
+    const bool drops = RewardManager::GetChestReward(level, reward) && reward;
+    if (drops) treasureId = reward->TreasureID;
     auto* menus = Quorvale::UI::MenuManager::Instance();
     Quorvale::UI::MenuInfo* menu = nullptr;
     if ((!manager || !manager->TreasureHandled) && drops && menus) {
@@ -193,7 +193,10 @@ void Looting::ShowTreasureWindow(std::function<void()> callback) {
         if (!std::exchange(*pending, false)) return;
         callback();
     });
-    if (ChestRewards().SetTreasureID) ChestRewards().SetTreasureID(*menu, treasureId);
+    if (!menu->MenuRect) return;
+    using Quorvale::MiniGames::Treasury::TreasureScreen;
+    if (auto* screen = menu->MenuRect->GetComponentInChildren<TreasureScreen>(true))
+        screen->TreasureID = treasureId;
 }
 
 InventoryItemList Looting::GetObtainedLoot() const {

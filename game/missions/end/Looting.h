@@ -10,28 +10,16 @@
 #include "game/items/goods/InventoryItem.h"
 #include "game/items/goods/InventoryTransferSimple.h"
 
-namespace Quorvale::UI {
-class MenuInfo;
-}
-
 // The loot window after the last kill of an encounter that carried cargo: the player's cargo
 // and the beaten enemy's hold (with the bonus item the player unlocked before the battle) side
 // by side, with the transfer control between them; the game is frozen while it is open. The
 // grids work on copies: the end screen asks for the goods gained (`GetObtainedLoot`), and the
 // goods left in the hold become a pile on the world map once per battle: when the mission
-// completes or, for an ordinary encounter, when its victory end screen shows.
+// completes or, for an ordinary encounter, when its victory end screen shows. Closed, the window
+// rolls the economy's chest drop for the player's level; a chest that drops opens the chest
+// menu, whose chest screen takes the chest's id.
 class Looting : public engine::Behaviour {
 public:
-    // The chest that drops after a battle: installed by the chest screen (none installed, no
-    // chest drops). `GetChestReward` answers whether a chest drops at that level and its id;
-    // `SetTreasureID` hands the id to the chest screen on the opened menu.
-    struct Chests {
-        std::function<bool(int level, std::string& treasureId)> GetChestReward;
-        std::function<void(Quorvale::UI::MenuInfo& menu, const std::string& treasureId)>
-            SetTreasureID;
-    };
-    static Chests& ChestRewards();
-
     engine::Ref<Inventory> ShipInventory;
     engine::Ref<Inventory> EnemyInventory;
     engine::Ref<engine::GameObject> Window;

@@ -160,12 +160,6 @@ void RegisterQuestTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    QuestData::SettlementName = [](::LocationID location) {
-        Database* db = Database::Instance();
-        const Quorvale::Hub::ShopData* settlement = db ? db->GetSettlement(location) : nullptr;
-        return settlement ? engine::LocalizationManager::GetTranslation(settlement->Name())
-                          : std::string();
-    };
     engine::serial::RegisterType<MainStoryQuestData, QuestData>();
     engine::serial::RegisterType<StoryQuestData, QuestData>();
     RegisterSettlementQuestTypes();

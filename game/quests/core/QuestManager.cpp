@@ -147,9 +147,6 @@ void QuestManager::Initialise() {
                                                HubEvents_OnItemAmountChanged(inventory, item);
                                            });
     }
-    QuestData::GrantExperience = [](int amount) {
-        if (Account* a = Account::Instance()) a->GainExperience(amount);
-    };
     // The log's source of waiting quests, unless another is installed already.
     if (!Quorvale::UI::NotificationLogUI::QuestAvailability())
         Quorvale::UI::NotificationLogUI::SetQuestAvailability(&TheAvailability());
@@ -225,7 +222,7 @@ std::shared_ptr<Quest> QuestManager::CreateQuest(const std::shared_ptr<Quest>& q
     auto added = Append(std::make_shared<Quest>(*quest, false));
     if (!added) return nullptr;
     HubEvents::QuestListUpdated();
-    if (OnCreateQuest) OnCreateQuest(added->QuestData);
+    OnCreateQuest.Invoke(added->QuestData);
     return added;
 }
 
@@ -367,7 +364,7 @@ void QuestManager::AbandonQuest(const std::shared_ptr<Quest>& quest) {
         Save();
         HubEvents::QuestListUpdated();
     }
-    if (OnAbandonQuest && quest && quest->QuestData) OnAbandonQuest(quest->QuestData);
+    if (quest && quest->QuestData) OnAbandonQuest.Invoke(quest->QuestData);
 }
 
 void QuestManager::Save() {
@@ -574,12 +571,11 @@ void QuestManager::ResetForTests() {
     MainQuest = nullptr;
     StoryQuest = nullptr;
     OnQuestClaimed.Clear();
-    OnAbandonQuest = nullptr;
-    OnCreateQuest = nullptr;
+    OnAbandonQuest.Clear();
+    OnCreateQuest.Clear();
     itemRequired.fill(false);
     factionRequired.fill(false);
     locationRequired.fill(false);
-    QuestData::GrantExperience = nullptr;
     if (Quorvale::UI::NotificationLogUI::QuestAvailability() == &TheAvailability())
         Quorvale::UI::NotificationLogUI::SetQuestAvailability(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "game/hub/camera/CameraSetting.h"
 #include "game/hub/shipyard/UnlockType.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
+#include "game/liveops/ILiveOps.h"
 
 class ShipStats;
 
@@ -67,11 +68,8 @@ public:
     static int MaxCrew();
     // Released unless the ship waits on its remote switch (FireBaseID).
     bool Released() const {
-        return FireBaseID.empty() || (RemoteSwitch && RemoteSwitch(FireBaseID));
+        return FireBaseID.empty() || providers::Provider<ILiveOps>::Get().RemoteSwitch(FireBaseID);
     }
-    // Answers a ship's remote switch; the start-up installs the remote configuration. Unset,
-    // every switched ship is unreleased.
-    static inline std::function<bool(const std::string& key)> RemoteSwitch;
 
     // The first row of that slot type; a missing row is logged and read as the range 0..1.
     ShipUpgrade GetShipStats(UpgradeSlotType type) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/Object.h"
 #include "game/foundation/content/Database.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/MainQuestline.h"
@@ -10,6 +11,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/StoryQuestline.h"
 #include "game/quests/governor/SettlementConvoyQuest.h"
+#include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
@@ -121,6 +123,27 @@ std::optional<StoryQuestScenes> QuestLinesProvider::StoryQuestEntry() {
     if (!e) return std::nullopt;
     return StoryQuestScenes{e->HubSceneName, e->MissionMapSceneName, e->EnvironmentSceneName,
                             e->MissionSceneName};
+}
+
+void QuestLinesProvider::SettlementQuestCheat(SettlementCheat cheat) {
+#if SALTREIGN_CHEATS
+    using Quorvale::Quests::SettlementQuestsUI;
+    auto* page = engine::Object::FindObjectOfType<SettlementQuestsUI>();
+    if (!page) return;
+    switch (cheat) {
+        case SettlementCheat::UnLockQuest:
+            page->UnLockQuestCheat();
+            return;
+        case SettlementCheat::UnLockAllQuests:
+            page->UnLockAllQuestCheat();
+            return;
+        case SettlementCheat::UnLockParentSettlement:
+            page->UnLockParentSettlementCheat();
+            return;
+    }
+#else
+    (void)cheat;
+#endif
 }
 
 void QuestLinesProvider::CompleteSettlementQuest() {

@@ -21,5 +21,7 @@ public:
     bool ConvoySettlementQuestActive() override;
     std::optional<QuestType> StoryQuestType() override;
     std::optional<StoryQuestScenes> StoryQuestEntry() override;
+    // The governor quest page in the scene runs the unlock (built only with the cheats).
+    void SettlementQuestCheat(SettlementCheat cheat) override;
     void CompleteSettlementQuest() override;
 };

@@ -1,7 +1,12 @@
 #include "game/startup/providers/ShopProviders.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -86,6 +91,39 @@ LoadingScreen* Screen() {
 
 // ---- the shop ----
 
+ShopProvider::ShopProvider() {
+    IAPManager::OnPurchase.Add(this, [this](IAPProduct* product) {
+        if (product) SettlePurchases(product, nullptr);
+    });
+    IAPManager::OnFail.Add(this, [this](const std::string& message, IAPProduct* product) {
+        SettlePurchases(product, &message);
+    });
+}
+
+ShopProvider::~ShopProvider() {
+    IAPManager::OnPurchase.RemoveAll(this);
+    IAPManager::OnFail.RemoveAll(this);
+}
+
+void ShopProvider::SettlePurchases(IAPProduct* product, const std::string* failure) {
+    for (std::size_t i = 0; i < pending_.size();) {
+        const bool settled =
+            product ? pending_[i].productId == product->ProductId : failure != nullptr;
+        if (!settled) {
+            ++i;
+            continue;
+        }
+        PendingPurchase purchase = std::move(pending_[i]);
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (failure) {
+            if (purchase.failed) purchase.failed(*failure);
+        } else {
+            if (purchase.done) purchase.done();
+            return;  // one completion settles one purchase
+        }
+    }
+}
+
 void ShopProvider::OpenShop(const std::string& menuId, int page) {
     auto* menus = Quorvale::UI::MenuManager::Instance();
     Quorvale::UI::MenuInfo* menu = menus ? menus->OpenMenu(menuId, false, true) : nullptr;
@@ -100,6 +138,26 @@ bool ShopProvider::NoAds() {
 
 bool ShopProvider::HasProduct(const std::string& id) {
     return IAPManager::GetProduct(id) != nullptr;
+}
+
+void ShopProvider::ProductPrice(const std::string& id,
+                                std::function<void(const std::string& text, float price)> onPrice) {
+    IAPProduct* product = IAPManager::GetProduct(id);
+    if (!product || !product->product || !onPrice) return;
+    const auto& metadata = product->product->metadata;
+    onPrice(metadata.localizedPriceString, static_cast<float>(metadata.localizedPrice));
+}
+
+void ShopProvider::BuyProduct(const std::string& id, std::function<void()> onPurchase,
+                              std::function<void(const std::string& reason)> onFail) {
+    IAPManager* store = IAPManager::UnSafeInstance();
+    IAPProduct* product = IAPManager::GetProduct(id);
+    if (!store || !product) {
+        if (onFail) onFail("the store is not running");
+        return;
+    }
+    pending_.push_back({id, std::move(onPurchase), std::move(onFail)});
+    store->BuyProduct(product);
 }
 
 bool ShopProvider::GrantProduct(const std::string& id) {
@@ -124,9 +182,11 @@ bool ShopProvider::BuyGemsShortage(int missing) {
 }
 
 void ShopProvider::GrantAllShipProducts() {
+#if SALTREIGN_CHEATS
     // In catalogue order, each one's grant as after its purchase.
     for (ShipProduct* product : IAPManager::GetIAPProducts<ShipProduct>())
         if (product) product->OnProductPurchase();
+#endif
 }
 
 bool ShopProvider::TestMode() {
@@ -202,12 +262,42 @@ std::string LiveOpsProvider::RemoteConfigGetString(const std::string& key,
     return RemoteConfig::GetString(key, defaultValue);
 }
 
+bool LiveOpsProvider::RemoteSwitch(const std::string& key) {
+    return RemoteConfig::GetBool(key, false);
+}
+
+void LiveOpsProvider::ReportCurrencyEarned(const std::string& id, int value) {
+    using Quorvale::Analytics::AnalyticsManager;
+    AnalyticsManager::CreateEvent(Quorvale::Analytics::AnalyticsEventType::EarnCurrency,
+                                  {id, value});
+}
+
+void LiveOpsProvider::ReportCurrencySpent(const std::string& itemName, const std::string& id,
+                                          int value) {
+    using Quorvale::Analytics::AnalyticsManager;
+    AnalyticsManager::CreateEvent(Quorvale::Analytics::AnalyticsEventType::SpendCurrency,
+                                  {itemName, id, value});
+}
+
+void LiveOpsProvider::ReportCategory(const std::string& category, const std::string& text) {
+    Quorvale::Analytics::AnalyticsManager::CreateEvent(category, text);
+}
+
 void LiveOpsProvider::RemoteConfigSetKeyCheat(const std::string& key, const std::string& value) {
+#if SALTREIGN_CHEATS
     RemoteConfig::SetKeyCheat(key, value);
+#else
+    (void)key;
+    (void)value;
+#endif
 }
 
 void LiveOpsProvider::SetCheatTime(double value) {
+#if SALTREIGN_CHEATS
     Quorvale::TimeTools::ProtectedTime::Instance()->CheatTime = value;
+#else
+    (void)value;
+#endif
 }
 
 void InstallShopProviders() {

@@ -2,8 +2,10 @@
 // for when a price cannot be paid, analytics, and the currency and store payments.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/PaymentInfo.h"
+#include "game/liveops/ILiveOps.h"
 #include "game/liveops/store/IShop.h"
 #include "tests/game/economy/EconomyFixture.h"
 
@@ -31,24 +34,42 @@ private:
     const bool& started_;
 };
 
+// Live operations that write the counters' analytics into the test's journal.
+class JournalLiveOps : public ILiveOps {
+public:
+    explicit JournalLiveOps(std::vector<std::string>& journal) : journal_(journal) {}
+    void ReportCurrencyEarned(const std::string& id, int value) override {
+        journal_.push_back("earn " + id + " " + std::to_string(value));
+    }
+    void ReportCurrencySpent(const std::string& item, const std::string& id, int value) override {
+        journal_.push_back("spend " + item + " " + id + " " + std::to_string(value));
+    }
+    void ReportCategory(const std::string& category, const std::string& text) override {
+        journal_.push_back(category + ": " + text);
+    }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+// A store that knows one product and keeps the callbacks of each purchase for the test.
+class HeldStore : public IShop {
+public:
+    bool HasProduct(const std::string& id) override { return id == "GemPack1"; }
+    void BuyProduct(const std::string&, std::function<void()> onPurchase,
+                    std::function<void(const std::string&)> onFail) override {
+        purchase = std::move(onPurchase);
+        failure = std::move(onFail);
+    }
+    std::function<void()> purchase;
+    std::function<void(const std::string&)> failure;
+};
+
 class CurrencyCounterTest : public economy_test::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        CurrencyProperty::Reports reports;
-        reports.Earn = [this](const std::string& id, int value) {
-            journal.push_back("earn " + id + " " + std::to_string(value));
-        };
-        reports.Spend = [this](const std::string& item, const std::string& id, int value) {
-            journal.push_back("spend " + item + " " + id + " " + std::to_string(value));
-        };
-        reports.Category = [this](const std::string& category, const std::string& text) {
-            journal.push_back(category + ": " + text);
-        };
-        reports.StoredInt = [](const std::string& key) {
-            return engine::PlayerPrefs::GetInt(key, 0);
-        };
-        CurrencyProperty::Analytics = reports;
+        providers::Provider<ILiveOps>::Install(std::make_unique<JournalLiveOps>(journal));
         gold = &account->HardCurrencyProperty;
         gems = &account->IapCurrencyProperty;
         gold->OutOfCurrency = [this] { journal.push_back("shop gold"); };
@@ -58,12 +79,6 @@ protected:
         });
         gold->OnChanged.Add(this, [this] { journal.push_back("changed"); });
     }
-    void TearDown() override {
-        CurrencyProperty::Analytics = {};
-        PaymentInfo::StoreService = {};
-        EconomyTest::TearDown();
-    }
-
     void Set(CurrencyProperty* counter, int value) {
         counter->SetHardSetProperty(value);
         journal.clear();
@@ -189,14 +204,11 @@ TEST_F(CurrencyCounterTest, StorePricesAnswerThroughTheStore) {
         EXPECT_TRUE(log.Contains("GemPack1"));
     }
 
-    std::function<void()> purchase;
-    std::function<void(const std::string&)> failure;
-    PaymentInfo::StoreService.Knows = [](const std::string& id) { return id == "GemPack1"; };
-    PaymentInfo::StoreService.Buy = [&](const std::string&, std::function<void()> ok,
-                                        std::function<void(const std::string&)> no) {
-        purchase = std::move(ok);
-        failure = std::move(no);
-    };
+    auto held = std::make_unique<HeldStore>();
+    HeldStore& store = *held;
+    providers::Provider<IShop>::Install(std::move(held));
+    auto& purchase = store.purchase;
+    auto& failure = store.failure;
     product.Buy(
         {}, [&] { ++completed; }, [&] { ++failed; });
     EXPECT_EQ(completed, 0);

@@ -316,6 +316,7 @@ TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {
     EXPECT_EQ(purchases, 0) << "the manager's notice is not raised for the pack's ships";
 }
 
+#if SALTREIGN_CHEATS
 // The cheat that unlocks every ship: each ship product of the catalogue is granted as after its
 // purchase, with its extra gold and gems; no other product is.
 TEST_F(StoreTest, GrantingAllShipProductsGrantsEachShipAndNoOtherProduct) {
@@ -332,6 +333,7 @@ TEST_F(StoreTest, GrantingAllShipProductsGrantsEachShipAndNoOtherProduct) {
     EXPECT_EQ(account->HardCurrency(), gold);
     EXPECT_EQ(account->IAPCurrency(), gems);
 }
+#endif
 
 TEST_F(StoreTest, TheGemMineIsActivatedAfresh) {
     GrantsHub& hub = InstallFake<IHub, GrantsHub>();

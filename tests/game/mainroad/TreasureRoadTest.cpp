@@ -33,6 +33,7 @@
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/support/ChestRoll.h"
 
 namespace {
 
@@ -41,16 +42,7 @@ using mainroad::Shown;
 
 class TreasureRoadTest : public ::testing::Test {
 protected:
-    TreasureRoadTest() {
-        mainroad::PrepareRun(dataDir.path(), 2468);
-        // The game's own roll, rolled until it drops: the chest that falls is the table's.
-        auto roll = Looting::ChestRewards().GetChestReward;
-        Looting::ChestRewards().GetChestReward = [roll](int level, std::string& id) {
-            for (int i = 0; i < 1000; ++i)
-                if (roll(level, id)) return true;
-            return false;
-        };
-    }
+    TreasureRoadTest() { mainroad::PrepareRun(dataDir.path(), 2468); }
     ~TreasureRoadTest() override { mainroad::TearDownRun(); }
 
     // A battle against the road's encounter with a little cargo in its hold.
@@ -71,14 +63,20 @@ protected:
                 road::Finger::Blocked("TransferAll").empty())
                 transferred = finger.Tap("TransferAll");
             else if (transferred && Shown("Done") && road::Finger::Blocked("Done").empty())
-                finger.Tap("Done");
+                DropAChestAndTap("Done");
             else if (transferred && Shown("CloseLoot") &&
                      road::Finger::Blocked("CloseLoot").empty())
-                finger.Tap("CloseLoot");  // what did not fit into the cargo stays in the hold
+                DropAChestAndTap("CloseLoot");  // what did not fit stays in the hold
             else
                 engine.Step();
         }
         return false;
+    }
+    // Closes the loot window with the random in a state where the game's own roll drops a
+    // chest: the chest that falls is the table's.
+    void DropAChestAndTap(const char* name) {
+        ASSERT_TRUE(test_support::RandomDropsAChest(Account::Instance()->Level()));
+        finger.Tap(name);
     }
     void Press(const char* name) { finger.Press(name); }
     static TreasureCatalogue Chests() {

@@ -19,6 +19,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/support/ChestRoll.h"
 
 namespace {
 
@@ -74,7 +75,6 @@ protected:
     ~LootingTest() override {
         engine.Reset();
         engine::Time::SetTimeScale(1.0f);
-        Looting::ChestRewards() = {};
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
@@ -159,13 +159,10 @@ TEST_F(LootingTest, ClosingStartsTheVictoryASecondLaterOnRealTime) {
     for (const bool chest : {false, true}) {
         SCOPED_TRACE(chest ? "chest drops but no chest menu" : "no chest");
         victories = 0;
-        if (chest) {
-            Looting::ChestRewards().GetChestReward = [](int, std::string& id) {
-                id = "Chest";
-                return true;
-            };
-        }
         EventManager::ShowLoot();
+        if (chest) {
+            ASSERT_TRUE(test_support::RandomDropsAChest(Account::Instance()->Level()));
+        }
         looting->CloseLoot();
         EXPECT_FALSE(window->activeSelf());
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);

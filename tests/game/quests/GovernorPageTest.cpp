@@ -375,4 +375,38 @@ TEST_F(GovernorPageTest, TheMarkerLightsWhileTheQuestCanBeClaimedThere) {
     EXPECT_FALSE(icon->activeSelf());
 }
 
+#if SALTREIGN_CHEATS
+// The developer unlocks: the next quest of every tier, or every quest of every tier, stored in
+// the shared progress and shown on the cards at once.
+TEST_F(GovernorPageTest, TheDeveloperUnlocksAdvanceEveryTier) {
+    struct Case {
+        const char* name;
+        void (SettlementQuestsUI::*cheat)();
+        int firstTier;
+        std::vector<State> states;
+    };
+    const Case cases[] = {
+        {"the next quest",
+         &SettlementQuestsUI::UnLockQuestCheat,
+         1,
+         {State::Finished, State::Available, State::InActive, State::Finished}},
+        {"every quest",
+         &SettlementQuestsUI::UnLockAllQuestCheat,
+         3,
+         {State::Finished, State::Finished, State::Finished, State::Finished}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SecurePlayerPrefs::DeleteKey("SettlementQuests_TestSettlementHere");
+        RecordingPage* page = Page(here);
+        (page->*c.cheat)();
+        EXPECT_EQ(Tab(here, 0).GetClaimed(0), c.firstTier);
+        EXPECT_EQ(Tab(here, 1).GetClaimed(1), 1);
+        EXPECT_EQ(States(*page), c.states);
+        engine::Object::Destroy(page->gameObject());
+        engine.Step(1);
+    }
+}
+#endif
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/economy/rewards/RewardKinds.h"
+#include "game/profile/IProfile.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
@@ -21,6 +22,13 @@ using Quorvale::Quests::RankType;
 
 constexpr const char* kWatch = "quests/governor/HarbourWatch";
 constexpr auto kOwner = static_cast<LocationID>(5);
+
+// The experience the quests hand to the profile.
+struct ExperienceLedger : IProfile {
+    int* experience;
+    explicit ExperienceLedger(int* e) : experience(e) {}
+    void GainExperience(int amount) override { *experience += amount; }
+};
 
 class GovernorQuestsTest : public quests_test::QuestsTest {
 protected:
@@ -92,7 +100,7 @@ TEST_F(GovernorQuestsTest, AClaimPaysTheRewardsAndTheExperience) {
         record.SettlementQuestDataPath = c.path;
         record.Experience = 40;
         int experience = 0;
-        QuestData::GrantExperience = [&](int amount) { experience += amount; };
+        providers::Provider<IProfile>::Install(std::make_unique<ExperienceLedger>(&experience));
         Account* account = Account::Instance();
         const int goldBefore = account->HardCurrency();
         EXPECT_TRUE(record.ClaimQuest(0, 0, 0, kOwner)) << c.path;
@@ -103,7 +111,7 @@ TEST_F(GovernorQuestsTest, AClaimPaysTheRewardsAndTheExperience) {
     empty._settlementQuestData = std::make_shared<SettlementQuestData>();
     empty.Experience = 7;
     int experience = 0;
-    QuestData::GrantExperience = [&](int amount) { experience += amount; };
+    providers::Provider<IProfile>::Install(std::make_unique<ExperienceLedger>(&experience));
     EXPECT_TRUE(empty.ClaimQuest(0, 0, 0, kOwner));
     EXPECT_EQ(experience, 7) << "an empty reward list pays the experience at once";
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/events/HubEvents.h"
+#include "game/profile/IProfile.h"
 #include "tests/game/quests/QuestsFixture.h"
 
 namespace quests_test {
@@ -103,15 +104,23 @@ TEST_F(QuestsTest, ACollectClaimTakesTheWarehouseFirstThenTheShip) {
     Goods(InventoryType::HubInventory, ItemType::Rum, 30);
     Goods(InventoryType::ShipInventory, ItemType::Rum, 40);
     const int gold = a->HardCurrency();
-    const int xp = a->Experience();
-    const int level = a->Level();
+    const int experience = static_cast<int>(collect->QuestData->Experience);
+    ASSERT_GT(experience, 0);
+    // The experience the claim hands to the profile.
+    struct Ledger : IProfile {
+        int* granted;
+        explicit Ledger(int* g) : granted(g) {}
+        void GainExperience(int amount) override { *granted += amount; }
+    };
+    int granted = 0;
+    providers::Provider<IProfile>::Install(std::make_unique<Ledger>(&granted));
     int claimed = 0;
     QuestManager::OnQuestClaimed.Add([&](const std::shared_ptr<QuestData>&) { ++claimed; });
     ASSERT_TRUE(QuestManager::ClaimQuest(collect));
     EXPECT_EQ(a->GetItemCount(InventoryType::HubInventory, ItemType::Rum), 0);
     EXPECT_EQ(a->GetItemCount(InventoryType::ShipInventory, ItemType::Rum), 20);
     EXPECT_EQ(a->HardCurrency(), gold + 100);
-    EXPECT_TRUE(a->Experience() != xp || a->Level() != level) << "the experience is granted";
+    EXPECT_EQ(granted, experience) << "the experience is granted";
     EXPECT_TRUE(QuestManager::Quests.empty());
     EXPECT_EQ(QuestManager::TotalQuestsCount, 0);
     EXPECT_TRUE(a->GetQuestData().empty());
@@ -181,7 +190,7 @@ TEST_F(QuestsTest, AbandoningRemovesTheQuestAndAnnouncesIt) {
     auto quest = QuestManager::CreateQuest(Offer(QuestType::Kill, 2));
     int removed = 0, abandoned = 0;
     quest->OnQuestRemoved = [&] { ++removed; };
-    QuestManager::OnAbandonQuest = [&](const std::shared_ptr<QuestData>&) { ++abandoned; };
+    QuestManager::OnAbandonQuest.Add(this, [&](const std::shared_ptr<QuestData>&) { ++abandoned; });
     QuestManager::AbandonQuest(quest);
     QuestManager::AbandonQuest(quest);
     EXPECT_EQ(removed, 1);

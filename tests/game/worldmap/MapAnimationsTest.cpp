@@ -63,8 +63,8 @@ protected:
     }
     ~MapAnimationsTest() override {
         QuestManager::SetCurrentSettlementQuest(nullptr);
-        QuestManager::OnCreateQuest = nullptr;
-        QuestManager::OnAbandonQuest = nullptr;
+        QuestManager::OnCreateQuest.Clear();
+        QuestManager::OnAbandonQuest.Clear();
         MissionMapEvents::ClearAll();
         SettlementQuestsTab::ResetForTests();
         SecurePlayerPrefs::ResetForTests();
@@ -218,9 +218,9 @@ TEST_F(MapAnimationsTest, SwitchedObjectsFollowTheClaimsAndADoneQuestShowsItsOwn
 
 TEST_F(MapAnimationsTest, ACreatedOrAbandonedQuestUpdatesTheEnabledAnimations) {
     using MissionMap::MissionMapEnableObjects;
-    // Whatever held the quests' notices before keeps hearing them.
+    // Another listener of the quests' notices keeps hearing them.
     int heard = 0;
-    QuestManager::OnCreateQuest = [&](const std::shared_ptr<QuestData>&) { ++heard; };
+    QuestManager::OnCreateQuest.Add(this, [&](const std::shared_ptr<QuestData>&) { ++heard; });
     tab->UnlockQuest(0);
     auto* watch = Animation<MissionMapEnableObjects>(EqualType::Greater, 0, true);
     engine::GameObject* fire = engine::GameObject::Create("Fire");
@@ -238,25 +238,23 @@ TEST_F(MapAnimationsTest, ACreatedOrAbandonedQuestUpdatesTheEnabledAnimations) {
     quest->QuestOwner = LocationID::Settlement_Havanna;
     quest->QuestIsComplete = true;
     QuestManager::SetCurrentSettlementQuest(quest);
-    ASSERT_TRUE(QuestManager::OnCreateQuest);
-    QuestManager::OnCreateQuest(quest);
+    QuestManager::OnCreateQuest.Invoke(quest);
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(fire->activeSelf());
     EXPECT_TRUE(flag->activeSelf());
 
     QuestManager::SetCurrentSettlementQuest(nullptr);
-    ASSERT_TRUE(QuestManager::OnAbandonQuest);
-    QuestManager::OnAbandonQuest(quest);
+    QuestManager::OnAbandonQuest.Invoke(quest);
     EXPECT_TRUE(fire->activeSelf());
     EXPECT_FALSE(flag->activeSelf());
 
     // With the last animation disabled the slots are as they were.
     watch->gameObject()->SetActive(false);
-    EXPECT_TRUE(QuestManager::OnAbandonQuest) << "one animation still listens";
+    EXPECT_FALSE(QuestManager::OnAbandonQuest.Empty()) << "one animation still listens";
     other->gameObject()->SetActive(false);
-    EXPECT_FALSE(QuestManager::OnAbandonQuest);
+    EXPECT_TRUE(QuestManager::OnAbandonQuest.Empty());
     QuestManager::SetCurrentSettlementQuest(quest);
-    QuestManager::OnCreateQuest(quest);
+    QuestManager::OnCreateQuest.Invoke(quest);
     EXPECT_EQ(heard, 2);
     EXPECT_TRUE(fire->activeSelf()) << "a disabled animation hears nothing";
 }

@@ -316,4 +316,42 @@ void SettlementQuestsUI::RemapReferences(const engine::CloneMap& map) {
     ComingSoonObject = map.Remap(ComingSoonObject);
 }
 
+#if SALTREIGN_CHEATS
+
+void SettlementQuestsUI::UnLockQuestCheat() {
+    for (std::size_t tier = 0; tier < _settlementQuestsTab.size(); ++tier) {
+        const auto& tab = _settlementQuestsTab[tier];
+        if (!tab) continue;
+        tab->UnlockQuest(static_cast<int>(tier));
+        tab->Save();
+    }
+    UpdateQuestsUIList();
+}
+
+void SettlementQuestsUI::UnLockAllQuestCheat() {
+    for (std::size_t tier = 0; tier < _settlementQuestsTab.size(); ++tier) {
+        const auto& tab = _settlementQuestsTab[tier];
+        if (!tab) continue;
+        tab->UnlockAllQuest(static_cast<int>(tier));
+        tab->Save();
+    }
+    UpdateQuestsUIList();
+}
+
+void SettlementQuestsUI::UnLockParentSettlementCheat() {
+    for (const auto& tab : _settlementQuestsTab) {
+        const auto parent = tab ? tab->PrerequisiteMenu() : nullptr;
+        if (!parent) continue;
+        const auto parentTabs = parent->GetMenuTabs<SettlementQuestsTab>();
+        for (std::size_t tier = 0; tier < parentTabs.size(); ++tier) {
+            if (!parentTabs[tier]) continue;
+            parentTabs[tier]->UnlockAllQuest(static_cast<int>(tier));
+            parentTabs[tier]->Save();
+        }
+    }
+    UpdateQuestsUIList();
+}
+
+#endif
+
 }  // namespace Quorvale::Quests

@@ -50,6 +50,12 @@ public:
     GovernorQuestItem* GetGovernorQuestItem(int index);
     void ResetQuestItems();
     static std::shared_ptr<SettlementQuestMissionData> GetSettlementQuest();
+    // The developer unlocks (built only with the cheats): the next quest of every tier, every
+    // quest of every tier, or every quest of each tier's prerequisite settlement; each saves
+    // the tabs and refreshes the list.
+    void UnLockQuestCheat();
+    void UnLockAllQuestCheat();
+    void UnLockParentSettlementCheat();
     // True while a claim waits for its payment (the menus take no touches).
     bool ClaimPending() const { return _claimPending; }
 

@@ -1,6 +1,5 @@
 #include "game/worldmap/ships/locations/MissionMapPlayAnimation.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,11 +17,7 @@ namespace MissionMap {
 
 namespace {
 
-using QuestNotice = std::function<void(const std::shared_ptr<QuestData>&)>;
-
-// The enabled animations, which hear every quest created or abandoned. The quests offer one
-// slot per notice; the relay takes it while an animation is enabled and hands the notice on
-// to whatever held the slot before.
+// The enabled animations, which hear every quest created or abandoned.
 std::vector<engine::Ref<MissionMapPlayAnimation>>& Listening() {
     static std::vector<engine::Ref<MissionMapPlayAnimation>> listening;
     return listening;
@@ -35,24 +30,21 @@ void UpdateListening() {
         if (animation) animation->OnUpdate();
 }
 
-struct QuestRelay {
-    std::shared_ptr<QuestNotice> before;
-    void operator()(const std::shared_ptr<QuestData>& quest) const {
-        if (before && *before) (*before)(quest);
-        UpdateListening();
-    }
-};
+// The key of the one listener the enabled animations share on each quest notice.
+const int kListener = 0;
 
-void Hook(QuestNotice& slot) {
-    if (slot.target<QuestRelay>()) return;
-    slot = QuestRelay{std::make_shared<QuestNotice>(std::move(slot))};
+void Listen() {
+    QuestManager::OnCreateQuest.RemoveAll(&kListener);
+    QuestManager::OnAbandonQuest.RemoveAll(&kListener);
+    QuestManager::OnCreateQuest.Add(&kListener,
+                                    [](const std::shared_ptr<QuestData>&) { UpdateListening(); });
+    QuestManager::OnAbandonQuest.Add(&kListener,
+                                     [](const std::shared_ptr<QuestData>&) { UpdateListening(); });
 }
 
-void Unhook(QuestNotice& slot) {
-    const QuestRelay* relay = slot.target<QuestRelay>();
-    if (!relay) return;
-    QuestNotice before = relay->before ? *relay->before : QuestNotice();
-    slot = std::move(before);
+void StopListening() {
+    QuestManager::OnCreateQuest.RemoveAll(&kListener);
+    QuestManager::OnAbandonQuest.RemoveAll(&kListener);
 }
 
 }  // namespace
@@ -73,8 +65,7 @@ void MissionMapPlayAnimation::OnEnable() {
     auto& listening = Listening();
     std::erase_if(listening, [](const auto& animation) { return !animation; });
     listening.emplace_back(this);
-    Hook(QuestManager::OnCreateQuest);
-    Hook(QuestManager::OnAbandonQuest);
+    Listen();
     OnUpdate();
 }
 
@@ -84,8 +75,7 @@ void MissionMapPlayAnimation::OnDisable() {
     std::erase_if(listening,
                   [this](const auto& animation) { return !animation || animation.Get() == this; });
     if (listening.empty()) {
-        Unhook(QuestManager::OnCreateQuest);
-        Unhook(QuestManager::OnAbandonQuest);
+        StopListening();
     }
 }
 
