@@ -25,10 +25,13 @@ namespace {
 using detail::Clip;
 using detail::Placed;
 
+Rect ScreenRect(const detail::Bounds& b) {
+    return Rect::MinMaxRect(b.xMin, b.yMin, b.xMax, b.yMax);
+}
+
 // The screen rectangle that holds the placed local rectangle (the hit test's bounds).
 Rect ScreenRect(const Matrix4x4& localToWorld, const Rect& local) {
-    const detail::Bounds b = detail::DrawnBounds(localToWorld, local);
-    return Rect::MinMaxRect(b.xMin, b.yMin, b.xMax, b.yMax);
+    return ScreenRect(detail::DrawnBounds(localToWorld, local));
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -40,12 +43,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // The screen area left by every clip from `clip` outwards, or false when none applies.
 bool ClipRect(const std::vector<Clip>& clips, int clip, Rect& out) {
     if (clip < 0) return false;
-    out = ScreenRect(clips[static_cast<std::size_t>(clip)].localToWorld,
-                     clips[static_cast<std::size_t>(clip)].rect);
+    out = ScreenRect(clips[static_cast<std::size_t>(clip)].bounds);
     for (clip = clips[static_cast<std::size_t>(clip)].parent; clip >= 0;
          clip = clips[static_cast<std::size_t>(clip)].parent) {
-        const Clip& c = clips[static_cast<std::size_t>(clip)];
-        out = Intersect(out, ScreenRect(c.localToWorld, c.rect));
+        out = Intersect(out, ScreenRect(clips[static_cast<std::size_t>(clip)].bounds));
     }
     return true;
 }
@@ -159,7 +160,7 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
     if (call.color.a <= 0.0f) return;
     Rect clip;
     const bool clipped = ClipRect(clips, placed.clip, clip);
-    call.rect = ScreenRect(placed.localToWorld, placed.rect);
+    call.rect = ScreenRect(placed.bounds);
     if (clipped) call.rect = Intersect(call.rect, clip);
     if (placed.text) {
         DrawTextGraphic(*placed.text, placed, call, clipped, clip, backend);
@@ -234,15 +235,17 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const std::vector<Clip>& clips = *clipsIn;
     // Every graphic placed is enabled on an active object: disabling one changes the
     // interface's version, and the kept placements are worked out again before they are drawn.
-    // The glyph buffer goes from one text to the next, so that texts do not allocate each.
-    std::vector<TextGlyph> glyphs;
+    // One call goes from one graphic to the next, so that its strings and glyph buffer are
+    // not made again for each: what a graphic may leave in it is set back first.
+    DrawCall call;
     for (const Placed& placed : graphics) {
         if (HiddenByMask(*placed.graphic)) continue;
-        DrawCall call;
-        call.glyphs = std::move(glyphs);
+        call.kind = DrawCall::Kind::Shape;
+        call.text.clear();
         call.glyphs.clear();
+        call.shape = SpriteShape::Box;
+        call.radial = RadialFill{};
         DrawGraphic(placed, clips, canvas.sortingOrder(), call, backend);
-        glyphs = std::move(call.glyphs);
     }
 }
 

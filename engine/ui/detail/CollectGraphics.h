@@ -62,6 +62,8 @@ struct Clip {
     Matrix4x4 localToWorld;
     engine::Rect rect;
     int parent;  // index of the enclosing clip, -1 when none
+    // DrawnBounds(localToWorld, rect), worked out whenever it is placed.
+    Bounds bounds{};
 };
 
 struct Placed {
@@ -73,6 +75,8 @@ struct Placed {
     // The graphic as a text or an image, when it is one (worked out once, for the draw pass).
     const Text* text = nullptr;
     const Image* image = nullptr;
+    // DrawnBounds(localToWorld, rect), worked out whenever it is placed.
+    Bounds bounds{};
 };
 
 // The tree a walk went through, for callers that keep what it found and must notice when it
