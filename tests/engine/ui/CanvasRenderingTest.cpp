@@ -294,10 +294,18 @@ protected:
         Panel("OnPlain", plain, {30, 30}, {250, 100});
     }
 
+    // The calls of one more frame; each carries only what its own graphic gave it.
     std::vector<std::string> Frame() {
         Step();
         std::vector<std::string> out;
-        for (const DrawCall& c : Drawn()) out.push_back(Described(c));
+        for (const DrawCall& c : Drawn()) {
+            if (c.kind == DrawCall::Kind::Rect) {
+                EXPECT_TRUE(c.glyphs.empty()) << c.name;
+                EXPECT_EQ(c.text, c.name == "Icon" ? "Anchor" : "") << c.name;
+                EXPECT_EQ(c.radial.sweep == RadialFill::Sweep::None, c.name != "Bar") << c.name;
+            }
+            out.push_back(Described(c));
+        }
         return out;
     }
 
