@@ -132,7 +132,8 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
     int ownClip = -1;
     if (rt) {
         const Bounds bounds = DrawnBounds(toWorld, rect);
-        if (const auto* areas = detail::UiRegistry::ClippersOf(go)) {
+        const auto* areas = detail::UiRegistry::ClippersOf(go);
+        if (areas) {
             for (const ClippingArea* area : *areas) {
                 if (!area->Clips()) continue;
                 clips.push_back({toWorld, rect, clip, bounds});
@@ -144,7 +145,7 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
         if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
             for (Graphic* g : *graphics) {
                 out.push_back({g, toWorld, rect, clip, node, dynamic_cast<const Text*>(g),
-                               dynamic_cast<const Image*>(g), bounds});
+                               dynamic_cast<const Image*>(g), bounds, areas});
             }
         }
     }

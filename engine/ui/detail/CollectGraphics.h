@@ -15,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class ClippingArea;
 class Graphic;
 class Image;
 class Text;
@@ -77,6 +78,10 @@ struct Placed {
     const Image* image = nullptr;
     // DrawnBounds(localToWorld, rect), worked out whenever it is placed.
     Bounds bounds{};
+    // The enabled clipping areas of its object (UiRegistry::ClippersOf), nullptr when none.
+    // The list stands while the interface's version does: a clipping area enabled or disabled
+    // moves it, and whoever keeps placements works them out again.
+    const std::vector<ClippingArea*>* clippers = nullptr;
 };
 
 // The tree a walk went through, for callers that keep what it found and must notice when it
