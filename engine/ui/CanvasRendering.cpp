@@ -72,8 +72,7 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
     // A text with a palette entry of its own name is drawn in that colour; one left in the
     // default text colour takes the palette's "Text" colour.
     const PaletteEntry* entry = palette ? Palette::Find(call.name) : nullptr;
-    if (!entry && palette && IsDefaultTextColor(text.color()))
-        entry = Palette::Find("Text");
+    if (!entry && palette && IsDefaultTextColor(text.color())) entry = Palette::Find("Text");
     const bool recolour = entry != nullptr;
     if (entry) call.color = entry->color;
     call.kind = DrawCall::Kind::Text;

@@ -146,10 +146,10 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
             // Clips come after the clips that enclose them.
             for (std::size_t c = node.clipsBegin; c < node.clipsEnd; ++c) {
                 const Clip& clip = clips_[c];
-                clipBounds_[c] = clip.parent < 0 ? clip.bounds
-                                                 : Intersect(clip.bounds,
-                                                             clipBounds_[static_cast<std::size_t>(
-                                                                 clip.parent)]);
+                clipBounds_[c] =
+                    clip.parent < 0 ? clip.bounds
+                                    : Intersect(clip.bounds,
+                                                clipBounds_[static_cast<std::size_t>(clip.parent)]);
             }
             for (std::size_t g = node.graphicsBegin; g < node.graphicsEnd; ++g) {
                 Bounds b{};
@@ -240,9 +240,9 @@ void CanvasHits::BuildGrid() {
     clipBounds_.reserve(clips_.size());
     for (const Clip& c : clips_) {
         // Clips come after the clips that enclose them.
-        clipBounds_.push_back(c.parent < 0 ? c.bounds
-                                           : Intersect(c.bounds, clipBounds_[static_cast<std::size_t>(
-                                                                     c.parent)]));
+        clipBounds_.push_back(
+            c.parent < 0 ? c.bounds
+                         : Intersect(c.bounds, clipBounds_[static_cast<std::size_t>(c.parent)]));
     }
     std::vector<Bounds> bounds(graphics_.size());
     std::vector<std::uint32_t> gridded;

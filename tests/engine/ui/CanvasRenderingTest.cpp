@@ -256,8 +256,8 @@ std::string Described(const DrawCall& c) {
     std::string out = std::string(head) + " '" + c.text + "' " + std::to_string(c.radial.amount);
     for (const TextGlyph& g : c.glyphs) {
         char glyph[128];
-        std::snprintf(glyph, sizeof glyph, " %u@%.9g,%.9g/%d/%.9g", static_cast<unsigned>(g.codePoint),
-                      g.x, g.top, g.size, g.color.a);
+        std::snprintf(glyph, sizeof glyph, " %u@%.9g,%.9g/%d/%.9g",
+                      static_cast<unsigned>(g.codePoint), g.x, g.top, g.size, g.color.a);
         out += glyph;
     }
     return out;
@@ -325,10 +325,22 @@ TEST_F(KeptDrawingTest, EachChangeDrawsAsAColdStartWould) {
     };
     const std::vector<Case> cases = {
         {"nothing", [] {}},
-        {"a panel moved", [this] { panels[1]->SetAnchoredPosition({10, -20}); }},
-        {"a panel resized", [this] { panels[2]->SetSizeDelta({90, 15}); }},
-        {"the board moved", [this] { board->SetAnchoredPosition({-30, 40}); }},
-        {"a plain transform moved", [this] { plain->SetLocalPosition({-500, 0, 0}); }},
+        {"a panel moved",
+         [this] {
+             panels[1]->SetAnchoredPosition({10, -20});
+         }},
+        {"a panel resized",
+         [this] {
+             panels[2]->SetSizeDelta({90, 15});
+         }},
+        {"the board moved",
+         [this] {
+             board->SetAnchoredPosition({-30, 40});
+         }},
+        {"a plain transform moved",
+         [this] {
+             plain->SetLocalPosition({-500, 0, 0});
+         }},
         {"a panel reparented under another", [this] { panels[3]->SetParent(panels[0], false); }},
         {"a panel reparented out of the group",
          [this] { panels[1]->SetParent(canvas->transform(), false); }},
@@ -343,12 +355,21 @@ TEST_F(KeptDrawingTest, EachChangeDrawsAsAColdStartWould) {
         {"a group added below",
          [this] { panels[2]->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }},
         {"a label's text", [this] { labels[3]->SetText("Fire"); }},
-        {"a panel's colour", [this] { panels[0]->GetComponent<Image>()->SetColor({1, 0, 0, 1}); }},
+        {"a panel's colour",
+         [this] {
+             panels[0]->GetComponent<Image>()->SetColor({1, 0, 0, 1});
+         }},
         {"the fill", [this] { fill->SetFillAmount(0.2f); }},
-        {"the clipping view moved", [this] { view->SetAnchoredPosition({40, -100}); }},
+        {"the clipping view moved",
+         [this] {
+             view->SetAnchoredPosition({40, -100});
+         }},
         {"the clipping view removed",
          [this] { Object::DestroyImmediate(view->GetComponent<RectMask2D>()); }},
-        {"a panel added", [this] { Panel("New", board, {50, 50}, {0, 0}); }},
+        {"a panel added",
+         [this] {
+             Panel("New", board, {50, 50}, {0, 0});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
