@@ -5,12 +5,22 @@
 namespace engine {
 
 void NullRenderBackend::BeginFrame(int, int) {
-    current_.clear();
+    recorded_ = 0;
+}
+
+void NullRenderBackend::Record(const DrawCall& call) {
+    if (recorded_ < current_.size()) {
+        current_[recorded_] = call;
+    } else {
+        current_.push_back(call);
+    }
+    ++recorded_;
 }
 
 void NullRenderBackend::EndFrame() {
+    current_.resize(recorded_);
     last_.swap(current_);
-    current_.clear();
+    recorded_ = 0;
     lastPasses_.swap(passes_);
     passes_.clear();
     ++frames_;

@@ -120,11 +120,11 @@ public:
     const char* Name() const override { return "null"; }
     void BeginFrame(int width, int height) override;
     void BeginCamera(const CameraPass& pass) override { passes_.push_back(pass); }
-    void DrawShape(const DrawCall& call) override { current_.push_back(call); }
-    void DrawSprite(const DrawCall& call) override { current_.push_back(call); }
-    void DrawRect(const DrawCall& call) override { current_.push_back(call); }
-    void DrawText(const DrawCall& call) override { current_.push_back(call); }
-    void DrawParticles(const DrawCall& call) override { current_.push_back(call); }
+    void DrawShape(const DrawCall& call) override { Record(call); }
+    void DrawSprite(const DrawCall& call) override { Record(call); }
+    void DrawRect(const DrawCall& call) override { Record(call); }
+    void DrawText(const DrawCall& call) override { Record(call); }
+    void DrawParticles(const DrawCall& call) override { Record(call); }
     void EndFrame() override;
     Texture2D Capture(int camera, int width, int height, const Color& clear) override;
 
@@ -138,7 +138,13 @@ public:
     int captures() const { return captures_; }
 
 private:
+    void Record(const DrawCall& call);
+
+    // The frame being drawn: its first `recorded_` calls. The slots after them hold calls of
+    // an earlier frame, written over in place, so that their strings and glyph buffers are
+    // used again instead of allocated for every call of every frame.
     std::vector<DrawCall> current_;
+    std::size_t recorded_ = 0;
     std::vector<DrawCall> last_;
     std::vector<CameraPass> passes_;
     std::vector<CameraPass> lastPasses_;

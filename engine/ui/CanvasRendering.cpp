@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/detail/CollectGraphics.h"
 #include "engine/ui/detail/HitCache.h"
-#include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
 
@@ -25,10 +24,13 @@ namespace {
 using detail::Clip;
 using detail::Placed;
 
+Rect ScreenRect(const detail::Bounds& b) {
+    return Rect::MinMaxRect(b.xMin, b.yMin, b.xMax, b.yMax);
+}
+
 // The screen rectangle that holds the placed local rectangle (the hit test's bounds).
 Rect ScreenRect(const Matrix4x4& localToWorld, const Rect& local) {
-    const detail::Bounds b = detail::DrawnBounds(localToWorld, local);
-    return Rect::MinMaxRect(b.xMin, b.yMin, b.xMax, b.yMax);
+    return ScreenRect(detail::DrawnBounds(localToWorld, local));
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -40,12 +42,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // The screen area left by every clip from `clip` outwards, or false when none applies.
 bool ClipRect(const std::vector<Clip>& clips, int clip, Rect& out) {
     if (clip < 0) return false;
-    out = ScreenRect(clips[static_cast<std::size_t>(clip)].localToWorld,
-                     clips[static_cast<std::size_t>(clip)].rect);
+    out = ScreenRect(clips[static_cast<std::size_t>(clip)].bounds);
     for (clip = clips[static_cast<std::size_t>(clip)].parent; clip >= 0;
          clip = clips[static_cast<std::size_t>(clip)].parent) {
-        const Clip& c = clips[static_cast<std::size_t>(clip)];
-        out = Intersect(out, ScreenRect(c.localToWorld, c.rect));
+        out = Intersect(out, ScreenRect(clips[static_cast<std::size_t>(clip)].bounds));
     }
     return true;
 }
@@ -56,25 +56,31 @@ bool IsDefaultTextColor(const Color& c) {
            std::abs(c.b - d.b) < 0.01f;
 }
 
+// Matrix4x4::MultiplyPoint3x4 of (x, y, 0), in x and y, worked out in place with the same sums
+// in the same order (so the same values): the glyph loop places every character.
+Vector2 PlacePoint(const Matrix4x4& m, float x, float y) {
+    const float* e = m.m;
+    return {e[0] * x + e[4] * y + e[8] * 0.0f + e[12], e[1] * x + e[5] * y + e[9] * 0.0f + e[13]};
+}
+
 void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, bool clipped,
-                     const Rect& clip, RenderBackend& backend) {
+                     const Rect& clip, bool palette, RenderBackend& backend) {
     const TextGeneration& gen = text.generation(placed.rect.size());
     const Vector3 xAxis = placed.localToWorld.MultiplyVector({1.0f, 0.0f, 0.0f});
     const float scale = xAxis.Magnitude();
     const float alpha = text.color().a > 0.0f ? call.color.a / text.color().a : 1.0f;
     // A text with a palette entry of its own name is drawn in that colour; one left in the
     // default text colour takes the palette's "Text" colour.
-    const PaletteEntry* entry = Palette::loaded() ? Palette::Find(call.name) : nullptr;
-    if (!entry && Palette::loaded() && IsDefaultTextColor(text.color()))
-        entry = Palette::Find("Text");
+    const PaletteEntry* entry = palette ? Palette::Find(call.name) : nullptr;
+    if (!entry && palette && IsDefaultTextColor(text.color())) entry = Palette::Find("Text");
     const bool recolour = entry != nullptr;
     if (entry) call.color = entry->color;
     call.kind = DrawCall::Kind::Text;
     call.text = text.text();
     for (const GlyphPlacement& g : gen.glyphs) {
         if (!g.visible) continue;
-        const Vector3 at = placed.localToWorld.MultiplyPoint3x4(
-            {placed.rect.xMin() + g.position.x, placed.rect.yMax() - g.position.y, 0.0f});
+        const Vector2 at = PlacePoint(placed.localToWorld, placed.rect.xMin() + g.position.x,
+                                      placed.rect.yMax() - g.position.y);
         if (clipped &&
             !clip.Contains({at.x + 0.5f * g.advance * scale, at.y - 0.5f * g.fontSize * scale}))
             continue;
@@ -99,8 +105,8 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
 // The colour and shape an image is drawn in: an untinted image goes by its sprite's palette
 // entry (or its object's, without a sprite); a tinted one without a sprite keeps its tint. A
 // filled image's colour runs from the entry's empty colour to its full one. Returns the entry.
-const PaletteEntry* ImageLook(const Image* image, DrawCall& call) {
-    if (!Palette::loaded()) return nullptr;
+const PaletteEntry* ImageLook(const Image* image, bool palette, DrawCall& call) {
+    if (!palette) return nullptr;
     const bool sprite = image && image->sprite();
     const Color c = call.color;
     const bool white = c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f;
@@ -139,19 +145,18 @@ bool WorldCanvasToScreen(const Transform& canvas, Matrix4x4& out) {
 }
 
 // A graphic whose object's enabled mask does not show its own graphic (the enabled clipping
-// areas are kept by object, so no component search).
-bool HiddenByMask(const Graphic& g) {
-    const auto* areas = detail::UiRegistry::ClippersOf(g.gameObject());
-    if (!areas) return false;
-    for (const ClippingArea* area : *areas) {
+// areas of its object are kept with its placement, so no component search).
+bool HiddenByMask(const Placed& placed) {
+    if (!placed.clippers) return false;
+    for (const ClippingArea* area : *placed.clippers) {
         if (const auto* mask = dynamic_cast<const Mask*>(area)) return !mask->showMaskGraphic();
     }
     return false;
 }
 
 // The draw calls of one placed graphic, made in `call`.
-void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order, DrawCall& call,
-                 RenderBackend& backend) {
+void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order, bool palette,
+                 DrawCall& call, RenderBackend& backend) {
     const Graphic* g = placed.graphic;
     call.name = g->gameObject()->name();
     call.color = g->drawColor();
@@ -159,17 +164,17 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
     if (call.color.a <= 0.0f) return;
     Rect clip;
     const bool clipped = ClipRect(clips, placed.clip, clip);
-    call.rect = ScreenRect(placed.localToWorld, placed.rect);
+    call.rect = ScreenRect(placed.bounds);
     if (clipped) call.rect = Intersect(call.rect, clip);
     if (placed.text) {
-        DrawTextGraphic(*placed.text, placed, call, clipped, clip, backend);
+        DrawTextGraphic(*placed.text, placed, call, clipped, clip, palette, backend);
         return;
     }
     if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) return;
     call.kind = DrawCall::Kind::Rect;
     const Image* image = placed.image;
     if (image && image->sprite()) call.text = image->sprite()->name;
-    const PaletteEntry* entry = ImageLook(image, call);
+    const PaletteEntry* entry = ImageLook(image, palette, call);
     if (image && image->type() == Image::Type::Filled) {
         if (entry && entry->track.a > 0.0f) {
             // The bar's empty part behind its fill.
@@ -234,15 +239,18 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const std::vector<Clip>& clips = *clipsIn;
     // Every graphic placed is enabled on an active object: disabling one changes the
     // interface's version, and the kept placements are worked out again before they are drawn.
-    // The glyph buffer goes from one text to the next, so that texts do not allocate each.
-    std::vector<TextGlyph> glyphs;
+    // One call goes from one graphic to the next, so that its strings and glyph buffer are
+    // not made again for each: what a graphic may leave in it is set back first.
+    DrawCall call;
+    const bool palette = Palette::loaded();
     for (const Placed& placed : graphics) {
-        if (HiddenByMask(*placed.graphic)) continue;
-        DrawCall call;
-        call.glyphs = std::move(glyphs);
+        if (HiddenByMask(placed)) continue;
+        call.kind = DrawCall::Kind::Shape;
+        call.text.clear();
         call.glyphs.clear();
-        DrawGraphic(placed, clips, canvas.sortingOrder(), call, backend);
-        glyphs = std::move(call.glyphs);
+        call.shape = SpriteShape::Box;
+        call.radial = RadialFill{};
+        DrawGraphic(placed, clips, canvas.sortingOrder(), palette, call, backend);
     }
 }
 

@@ -75,15 +75,18 @@ bool WalkedTree::Replace(std::size_t first, const Matrix4x4& parentToWorld,
             n.rect = rt->RectInParent(aboveRect);
         }
         n.toWorld = above * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        const Bounds bounds = DrawnBounds(n.toWorld, n.rect);
         if (n.ownClip >= 0) {
             Clip& c = clips[static_cast<std::size_t>(n.ownClip)];
             c.localToWorld = n.toWorld;
             c.rect = n.rect;
+            c.bounds = bounds;
         }
         for (std::size_t g = n.graphicsBegin;
              g < n.graphicsEnd && graphics[g].node == static_cast<int>(i); ++g) {
             graphics[g].localToWorld = n.toWorld;
             graphics[g].rect = n.rect;
+            graphics[g].bounds = bounds;
         }
     }
     return true;
@@ -128,10 +131,12 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
     const std::size_t clipsBegin = clips.size();
     int ownClip = -1;
     if (rt) {
-        if (const auto* areas = detail::UiRegistry::ClippersOf(go)) {
+        const Bounds bounds = DrawnBounds(toWorld, rect);
+        const auto* areas = detail::UiRegistry::ClippersOf(go);
+        if (areas) {
             for (const ClippingArea* area : *areas) {
                 if (!area->Clips()) continue;
-                clips.push_back({toWorld, rect, clip});
+                clips.push_back({toWorld, rect, clip, bounds});
                 clip = static_cast<int>(clips.size()) - 1;
                 ownClip = clip;
                 break;  // one rectangle per object
@@ -140,7 +145,7 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
         if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
             for (Graphic* g : *graphics) {
                 out.push_back({g, toWorld, rect, clip, node, dynamic_cast<const Text*>(g),
-                               dynamic_cast<const Image*>(g)});
+                               dynamic_cast<const Image*>(g), bounds, areas});
             }
         }
     }

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class ClippingArea;
 class Graphic;
 class Image;
 class Text;
@@ -62,6 +63,8 @@ struct Clip {
     Matrix4x4 localToWorld;
     engine::Rect rect;
     int parent;  // index of the enclosing clip, -1 when none
+    // DrawnBounds(localToWorld, rect), worked out whenever it is placed.
+    Bounds bounds{};
 };
 
 struct Placed {
@@ -73,6 +76,12 @@ struct Placed {
     // The graphic as a text or an image, when it is one (worked out once, for the draw pass).
     const Text* text = nullptr;
     const Image* image = nullptr;
+    // DrawnBounds(localToWorld, rect), worked out whenever it is placed.
+    Bounds bounds{};
+    // The enabled clipping areas of its object (UiRegistry::ClippersOf), nullptr when none.
+    // The list stands while the interface's version does: a clipping area enabled or disabled
+    // moves it, and whoever keeps placements works them out again.
+    const std::vector<ClippingArea*>* clippers = nullptr;
 };
 
 // The tree a walk went through, for callers that keep what it found and must notice when it

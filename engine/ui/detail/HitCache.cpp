@@ -146,11 +146,10 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
             // Clips come after the clips that enclose them.
             for (std::size_t c = node.clipsBegin; c < node.clipsEnd; ++c) {
                 const Clip& clip = clips_[c];
-                const Bounds own = DrawnBounds(clip.localToWorld, clip.rect);
                 clipBounds_[c] =
-                    clip.parent < 0
-                        ? own
-                        : Intersect(own, clipBounds_[static_cast<std::size_t>(clip.parent)]);
+                    clip.parent < 0 ? clip.bounds
+                                    : Intersect(clip.bounds,
+                                                clipBounds_[static_cast<std::size_t>(clip.parent)]);
             }
             for (std::size_t g = node.graphicsBegin; g < node.graphicsEnd; ++g) {
                 Bounds b{};
@@ -180,7 +179,7 @@ bool CanvasHits::Update(const Matrix4x4& parentToWorld, const engine::Rect& pare
 CanvasHits::Span::Kind CanvasHits::BoundsOf(std::size_t i, Bounds& out) const {
     const Placed& p = graphics_[i];
     if (!p.graphic->raycastTarget()) return Span::Kind::None;
-    const Bounds own = DrawnBounds(p.localToWorld, p.rect);
+    const Bounds& own = p.bounds;
     const bool clipFinite = p.clip < 0 || Finite(clipBounds_[static_cast<std::size_t>(p.clip)]);
     if (!Finite(own) || !clipFinite) return Span::Kind::Unbounded;
     out = p.clip < 0 ? own : Intersect(own, clipBounds_[static_cast<std::size_t>(p.clip)]);
@@ -241,9 +240,9 @@ void CanvasHits::BuildGrid() {
     clipBounds_.reserve(clips_.size());
     for (const Clip& c : clips_) {
         // Clips come after the clips that enclose them.
-        const Bounds own = DrawnBounds(c.localToWorld, c.rect);
         clipBounds_.push_back(
-            c.parent < 0 ? own : Intersect(own, clipBounds_[static_cast<std::size_t>(c.parent)]));
+            c.parent < 0 ? c.bounds
+                         : Intersect(c.bounds, clipBounds_[static_cast<std::size_t>(c.parent)]));
     }
     std::vector<Bounds> bounds(graphics_.size());
     std::vector<std::uint32_t> gridded;

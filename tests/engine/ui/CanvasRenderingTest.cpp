@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/Sprite.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -241,6 +244,154 @@ TEST_F(CanvasRenderingTest, EachTextDrawsItsOwnCharactersInItsRectangleAsItStand
     EXPECT_EQ(calls[0].glyphs.size(), 15u);
     ASSERT_EQ(calls[1].glyphs.size(), 6u);
     EXPECT_LT(calls[1].glyphs[5].top, calls[1].glyphs[0].top);  // "sir" a line below
+}
+
+// Every field of an interface call that a backend reads, with exact numbers.
+std::string Described(const DrawCall& c) {
+    char head[256];
+    std::snprintf(head, sizeof head, "%d %s [%.9g %.9g %.9g %.9g] (%.9g %.9g %.9g %.9g) %d %d %d",
+                  static_cast<int>(c.kind), c.name.c_str(), c.rect.x, c.rect.y, c.rect.width,
+                  c.rect.height, c.color.r, c.color.g, c.color.b, c.color.a, c.order,
+                  static_cast<int>(c.shape), static_cast<int>(c.radial.sweep));
+    std::string out = std::string(head) + " '" + c.text + "' " + std::to_string(c.radial.amount);
+    for (const TextGlyph& g : c.glyphs) {
+        char glyph[128];
+        std::snprintf(glyph, sizeof glyph, " %u@%.9g,%.9g/%d/%.9g",
+                      static_cast<unsigned>(g.codePoint), g.x, g.top, g.size, g.color.a);
+        out += glyph;
+    }
+    return out;
+}
+
+// What a canvas keeps from frame to frame (placements, grid, group alphas, the backend's
+// recorded calls) never shows: after each change, the frame drawn from what was kept is the
+// frame a cold start with the same tree draws.
+class KeptDrawingTest : public CanvasRenderingTest {
+protected:
+    void Build() {
+        board = Rect("Board", canvas->transform(), {600, 300});
+        group = board->gameObject()->AddComponent<CanvasGroup>();
+        group->SetAlpha(0.75f);
+        for (int i = 0; i < 4; ++i) {
+            panels.push_back(Panel("P" + std::to_string(i), board, {60, 40},
+                                   {-200.0f + 70.0f * static_cast<float>(i), 50}));
+            labels.push_back(Label("L" + std::to_string(i), panels.back(), {60, 40}, {0, 0},
+                                   "Gun " + std::to_string(i)));
+        }
+        RectTransform* bar = Panel("Bar", board, {120, 10}, {0, -60});
+        fill = bar->gameObject()->GetComponent<Image>();
+        fill->SetType(Image::Type::Filled);
+        fill->SetFillMethod(Image::FillMethod::Radial360);
+        fill->SetFillAmount(0.5f);
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "Anchor";
+        sprite->rect = {0, 0, 16, 16};
+        Panel("Icon", board, {20, 20}, {100, -60})->GetComponent<Image>()->SetSprite(sprite);
+        view = Rect("View", canvas->transform(), {100, 60}, {0, -120});
+        view->gameObject()->AddComponent<RectMask2D>();
+        Label("Clipped", view, {300, 60}, {60, 0}, "Powder and shot");
+        plain = GameObject::Create("Plain", canvas->transform())->transform();
+        Panel("OnPlain", plain, {30, 30}, {250, 100});
+    }
+
+    // The calls of one more frame; each carries only what its own graphic gave it.
+    std::vector<std::string> Frame() {
+        Step();
+        std::vector<std::string> out;
+        for (const DrawCall& c : Drawn()) {
+            if (c.kind == DrawCall::Kind::Rect) {
+                EXPECT_TRUE(c.glyphs.empty()) << c.name;
+                EXPECT_EQ(c.text, c.name == "Icon" ? "Anchor" : "") << c.name;
+                EXPECT_EQ(c.radial.sweep == RadialFill::Sweep::None, c.name != "Bar") << c.name;
+            }
+            out.push_back(Described(c));
+        }
+        return out;
+    }
+
+    RectTransform* board = nullptr;
+    CanvasGroup* group = nullptr;
+    std::vector<RectTransform*> panels;
+    std::vector<Text*> labels;
+    Image* fill = nullptr;
+    RectTransform* view = nullptr;
+    Transform* plain = nullptr;
+};
+
+TEST_F(KeptDrawingTest, EachChangeDrawsAsAColdStartWould) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}},
+        {"a panel moved",
+         [this] {
+             panels[1]->SetAnchoredPosition({10, -20});
+         }},
+        {"a panel resized",
+         [this] {
+             panels[2]->SetSizeDelta({90, 15});
+         }},
+        {"the board moved",
+         [this] {
+             board->SetAnchoredPosition({-30, 40});
+         }},
+        {"a plain transform moved",
+         [this] {
+             plain->SetLocalPosition({-500, 0, 0});
+         }},
+        {"a panel reparented under another", [this] { panels[3]->SetParent(panels[0], false); }},
+        {"a panel reparented out of the group",
+         [this] { panels[1]->SetParent(canvas->transform(), false); }},
+        {"a panel moved into the clipped view", [this] { panels[0]->SetParent(view, false); }},
+        {"siblings reordered", [this] { panels[0]->SetAsLastSibling(); }},
+        {"a panel deactivated", [this] { panels[2]->gameObject()->SetActive(false); }},
+        {"an image disabled", [this] { panels[1]->GetComponent<Image>()->SetEnabled(false); }},
+        {"a panel destroyed", [this] { Object::DestroyImmediate(panels[1]->gameObject()); }},
+        {"a label destroyed", [this] { Object::DestroyImmediate(labels[0]->gameObject()); }},
+        {"the group's alpha", [this] { group->SetAlpha(0.25f); }},
+        {"the group disabled", [this] { group->SetEnabled(false); }},
+        {"a group added below",
+         [this] { panels[2]->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }},
+        {"a label's text", [this] { labels[3]->SetText("Fire"); }},
+        {"a panel's colour",
+         [this] {
+             panels[0]->GetComponent<Image>()->SetColor({1, 0, 0, 1});
+         }},
+        {"the fill", [this] { fill->SetFillAmount(0.2f); }},
+        {"the clipping view moved",
+         [this] {
+             view->SetAnchoredPosition({40, -100});
+         }},
+        {"the clipping view removed",
+         [this] { Object::DestroyImmediate(view->GetComponent<RectMask2D>()); }},
+        {"a panel added",
+         [this] {
+             Panel("New", board, {50, 50}, {0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TearDown();
+        SetUp();
+        Build();
+        Frame();
+        c.apply();
+        const std::vector<std::string> changed = Frame();  // what was kept, brought up to date
+        const std::vector<std::string> next = Frame();     // and kept again
+        TearDown();
+        SetUp();
+        panels.clear();
+        labels.clear();
+        Build();
+        c.apply();
+        const std::vector<std::string> cold = Frame();
+        EXPECT_EQ(changed, cold);
+        EXPECT_EQ(next, cold);
+        panels.clear();
+        labels.clear();
+    }
 }
 
 }  // namespace
