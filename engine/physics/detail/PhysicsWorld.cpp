@@ -561,6 +561,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     s.registered = true;
     s.shapeDirty = true;
     s.order = nextOrder_++;
+    s.foundEpoch = 0;  // its body is looked for again
     s.owner.collider = c;
     colliders_.push_back(c);
     lastQuerySyncFrame_ = -1;
@@ -595,7 +596,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     s.shapeDirty = true;
     bodies_.push_back(rb);
     bodyByObject_[rb->gameObject()] = rb;
-    ++bodyEpoch_;
+    ForgetBodiesBelow(*rb);
     lastQuerySyncFrame_ = -1;
 }
 
@@ -620,13 +621,25 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     auto it = bodyByObject_.find(rb->gameObject());
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
-    ++bodyEpoch_;
+    ForgetBodiesBelow(*rb);
     lastQuerySyncFrame_ = -1;
 }
 
 void PhysicsWorld::MarkBodyDirty(Rigidbody* rb) {
     rb->state()->shapeDirty = true;
     touched_ = true;
+}
+
+// A body that comes or goes changes the body only of the colliders on its object and below
+// it: they look for theirs again at the next walk (the others keep what they found).
+void PhysicsWorld::ForgetBodiesBelow(const Rigidbody& rb) {
+    ForgetBodiesBelow(*rb.transform());
+}
+
+void PhysicsWorld::ForgetBodiesBelow(const Transform& t) {
+    t.gameObject()->GetComponents(scratchColliders_);
+    for (Collider* c : scratchColliders_) c->state()->foundEpoch = 0;
+    for (const Transform* child : t.children()) ForgetBodiesBelow(*child);
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {
