@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -136,12 +137,22 @@ private:
 // (the same bounds, at the same moment, as the sweep itself sees) looks for anything the
 // sweep could hit; where there is nothing, the body is left out of that pass. Every object a
 // sweep can report lies in that box and passes the same pair filter, so the hits are the same.
+//
+// Only solid objects on a layer that the body's layers meet can pass the filter (the matrix is
+// symmetric), and in a battle those are few: the hulls a shell may hit, not the other shells
+// and the triggers around it. Each pass sorts the broadphase's solid objects by layer once;
+// a body whose layers meet few of them looks only at those (their boxes in the broadphase's
+// tree, as the tree query sees them), the others query the tree.
 class SweptWorld : public btDiscreteDynamicsWorld {
 public:
     SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                btConstraintSolver* solver, btCollisionConfiguration* config)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config),
           tree_(dynamic_cast<btDbvtBroadphase*>(broadphase)) {}
+
+    // The pair filter whose layer rule the per-layer lists follow; without it every body
+    // queries the tree.
+    void SetLayerFilter(const btOverlapFilterCallback* filter) { layerFilter_ = filter; }
 
 protected:
     void createPredictiveContacts(btScalar dt) override {
@@ -177,6 +188,9 @@ private:
     // The bodies that the coming pass would sweep in vain get no sweep in it.
     void PauseClearSweeps(btScalar dt) {
         paused_.clear();
+        layersSorted_ = false;
+        btOverlapFilterCallback* filter = getPairCache()->getOverlapFilterCallback();
+        const bool byLayer = tree_ && filter && filter == layerFilter_;
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
             const btScalar threshold2 = body->getCcdSquareMotionThreshold();
@@ -199,12 +213,20 @@ private:
             hi.setMax(to);
             lo -= btVector3(r, r, r);
             hi += btVector3(r, r, r);
-            PathProbe probe(body->getBroadphaseHandle(),
-                            getPairCache()->getOverlapFilterCallback());
-            if (tree_)
+            PathProbe probe(body->getBroadphaseHandle(), filter);
+            const CollisionOwner* owner = OwnerOf(body);
+            if (byLayer && owner && owner->body) {
+                if (!layersSorted_) SortSolidsByLayer();
+                const std::uint32_t meets = owner->body->state()->collidesWith;
+                if (SolidsOn(meets) <= kListLimit)
+                    ProbeLists(meets, lo, hi, probe);
+                else
+                    ProbeTrees(*tree_, lo, hi, probe);
+            } else if (tree_) {
                 ProbeTrees(*tree_, lo, hi, probe);
-            else
+            } else {
                 getBroadphase()->aabbTest(lo, hi, probe);
+            }
             if (probe.found) continue;
             paused_.push_back({body, body->getCcdMotionThreshold()});
             body->setCcdMotionThreshold(0);
@@ -234,6 +256,42 @@ private:
         }
     }
 
+    // The solid objects in the broadphase by the layers they are on (an object on several
+    // layers in each of their lists).
+    void SortSolidsByLayer() {
+        layersSorted_ = true;
+        for (auto& list : solids_) list.clear();
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            const btCollisionObject* object = m_collisionObjects[i];
+            const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
+            if (!proxy || !proxy->leaf || !object->hasContactResponse()) continue;
+            const CollisionOwner* owner = OwnerOf(object);
+            if (!owner || (!owner->body && !owner->collider)) continue;  // the filter's no
+            for (std::uint32_t bits = LayerBits(owner); bits != 0; bits &= bits - 1)
+                solids_[std::countr_zero(bits)].push_back(proxy);
+        }
+    }
+
+    std::size_t SolidsOn(std::uint32_t layers) const {
+        std::size_t n = 0;
+        for (std::uint32_t bits = layers; bits != 0; bits &= bits - 1)
+            n += solids_[std::countr_zero(bits)].size();
+        return n;
+    }
+
+    // The box query over the solid objects on the given layers, as their tree boxes stand.
+    void ProbeLists(std::uint32_t layers, const btVector3& lo, const btVector3& hi,
+                    PathProbe& probe) {
+        const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+        for (std::uint32_t bits = layers; bits != 0; bits &= bits - 1) {
+            for (const btDbvtProxy* proxy : solids_[std::countr_zero(bits)]) {
+                if (!Intersect(proxy->leaf->volume, box)) continue;
+                probe.process(proxy);
+                if (probe.found) return;
+            }
+        }
+    }
+
     void ResumeSweeps() {
         for (const Paused& p : paused_) p.body->setCcdMotionThreshold(p.threshold);
         paused_.clear();
@@ -242,6 +300,9 @@ private:
     static constexpr btScalar kSlack = 0.05f;
     // Squared motions under this share of the threshold's are below it whatever the rounding.
     static constexpr btScalar kSureBelow = 0.98f;
+    // Up to this many solid objects on a body's layers are looked at one by one; more take the
+    // tree query.
+    static constexpr std::size_t kListLimit = 48;
     struct Paused {
         btRigidBody* body;
         btScalar threshold;
@@ -249,6 +310,9 @@ private:
     std::vector<Paused> paused_;
     btDbvtBroadphase* tree_;                // the broadphase, when it is the tree one
     std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
+    const btOverlapFilterCallback* layerFilter_ = nullptr;
+    std::array<std::vector<const btDbvtProxy*>, 32> solids_;  // of this pass, by layer
+    bool layersSorted_ = false;
 };
 
 // Children of a body's compound shape may sit on other layers than their siblings: the
@@ -445,8 +509,10 @@ PhysicsWorld::PhysicsWorld() {
     broadphase->m_cupdates = 100;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                          config_.get());
+    auto world = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                              config_.get());
+    SweptWorld* swept = world.get();
+    world_ = std::move(world);
     world_->setGravity(btVector3(0, 0, 0));  // gravity is applied by Integrate
     // Bounds are refreshed for awake objects only: whatever is placed anew is woken (bodies,
     // moved solid colliders) or always awake (triggers, kinematic bodies), and a sleeping
@@ -454,6 +520,7 @@ PhysicsWorld::PhysicsWorld() {
     world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<LayerFilter>(*this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    swept->SetLayerFilter(filter_.get());
     gCompoundChildShapePairCallback = &ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
     ResetSettings();
@@ -494,6 +561,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     s.registered = true;
     s.shapeDirty = true;
     s.order = nextOrder_++;
+    s.foundEpoch = 0;  // its body is looked for again
     s.owner.collider = c;
     colliders_.push_back(c);
     lastQuerySyncFrame_ = -1;
@@ -528,7 +596,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     s.shapeDirty = true;
     bodies_.push_back(rb);
     bodyByObject_[rb->gameObject()] = rb;
-    ++bodyEpoch_;
+    ForgetBodiesBelow(*rb);
     lastQuerySyncFrame_ = -1;
 }
 
@@ -553,13 +621,25 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     auto it = bodyByObject_.find(rb->gameObject());
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
-    ++bodyEpoch_;
+    ForgetBodiesBelow(*rb);
     lastQuerySyncFrame_ = -1;
 }
 
 void PhysicsWorld::MarkBodyDirty(Rigidbody* rb) {
     rb->state()->shapeDirty = true;
     touched_ = true;
+}
+
+// A body that comes or goes changes the body only of the colliders on its object and below
+// it: they look for theirs again at the next walk (the others keep what they found).
+void PhysicsWorld::ForgetBodiesBelow(const Rigidbody& rb) {
+    ForgetBodiesBelow(*rb.transform());
+}
+
+void PhysicsWorld::ForgetBodiesBelow(const Transform& t) {
+    t.gameObject()->GetComponents(scratchColliders_);
+    for (Collider* c : scratchColliders_) c->state()->foundEpoch = 0;
+    for (const Transform* child : t.children()) ForgetBodiesBelow(*child);
 }
 
 Rigidbody* PhysicsWorld::FindBody(const Collider& c) const {

@@ -61,7 +61,8 @@ struct ColliderState {
     bool standaloneInWorld = false;
     int layer = 0;
     std::uint64_t order = 0;  // join sequence, for stable query order
-    // The body found for it, good while the world's bodyEpoch_ stands at foundEpoch.
+    // The body found for it, good while the world's bodyEpoch_ stands at foundEpoch (0 when
+    // a body came or went above it).
     Rigidbody* foundBody = nullptr;
     std::uint64_t foundEpoch = 0;
     // The pose version of its transform when a standalone object was last placed.
@@ -201,6 +202,8 @@ public:
 private:
     PhysicsWorld();
     Rigidbody* FindBody(const Collider& c) const;
+    void ForgetBodiesBelow(const Rigidbody& rb);
+    void ForgetBodiesBelow(const Transform& t);
     void BuildShape(Collider& c, bool forBody, const Vector3& scale);
     void PlaceStandalone(Collider& c);
     void Detach(Collider& c);
@@ -255,9 +258,10 @@ private:
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
     std::uint64_t nextOrder_ = 1;
-    // Moves when a body joins or leaves or any transform changes parent: the bodies that
-    // colliders belong to are looked up again then.
+    // Moves when any transform changes parent: the bodies that colliders belong to are looked
+    // up again then (a body that joins or leaves sends only the colliders below it looking).
     std::uint64_t bodyEpoch_ = 1;
+    std::vector<Collider*> scratchColliders_;  // of ForgetBodiesBelow
     std::uint64_t hierarchySeen_ = 0;
     // The sync walks the colliders and bodies only when something it reads may have changed
     // since the last walk: a touch, a transform anywhere (the change count past posesSeen_), a

@@ -507,4 +507,68 @@ TEST_F(PhysicsFixture, FastShellsMeetAThinHullAtEverySpeed) {
     }
 }
 
+// The same shell on layer 9 among other things: solid objects on layers it ignores lying all
+// along its path (its own layer and another), many solid objects on the hull's layer away
+// from the path, and a hull that comes onto a layer the shell meets only once the shell is on
+// its way. It meets the hull every time, whatever else lies around it.
+TEST_F(PhysicsFixture, FastShellsMeetAThinHullAmongOtherThings) {
+    const float kEdge = 0.3f / 0.02f;
+    struct Case {
+        const char* name;
+        int ignoredAlongPath;  // solid boxes on layer 9 and 10, around the shell's path
+        int awayOnHullLayer;   // solid boxes on the hull's layer, far off the path
+        bool hullLayerLate;    // the hull starts on layer 10 and moves to 8 after one step
+    };
+    const Case cases[] = {
+        {"ignored things along the path", 40, 0, false},
+        {"many things on the hull's layer", 0, 70, false},
+        {"hull onto a met layer late", 20, 0, true},
+        {"all of it", 40, 70, true},
+    };
+    Physics::IgnoreLayerCollision(9, 9);
+    Physics::IgnoreLayerCollision(9, 10);
+    for (const Case& c : cases) {
+        for (const float speed : {kEdge * 1.02f, 60.0f, 300.0f}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(speed));
+            std::vector<GameObject*> made;
+            GameObject* hull = Box("Hull", {0, 0, 0}, {6, 6, 0.02f});
+            hull->SetLayer(c.hullLayerLate ? 10 : 8);
+            made.push_back(hull);
+            for (int i = 0; i < c.ignoredAlongPath; ++i) {
+                const float z =
+                    -11.0f + 10.5f * static_cast<float>(i) / static_cast<float>(c.ignoredAlongPath);
+                GameObject* thing =
+                    Box("Ignored", {0.4f + (i % 2 ? 0.3f : -0.3f), -0.2f, z}, {0.4f, 0.4f, 0.4f});
+                thing->SetLayer(9 + i % 2);
+                made.push_back(thing);
+            }
+            for (int i = 0; i < c.awayOnHullLayer; ++i) {
+                GameObject* thing = Box("Away", {30.0f + 2.0f * static_cast<float>(i), 0, 0});
+                thing->SetLayer(8);
+                made.push_back(thing);
+            }
+            GameObject* shell = GameObject::Create("Shell");
+            shell->SetLayer(9);
+            shell->transform()->SetPosition({0.4f, -0.2f, -12.0f});
+            shell->AddComponent<SphereCollider>()->SetRadius(0.3f);
+            Rigidbody* rb = Body(shell);
+            rb->SetVelocity({0, 0, speed});
+            auto* log = shell->AddComponent<Recorder>();
+            const int steps = static_cast<int>(14.0f / (speed * 0.02f)) + 5;
+            float farthest = -12.0f;
+            for (int i = 0; i < steps; ++i) {
+                engine.Step();
+                if (i == 0) hull->SetLayer(8);
+                farthest = std::max(farthest, shell->transform()->position().z);
+            }
+            EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "CollisionEnter Hull"), 1);
+            EXPECT_EQ(std::count(log->events.begin(), log->events.end(), "CollisionEnter Ignored"),
+                      0);
+            EXPECT_LT(farthest, 0.0f);
+            Object::DestroyImmediate(shell);
+            for (GameObject* go : made) Object::DestroyImmediate(go);
+        }
+    }
+}
+
 }  // namespace

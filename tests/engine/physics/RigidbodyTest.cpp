@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/Quaternion.h"
@@ -139,6 +140,69 @@ TEST_F(PhysicsFixture, KinematicMovePositionPushesDynamicBodies) {
     EXPECT_NEAR(pusher->transform()->position().x, 2.0f, 1e-4f);
     EXPECT_GT(crate->transform()->position().x, 2.4f);
     EXPECT_GT(rb->velocity().x, 0.0f);
+}
+
+void DestroyBody(GameObject* go) {
+    Object::DestroyImmediate(go->GetComponent<Rigidbody>());
+}
+
+// A body that comes or goes on an object changes the body of the colliders on it and below it,
+// the nearest body above a collider being its own; a body elsewhere changes nobody else's.
+TEST_F(PhysicsFixture, CollidersFollowTheBodiesThatComeAndGoAboveThem) {
+    struct Ship {
+        GameObject* root;
+        GameObject* deck;
+        GameObject* mast;   // a collider two levels down
+        GameObject* other;  // a boat of its own, elsewhere
+    };
+    struct Case {
+        const char* name;
+        bool rootBody, deckBody;  // bodies at the start
+        void (*change)(Ship& s);  // after a step
+        const char* mastBodyOn;   // then: the object whose body the mast's collider is in
+        const char* otherBodyOn;  // and the other boat's
+    };
+    const Case cases[] = {
+        {"body added on the root", false, false, [](Ship& s) { s.root->AddComponent<Rigidbody>(); },
+         "Root", "Other"},
+        {"the root's body destroyed", true, false, [](Ship& s) { DestroyBody(s.root); }, nullptr,
+         "Other"},
+        {"body added on the deck", true, false, [](Ship& s) { s.deck->AddComponent<Rigidbody>(); },
+         "Deck", "Other"},
+        {"the deck's body destroyed", true, true, [](Ship& s) { DestroyBody(s.deck); }, "Root",
+         "Other"},
+        {"the deck's body off and on", true, true,
+         [](Ship& s) {
+             s.deck->SetActive(false);
+             s.deck->SetActive(true);
+         },
+         "Deck", "Other"},
+        {"the other boat's body destroyed", true, false, [](Ship& s) { DestroyBody(s.other); },
+         "Root", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ship s{};
+        s.root = GameObject::Create("Root");
+        s.deck = GameObject::Create("Deck", s.root->transform());
+        s.mast = Box("Mast", {0, 2, 0});
+        s.mast->transform()->SetParent(s.deck->transform());
+        s.other = Box("Other", {20, 0, 0});
+        Body(s.other);
+        if (c.rootBody) Body(s.root);
+        if (c.deckBody) Body(s.deck);
+        engine.Step();
+        c.change(s);
+        engine.Step();
+        const auto bodyOf = [](GameObject* go) {
+            Rigidbody* rb = go->GetComponent<Collider>()->attachedRigidbody();
+            return rb ? rb->gameObject()->name() : std::string("none");
+        };
+        EXPECT_EQ(bodyOf(s.mast), c.mastBodyOn ? c.mastBodyOn : "none");
+        EXPECT_EQ(bodyOf(s.other), c.otherBodyOn ? c.otherBodyOn : "none");
+        Object::DestroyImmediate(s.root);
+        Object::DestroyImmediate(s.other);
+    }
 }
 
 }  // namespace
