@@ -29,6 +29,12 @@ target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
 # -fpch-preprocess keeps the header's use in the compiler cache's preprocessed input.
 if(SALTREIGN_PCH)
   target_compile_options(saltreign_options INTERFACE -fpch-preprocess)
+  # With every standard header parsed ahead of the unit, GCC 12 inlines std::string's
+  # concatenation differently and reports out-of-bounds copies that cannot happen (its known
+  # false positive of -Warray-bounds on operator+); it stays a warning, not an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(saltreign_options INTERFACE -Wno-error=array-bounds)
+  endif()
   set(_saltreign_pch_stub ${CMAKE_CURRENT_BINARY_DIR}/saltreign_pch.cpp)
   file(WRITE ${_saltreign_pch_stub} "")
   add_library(saltreign_pch STATIC ${_saltreign_pch_stub})
