@@ -50,7 +50,10 @@ def run(files, gaps="", targets=None):
                     text = files[d + "/CMakeLists.txt"]
                     target = text.split("(")[1].split()[0]
                 db.append({"directory": os.path.join(root, "build"), "file": os.path.join(root, path),
-                           "command": "c++ -o %s/CMakeFiles/%s.dir/x.cpp.o -c %s" % (folder, target, path)})
+                           # As the real build writes it: a shared precompiled header of
+                           # another target before the unit's own object.
+                           "command": "c++ -include CMakeFiles/shared_pch.dir/cmake_pch.hxx "
+                                      "-o %s/CMakeFiles/%s.dir/x.cpp.o -c %s" % (folder, target, path)})
         with open(os.path.join(root, "compile_commands.json"), "w") as f:
             json.dump(db, f)
         with open(os.path.join(root, "gaps.txt"), "w") as f:
