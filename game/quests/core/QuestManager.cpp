@@ -353,7 +353,9 @@ bool QuestManager::ClaimQuest(const std::shared_ptr<Quest>& quest, float x, floa
     return true;
 }
 
-void QuestManager::AbandonQuest(const std::shared_ptr<Quest>& quest) {
+void QuestManager::AbandonQuest(const std::shared_ptr<Quest>& held) {
+    // Held here: the caller's pointer may be the list's own element, which the erase destroys.
+    const std::shared_ptr<Quest> quest = held;
     auto it = std::find(Quests.begin(), Quests.end(), quest);
     if (quest && it != Quests.end()) {
         if (quest->QuestData) quest->QuestData->AbandonQuest();
