@@ -24,7 +24,7 @@ target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
 
 # One precompiled header of the standard library, built once (target saltreign_pch) and reused
 # by every library, test program and benchmark. It holds only standard headers, so the targets'
-# own defines (SALTREIGN_CHEATS, SALTREIGN_SOURCE_DIR) do not touch it. Units still include
+# own defines (SALTREIGN_CHEATS) do not touch it. Units still include
 # what they use: clang-tidy and bench/build/report read them without it.
 # -fpch-preprocess keeps the header's use in the compiler cache's preprocessed input.
 if(SALTREIGN_PCH)
@@ -69,6 +69,19 @@ function(saltreign_library name)
   endif()
 endfunction()
 
+# The source tree's path reaches one small unit (tests/support/SourceDir.cpp) that the test
+# programs and benchmarks link, not a define on each of their units: the compiler cache then
+# answers every other unit of a clone in another folder.
+function(saltreign_source_dir_library)
+  if(NOT TARGET saltreign_source_dir)
+    add_library(saltreign_source_dir STATIC EXCLUDE_FROM_ALL
+                ${PROJECT_SOURCE_DIR}/tests/support/SourceDir.cpp)
+    target_link_libraries(saltreign_source_dir PRIVATE saltreign_options)
+    target_compile_definitions(saltreign_source_dir PRIVATE
+                               SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()
+
 function(saltreign_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -86,7 +99,8 @@ function(saltreign_test name)
     target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} GTest::gmock
                                           GTest::gtest_main)
   endif()
-  target_compile_definitions(${name} PRIVATE SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  saltreign_source_dir_library()
+  target_link_libraries(${name} PRIVATE saltreign_source_dir)
   saltreign_use_pch(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SALTREIGN_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
@@ -95,8 +109,9 @@ endfunction()
 function(saltreign_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} benchmark::benchmark_main)
-  target_compile_definitions(${name} PRIVATE SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  saltreign_source_dir_library()
+  target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} saltreign_source_dir
+                                        benchmark::benchmark_main)
   saltreign_use_pch(${name})
 endfunction()
 

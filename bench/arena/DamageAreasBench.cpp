@@ -7,13 +7,14 @@
 
 #include "game/arena/geometry/DamageAreas.h"
 #include "game/arena/geometry/SeaArea.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
 using namespace Tindrel::Arena;
 
 void CalculateDamageFiveTargetsAndAnIsland(benchmark::State& state) {
-    const auto islands = LoadSeaArea(std::string(SALTREIGN_SOURCE_DIR) +
+    const auto islands = LoadSeaArea(std::string(test_support::SourceDir()) +
                                      "/content/data/arena/Multiplayer_Islands.area.json");
     if (!islands) {
         state.SkipWithError("no sea area");

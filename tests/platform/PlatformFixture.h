@@ -9,6 +9,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/io/Settings.h"
 #include "platform/common/ServiceContext.h"
+#include "tests/support/SourceDir.h"
 
 namespace platform::testing_support {
 
@@ -17,7 +18,7 @@ class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Paths::SetDataDir(dataDir_.path());
-        engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+        engine::Paths::SetContentDir(std::filesystem::path(test_support::SourceDir()) / "content");
         engine::MainThreadQueue::Clear();
         dispatcher_ = std::make_shared<ManualDispatcher>();
         script_ = std::make_shared<Script>();

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/TempFolder.h"
+#include "tests/support/SourceDir.h"
 
 namespace engine {
 namespace {
@@ -159,7 +160,7 @@ void Texts(const nlohmann::json& node, const std::string& key,
 }
 
 TEST(SettingsTest, ShippedDefaultsPointEveryNetworkTargetAtLoopback) {
-    Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+    Paths::SetContentDir(std::filesystem::path(test_support::SourceDir()) / "content");
     const TempFolder dir("settings-shipped");
     Paths::SetDataDir(dir.path());
     LogCapture log;

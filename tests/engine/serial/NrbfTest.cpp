@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/serial/SaveRecords.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using serial_test::SaveInfo;
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes Fixture(const std::string& name) {
-    std::ifstream in(std::string(SALTREIGN_SOURCE_DIR) + "/tests/fixtures/serial/" + name,
+    std::ifstream in(std::string(test_support::SourceDir()) + "/tests/fixtures/serial/" + name,
                      std::ios::binary);
     EXPECT_TRUE(in.good()) << name;
     return Bytes((std::istreambuf_iterator<char>(in)), {});

@@ -7,6 +7,7 @@
 
 #include "game/arena/geometry/SeaArea.h"
 #include "game/arena/server/ArenaRules.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -38,8 +39,9 @@ RTData State(const char* ship, float x, float z, float heading) {
 }
 
 TEST(ArenaSharesTest, ABroadsideAnswerCarriesTheSharesOfTheShipsItsConeCovers) {
-    const auto islands = Tindrel::Arena::LoadSeaArea(
-        std::string(SALTREIGN_SOURCE_DIR) + "/content/data/arena/Multiplayer_Islands.area.json");
+    const auto islands =
+        Tindrel::Arena::LoadSeaArea(std::string(test_support::SourceDir()) +
+                                    "/content/data/arena/Multiplayer_Islands.area.json");
     ASSERT_TRUE(islands);
     const struct {
         const char* what;

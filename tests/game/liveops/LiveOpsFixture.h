@@ -35,6 +35,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
+#include "tests/support/SourceDir.h"
 
 namespace liveops_test {
 
@@ -56,7 +57,7 @@ protected:
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("saltreign_liveops_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
         engine::Paths::SetDataDir(dataDir_);
-        engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+        engine::Paths::SetContentDir(std::filesystem::path(test_support::SourceDir()) / "content");
         engine::MainThreadQueue::Clear();
         engine::PlayerPrefs::ResetCache();
         engine::DateTime::SetFixedLocalOffset(engine::TimeSpan());

@@ -15,6 +15,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "game/foundation/core/Providers.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<std::string> DeclaredInterfaces() {
         R"re(^\s*static constexpr std::string_view kName\s*=\s*"([A-Za-z0-9_]+)")re");
     std::set<std::string> found;
     for (const auto& entry :
-         fs::recursive_directory_iterator(fs::path(SALTREIGN_SOURCE_DIR) / "game")) {
+         fs::recursive_directory_iterator(fs::path(test_support::SourceDir()) / "game")) {
         if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
         std::ifstream in(entry.path());
         std::vector<std::string> names;
@@ -45,7 +46,7 @@ std::vector<std::string> DeclaredInterfaces() {
 }
 
 std::vector<std::string> CheckedInNotBuiltYet() {
-    std::ifstream in(fs::path(SALTREIGN_SOURCE_DIR) / "tests/game/mainroad/NotBuiltYet.txt");
+    std::ifstream in(fs::path(test_support::SourceDir()) / "tests/game/mainroad/NotBuiltYet.txt");
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         if (!line.empty() && line[0] != '#') lines.push_back(line);

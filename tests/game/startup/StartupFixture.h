@@ -38,6 +38,7 @@
 #include "platform/android/IAndroidPlatform.h"
 #include "platform/firebase/IAnalytics.h"
 #include "platform/firebase/IFirebaseApp.h"
+#include "tests/support/SourceDir.h"
 
 namespace startup_test {
 
@@ -123,7 +124,7 @@ protected:
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("saltreign_startup_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
         engine::Paths::SetDataDir(dataDir_);
-        engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+        engine::Paths::SetContentDir(std::filesystem::path(test_support::SourceDir()) / "content");
         buildList_ = engine::SceneBuilders::BuildList();
         ResetStatics();
         android_ = std::make_shared<FakeAndroid>();

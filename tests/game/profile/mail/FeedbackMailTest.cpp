@@ -18,12 +18,13 @@
 #include "game/profile/mail/EMailServiceQuestions.h"
 #include "game/profile/mail/IQuestionRow.h"
 #include "tests/game/profile/mail/TlsSmtpServer.h"
+#include "tests/support/SourceDir.h"
 
 namespace mail_test {
 namespace {
 
 constexpr const char* kPassword = "pa55-w0rd";
-const std::string kFixtures = std::string(SALTREIGN_SOURCE_DIR) + "/tests/fixtures/tls/";
+const std::string kFixtures = std::string(test_support::SourceDir()) + "/tests/fixtures/tls/";
 
 // A question row answering "Yes" to everything.
 class YesRow : public engine::Behaviour, public IQuestionRow {

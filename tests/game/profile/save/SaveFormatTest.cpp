@@ -2,12 +2,13 @@
 
 #include "engine/serial/Xml.h"
 #include "game/profile/save/AndroidCloudSaving.h"
+#include "tests/support/SourceDir.h"
 
 namespace save_test {
 namespace {
 
 Bytes Fixture(const std::string& name) {
-    std::ifstream in(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "tests/fixtures" / name,
+    std::ifstream in(std::filesystem::path(test_support::SourceDir()) / "tests/fixtures" / name,
                      std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), {});
 }

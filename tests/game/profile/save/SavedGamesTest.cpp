@@ -6,6 +6,7 @@
 #include "platform/common/Script.h"
 #include "platform/common/ServiceContext.h"
 #include "platform/playgames/LocalPlayGamesPlatform.h"
+#include "tests/support/SourceDir.h"
 
 namespace save_test {
 namespace {
@@ -26,7 +27,7 @@ class SavedGamesTest : public SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
-        engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+        engine::Paths::SetContentDir(std::filesystem::path(test_support::SourceDir()) / "content");
         dispatcher_ = std::make_shared<platform::ManualDispatcher>();
         script_ = std::make_shared<platform::Script>();
         platform::ServiceContext context;

@@ -17,6 +17,7 @@
 #include "game/profile/social/PlayerStatsUpdater.h"
 #include "game/profile/social/SocialInfo.h"
 #include "game/profile/social/SocialPlatformFactory.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TEST_F(SocialPlatformSelectionTest, TheIdTableLooksUpBothWays) {
 // The shipped tables: every achievement and leaderboard has an id on both phones, and every
 // achievement collection is a statistic the game counts.
 TEST_F(SocialPlatformSelectionTest, TheShippedTablesAreComplete) {
-    engine::Paths::SetContentDir(std::filesystem::path(SALTREIGN_SOURCE_DIR) / "content");
+    engine::Paths::SetContentDir(std::filesystem::path(test_support::SourceDir()) / "content");
     auto achievements = engine::Resources::Load<AchievementsCollection>("AchievementsCollection");
     auto boards = engine::Resources::Load<LeaderboardsCollection>("LeaderboardsCollection");
     auto ids = engine::Resources::Load<SocialInfo>("Quorvale/Social");
