@@ -13,7 +13,8 @@ Collider::Collider(const Collider& other)
       state_(std::make_unique<detail::ColliderState>()),
       center_(other.center_),
       enabled_(other.enabled_),
-      isTrigger_(other.isTrigger_) {}
+      isTrigger_(other.isTrigger_),
+      excludeLayers_(other.excludeLayers_) {}
 
 Collider::~Collider() {
     if (state_->registered) detail::PhysicsWorld::Get().RemoveCollider(this);
@@ -29,6 +30,12 @@ void Collider::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
     ShapeChanged();
+}
+
+void Collider::SetExcludeLayers(int layers) {
+    if (excludeLayers_ == layers) return;
+    excludeLayers_ = layers;
+    detail::PhysicsWorld::Get().Touch();
 }
 
 void Collider::SetCenter(const Vector3& c) {

@@ -34,7 +34,9 @@ struct ColliderShape {
 // a parent (found again before every physics step, so re-parenting is picked up); without
 // one it is static. A trigger reports overlaps (OnTriggerEnter / Stay / Exit) instead of
 // colliding. Disabling, destroying or deactivating a collider ends its contacts at once: the
-// exit hooks run on both sides during the call.
+// exit hooks run on both sides during the call. Beyond the layer matrix, a collider may
+// leave out layers it never meets (its exclude layers): no contact and no trigger report with
+// a collider on one of them, either way round; queries still find it on its own layer.
 class Collider : public Component {
 public:
     Collider();
@@ -48,6 +50,9 @@ public:
     // Centre of the shape in the object's local space (primitive colliders).
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& c);
+    // The layers, as bits, this collider meets nothing on (0: what the matrix allows).
+    int excludeLayers() const { return excludeLayers_; }
+    void SetExcludeLayers(int layers);
 
     // The body this collider moves with, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -72,6 +77,7 @@ private:
     Vector3 center_;
     bool enabled_ = true;
     bool isTrigger_ = false;
+    int excludeLayers_ = 0;
 };
 
 }  // namespace engine

@@ -25,14 +25,23 @@
 
 namespace content::AiShipParts {
 
+// What the cones of a ship on `layer` never meet. Only a collider of the player's ship makes
+// a cone act, and nothing else listens for a cone: an enemy's cones leave out the enemy side
+// (its ships, their cones, its structures) and the player's shots, which fill a battle.
+inline int ConeExcludeLayers(const char* layer) {
+    if (engine::LayerMask::NameToLayer(layer) != engine::LayerMask::NameToLayer("Enemy")) return 0;
+    return engine::LayerMask::GetMask({"Enemy", "PlayerFire"});
+}
+
 // One side cone: a trigger box reaching out of the ship's side (its local x grows by the cone
 // length when the ship starts), bound to the ship's cone operations.
 inline void AddCone(engine::Transform* holder, const char* name, ::SlotType slot, float side,
-                    Enemy* ship) {
+                    Enemy* ship, int excludeLayers) {
     engine::GameObject* cone = engine::GameObject::Create(name, holder);
     cone->SetLayer(holder->gameObject()->layer());
     auto* box = cone->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
+    box->SetExcludeLayers(excludeLayers);
     box->SetSize({1.0f, 4.0f, Enemies::kConeDepth});
     box->SetCenter({0.5f * side, 0.0f, 0.0f});
     auto* trigger = cone->AddComponent<ConeTrigger>();
@@ -77,8 +86,9 @@ ShipT* Build(engine::GameObject& root, const char* layer, const char* treePath) 
     auto* size = cones->AddComponent<ConeSize>();
     const auto sizes = Enemies::SideConeSize();
     size->SideConeSize.assign(sizes.begin(), sizes.end());
-    AddCone(cones->transform(), "Right", ::SlotType::Right, 1.0f, ship);
-    AddCone(cones->transform(), "Left", ::SlotType::Left, -1.0f, ship);
+    const int exclude = ConeExcludeLayers(layer);
+    AddCone(cones->transform(), "Right", ::SlotType::Right, 1.0f, ship, exclude);
+    AddCone(cones->transform(), "Left", ::SlotType::Left, -1.0f, ship, exclude);
     return ship;
 }
 

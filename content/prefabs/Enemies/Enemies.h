@@ -15,7 +15,8 @@ namespace content {
 //                     place and writes its variables), the navigation agent
 //                     on its child "Agent" (plans only), and the cone holder "Cones" with
 //                     ConeSize and the side-cone triggers "Right" and "Left", bound to the
-//                     ship's cone operations (Right 1, Left 3).
+//                     ship's cone operations (Right 1, Left 3), meeting neither the enemy
+//                     side nor the player's shots.
 //   Enemies/Guard     the same warship guarding a pickup: its tree "bt/Guard" fires at
 //                     "Target" while it alternates a timed run at it with a timed return to
 //                     the object in its variable "ProtectObject" (set by the pickup mission)

@@ -136,6 +136,9 @@ void SettlementDefenceTemplate(GameObject& root) {
     auto* sphere = range->AddComponent<engine::SphereCollider>();
     sphere->SetIsTrigger(true);
     sphere->SetRadius(Structures::kDefenceRange);
+    // It listens for the player's ship only: the shots in flight and the enemy side's ships
+    // and cones inside it are left out.
+    sphere->SetExcludeLayers(engine::LayerMask::GetMask({"PlayerFire", "EnemyFire", "Enemy"}));
     auto* trigger = range->AddComponent<ConeTrigger>();
     trigger->OnPlayerEnter.AddPersistentListener({defence, "OnPlayerEnterRange", {}});
     trigger->OnPlayerExit.AddPersistentListener({defence, "OnPlayerExitRange", {}});

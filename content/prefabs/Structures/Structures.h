@@ -18,7 +18,8 @@ namespace content {
 //                                "structures/SettlementDefence" (four "GroundCannon" turrets
 //                                facing the four sides, each turning 60 degrees either way) and
 //                                the range trigger "Range" (a sphere of kDefenceRange on layer
-//                                "Ignore Raycast", out of the turrets' sight rays) bound to
+//                                "Ignore Raycast", out of the turrets' sight rays, meeting
+//                                neither the shots nor the enemy side) bound to
 //                                OnPlayerEnterRange / OnPlayerExitRange
 //   Structures/Building_Destroyed
 //                                the ruin a destroyed building leaves (a low box of rubble)

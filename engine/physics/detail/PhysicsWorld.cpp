@@ -37,10 +37,11 @@ std::uint32_t LayerBits(const CollisionOwner* o) {
     return 1u << (o->collider->state()->layer & 31);
 }
 
-// The layers that the matrix lets meet the object's layers.
+// The layers that the matrix lets meet the object's layers, less those it excludes.
 std::uint32_t CollidesWith(const PhysicsWorld& world, const CollisionOwner* o) {
     if (o->body) return o->body->state()->collidesWith;
-    return world.CollidesWith(o->collider->state()->layer);
+    const ColliderState& s = *o->collider->state();
+    return world.CollidesWith(s.layer) & ~s.exclude;
 }
 
 bool IsTriggerObject(const CollisionOwner* o) {
@@ -109,7 +110,8 @@ btTransform LocalPose(const Collider& c, const Rigidbody& rb, const btTransform&
 }
 
 // The broadphase decides which pairs reach the narrow phase: never two colliders of one body,
-// only layers the matrix lets collide, and only pairs that can give a response or a hook.
+// only layers the matrix lets collide (and neither side excludes), and only pairs that can
+// give a response or a hook.
 class LayerFilter : public btOverlapFilterCallback {
 public:
     explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
@@ -123,7 +125,9 @@ public:
         const bool trigger = IsTriggerObject(o0) || IsTriggerObject(o1);
         const bool anyBody = b0 || b1;
         if (!(trigger && anyBody) && !(!trigger && (IsDynamic(b0) || IsDynamic(b1)))) return false;
-        return (CollidesWith(world_, o0) & LayerBits(o1)) != 0;
+        // Each way round: the matrix is symmetric, a collider's exclude layers are not.
+        return (CollidesWith(world_, o0) & LayerBits(o1)) != 0 &&
+               (CollidesWith(world_, o1) & LayerBits(o0)) != 0;
     }
 
 private:
@@ -315,13 +319,13 @@ private:
     bool layersSorted_ = false;
 };
 
-// Children of a body's compound shape may sit on other layers than their siblings: the
-// matrix is checked again per child pair.
+// Children of a body's compound shape may sit on other layers than their siblings (and
+// exclude other layers): the rule is checked again per child pair.
 bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
     const auto* c0 = static_cast<const Collider*>(s0->getUserPointer());
     const auto* c1 = static_cast<const Collider*>(s1->getUserPointer());
     if (!c0 || !c1) return true;
-    return PhysicsWorld::Get().Collides(c0->state()->layer, c1->state()->layer);
+    return PhysicsWorld::Get().Meets(*c0->state(), *c1->state());
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -846,8 +850,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
 
 void PhysicsWorld::UpdateCollidesWith(BodyState& s) const {
     s.collidesWith = 0;
-    for (std::uint32_t bits = s.layerBits; bits != 0; bits &= bits - 1)
-        s.collidesWith |= matrix_[std::countr_zero(bits)];
+    for (const Collider* c : s.colliders) {
+        const ColliderState& cs = *c->state();
+        s.collidesWith |= matrix_[cs.layer & 31] & ~cs.exclude;
+    }
 }
 
 // ---- the step ----
@@ -893,6 +899,7 @@ void PhysicsWorld::WalkForSync(float dt) {
         const bool scaleKept = s.scaleChecked && s.scalePose == pose;
         const Vector3 scale = scaleKept ? s.builtScale : t->lossyScale();
         const int layer = c->gameObject()->layer();
+        const auto exclude = static_cast<std::uint32_t>(c->excludeLayers());
         const bool rebuild = s.shapeDirty || !s.shape || s.builtForBody != inBody ||
                              s.builtTrigger != c->isTrigger() || !(s.builtScale == scale) ||
                              (inBody ? s.body != body || s.standaloneInWorld
@@ -904,6 +911,7 @@ void PhysicsWorld::WalkForSync(float dt) {
             Detach(*c);
             BuildShape(*c, inBody, scale);
             s.layer = layer;
+            s.exclude = exclude;
             if (body) s.body = body;
             if (inBody) {
                 body->state()->colliders.push_back(c);
@@ -913,8 +921,9 @@ void PhysicsWorld::WalkForSync(float dt) {
             }
             continue;
         }
-        if (s.layer != layer) {
+        if (s.layer != layer || s.exclude != exclude) {
             s.layer = layer;
+            s.exclude = exclude;
             if (inBody)
                 body->state()->shapeDirty = true;
             else
@@ -1166,7 +1175,7 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
         Collider* c1 = WholeCollider(o1, &whole1);
         if (whole0 && whole1) {
             if (!c0 || !c1 || c0 == c1) continue;
-            if (!Collides(c0->state()->layer, c1->state()->layer)) continue;
+            if (!Meets(*c0->state(), *c1->state())) continue;
             const bool swap = c0->GetInstanceID() > c1->GetInstanceID();
             Collider* a = swap ? c1 : c0;
             Collider* b = swap ? c0 : c1;
@@ -1179,7 +1188,7 @@ void PhysicsWorld::CollectContacts(ContactTable& out) {
             Collider* p0 = whole0 ? c0 : Resolve(o0, pt.m_index0);
             Collider* p1 = whole1 ? c1 : Resolve(o1, pt.m_index1);
             if (!p0 || !p1 || p0 == p1) continue;
-            if (!Collides(p0->state()->layer, p1->state()->layer)) continue;
+            if (!Meets(*p0->state(), *p1->state())) continue;
             const bool swap = p0->GetInstanceID() > p1->GetInstanceID();
             Collider* a = swap ? p1 : p0;
             Collider* b = swap ? p0 : p1;

@@ -61,6 +61,8 @@ struct ColliderState {
     bool standaloneInWorld = false;
     int layer = 0;
     std::uint64_t order = 0;  // join sequence, for stable query order
+    // Its exclude layers as last synced (no pair with a collider on one of them).
+    std::uint32_t exclude = 0;
     // The body found for it, good while the world's bodyEpoch_ stands at foundEpoch (0 when
     // a body came or went above it).
     Rigidbody* foundBody = nullptr;
@@ -172,6 +174,12 @@ public:
     }
     // The layers that the matrix lets meet `layer`, as bits.
     std::uint32_t CollidesWith(int layer) const { return matrix_[layer & 31]; }
+    // Whether two colliders may meet: the matrix allows their layers and neither excludes the
+    // other's layer.
+    bool Meets(const ColliderState& a, const ColliderState& b) const {
+        return Collides(a.layer, b.layer) && ((a.exclude >> (b.layer & 31)) & 1u) == 0 &&
+               ((b.exclude >> (a.layer & 31)) & 1u) == 0;
+    }
     void SetCollides(int layer1, int layer2, bool collide);
     void ResetSettings();
     Vector3 gravity() const { return gravity_; }

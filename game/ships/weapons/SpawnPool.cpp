@@ -1,7 +1,5 @@
 #include "game/ships/weapons/SpawnPool.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 
 namespace {
@@ -52,16 +50,15 @@ engine::Transform* SpawnPool::Spawn(engine::Transform* prefab, const engine::Vec
         instance = copy->transform();
     }
     instance->SetPositionAndRotation(position, rotation);
-    spawned_.push_back(Copy{instance, prefab});
+    spawned_[instance] = Copy{instance, prefab};
     instance->gameObject()->SetActive(true);
     return instance;
 }
 
 void SpawnPool::Despawn(engine::Transform* instance) {
-    auto it = std::find_if(spawned_.begin(), spawned_.end(),
-                           [&](const Copy& c) { return c.instance.Raw() == instance; });
-    if (it == spawned_.end() || !it->instance) return;
-    const engine::Transform* prefab = it->prefab;
+    auto it = spawned_.find(instance);
+    if (it == spawned_.end() || !it->second.instance) return;
+    const engine::Transform* prefab = it->second.prefab;
     spawned_.erase(it);
     instance->gameObject()->SetActive(false);
     if (instance->parent() != transform()) instance->SetParent(transform(), false);
@@ -70,6 +67,6 @@ void SpawnPool::Despawn(engine::Transform* instance) {
 
 bool SpawnPool::IsSpawned(const engine::Transform* instance) const {
     if (!instance) return false;
-    return std::any_of(spawned_.begin(), spawned_.end(),
-                       [&](const Copy& c) { return c.instance && c.instance.Raw() == instance; });
+    auto it = spawned_.find(instance);
+    return it != spawned_.end() && it->second.instance;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -39,6 +40,6 @@ private:
         engine::Ref<engine::Transform> instance;
         const engine::Transform* prefab = nullptr;
     };
-    std::vector<Copy> spawned_;
+    std::unordered_map<const engine::Transform*, Copy> spawned_;  // by the copy handed out
     std::map<const engine::Transform*, std::vector<engine::Ref<engine::Transform>>> idle_;
 };

@@ -236,6 +236,98 @@ TEST_F(PhysicsFixture, LayerChangeAtRunTimeEndsAForbiddenContact) {
     EXPECT_EQ(log->Count("TriggerExit"), 1);
 }
 
+// A collider's exclude layers leave out its pairs with whatever is on them, whichever of the
+// two excludes the other; a rule for other layers changes nothing, and queries still find an
+// excluding collider.
+TEST_F(PhysicsFixture, ExcludeLayersLeaveOutPairsWhicheverSideExcludes) {
+    struct Case {
+        const char* name;
+        int boatLayer;
+        int zoneExcludes;
+        int boatExcludes;
+        bool meet;
+    };
+    const Case cases[] = {
+        {"no rule", 9, 0, 0, true},
+        {"zone leaves out the boat's layer", 9, 1 << 9, 0, false},
+        {"zone leaves out another layer", 10, 1 << 9, 0, true},
+        {"boat leaves out the zone's layer", 9, 0, 1 << 0, false},
+        {"boat leaves out another layer", 9, 0, 1 << 3, true},
+        {"zone leaves out every layer", 9, ~0, 0, false},
+    };
+    std::vector<Recorder*> zoneLogs, boatLogs;
+    std::vector<Collider*> zones;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Vector3 at{static_cast<float>(i) * 10.0f, 0, 0};
+        GameObject* zone = GameObject::Create("Zone");
+        zone->transform()->SetPosition(at);
+        auto* sphere = zone->AddComponent<SphereCollider>();
+        sphere->SetRadius(2.0f);
+        sphere->SetIsTrigger(true);
+        sphere->SetExcludeLayers(cases[i].zoneExcludes);
+        zones.push_back(sphere);
+        zoneLogs.push_back(zone->AddComponent<Recorder>());
+        GameObject* boat = Box("Boat", at);
+        boat->SetLayer(cases[i].boatLayer);
+        boat->GetComponent<Collider>()->SetExcludeLayers(cases[i].boatExcludes);
+        Body(boat)->SetIsKinematic(true);
+        boatLogs.push_back(boat->AddComponent<Recorder>());
+    }
+    engine.Step(2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(zoneLogs[i]->Count("TriggerEnter"), cases[i].meet ? 1 : 0);
+        EXPECT_EQ(boatLogs[i]->Count("TriggerEnter"), cases[i].meet ? 1 : 0);
+        EXPECT_EQ(zoneLogs[i]->Count("TriggerStay"), cases[i].meet ? 1 : 0);
+        const std::vector<Collider*> found =
+            Physics::OverlapSphere({static_cast<float>(i) * 10.0f, 0, 1.5f}, 0.1f);
+        EXPECT_NE(std::find(found.begin(), found.end(), zones[i]), found.end());
+    }
+}
+
+// The rule holds for a solid body's collider and for its copies, and a change at run time
+// ends a contact it forbids and lets an allowed one begin.
+TEST_F(PhysicsFixture, ExcludeLayersHoldForSolidsAndCopiesAndChangeAtRunTime) {
+    GameObject* ground = Box("Ground", {0, -0.5f, 0}, {40, 1, 20});
+    ground->SetLayer(8);
+    GameObject* shell = Box("Shell", {0, 2, 0});
+    shell->SetLayer(9);
+    Body(shell, 1.0f, true);
+    shell->GetComponent<Collider>()->SetExcludeLayers(1 << 8);
+    GameObject* copy = Object::Instantiate(shell, Vector3{5, 2, 0}, Quaternion::Identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Collider>()->excludeLayers(), 1 << 8);
+    auto* log = shell->AddComponent<Recorder>();
+    engine.Step(50);
+    EXPECT_TRUE(log->events.empty());
+    EXPECT_LT(shell->transform()->position().y, -2.0f);
+    EXPECT_LT(copy->transform()->position().y, -2.0f);
+
+    // Allowed again: the next fall lands.
+    shell->GetComponent<Collider>()->SetExcludeLayers(0);
+    shell->transform()->SetPosition({0, 2, 0});
+    shell->GetComponent<Rigidbody>()->SetVelocity({});
+    engine.Step(50);
+    EXPECT_EQ(log->Count("CollisionEnter"), 1);
+    EXPECT_NEAR(shell->transform()->position().y, 0.5f, 0.05f);
+
+    // A trigger that starts leaving out the boat's layer ends the overlap.
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->SetPosition({0, 5, 10});
+    auto* sphere = zone->AddComponent<SphereCollider>();
+    sphere->SetRadius(3.0f);
+    sphere->SetIsTrigger(true);
+    GameObject* boat = Box("Boat", {0, 5, 10});
+    boat->SetLayer(10);
+    Body(boat)->SetIsKinematic(true);
+    auto* boatLog = boat->AddComponent<Recorder>();
+    engine.Step();
+    ASSERT_EQ(boatLog->Count("TriggerEnter"), 1);
+    sphere->SetExcludeLayers(1 << 10);
+    engine.Step();
+    EXPECT_EQ(boatLog->Count("TriggerExit"), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,19 @@
 #include "content/scenes/TestSea.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/ExternalBehavior.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/events/EventManager.h"
@@ -26,6 +32,30 @@
 #include "game/ships/core/ShipProfile.h"
 
 namespace aitest {
+
+// Writes down the root of every collider that enters the trigger on its object.
+class EnteredRoots : public engine::Behaviour {
+public:
+    std::vector<engine::Transform*> roots;
+    bool Saw(const engine::GameObject* root) const {
+        return std::find(roots.begin(), roots.end(), root->transform()) != roots.end();
+    }
+
+protected:
+    void OnTriggerEnter(engine::Collider& other) override {
+        roots.push_back(other.transform()->root());
+    }
+};
+
+// A plain kinematic box on `layer`, standing for anything afloat (a shot, flotsam).
+inline engine::GameObject* Floater(const char* layer, engine::Vector3 at) {
+    engine::GameObject* go = engine::GameObject::Create(layer);
+    go->SetLayer(engine::LayerMask::NameToLayer(layer));
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::BoxCollider>();
+    go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    return go;
+}
 
 // A movement task that records the destinations it hands to the agent.
 template <class T>

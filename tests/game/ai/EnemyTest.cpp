@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/ships/BehaviorEventListener.h"
+#include "game/ai/ships/ConeTrigger.h"
 #include "game/ai/ships/EnemyFireable.h"
 #include "game/ai/ships/EnemyHealth.h"
 #include "game/foundation/content/StatsModifierData.h"
@@ -119,6 +120,34 @@ TEST_F(EnemyTest, EnteringAConeFiresThatSideThenOffersAShotEveryHalfSecond) {
     ship->OnPlayerExitedCone();
     for (const auto& g : ship->enemyFireables) EXPECT_EQ(g->curTarget.Get(), nullptr);
     EXPECT_TRUE(Salvos(ship, 1.5f).empty());
+}
+
+// A side cone hears the player's ship and whatever else afloat, but neither another enemy
+// ship (hull or cones) nor the player's shots in it.
+TEST_F(EnemyTest, SideConesHearThePlayersShipButNotTheEnemySideOrThePlayersShots) {
+    Enemy* ship = Wanderer({0, 0, 0});
+    Enemy* other = Wanderer({20, 0, 0});  // in the right cone, the ship in its left one
+    engine::Transform* right = ship->transform()->Find("Cones/Right");
+    ASSERT_NE(right, nullptr);
+    auto* heard = right->gameObject()->AddComponent<aitest::EnteredRoots>();
+    auto* otherHeard =
+        other->transform()->Find("Cones/Left")->gameObject()->AddComponent<aitest::EnteredRoots>();
+    int playerEntered = 0;
+    right->GetComponent<ConeTrigger>()->OnPlayerEnter.AddListener([&] { ++playerEntered; });
+    engine::GameObject* shot = aitest::Floater("PlayerFire", {10, 0, 5});
+    engine::GameObject* flotsam = aitest::Floater("Default", {10, 0, -5});
+    engine.Step(2);
+    EXPECT_FALSE(heard->Saw(other->gameObject()));
+    EXPECT_FALSE(otherHeard->Saw(ship->gameObject()));
+    EXPECT_FALSE(heard->Saw(shot));
+    EXPECT_TRUE(heard->Saw(flotsam));
+    EXPECT_EQ(playerEntered, 0);
+
+    Player* player = PlayerShip({32, 0, 0});
+    engine.Step(2);
+    EXPECT_TRUE(heard->Saw(player->gameObject()));
+    EXPECT_GE(playerEntered, 1);
+    EXPECT_GT(Group(ship, ::SlotType::Right)->LastAttackTime(), 0.0f) << "the right side fired";
 }
 
 TEST_F(EnemyTest, ReloadDecidesWhichOffersBecomeSalvos) {

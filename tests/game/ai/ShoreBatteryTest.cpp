@@ -175,6 +175,30 @@ TEST_F(ShoreBatteryTest, DestroyedDefenceFallsSilentAndLeavesItsRuin) {
     EXPECT_EQ(rubble->transform()->parent()->position(), Vector3(30, 0, 40));
 }
 
+// The defence's range hears the player's ship, but not the shots flying through it nor the
+// enemy ships sailing in it.
+TEST_F(ShoreBatteryTest, RangeHearsThePlayersShipButNotShotsOrEnemyShips) {
+    std::vector<engine::Transform*> enemies;
+    EventManager::OnRegisterEnemy.Add(this, [&](engine::Transform* t) { enemies.push_back(t); });
+    GroundEnemySettlement* defence = Defence();
+    auto* heard =
+        defence->transform()->Find("Range")->gameObject()->AddComponent<aitest::EnteredRoots>();
+    Enemy* ship = Wanderer({0, 0, 120});
+    engine::GameObject* playerShot = aitest::Floater("PlayerFire", {60, 0, 0});
+    engine::GameObject* enemyShot = aitest::Floater("EnemyFire", {-60, 0, 0});
+    engine.Step(2);
+    EXPECT_FALSE(heard->Saw(ship->gameObject()));
+    EXPECT_FALSE(heard->Saw(playerShot));
+    EXPECT_FALSE(heard->Saw(enemyShot));
+    EXPECT_EQ(std::count(enemies.begin(), enemies.end(), defence->transform()), 0);
+
+    Player* player = PlayerShip({0, 0, -150});
+    engine.Step(2);
+    EXPECT_TRUE(heard->Saw(player->gameObject()));
+    EXPECT_EQ(std::count(enemies.begin(), enemies.end(), defence->transform()), 1)
+        << "the player's entry announces the defence";
+}
+
 // The fort template's cone triggers reach the structure's cone operations.
 TEST_F(ShoreBatteryTest, FortFiresWhileThePlayerIsInItsCone) {
     engine::GameObject* go = Spawn(content::Structures::kFort, {0, 0, 0});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,47 @@ protected:
 
     engine::EngineTestHarness engine;
 };
+
+// A pool takes back only the copies it handed out, in any order, each for the next spawn of
+// its own template (the last one back first) and under the pool again; a second put-back and a
+// stranger's are passed over.
+TEST_F(WeaponsTest, PoolTakesBackItsOwnCopiesInAnyOrderForTheirTemplate) {
+    auto* pool = engine::GameObject::Create("Pool")->AddComponent<SpawnPool>();
+    engine::Transform* a = engine::GameObject::Create("A")->transform();
+    engine::Transform* b = engine::GameObject::Create("B")->transform();
+    std::vector<engine::Transform*> copies;  // even ones of A, odd ones of B
+    for (int i = 0; i < 6; ++i) copies.push_back(pool->Spawn(i % 2 == 0 ? a : b));
+    for (engine::Transform* copy : copies) {
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(pool->IsSpawned(copy));
+        EXPECT_TRUE(copy->gameObject()->activeSelf());
+    }
+    EXPECT_FALSE(pool->IsSpawned(a)) << "a template is no copy";
+    pool->Despawn(a);
+    EXPECT_TRUE(a->gameObject()->activeSelf());
+
+    copies[3]->SetParent(b);  // carried off while out
+    for (int i : {4, 1, 3, 0, 4}) pool->Despawn(copies[static_cast<std::size_t>(i)]);
+    for (int i : {0, 1, 3, 4}) {
+        engine::Transform* copy = copies[static_cast<std::size_t>(i)];
+        EXPECT_FALSE(pool->IsSpawned(copy));
+        EXPECT_FALSE(copy->gameObject()->activeSelf());
+        EXPECT_EQ(copy->parent(), pool->transform());
+    }
+    EXPECT_TRUE(pool->IsSpawned(copies[2]));
+    EXPECT_TRUE(pool->IsSpawned(copies[5]));
+
+    EXPECT_EQ(pool->Spawn(a), copies[0]);
+    EXPECT_EQ(pool->Spawn(a), copies[4]);
+    engine::Transform* fresh = pool->Spawn(a);
+    EXPECT_EQ(std::find(copies.begin(), copies.end(), fresh), copies.end()) << "a new copy";
+    EXPECT_EQ(pool->Spawn(b), copies[3]);
+    EXPECT_EQ(pool->Spawn(b), copies[1]);
+    for (engine::Transform* copy : {copies[0], copies[4], fresh, copies[3], copies[1]}) {
+        EXPECT_TRUE(pool->IsSpawned(copy));
+        EXPECT_TRUE(copy->gameObject()->activeSelf());
+    }
+}
 
 // A hull with two Left slots (z 5 and -5, then z 10) and a Mortar slot, on a ship that
 // already carries a Mortar group: one Left group, bow first, and the Mortar group reused.
