@@ -60,17 +60,25 @@ const nlohmann::json* JsonReader::Member(const nlohmann::json& object, std::stri
     return &*it;
 }
 
-bool JsonReader::IsNull(const nlohmann::json& value) { return value.is_null(); }
+bool JsonReader::IsNull(const nlohmann::json& value) {
+    return value.is_null();
+}
 
-bool JsonReader::IsArray(const nlohmann::json& value) { return value.is_array(); }
+bool JsonReader::IsArray(const nlohmann::json& value) {
+    return value.is_array();
+}
 
-bool JsonReader::IsObject(const nlohmann::json& value) { return value.is_object(); }
+bool JsonReader::IsObject(const nlohmann::json& value) {
+    return value.is_object();
+}
 
 const std::string* JsonReader::String(const nlohmann::json& value) {
     return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
 }
 
-std::size_t JsonReader::Size(const nlohmann::json& array) { return array.size(); }
+std::size_t JsonReader::Size(const nlohmann::json& array) {
+    return array.size();
+}
 
 const nlohmann::json& JsonReader::At(const nlohmann::json& array, std::size_t index) {
     return array[index];

@@ -188,8 +188,7 @@ public:
             const std::string* path = String(value);
             if (path == nullptr) return Mismatch("an asset path", value);
             detail::EnsureRecordTypeRegistered<Record>();
-            auto record =
-                std::dynamic_pointer_cast<Record>(detail::LoadReferencedRecord(*path));
+            auto record = std::dynamic_pointer_cast<Record>(detail::LoadReferencedRecord(*path));
             if (!record) {
                 Error("no asset of the right type at \"" + *path + "\"");
                 return false;
