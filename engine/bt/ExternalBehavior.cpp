@@ -1,9 +1,12 @@
 #include "engine/bt/ExternalBehavior.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/bt/ParentTask.h"
 #include "engine/bt/TaskFields.h"
 #include "engine/bt/TaskRegistry.h"
 #include "engine/bt/VariableStore.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 
 namespace engine::bt {
@@ -14,7 +17,14 @@ void ExternalBehavior::ReadFields(const nlohmann::json& json, JsonReader& reader
     if (auto it = json.find("variables"); it != json.end()) {
         variables_ = VariableStore::ReadDeclarations(*it, reader);
     }
-    if (auto it = json.find("root"); it != json.end()) root_ = *it;
+    if (auto it = json.find("root"); it != json.end()) {
+        root_ = std::make_shared<const nlohmann::json>(*it);
+    }
+}
+
+const nlohmann::json& ExternalBehavior::Root() const {
+    static const nlohmann::json kEmpty;
+    return root_ ? *root_ : kEmpty;
 }
 
 std::shared_ptr<ExternalBehavior> ExternalBehavior::FromJson(const nlohmann::json& json,
@@ -28,10 +38,10 @@ std::shared_ptr<ExternalBehavior> ExternalBehavior::FromJson(const nlohmann::jso
 
 std::unique_ptr<Task> ExternalBehavior::Instantiate(BehaviorTree& owner,
                                                     const VariableStore& variables) const {
-    if (root_.is_null()) return nullptr;  // an empty tree
+    if (Root().is_null()) return nullptr;  // an empty tree
     JsonReader reader(source_.empty() ? name() : source_);
     int nextId = 0;
-    auto root = Build(root_, owner, variables, reader, nextId);
+    auto root = Build(*root_, owner, variables, reader, nextId);
     if (!root) {
         Log::Error("Behaviour tree \"" + name() + "\" (" + reader.Source() +
                    ") could not be built; the tree stays empty");

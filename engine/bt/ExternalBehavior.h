@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/bt/SharedVariable.h"
 #include "engine/bt/Task.h"
 #include "engine/core/ContentRecord.h"
-#include "engine/core/JsonRecord.h"
+#include "engine/core/JsonRecordFwd.h"
 
 namespace engine::bt {
 
@@ -41,7 +41,8 @@ public:
     // The variables the content declares, with their authored values (never handed to a tree:
     // trees take copies).
     const std::vector<std::shared_ptr<SharedVariable>>& Variables() const { return variables_; }
-    const nlohmann::json& Root() const { return root_; }
+    // The authored root task; null for an empty tree.
+    const nlohmann::json& Root() const;
 
     // New task instances for `owner`, their fields bound to `variables`. nullptr when the
     // content cannot be built (logged: unknown class, a leaf with children, too many children).
@@ -54,7 +55,7 @@ private:
 
     std::string source_;
     std::vector<std::shared_ptr<SharedVariable>> variables_;
-    nlohmann::json root_;
+    std::shared_ptr<const nlohmann::json> root_;  // none: an empty tree
 };
 
 }  // namespace engine::bt

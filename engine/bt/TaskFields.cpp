@@ -1,5 +1,7 @@
 #include "engine/bt/TaskFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/bt/GlobalVariables.h"
 #include "engine/bt/VariableStore.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,10 @@ TaskFields::TaskFields(const nlohmann::json& fields, JsonReader& reader,
       reader_(reader),
       treeVariables_(treeVariables),
       context_(std::move(context)) {}
+
+bool TaskFields::IsBinding(const nlohmann::json& value) {
+    return value.is_object() && (value.contains("variable") || value.contains("global"));
+}
 
 const nlohmann::json* TaskFields::Find(std::string_view name) const {
     if (!fields_.is_object()) return nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/bt/Shared.h"
 #include "engine/core/JsonRecord.h"
@@ -43,7 +43,7 @@ public:
         declared_.insert(std::string(name));
         const nlohmann::json* value = Find(name);
         if (!value) return;
-        if (value->is_object() && (value->contains("variable") || value->contains("global"))) {
+        if (IsBinding(*value)) {
             auto bound = Shared<T>::From(Resolve(name, *value, VariableTraits<T>::kType));
             if (bound) field = bound;
             return;
@@ -69,6 +69,8 @@ public:
 
 private:
     const nlohmann::json* Find(std::string_view name) const;
+    // Whether an authored value binds the field to a variable rather than giving its value.
+    static bool IsBinding(const nlohmann::json& value);
     // The variable a binding names, when it exists and is of `type`; nullptr (logged) if not.
     std::shared_ptr<SharedVariable> Resolve(std::string_view field, const nlohmann::json& binding,
                                             VariableType type) const;

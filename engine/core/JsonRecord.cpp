@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
@@ -49,6 +51,43 @@ std::string JsonReader::FieldPath() const {
         out += s.text;
     }
     return out;
+}
+
+const nlohmann::json* JsonReader::Member(const nlohmann::json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(std::string(key));
+    if (it == object.end()) return nullptr;
+    return &*it;
+}
+
+bool JsonReader::IsNull(const nlohmann::json& value) {
+    return value.is_null();
+}
+
+bool JsonReader::IsArray(const nlohmann::json& value) {
+    return value.is_array();
+}
+
+bool JsonReader::IsObject(const nlohmann::json& value) {
+    return value.is_object();
+}
+
+const std::string* JsonReader::String(const nlohmann::json& value) {
+    return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+}
+
+std::size_t JsonReader::Size(const nlohmann::json& array) {
+    return array.size();
+}
+
+const nlohmann::json& JsonReader::At(const nlohmann::json& array, std::size_t index) {
+    return array[index];
+}
+
+void JsonReader::ForEachMember(const nlohmann::json& object, void* context,
+                               void (*visit)(void* context, const std::string& key,
+                                             const nlohmann::json& value)) {
+    for (auto it = object.begin(); it != object.end(); ++it) visit(context, it.key(), it.value());
 }
 
 bool JsonReader::Mismatch(std::string_view expected, const nlohmann::json& found) {

@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/ContentRecord.h"
 #include "engine/core/RecordFields.h"
@@ -108,11 +108,10 @@ public:
 
     template <typename T>
     void Field(const nlohmann::json& object, std::string_view key, T& out) {
-        if (!object.is_object()) return;
-        auto it = object.find(std::string(key));
-        if (it == object.end()) return;
+        const nlohmann::json* member = Member(object, key);
+        if (member == nullptr) return;
         Scope scope(*this, std::string(key), false);
-        Read(*it, out);
+        Read(*member, out);
     }
 
     // Reads `value` into `out`; false (with a log line) when it does not fit. Scalars are left
@@ -138,33 +137,41 @@ public:
         } else if constexpr (std::is_same_v<T, std::string>) {
             return ReadString(value, out);
         } else if constexpr (detail::IsVector<T>::value) {
-            if (!value.is_array()) return Mismatch("a list", value);
+            if (!IsArray(value)) return Mismatch("a list", value);
+            const std::size_t size = Size(value);
             T result;
-            result.resize(value.size());
-            for (std::size_t i = 0; i < value.size(); ++i) {
+            result.resize(size);
+            for (std::size_t i = 0; i < size; ++i) {
                 Scope scope(*this, "[" + std::to_string(i) + "]", true);
                 if constexpr (std::is_same_v<T, std::vector<bool>>) {
                     bool item = false;  // a list of flags packs its entries
-                    Read(value[i], item);
+                    Read(At(value, i), item);
                     result[i] = item;
                 } else {
-                    Read(value[i], result[i]);
+                    Read(At(value, i), result[i]);
                 }
             }
             out = std::move(result);
             return true;
         } else if constexpr (detail::IsStringMap<T>::value) {
-            if (!value.is_object()) return Mismatch("an object", value);
-            T result;
-            for (auto it = value.begin(); it != value.end(); ++it) {
-                Scope scope(*this, it.key(), false);
-                typename T::mapped_type item{};
-                if (Read(it.value(), item)) result.emplace(it.key(), std::move(item));
-            }
-            out = std::move(result);
+            if (!IsObject(value)) return Mismatch("an object", value);
+            struct Entries {
+                JsonReader& reader;
+                T result;
+            } entries{*this, {}};
+            ForEachMember(value, &entries,
+                          [](void* context, const std::string& key, const nlohmann::json& item) {
+                              auto& self = *static_cast<Entries*>(context);
+                              Scope scope(self.reader, key, false);
+                              typename T::mapped_type read{};
+                              if (self.reader.Read(item, read)) {
+                                  self.result.emplace(key, std::move(read));
+                              }
+                          });
+            out = std::move(entries.result);
             return true;
         } else if constexpr (detail::IsOptional<T>::value) {
-            if (value.is_null()) {
+            if (IsNull(value)) {
                 out.reset();
                 return true;
             }
@@ -174,17 +181,16 @@ public:
             return true;
         } else if constexpr (detail::IsSharedRecord<T>::value) {
             using Record = typename T::element_type;
-            if (value.is_null()) {
+            if (IsNull(value)) {
                 out.reset();
                 return true;
             }
-            if (!value.is_string()) return Mismatch("an asset path", value);
+            const std::string* path = String(value);
+            if (path == nullptr) return Mismatch("an asset path", value);
             detail::EnsureRecordTypeRegistered<Record>();
-            auto record = std::dynamic_pointer_cast<Record>(
-                detail::LoadReferencedRecord(value.template get<std::string>()));
+            auto record = std::dynamic_pointer_cast<Record>(detail::LoadReferencedRecord(*path));
             if (!record) {
-                Error("no asset of the right type at \"" + value.template get<std::string>() +
-                      "\"");
+                Error("no asset of the right type at \"" + *path + "\"");
                 return false;
             }
             out = std::move(record);
@@ -197,12 +203,12 @@ public:
         } else if constexpr (requires(T & t, const nlohmann::json& j, JsonReader& r) {
                                  t.ReadFields(j, r);
                              }) {
-            if (!value.is_object()) return Mismatch("an object", value);
+            if (!IsObject(value)) return Mismatch("an object", value);
             out.ReadFields(value, *this);
             return true;
         } else if constexpr (requires(T & t, FieldVisitor & v) { t.Visit(v); }) {
             // Records whose fields are declared with SALTREIGN_RECORD and its kin.
-            if (!value.is_object()) return Mismatch("an object", value);
+            if (!IsObject(value)) return Mismatch("an object", value);
             FieldVisitor visitor{*this, value};
             out.Visit(visitor);
             return true;
@@ -242,6 +248,19 @@ private:
         bool index;
     };
 
+    // The JSON value's questions, asked out of line so that this header needs only the
+    // library's declarations.
+    static const nlohmann::json* Member(const nlohmann::json& object, std::string_view key);
+    static bool IsNull(const nlohmann::json& value);
+    static bool IsArray(const nlohmann::json& value);
+    static bool IsObject(const nlohmann::json& value);
+    static const std::string* String(const nlohmann::json& value);
+    static std::size_t Size(const nlohmann::json& array);
+    static const nlohmann::json& At(const nlohmann::json& array, std::size_t index);
+    static void ForEachMember(const nlohmann::json& object, void* context,
+                              void (*visit)(void* context, const std::string& key,
+                                            const nlohmann::json& value));
+
     bool Mismatch(std::string_view expected, const nlohmann::json& found);
     bool ReadBool(const nlohmann::json& value, bool& out);
     bool ReadInteger(const nlohmann::json& value, std::int64_t& out, std::int64_t lo,
@@ -260,12 +279,12 @@ private:
     template <typename E>
     bool ReadEnum(const nlohmann::json& value, E& out) {
         if constexpr (NamedEnum<E>) {
-            if (value.is_string()) {
-                if (std::optional<E> parsed = EnumFromName<E>(value.template get<std::string>())) {
+            if (const std::string* text = String(value)) {
+                if (std::optional<E> parsed = EnumFromName<E>(*text)) {
                     out = *parsed;
                     return true;
                 }
-                Error("unknown name \"" + value.template get<std::string>() + "\"");
+                Error("unknown name \"" + *text + "\"");
                 return false;
             }
         }

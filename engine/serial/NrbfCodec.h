@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/serial/Fields.h"
 #include "engine/serial/Nrbf.h"
+#include "engine/serial/RecordValues.h"
 #include "engine/serial/TypeRegistry.h"
 
 // Records <-> binary object graphs. A record is written as a class record of its full name in
@@ -1533,6 +1533,13 @@ std::shared_ptr<T> FromNrbf(std::span<const std::uint8_t> data, std::string* err
         return nullptr;
     }
     return Unbox<T>(read.root, error);
+}
+
+// A deep copy through the binary object form (what the original's clone does).
+template <typename T>
+std::shared_ptr<T> DeepClone(const T& value) {
+    auto bytes = ToNrbf(value);
+    return Unbox<T>(nrbf::ReadNrbf(bytes).root);
 }
 
 }  // namespace engine::serial

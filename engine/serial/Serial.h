@@ -3,15 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/serial/CoreTypes.h"
-#include "engine/serial/EngineValues.h"
-#include "engine/serial/Fields.h"
 #include "engine/serial/Json.h"
 #include "engine/serial/NrbfCodec.h"
+#include "engine/serial/RecordValues.h"
 #include "engine/serial/TypeRegistry.h"
 
-// Everything a record needs: declare it once with SALTREIGN_RECORD (Fields.h), then
-//   ToJsonText / FromJsonText<T>   (Json.h)
+// Everything a record needs: declare it once with SALTREIGN_RECORD (a record's header needs
+// only RecordValues.h), then
+//   ToJsonText / FromJsonText<T>   (Json.h, with the JSON library)
 //   ToXmlText  / FromXmlText<T>    (Xml.h, included on its own: it brings the XML library)
 //   ToNrbf     / FromNrbf<T>       (NrbfCodec.h)
 // and register the classes that data may name with RegisterType / RegisterEnum below.
@@ -52,13 +51,6 @@ template <typename E>
 void RegisterEnum() {
     static_assert(NamedEnum<E>, "only enums declared with SALTREIGN_ENUM can be registered");
     TypeRegistry::Instance().AddEnum(std::string(EnumTraits<E>::kSerialName));
-}
-
-// A deep copy through the binary object form (what the original's clone does).
-template <typename T>
-std::shared_ptr<T> DeepClone(const T& value) {
-    auto bytes = ToNrbf(value);
-    return Unbox<T>(nrbf::ReadNrbf(bytes).root);
 }
 
 }  // namespace engine::serial

@@ -2,12 +2,29 @@
 
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonText.h"
+
 namespace platform::gamesparks {
 
+GSData::GSData() : json_(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {}
+
+GSData::GSData(nlohmann::json json)
+    : json_(std::make_shared<const nlohmann::json>(std::move(json))) {}
+
+std::string GSData::JSON() const {
+    return engine::DumpJsonText(*json_);
+}
+
+const nlohmann::json& GSData::BaseData() const {
+    return *json_;
+}
+
 const nlohmann::json* GSData::Find(const std::string& key) const {
-    if (!json_.is_object()) return nullptr;
-    auto it = json_.find(key);
-    return it == json_.end() || it->is_null() ? nullptr : &*it;
+    if (!json_->is_object()) return nullptr;
+    auto it = json_->find(key);
+    return it == json_->end() || it->is_null() ? nullptr : &*it;
 }
 
 bool GSData::ContainsKey(const std::string& key) const {

@@ -5,13 +5,12 @@
 // RTPacket).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/JsonText.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform::gamesparks {
 
@@ -19,8 +18,8 @@ namespace platform::gamesparks {
 // of another type reads as no value.
 class GSData {
 public:
-    GSData() : json_(nlohmann::json::object()) {}
-    explicit GSData(nlohmann::json json) : json_(std::move(json)) {}
+    GSData();
+    explicit GSData(nlohmann::json json);
 
     std::optional<std::string> GetString(const std::string& key) const;
     std::optional<std::int32_t> GetInt(const std::string& key) const;
@@ -34,12 +33,12 @@ public:
     std::optional<std::vector<std::int32_t>> GetIntList(const std::string& key) const;
     std::optional<std::vector<std::int64_t>> GetLongList(const std::string& key) const;
     bool ContainsKey(const std::string& key) const;
-    std::string JSON() const { return engine::DumpJsonText(json_); }
-    const nlohmann::json& BaseData() const { return json_; }
+    std::string JSON() const;
+    const nlohmann::json& BaseData() const;
 
 private:
     const nlohmann::json* Find(const std::string& key) const;
-    nlohmann::json json_;
+    std::shared_ptr<const nlohmann::json> json_;  // never changed once made: copies share it
 };
 
 }  // namespace platform::gamesparks

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/serial/RecordValues.h"
+#include "engine/serial/Xml.h"
 #include "game/economy/rewards/QuestReward.h"
-#include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 // What the reward kinds share: their delays on real time, the treasure-room visits of the kinds
@@ -26,14 +27,12 @@ void ClaimCombined(const std::vector<CombinedItem>& combineItems, std::function<
 // A list saved as XML text under `key`; a missing or unreadable value is an empty list.
 template <class T>
 std::vector<T> ReadUnlocks(const std::string& key) {
-    auto list = Quorvale::Serialize::SerializeToString::XmlDeserializeFromString<std::vector<T>>(
-        SecurePlayerPrefs::GetString(key, ""));
+    auto list = engine::serial::FromXmlText<std::vector<T>>(SecurePlayerPrefs::GetString(key, ""));
     return list ? *list : std::vector<T>();
 }
 template <class T>
 void StoreUnlocks(const std::string& key, const std::vector<T>& list) {
-    SecurePlayerPrefs::SetString(
-        key, Quorvale::Serialize::SerializeToString::XmlSerializeToString(list));
+    SecurePlayerPrefs::SetString(key, engine::serial::ToXmlText(list));
 }
 
 }  // namespace RewardClaims

@@ -1,7 +1,10 @@
 #include "game/foundation/content/DatabaseFields.h"
-#include "engine/core/JsonRecord.h"
 
 #include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonRecord.h"
 
 namespace {
 

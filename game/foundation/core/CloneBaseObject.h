@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/serial/Serial.h"
+#include "engine/serial/NrbfCodec.h"
 
 namespace Quorvale::Tools {
 

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "game/foundation/core/SerializeToString.h"
+#include "engine/serial/RecordValues.h"
+#include "engine/serial/Xml.h"
 
 namespace Quorvale::Utility {
 
-// A key-value store. Records are kept as their XML text (SerializeToString).
+// A key-value store. Records are kept as their XML text.
 class ILoadSave {
 public:
     virtual ~ILoadSave() = default;
@@ -21,12 +22,12 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     template <typename T>
     void SetObject(std::string_view key, const T& Value) {
-        SetString(key, Serialize::SerializeToString::XmlSerializeToString(Value));
+        SetString(key, engine::serial::ToXmlText(Value));
     }
     // None when the key is missing or its text is not a T.
     template <typename T>
     std::shared_ptr<T> GetObject(std::string_view key) {
-        return Serialize::SerializeToString::XmlDeserializeFromString<T>(GetString(key, ""));
+        return engine::serial::FromXmlText<T>(GetString(key, ""));
     }
     virtual void ClearAll() = 0;
     virtual void Clear(std::string_view key) = 0;

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Object.h"
@@ -34,6 +34,11 @@ public:
 
     std::string path;      // set by the content's author
     std::string typeName;  // the referenced asset type's full name (informative)
+
+protected:
+    // Takes the path from its content form (text, or null for none); anything else is logged
+    // and leaves the path as it was.
+    bool ReadPath(const nlohmann::json& json, engine::JsonReader& reader);
 };
 
 // The asset of type T at the path; none for an empty path, a missing asset or one of another
@@ -70,14 +75,7 @@ public:
     // Content form: the path as text, or null for none. Anything else is logged and leaves the
     // property as it was.
     bool ReadJson(const nlohmann::json& json, engine::JsonReader& reader) {
-        if (json.is_null()) {
-            path.clear();
-        } else if (json.is_string()) {
-            path = json.get<std::string>();
-        } else {
-            reader.Error("expected an asset path");
-            return false;
-        }
+        if (!ReadPath(json, reader)) return false;
         value.reset();
         OnAfterDeserialize();
         return true;

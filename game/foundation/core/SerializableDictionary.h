@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/serial/Serial.h"
+#include "engine/serial/RecordValues.h"
 #include "engine/serial/Xml.h"
 
 namespace Quorvale::Tools {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/serial/Serial.h"
+#include "engine/serial/NrbfCodec.h"
 
 namespace Quorvale::Serialize {
 

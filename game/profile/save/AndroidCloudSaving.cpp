@@ -5,6 +5,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
+#include "engine/serial/NrbfCodec.h"
 #include "engine/serial/Xml.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/save/SaveHelpers.h"

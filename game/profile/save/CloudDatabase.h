@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/serial/Serial.h"
+#include "engine/serial/NrbfCodec.h"
 #include "game/foundation/core/Singleton.h"
 #include "game/profile/save/IPlatformCloud.h"
 #include "game/profile/save/SaveInfo.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
-#include "engine/serial/Serial.h"
+#include "engine/serial/RecordValues.h"
 
 namespace Quorvale::Cloud {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/TextFormat.h"
+#include "engine/serial/TypeRegistry.h"
 #include "game/profile/IDevice.h"
 
 namespace save_detail {

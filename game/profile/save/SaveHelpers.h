@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serial/Serial.h"
+#include "engine/serial/RecordValues.h"
 
 // Small helpers shared by the save store and the cloud copy.
 namespace save_detail {

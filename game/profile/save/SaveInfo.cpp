@@ -1,6 +1,7 @@
 #include "game/profile/save/SaveInfo.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/serial/NrbfCodec.h"
 
 namespace Quorvale::Cloud {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/TimeSpan.h"
-#include "engine/serial/Serial.h"
+#include "engine/serial/RecordValues.h"
 
 namespace Quorvale::Cloud {
 

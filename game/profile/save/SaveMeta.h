@@ -5,7 +5,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
-#include "engine/serial/Serial.h"
+#include "engine/serial/RecordValues.h"
 
 namespace Quorvale::Cloud {
 

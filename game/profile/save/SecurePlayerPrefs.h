@@ -9,7 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
-#include "engine/serial/Serial.h"
+#include "engine/serial/NrbfCodec.h"
 
 // The game's key-value save store. Every saved value lives in typed dictionaries of one record,
 // written whole into the local save file and mirrored key by key into the cloud copy while the

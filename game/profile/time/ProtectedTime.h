@@ -5,7 +5,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Routine.h"
-#include "engine/serial/Serial.h"
+#include "engine/serial/RecordValues.h"
 #include "game/foundation/core/Singleton.h"
 #include "game/profile/time/IServerTimeChecker.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/TimeSpan.h"
-#include "engine/serial/Serial.h"
+#include "engine/serial/RecordValues.h"
 
 namespace Quorvale::TimeHelper {
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/bt/BehaviorManager.h"
 #include "engine/bt/HasReceivedEvent.h"
 #include "engine/bt/Sequence.h"

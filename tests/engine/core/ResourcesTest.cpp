@@ -5,6 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
@@ -12,6 +16,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/testing/TempFolder.h"
+
+namespace {
+enum class TestRig { Sloop, Brig, Frigate };
+}  // namespace
+SALTREIGN_ENUM(TestRig, "TestRig", {Sloop, "Sloop"}, {Brig, "Brig"}, {Frigate, "Frigate"})
 
 namespace engine {
 namespace {
@@ -210,6 +219,53 @@ TEST_F(ResourcesTest, ReadsRecordsDeclaredForTheSerialisers) {
     EXPECT_EQ(flag->nation, "Aster");
     EXPECT_EQ(flag->stripes, 0);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "field 'stripes'"));
+}
+
+struct TestMuster : ContentRecord {
+    std::map<std::string, int> crews;
+    std::optional<int> pennant = 3;
+    std::vector<bool> loaded;
+    TestRig rig = TestRig::Sloop;
+    std::vector<TestRig> escorts;
+    SALTREIGN_RECORD("TestMuster", crews, pennant, loaded, rig, escorts)
+};
+
+TEST_F(ResourcesTest, TablesOptionalsFlagListsAndNamedEnumsKeepWhatReads) {
+    Write("Muster/Good", R"({"$type": "TestMuster", "crews": {"bosun": 2, "gunner": "many",
+        "cook": 1}, "pennant": null, "loaded": [true, false, true], "rig": "Brig",
+        "escorts": ["Frigate", 0, "Galley"]})");
+    Write("Muster/Bad", R"({"$type": "TestMuster", "crews": [1], "pennant": "x",
+        "loaded": {"a": true}, "rig": "Galley"})");
+    LogCapture log;
+
+    auto good = Resources::Load<TestMuster>("Muster/Good");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->crews, (std::map<std::string, int>{{"bosun", 2}, {"cook", 1}}));
+    EXPECT_EQ(good->pennant, std::nullopt);
+    EXPECT_EQ(good->loaded, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(good->rig, TestRig::Brig);
+    EXPECT_EQ(good->escorts,
+              (std::vector<TestRig>{TestRig::Frigate, TestRig::Sloop, TestRig::Sloop}));
+    const std::string goodFile = (root_ / "data" / "Muster" / "Good.json").string();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, goodFile + ": field 'crews.gunner': expected a "
+                                                         "whole number, found text; default kept"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, goodFile + ": field 'escorts[2]': unknown name "
+                                                         "\"Galley\"; default kept"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+
+    auto bad = Resources::Load<TestMuster>("Muster/Bad");
+    ASSERT_TRUE(bad);
+    EXPECT_TRUE(bad->crews.empty());
+    EXPECT_EQ(bad->pennant, 3);
+    EXPECT_TRUE(bad->loaded.empty());
+    EXPECT_EQ(bad->rig, TestRig::Sloop);
+    const std::string badFile = (root_ / "data" / "Muster" / "Bad.json").string();
+    for (const char* line : {": field 'crews': expected an object, found a list",
+                             ": field 'pennant': expected a whole number, found text",
+                             ": field 'loaded': expected a list, found an object",
+                             ": field 'rig': unknown name \"Galley\""}) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, badFile + line)) << line;
+    }
 }
 
 struct TestLoop : ContentRecord {

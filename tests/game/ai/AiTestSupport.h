@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/scenes/TestSea.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/scenes/DailyRewards.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -10,6 +10,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/serial/Serial.h"
 #include "game/foundation/core/BinarySave.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/serial/Serial.h"
 #include "game/foundation/core/SerializeHelper.h"
 
 namespace {

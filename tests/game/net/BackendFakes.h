@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/net/library/ITransportListener.h"
 #include "game/net/library/NetworkPlayer.h"
 #include "game/net/library/NetworkReader.h"

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "engine/serial/Json.h"
 #include "engine/serial/Xml.h"
 
 namespace save_test {
