@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -240,8 +241,8 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
-std::filesystem::path PlayerPrefs::FilePath() {
-    return PrefsFile();
+std::string PlayerPrefs::FilePath() {
+    return PrefsFile().string();
 }
 
 void PlayerPrefs::ResetCache() {

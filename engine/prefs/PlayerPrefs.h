@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -31,7 +30,7 @@ public:
     static bool Save();
 
     // The file the store reads and writes.
-    static std::filesystem::path FilePath();
+    static std::string FilePath();
     // Forgets the values in memory without saving; the next use reads the file again (for
     // tests that change the data folder).
     static void ResetCache();

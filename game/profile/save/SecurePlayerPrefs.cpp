@@ -1,6 +1,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -46,19 +47,20 @@ bool CloudReadable() {
 
 }  // namespace
 
-std::filesystem::path SecurePlayerPrefs::EXTERNAL_DATA_PATH() {
-    return engine::Paths::FilesDir();
+std::string SecurePlayerPrefs::EXTERNAL_DATA_PATH() {
+    return engine::Paths::FilesDir().string();
 }
 
-std::filesystem::path SecurePlayerPrefs::SaveFilePath() {
-    return EXTERNAL_DATA_PATH() / kFileName;
+std::string SecurePlayerPrefs::SaveFilePath() {
+    return (engine::Paths::FilesDir() / kFileName).string();
 }
 
-std::filesystem::path SecurePlayerPrefs::AccountFilePath(const std::string& socialId) {
+std::string SecurePlayerPrefs::AccountFilePath(const std::string& socialId) {
     const std::filesystem::path name(kFileName);
-    return EXTERNAL_DATA_PATH() /
-           (name.stem().string() + "." + engine::Paths::FileNamePart(socialId) +
-            name.extension().string());
+    return (engine::Paths::FilesDir() /
+            (name.stem().string() + "." + engine::Paths::FileNamePart(socialId) +
+             name.extension().string()))
+        .string();
 }
 
 void SecurePlayerPrefs::Init() {
@@ -120,7 +122,7 @@ void SecurePlayerPrefs::Load(bool forceLoad) {
 void SecurePlayerPrefs::ReadLocalFile() {
     const bool signedIn = providers::Provider<IDevice>::Get().IsSignedIn();
     const std::string userId = providers::Provider<IDevice>::Get().UserId();
-    const auto path = SaveFilePath();
+    const std::filesystem::path path = SaveFilePath();
     std::error_code ec;
     if (signedIn && !userId.empty() && !std::filesystem::exists(path, ec) &&
         std::filesystem::exists(AccountFilePath(userId), ec)) {
@@ -136,7 +138,7 @@ void SecurePlayerPrefs::ReadLocalFile() {
     }
 
     std::string error;
-    std::shared_ptr<SaveData> record = ReadRecord(path, error);
+    std::shared_ptr<SaveData> record = ReadRecord(path.string(), error);
     if (!record) {
         Log::Error("Ulvo: LOAD SAVE DATA ERROR, deleting save: " + error);
         KeepUnreadableFileAside();
@@ -163,8 +165,8 @@ void SecurePlayerPrefs::ReadLocalFile() {
     St().sd = record;
 }
 
-std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::ReadRecord(
-    const std::filesystem::path& path, std::string& error) {
+std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::ReadRecord(const std::string& path,
+                                                                           std::string& error) {
     const std::optional<std::string> file = engine::ReadWholeFile(path);
     if (!file) {
         error = "the save file could not be read";
@@ -204,9 +206,9 @@ std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::ReadRecord(
 }
 
 bool SecurePlayerPrefs::SwapAccountFiles(const std::string& owner, const std::string& userId) {
-    const auto path = SaveFilePath();
+    const std::filesystem::path path = SaveFilePath();
     std::error_code ec;
-    auto aside = AccountFilePath(owner);
+    std::filesystem::path aside = AccountFilePath(owner);
     for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
         aside = AccountFilePath(owner);
         aside += "." + std::to_string(n);
@@ -230,7 +232,7 @@ bool SecurePlayerPrefs::SwapAccountFiles(const std::string& owner, const std::st
 }
 
 bool SecurePlayerPrefs::KeepUnreadableFileAside() {
-    const auto path = SaveFilePath();
+    const std::filesystem::path path = SaveFilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         St().unreadableFileInPlace = false;

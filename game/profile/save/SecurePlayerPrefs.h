@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,11 +38,11 @@ public:
     static constexpr const char* kFileName = "nuclearlaunchcodes.sav";
 
     // The folder of the local file (the app's external files folder) and the file itself.
-    static std::filesystem::path EXTERNAL_DATA_PATH();
-    static std::filesystem::path SaveFilePath();
+    static std::string EXTERNAL_DATA_PATH();
+    static std::string SaveFilePath();
     // Where the local file of another account is kept while this one plays: the save file's
     // name with the account's id in it.
-    static std::filesystem::path AccountFilePath(const std::string& socialId);
+    static std::string AccountFilePath(const std::string& socialId);
 
     // Raised when the store's values were (re)loaded or reconciled.
     static engine::Event<> OnDataLoaded;
@@ -114,8 +113,7 @@ private:
     static void ReadLocalFile();
     static bool HeldRecordOfAnotherAccount();
     static void EnsureHeldRecordIsThisAccounts();
-    static std::shared_ptr<SaveData> ReadRecord(const std::filesystem::path& path,
-                                                std::string& error);
+    static std::shared_ptr<SaveData> ReadRecord(const std::string& path, std::string& error);
     static bool SwapAccountFiles(const std::string& owner, const std::string& userId);
     static void CopyCloudOnlyKeysToLocal();
     static bool WriteRecord(const SaveData& record, const char* errorPrefix);
