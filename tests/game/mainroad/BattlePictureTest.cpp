@@ -33,6 +33,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -120,7 +121,10 @@ protected:
     }
 
     // The colour of a ship's deck aft of its middle (clear of the crosshair over the player).
-    static bool DeckColour(const Picture& shot, engine::GameObject* ship, Color32& out) {
+    // With `clearOfControls`, a deck under one of the interface's controls (an enemy can sail
+    // under the fire button) is not looked at.
+    static bool DeckColour(const Picture& shot, engine::GameObject* ship, Color32& out,
+                           bool clearOfControls = false) {
         auto* info = ship->GetComponentInChildren<ShipInfo>();
         if (!info || !info->ShipRenderer) return false;
         const engine::Bounds b = info->ShipRenderer->bounds();
@@ -129,6 +133,10 @@ protected:
         const Vector3 aft = hull->TransformPoint({local.x, local.y + 0.2f, local.z - 1.5f});
         int x = 0, y = 0;
         if (!OnScreen({aft.x, b.max().y - 0.5f, aft.z}, x, y)) return false;
+        if (clearOfControls &&
+            !engine::EventSystem::RaycastAll({static_cast<float>(x), static_cast<float>(y)})
+                 .empty())
+            return false;
         out = shot.At(x, y);
         return true;
     }
@@ -174,14 +182,16 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
     if (!OpenBattle() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
     ASSERT_TRUE(engine::Camera::main());
     // Where the enemies start depends on the draw; they close in on the player, so the look
-    // waits until one is in view.
+    // waits until one is in view and not under the interface's controls.
     engine.StepUntil(
         [] {
             for (Enemy* enemy : engine::Object::FindObjectsOfType<Enemy>()) {
                 engine::Rect hull;
                 if (HullOnScreen(enemy->gameObject(), hull) && hull.xMin() >= 0 &&
                     hull.xMax() <= static_cast<float>(engine::Screen::width()) &&
-                    hull.yMin() >= 0 && hull.yMax() <= static_cast<float>(engine::Screen::height()))
+                    hull.yMin() >= 0 &&
+                    hull.yMax() <= static_cast<float>(engine::Screen::height()) &&
+                    engine::EventSystem::RaycastAll(hull.center()).empty())
                     return true;
             }
             return false;
@@ -200,7 +210,7 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
     int enemiesSeen = 0;
     for (Enemy* enemy : engine::Object::FindObjectsOfType<Enemy>()) {
         Color32 theirs;
-        if (!DeckColour(shot, enemy->gameObject(), theirs)) continue;
+        if (!DeckColour(shot, enemy->gameObject(), theirs, true)) continue;
         ++enemiesSeen;
         EXPECT_GT(Distance(own, theirs), 90) << "an enemy's hull looks like the player's";
         EXPECT_GT(Distance(theirs, sea), 60) << "an enemy's hull is lost in the sea";
