@@ -33,7 +33,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -120,23 +120,37 @@ protected:
                y < engine::Screen::height();
     }
 
-    // The colour of a ship's deck aft of its middle (clear of the crosshair over the player).
-    // With `clearOfControls`, a deck under one of the interface's controls (an enemy can sail
-    // under the fire button) is not looked at.
-    static bool DeckColour(const Picture& shot, engine::GameObject* ship, Color32& out,
-                           bool clearOfControls = false) {
+    // Whether a point of the screen lies under one of the battle's buttons.
+    static bool UnderAButton(engine::Vector2 point) {
+        for (engine::Button* button : engine::Object::FindObjectsOfType<engine::Button>()) {
+            auto* rect = button->GetComponent<engine::RectTransform>();
+            if (!rect || !button->isActiveAndEnabled() ||
+                rect->GetComponentInParent<engine::Canvas>() == nullptr)
+                continue;
+            if (road::Finger::ScreenRect(*rect).Contains(point)) return true;
+        }
+        return false;
+    }
+
+    // The screen point of a ship's deck aft of its middle (clear of the crosshair over the
+    // player). With `clearOfControls`, a deck under one of the buttons (an enemy can sail under
+    // the fire button) does not count as seen.
+    static bool DeckPoint(engine::GameObject* ship, int& x, int& y, bool clearOfControls) {
         auto* info = ship->GetComponentInChildren<ShipInfo>();
         if (!info || !info->ShipRenderer) return false;
         const engine::Bounds b = info->ShipRenderer->bounds();
         engine::Transform* hull = info->ShipRenderer->transform();
         const Vector3 local = hull->InverseTransformPoint(b.center);
         const Vector3 aft = hull->TransformPoint({local.x, local.y + 0.2f, local.z - 1.5f});
-        int x = 0, y = 0;
         if (!OnScreen({aft.x, b.max().y - 0.5f, aft.z}, x, y)) return false;
-        if (clearOfControls &&
-            !engine::EventSystem::RaycastAll({static_cast<float>(x), static_cast<float>(y)})
-                 .empty())
-            return false;
+        return !clearOfControls || !UnderAButton({static_cast<float>(x), static_cast<float>(y)});
+    }
+
+    // The colour of a ship's deck at its deck point.
+    static bool DeckColour(const Picture& shot, engine::GameObject* ship, Color32& out,
+                           bool clearOfControls = false) {
+        int x = 0, y = 0;
+        if (!DeckPoint(ship, x, y, clearOfControls)) return false;
         out = shot.At(x, y);
         return true;
     }
@@ -182,16 +196,17 @@ TEST_F(BattlePictureTest, ThePlayerTellsTheirShipFromTheEnemiesAndReadsTheirBars
     if (!OpenBattle() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
     ASSERT_TRUE(engine::Camera::main());
     // Where the enemies start depends on the draw; they close in on the player, so the look
-    // waits until one is in view and not under the interface's controls.
+    // waits until one is in view and not under a button.
     engine.StepUntil(
         [] {
             for (Enemy* enemy : engine::Object::FindObjectsOfType<Enemy>()) {
                 engine::Rect hull;
+                int x = 0, y = 0;
                 if (HullOnScreen(enemy->gameObject(), hull) && hull.xMin() >= 0 &&
                     hull.xMax() <= static_cast<float>(engine::Screen::width()) &&
                     hull.yMin() >= 0 &&
                     hull.yMax() <= static_cast<float>(engine::Screen::height()) &&
-                    engine::EventSystem::RaycastAll(hull.center()).empty())
+                    DeckPoint(enemy->gameObject(), x, y, true))
                     return true;
             }
             return false;
