@@ -82,6 +82,20 @@ function(saltreign_source_dir_library)
   endif()
 endfunction()
 
+# The tests that start the match server link its path the same way: one small unit
+# (tests/support/MatchServerProgram.cpp) holds it, and the program is built before them.
+function(saltreign_link_match_server name)
+  if(NOT TARGET saltreign_matchserver_path)
+    add_library(saltreign_matchserver_path STATIC EXCLUDE_FROM_ALL
+                ${PROJECT_SOURCE_DIR}/tests/support/MatchServerProgram.cpp)
+    target_link_libraries(saltreign_matchserver_path PRIVATE saltreign_options)
+    target_compile_definitions(saltreign_matchserver_path PRIVATE
+                               SALTREIGN_MATCHSERVER="$<TARGET_FILE:saltreign_matchserver>")
+  endif()
+  add_dependencies(${name} saltreign_matchserver)
+  target_link_libraries(${name} PRIVATE saltreign_matchserver_path)
+endfunction()
+
 function(saltreign_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -15,6 +15,7 @@
 #include "engine/core/testing/ChildProcess.h"
 #include "engine/core/testing/TempFolder.h"
 #include "platform/gamesparks/MatchServerLink.h"
+#include "tests/support/MatchServerProgram.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
         const auto portFile = (dir_.path() / "port").string();
         std::vector<std::string> args{"--port", "0", "--port-file", portFile};
         args.insert(args.end(), extra.begin(), extra.end());
-        server_ = std::make_unique<engine::ChildProcess>(SALTREIGN_MATCHSERVER, args);
+        server_ = std::make_unique<engine::ChildProcess>(test_support::MatchServerProgram(), args);
         const std::string port = engine::ChildProcess::WaitForFile(portFile);
         ASSERT_FALSE(port.empty()) << "the match server did not start";
         port_ = static_cast<std::uint16_t>(std::stoi(port));

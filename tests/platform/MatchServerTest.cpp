@@ -20,6 +20,7 @@
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "platform/gamesparks/MatchProtocol.h"
 #include "platform/gamesparks/MatchServerLink.h"
+#include "tests/support/MatchServerProgram.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         const auto portFile = (dir_.path() / "port").string();
         std::vector<std::string> args{"--port", "0", "--port-file", portFile};
         args.insert(args.end(), extra.begin(), extra.end());
-        server_ = std::make_unique<engine::ChildProcess>(SALTREIGN_MATCHSERVER, args);
+        server_ = std::make_unique<engine::ChildProcess>(test_support::MatchServerProgram(), args);
         const std::string port = engine::ChildProcess::WaitForFile(portFile);
         ASSERT_FALSE(port.empty()) << "the match server did not start";
         port_ = static_cast<std::uint16_t>(std::stoi(port));
@@ -436,7 +437,7 @@ class BackendMatchmakingTest : public platform::testing_support::PlatformTest {}
 TEST_F(BackendMatchmakingTest, ForwardsMatchmakingOfASignedInPlayerAndPushesTheAnswer) {
     engine::TempFolder serverDir{"matchserver"};
     const auto portFile = (serverDir.path() / "port").string();
-    engine::ChildProcess server(SALTREIGN_MATCHSERVER,
+    engine::ChildProcess server(test_support::MatchServerProgram(),
                                 {"--port", "0", "--port-file", portFile, "--players", "1"});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty());
@@ -483,8 +484,9 @@ TEST_F(BackendMatchmakingTest, ForwardsMatchmakingOfASignedInPlayerAndPushesTheA
 TEST_F(BackendMatchmakingTest, KeepsTheRatingTheMatchServerGivesAfterARound) {
     engine::TempFolder serverDir{"matchserver"};
     const auto portFile = (serverDir.path() / "port").string();
-    engine::ChildProcess server(SALTREIGN_MATCHSERVER, {"--port", "0", "--port-file", portFile,
-                                                        "--players", "1", "--round-seconds", "1"});
+    engine::ChildProcess server(
+        test_support::MatchServerProgram(),
+        {"--port", "0", "--port-file", portFile, "--players", "1", "--round-seconds", "1"});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty());
     context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));

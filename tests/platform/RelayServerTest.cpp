@@ -15,6 +15,7 @@
 #include "engine/io/DatagramHost.h"
 #include "platform/relay/RelayNetwork.h"
 #include "platform/relay/RelayProtocol.h"
+#include "tests/support/MatchServerProgram.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
     void SetUp() override {
         const auto portFile = (dir_.path() / "port").string();
         server_ = std::make_unique<engine::ChildProcess>(
-            SALTREIGN_MATCHSERVER,
+            test_support::MatchServerProgram(),
             std::vector<std::string>{"--relay", "--port", "0", "--port-file", portFile});
         const std::string port = engine::ChildProcess::WaitForFile(portFile);
         ASSERT_FALSE(port.empty()) << "the relay did not start";

@@ -17,7 +17,7 @@ namespace engine {
 
 // A program a test starts and ends by its process id (never by name):
 //
-//   engine::ChildProcess server(SALTREIGN_MATCHSERVER, {"--port", "0", "--port-file", file});
+//   engine::ChildProcess server(program, {"--port", "0", "--port-file", file});
 //   ASSERT_TRUE(server.Running());
 //   ... server.Stop();  // SIGTERM, then SIGKILL after `grace`; also when it goes out of scope
 class ChildProcess {

@@ -24,6 +24,7 @@
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "platform/services/PlatformServices.h"
+#include "tests/support/MatchServerProgram.h"
 
 namespace road {
 
@@ -70,7 +71,7 @@ inline Games RunGames(
     const auto portFile = dir / "port";
     std::vector<std::string> args{"--port", "0", "--port-file", portFile.string()};
     args.insert(args.end(), serverArgs.begin(), serverArgs.end());
-    engine::ChildProcess server(SALTREIGN_MATCHSERVER, args);
+    engine::ChildProcess server(test_support::MatchServerProgram(), args);
     const std::string text = engine::ChildProcess::WaitForFile(portFile);
     if (text.empty()) {
         ADD_FAILURE() << "the match server did not start";
