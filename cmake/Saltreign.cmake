@@ -69,29 +69,28 @@ function(saltreign_library name)
   endif()
 endfunction()
 
-# The source tree's path reaches one small unit (tests/support/SourceDir.cpp) that the test
-# programs and benchmarks link, not a define on each of their units: the compiler cache then
+# A path of this build (the source tree's, a program's) reaches one small unit that the
+# programs needing it link, not a define on each of their units: the compiler cache then
 # answers every other unit of a clone in another folder.
-function(saltreign_source_dir_library)
-  if(NOT TARGET saltreign_source_dir)
-    add_library(saltreign_source_dir STATIC EXCLUDE_FROM_ALL
-                ${PROJECT_SOURCE_DIR}/tests/support/SourceDir.cpp)
-    target_link_libraries(saltreign_source_dir PRIVATE saltreign_options)
-    target_compile_definitions(saltreign_source_dir PRIVATE
-                               SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+function(saltreign_path_library name source definition)
+  if(NOT TARGET ${name})
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/${source})
+    target_link_libraries(${name} PRIVATE saltreign_options)
+    target_compile_definitions(${name} PRIVATE ${definition})
   endif()
 endfunction()
 
-# The tests that start the match server link its path the same way: one small unit
-# (tests/support/MatchServerProgram.cpp) holds it, and the program is built before them.
+# The source tree's path, for the test programs and benchmarks (tests/support/SourceDir.cpp).
+function(saltreign_source_dir_library)
+  saltreign_path_library(saltreign_source_dir tests/support/SourceDir.cpp
+                         SALTREIGN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# The match server program's path, for the tests that start it
+# (tests/support/MatchServerProgram.cpp); the program is built before them.
 function(saltreign_link_match_server name)
-  if(NOT TARGET saltreign_matchserver_path)
-    add_library(saltreign_matchserver_path STATIC EXCLUDE_FROM_ALL
-                ${PROJECT_SOURCE_DIR}/tests/support/MatchServerProgram.cpp)
-    target_link_libraries(saltreign_matchserver_path PRIVATE saltreign_options)
-    target_compile_definitions(saltreign_matchserver_path PRIVATE
-                               SALTREIGN_MATCHSERVER="$<TARGET_FILE:saltreign_matchserver>")
-  endif()
+  saltreign_path_library(saltreign_matchserver_path tests/support/MatchServerProgram.cpp
+                         SALTREIGN_MATCHSERVER="$<TARGET_FILE:saltreign_matchserver>")
   add_dependencies(${name} saltreign_matchserver)
   target_link_libraries(${name} PRIVATE saltreign_matchserver_path)
 endfunction()
