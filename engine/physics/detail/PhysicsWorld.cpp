@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ContactHooks.h"
+#include "engine/physics/detail/TriggerDispatcher.h"
 
 namespace engine::detail {
 namespace {
@@ -504,13 +505,14 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = std::make_unique<TriggerDispatcher>(config_.get());
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     // Pairs whose boxes no longer meet are dropped in the step that parts them. By default only
     // a tenth of the pairs is looked at per step, and only in steps where something moved, so a
     // body teleported out of a trigger could keep its pair (and the contact point Bullet keeps
     // refreshing as a deep overlap) for ever once nothing moves any more.
     broadphase->m_cupdates = 100;
+    broadphase->m_deferedcollide = true;
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     auto world = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

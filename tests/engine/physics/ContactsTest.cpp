@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "engine/core/LayerMask.h"
+#include "engine/physics/CapsuleCollider.h"
 
 using namespace engine;
 using physics_test::PhysicsFixture;
@@ -98,6 +100,78 @@ TEST_F(TriggerFixture, ReactivatedColliderEntersAgain) {
     EXPECT_EQ(zoneLog->Count("TriggerEnter"), 2);
     EXPECT_EQ(zoneLog->Count("TriggerExit"), 1);
 }
+
+// Round triggers and hulls (upright capsules: neither sphere nor box) are told apart from
+// touching by how far apart they stand, deep inside, just in, just out or further out, on their
+// own or as a part of a ship's compound, and in whichever order the two are made. The hull
+// stands off along the diagonal, so that even apart the two boxes around them overlap.
+struct RoundCase {
+    const char* name;
+    float gap;       // between the surfaces (negative: overlapping by that much)
+    bool hullFirst;  // the ship made before the trigger
+    bool inCompound;
+    bool meets;
+};
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RoundTriggers : public PhysicsFixture, public ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(RoundTriggers, MeetWhenTheyOverlapAndNotWhenApart) {
+    const RoundCase& c = GetParam();
+    constexpr float kRadius = 1.0f;
+    auto makeTrigger = [&] {
+        GameObject* zone = GameObject::Create("Zone");
+        auto* capsule = zone->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(kRadius);
+        capsule->SetHeight(4.0f);
+        capsule->SetIsTrigger(true);
+        return zone->AddComponent<Recorder>();
+    };
+    GameObject* ship = nullptr;
+    auto makeShip = [&] {
+        ship = GameObject::Create("Ship");
+        Body(ship)->SetIsKinematic(true);
+        GameObject* hull = GameObject::Create("Hull", ship->transform());
+        hull->AddComponent<CapsuleCollider>()->SetRadius(kRadius);
+        if (c.inCompound) {
+            GameObject* mast = GameObject::Create("Mast", ship->transform());
+            mast->transform()->SetLocalPosition({20, 0, 0});
+            mast->AddComponent<CapsuleCollider>()->SetRadius(kRadius);
+        }
+        ship->transform()->SetPosition({40, 0, 0});
+    };
+    Recorder* zoneLog = nullptr;
+    if (c.hullFirst) makeShip();
+    zoneLog = makeTrigger();
+    if (!c.hullFirst) makeShip();
+    engine.Step();
+    ASSERT_TRUE(zoneLog->events.empty());
+
+    const float along = (2 * kRadius + c.gap) / std::sqrt(2.0f);
+    ship->transform()->SetPosition({along, 0, along});
+    engine.Step(2);
+    if (c.meets) {
+        EXPECT_EQ(zoneLog->events,
+                  (std::vector<std::string>{"TriggerEnter Hull", "TriggerStay Hull"}));
+    } else {
+        EXPECT_TRUE(zoneLog->events.empty()) << zoneLog->events.front();
+    }
+    ship->transform()->SetPosition({-40, 0, 0});
+    engine.Step();
+    EXPECT_EQ(zoneLog->Count("TriggerExit"), c.meets ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, RoundTriggers,
+                         ::testing::Values(RoundCase{"Deep", -2.0f, false, false, true},
+                                           RoundCase{"DeepInACompound", -2.0f, true, true, true},
+                                           RoundCase{"JustIn", -0.05f, true, false, true},
+                                           RoundCase{"JustInACompound", -0.05f, false, true, true},
+                                           RoundCase{"JustOut", 0.2f, false, false, false},
+                                           RoundCase{"FurtherOutInACompound", 0.6f, true, true,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Ships resting in a zone are teleported far out one at a time, with nothing else moving
 // afterwards: each leaves at once, whichever place its pair holds among the others.
