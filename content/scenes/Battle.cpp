@@ -50,6 +50,7 @@
 #include "game/presentation/screen/EnvironmentEffects.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/MissionMapShipData.h"
@@ -84,8 +85,11 @@ void AddWorldEdge(engine::Transform* sea, int side) {
     edge->transform()->SetPosition(at(kHalf - Battle::kEdgeBand / 2.0f - Battle::kWallInset));
     edge->transform()->SetRotation(facing);
     // The band runs along the box's own z axis.
-    edge->AddComponent<engine::BoxCollider>()->SetSize(
-        {Battle::kEdgeBand, 20.0f, 2.0f * (kHalf - Battle::kWallInset)});
+    auto* box = edge->AddComponent<engine::BoxCollider>();
+    box->SetSize({Battle::kEdgeBand, 20.0f, 2.0f * (kHalf - Battle::kWallInset)});
+    // The marker follows ships: the shells that fly on into the band take no part in it.
+    BattleLayers::Ensure();
+    box->SetExcludeLayers(engine::LayerMask::GetMask({"PlayerFire", "EnemyFire"}));
     engine::GameObject* marker = engine::GameObject::Create("EdgeMarker", edge->transform());
     marker->SetActive(false);
     auto* band = edge->AddComponent<WorldEdge>();

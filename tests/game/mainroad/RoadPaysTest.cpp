@@ -13,6 +13,7 @@
 #include "content/scenes/Hub.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
@@ -31,6 +32,7 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/core/Providers.h"
+#include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/store/IShop.h"
@@ -48,6 +50,7 @@
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/damage/Health.h"
+#include "game/ships/weapons/Fireable.h"
 #include "game/startup/GameStartup.h"
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -435,6 +438,32 @@ TEST_F(RoadPaysTest, FullAheadStopsAtTheSeasEdge) {
     EXPECT_TRUE(markerShown);
     EXPECT_FALSE(log.Contains("SetDestination can only be called"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.All();
+}
+
+// Shells of either side that fly on into the sea's edge leave its marker hidden: the marker
+// shows where a ship meets the edge.
+TEST_F(RoadPaysTest, ShellsInTheSeasEdgeLeaveItsMarkerHidden) {
+    ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    Fireable* gun = nullptr;
+    for (Fireable* f : ship->GetComponentsInChildren<Fireable>())
+        if (!gun && f->shell) gun = f;
+    ASSERT_NE(gun, nullptr);
+    const std::vector<WorldEdge*> edges = engine::Object::FindObjectsOfType<WorldEdge>();
+    ASSERT_EQ(edges.size(), 4u);
+    for (const char* layer : {"PlayerFire", "EnemyFire"}) {
+        SCOPED_TRACE(layer);
+        for (WorldEdge* edge : edges) {
+            engine::Transform* shot = EventManager::RequestSpawnProjectile(gun->shell.Get());
+            ASSERT_NE(shot, nullptr);
+            Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
+                shot->gameObject(), engine::LayerMask::NameToLayer(layer), -1);
+            shot->SetPosition(edge->transform()->position() + Vector3{0.0f, 1.0f, 0.0f});
+        }
+        engine.Step(3);
+        for (WorldEdge* edge : edges) EXPECT_FALSE(edge->WorldEdgeObj->activeSelf());
+    }
 }
 
 // No part of the game grants premium status (the shop sells no subscription), so the shop
