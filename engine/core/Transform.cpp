@@ -47,6 +47,7 @@ void Transform::MarkPoseChanged() {
 
 void Transform::MarkHierarchyChanged() {
     ++hierarchyVersion_;
+    if (rect_) ++rectHierarchyVersion_;
     ++ChangeCounts::poses_;
     worldStale_ = true;
     ++poseVersion_;

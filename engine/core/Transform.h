@@ -68,6 +68,12 @@ public:
     }
     // A count that moves whenever any transform anywhere changes parent.
     static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    // A count that moves whenever a RectTransform's place in the hierarchy changes (its own
+    // parent or one above it): what the interface keeps per element depends on no other move.
+    static std::uint64_t rectHierarchyVersion() { return rectHierarchyVersion_; }
+
+    // Whether this is the interface's RectTransform (a check without a cast).
+    bool isRect() const { return rect_; }
 
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -113,6 +119,8 @@ public:
 protected:
     // Called after the local pose of this transform changed (not for parent moves).
     virtual void OnLocalPoseChanged() {}
+    // Set by the RectTransform's constructors.
+    void MarkRect() { rect_ = true; }
 
 private:
     friend class detail::World;
@@ -143,7 +151,9 @@ private:
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
     std::uint32_t poseVersion_ = 0;
+    bool rect_ = false;
     static inline std::uint64_t hierarchyVersion_ = 0;
+    static inline std::uint64_t rectHierarchyVersion_ = 0;
 };
 
 }  // namespace engine

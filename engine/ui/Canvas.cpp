@@ -11,7 +11,7 @@
 namespace engine {
 
 void Canvas::Awake() {
-    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+    if (!RectTransform::Of(transform())) gameObject()->AddComponent<RectTransform>();
     UiLoop::Install();
 }
 
@@ -76,7 +76,7 @@ int Canvas::renderOrderKey() const {
 
 void Canvas::UpdateRootRect() {
     if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::Of(transform());
     if (!rt) return;
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());

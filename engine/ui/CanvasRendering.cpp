@@ -207,7 +207,7 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
 
 void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     const Transform* t = canvas.transform();
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    const auto* rt = RectTransform::Of(t);
     if (!rt) return;
     rt->ForceUpdateRectTransforms();
     // A world-space canvas is placed through the camera each frame, so its graphics are
@@ -221,7 +221,7 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
     if (canvas.rootCanvas()->renderMode() == RenderMode::WorldSpace) {
         Matrix4x4 toScreen;
         if (!WorldCanvasToScreen(*canvas.rootCanvas()->transform(), toScreen)) return;
-        const auto* parentRt = dynamic_cast<const RectTransform*>(t->parent());
+        const auto* parentRt = RectTransform::Of(t->parent());
         const Matrix4x4 parentToWorld =
             toScreen * (t->parent() ? t->parent()->localToWorldMatrix() : Matrix4x4::Identity());
         detail::CollectGraphics(t, &canvas, parentToWorld, parentRt ? parentRt->rect() : Rect(), -1,

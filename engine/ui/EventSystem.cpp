@@ -150,7 +150,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
         if (worldSpace && !camera) continue;
         const Ray ray =
             camera ? camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0}) : Ray();
-        const auto* rt = dynamic_cast<const RectTransform*>(canvas->transform());
+        const auto* rt = RectTransform::Of(canvas->transform());
         if (!rt) continue;
         rt->ForceUpdateRectTransforms();
         // A hit whose parents' children were reordered since the placements were kept: they

@@ -57,11 +57,15 @@ void Graphic::CrossFadeAlpha(float alpha, float, bool) {
 
 Color Graphic::drawColor() const {
     Color c = color_ * tint_;
-    if (groupAlphaVersion_ != CanvasGroup::version() ||
-        groupAlphaHierarchy_ != Transform::hierarchyVersion()) {
+    const bool onRect = gameObject() && transform()->isRect();
+    const std::uint64_t hierarchy =
+        onRect ? Transform::rectHierarchyVersion() : Transform::hierarchyVersion();
+    if (groupAlphaVersion_ != CanvasGroup::version() || groupAlphaHierarchy_ != hierarchy ||
+        groupAlphaOnRect_ != onRect) {
         groupAlpha_ = CanvasGroup::CombinedAlpha(gameObject());
         groupAlphaVersion_ = CanvasGroup::version();
-        groupAlphaHierarchy_ = Transform::hierarchyVersion();
+        groupAlphaHierarchy_ = hierarchy;
+        groupAlphaOnRect_ = onRect;
     }
     c.a *= groupAlpha_;
     return c;

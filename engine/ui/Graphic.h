@@ -78,10 +78,13 @@ private:
     int depth_ = -1;
     int version_ = 0;
     // The combined alpha of its canvas groups as last worked out, good while the groups'
-    // version and the hierarchy version stand where they stood then.
+    // version and the hierarchy version stand where they stood then. On a RectTransform the
+    // count of RectTransform moves serves (any move above the graphic moves the graphic's own
+    // transform too), so the world's objects changing parent leave it standing.
     mutable float groupAlpha_ = 1.0f;
     mutable std::uint64_t groupAlphaVersion_ = 0;
     mutable std::uint64_t groupAlphaHierarchy_ = 0;
+    mutable bool groupAlphaOnRect_ = false;
 };
 
 }  // namespace engine

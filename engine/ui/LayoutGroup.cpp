@@ -31,7 +31,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     if (!self) return;
     detail::LayoutPass pass;
     for (Transform* child : self->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = RectTransform::Of(child);
         if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
         if (IgnoresLayout(*rt)) continue;
         rectChildren_.push_back(rt);

@@ -38,7 +38,7 @@ void CalculateInput(RectTransform* rect, int axis) {
     // Children first, but only below a layout group: deeper controllers rebuild on their own.
     if (lc.HasLiveGroup()) {
         for (Transform* child : std::vector<Transform*>(rect->children())) {
-            CalculateInput(dynamic_cast<RectTransform*>(child), axis);
+            CalculateInput(RectTransform::Of(child), axis);
         }
     }
     for (const auto& e : lc.elements) {
@@ -61,12 +61,12 @@ void Control(RectTransform* rect, int axis) {
         axis == 0 ? c.item->SetLayoutHorizontal() : c.item->SetLayoutVertical();
     }
     for (Transform* child : std::vector<Transform*>(rect->children())) {
-        Control(dynamic_cast<RectTransform*>(child), axis);
+        Control(RectTransform::Of(child), axis);
     }
 }
 
 bool HasLiveLayoutGroup(const Transform* t) {
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    const auto* rt = RectTransform::Of(t);
     return rt && rt->gameObject()->activeInHierarchy() &&
            detail::LayoutPass::Of(*rt).HasLiveGroup();
 }
@@ -181,7 +181,7 @@ private:
         std::vector<Vector2> before;
         before.reserve(children.size());
         for (Transform* child : children) {
-            const auto* rt = dynamic_cast<RectTransform*>(child);
+            const auto* rt = RectTransform::Of(child);
             before.push_back(rt ? rt->rect().size() : Vector2{});
         }
         const Vector2 ownBefore = rect->rect().size();
@@ -191,7 +191,7 @@ private:
         }
         if (axis == 0 && !SameSize(rect->rect().size(), ownBefore)) resized_.push_back(rect);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            auto* rt = dynamic_cast<RectTransform*>(children[i]);
+            auto* rt = RectTransform::Of(children[i]);
             if (!rt) continue;
             const bool resized = !SameSize(rt->rect().size(), before[i]);
             if (resized && axis == 0) resized_.push_back(rt);

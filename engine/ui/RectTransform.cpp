@@ -9,7 +9,9 @@
 
 namespace engine {
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform() {
+    MarkRect();
+}
 
 RectTransform::RectTransform(const RectTransform& other)
     : Transform(other),
@@ -19,7 +21,9 @@ RectTransform::RectTransform(const RectTransform& other)
       sizeDelta_(other.sizeDelta_),
       anchoredPosition_(other.anchoredPosition()),
       syncedParent_(other.parent()),
-      synced_(true) {}
+      synced_(true) {
+    MarkRect();
+}
 
 RectTransform::~RectTransform() = default;
 
@@ -33,7 +37,7 @@ const RectTransform* RectTransform::ParentRectTransform() const {
     if (p != checkedParent_ || p->GetInstanceID() != checkedParentId_) {
         checkedParent_ = p;
         checkedParentId_ = p->GetInstanceID();
-        parentRectTransform_ = dynamic_cast<const RectTransform*>(p);
+        parentRectTransform_ = RectTransform::Of(p);
     }
     return parentRectTransform_;
 }
@@ -92,7 +96,7 @@ void RectTransform::ForceUpdateRectTransforms() const {
 void RectTransform::RectChanged(bool sizeChanged) const {
     detail::UiRegistry::Moved(this);
     for (Transform* child : children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rt = RectTransform::Of(child)) {
             // A child's size follows this one only where its anchors are apart.
             const bool stretches =
                 rt->anchorMin_.x != rt->anchorMax_.x || rt->anchorMin_.y != rt->anchorMax_.y;

@@ -39,6 +39,14 @@ public:
     RectTransform(const RectTransform& other);
     ~RectTransform() override;
 
+    // The transform as a RectTransform, or null when it is a plain one (no cast).
+    static RectTransform* Of(Transform* t) {
+        return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);
     Vector2 anchorMax() const { return anchorMax_; }

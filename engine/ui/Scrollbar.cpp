@@ -110,7 +110,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
 void Scrollbar::OnDrag(PointerEventData& e) {
     RectTransform* handle = handleRect_.Get();
     if (!handle || !MayDrag(e)) return;
-    auto* track = dynamic_cast<RectTransform*>(handle->parent());
+    auto* track = RectTransform::Of(handle->parent());
     if (!track) return;
     Vector2 local;
     if (!track->ScreenPointToLocalPoint(e.position, local)) return;

@@ -99,9 +99,9 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     // The area the value spans: the handle's or the fill's parent, else the slider itself.
     RectTransform* area = nullptr;
     if (handleRect_ && handleRect_->parent()) {
-        area = dynamic_cast<RectTransform*>(handleRect_->parent());
+        area = RectTransform::Of(handleRect_->parent());
     } else if (fillRect_ && fillRect_->parent()) {
-        area = dynamic_cast<RectTransform*>(fillRect_->parent());
+        area = RectTransform::Of(fillRect_->parent());
     }
     if (!area) area = rectTransform();
     Vector2 local;

@@ -5,7 +5,7 @@
 namespace engine {
 
 RectTransform* UIBehaviour::rectTransform() const {
-    return gameObject() ? dynamic_cast<RectTransform*>(transform()) : nullptr;
+    return gameObject() ? RectTransform::Of(transform()) : nullptr;
 }
 
 }  // namespace engine

@@ -102,7 +102,7 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
             if (c != sorting && c->sortingCanvas() == c) return;
         }
     }
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    const auto* rt = RectTransform::Of(t);
     engine::Rect rect;
     if (rt) {
         rt->SyncWithParent();

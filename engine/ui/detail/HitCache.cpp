@@ -45,7 +45,7 @@ CanvasHits& CanvasHits::Of(const Canvas& canvas, const RectTransform& rect, bool
     auto& kept = Kept();
     CanvasHits* hits = &kept[&canvas];
     const Transform* parent = rect.parent();
-    const auto* parentRt = dynamic_cast<const RectTransform*>(parent);
+    const auto* parentRt = RectTransform::Of(parent);
     const Matrix4x4 parentToWorld = parent ? parent->localToWorldMatrix() : Matrix4x4::Identity();
     const engine::Rect parentRect = parentRt ? parentRt->rect() : engine::Rect();
     if (!hits->Holds(canvas, parentToWorld, parentRect, screenSpace) ||
