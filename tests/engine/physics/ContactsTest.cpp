@@ -676,7 +676,9 @@ TEST_F(PhysicsFixture, FastShellsMeetAThinHullAtEverySpeed) {
 // The same shell on layer 9 among other things: solid objects on layers it ignores lying all
 // along its path (its own layer and another), many solid objects on the hull's layer away
 // from the path, and a hull that comes onto a layer the shell meets only once the shell is on
-// its way. It meets the hull every time, whatever else lies around it.
+// its way; or the hull is a long wall, one that reaches far out to one side (a breakwater) or
+// that begins far off to the side of the path. It meets the hull every time, whatever else
+// lies around it.
 TEST_F(PhysicsFixture, FastShellsMeetAThinHullAmongOtherThings) {
     const float kEdge = 0.3f / 0.02f;
     struct Case {
@@ -684,12 +686,16 @@ TEST_F(PhysicsFixture, FastShellsMeetAThinHullAmongOtherThings) {
         int ignoredAlongPath;  // solid boxes on layer 9 and 10, around the shell's path
         int awayOnHullLayer;   // solid boxes on the hull's layer, far off the path
         bool hullLayerLate;    // the hull starts on layer 10 and moves to 8 after one step
+        float hullWidth = 6.0f;
+        float hullCentreX = 0.0f;
     };
     const Case cases[] = {
         {"ignored things along the path", 40, 0, false},
         {"many things on the hull's layer", 0, 70, false},
         {"hull onto a met layer late", 20, 0, true},
         {"all of it", 40, 70, true},
+        {"a breakwater", 0, 70, false, 400.0f, 150.0f},
+        {"a long wall that begins far to the side", 0, 70, false, 90.0f, -44.0f},
     };
     Physics::IgnoreLayerCollision(9, 9);
     Physics::IgnoreLayerCollision(9, 10);
@@ -697,7 +703,7 @@ TEST_F(PhysicsFixture, FastShellsMeetAThinHullAmongOtherThings) {
         for (const float speed : {kEdge * 1.02f, 60.0f, 300.0f}) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(speed));
             std::vector<GameObject*> made;
-            GameObject* hull = Box("Hull", {0, 0, 0}, {6, 6, 0.02f});
+            GameObject* hull = Box("Hull", {c.hullCentreX, 0, 0}, {c.hullWidth, 6, 0.02f});
             hull->SetLayer(c.hullLayerLate ? 10 : 8);
             made.push_back(hull);
             for (int i = 0; i < c.ignoredAlongPath; ++i) {
