@@ -793,6 +793,12 @@ void PhysicsWorld::UpdateMassProps(Rigidbody& rb) {
                   HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0 : 1,
                   HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0 : 1));
     body.updateInertiaTensor();
+    // A body that turns alike about every axis (a shell) feels no gyroscopic torque: the
+    // solver's term for it would come out zero in every step, so it is left out.
+    const bool even = s.inertia.x == s.inertia.y && s.inertia.y == s.inertia.z;
+    const int flags = body.getFlags();
+    body.setFlags(even ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                       : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 }
 
 // Gives a body the shape of its colliders (one shape as it is, several as a compound) and
