@@ -12,9 +12,14 @@ Matrix4x4 Matrix4x4::Identity() {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& q, const Vector3& s) {
     Matrix4x4 r;
-    Vector3 cx = q * Vector3(s.x, 0, 0);
-    Vector3 cy = q * Vector3(0, s.y, 0);
-    Vector3 cz = q * Vector3(0, 0, s.z);
+    // The rotation's columns (the quaternion turning each axis), scaled.
+    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    const Vector3 cx = Vector3(1.0f - (yy + zz), xy + wz, xz - wy) * s.x;
+    const Vector3 cy = Vector3(xy - wz, 1.0f - (xx + zz), yz + wx) * s.y;
+    const Vector3 cz = Vector3(xz + wy, yz - wx, 1.0f - (xx + yy)) * s.z;
     r.SetColumn(0, Vector4(cx, 0));
     r.SetColumn(1, Vector4(cy, 0));
     r.SetColumn(2, Vector4(cz, 0));
