@@ -40,26 +40,31 @@ State& S() {
     return state;
 }
 
-// Named calls per behaviour, so IsInvoking() and destruction need no search.
-std::unordered_map<const Behaviour*, int>& Counts() {
-    static std::unordered_map<const Behaviour*, int> counts;
-    return counts;
-}
-
-void Count(const Behaviour* b, int delta) {
-    auto& counts = Counts();
-    const int n = (counts[b] += delta);
-    if (n <= 0) counts.erase(b);
+// The live named calls of each behaviour, so that asking after them, cancelling them and the
+// behaviour's destruction need no search through every call.
+std::unordered_map<const Behaviour*, std::vector<Call*>>& ByInvoker() {
+    static std::unordered_map<const Behaviour*, std::vector<Call*>> calls;
+    return calls;
 }
 
 bool HasCalls(const Behaviour& b) {
-    return Counts().count(&b) != 0;
+    return ByInvoker().count(&b) != 0;
+}
+
+// A copy: killing them changes the list.
+std::vector<Call*> CallsOf(const Behaviour& b) {
+    const auto it = ByInvoker().find(&b);
+    return it == ByInvoker().end() ? std::vector<Call*>() : it->second;
 }
 
 void Kill(Call& c) {
     if (c.dead) return;
     c.dead = true;
-    if (c.invoker) Count(c.invoker, -1);
+    if (!c.invoker) return;
+    const auto it = ByInvoker().find(c.invoker);
+    if (it == ByInvoker().end()) return;
+    std::erase(it->second, &c);
+    if (it->second.empty()) ByInvoker().erase(it);
 }
 
 void Compact() {
@@ -92,30 +97,31 @@ void DelayedCalls::Invoke(Behaviour& owner, std::string_view name, float delay, 
     call->name = std::string(name);
     call->due = Time::timeAsDouble() + std::max(0.0f, delay);
     call->period = period;
-    Count(&owner, +1);
+    ByInvoker()[&owner].push_back(call.get());
     Add(std::move(call));
 }
 
 void DelayedCalls::Cancel(const Behaviour& owner, std::string_view name) {
-    for (auto& c : S().calls) {
-        if (!c->dead && c->invoker == &owner && c->name == name) engine::Kill(*c);
+    bool killed = false;
+    for (Call* c : CallsOf(owner)) {
+        if (c->name != name) continue;
+        engine::Kill(*c);
+        killed = true;
     }
-    Compact();
+    if (killed) Compact();
 }
 
 void DelayedCalls::CancelAll(const Behaviour& owner) {
     if (!HasCalls(owner)) return;
-    for (auto& c : S().calls) {
-        if (!c->dead && c->invoker == &owner) engine::Kill(*c);
-    }
+    for (Call* c : CallsOf(owner)) engine::Kill(*c);
     Compact();
 }
 
 bool DelayedCalls::IsInvoking(const Behaviour& owner, std::string_view name) {
-    for (auto& c : S().calls) {
-        if (!c->dead && c->invoker == &owner && c->name == name) return true;
-    }
-    return false;
+    const auto it = ByInvoker().find(&owner);
+    if (it == ByInvoker().end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [name](const Call* c) { return c->name == name; });
 }
 
 bool DelayedCalls::IsInvoking(const Behaviour& owner) {
@@ -207,7 +213,7 @@ void DelayedCalls::Run() {
 
 void DelayedCalls::Reset() {
     S().calls.clear();
-    Counts().clear();
+    ByInvoker().clear();
     S().running = 0;
 }
 
