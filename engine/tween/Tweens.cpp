@@ -36,13 +36,21 @@ void Compact() {
 // The top-level tweens matching `target` (a sequence matches through its own key only).
 template <class F>
 int ForTarget(const void* target, F&& fn) {
+    if (target == nullptr) return 0;
+    const auto matches = [target](const auto& t) {
+        return t->active && !t->sequenced && t->targetKey == target;
+    };
+    // Only the matching ones are held (what `fn` does may change the list), each asked again
+    // when its turn comes.
+    std::vector<std::shared_ptr<detail::TweenCore>> found;
+    for (const auto& t : M().tweens) {
+        if (matches(t)) found.push_back(t);
+    }
     int count = 0;
-    const auto snapshot = M().tweens;
-    for (const auto& t : snapshot) {
-        if (t->active && !t->sequenced && t->targetKey == target && target != nullptr) {
-            fn(*t);
-            ++count;
-        }
+    for (const auto& t : found) {
+        if (!matches(t)) continue;
+        fn(*t);
+        ++count;
     }
     return count;
 }
