@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/detail/RotationColumns.h"
+
 namespace engine {
 
 Matrix4x4 Matrix4x4::Identity() {
@@ -12,14 +14,11 @@ Matrix4x4 Matrix4x4::Identity() {
 
 Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& q, const Vector3& s) {
     Matrix4x4 r;
-    // The rotation's columns (the quaternion turning each axis), scaled.
-    const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    const Vector3 cx = Vector3(1.0f - (yy + zz), xy + wz, xz - wy) * s.x;
-    const Vector3 cy = Vector3(xy - wz, 1.0f - (xx + zz), yz + wx) * s.y;
-    const Vector3 cz = Vector3(xz + wy, yz - wx, 1.0f - (xx + yy)) * s.z;
+    // The rotation's columns, scaled.
+    const detail::RotationColumns c = detail::ColumnsOf(q);
+    const Vector3 cx = c.x * s.x;
+    const Vector3 cy = c.y * s.y;
+    const Vector3 cz = c.z * s.z;
     r.SetColumn(0, Vector4(cx, 0));
     r.SetColumn(1, Vector4(cy, 0));
     r.SetColumn(2, Vector4(cz, 0));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/detail/RotationColumns.h"
+
 namespace engine {
 namespace {
 
@@ -199,13 +201,9 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
 }
 
 Vector3 Quaternion::operator*(const Vector3& p) const {
-    float x2 = x * 2.0f, y2 = y * 2.0f, z2 = z * 2.0f;
-    float xx = x * x2, yy = y * y2, zz = z * z2;
-    float xy = x * y2, xz = x * z2, yz = y * z2;
-    float wx = w * x2, wy = w * y2, wz = w * z2;
-    return {(1.0f - (yy + zz)) * p.x + (xy - wz) * p.y + (xz + wy) * p.z,
-            (xy + wz) * p.x + (1.0f - (xx + zz)) * p.y + (yz - wx) * p.z,
-            (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z};
+    const detail::RotationColumns c = detail::ColumnsOf(*this);
+    return {c.x.x * p.x + c.y.x * p.y + c.z.x * p.z, c.x.y * p.x + c.y.y * p.y + c.z.y * p.z,
+            c.x.z * p.x + c.y.z * p.y + c.z.z * p.z};
 }
 
 Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadians,
