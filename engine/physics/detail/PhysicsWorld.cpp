@@ -160,10 +160,16 @@ public:
     void SetLayerFilter(const btOverlapFilterCallback* filter) { layerFilter_ = filter; }
 
 protected:
+    // Bullet's pass works out every body's motion to find the few it sweeps: it is given only
+    // those, in their order (the others it would pass over: they keep their hit fraction of 1).
     void createPredictiveContacts(btScalar dt) override {
-        PauseClearSweeps(dt);
-        btDiscreteDynamicsWorld::createPredictiveContacts(dt);
-        ResumeSweeps();
+        FindSweeps(dt);
+        releasePredictiveContacts();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+        if (!sweeping_.empty())
+            createPredictiveContactsInternal(sweeping_.data(), static_cast<int>(sweeping_.size()),
+                                             dt);
     }
     void integrateTransforms(btScalar dt) override {
         PauseClearSweeps(dt);
@@ -192,7 +198,15 @@ private:
 
     // The bodies that the coming pass would sweep in vain get no sweep in it.
     void PauseClearSweeps(btScalar dt) {
+        FindSweeps(dt);
+        for (const Paused& p : paused_) p.body->setCcdMotionThreshold(0);
+    }
+
+    // The bodies of the coming pass that Bullet would sweep: those with something in the
+    // swept path (`sweeping_`) and those with nothing (`paused_`).
+    void FindSweeps(btScalar dt) {
         paused_.clear();
+        sweeping_.clear();
         layersSorted_ = false;
         btOverlapFilterCallback* filter = getPairCache()->getOverlapFilterCallback();
         const bool byLayer = tree_ && filter && filter == layerFilter_;
@@ -200,16 +214,19 @@ private:
             btRigidBody* body = m_nonStaticRigidBodies[i];
             const btScalar threshold2 = body->getCcdSquareMotionThreshold();
             if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject() ||
-                !body->getCollisionShape()->isConvex() || !body->getBroadphaseHandle())
+                !body->getCollisionShape()->isConvex())
                 continue;
-            // The step moves the body by its velocity times the step; only bodies near or
-            // above their threshold are worked out as Bullet does (the same rounding).
+            if (!body->getBroadphaseHandle()) {
+                sweeping_.push_back(body);  // as Bullet would take it
+                continue;
+            }
+            // The step moves the body's centre by its velocity times the step, as Bullet
+            // integrates it (the turn leaves the centre where it is). Whether the motion is
+            // over the threshold only saves work: a body left in the pass is swept as before.
             const btVector3& from = body->getWorldTransform().getOrigin();
             const btVector3 motion = body->getLinearVelocity() * dt;
             if (motion.length2() < threshold2 * kSureBelow) continue;  // no sweep anyway
-            btTransform predicted;
-            body->predictIntegratedTransform(dt, predicted);
-            const btVector3& to = predicted.getOrigin();
+            const btVector3 to = from + motion;
             if (!(threshold2 < (to - from).length2())) continue;
             // The swept sphere's path, with room for rounding.
             const btScalar r = body->getCcdSweptSphereRadius() + kSlack;
@@ -222,7 +239,8 @@ private:
             const CollisionOwner* owner = OwnerOf(body);
             if (byLayer && owner && owner->body) {
                 if (!layersSorted_) SortSolidsByLayer();
-                const std::uint32_t meets = owner->body->state()->collidesWith;
+                // Most of the layers a body meets hold no solid object at all.
+                const std::uint32_t meets = owner->body->state()->collidesWith & solidLayers_;
                 if (SolidsOn(meets) <= kListLimit)
                     ProbeLists(meets, lo, hi, probe);
                 else
@@ -232,9 +250,11 @@ private:
             } else {
                 getBroadphase()->aabbTest(lo, hi, probe);
             }
-            if (probe.found) continue;
+            if (probe.found) {
+                sweeping_.push_back(body);
+                continue;
+            }
             paused_.push_back({body, body->getCcdMotionThreshold()});
-            body->setCcdMotionThreshold(0);
         }
     }
 
@@ -266,14 +286,17 @@ private:
     void SortSolidsByLayer() {
         layersSorted_ = true;
         for (auto& list : solids_) list.clear();
+        solidLayers_ = 0;
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             const btCollisionObject* object = m_collisionObjects[i];
             const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
             if (!proxy || !proxy->leaf || !object->hasContactResponse()) continue;
             const CollisionOwner* owner = OwnerOf(object);
             if (!owner || (!owner->body && !owner->collider)) continue;  // the filter's no
-            for (std::uint32_t bits = LayerBits(owner); bits != 0; bits &= bits - 1)
-                solids_[std::countr_zero(bits)].push_back(proxy);
+            const std::uint32_t layers = LayerBits(owner);
+            solidLayers_ |= layers;
+            for (std::uint32_t bits = layers; bits != 0; bits &= bits - 1)
+                solids_[std::countr_zero(bits)].push_back({proxy->leaf->volume, proxy});
         }
     }
 
@@ -289,9 +312,9 @@ private:
                     PathProbe& probe) {
         const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
         for (std::uint32_t bits = layers; bits != 0; bits &= bits - 1) {
-            for (const btDbvtProxy* proxy : solids_[std::countr_zero(bits)]) {
-                if (!Intersect(proxy->leaf->volume, box)) continue;
-                probe.process(proxy);
+            for (const Solid& solid : solids_[std::countr_zero(bits)]) {
+                if (!Intersect(solid.volume, box)) continue;
+                probe.process(solid.proxy);
                 if (probe.found) return;
             }
         }
@@ -313,10 +336,17 @@ private:
         btScalar threshold;
     };
     std::vector<Paused> paused_;
+    std::vector<btRigidBody*> sweeping_;    // of this pass: the bodies its sweep may stop
     btDbvtBroadphase* tree_;                // the broadphase, when it is the tree one
     std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
     const btOverlapFilterCallback* layerFilter_ = nullptr;
-    std::array<std::vector<const btDbvtProxy*>, 32> solids_;  // of this pass, by layer
+    // A solid object's box in the tree, copied beside it so that the lists are read in order.
+    struct Solid {
+        btDbvtVolume volume;
+        const btDbvtProxy* proxy;
+    };
+    std::array<std::vector<Solid>, 32> solids_;  // of this pass, by layer
+    std::uint32_t solidLayers_ = 0;              // the layers with a list of this pass
     bool layersSorted_ = false;
 };
 
@@ -327,6 +357,28 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
     const auto* c1 = static_cast<const Collider*>(s1->getUserPointer());
     if (!c0 || !c1) return true;
     return PhysicsWorld::Get().Meets(*c0->state(), *c1->state());
+}
+
+// Before a query every object's box in the broadphase must hold the object where it stands.
+// After a step, the box of a body the step moved already spans the path it was to take, which
+// for most (shells in free flight) ends where the body is now: only an object found outside
+// its box gets a new one. The query itself tests the shapes, so a box a little larger than
+// its object changes no result.
+void UpdateAabbsForQueries(btCollisionWorld& world) {
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject* object = objects[i];
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (!proxy) continue;
+        btVector3 lo, hi;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+        const btVector3& boxLo = proxy->m_aabbMin;
+        const btVector3& boxHi = proxy->m_aabbMax;
+        if (boxLo.x() <= lo.x() && boxLo.y() <= lo.y() && boxLo.z() <= lo.z() &&
+            hi.x() <= boxHi.x() && hi.y() <= boxHi.y() && hi.z() <= boxHi.z())
+            continue;
+        world.updateSingleAabb(object);
+    }
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -876,7 +928,7 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
         }
         matrixChanged_ = false;
     }
-    if (forQueries) world_->updateAabbs();
+    if (forQueries) UpdateAabbsForQueries(*world_);
 }
 
 void PhysicsWorld::WalkForSync(float dt) {
