@@ -133,7 +133,7 @@ public:
 protected:
     void Update() override {
         if (left_) return;
-        MissionFinishUI* screen = Shown();
+        MissionFinishUI* screen = MissionFinishUI::Showing();
         if (!screen || engine::Input::anyKey() || engine::Input::touchCount() > 0 ||
             engine::Input::GetMouseButton(0)) {
             waited_ = 0.0f;
@@ -157,28 +157,6 @@ protected:
     }
 
 private:
-    // The battle end screen that is showing, if one is. The search over every object runs a
-    // few times a second, not every frame: the wait is counted in seconds.
-    MissionFinishUI* Shown() {
-        if (MissionFinishUI* screen = screen_.Get(); screen && screen->isActiveAndEnabled())
-            return screen;
-        screen_ = nullptr;
-        searchIn_ -= engine::Time::unscaledDeltaTime();
-        if (searchIn_ > 0.0f) return nullptr;
-        searchIn_ = kSearchEvery;
-        for (MissionFinishUI* screen : engine::Object::FindObjectsOfType<MissionFinishUI>()) {
-            if (screen->isActiveAndEnabled()) {
-                screen_ = screen;
-                return screen;
-            }
-        }
-        return nullptr;
-    }
-
-    static constexpr float kSearchEvery = 0.25f;  // seconds of real time
-    engine::Ref<MissionFinishUI> screen_;
-    float searchIn_ = 0.0f;
-
     float waited_ = 0.0f;
     bool claimed_ = false;
     bool left_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,34 @@ engine::DateTime MissionFinishUI::Now() {
     return Clock ? Clock() : Quorvale::TimeTools::ProtectedTime::GetUTCTime();
 }
 
+namespace {
+
+// The end screens that are enabled, in the order they were.
+std::vector<engine::Ref<MissionFinishUI>>& Enabled() {
+    static std::vector<engine::Ref<MissionFinishUI>> screens;
+    return screens;
+}
+
+void Forget(const MissionFinishUI* screen) {
+    auto& screens = Enabled();
+    std::erase_if(screens, [screen](const engine::Ref<MissionFinishUI>& s) {
+        return !s.Get() || s.Get() == screen;
+    });
+}
+
+}  // namespace
+
+MissionFinishUI* MissionFinishUI::Showing() {
+    auto& screens = Enabled();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        MissionFinishUI* screen = it->Get();
+        if (screen && screen->isActiveAndEnabled()) return screen;
+    }
+    return nullptr;
+}
+
 void MissionFinishUI::ResetForTests() {
+    Enabled().clear();
     Settled() = Settlement();
     Clock = nullptr;
 }
@@ -99,6 +127,7 @@ void MissionFinishUI::Awake() {
 }
 
 void MissionFinishUI::OnDestroy() {
+    Forget(this);
     IAPManager::OnPurchase.RemoveAll(this);
     Account* account = Account::UnSafeInstance();
     if (account) account->OnXpGain.RemoveAll(this);
@@ -109,6 +138,8 @@ void MissionFinishUI::OnPurchase(IAPProduct*) {
 }
 
 void MissionFinishUI::OnEnable() {
+    Forget(this);
+    Enabled().emplace_back(this);
     Account* account = Account::Instance();
     // The shop catalogue's subscription group has no products without a catalogue, so only
     // the any-product purchase notice (made at creation) switches the display.
@@ -192,6 +223,7 @@ void MissionFinishUI::OnEnable() {
 }
 
 void MissionFinishUI::OnDisable() {
+    Forget(this);
     if (Account* account = Account::UnSafeInstance()) account->OnXpGain.RemoveAll(this);
     if (_escapeRegistered) {
         if (EscapeHandler* escape = EscapeHandler::UnSafeInstance()) {

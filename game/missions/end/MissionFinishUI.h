@@ -156,6 +156,8 @@ public:
     static bool IsPremium();
     // Forgets which battles were settled (tests).
     static void ResetForTests();
+    // The end screen that is showing (the one enabled last, if several are), or null.
+    static MissionFinishUI* Showing();
 
     void Awake() override;
     void OnEnable() override;

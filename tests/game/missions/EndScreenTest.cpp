@@ -368,6 +368,24 @@ TEST_F(EndScreenTest, OpeningTheScreenAgainSettlesAndPaysOnce) {
     EXPECT_EQ(Profile()->WinDefeatStreak, streak);
 }
 
+TEST_F(EndScreenTest, TheScreenShowingIsTheOneEnabledLastWhileItIs) {
+    PlayerData::CurrentEnemy = Encounter(101.0f, 4);
+    TestScreen* first = MakeScreen(Form::Complete);
+    TestScreen* second = MakeScreen(Form::Complete);
+    EXPECT_EQ(MissionFinishUI::Showing(), nullptr);  // built inactive
+    Show(first, true);
+    EXPECT_EQ(MissionFinishUI::Showing(), first);
+    Show(second, true);
+    EXPECT_EQ(MissionFinishUI::Showing(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(MissionFinishUI::Showing(), first);
+    second->SetEnabled(true);
+    engine::Object::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(MissionFinishUI::Showing(), first);
+    Show(first, false);
+    EXPECT_EQ(MissionFinishUI::Showing(), nullptr);
+}
+
 TEST_F(EndScreenTest, DefeatsGoHomeWithOrWithoutTheCargo) {
     enum class Leave { EarlyStoryQuest, BackKey, KeepCargoVideo };
     struct Case {
