@@ -140,7 +140,7 @@ DrawCall Renderer::MakeCall(const Camera& camera) const {
     DrawCall call;
     call.name = gameObject()->name();
     call.camera = camera.GetInstanceID();
-    call.bounds = bounds();
+    call.bounds = seenBounds_ ? *seenBounds_ : bounds();
     call.order = sortingOrder_;
     std::string key;
     if (const auto& m = sharedMaterial()) {
@@ -164,6 +164,15 @@ const std::string& Renderer::OwnerTag() const {
         if (t->gameObject()->tag() != untagged) return t->gameObject()->tag();
     }
     return untagged;
+}
+
+void Renderer::DrawSeen(RenderBackend& backend, const Camera& camera, const Bounds& bounds) const {
+    struct Seen {
+        const Bounds*& slot;
+        ~Seen() { slot = nullptr; }
+    } seen{seenBounds_};
+    seenBounds_ = &bounds;
+    Draw(backend, camera);
 }
 
 void Renderer::Draw(RenderBackend& backend, const Camera& camera) const {

@@ -64,6 +64,9 @@ public:
     virtual void PreRender() {}
 
     // ---- render phase ----
+    // Draws for `camera`, its call carrying the world bounds the phase found it visible by
+    // instead of working them out again.
+    void DrawSeen(RenderBackend& backend, const Camera& camera, const Bounds& bounds) const;
     EnabledSlot registryIndex_;  // place in the enabled list
     static const std::vector<Renderer*>& All();
     bool seenThisFrame = false;
@@ -77,6 +80,7 @@ protected:
     DrawCall MakeCall(const Camera& camera) const;
 
 private:
+    mutable const Bounds* seenBounds_ = nullptr;  // while DrawSeen draws
     std::vector<std::shared_ptr<Material>> shared_;
     std::vector<bool> own_;  // which materials are this renderer's own copies
     int sortingOrder_ = 0;

@@ -159,7 +159,7 @@ void DrawFor(const Camera& cam, RenderBackend& backend, bool markSeen) {
         const Bounds b = r->bounds();
         if (!cam.Sees(b, r->gameObject()->layer())) continue;
         if (markSeen) r->seenThisFrame = true;
-        r->Draw(backend, cam);
+        r->DrawSeen(backend, cam, b);
     }
     DrawParticles(cam, backend);
 }
