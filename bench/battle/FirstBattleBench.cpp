@@ -46,6 +46,9 @@ namespace {
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kBaseShips = 8;
 constexpr int kWarmFrames = 300;
+// Every run times the same frames of the battle, so that its shells and its time compare
+// between runs and between fleet sizes (a count picked by speed would time another stretch).
+constexpr int kTimedFrames = 300;
 
 void Unsinkable(Health* health) {
     if (!health) return;
@@ -158,6 +161,11 @@ void BM_FirstBattleFrame(benchmark::State& state) {
     PlayerData::ResetForTests();
 }
 // The argument scales the fleet: 1x, 2x and 4x eight ships.
-BENCHMARK(BM_FirstBattleFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBattleFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
