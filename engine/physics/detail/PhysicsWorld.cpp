@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ContactHooks.h"
+#include "engine/physics/detail/ContactSolver.h"
 #include "engine/physics/detail/TriggerDispatcher.h"
 
 namespace engine::detail {
@@ -566,7 +567,7 @@ PhysicsWorld::PhysicsWorld() {
     broadphase->m_cupdates = 100;
     broadphase->m_deferedcollide = true;
     broadphase_ = std::move(broadphase);
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<ContactSolver>();
     auto world = std::make_unique<SweptWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                               config_.get());
     SweptWorld* swept = world.get();
