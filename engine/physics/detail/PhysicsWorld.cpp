@@ -74,7 +74,7 @@ Vector3 AbsScale(const Vector3& s) {
 btTransform ColliderWorld(const Collider& c) {
     const Transform* t = c.transform();
     const Quaternion rot = t->rotation();
-    const Vector3 scaled = Vector3::Scale(c.Shape().center, t->lossyScale());
+    const Vector3 scaled = Vector3::Scale(c.center(), t->lossyScale());
     return btTransform(ToBt(rot), ToBt(t->position() + rot * scaled));
 }
 
@@ -87,12 +87,18 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+// A Bullet body of ours holds the layers it meets (as its body state does) in its second user
+// index when its third holds this.
+constexpr int kCollidesWithKept = 0x5a17;
+
+// Places closer than this are one place to the sync.
+constexpr btScalar kNearDistance = 1e-4f;
+
 // Equal but for float rounding: a pose recomputed through the body's inverse never comes out
 // bit for bit the same, and an exact test would rebuild the body every step.
 bool NearTransform(const btTransform& a, const btTransform& b) {
-    constexpr btScalar kDistance = 1e-4f;
     constexpr btScalar kBasis = 1e-5f;  // per matrix entry, well under a thousandth of a degree
-    if ((a.getOrigin() - b.getOrigin()).length2() > kDistance * kDistance) return false;
+    if ((a.getOrigin() - b.getOrigin()).length2() > kNearDistance * kNearDistance) return false;
     for (int r = 0; r < 3; ++r) {
         const btVector3 d = a.getBasis()[r] - b.getBasis()[r];
         if (std::fabs(d.x()) > kBasis || std::fabs(d.y()) > kBasis || std::fabs(d.z()) > kBasis)
@@ -105,7 +111,7 @@ bool NearTransform(const btTransform& a, const btTransform& b) {
 // centre, unturned.
 btTransform LocalPose(const Collider& c, const Rigidbody& rb, const btTransform& bodyInverse) {
     if (c.gameObject() == rb.gameObject()) {
-        const Vector3 scaled = Vector3::Scale(c.Shape().center, c.transform()->lossyScale());
+        const Vector3 scaled = Vector3::Scale(c.center(), c.transform()->lossyScale());
         return btTransform(btQuaternion::getIdentity(), ToBt(scaled));
     }
     return bodyInverse * ColliderWorld(c);
@@ -237,11 +243,11 @@ private:
             lo -= btVector3(r, r, r);
             hi += btVector3(r, r, r);
             PathProbe probe(body->getBroadphaseHandle(), filter);
-            const CollisionOwner* owner = OwnerOf(body);
-            if (byLayer && owner && owner->body) {
+            if (byLayer && body->getUserIndex3() == kCollidesWithKept) {
                 if (!layersSorted_) SortSolidsByLayer();
                 // Most of the layers a body meets hold no solid object at all.
-                const std::uint32_t meets = owner->body->state()->collidesWith & solidLayers_;
+                const std::uint32_t meets =
+                    static_cast<std::uint32_t>(body->getUserIndex2()) & solidLayers_;
                 if (SolidsOn(meets) <= kListLimit)
                     ProbeLists(meets, lo, hi, probe);
                 else
@@ -915,6 +921,11 @@ void PhysicsWorld::UpdateCollidesWith(BodyState& s) const {
         const ColliderState& cs = *c->state();
         s.collidesWith |= matrix_[cs.layer & 31] & ~cs.exclude;
     }
+    // Beside the Bullet body as well, for the step's passes over every body.
+    if (s.body) {
+        s.body->setUserIndex2(static_cast<int>(s.collidesWith));
+        s.body->setUserIndex3(kCollidesWithKept);
+    }
 }
 
 // ---- the step ----
@@ -1077,11 +1088,14 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
             s.compound->recalculateLocalAabb();
             if (s.inWorld) world_->updateSingleAabb(&body);
         }
+    } else if (own) {
+        // The body's own collider, unturned at its scaled centre: off the body's origin, it
+        // needs a compound.
+        const Vector3 scaled = Vector3::Scale(own->center(), t->lossyScale());
+        if (ToBt(scaled).length2() > kNearDistance * kNearDistance) s.shapeDirty = true;
     } else if (s.colliders.size() == 1) {
-        const Collider& only = *s.colliders[0];
-        const btTransform local = only.gameObject() == rb.gameObject()
-                                      ? LocalPose(only, rb, btTransform::getIdentity())
-                                      : body.getWorldTransform().inverse() * ColliderWorld(only);
+        const btTransform local =
+            body.getWorldTransform().inverse() * ColliderWorld(*s.colliders[0]);
         if (!NearTransform(local, btTransform::getIdentity())) s.shapeDirty = true;
     }
 }
