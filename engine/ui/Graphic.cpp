@@ -26,12 +26,12 @@ void Graphic::OnDisable() {
 void Graphic::SetRaycastTarget(bool v) {
     if (v == raycastTarget_) return;
     raycastTarget_ = v;
-    detail::UiRegistry::Changed();
+    detail::UiRegistry::ChangedAt(transform());
 }
 
 void Graphic::OnTransformParentChanged() {
     // It may now sit in another canvas, under other clipping areas, in another draw order.
-    detail::UiRegistry::Changed();
+    detail::UiRegistry::Moved(this);
     SetAllDirty();
 }
 

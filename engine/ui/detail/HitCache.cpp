@@ -48,8 +48,10 @@ CanvasHits& CanvasHits::Of(const Canvas& canvas, const RectTransform& rect, bool
     const auto* parentRt = RectTransform::Of(parent);
     const Matrix4x4 parentToWorld = parent ? parent->localToWorldMatrix() : Matrix4x4::Identity();
     const engine::Rect parentRect = parentRt ? parentRt->rect() : engine::Rect();
-    if (!hits->Holds(canvas, parentToWorld, parentRect, screenSpace) ||
-        !hits->Update(parentToWorld, parentRect)) {
+    if (hits->Holds(canvas, parentToWorld, parentRect, screenSpace) &&
+        hits->Update(parentToWorld, parentRect)) {
+        hits->version_ = UiRegistry::version();  // what changed since touched other canvases
+    } else {
         // Canvases destroyed since are forgotten on the way.
         std::erase_if(kept, [&](const auto& entry) {
             return entry.first != &canvas && !entry.second.canvas_;
@@ -79,7 +81,7 @@ void CanvasHits::Reset() {
 
 bool CanvasHits::Holds(const Canvas& canvas, const Matrix4x4& parentToWorld,
                        const engine::Rect& parentRect, bool screenSpace) const {
-    return version_ == UiRegistry::version() && canvas_.Get() == &canvas &&
+    return !UiRegistry::ChangedSince(version_, &canvas) && canvas_.Get() == &canvas &&
            screenSpace_ == screenSpace && SameMatrix(parentToWorld_, parentToWorld) &&
            SameRect(parentRect_, parentRect);
 }

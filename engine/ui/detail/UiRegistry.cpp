@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClippingArea.h"
 #include "engine/ui/Graphic.h"
@@ -10,8 +12,25 @@ namespace engine::detail {
 
 namespace {
 
+// A change and a canvas it touches.
+struct Scoped {
+    std::uint64_t version;
+    const Canvas* canvas;
+};
+
 struct Tables {
     std::unordered_map<const GameObject*, std::vector<Graphic*>> graphics;
+    // The canvases above each enabled graphic when it was last placed, good while no canvas
+    // came or went since (the count of those when they were found).
+    struct Scope {
+        std::vector<const Canvas*> canvases;
+        std::uint64_t canvasesSeen = 0;
+    };
+    std::unordered_map<const Graphic*, Scope> graphicScopes;
+    std::uint64_t canvasChanges = 0;
+    // Every change after `scopedFrom`, with the canvases it touches.
+    std::vector<Scoped> scoped;
+    std::uint64_t scopedFrom = 0;
     std::unordered_map<const GameObject*, std::vector<Canvas*>> canvases;
     std::vector<Canvas*> allCanvases;
     std::unordered_map<const GameObject*, std::vector<ClippingArea*>> clippers;
@@ -24,15 +43,43 @@ struct Tables {
 // Moves kept for readers that lag (a canvas nobody queries); past it the log starts again and
 // those readers work everything out afresh.
 constexpr std::size_t kMaxMoves = 1 << 15;
+// Changes kept for the same readers.
+constexpr std::size_t kMaxScoped = 1 << 12;
 
 Tables& T() {
     static Tables t;
     return t;
 }
 
+// The enabled canvases on `t` and above it.
+void CanvasesAbove(const Transform* t, std::vector<const Canvas*>& out) {
+    out.clear();
+    for (; t; t = t->parent()) {
+        if (const auto* list = UiRegistry::CanvasesOf(t->gameObject()))
+            out.insert(out.end(), list->begin(), list->end());
+    }
+}
+
+// A new change touching `canvases` (none: a change no canvas draws).
+void Log(const std::vector<const Canvas*>& canvases) {
+    Tables& tables = T();
+    const std::uint64_t version = ++tables.version;
+    if (tables.scoped.size() + canvases.size() > kMaxScoped) {
+        tables.scoped.clear();
+        tables.scopedFrom = version - 1;
+    }
+    for (const Canvas* c : canvases) tables.scoped.push_back({version, c});
+}
+
+void LogAll() {
+    Tables& tables = T();
+    ++tables.version;
+    tables.scoped.clear();
+    tables.scopedFrom = tables.version;
+}
+
 template <class C>
 void AddTo(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) {
-    ++T().version;
     auto& list = table[c->gameObject()];
     if (std::find(list.begin(), list.end(), c) != list.end()) return;
     // Component order on the object, so that several graphics draw in their order.
@@ -50,7 +97,6 @@ void AddTo(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) 
 
 template <class C>
 void RemoveFrom(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) {
-    ++T().version;
     auto it = table.find(c->gameObject());
     if (it == table.end()) return;
     std::erase(it->second, c);
@@ -59,29 +105,72 @@ void RemoveFrom(std::unordered_map<const GameObject*, std::vector<C*>>& table, C
 
 }  // namespace
 
+// A graphic touches only the canvases above it; a canvas or a clipping area may touch any.
 void UiRegistry::Add(Graphic* g) {
     AddTo(T().graphics, g);
+    Tables::Scope& scope = T().graphicScopes[g];
+    CanvasesAbove(g->transform(), scope.canvases);
+    scope.canvasesSeen = T().canvasChanges;
+    Log(scope.canvases);
 }
+
 void UiRegistry::Remove(Graphic* g) {
     RemoveFrom(T().graphics, g);
+    Tables& tables = T();
+    auto it = tables.graphicScopes.find(g);
+    if (it == tables.graphicScopes.end() || it->second.canvasesSeen != tables.canvasChanges) {
+        if (it != tables.graphicScopes.end()) tables.graphicScopes.erase(it);
+        LogAll();
+        return;
+    }
+    // Where it was placed last and where it is (the same, unless it moved unnoticed).
+    std::vector<const Canvas*> scope;
+    CanvasesAbove(g->transform(), scope);
+    scope.insert(scope.end(), it->second.canvases.begin(), it->second.canvases.end());
+    tables.graphicScopes.erase(it);
+    Log(scope);
+}
+
+void UiRegistry::Moved(const Graphic* g) {
+    Tables& tables = T();
+    auto it = tables.graphicScopes.find(g);
+    if (it == tables.graphicScopes.end()) return;  // not enabled: no hit test walks it
+    std::vector<const Canvas*> now;
+    CanvasesAbove(g->transform(), now);
+    const bool known = it->second.canvasesSeen == tables.canvasChanges;
+    std::vector<const Canvas*> both = std::move(it->second.canvases);
+    both.insert(both.end(), now.begin(), now.end());
+    it->second.canvases = std::move(now);
+    it->second.canvasesSeen = tables.canvasChanges;
+    // A canvas came or went since it was placed: where it was is not known for sure.
+    if (known)
+        Log(both);
+    else
+        LogAll();
 }
 
 void UiRegistry::Add(Canvas* c) {
     AddTo(T().canvases, c);
     auto& all = T().allCanvases;
     if (std::find(all.begin(), all.end(), c) == all.end()) all.push_back(c);
+    ++T().canvasChanges;
+    LogAll();
 }
 
 void UiRegistry::Remove(Canvas* c) {
     RemoveFrom(T().canvases, c);
     std::erase(T().allCanvases, c);
+    ++T().canvasChanges;
+    LogAll();
 }
 
 void UiRegistry::Add(ClippingArea* c) {
     AddTo(T().clippers, c);
+    LogAll();
 }
 void UiRegistry::Remove(ClippingArea* c) {
     RemoveFrom(T().clippers, c);
+    LogAll();
 }
 
 const std::vector<ClippingArea*>* UiRegistry::ClippersOf(const GameObject* go) {
@@ -108,7 +197,25 @@ std::uint64_t UiRegistry::version() {
 }
 
 void UiRegistry::Changed() {
-    ++T().version;
+    LogAll();
+}
+
+void UiRegistry::ChangedAt(const Transform* t) {
+    std::vector<const Canvas*> scope;
+    CanvasesAbove(t, scope);
+    Log(scope);
+}
+
+bool UiRegistry::ChangedSince(std::uint64_t version, const Canvas* canvas) {
+    const Tables& tables = T();
+    if (version == tables.version) return false;
+    if (version < tables.scopedFrom || version > tables.version) return true;
+    // The entries are in the order of their changes: those after `version` are at the back.
+    for (auto it = tables.scoped.rbegin(); it != tables.scoped.rend() && it->version > version;
+         ++it) {
+        if (it->canvas == canvas) return true;
+    }
+    return false;
 }
 
 void UiRegistry::Moved(const Transform* t) {

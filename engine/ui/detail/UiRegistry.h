@@ -35,7 +35,17 @@ public:
     // graphic or clipping area enabled or disabled, a graphic reparented or its ray catching
     // switched. Passes that keep what they worked out compare it to know when to redo it.
     static std::uint64_t version();
+    // A change that may touch every canvas.
     static void Changed();
+    // A change that touches only the canvases above `t` (its own object's included) as they
+    // stand now.
+    static void ChangedAt(const Transform* t);
+    // A graphic's place in the hierarchy changed: the canvases above its old place and above
+    // its new one (only for a graphic that hit tests walk: an enabled one).
+    static void Moved(const Graphic* g);
+    // Whether a change since `version` may touch `canvas` (true as well when the changes since
+    // are no longer all kept).
+    static bool ChangedSince(std::uint64_t version, const Canvas* canvas);
 
     // Rectangles that moved or resized, in the order they did, so that a kept pass can place
     // again only what moved. The entries are addresses only: one may name an object gone since,

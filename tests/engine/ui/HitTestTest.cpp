@@ -21,6 +21,30 @@ std::vector<std::string> Names(const std::vector<RaycastResult>& hits) {
     return names;
 }
 
+// A change to the interface and what the hit test answers after it.
+struct Change {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> expected;
+};
+
+// Each change from a fresh start (`before` answered): the answer kept since the last query is
+// the one a test from scratch gives, and the one expected.
+void ExpectEachChange(const std::vector<Change>& changes, const std::function<void()>& restart,
+                      const std::function<std::vector<std::string>()>& answer,
+                      const std::vector<std::string>& before) {
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.change);
+        restart();
+        ASSERT_EQ(answer(), before);
+        c.apply();
+        const std::vector<std::string> kept = answer();
+        detail::CanvasHits::Reset();
+        EXPECT_EQ(answer(), kept) << "differs from a fresh test";
+        EXPECT_EQ(kept, c.expected);
+    }
+}
+
 // The hit test keeps each canvas's placements between queries; whatever changes in between
 // must show in the next answer exactly as a test from scratch would give i
 class HitTestTest : public UiFixture {
@@ -42,12 +66,7 @@ protected:
 };
 
 TEST_F(HitTestTest, AnswersFollowEveryChangeSinceTheLastQuery) {
-    struct Case {
-        const char* change;
-        std::function<void()> apply;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Change> changes = {
         {"nothing", [] {}, {"High", "Low"}},
         {"reorder under a bare parent", [this] { low->SetAsLastSibling(); }, {"Low", "High"}},
         {"move the top one away",
@@ -85,17 +104,100 @@ TEST_F(HitTestTest, AnswersFollowEveryChangeSinceTheLastQuery) {
          {"Cover", "High", "Low"}},
     };
     const Vector2 point = Screen({30, 0});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        TearDown();
-        SetUp();
-        ASSERT_EQ(Names(EventSystem::RaycastAll(point)), (std::vector<std::string>{"High", "Low"}));
-        c.apply();
-        const std::vector<std::string> kept = Names(EventSystem::RaycastAll(point));
-        detail::CanvasHits::Reset();
-        EXPECT_EQ(Names(EventSystem::RaycastAll(point)), kept) << "differs from a fresh test";
-        EXPECT_EQ(kept, c.expected);
+    ExpectEachChange(
+        changes,
+        [this] {
+            TearDown();
+            SetUp();
+        },
+        [point] { return Names(EventSystem::RaycastAll(point)); }, {"High", "Low"});
+}
+
+// A change to one canvas's graphics leaves what another canvas keeps standing; the answers
+// over both are still those of a test from scratch.
+class TwoCanvasHitsTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        other = MakeCanvas("Other", 5);
+        left = Panel("Left", canvas->transform(), {100, 100}, {-200, 0});
+        middle = Panel("Middle", canvas->transform(), {100, 100}, {0, 0});
+        right = Panel("Right", other->transform(), {100, 100}, {200, 0});
     }
+
+    // What each of the three places hits, in one list.
+    static std::vector<std::string> Everywhere() {
+        std::vector<std::string> all;
+        for (float x : {-200.0f, 0.0f, 200.0f}) {
+            for (const std::string& n : Names(EventSystem::RaycastAll(Screen({x, 0}))))
+                all.push_back(n);
+            all.push_back("|");
+        }
+        return all;
+    }
+
+    Canvas* other = nullptr;
+    RectTransform* left = nullptr;
+    RectTransform* middle = nullptr;
+    RectTransform* right = nullptr;
+};
+
+TEST_F(TwoCanvasHitsTest, AChangeOnOneCanvasShowsThereAndNowhereElse) {
+    const std::vector<Change> changes = {
+        {"a new graphic on the other canvas",
+         [this] {
+             Panel("New", other->transform(), {100, 100}, {-200, 0});
+         },
+         {"New", "Left", "|", "Middle", "|", "Right", "|"}},
+        {"a graphic moved to the other canvas",
+         [this] { middle->SetParent(other->transform(), false); },
+         {"Left", "|", "Middle", "|", "Right", "|"}},
+        {"a graphic moved over to the first canvas",
+         [this] {
+             right->SetParent(canvas->transform(), false);
+             right->SetAnchoredPosition({0, 0});
+         },
+         {"Left", "|", "Right", "Middle", "|", "|"}},
+        {"a graphic on the other canvas stops catching rays",
+         [this] { right->GetComponent<Image>()->SetRaycastTarget(false); },
+         {"Left", "|", "Middle", "|", "|"}},
+        {"a graphic on the first canvas switched off",
+         [this] { left->GetComponent<Image>()->SetEnabled(false); },
+         {"|", "Middle", "|", "Right", "|"}},
+        {"a graphic destroyed",
+         [this] { Object::DestroyImmediate(right->gameObject()); },
+         {"Left", "|", "Middle", "|", "|"}},
+        {"a plain parent moved to the other canvas with its graphic",
+         [this] {
+             Transform* plain = GameObject::Create("Plain", canvas->transform())->transform();
+             Panel("Carried", plain, {100, 100}, {-200, 0});
+             ASSERT_EQ(Everywhere(), (std::vector<std::string>{"Carried", "Left", "|", "Middle",
+                                                               "|", "Right", "|"}));
+             plain->SetParent(other->transform(), false);
+         },
+         {"Carried", "Left", "|", "Middle", "|", "Right", "|"}},
+        {"a graphic carried out from under a canvas made after it was placed",
+         [this] {
+             // The root becomes a canvas only once the graphic is in place under it; the hits
+             // of every canvas are kept before the graphic leaves.
+             GameObject* root = GameObject::Create("Late");
+             Transform* plain = GameObject::Create("Plain", root->transform())->transform();
+             Panel("Carried", plain, {100, 100}, {200, 0});
+             auto* late = root->AddComponent<Canvas>();
+             late->SetSortingOrder(9);
+             late->UpdateRootRect();
+             ASSERT_EQ(Everywhere(), (std::vector<std::string>{"Left", "|", "Middle", "|",
+                                                               "Carried", "Right", "|"}));
+             plain->SetParent(canvas->transform(), false);
+         },
+         {"Left", "|", "Middle", "|", "Right", "Carried", "|"}},
+    };
+    ExpectEachChange(changes,
+                     [this] {
+                         TearDown();
+                         SetUp();
+                     },
+                     Everywhere, {"Left", "|", "Middle", "|", "Right", "|"});
 }
 
 // Graphics that move keep the kept grid right: after each change, in the order given and
