@@ -669,13 +669,19 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     BodyState& s = *rb->state();
     if (!s.registered) return;
     touched_ = true;
-    for (Collider* c : colliders_) {
+    // In the order they joined the world, as the list of every collider holds them.
+    std::vector<Collider*> attached = s.attached;
+    std::sort(attached.begin(), attached.end(), [](const Collider* a, const Collider* b) {
+        return a->state()->order < b->state()->order;
+    });
+    for (Collider* c : attached) {
         if (c->state()->body == rb) {
             EndPairsOf(c);
             Detach(*c);
         }
     }
     s.colliders.clear();
+    s.attached.clear();
     s.velocity = FromBt(s.body->getLinearVelocity());
     s.angularVelocity = FromBt(s.body->getAngularVelocity());
     if (s.inWorld) {
@@ -725,6 +731,7 @@ void PhysicsWorld::Detach(Collider& c) {
             bs.colliders.erase(it);
             bs.shapeDirty = true;
         }
+        std::erase(bs.attached, &c);
         s.body = nullptr;
     }
     if (s.standaloneInWorld) {
@@ -984,7 +991,10 @@ void PhysicsWorld::WalkForSync(float dt) {
             BuildShape(*c, inBody, scale);
             s.layer = layer;
             s.exclude = exclude;
-            if (body) s.body = body;
+            if (body) {
+                s.body = body;
+                body->state()->attached.push_back(c);
+            }
             if (inBody) {
                 body->state()->colliders.push_back(c);
                 body->state()->shapeDirty = true;

@@ -88,6 +88,7 @@ struct BodyState {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::vector<Collider*> colliders;  // the non-trigger colliders in the body's shape
+    std::vector<Collider*> attached;   // every collider this is the body of (riders too)
     CollisionOwner owner;
     // Accumulated over the step (force modes); `pushed` once any of them was added to.
     Vector3 force, acceleration, torque, angularAcceleration;
