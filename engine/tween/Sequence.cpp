@@ -19,6 +19,7 @@ float SpanOf(const TweenCore& t) {
 
 void SequenceCore::Add(const std::shared_ptr<TweenCore>& tween, float at) {
     tween->sequenced = true;
+    ++leftTheManager;
     if (tween->loops < 0) tween->loops = 1;
     at += tween->delay;
     tween->delay = 0.0f;

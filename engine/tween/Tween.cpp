@@ -111,6 +111,7 @@ void Advance(TweenCore& core, float dt) {
 void KillCore(TweenCore& core, bool fireOnKill) {
     if (!core.active) return;
     core.active = false;
+    ++leftTheManager;
     core.playing = false;
     core.KillChildren();
     if (fireOnKill) Fire(core.onKill);

@@ -19,6 +19,7 @@ struct Manager {
     bool installed = false;
     bool resetHookAdded = false;
     bool updating = false;
+    std::uint64_t compactedAt = 0;  // detail::leftTheManager when the list was last compacted
 };
 
 Manager& M() {
@@ -27,6 +28,8 @@ Manager& M() {
 }
 
 void Compact() {
+    if (M().compactedAt == detail::leftTheManager) return;  // every tween listed still plays
+    M().compactedAt = detail::leftTheManager;
     auto& list = M().tweens;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [](const auto& t) { return !t->active || t->sequenced; }),
@@ -172,6 +175,7 @@ void Tweens::Clear() {
         t->KillChildren();
     }
     m.tweens.clear();
+    m.compactedAt = detail::leftTheManager;
     m.installed = false;
 }
 

@@ -87,6 +87,10 @@ void GotoFull(TweenCore& core, float full);
 // One step of `dt` seconds of the tween's own clock.
 void Advance(TweenCore& core, float dt);
 void KillCore(TweenCore& core, bool fireOnKill = true);
+
+// Moves on whenever a tween stops being one the manager plays (killed, or taken into a
+// sequence): the manager's list needs compacting only when it moved.
+inline std::uint64_t leftTheManager = 0;
 void CompleteCore(TweenCore& core);
 void RewindCore(TweenCore& core);
 
