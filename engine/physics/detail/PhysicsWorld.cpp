@@ -170,7 +170,7 @@ protected:
     // Bullet's pass works out every body's motion to find the few it sweeps: it is given only
     // those, in their order (the others it would pass over: they keep their hit fraction of 1).
     void createPredictiveContacts(btScalar dt) override {
-        FindSweeps(dt);
+        FindSweeps(dt, false);
         releasePredictiveContacts();
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
             m_nonStaticRigidBodies[i]->setHitFraction(1.f);
@@ -203,65 +203,109 @@ private:
         bool found = false;
     };
 
-    // The bodies that the coming pass would sweep in vain get no sweep in it.
+    // The bodies that the coming pass would sweep in vain get no sweep in it. Between the two
+    // passes of a step only the solver changes a body's motion, and it leaves most bodies as
+    // they were: a body found then with the same place and velocity has the same path, which
+    // is looked at again among the boxes as they stand now.
     void PauseClearSweeps(btScalar dt) {
-        FindSweeps(dt);
+        FindSweeps(dt, true);
         for (const Paused& p : paused_) p.body->setCcdMotionThreshold(0);
     }
 
+    // A body's swept path in a pass: whether Bullet sweeps it, and if so the box it sweeps
+    // through and what the box was worked out from.
+    struct Path {
+        const btRigidBody* body = nullptr;
+        bool sweeps = false;
+        btVector3 from, velocity;
+        btVector3 lo, hi;
+        btScalar threshold = 0;
+        bool byList = false;  // its layers are known: the per-layer lists may be looked at
+        std::uint32_t meets = 0;
+    };
+
+    // Works out whether Bullet sweeps the body in the coming pass, and where.
+    void FindPath(btRigidBody* body, btScalar dt, Path& path) const {
+        path.body = body;
+        path.sweeps = false;
+        const btScalar threshold2 = body->getCcdSquareMotionThreshold();
+        if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject() ||
+            !body->getCollisionShape()->isConvex() || !body->getBroadphaseHandle())
+            return;
+        // The step moves the body's centre by its velocity times the step, as Bullet
+        // integrates it (the turn leaves the centre where it is). Whether the motion is over
+        // the threshold only saves work: a body left in the pass is swept as before.
+        const btVector3& from = body->getWorldTransform().getOrigin();
+        const btVector3& velocity = body->getLinearVelocity();
+        const btVector3 motion = velocity * dt;
+        if (motion.length2() < threshold2 * kSureBelow) return;  // no sweep anyway
+        const btVector3 to = from + motion;
+        if (!(threshold2 < (to - from).length2())) return;
+        path.sweeps = true;
+        path.from = from;
+        path.velocity = velocity;
+        // The swept sphere's path, with room for rounding.
+        const btScalar r = body->getCcdSweptSphereRadius() + kSlack;
+        path.lo = from;
+        path.hi = from;
+        path.lo.setMin(to);
+        path.hi.setMax(to);
+        path.lo -= btVector3(r, r, r);
+        path.hi += btVector3(r, r, r);
+        path.threshold = body->getCcdMotionThreshold();
+        path.byList = body->getUserIndex3() == kCollidesWithKept;
+        path.meets = static_cast<std::uint32_t>(body->getUserIndex2());
+    }
+
     // The bodies of the coming pass that Bullet would sweep: those with something in the
-    // swept path (`sweeping_`) and those with nothing (`paused_`).
-    void FindSweeps(btScalar dt) {
+    // swept path (`sweeping_`) and those with nothing (`paused_`). `again`: the second pass of
+    // the step, after the first one's paths were found.
+    void FindSweeps(btScalar dt, bool again) {
         paused_.clear();
         sweeping_.clear();
         layersSorted_ = false;
         btOverlapFilterCallback* filter = getPairCache()->getOverlapFilterCallback();
         const bool byLayer = tree_ && filter && filter == layerFilter_;
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody* body = m_nonStaticRigidBodies[i];
-            const btScalar threshold2 = body->getCcdSquareMotionThreshold();
-            if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject() ||
-                !body->getCollisionShape()->isConvex())
-                continue;
-            if (!body->getBroadphaseHandle()) {
-                sweeping_.push_back(body);  // as Bullet would take it
-                continue;
+        const auto count = static_cast<std::size_t>(m_nonStaticRigidBodies.size());
+        if (!again || paths_.size() != count) {
+            again = false;
+            paths_.assign(count, Path{});
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[static_cast<int>(i)];
+            Path& path = paths_[i];
+            if (!again || path.body != body) {
+                FindPath(body, dt, path);
+                // Bullet would sweep one without a broadphase handle: no look for it.
+                if (!again && !body->getBroadphaseHandle() &&
+                    body->getCcdSquareMotionThreshold() != 0)
+                    sweeping_.push_back(body);
+            } else if (path.sweeps && (!(body->getWorldTransform().getOrigin() == path.from) ||
+                                       !(body->getLinearVelocity() == path.velocity))) {
+                FindPath(body, dt, path);  // the solver moved it
             }
-            // The step moves the body's centre by its velocity times the step, as Bullet
-            // integrates it (the turn leaves the centre where it is). Whether the motion is
-            // over the threshold only saves work: a body left in the pass is swept as before.
-            const btVector3& from = body->getWorldTransform().getOrigin();
-            const btVector3 motion = body->getLinearVelocity() * dt;
-            if (motion.length2() < threshold2 * kSureBelow) continue;  // no sweep anyway
-            const btVector3 to = from + motion;
-            if (!(threshold2 < (to - from).length2())) continue;
-            // The swept sphere's path, with room for rounding.
-            const btScalar r = body->getCcdSweptSphereRadius() + kSlack;
-            btVector3 lo = from, hi = from;
-            lo.setMin(to);
-            hi.setMax(to);
-            lo -= btVector3(r, r, r);
-            hi += btVector3(r, r, r);
+            // A body found not swept in the first pass keeps no pause in the second: Bullet
+            // looks at it as it would have.
+            if (!path.sweeps) continue;
             PathProbe probe(body->getBroadphaseHandle(), filter);
-            if (byLayer && body->getUserIndex3() == kCollidesWithKept) {
+            if (byLayer && path.byList) {
                 if (!layersSorted_) SortSolidsByLayer();
                 // Most of the layers a body meets hold no solid object at all.
-                const std::uint32_t meets =
-                    static_cast<std::uint32_t>(body->getUserIndex2()) & solidLayers_;
+                const std::uint32_t meets = path.meets & solidLayers_;
                 if (SolidsOn(meets) <= kListLimit)
-                    ProbeLists(meets, lo, hi, probe);
+                    ProbeLists(meets, path.lo, path.hi, probe);
                 else
-                    ProbeTrees(*tree_, lo, hi, probe);
+                    ProbeTrees(*tree_, path.lo, path.hi, probe);
             } else if (tree_) {
-                ProbeTrees(*tree_, lo, hi, probe);
+                ProbeTrees(*tree_, path.lo, path.hi, probe);
             } else {
-                getBroadphase()->aabbTest(lo, hi, probe);
+                getBroadphase()->aabbTest(path.lo, path.hi, probe);
             }
             if (probe.found) {
-                sweeping_.push_back(body);
+                if (!again) sweeping_.push_back(body);
                 continue;
             }
-            paused_.push_back({body, body->getCcdMotionThreshold()});
+            paused_.push_back({body, path.threshold});
         }
     }
 
@@ -343,6 +387,7 @@ private:
         btScalar threshold;
     };
     std::vector<Paused> paused_;
+    std::vector<Path> paths_;               // of the step's first pass, by place in the list
     std::vector<btRigidBody*> sweeping_;    // of this pass: the bodies its sweep may stop
     btDbvtBroadphase* tree_;                // the broadphase, when it is the tree one
     std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
