@@ -217,6 +217,7 @@ private:
     struct Path {
         const btRigidBody* body = nullptr;
         bool sweeps = false;
+        bool unlisted = false;  // not in the broadphase (Bullet sweeps it all the same)
         btVector3 from, velocity;
         btVector3 lo, hi;
         btScalar threshold = 0;
@@ -228,10 +229,15 @@ private:
     void FindPath(btRigidBody* body, btScalar dt, Path& path) const {
         path.body = body;
         path.sweeps = false;
+        path.unlisted = false;
         const btScalar threshold2 = body->getCcdSquareMotionThreshold();
         if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject() ||
-            !body->getCollisionShape()->isConvex() || !body->getBroadphaseHandle())
+            !body->getCollisionShape()->isConvex())
             return;
+        if (!body->getBroadphaseHandle()) {
+            path.unlisted = true;
+            return;
+        }
         // The step moves the body's centre by its velocity times the step, as Bullet
         // integrates it (the turn leaves the centre where it is). Whether the motion is over
         // the threshold only saves work: a body left in the pass is swept as before.
@@ -271,25 +277,32 @@ private:
             again = false;
             paths_.assign(count, Path{});
         }
+        // The paths first, and the layers those to look for by list meet.
+        std::uint32_t wanted = 0;
         for (std::size_t i = 0; i < count; ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[static_cast<int>(i)];
             Path& path = paths_[i];
             if (!again || path.body != body) {
                 FindPath(body, dt, path);
-                // Bullet would sweep one without a broadphase handle: no look for it.
-                if (!again && !body->getBroadphaseHandle() &&
-                    body->getCcdSquareMotionThreshold() != 0)
-                    sweeping_.push_back(body);
             } else if (path.sweeps && (!(body->getWorldTransform().getOrigin() == path.from) ||
                                        !(body->getLinearVelocity() == path.velocity))) {
                 FindPath(body, dt, path);  // the solver moved it
+            }
+            if (path.sweeps && path.byList) wanted |= path.meets;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[static_cast<int>(i)];
+            const Path& path = paths_[i];
+            if (path.unlisted) {
+                if (!again) sweeping_.push_back(body);  // as Bullet would take it: no look
+                continue;
             }
             // A body found not swept in the first pass keeps no pause in the second: Bullet
             // looks at it as it would have.
             if (!path.sweeps) continue;
             PathProbe probe(body->getBroadphaseHandle(), filter);
             if (byLayer && path.byList) {
-                if (!layersSorted_) SortSolidsByLayer();
+                if (!layersSorted_) SortSolidsByLayer(wanted);
                 // Most of the layers a body meets hold no solid object at all.
                 const std::uint32_t meets = path.meets & solidLayers_;
                 if (SolidsOn(meets) <= kListLimit)
@@ -334,17 +347,26 @@ private:
 
     // The solid objects in the broadphase by the layers they are on (an object on several
     // layers in each of their lists).
-    void SortSolidsByLayer() {
+    // Only the layers in `wanted` (those the bodies to look for meet) are listed.
+    void SortSolidsByLayer(std::uint32_t wanted) {
         layersSorted_ = true;
         for (auto& list : solids_) list.clear();
         solidLayers_ = 0;
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             const btCollisionObject* object = m_collisionObjects[i];
+            if (!object->hasContactResponse()) continue;
+            std::uint32_t layers = 0;
+            if (object->getUserIndex3() == kCollidesWithKept) {
+                layers = static_cast<std::uint32_t>(object->getUserIndex());  // a body's
+            } else {
+                const CollisionOwner* owner = OwnerOf(object);
+                if (!owner || (!owner->body && !owner->collider)) continue;  // the filter's no
+                layers = LayerBits(owner);
+            }
+            layers &= wanted;
+            if (layers == 0) continue;
             const auto* proxy = static_cast<const btDbvtProxy*>(object->getBroadphaseHandle());
-            if (!proxy || !proxy->leaf || !object->hasContactResponse()) continue;
-            const CollisionOwner* owner = OwnerOf(object);
-            if (!owner || (!owner->body && !owner->collider)) continue;  // the filter's no
-            const std::uint32_t layers = LayerBits(owner);
+            if (!proxy || !proxy->leaf) continue;
             solidLayers_ |= layers;
             for (std::uint32_t bits = layers; bits != 0; bits &= bits - 1)
                 solids_[std::countr_zero(bits)].push_back({proxy->leaf->volume, proxy});
@@ -973,8 +995,10 @@ void PhysicsWorld::UpdateCollidesWith(BodyState& s) const {
         const ColliderState& cs = *c->state();
         s.collidesWith |= matrix_[cs.layer & 31] & ~cs.exclude;
     }
-    // Beside the Bullet body as well, for the step's passes over every body.
+    // Beside the Bullet body as well, for the step's passes over every body: the layers it is
+    // on (as its last build found them) and those it meets.
     if (s.body) {
+        s.body->setUserIndex(static_cast<int>(s.layerBits));
         s.body->setUserIndex2(static_cast<int>(s.collidesWith));
         s.body->setUserIndex3(kCollidesWithKept);
     }
