@@ -87,8 +87,8 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
-// A Bullet body of ours holds the layers it meets (as its body state does) in its second user
-// index when its third holds this.
+// A Bullet body of ours holds the layers it is on and those it meets (as its body state does)
+// in its first and second user index when its third holds this.
 constexpr int kCollidesWithKept = 0x5a17;
 
 // Places closer than this are one place to the sync.
