@@ -78,6 +78,23 @@ void LogAll() {
     tables.scopedFrom = tables.version;
 }
 
+// A change that touches the canvases where the graphic was placed (its kept scope) and where
+// it is now, which it keeps. A scope found before a canvas came or went is not sure: the
+// change touches every canvas.
+void LogMove(Tables::Scope& scope, const Graphic* g) {
+    std::vector<const Canvas*> now;
+    CanvasesAbove(g->transform(), now);
+    const bool known = scope.canvasesSeen == T().canvasChanges;
+    std::vector<const Canvas*> both = std::move(scope.canvases);
+    both.insert(both.end(), now.begin(), now.end());
+    scope.canvases = std::move(now);
+    scope.canvasesSeen = T().canvasChanges;
+    if (known)
+        Log(both);
+    else
+        LogAll();
+}
+
 template <class C>
 void AddTo(std::unordered_map<const GameObject*, std::vector<C*>>& table, C* c) {
     auto& list = table[c->gameObject()];
@@ -118,35 +135,19 @@ void UiRegistry::Remove(Graphic* g) {
     RemoveFrom(T().graphics, g);
     Tables& tables = T();
     auto it = tables.graphicScopes.find(g);
-    if (it == tables.graphicScopes.end() || it->second.canvasesSeen != tables.canvasChanges) {
-        if (it != tables.graphicScopes.end()) tables.graphicScopes.erase(it);
+    if (it == tables.graphicScopes.end()) {
         LogAll();
         return;
     }
     // Where it was placed last and where it is (the same, unless it moved unnoticed).
-    std::vector<const Canvas*> scope;
-    CanvasesAbove(g->transform(), scope);
-    scope.insert(scope.end(), it->second.canvases.begin(), it->second.canvases.end());
+    LogMove(it->second, g);
     tables.graphicScopes.erase(it);
-    Log(scope);
 }
 
 void UiRegistry::Moved(const Graphic* g) {
-    Tables& tables = T();
-    auto it = tables.graphicScopes.find(g);
-    if (it == tables.graphicScopes.end()) return;  // not enabled: no hit test walks it
-    std::vector<const Canvas*> now;
-    CanvasesAbove(g->transform(), now);
-    const bool known = it->second.canvasesSeen == tables.canvasChanges;
-    std::vector<const Canvas*> both = std::move(it->second.canvases);
-    both.insert(both.end(), now.begin(), now.end());
-    it->second.canvases = std::move(now);
-    it->second.canvasesSeen = tables.canvasChanges;
-    // A canvas came or went since it was placed: where it was is not known for sure.
-    if (known)
-        Log(both);
-    else
-        LogAll();
+    auto it = T().graphicScopes.find(g);
+    if (it == T().graphicScopes.end()) return;  // not enabled: no hit test walks it
+    LogMove(it->second, g);
 }
 
 void UiRegistry::Add(Canvas* c) {
