@@ -46,6 +46,11 @@ std::uint32_t CollidesWith(const PhysicsWorld& world, const CollisionOwner* o) {
     return world.CollidesWith(s.layer) & ~s.exclude;
 }
 
+// The order colliders joined the world in.
+bool JoinedBefore(const Collider* a, const Collider* b) {
+    return a->state()->order < b->state()->order;
+}
+
 bool IsTriggerObject(const CollisionOwner* o) {
     return o->collider && o->collider->isTrigger();
 }
@@ -738,9 +743,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     touched_ = true;
     // In the order they joined the world, as the list of every collider holds them.
     std::vector<Collider*> attached = s.attached;
-    std::sort(attached.begin(), attached.end(), [](const Collider* a, const Collider* b) {
-        return a->state()->order < b->state()->order;
-    });
+    std::sort(attached.begin(), attached.end(), JoinedBefore);
     for (Collider* c : attached) {
         if (c->state()->body == rb) {
             EndPairsOf(c);
@@ -942,9 +945,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
         world_->removeRigidBody(s.body.get());
         s.inWorld = false;
     }
-    std::sort(s.colliders.begin(), s.colliders.end(), [](const Collider* a, const Collider* b) {
-        return a->state()->order < b->state()->order;
-    });
+    std::sort(s.colliders.begin(), s.colliders.end(), JoinedBefore);
     s.compound.reset();
     s.layerBits = 0;
     const btTransform bodyWorld = BodyWorld(rb);
@@ -1627,9 +1628,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(const btCollisionShape& shape, cons
     OverlapCallback cb(*this, mask, q);
     cb.probe = &probe;
     world_->contactTest(&probe, cb);
-    std::sort(cb.found.begin(), cb.found.end(), [](const Collider* x, const Collider* y) {
-        return x->state()->order < y->state()->order;
-    });
+    std::sort(cb.found.begin(), cb.found.end(), JoinedBefore);
     return cb.found;
 }
 
