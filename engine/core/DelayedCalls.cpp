@@ -33,6 +33,7 @@ struct State {
     DelayedCalls::Id nextId = 1;
     std::uint64_t seq = 0;
     int running = 0;
+    std::size_t dead = 0;  // calls in the list that are dead
 };
 
 State& S() {
@@ -57,9 +58,14 @@ std::vector<Call*> CallsOf(const Behaviour& b) {
     return it == ByInvoker().end() ? std::vector<Call*>() : it->second;
 }
 
+void MarkDead(Call& c) {
+    c.dead = true;
+    ++S().dead;
+}
+
 void Kill(Call& c) {
     if (c.dead) return;
-    c.dead = true;
+    MarkDead(c);
     if (!c.invoker) return;
     const auto it = ByInvoker().find(c.invoker);
     if (it == ByInvoker().end()) return;
@@ -72,6 +78,13 @@ void Compact() {
     auto& calls = S().calls;
     calls.erase(std::remove_if(calls.begin(), calls.end(), [](const auto& c) { return c->dead; }),
                 calls.end());
+    S().dead = 0;
+}
+
+// A dead call is passed over until the list is compacted: a cancel compacts only once most of
+// the list is dead, so that cancelling many calls between two frames costs no pass each.
+void CompactIfMostlyDead() {
+    if (S().dead * 2 > S().calls.size()) Compact();
 }
 
 DelayedCalls::Id Add(std::unique_ptr<Call> call) {
@@ -108,13 +121,13 @@ void DelayedCalls::Cancel(const Behaviour& owner, std::string_view name) {
         engine::Kill(*c);
         killed = true;
     }
-    if (killed) Compact();
+    if (killed) CompactIfMostlyDead();
 }
 
 void DelayedCalls::CancelAll(const Behaviour& owner) {
     if (!HasCalls(owner)) return;
     for (Call* c : CallsOf(owner)) engine::Kill(*c);
-    Compact();
+    CompactIfMostlyDead();
 }
 
 bool DelayedCalls::IsInvoking(const Behaviour& owner, std::string_view name) {
@@ -156,7 +169,7 @@ void DelayedCalls::Kill(Id id) {
     for (auto& c : S().calls) {
         if (c->id == id) engine::Kill(*c);
     }
-    Compact();
+    CompactIfMostlyDead();
 }
 
 bool DelayedCalls::IsPending(Id id) {
@@ -199,7 +212,7 @@ void DelayedCalls::Run() {
                 Log::Error("Exception in invoked " + name + ": " + e.what());
             }
         } else {
-            c->dead = true;
+            MarkDead(*c);
             try {
                 c->fn();
             } catch (const std::exception& e) {
@@ -213,6 +226,7 @@ void DelayedCalls::Run() {
 
 void DelayedCalls::Reset() {
     S().calls.clear();
+    S().dead = 0;
     ByInvoker().clear();
     S().running = 0;
 }

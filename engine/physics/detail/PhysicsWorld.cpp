@@ -46,6 +46,21 @@ std::uint32_t CollidesWith(const PhysicsWorld& world, const CollisionOwner* o) {
     return world.CollidesWith(s.layer) & ~s.exclude;
 }
 
+// The broadphase proxy of an object keeps the layers it is on (its filter group) and those it
+// meets (its filter mask), so that the pair filter can turn down most pairs from the proxies
+// alone, which the broadphase has just read, without reaching the objects behind them.
+void KeepLayersOnProxy(btCollisionObject* object, std::uint32_t layers, std::uint32_t meets) {
+    btBroadphaseProxy* proxy = object ? object->getBroadphaseHandle() : nullptr;
+    if (!proxy) return;
+    proxy->m_collisionFilterGroup = static_cast<int>(layers);
+    proxy->m_collisionFilterMask = static_cast<int>(meets);
+}
+
+// A standalone collider's object: its own layer and those it meets.
+void KeepLayersOnProxy(const PhysicsWorld& world, ColliderState& s) {
+    KeepLayersOnProxy(s.object.get(), LayerBits(&s.owner), CollidesWith(world, &s.owner));
+}
+
 // The order colliders joined the world in.
 bool JoinedBefore(const Collider* a, const Collider* b) {
     return a->state()->order < b->state()->order;
@@ -129,6 +144,11 @@ class LayerFilter : public btOverlapFilterCallback {
 public:
     explicit LayerFilter(const PhysicsWorld& world) : world_(world) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        // The proxies hold the layers of their objects (KeepLayersOnProxy): the same rule as
+        // the last line below, most often the one that turns the pair down.
+        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+            (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0)
+            return false;
         const auto* o0 = OwnerOf(static_cast<btCollisionObject*>(p0->m_clientObject));
         const auto* o1 = OwnerOf(static_cast<btCollisionObject*>(p1->m_clientObject));
         if (!o0 || !o1) return false;
@@ -671,6 +691,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::ResetSettings() {
     for (auto& row : matrix_) row = ~0u;
     for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
+    UpdateStandaloneLayers();
     matrixChanged_ = true;
     gravity_ = {0.0f, -9.81f, 0.0f};
     queriesHitTriggers_ = true;
@@ -686,6 +707,7 @@ void PhysicsWorld::SetCollides(int layer1, int layer2, bool collide) {
         matrix_[layer2] &= ~b2;
     }
     for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
+    UpdateStandaloneLayers();
     matrixChanged_ = true;
 }
 
@@ -886,6 +908,7 @@ void PhysicsWorld::PlaceStandalone(Collider& c) {
     s.object->forceActivationState(c.isTrigger() ? ACTIVE_TAG : ISLAND_SLEEPING);
     world_->addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                                btBroadphaseProxy::AllFilter);
+    KeepLayersOnProxy(*this, s);
     s.standaloneInWorld = true;
 }
 
@@ -983,9 +1006,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
     } else {
         s.body->setCcdMotionThreshold(0.0f);
     }
-    const int group =
-        rb.isKinematic() ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::DefaultFilter;
-    world_->addRigidBody(s.body.get(), group, btBroadphaseProxy::AllFilter);
+    world_->addRigidBody(s.body.get(), static_cast<int>(s.layerBits),
+                         static_cast<int>(s.collidesWith));
     s.inWorld = true;
     s.shapeDirty = false;
 }
@@ -1002,6 +1024,13 @@ void PhysicsWorld::UpdateCollidesWith(BodyState& s) const {
         s.body->setUserIndex(static_cast<int>(s.layerBits));
         s.body->setUserIndex2(static_cast<int>(s.collidesWith));
         s.body->setUserIndex3(kCollidesWithKept);
+        KeepLayersOnProxy(s.body.get(), s.layerBits, s.collidesWith);
+    }
+}
+
+void PhysicsWorld::UpdateStandaloneLayers() const {
+    for (const Collider* c : colliders_) {
+        if (c->state()->standaloneInWorld) KeepLayersOnProxy(*this, *c->state());
     }
 }
 
@@ -1076,10 +1105,12 @@ void PhysicsWorld::WalkForSync(float dt) {
         if (s.layer != layer || s.exclude != exclude) {
             s.layer = layer;
             s.exclude = exclude;
-            if (inBody)
+            if (inBody) {
                 body->state()->shapeDirty = true;
-            else
+            } else {
+                KeepLayersOnProxy(*this, s);
                 CleanPairs(s.object.get());
+            }
         }
         if (!inBody && !(s.placed && s.placedPose == pose)) {
             s.placedPose = pose;

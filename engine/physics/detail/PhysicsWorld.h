@@ -218,6 +218,8 @@ private:
     void Detach(Collider& c);
     void RebuildBody(Rigidbody& rb);
     void UpdateCollidesWith(BodyState& s) const;
+    // The standalone colliders' broadphase proxies, after the matrix changed.
+    void UpdateStandaloneLayers() const;
     void UpdateMassProps(Rigidbody& rb);
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
