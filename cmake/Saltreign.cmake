@@ -124,7 +124,7 @@ function(saltreign_bench name)
   add_executable(${name} ${ARG_SOURCES})
   saltreign_source_dir_library()
   target_link_libraries(${name} PRIVATE saltreign_options ${ARG_DEPS} saltreign_source_dir
-                                        benchmark::benchmark_main)
+                                        saltreign_bench_main benchmark::benchmark)
   saltreign_use_pch(${name})
 endfunction()
 

@@ -67,5 +67,3 @@ void BM_SevenRemoteNameplatesWithTheirSightRays(benchmark::State& state) {
 BENCHMARK(BM_SevenRemoteNameplatesWithTheirSightRays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
+#include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -137,6 +140,11 @@ void SetUpBattle(int ships) {
 void BM_FirstBattleFrame(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     const int ships = kBaseShips * static_cast<int>(state.range(0));
+    // Each fleet size plays from an empty profile: what the battle before saved (the player's
+    // progress) would change this one.
+    const std::filesystem::path programData = engine::Paths::DataDir();
+    const engine::TempFolder data{"bench-battle"};
+    engine::Paths::SetDataDir(data.path());
     SetUpBattle(ships);
     int frame = 0;
     double shells = 0.0;
@@ -159,6 +167,7 @@ void BM_FirstBattleFrame(benchmark::State& state) {
     EventManager::ClearAll();
     MissionEvents::ClearAll();
     PlayerData::ResetForTests();
+    engine::Paths::SetDataDir(programData);
 }
 // The argument scales the fleet: 1x, 2x and 4x eight ships.
 BENCHMARK(BM_FirstBattleFrame)

@@ -58,5 +58,3 @@ void EnemyKilled(benchmark::State& state) {
 BENCHMARK(EnemyKilled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -79,5 +79,3 @@ void BM_MortarImpactAmongAHundredShips(benchmark::State& state) {
 BENCHMARK(BM_MortarImpactAmongAHundredShips)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
