@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -111,6 +113,85 @@ TEST_F(QueryFixture, QueriesSeeTransformsMovedThisFrame) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 8));
     EXPECT_TRUE(Physics::Raycast({50, 0, -5}, {0, 0, 1}, hit, 100.0f, 1 << 8));
     Physics::SyncTransforms();
+}
+
+// Once a step has written its bodies back, a query sees each collider where it now is,
+// whichever transform put it there: a parent's, its body's in the step, or its own.
+TEST_F(PhysicsFixture, AQueryAfterAStepSeesEachColliderWhereItNowIs) {
+    struct Case {
+        const char* name;
+        // Builds the scene around (0, y, 10); what `move` does before the next step (a body's
+        // velocity) or after it carries the collider to (20, y, 10).
+        std::function<GameObject*(float y)> build;
+        std::function<void(GameObject*)> move;
+        bool beforeTheStep;
+    };
+    const auto rider = [this](const char* name, float y, bool onChild) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition({0, y, 10});
+        Body(go);
+        GameObject* holder = go;
+        if (onChild) {
+            holder = GameObject::Create("Lookout");
+            holder->transform()->SetParent(go->transform());
+            holder->transform()->SetLocalPosition({0, 0, 0});
+        }
+        auto* s = holder->AddComponent<SphereCollider>();
+        s->SetRadius(0.5f);
+        s->SetIsTrigger(true);
+        return go;
+    };
+    const auto speed = [](GameObject* go) {
+        go->GetComponent<Rigidbody>()->SetVelocity({1000, 0, 0});  // 20 in one step
+    };
+    const auto to20 = [](GameObject* go) {
+        go->transform()->SetPosition({20, go->transform()->position().y, 10});
+    };
+    const std::vector<Case> cases = {
+        {"a collider whose parent moves",
+         [&](float y) {
+             GameObject* parent = GameObject::Create("Parent");
+             parent->transform()->SetPosition({0, y, 10});
+             Box("Child", {0, y, 10})->transform()->SetParent(parent->transform());
+             return parent;
+         },
+         to20, false},
+        {"a trigger riding the body the step moves",
+         [&](float y) { return rider("Rider", y, false); }, speed, true},
+        {"a trigger on a child of the body the step moves",
+         [&](float y) { return rider("Hull", y, true); }, speed, true},
+        {"a body moved by a script",
+         [&](float y) {
+             GameObject* go = Box("Crate", {0, y, 10});
+             Body(go);
+             return go;
+         },
+         to20, false},
+        {"a collider scaled out to it",
+         [&](float y) {
+             return Box("Wall", {16, y, 10});
+         },
+         [](GameObject* go) {
+             go->transform()->SetLocalScale({9, 1, 1});
+         },
+         false},
+    };
+    float y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 5;
+        GameObject* go = c.build(y);
+        engine.Step();  // in the world
+        const auto seen = [y] {
+            return Physics::Raycast({20, y, 0}, {0, 0, 1}, 100.0f, Physics::AllLayers,
+                                    QueryTriggerInteraction::Collide);
+        };
+        EXPECT_FALSE(seen());
+        if (c.beforeTheStep) c.move(go);
+        engine.Step();
+        if (!c.beforeTheStep) c.move(go);
+        EXPECT_TRUE(seen());
+    }
 }
 
 TEST_F(PhysicsFixture, MeshAndCapsuleCollidersAnswerRays) {
