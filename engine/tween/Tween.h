@@ -115,7 +115,8 @@ public:
     Self& SetTarget(const Object* target);
     // A key for Tweens::Kill(id) that does not tie the tween's life to anything.
     Self& SetId(const void* id) {
-        return Set([&](auto& c) { c.targetKey = id; });
+        if (core_ && core_->active) detail::SetTargetKey(core_, id);
+        return static_cast<Self&>(*this);
     }
 
     Self& OnStart(Callback fn) {
@@ -159,8 +160,8 @@ public:
 namespace engine::tween {
 template <class Self>
 Self& TweenOptions<Self>::SetTarget(const Object* target) {
+    if (this->core_ && this->core_->active) detail::SetTargetKey(this->core_, target);
     return Set([&](auto& c) {
-        c.targetKey = target;
         c.target = Ref<Object>(const_cast<Object*>(target));
         c.bound = target != nullptr;
     });

@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -14,8 +15,13 @@ namespace {
 
 constexpr const char* kSystemId = "engine.tween";
 
+using Core = std::shared_ptr<detail::TweenCore>;
+
 struct Manager {
-    std::vector<std::shared_ptr<detail::TweenCore>> tweens;  // creation order
+    std::vector<Core> tweens;  // creation order
+    // The listed tweens by their key for kills by target, so that a kill looks at those only.
+    std::unordered_map<const void*, std::vector<Core>> byKey;
+    std::uint64_t made = 0;
     bool installed = false;
     bool resetHookAdded = false;
     bool updating = false;
@@ -27,12 +33,25 @@ Manager& M() {
     return manager;
 }
 
+// Takes a tween that leaves the list out of the list of its key.
+void Unkey(const Core& core) {
+    if (!core->targetKey) return;
+    const auto it = M().byKey.find(core->targetKey);
+    if (it == M().byKey.end()) return;
+    std::erase(it->second, core);
+    if (it->second.empty()) M().byKey.erase(it);
+}
+
 void Compact() {
     if (M().compactedAt == detail::leftTheManager) return;  // every tween listed still plays
     M().compactedAt = detail::leftTheManager;
     auto& list = M().tweens;
     list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const auto& t) { return !t->active || t->sequenced; }),
+                              [](const Core& t) {
+                                  if (t->active && !t->sequenced) return false;
+                                  Unkey(t);
+                                  return true;
+                              }),
                list.end());
 }
 
@@ -43,12 +62,16 @@ int ForTarget(const void* target, F&& fn) {
     const auto matches = [target](const auto& t) {
         return t->active && !t->sequenced && t->targetKey == target;
     };
-    // Only the matching ones are held (what `fn` does may change the list), each asked again
-    // when its turn comes.
-    std::vector<std::shared_ptr<detail::TweenCore>> found;
-    for (const auto& t : M().tweens) {
+    const auto keyed = M().byKey.find(target);
+    if (keyed == M().byKey.end()) return 0;
+    // Only the matching ones are held (what `fn` does may change the lists), in the order they
+    // were made, each asked again when its turn comes.
+    std::vector<Core> found;
+    for (const Core& t : keyed->second) {
         if (matches(t)) found.push_back(t);
     }
+    std::sort(found.begin(), found.end(),
+              [](const Core& a, const Core& b) { return a->made < b->made; });
     int count = 0;
     for (const auto& t : found) {
         if (!matches(t)) continue;
@@ -63,7 +86,17 @@ int ForTarget(const void* target, F&& fn) {
 namespace detail {
 void Register(const std::shared_ptr<TweenCore>& core) {
     Tweens::Install();
+    core->made = ++M().made;
     M().tweens.push_back(core);
+}
+
+void SetTargetKey(const std::shared_ptr<TweenCore>& core, const void* key) {
+    if (core->targetKey == key) return;
+    // Only a tween the manager lists is kept by its key: one in a sequence is never killed by
+    // its target (the list drops it at its next compaction, and its key with it).
+    Unkey(core);
+    core->targetKey = key;
+    if (key && core->made != 0 && !core->sequenced) M().byKey[key].push_back(core);
 }
 }  // namespace detail
 
@@ -134,11 +167,11 @@ int Tweens::KillAll(bool complete) {
 }
 
 bool Tweens::IsTweening(const void* target) {
-    for (const auto& t : M().tweens) {
-        if (t->active && !t->sequenced && target && t->targetKey == target && t->playing)
-            return true;
-    }
-    return false;
+    const auto keyed = M().byKey.find(target);
+    if (!target || keyed == M().byKey.end()) return false;
+    return std::any_of(keyed->second.begin(), keyed->second.end(), [target](const Core& t) {
+        return t->active && !t->sequenced && t->targetKey == target && t->playing;
+    });
 }
 
 int Tweens::TotalPlayingTweens() {
@@ -175,6 +208,7 @@ void Tweens::Clear() {
         t->KillChildren();
     }
     m.tweens.clear();
+    m.byKey.clear();
     m.compactedAt = detail::leftTheManager;
     m.installed = false;
 }

@@ -35,7 +35,7 @@ struct TweenCore {
 
     // What the tween acts on: `targetKey` for kills by target; with `bound` set the tween dies
     // with `target` (checked before every step, so a destroyed target is never touched).
-    const void* targetKey = nullptr;
+    const void* targetKey = nullptr;  // set through SetTargetKey
     Ref<Object> target;
     bool bound = false;
 
@@ -53,6 +53,7 @@ struct TweenCore {
     float elapsedDelay = 0.0f;
     float fullPosition = 0.0f;  // time into the tween across loops, delay excluded
     int completedLoops = 0;
+    std::uint64_t made = 0;  // the manager's count of tweens when it was registered
 
     bool TargetGone() const { return bound && !target.IsAlive(); }
     float TotalDuration() const;
@@ -96,5 +97,7 @@ void RewindCore(TweenCore& core);
 
 // The manager's list (Tweens.cpp). New cores are registered here.
 void Register(const std::shared_ptr<TweenCore>& core);
+// Sets the key for kills by target; the manager keeps its tweens by key.
+void SetTargetKey(const std::shared_ptr<TweenCore>& core, const void* key);
 
 }  // namespace engine::tween::detail

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -215,6 +216,33 @@ TEST_F(TweenTest, KillByTargetAndKillAll) {
     EXPECT_FALSE(called);
     EXPECT_FALSE(call.IsActive());
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
+}
+
+// A kill by target finds the tweens by the key they hold at the time: a key given again
+// replaces the old one, a tween in a sequence is its sequence's to kill, and the tweens die in
+// the order they were made whatever order their keys were given in.
+TEST_F(TweenTest, AKillByTargetGoesByTheKeyEachTweenHoldsNow) {
+    int first = 0, second = 0, moved = 0, nested = 0;
+    Tween a = FloatTween(1.0f, 1.0f).OnKill([&] { calls.push_back("a"); });
+    Tween b = FloatTween(1.0f, 1.0f).OnKill([&] { calls.push_back("b"); });
+    b.SetId(&first);
+    a.SetId(&first);
+    Tween c = FloatTween(1.0f, 1.0f).SetId(&first).SetId(&moved);
+    Tween inSequence = FloatTween(1.0f, 1.0f).SetId(&nested);
+    Sequence s = Tweens::NewSequence();
+    s.Append(inSequence);
+    engine.Step();  // the manager's list drops the tween the sequence took
+
+    EXPECT_EQ(Tweens::Kill(&second), 0);
+    EXPECT_EQ(Tweens::Kill(&nested), 0);
+    EXPECT_TRUE(inSequence.IsActive());
+    EXPECT_EQ(Tweens::Kill(&first), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(c.IsActive());
+    EXPECT_TRUE(Tweens::IsTweening(&moved));
+    EXPECT_EQ(Tweens::Kill(&moved), 1);
+    EXPECT_FALSE(Tweens::IsTweening(&moved));
+    s.Kill();
 }
 
 TEST_F(TweenTest, DelayedCallsRunOnRealTimeByDefaultAndOnGameTimeWhenAsked) {
