@@ -753,6 +753,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     s.body->setAngularVelocity(ToBt(s.angularVelocity));
     s.synced = false;
     s.shapeDirty = true;
+    s.transformEpoch = 0;
     bodies_.push_back(rb);
     bodyByObject_[rb->gameObject()] = rb;
     ForgetBodiesBelow(*rb);
@@ -1067,11 +1068,12 @@ void PhysicsWorld::WalkForSync(float dt) {
         if (s.foundEpoch != bodyEpoch_) {
             s.foundBody = FindBody(*c);
             s.foundEpoch = bodyEpoch_;
+            s.transform = c->transform();
         }
         Rigidbody* body = s.foundBody;
         const bool inBody = body && !c->isTrigger();
         if (body && !inBody) ridersOnBodies_ = true;
-        const Transform* t = c->transform();
+        const Transform* t = s.transform;
         const std::uint32_t pose = t->poseVersion();
         // The scale is read again only when the pose moved since it was last found built.
         const bool scaleKept = s.scaleChecked && s.scalePose == pose;
@@ -1129,6 +1131,10 @@ void PhysicsWorld::WalkForSync(float dt) {
     }
     for (Rigidbody* rb : bodies_) {
         BodyState& s = *rb->state();
+        if (s.transformEpoch != bodyEpoch_) {
+            s.transform = rb->transform();
+            s.transformEpoch = bodyEpoch_;
+        }
         if (s.shapeDirty || !s.inWorld) RebuildBody(*rb);
         SyncBodyPose(*rb, dt);
         // Left for the next sync: a rebuild it asked for, a move a query's sync does not make.
@@ -1148,7 +1154,7 @@ void PhysicsWorld::SyncForQueries() {
 void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     BodyState& s = *rb.state();
     btRigidBody& body = *s.body;
-    const Transform* t = rb.transform();
+    const Transform* t = s.transform;
     const bool pendingMove = dt > 0.0f && (s.hasMovePosition || s.hasMoveRotation);
     // A body alone with the collider of its own object, unmoved since it was last found in
     // place (most of a scene, asleep), has nothing to sync.
@@ -1243,7 +1249,7 @@ bool PhysicsWorld::WriteBack(Rigidbody& rb) {
     const btTransform& w = s.body->getWorldTransform();
     const Vector3 pos = FromBt(w.getOrigin());
     const Quaternion rot = FromBt(w.getRotation());
-    Transform* t = rb.transform();
+    Transform* t = s.transform;
     t->SetPositionAndRotation(pos, rot);
     // Read back what the transform holds, so that its rounding does not count as a move.
     if (!t->parent()) {
@@ -1302,7 +1308,7 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     stepBodies_.assign(bodies_.begin(), bodies_.end());  // write-backs may add or remove bodies
     for (Rigidbody* rb : stepBodies_) {
         if (rb->state()->inWorld && WriteBack(*rb))
-            lone = lone && rb->transform()->childCount() == 0;
+            lone = lone && rb->state()->transform->childCount() == 0;
     }
     if (walkStands && lone) posesSeen_ = ChangeCounts::poses();
     CollectContacts(pending_);

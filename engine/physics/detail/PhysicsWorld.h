@@ -67,6 +67,9 @@ struct ColliderState {
     // a body came or went above it).
     Rigidbody* foundBody = nullptr;
     std::uint64_t foundEpoch = 0;
+    // Its object's transform as found with its body (an interface object's transform is
+    // replaced by a RectTransform as a change of the hierarchy): the walk reads it from here.
+    const Transform* transform = nullptr;
     // The pose version of its transform when a standalone object was last placed.
     std::uint32_t placedPose = 0;
     bool placed = false;
@@ -114,6 +117,10 @@ struct BodyState {
     bool shapeDirty = true;
     bool registered = false;
     bool inWorld = false;
+    // Its object's transform, kept as the colliders keep theirs (good while transformEpoch is
+    // the world's bodyEpoch_): read by the pose sync and the write-back.
+    Transform* transform = nullptr;
+    std::uint64_t transformEpoch = 0;
     std::uint32_t layerBits = 0;
     std::uint32_t collidesWith = 0;  // the layers that the matrix lets meet one of layerBits
 };
