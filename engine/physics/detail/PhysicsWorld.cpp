@@ -255,10 +255,9 @@ private:
         path.body = body;
         path.sweeps = false;
         path.unlisted = false;
+        // Only a convex shape gets a threshold (RebuildBody): Bullet sweeps no other.
         const btScalar threshold2 = body->getCcdSquareMotionThreshold();
-        if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject() ||
-            !body->getCollisionShape()->isConvex())
-            return;
+        if (threshold2 == 0 || !body->isActive() || body->isStaticOrKinematicObject()) return;
         if (!body->getBroadphaseHandle()) {
             path.unlisted = true;
             return;
@@ -775,6 +774,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     }
     s.colliders.clear();
     s.attached.clear();
+    s.own = nullptr;
     s.velocity = FromBt(s.body->getLinearVelocity());
     s.angularVelocity = FromBt(s.body->getAngularVelocity());
     if (s.inWorld) {
@@ -823,6 +823,7 @@ void PhysicsWorld::Detach(Collider& c) {
         if (it != bs.colliders.end()) {
             bs.colliders.erase(it);
             bs.shapeDirty = true;
+            if (bs.own == &c) bs.own = nullptr;
         }
         std::erase(bs.attached, &c);
         s.body = nullptr;
@@ -990,18 +991,20 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
             s.compound->addChildShape(c->state()->local, c->state()->shape.get());
         s.body->setCollisionShape(s.compound.get());
     }
+    s.own = OwnCollider(s, rb);
     UpdateMassProps(rb);
     s.body->setCenterOfMassTransform(bodyWorld);
     s.syncedPosition = rb.transform()->position();
     s.syncedRotation = rb.transform()->rotation();
     s.synced = true;
     s.poseChecked = false;
-    // Fast small bodies (shells) sweep so that they do not pass through hulls.
+    // Fast small bodies (shells) sweep so that they do not pass through hulls. Bullet sweeps
+    // only convex shapes: the others get no threshold, which the sweeps' look relies on.
     btVector3 mn, mx;
     s.body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
     const btVector3 ext = (mx - mn) * 0.5f;
     const float minHalf = std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
-    if (!rb.isKinematic() && !s.colliders.empty()) {
+    if (!rb.isKinematic() && !s.colliders.empty() && s.body->getCollisionShape()->isConvex()) {
         s.body->setCcdMotionThreshold(minHalf);
         s.body->setCcdSweptSphereRadius(minHalf * 0.8f);
     } else {
@@ -1055,6 +1058,9 @@ void PhysicsWorld::WalkForSync(float dt) {
     // next sync.
     touched_ = false;
     posesSeen_ = ChangeCounts::poses();
+    // A collider's layer is read again only when some object's layer changed since the last
+    // walk, or when its shape is built again.
+    const bool layersMoved = layersSeen_ != ChangeCounts::layers();
     layersSeen_ = ChangeCounts::layers();
     ridersOnBodies_ = false;
     // Colliders: which body they belong to, their shape (scale, parameters, trigger flag),
@@ -1078,12 +1084,12 @@ void PhysicsWorld::WalkForSync(float dt) {
         // The scale is read again only when the pose moved since it was last found built.
         const bool scaleKept = s.scaleChecked && s.scalePose == pose;
         const Vector3 scale = scaleKept ? s.builtScale : t->lossyScale();
-        const int layer = c->gameObject()->layer();
         const auto exclude = static_cast<std::uint32_t>(c->excludeLayers());
         const bool rebuild = s.shapeDirty || !s.shape || s.builtForBody != inBody ||
                              s.builtTrigger != c->isTrigger() || !(s.builtScale == scale) ||
                              (inBody ? s.body != body || s.standaloneInWorld
                                      : !s.standaloneInWorld || s.body != body);
+        const int layer = rebuild || layersMoved ? c->gameObject()->layer() : s.layer;
         s.scaleChecked = !rebuild;
         s.scalePose = pose;
         if (rebuild) {
@@ -1158,7 +1164,7 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     const bool pendingMove = dt > 0.0f && (s.hasMovePosition || s.hasMoveRotation);
     // A body alone with the collider of its own object, unmoved since it was last found in
     // place (most of a scene, asleep), has nothing to sync.
-    const Collider* own = OwnCollider(s, rb);
+    const Collider* own = s.own;
     const bool simple = IsSimple(s, own);
     if (s.poseChecked && s.synced && simple && !pendingMove && s.checkedPose == t->poseVersion() &&
         (!own || own->center() == s.checkedCenter))
@@ -1263,7 +1269,7 @@ bool PhysicsWorld::WriteBack(Rigidbody& rb) {
     s.syncedPosition = t->position();
     s.syncedRotation = t->rotation();
     // The pose just written is in place: the next sync skips the body until it changes.
-    const Collider* own = OwnCollider(s, rb);
+    const Collider* own = s.own;
     s.poseChecked = s.synced && IsSimple(s, own);
     s.checkedPose = t->poseVersion();
     if (own) s.checkedCenter = own->center();

@@ -121,6 +121,9 @@ struct BodyState {
     // the world's bodyEpoch_): read by the pose sync and the write-back.
     Transform* transform = nullptr;
     std::uint64_t transformEpoch = 0;
+    // The collider of its own object when it is its only one and no compound, as its last
+    // build found (a change of its colliders builds it again).
+    const Collider* own = nullptr;
     std::uint32_t layerBits = 0;
     std::uint32_t collidesWith = 0;  // the layers that the matrix lets meet one of layerBits
 };
