@@ -20,20 +20,19 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 void Transform::UpdateWorld() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         parent_->EnsureWorld();
-        worldMatrix_ = parent_->worldMatrix_ * local;
-        worldPosition_ = parent_->worldMatrix_.MultiplyPoint3x4(localPosition_);
+        worldPosition_ = parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
     } else {
-        worldMatrix_ = local;
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
+    // The matrix waits for whoever reads it: most poses are read as a position and rotation.
     worldStale_ = false;
+    matrixStale_ = true;
     inverseStale_ = true;
 }
 
@@ -102,13 +101,19 @@ void Transform::SetLocalScale(const Vector3& s) {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     EnsureWorld();
+    if (matrixStale_) {
+        // A fresh transform's parent is fresh and unchanged since this one was worked out.
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        matrixStale_ = false;
+    }
     return worldMatrix_;
 }
 
 const Matrix4x4& Transform::worldToLocalMatrix() const {
-    EnsureWorld();
+    const Matrix4x4& world = localToWorldMatrix();
     if (inverseStale_) {
-        worldInverse_ = worldMatrix_.Inverse();
+        worldInverse_ = world.Inverse();
         inverseStale_ = false;
     }
     return worldInverse_;

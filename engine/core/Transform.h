@@ -136,22 +136,25 @@ private:
     // The place in the hierarchy changed: the whole subtree is marked, whatever it held.
     void MarkHierarchyChanged();
 
+    // What a change or a read of the pose touches comes first, side by side; the matrices,
+    // read far less often, after it.
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    // Kept world values, good while worldStale_ is false (the inverse while inverseStale_ is
-    // false too).
-    mutable Matrix4x4 worldMatrix_;
-    mutable Matrix4x4 worldInverse_;
+    // Kept world values, good while worldStale_ is false (the matrix while matrixStale_ is false
+    // too, and its inverse while inverseStale_ is false as well).
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_{1.0f, 1.0f, 1.0f};
     mutable bool worldStale_ = true;
+    mutable bool matrixStale_ = true;
     mutable bool inverseStale_ = true;
-    std::uint32_t poseVersion_ = 0;
     bool rect_ = false;
+    std::uint32_t poseVersion_ = 0;
+    std::vector<Transform*> children_;
+    mutable Matrix4x4 worldMatrix_;
+    mutable Matrix4x4 worldInverse_;
     static inline std::uint64_t hierarchyVersion_ = 0;
     static inline std::uint64_t rectHierarchyVersion_ = 0;
 };

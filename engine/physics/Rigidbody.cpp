@@ -133,8 +133,9 @@ void Rigidbody::SetVelocity(const Vector3& v) {
     if (btRigidBody* b = Live(*this)) {
         b->setLinearVelocity(ToBt(value));
         if (value.SqrMagnitude() > 0.0f) b->activate(true);
+    } else {
+        state_->velocity = value;  // what the body starts with once it is enabled
     }
-    state_->velocity = value;
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -147,8 +148,9 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
     if (btRigidBody* b = Live(*this)) {
         b->setAngularVelocity(ToBt(value));
         if (value.SqrMagnitude() > 0.0f) b->activate(true);
+    } else {
+        state_->angularVelocity = value;
     }
-    state_->angularVelocity = value;
 }
 
 Vector3 Rigidbody::inertiaTensor() const {

@@ -79,7 +79,7 @@ const Collider* OwnCollider(const BodyState& s, const Rigidbody& rb) {
 
 // A body whose shape needs no child places kept: no compound and no collider off its object.
 bool IsSimple(const BodyState& s, const Collider* own) {
-    return !s.compound && (s.colliders.size() != 1 || own);
+    return !s.compound && (own || s.colliders.size() != 1);
 }
 
 bool IsDynamic(const Rigidbody* rb) {
@@ -461,22 +461,17 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
 // After a step, the box of a body the step moved already spans the path it was to take, which
 // for most (shells in free flight) ends where the body is now: only an object found outside
 // its box gets a new one. The query itself tests the shapes, so a box a little larger than
-// its object changes no result.
-void UpdateAabbsForQueries(btCollisionWorld& world) {
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* object = objects[i];
-        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-        if (!proxy) continue;
-        btVector3 lo, hi;
-        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
-        const btVector3& boxLo = proxy->m_aabbMin;
-        const btVector3& boxHi = proxy->m_aabbMax;
-        if (boxLo.x() <= lo.x() && boxLo.y() <= lo.y() && boxLo.z() <= lo.z() &&
-            hi.x() <= boxHi.x() && hi.y() <= boxHi.y() && hi.z() <= boxHi.z())
-            continue;
-        world.updateSingleAabb(object);
-    }
+// its object changes no result. The step looks at what it moved, the syncs keep what they
+// placed, and a query's sync looks at those only.
+bool OutsideItsBox(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return false;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3& boxLo = proxy->m_aabbMin;
+    const btVector3& boxHi = proxy->m_aabbMax;
+    return !(boxLo.x() <= lo.x() && boxLo.y() <= lo.y() && boxLo.z() <= lo.z() &&
+             hi.x() <= boxHi.x() && hi.y() <= boxHi.y() && hi.z() <= boxHi.z());
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -778,6 +773,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     s.velocity = FromBt(s.body->getLinearVelocity());
     s.angularVelocity = FromBt(s.body->getAngularVelocity());
     if (s.inWorld) {
+        ForgetBoxCheck(s.body.get());
         world_->removeRigidBody(s.body.get());
         s.inWorld = false;
     }
@@ -829,6 +825,7 @@ void PhysicsWorld::Detach(Collider& c) {
         s.body = nullptr;
     }
     if (s.standaloneInWorld) {
+        ForgetBoxCheck(s.object.get());
         world_->removeCollisionObject(s.object.get());
         s.standaloneInWorld = false;
     }
@@ -992,6 +989,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& rb) {
         s.body->setCollisionShape(s.compound.get());
     }
     s.own = OwnCollider(s, rb);
+    if (s.own) {
+        const Vector3 center = s.own->center();
+        s.ownAtOrigin = center.x == 0.0f && center.y == 0.0f && center.z == 0.0f;
+    }
     UpdateMassProps(rb);
     s.body->setCenterOfMassTransform(bodyWorld);
     s.syncedPosition = rb.transform()->position();
@@ -1050,7 +1051,20 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
         }
         matrixChanged_ = false;
     }
-    if (forQueries) UpdateAabbsForQueries(*world_);
+    if (forQueries) UpdateBoxesForQueries();
+}
+
+void PhysicsWorld::UpdateBoxesForQueries() {
+    // In the order of the world's objects, as a look at every object would give them boxes.
+    std::sort(boxChecks_.begin(), boxChecks_.end(),
+              [](const btCollisionObject* a, const btCollisionObject* b) {
+                  return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+              });
+    boxChecks_.erase(std::unique(boxChecks_.begin(), boxChecks_.end()), boxChecks_.end());
+    for (btCollisionObject* object : boxChecks_) {
+        if (OutsideItsBox(*object)) world_->updateSingleAabb(object);
+    }
+    boxChecks_.clear();
 }
 
 void PhysicsWorld::WalkForSync(float dt) {
@@ -1126,6 +1140,7 @@ void PhysicsWorld::WalkForSync(float dt) {
             const btTransform world = ColliderWorld(*c);
             if (!SameTransform(world, s.object->getWorldTransform())) {
                 s.object->setWorldTransform(world);
+                CheckBoxLater(s.object.get());
                 // Awake for the next step, so that it meets the sleeping bodies it moved into.
                 if (!c->isTrigger()) {
                     s.object->forceActivationState(ACTIVE_TAG);
@@ -1179,6 +1194,7 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     if (moved) {
         body.setCenterOfMassTransform(btTransform(ToBt(rot), ToBt(pos)));
         body.activate(true);
+        if (s.inWorld) CheckBoxLater(&body);
         s.syncedPosition = pos;
         s.syncedRotation = rot;
         s.synced = true;
@@ -1191,6 +1207,7 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
         if (s.hasMoveRotation) to.setRotation(ToBt(s.moveRotation));
         body.setCenterOfMassTransform(to);
         body.activate(true);
+        if (s.inWorld) CheckBoxLater(&body);
         s.hasMovePosition = s.hasMoveRotation = false;
         s.movedThisStep = true;
     }
@@ -1214,6 +1231,7 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
     } else if (own) {
         // The body's own collider, unturned at its scaled centre: off the body's origin, it
         // needs a compound.
+        if (s.ownAtOrigin) return;
         const Vector3 scaled = Vector3::Scale(own->center(), t->lossyScale());
         if (ToBt(scaled).length2() > kNearDistance * kNearDistance) s.shapeDirty = true;
     } else if (s.colliders.size() == 1) {
@@ -1228,23 +1246,28 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
     btRigidBody& body = *s.body;
     if (rb.isKinematic()) return;
     if (!s.pushed && !body.isActive()) return;  // asleep, and nothing applied to it
-    const bool pushed = s.force.SqrMagnitude() > 0 || s.acceleration.SqrMagnitude() > 0 ||
-                        s.torque.SqrMagnitude() > 0 || s.angularAcceleration.SqrMagnitude() > 0;
+    // The forces are only ever added to with `pushed` set: without it they are all zero.
+    const bool pushed =
+        s.pushed && (s.force.SqrMagnitude() > 0 || s.acceleration.SqrMagnitude() > 0 ||
+                     s.torque.SqrMagnitude() > 0 || s.angularAcceleration.SqrMagnitude() > 0);
     if (pushed) body.activate(true);
     if (!body.isActive()) return;
     btVector3 v = body.getLinearVelocity();
-    btVector3 a = ToBt(s.force) * body.getInvMass() + ToBt(s.acceleration);
+    btVector3 w = body.getAngularVelocity();
+    btVector3 a(0.0f, 0.0f, 0.0f);
+    if (s.pushed) {
+        a = ToBt(s.force) * body.getInvMass() + ToBt(s.acceleration);
+        w += (body.getInvInertiaTensorWorld() * ToBt(s.torque) + ToBt(s.angularAcceleration)) * dt;
+        s.force = s.acceleration = s.torque = s.angularAcceleration = Vector3::Zero();
+        s.pushed = false;
+    }
     if (rb.useGravity()) a += ToBt(gravity_);
     v = (v + a * dt) * (1.0f / (1.0f + rb.drag() * dt));
-    btVector3 w = body.getAngularVelocity();
-    w += (body.getInvInertiaTensorWorld() * ToBt(s.torque) + ToBt(s.angularAcceleration)) * dt;
     w *= 1.0f / (1.0f + rb.angularDrag() * dt);
     const float wMax = rb.maxAngularVelocity();
     if (w.length2() > wMax * wMax) w *= wMax / w.length();
     body.setLinearVelocity(v * body.getLinearFactor());
     body.setAngularVelocity(w * body.getAngularFactor());
-    s.force = s.acceleration = s.torque = s.angularAcceleration = Vector3::Zero();
-    s.pushed = false;
 }
 
 bool PhysicsWorld::WriteBack(Rigidbody& rb) {
@@ -1297,9 +1320,11 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     for (Rigidbody* rb : bodies_) {
         Integrate(*rb, dt);
         BodyState& s = *rb->state();
+        s.awakeInStep = s.body->isActive();
         // A kinematic body's velocity for this step is known only once Bullet derived it.
         s.stepVelocity = rb->isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
     }
+    boxChecks_.clear();  // the step gives each of them its box
     world_->stepSimulation(dt, 0, dt);
     for (const Ref<Collider>& moved : movedStatics_) {
         Collider* c = moved.Get();
@@ -1313,8 +1338,12 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     bool lone = true;
     stepBodies_.assign(bodies_.begin(), bodies_.end());  // write-backs may add or remove bodies
     for (Rigidbody* rb : stepBodies_) {
-        if (rb->state()->inWorld && WriteBack(*rb))
-            lone = lone && rb->state()->transform->childCount() == 0;
+        BodyState& s = *rb->state();
+        if (!s.inWorld) continue;
+        if (WriteBack(*rb)) lone = lone && s.transform->childCount() == 0;
+        // What the step moved (awake at its start or its end) and left outside its box.
+        if ((s.awakeInStep || s.body->isActive()) && OutsideItsBox(*s.body))
+            CheckBoxLater(s.body.get());
     }
     if (walkStands && lone) posesSeen_ = ChangeCounts::poses();
     CollectContacts(pending_);

@@ -46,36 +46,38 @@ struct CollisionOwner {
     Collider* collider = nullptr;
 };
 
-struct ColliderState {
+// The fields every walk of the sync reads come first, and a state starts a cache line, so that
+// the walk over every collider and body reads one line of each state (two of a body's).
+struct alignas(64) ColliderState {
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btTriangleMesh> mesh;       // storage of a static mesh shape
-    std::unique_ptr<btCollisionObject> object;  // standalone collider
-    CollisionOwner owner;
-    Rigidbody* body = nullptr;                       // attached body (shape in its body's shape)
-    btTransform local = btTransform::getIdentity();  // relative to the body
-    Vector3 builtScale{1.0f, 1.0f, 1.0f};
-    bool builtForBody = false;
-    bool builtTrigger = false;
-    bool shapeDirty = true;
-    bool registered = false;
-    bool standaloneInWorld = false;
-    int layer = 0;
-    std::uint64_t order = 0;  // join sequence, for stable query order
-    // Its exclude layers as last synced (no pair with a collider on one of them).
-    std::uint32_t exclude = 0;
+    Rigidbody* body = nullptr;  // attached body (shape in its body's shape)
     // The body found for it, good while the world's bodyEpoch_ stands at foundEpoch (0 when
     // a body came or went above it).
     Rigidbody* foundBody = nullptr;
-    std::uint64_t foundEpoch = 0;
     // Its object's transform as found with its body (an interface object's transform is
     // replaced by a RectTransform as a change of the hierarchy): the walk reads it from here.
     const Transform* transform = nullptr;
-    // The pose version of its transform when a standalone object was last placed.
-    std::uint32_t placedPose = 0;
-    bool placed = false;
+    std::uint64_t foundEpoch = 0;
+    Vector3 builtScale{1.0f, 1.0f, 1.0f};
     // The pose version at which its scale was last found the one it is built for.
     std::uint32_t scalePose = 0;
-    bool scaleChecked = false;
+    // Its exclude layers as last synced (no pair with a collider on one of them).
+    std::uint32_t exclude = 0;
+    std::uint8_t layer = 0;  // 0 to 31
+    bool scaleChecked : 1 = false;
+    bool shapeDirty : 1 = true;
+    bool builtForBody : 1 = false;
+    bool builtTrigger : 1 = false;
+    bool standaloneInWorld : 1 = false;
+    bool placed : 1 = false;
+    bool registered : 1 = false;
+    // The pose version of its transform when a standalone object was last placed.
+    std::uint32_t placedPose = 0;
+    std::unique_ptr<btCollisionObject> object;  // standalone collider
+    std::unique_ptr<btTriangleMesh> mesh;       // storage of a static mesh shape
+    CollisionOwner owner;
+    btTransform local = btTransform::getIdentity();  // relative to the body
+    std::uint64_t order = 0;                         // join sequence, for stable query order
     // The contact collection in whose step a still (non-trigger) object was last moved: its
     // pairs were touched then although it sleeps again when they are collected.
     std::uint64_t movedCollect = 0;
@@ -86,37 +88,10 @@ struct ColliderState {
     bool mayHaveReceivers = true;
 };
 
-struct BodyState {
+struct alignas(64) BodyState {
+    // Read by the sync's walk, the pose sync, the integration and the write-back of every body.
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btEmptyShape> empty;
-    std::vector<Collider*> colliders;  // the non-trigger colliders in the body's shape
-    std::vector<Collider*> attached;   // every collider this is the body of (riders too)
-    CollisionOwner owner;
-    // Accumulated over the step (force modes); `pushed` once any of them was added to.
-    Vector3 force, acceleration, torque, angularAcceleration;
-    bool pushed = false;
-    // Velocities while the body is not in the world.
-    Vector3 velocity, angularVelocity;
-    bool hasMovePosition = false, hasMoveRotation = false;
-    bool movedThisStep = false;  // by MovePosition / MoveRotation
-    Vector3 stepVelocity;        // velocity going into the solver (for contact reports)
-    Vector3 movePosition;
-    Quaternion moveRotation;
-    // The pose last written to (or read from) the transform.
-    Vector3 syncedPosition;
-    Quaternion syncedRotation;
-    bool synced = false;
-    // The pose sync found nothing to do at this pose version of the transform and this center
-    // of its only collider (kept while `poseChecked`): it skips the body until either changes.
-    bool poseChecked = false;
-    std::uint32_t checkedPose = 0;
-    Vector3 checkedCenter;
-    Vector3 inertia{1.0f, 1.0f, 1.0f};
-    bool inertiaSet = false;
-    bool shapeDirty = true;
-    bool registered = false;
-    bool inWorld = false;
     // Its object's transform, kept as the colliders keep theirs (good while transformEpoch is
     // the world's bodyEpoch_): read by the pose sync and the write-back.
     Transform* transform = nullptr;
@@ -124,8 +99,41 @@ struct BodyState {
     // The collider of its own object when it is its only one and no compound, as its last
     // build found (a change of its colliders builds it again).
     const Collider* own = nullptr;
+    // The pose last written to (or read from) the transform.
+    Vector3 syncedPosition;
+    // The pose sync found nothing to do at this pose version of the transform and this center
+    // of its only collider (kept while `poseChecked`): it skips the body until either changes.
+    std::uint32_t checkedPose = 0;
+    bool synced : 1 = false;
+    bool poseChecked : 1 = false;
+    bool pushed : 1 = false;  // once any of the accumulated forces was added to
+    bool hasMovePosition : 1 = false;
+    bool hasMoveRotation : 1 = false;
+    bool movedThisStep : 1 = false;  // by MovePosition / MoveRotation
+    bool shapeDirty : 1 = true;
+    bool inWorld : 1 = false;
+    // Its own collider's centre is the origin, as its last build found (a new centre builds the
+    // collider and so the body again): no scale puts it off the body's origin.
+    bool ownAtOrigin : 1 = false;
+    bool awakeInStep : 1 = false;  // awake when the step began
+    bool inertiaSet = false;
+    bool registered = false;
+    Quaternion syncedRotation;
+    Vector3 checkedCenter;
+    Vector3 stepVelocity;  // velocity going into the solver (for contact reports)
     std::uint32_t layerBits = 0;
     std::uint32_t collidesWith = 0;  // the layers that the matrix lets meet one of layerBits
+    // Accumulated over the step (force modes).
+    Vector3 force, acceleration, torque, angularAcceleration;
+    // Velocities while the body is not in the world.
+    Vector3 velocity, angularVelocity;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    Vector3 inertia{1.0f, 1.0f, 1.0f};
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<Collider*> colliders;  // the non-trigger colliders in the body's shape
+    std::vector<Collider*> attached;   // every collider this is the body of (riders too)
+    CollisionOwner owner;
 };
 
 // One contact pair as seen after a step; `a` has the lower instance id.
@@ -240,6 +248,11 @@ private:
     void DeliverContacts();
     void EndPairsOf(const Collider* c);
     void CleanPairs(btCollisionObject* object);
+    // An object that may have left its broadphase box since the step (a query's sync looks at
+    // these only); one leaving the world is forgotten.
+    void CheckBoxLater(btCollisionObject* object) { boxChecks_.push_back(object); }
+    void ForgetBoxCheck(const btCollisionObject* object) { std::erase(boxChecks_, object); }
+    void UpdateBoxesForQueries();
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -268,11 +281,14 @@ private:
         bool still;
     };
     bool IsStill(const btCollisionObject* object) const;
-    std::vector<RawContact> rawContacts_;      // scratch of CollectContacts
-    std::vector<RawContact> rawScratch_;       // scratch of the sort of rawContacts_
-    std::uint64_t collect_ = 0;                // contact collections so far
-    std::vector<ContactRecord> ended_;         // scratch of DeliverContacts
-    std::vector<Rigidbody*> stepBodies_;       // scratch of the write-back
+    std::vector<RawContact> rawContacts_;  // scratch of CollectContacts
+    std::vector<RawContact> rawScratch_;   // scratch of the sort of rawContacts_
+    std::uint64_t collect_ = 0;            // contact collections so far
+    std::vector<ContactRecord> ended_;     // scratch of DeliverContacts
+    std::vector<Rigidbody*> stepBodies_;   // scratch of the write-back
+    // The step gives every awake object its box: what may be outside its box since then is
+    // what the step moved out of it, and what the syncs placed anew.
+    std::vector<btCollisionObject*> boxChecks_;
     std::vector<Ref<Collider>> movedStatics_;  // awake until the next step is done
     std::uint32_t matrix_[32];
     bool matrixChanged_ = false;
