@@ -84,19 +84,19 @@ Vector3 Transform::lossyScale() const {
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
     MarkPoseChanged();
-    OnLocalPoseChanged();
+    if (rect_) OnLocalPoseChanged();  // only an interface transform hears it
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = Quaternion::Normalize(q);
     MarkPoseChanged();
-    OnLocalPoseChanged();
+    if (rect_) OnLocalPoseChanged();  // only an interface transform hears it
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkPoseChanged();
-    OnLocalPoseChanged();
+    if (rect_) OnLocalPoseChanged();  // only an interface transform hears it
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -284,7 +284,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        ps.y != 0.0f ? worldScale.y / ps.y : 0.0f,
                        ps.z != 0.0f ? worldScale.z / ps.z : 0.0f};
         MarkPoseChanged();
-        OnLocalPoseChanged();
+        if (rect_) OnLocalPoseChanged();
     }
     world.SyncTree(go);
     NotifyParentChanged(this);

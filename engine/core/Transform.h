@@ -117,7 +117,7 @@ public:
     Component* CloneInto(GameObject& target) const override;
 
 protected:
-    // Called after the local pose of this transform changed (not for parent moves).
+    // Called after the local pose of an interface transform changed (not for parent moves).
     virtual void OnLocalPoseChanged() {}
     // Set by the RectTransform's constructors.
     void MarkRect() { rect_ = true; }

@@ -1072,6 +1072,8 @@ void PhysicsWorld::WalkForSync(float dt) {
     // next sync.
     touched_ = false;
     posesSeen_ = ChangeCounts::poses();
+    const bool prepare = prepareInWalk_;
+    prepareInWalk_ = false;
     // A collider's layer is read again only when some object's layer changed since the last
     // walk, or when its shape is built again.
     const bool layersMoved = layersSeen_ != ChangeCounts::layers();
@@ -1160,7 +1162,10 @@ void PhysicsWorld::WalkForSync(float dt) {
         SyncBodyPose(*rb, dt);
         // Left for the next sync: a rebuild it asked for, a move a query's sync does not make.
         if (s.shapeDirty || s.hasMovePosition || s.hasMoveRotation) touched_ = true;
+        // Nothing later in the walk reads or moves this body.
+        if (prepare) PrepareForStep(*rb, dt);
     }
+    preparedInWalk_ = prepare;
 }
 
 void PhysicsWorld::SyncForQueries() {
@@ -1270,6 +1275,14 @@ void PhysicsWorld::Integrate(Rigidbody& rb, float dt) {
     body.setAngularVelocity(w * body.getAngularFactor());
 }
 
+void PhysicsWorld::PrepareForStep(Rigidbody& rb, float dt) {
+    Integrate(rb, dt);
+    BodyState& s = *rb.state();
+    s.awakeInStep = s.body->isActive();
+    // A kinematic body's velocity for this step is known only once Bullet derived it.
+    s.stepVelocity = rb.isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
+}
+
 bool PhysicsWorld::WriteBack(Rigidbody& rb) {
     BodyState& s = *rb.state();
     const bool moved = s.movedThisStep;
@@ -1316,13 +1329,12 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     // Contacts of an earlier step whose hooks never ran are settled first.
     DeliverPendingContacts();
     lastDt_ = dt;
+    prepareInWalk_ = true;
+    preparedInWalk_ = false;
     Sync(dt, false);
-    for (Rigidbody* rb : bodies_) {
-        Integrate(*rb, dt);
-        BodyState& s = *rb->state();
-        s.awakeInStep = s.body->isActive();
-        // A kinematic body's velocity for this step is known only once Bullet derived it.
-        s.stepVelocity = rb->isKinematic() ? Vector3::Zero() : FromBt(s.body->getLinearVelocity());
+    prepareInWalk_ = false;
+    if (!preparedInWalk_) {
+        for (Rigidbody* rb : bodies_) PrepareForStep(*rb, dt);
     }
     boxChecks_.clear();  // the step gives each of them its box
     world_->stepSimulation(dt, 0, dt);

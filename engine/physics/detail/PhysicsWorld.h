@@ -241,6 +241,8 @@ private:
     void UpdateMassProps(Rigidbody& rb);
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
+    // What the step does to each body before Bullet's: its forces, and what it starts with.
+    void PrepareForStep(Rigidbody& rb, float dt);
     void WalkForSync(float dt);
     // Writes the body's pose to its transform when the step moved it; whether it did.
     bool WriteBack(Rigidbody& rb);
@@ -309,6 +311,10 @@ private:
     std::uint64_t layersSeen_ = 0;
     bool ridersOnBodies_ = false;  // a standalone collider (a trigger) moves with a body
     int lastQuerySyncFrame_ = -1;
+    // A step's sync that walks prepares each body as it passes it, while what it read is at
+    // hand (`prepareInWalk_` asks for it, `preparedInWalk_` says it was done).
+    bool prepareInWalk_ = false;
+    bool preparedInWalk_ = false;
     float lastDt_ = 0.02f;
 };
 
