@@ -10,12 +10,16 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/HeapPages.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
 namespace {
 
 bool inFrame = false;
+
+// The heap is backed by huge pages from the program's start (see HeapPages.h).
+[[maybe_unused]] const bool heapBacked = (detail::BackHeapWithHugePages(), true);
 
 std::map<std::string, std::function<void()>>& ResetHooks() {
     static std::map<std::string, std::function<void()>> hooks;
@@ -36,6 +40,7 @@ bool Engine::InFrame() {
 void Engine::Frame(float deltaSeconds) {
     if (Application::hasQuit() || inFrame) return;
     auto& world = detail::World::Get();
+    detail::KeepHeapOnHugePages();
     {
         FrameScope scope;
         Time::BeginFrame(deltaSeconds);
