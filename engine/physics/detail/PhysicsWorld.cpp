@@ -203,6 +203,19 @@ protected:
             createPredictiveContactsInternal(sweeping_.data(), static_cast<int>(sweeping_.size()),
                                              dt);
     }
+    // Bullet damps each body's velocities by its own damping before it predicts the body's
+    // motion. Ours have none of it (the drags are applied with the forces, and none has Bullet's
+    // additional damping), and a factor of one to the power of the step leaves a velocity as it
+    // is: the two powers worked out for every body in every step are passed over.
+    void predictUnconstraintMotion(btScalar dt) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (body->getLinearDamping() != 0 || body->getAngularDamping() != 0)
+                body->applyDamping(dt);
+            body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
+        }
+    }
     void integrateTransforms(btScalar dt) override {
         PauseClearSweeps(dt);
         btDiscreteDynamicsWorld::integrateTransforms(dt);
