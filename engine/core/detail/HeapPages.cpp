@@ -1,6 +1,5 @@
 #include "engine/core/detail/HeapPages.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -73,7 +72,7 @@ void BackHeapWithHugePages() {
     for (int i = 0; i < made; ++i) std::free(blocks[i]);
     // The whole heap, what it held before included: the blocks freed just now are the first
     // that later allocations are given.
-    advisedEnd = std::min(PageUp(before), HeapStart(PageUp(before)));
+    advisedEnd = HeapStart(PageUp(before));
     KeepHeapOnHugePages();
 }
 
