@@ -1054,10 +1054,10 @@ void PhysicsWorld::UpdateStandaloneLayers() const {
 
 // ---- the step ----
 
-void PhysicsWorld::Sync(float dt, bool forQueries) {
-    if (touched_ || posesSeen_ != ChangeCounts::poses() || layersSeen_ != ChangeCounts::layers()) {
-        WalkForSync(dt);
-    }
+bool PhysicsWorld::Sync(float dt, bool forQueries) {
+    const bool walks =
+        touched_ || posesSeen_ != ChangeCounts::poses() || layersSeen_ != ChangeCounts::layers();
+    if (walks) WalkForSync(dt);
     if (matrixChanged_) {
         for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
             CleanPairs(world_->getCollisionObjectArray()[i]);
@@ -1065,6 +1065,7 @@ void PhysicsWorld::Sync(float dt, bool forQueries) {
         matrixChanged_ = false;
     }
     if (forQueries) UpdateBoxesForQueries();
+    return walks;
 }
 
 void PhysicsWorld::UpdateBoxesForQueries() {
@@ -1085,8 +1086,9 @@ void PhysicsWorld::WalkForSync(float dt) {
     // next sync.
     touched_ = false;
     posesSeen_ = ChangeCounts::poses();
-    const bool prepare = prepareInWalk_;
-    prepareInWalk_ = false;
+    // Only a step syncs with a time: its walk prepares each body for the step as it passes it,
+    // while what the walk read of it is at hand.
+    const bool prepare = dt > 0.0f;
     // A collider's layer is read again only when some object's layer changed since the last
     // walk, or when its shape is built again.
     const bool layersMoved = layersSeen_ != ChangeCounts::layers();
@@ -1178,7 +1180,6 @@ void PhysicsWorld::WalkForSync(float dt) {
         // Nothing later in the walk reads or moves this body.
         if (prepare) PrepareForStep(*rb, dt);
     }
-    preparedInWalk_ = prepare;
 }
 
 void PhysicsWorld::SyncForQueries() {
@@ -1342,11 +1343,7 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     // Contacts of an earlier step whose hooks never ran are settled first.
     DeliverPendingContacts();
     lastDt_ = dt;
-    prepareInWalk_ = true;
-    preparedInWalk_ = false;
-    Sync(dt, false);
-    prepareInWalk_ = false;
-    if (!preparedInWalk_) {
+    if (!Sync(dt, false)) {
         for (Rigidbody* rb : bodies_) PrepareForStep(*rb, dt);
     }
     boxChecks_.clear();  // the step gives each of them its box

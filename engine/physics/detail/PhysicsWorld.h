@@ -180,8 +180,9 @@ public:
     void Touch() { touched_ = true; }
 
     // Brings Bullet in line with the transforms; `forQueries` also refreshes the broadphase
-    // bounds (a step does that itself).
-    void Sync(float dt, bool forQueries);
+    // bounds (a step does that itself). Whether it walked the colliders and bodies (a step's
+    // walk, `dt` above zero, prepares each body for the step as it passes it).
+    bool Sync(float dt, bool forQueries);
     void SyncForQueries();
     // One step with its contact hooks; or the two halves, as the frame loop runs them.
     void Step(float dt);
@@ -311,10 +312,6 @@ private:
     std::uint64_t layersSeen_ = 0;
     bool ridersOnBodies_ = false;  // a standalone collider (a trigger) moves with a body
     int lastQuerySyncFrame_ = -1;
-    // A step's sync that walks prepares each body as it passes it, while what it read is at
-    // hand (`prepareInWalk_` asks for it, `preparedInWalk_` says it was done).
-    bool prepareInWalk_ = false;
-    bool preparedInWalk_ = false;
     float lastDt_ = 0.02f;
 };
 
