@@ -1226,7 +1226,6 @@ void PhysicsWorld::SyncBodyPose(Rigidbody& rb, float dt) {
         if (s.hasMoveRotation) to.setRotation(ToBt(s.moveRotation));
         body.setCenterOfMassTransform(to);
         body.activate(true);
-        if (s.inWorld) CheckBoxLater(&body);
         s.hasMovePosition = s.hasMoveRotation = false;
         s.movedThisStep = true;
     }
