@@ -49,16 +49,20 @@ std::uint32_t CollidesWith(const PhysicsWorld& world, const CollisionOwner* o) {
 // The broadphase proxy of an object keeps the layers it is on (its filter group) and those it
 // meets (its filter mask), so that the pair filter can turn down most pairs from the proxies
 // alone, which the broadphase has just read, without reaching the objects behind them.
-void KeepLayersOnProxy(btCollisionObject* object, std::uint32_t layers, std::uint32_t meets) {
+// The broadphase sorts a proxy again by them (its swarm).
+void KeepLayersOnProxy(SwarmBroadphase& tree, btCollisionObject* object, std::uint32_t layers,
+                       std::uint32_t meets) {
     btBroadphaseProxy* proxy = object ? object->getBroadphaseHandle() : nullptr;
     if (!proxy) return;
     proxy->m_collisionFilterGroup = static_cast<int>(layers);
     proxy->m_collisionFilterMask = static_cast<int>(meets);
+    tree.Regroup(proxy);
 }
 
 // A standalone collider's object: its own layer and those it meets.
 void KeepLayersOnProxy(const PhysicsWorld& world, ColliderState& s) {
-    KeepLayersOnProxy(s.object.get(), LayerBits(&s.owner), CollidesWith(world, &s.owner));
+    KeepLayersOnProxy(world.broadphase(), s.object.get(), LayerBits(&s.owner),
+                      CollidesWith(world, &s.owner));
 }
 
 // The order colliders joined the world in.
@@ -185,7 +189,7 @@ public:
     SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                btConstraintSolver* solver, btCollisionConfiguration* config)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config),
-          tree_(dynamic_cast<btDbvtBroadphase*>(broadphase)) {}
+          tree_(dynamic_cast<SwarmBroadphase*>(broadphase)) {}
 
     // The pair filter whose layer rule the per-layer lists follow; without it every body
     // queries the tree.
@@ -216,6 +220,13 @@ protected:
             body->predictIntegratedTransform(dt, body->getInterpolationWorldTransform());
         }
     }
+    // Three of Bullet's passes over every body do nothing in this world: its gravity is zero
+    // (the bodies take theirs from it and Integrate applies ours to the velocities), no force
+    // is ever given to a Bullet body (so none is left to clear), and no body has a motion
+    // state to be told its pose.
+    void applyGravity() override {}
+    void clearForces() override {}
+    void synchronizeMotionStates() override {}
     void integrateTransforms(btScalar dt) override {
         PauseClearSweeps(dt);
         btDiscreteDynamicsWorld::integrateTransforms(dt);
@@ -359,14 +370,17 @@ private:
         }
     }
 
-    // The broadphase's box query over both of its trees, stopped at the first solid thing found.
-    void ProbeTrees(btDbvtBroadphase& tree, const btVector3& lo, const btVector3& hi,
+    // The broadphase's box query over its trees, stopped at the first solid thing found. A body
+    // of the swarm meets nothing in the swarm's tree.
+    void ProbeTrees(SwarmBroadphase& tree, const btVector3& lo, const btVector3& hi,
                     PathProbe& probe) {
         const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-        for (const btDbvt& set : tree.m_sets) {
-            if (!set.m_root) continue;
+        const btDbvt* sets[] = {&tree.m_sets[0], &tree.m_sets[1],
+                                SwarmBroadphase::InSwarm(probe.self) ? nullptr : &tree.swarm()};
+        for (const btDbvt* set : sets) {
+            if (!set || !set->m_root) continue;
             stack_.clear();
-            stack_.push_back(set.m_root);
+            stack_.push_back(set->m_root);
             while (!stack_.empty()) {
                 const btDbvtNode* n = stack_.back();
                 stack_.pop_back();
@@ -448,7 +462,7 @@ private:
     std::vector<Paused> paused_;
     std::vector<Path> paths_;               // of the step's first pass, by place in the list
     std::vector<btRigidBody*> sweeping_;    // of this pass: the bodies its sweep may stop
-    btDbvtBroadphase* tree_;                // the broadphase, when it is the tree one
+    SwarmBroadphase* tree_;                 // the broadphase, when it is the tree one
     std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
     const btOverlapFilterCallback* layerFilter_ = nullptr;
     // A solid object's box in the tree, copied beside it so that the lists are read in order.
@@ -664,7 +678,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<TriggerDispatcher>(config_.get());
-    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<SwarmBroadphase>();
     // Pairs whose boxes no longer meet are dropped in the step that parts them. By default only
     // a tenth of the pairs is looked at per step, and only in steps where something moved, so a
     // body teleported out of a trigger could keep its pair (and the contact point Bullet keeps
@@ -699,6 +713,7 @@ void PhysicsWorld::ResetSettings() {
     for (auto& row : matrix_) row = ~0u;
     for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
     UpdateStandaloneLayers();
+    UpdateSwarmLayers();
     matrixChanged_ = true;
     gravity_ = {0.0f, -9.81f, 0.0f};
     queriesHitTriggers_ = true;
@@ -715,6 +730,7 @@ void PhysicsWorld::SetCollides(int layer1, int layer2, bool collide) {
     }
     for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
     UpdateStandaloneLayers();
+    UpdateSwarmLayers();
     matrixChanged_ = true;
 }
 
@@ -1042,7 +1058,7 @@ void PhysicsWorld::UpdateCollidesWith(BodyState& s) const {
         s.body->setUserIndex(static_cast<int>(s.layerBits));
         s.body->setUserIndex2(static_cast<int>(s.collidesWith));
         s.body->setUserIndex3(kCollidesWithKept);
-        KeepLayersOnProxy(s.body.get(), s.layerBits, s.collidesWith);
+        KeepLayersOnProxy(*broadphase_, s.body.get(), s.layerBits, s.collidesWith);
     }
 }
 
@@ -1050,6 +1066,17 @@ void PhysicsWorld::UpdateStandaloneLayers() const {
     for (const Collider* c : colliders_) {
         if (c->state()->standaloneInWorld) KeepLayersOnProxy(*this, *c->state());
     }
+}
+
+// The swarm's layers: each layer, in order, that meets neither itself nor one taken before it.
+// In a battle those are the shells' (no shell meets another) and the firing cones'.
+void PhysicsWorld::UpdateSwarmLayers() const {
+    std::uint32_t swarm = 0;
+    for (int layer = 0; layer < 32; ++layer) {
+        const std::uint32_t bit = 1u << layer;
+        if ((matrix_[layer] & (swarm | bit)) == 0) swarm |= bit;
+    }
+    broadphase_->SetSwarmLayers(swarm);
 }
 
 // ---- the step ----

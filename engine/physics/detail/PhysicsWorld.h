@@ -17,6 +17,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/SwarmBroadphase.h"
 
 namespace engine {
 class Collider;
@@ -226,6 +227,7 @@ public:
     Bounds ColliderBounds(const Collider& c) const;
 
     btDiscreteDynamicsWorld& native() { return *world_; }
+    SwarmBroadphase& broadphase() const { return *broadphase_; }
 
 private:
     PhysicsWorld();
@@ -239,6 +241,8 @@ private:
     void UpdateCollidesWith(BodyState& s) const;
     // The standalone colliders' broadphase proxies, after the matrix changed.
     void UpdateStandaloneLayers() const;
+    // The layers of the broadphase's swarm, from the matrix.
+    void UpdateSwarmLayers() const;
     void UpdateMassProps(Rigidbody& rb);
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
@@ -259,7 +263,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<SwarmBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;

@@ -1,0 +1,216 @@
+#include "engine/physics/detail/SwarmBroadphase.h"
+
+#include <vector>
+
+namespace engine::detail {
+
+namespace {
+
+// The stage lists (and the swarm's list) are doubly linked through a proxy's links.
+void LinkInto(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    proxy->links[0] = nullptr;
+    proxy->links[1] = list;
+    if (list) list->links[0] = proxy;
+    list = proxy;
+}
+
+void UnlinkFrom(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    if (proxy->links[0])
+        proxy->links[0]->links[1] = proxy->links[1];
+    else
+        list = proxy->links[1];
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+    proxy->links[0] = proxy->links[1] = nullptr;
+}
+
+// Each pair of leaves the trees' pass finds goes to the pair cache, whose filter decides.
+struct PairFinder : btDbvt::ICollide {
+    explicit PairFinder(btDbvtBroadphase& tree) : tree(tree) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a == b) return;
+        tree.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data),
+                                             static_cast<btDbvtProxy*>(b->data));
+        ++tree.m_newpairs;
+    }
+    btDbvtBroadphase& tree;
+};
+
+struct RayLeaves : btDbvt::ICollide {
+    explicit RayLeaves(btBroadphaseRayCallback& callback) : callback(callback) {}
+    void Process(const btDbvtNode* leaf) override {
+        callback.process(static_cast<btDbvtProxy*>(leaf->data));
+    }
+    btBroadphaseRayCallback& callback;
+};
+
+struct BoxLeaves : btDbvt::ICollide {
+    explicit BoxLeaves(btBroadphaseAabbCallback& callback) : callback(callback) {}
+    void Process(const btDbvtNode* leaf) override {
+        callback.process(static_cast<btDbvtProxy*>(leaf->data));
+    }
+    btBroadphaseAabbCallback& callback;
+};
+
+}  // namespace
+
+SwarmBroadphase::SwarmBroadphase() {
+    m_deferedcollide = true;
+}
+
+bool SwarmBroadphase::InSwarm(const btBroadphaseProxy* proxy) {
+    return proxy && static_cast<const btDbvtProxy*>(proxy)->stage == kSwarmStage;
+}
+
+bool SwarmBroadphase::Belongs(int group, int mask) const {
+    const auto layers = static_cast<std::uint32_t>(group);
+    const auto meets = static_cast<std::uint32_t>(mask);
+    return layers != 0 && (layers & ~swarmLayers_) == 0 && (meets & swarmLayers_) == 0;
+}
+
+void SwarmBroadphase::SetSwarmLayers(std::uint32_t layers) {
+    if (layers == swarmLayers_) return;
+    swarmLayers_ = layers;
+    std::vector<btDbvtProxy*> all;
+    for (btDbvtProxy* list : m_stageRoots) {
+        for (btDbvtProxy* p = list; p; p = p->links[1]) all.push_back(p);
+    }
+    for (btDbvtProxy* p = swarmList_; p; p = p->links[1]) all.push_back(p);
+    for (btDbvtProxy* p : all) Regroup(p);
+}
+
+void SwarmBroadphase::Regroup(btBroadphaseProxy* proxy) {
+    auto* p = static_cast<btDbvtProxy*>(proxy);
+    if (!p) return;
+    const bool belongs = Belongs(p->m_collisionFilterGroup, p->m_collisionFilterMask);
+    if (belongs == (p->stage == kSwarmStage)) return;
+    if (belongs)
+        Join(p);
+    else
+        Leave(p);
+}
+
+// The leaf keeps its box: the pairs it has stay as they are, and so does their clean-up.
+void SwarmBroadphase::Join(btDbvtProxy* proxy) {
+    const btDbvtVolume box = proxy->leaf->volume;
+    m_sets[proxy->stage == STAGECOUNT ? FIXED_SET : DYNAMIC_SET].remove(proxy->leaf);
+    UnlinkFrom(proxy, m_stageRoots[proxy->stage]);
+    proxy->leaf = swarm_.insert(box, proxy);
+    proxy->stage = kSwarmStage;
+    LinkInto(proxy, swarmList_);
+}
+
+// Into the moving set, as a proxy just made: the next pass finds its pairs there.
+void SwarmBroadphase::Leave(btDbvtProxy* proxy) {
+    const btDbvtVolume box = proxy->leaf->volume;
+    swarm_.remove(proxy->leaf);
+    UnlinkFrom(proxy, swarmList_);
+    proxy->leaf = m_sets[DYNAMIC_SET].insert(box, proxy);
+    proxy->stage = m_stageCurrent;
+    LinkInto(proxy, m_stageRoots[m_stageCurrent]);
+}
+
+btBroadphaseProxy* SwarmBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                                int shapeType, void* userPtr,
+                                                int collisionFilterGroup, int collisionFilterMask,
+                                                btDispatcher* dispatcher) {
+    if (!Belongs(collisionFilterGroup, collisionFilterMask)) {
+        return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr,
+                                             collisionFilterGroup, collisionFilterMask, dispatcher);
+    }
+    // Made as the base makes its own (freed by either), in the swarm's tree.
+    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
+        btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+    proxy->m_uniqueId = ++m_gid;
+    proxy->stage = kSwarmStage;
+    proxy->leaf = swarm_.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    LinkInto(proxy, swarmList_);
+    return proxy;
+}
+
+void SwarmBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    auto* p = static_cast<btDbvtProxy*>(proxy);
+    if (p->stage != kSwarmStage) {
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+        return;
+    }
+    swarm_.remove(p->leaf);
+    UnlinkFrom(p, swarmList_);
+    m_paircache->removeOverlappingPairsContainingProxy(p, dispatcher);
+    p->~btDbvtProxy();
+    btAlignedFree(p);
+    m_needcleanup = true;
+}
+
+void SwarmBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
+                              const btVector3& aabbMax, btDispatcher* dispatcher) {
+    auto* p = static_cast<btDbvtProxy*>(proxy);
+    if (p->stage != kSwarmStage) {
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        return;
+    }
+    // A leaf still holding the new box stays. One that no longer does is placed anew, grown
+    // ahead by the motion since the last box for kStepsAhead more (a shell flies straight, and
+    // is placed anew every few steps rather than in every one); one moved off its leaf
+    // altogether (placed elsewhere) gets the box alone. A changed leaf has its pairs looked at
+    // in the pass.
+    btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    bool changed = true;
+    if (Intersect(p->leaf->volume, box)) {
+        changed = swarm_.update(p->leaf, box, (aabbMin - p->m_aabbMin) * kStepsAhead);
+    } else {
+        swarm_.update(p->leaf, box);
+    }
+    p->m_aabbMin = aabbMin;
+    p->m_aabbMax = aabbMax;
+    if (changed) m_needcleanup = true;
+}
+
+void SwarmBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                              btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
+                              const btVector3& aabbMax) {
+    btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
+    RayLeaves leaves(rayCallback);
+    swarm_.rayTestInternal(swarm_.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
+                           rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax,
+                           m_rayTestStacks[0], leaves);
+}
+
+void SwarmBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                               btBroadphaseAabbCallback& callback) {
+    btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+    BoxLeaves leaves(callback);
+    swarm_.collideTV(swarm_.m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), leaves);
+}
+
+void SwarmBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // The swarm's pairs with both of the base's trees, then the base's own pass (its pairs
+    // among its trees, and the clean-up of every pair whose boxes parted).
+    swarm_.optimizeIncremental(1 + (swarm_.m_leaves * m_dupdates) / 100);
+    PairFinder finder(*this);
+    swarm_.collideTTpersistentStack(swarm_.m_root, m_sets[DYNAMIC_SET].m_root, finder);
+    swarm_.collideTTpersistentStack(swarm_.m_root, m_sets[FIXED_SET].m_root, finder);
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+void SwarmBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {
+    btDbvtBroadphase::getBroadphaseAabb(aabbMin, aabbMax);
+    if (swarm_.empty()) return;
+    if (m_sets[DYNAMIC_SET].empty() && m_sets[FIXED_SET].empty()) {
+        aabbMin = swarm_.m_root->volume.Mins();
+        aabbMax = swarm_.m_root->volume.Maxs();
+        return;
+    }
+    aabbMin.setMin(swarm_.m_root->volume.Mins());
+    aabbMax.setMax(swarm_.m_root->volume.Maxs());
+}
+
+void SwarmBroadphase::resetPool(btDispatcher* dispatcher) {
+    // The base starts its numbering again when it holds nothing: only when the swarm is empty
+    // too, so that no two proxies share a number.
+    if (!swarm_.empty()) return;
+    swarm_.clear();
+    btDbvtBroadphase::resetPool(dispatcher);
+    m_deferedcollide = true;
+}
+
+}  // namespace engine::detail
