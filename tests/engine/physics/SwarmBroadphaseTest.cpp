@@ -68,6 +68,13 @@ struct Side {
         this->tree->m_cupdates = 100;
         this->tree->getOverlappingPairCache()->setOverlapFilterCallback(&rule);
     }
+    ~Side() {
+        for (btBroadphaseProxy* p : proxies) {
+            if (p) tree->destroyProxy(p, nullptr);
+        }
+    }
+    Side(const Side&) = delete;
+    Side& operator=(const Side&) = delete;
     void Add(const Thing& t) {
         if (proxies.size() <= static_cast<std::size_t>(t.id)) proxies.resize(t.id + 1);
         proxies[t.id] =
