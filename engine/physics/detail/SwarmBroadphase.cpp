@@ -6,7 +6,7 @@ namespace engine::detail {
 
 namespace {
 
-// The stage lists (and the swarm's list) are doubly linked through a proxy's links.
+// The base's stage lists are doubly linked through a proxy's links.
 void LinkInto(btDbvtProxy* proxy, btDbvtProxy*& list) {
     proxy->links[0] = nullptr;
     proxy->links[1] = list;
@@ -35,20 +35,14 @@ struct PairFinder : btDbvt::ICollide {
     btDbvtBroadphase& tree;
 };
 
-struct RayLeaves : btDbvt::ICollide {
-    explicit RayLeaves(btBroadphaseRayCallback& callback) : callback(callback) {}
+// Hands each leaf's proxy to a query's callback (a ray's or a box's).
+template <class Callback>
+struct LeavesTo : btDbvt::ICollide {
+    explicit LeavesTo(Callback& callback) : callback(callback) {}
     void Process(const btDbvtNode* leaf) override {
         callback.process(static_cast<btDbvtProxy*>(leaf->data));
     }
-    btBroadphaseRayCallback& callback;
-};
-
-struct BoxLeaves : btDbvt::ICollide {
-    explicit BoxLeaves(btBroadphaseAabbCallback& callback) : callback(callback) {}
-    void Process(const btDbvtNode* leaf) override {
-        callback.process(static_cast<btDbvtProxy*>(leaf->data));
-    }
-    btBroadphaseAabbCallback& callback;
+    Callback& callback;
 };
 
 }  // namespace
@@ -70,12 +64,17 @@ bool SwarmBroadphase::Belongs(int group, int mask) const {
 void SwarmBroadphase::SetSwarmLayers(std::uint32_t layers) {
     if (layers == swarmLayers_) return;
     swarmLayers_ = layers;
-    std::vector<btDbvtProxy*> all;
+    struct Collect : btDbvt::ICollide {
+        void Process(const btDbvtNode* leaf) override {
+            all.push_back(static_cast<btDbvtProxy*>(leaf->data));
+        }
+        std::vector<btDbvtProxy*> all;
+    } found;
     for (btDbvtProxy* list : m_stageRoots) {
-        for (btDbvtProxy* p = list; p; p = p->links[1]) all.push_back(p);
+        for (btDbvtProxy* p = list; p; p = p->links[1]) found.all.push_back(p);
     }
-    for (btDbvtProxy* p = swarmList_; p; p = p->links[1]) all.push_back(p);
-    for (btDbvtProxy* p : all) Regroup(p);
+    if (swarm_.m_root) btDbvt::enumLeaves(swarm_.m_root, found);
+    for (btDbvtProxy* p : found.all) Regroup(p);
 }
 
 void SwarmBroadphase::Regroup(btBroadphaseProxy* proxy) {
@@ -96,14 +95,12 @@ void SwarmBroadphase::Join(btDbvtProxy* proxy) {
     UnlinkFrom(proxy, m_stageRoots[proxy->stage]);
     proxy->leaf = swarm_.insert(box, proxy);
     proxy->stage = kSwarmStage;
-    LinkInto(proxy, swarmList_);
 }
 
 // Into the moving set, as a proxy just made: the next pass finds its pairs there.
 void SwarmBroadphase::Leave(btDbvtProxy* proxy) {
     const btDbvtVolume box = proxy->leaf->volume;
     swarm_.remove(proxy->leaf);
-    UnlinkFrom(proxy, swarmList_);
     proxy->leaf = m_sets[DYNAMIC_SET].insert(box, proxy);
     proxy->stage = m_stageCurrent;
     LinkInto(proxy, m_stageRoots[m_stageCurrent]);
@@ -123,7 +120,6 @@ btBroadphaseProxy* SwarmBroadphase::createProxy(const btVector3& aabbMin, const 
     proxy->m_uniqueId = ++m_gid;
     proxy->stage = kSwarmStage;
     proxy->leaf = swarm_.insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
-    LinkInto(proxy, swarmList_);
     return proxy;
 }
 
@@ -134,7 +130,6 @@ void SwarmBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
         return;
     }
     swarm_.remove(p->leaf);
-    UnlinkFrom(p, swarmList_);
     m_paircache->removeOverlappingPairsContainingProxy(p, dispatcher);
     p->~btDbvtProxy();
     btAlignedFree(p);
@@ -169,7 +164,7 @@ void SwarmBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                               btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                               const btVector3& aabbMax) {
     btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
-    RayLeaves leaves(rayCallback);
+    LeavesTo<btBroadphaseRayCallback> leaves(rayCallback);
     swarm_.rayTestInternal(swarm_.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
                            rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax,
                            m_rayTestStacks[0], leaves);
@@ -178,7 +173,7 @@ void SwarmBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
 void SwarmBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
                                btBroadphaseAabbCallback& callback) {
     btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
-    BoxLeaves leaves(callback);
+    LeavesTo<btBroadphaseAabbCallback> leaves(callback);
     swarm_.collideTV(swarm_.m_root, btDbvtVolume::FromMM(aabbMin, aabbMax), leaves);
 }
 

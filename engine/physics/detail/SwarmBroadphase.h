@@ -49,7 +49,7 @@ public:
     void resetPool(btDispatcher* dispatcher) override;
 
 private:
-    // A swarm proxy's stage: in none of the base's stage lists.
+    // A swarm proxy's stage: in none of the base's stage lists (its links are unused).
     static constexpr int kSwarmStage = STAGECOUNT + 1;
     // How far ahead a moving swarm leaf reaches, in its last motions.
     static constexpr btScalar kStepsAhead = 3;
@@ -58,7 +58,6 @@ private:
     void Leave(btDbvtProxy* proxy);  // from the swarm's tree into the base's moving one
 
     btDbvt swarm_;
-    btDbvtProxy* swarmList_ = nullptr;  // linked through the proxies' links, as a stage list
     std::uint32_t swarmLayers_ = 0;
 };
 
