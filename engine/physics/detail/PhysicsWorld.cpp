@@ -186,10 +186,9 @@ private:
 // tree, as the tree query sees them), the others query the tree.
 class SweptWorld : public btDiscreteDynamicsWorld {
 public:
-    SweptWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-               btConstraintSolver* solver, btCollisionConfiguration* config)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config),
-          tree_(dynamic_cast<SwarmBroadphase*>(broadphase)) {}
+    SweptWorld(btDispatcher* dispatcher, SwarmBroadphase* broadphase, btConstraintSolver* solver,
+               btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), tree_(broadphase) {}
 
     // The pair filter whose layer rule the per-layer lists follow; without it every body
     // queries the tree.
@@ -319,7 +318,7 @@ private:
         sweeping_.clear();
         layersSorted_ = false;
         btOverlapFilterCallback* filter = getPairCache()->getOverlapFilterCallback();
-        const bool byLayer = tree_ && filter && filter == layerFilter_;
+        const bool byLayer = filter && filter == layerFilter_;
         const auto count = static_cast<std::size_t>(m_nonStaticRigidBodies.size());
         if (!again || paths_.size() != count) {
             again = false;
@@ -357,10 +356,8 @@ private:
                     ProbeLists(meets, path.lo, path.hi, probe);
                 else
                     ProbeTrees(*tree_, path.lo, path.hi, probe);
-            } else if (tree_) {
-                ProbeTrees(*tree_, path.lo, path.hi, probe);
             } else {
-                getBroadphase()->aabbTest(path.lo, path.hi, probe);
+                ProbeTrees(*tree_, path.lo, path.hi, probe);
             }
             if (probe.found) {
                 if (!again) sweeping_.push_back(body);
@@ -462,7 +459,7 @@ private:
     std::vector<Paused> paused_;
     std::vector<Path> paths_;               // of the step's first pass, by place in the list
     std::vector<btRigidBody*> sweeping_;    // of this pass: the bodies its sweep may stop
-    SwarmBroadphase* tree_;                 // the broadphase, when it is the tree one
+    SwarmBroadphase* tree_;                 // the broadphase
     std::vector<const btDbvtNode*> stack_;  // scratch of ProbeTrees
     const btOverlapFilterCallback* layerFilter_ = nullptr;
     // A solid object's box in the tree, copied beside it so that the lists are read in order.
@@ -711,10 +708,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::ResetSettings() {
     for (auto& row : matrix_) row = ~0u;
-    for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
-    UpdateStandaloneLayers();
-    UpdateSwarmLayers();
-    matrixChanged_ = true;
+    OnMatrixChanged();
     gravity_ = {0.0f, -9.81f, 0.0f};
     queriesHitTriggers_ = true;
 }
@@ -728,6 +722,10 @@ void PhysicsWorld::SetCollides(int layer1, int layer2, bool collide) {
         matrix_[layer1] &= ~b1;
         matrix_[layer2] &= ~b2;
     }
+    OnMatrixChanged();
+}
+
+void PhysicsWorld::OnMatrixChanged() {
     for (Rigidbody* rb : bodies_) UpdateCollidesWith(*rb->state());
     UpdateStandaloneLayers();
     UpdateSwarmLayers();

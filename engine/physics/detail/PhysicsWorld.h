@@ -243,6 +243,9 @@ private:
     void UpdateStandaloneLayers() const;
     // The layers of the broadphase's swarm, from the matrix.
     void UpdateSwarmLayers() const;
+    // What follows from the layer matrix: the layers each body and standalone collider meets,
+    // the swarm's layers, and the pairs cleaned at the next sync.
+    void OnMatrixChanged();
     void UpdateMassProps(Rigidbody& rb);
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
