@@ -26,6 +26,11 @@ public:
     };
     static void SetCatalogue(Catalogue catalogue);
 
+    // The key a converted record holds (1) once the conversion has run on it. It describes the
+    // record it was saved with: in a reconciliation the winning record keeps its own marker,
+    // or none, whatever the other copy says.
+    static constexpr const char* kConvertedKey = "IsConvertedTo2018";
+
     // Upgrade material worth by material tier 0 to 3.
     static constexpr int kMaterialValues[4] = {1, 30, 100, 250};
 

@@ -462,10 +462,18 @@ void SecurePlayerPrefs::DatasLoaded() {
             // Keys only the saved game holds become local too, so that they read right after
             // a sign-out and are never pushed back over the saved game as defaults.
             CopyCloudOnlyKeysToLocal();
+            // The saved game's conversion marker is not the local record's: a local record
+            // that was never converted is converted below.
+            if (data && !data->IntValues.ContainsKey(MigrationManager::kConvertedKey))
+                CloudDatabase::DeleteKey(MigrationManager::kConvertedKey);
             SaveLocalDataToCloud();
         } else {
             SaveCloudDataToLocal();
             if (data) {
+                // Nor is the local marker the saved game's, which has replaced the local values.
+                const auto record = CloudDatabase::GetSaveData();
+                if (!record || !record->Savedata.ContainsKey(MigrationManager::kConvertedKey))
+                    data->IntValues.Remove(MigrationManager::kConvertedKey);
                 // Play time counts on from the cloud's total (LocalSave).
                 data->TimePlayed = cloud;
                 restore = !data->OfflinePurchases.empty();
@@ -496,6 +504,7 @@ void SecurePlayerPrefs::CopyCloudOnlyKeysToLocal() {
     auto data = saveData();
     if (!record || !data) return;
     for (const auto& [key, info] : record->Savedata) {
+        if (key == MigrationManager::kConvertedKey) continue;  // the saved game's own
         switch (info.DataType) {
             case DataType::Int:
                 if (info.value.size() >= 8) {

@@ -299,6 +299,80 @@ TEST_F(SaveTest, KeysOnlyTheSavedGameHoldsSurviveASignOutAndALocalWin) {
     EXPECT_EQ(stored->Savedata.Find("Name")->value, (Bytes{'A', 'h', 'o', 'y'}));
 }
 
+// ---- the economy's conversion across devices ----
+
+// Each copy says for itself whether it was converted to the current economy (times 20); the
+// record that wins the reconciliation is converted if it never was, and never twice.
+TEST_F(SaveTest, TheWinningRecordIsConvertedExactlyOnceWhateverTheOtherCopySays) {
+    struct Copy {
+        bool converted;
+        double seconds;  // play time
+        int hard;        // its HardCurrency
+    };
+    struct Case {
+        const char* name;
+        Copy local;
+        Copy cloud;
+        int hard;  // after the start, and after the next one
+    };
+    const Case cases[] = {
+        {"unconverted local wins over converted cloud",
+         {false, 90000, 100},
+         {true, 5000, 3000},
+         2000},
+        {"converted cloud wins over unconverted local",
+         {false, 1000, 100},
+         {true, 5000, 3000},
+         3000},
+        {"converted local wins over unconverted cloud",
+         {true, 90000, 2500},
+         {false, 5000, 150},
+         2500},
+        {"unconverted cloud wins over converted local",
+         {true, 1000, 2500},
+         {false, 5000, 150},
+         3000},
+        {"both converted, local wins", {true, 90000, 2500}, {true, 5000, 3000}, 2500},
+        {"both converted, cloud wins", {true, 1000, 2500}, {true, 5000, 3000}, 3000},
+        {"both unconverted, local wins", {false, 90000, 100}, {false, 5000, 150}, 2000},
+        {"both unconverted, cloud wins", {false, 1000, 100}, {false, 5000, 150}, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        cloud_->games.clear();
+        SecurePlayerPrefs::SaveData file;
+        file.TimePlayed = c.local.seconds;
+        file.SaveVersion = c.local.converted ? 1 : 0;
+        file.SocialID = userId_;
+        if (c.local.converted) file.IntValues.Set(MigrationManager::kConvertedKey, 1);
+        file.IntValues.Set("HardCurrency", c.local.hard);
+        WriteLocalFile(file);
+        SaveInfo game = CloudRecord(c.cloud.seconds);
+        game.SaveVersion = c.cloud.converted ? 1 : 0;
+        if (c.cloud.converted) game.Savedata.Set(MigrationManager::kConvertedKey, IntEntry(1));
+        game.Savedata.Set("HardCurrency", IntEntry(c.cloud.hard));
+        PutCloudGame(game);
+
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "the first start" : "the next start");
+            Reboot();
+            LoadSignedIn();
+            EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), c.hard);
+            EXPECT_EQ(SecurePlayerPrefs::GetInt(MigrationManager::kConvertedKey, 0), 1);
+            EXPECT_EQ(SecurePlayerPrefs::GetCurrentVersion(),
+                      SecurePlayerPrefs::CurrentSaveVersion);
+            SecurePlayerPrefs::Save();
+            while (cloud_->AnswerSave(true)) {
+            }
+        }
+        auto stored = engine::serial::FromNrbf<SaveInfo>(cloud_->games[CloudDatabase::kSaveName]);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Savedata.Find("HardCurrency")->value, IntEntry(c.hard).value);
+        EXPECT_EQ(*FileRecord()->IntValues.Find("HardCurrency"), c.hard);
+    }
+}
+
 // ---- another account's local file ----
 
 TEST_F(SaveTest, AnotherAccountsFileIsKeptAsideAndTheSignedInAccountDecides) {
