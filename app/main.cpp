@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
             [] { return std::make_unique<Quorvale::Services::Impl::ServerTimeChecker>(); });
     }
     engine::Host host(options);
+    // A person can play only in a window that shows.
+    engine::Application::SetBatchMode(options.headless);
     if (window) host.SetBackend(std::move(window));
     host.SetModuleSetup([headless = options.headless] { SetUpModules(headless); });
     // The save made at quit goes to the services as requests whose answers come through the

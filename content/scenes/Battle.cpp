@@ -21,6 +21,7 @@
 #include "content/scenes/MapQuests.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -34,6 +35,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/io/Settings.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/RenderSettings.h"
@@ -120,10 +122,11 @@ void BuildSea(engine::Scene scene) {
     }
 }
 
-// Stands in for the person at the battle's end screen while nobody touches the game: after
-// kUnattendedWait seconds of real time without a key, touch or click it takes the way the
-// screen offers, as its back key does: the victory's rewards are claimed and the world map
-// follows; the defeat goes to the harbour.
+// Stands in for the person at the battle's end screen where nobody can play (a headless run,
+// or a window left to itself for a demonstration: "demo.unattended_end_screen" in the
+// settings): after kUnattendedWait seconds of real time without a key, touch or click it takes
+// the way the screen offers, as its back key does: the victory's rewards are claimed and the
+// world map follows; the defeat goes to the harbour. In a window the screen waits for the player.
 class UnattendedEndScreen : public engine::Behaviour {
 public:
     engine::Component* CloneInto(engine::GameObject& target) const override {
@@ -131,8 +134,13 @@ public:
     }
 
 protected:
+    void Start() override {
+        acts_ = engine::Application::isBatchMode() ||
+                engine::Settings::Shared().GetBool("demo.unattended_end_screen", false);
+    }
+
     void Update() override {
-        if (left_) return;
+        if (left_ || !acts_) return;
         MissionFinishUI* screen = MissionFinishUI::Showing();
         if (!screen || engine::Input::anyKey() || engine::Input::touchCount() > 0 ||
             engine::Input::GetMouseButton(0)) {
@@ -141,6 +149,12 @@ protected:
         }
         waited_ += engine::Time::unscaledDeltaTime();
         if (waited_ < Battle::kUnattendedWait) return;
+        if (!claimed_ && !left_) {
+            engine::Log::Info(std::string("Nobody at the end screen for ") +
+                              std::to_string(static_cast<int>(Battle::kUnattendedWait)) + " s (" +
+                              (engine::Application::isBatchMode() ? "no window" : "demonstration") +
+                              "): taking the way it offers");
+        }
         if (screen->FailType == MissionFinishUI::eFailType::Failed) {
             left_ = true;
             screen->GoToPort();
@@ -160,6 +174,7 @@ private:
     float waited_ = 0.0f;
     bool claimed_ = false;
     bool left_ = false;
+    bool acts_ = false;
 };
 
 void BuildEssentials(engine::Scene) {

@@ -14,6 +14,7 @@ struct AppState {
     bool quit = false;
     int targetFrameRate = -1;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool batchMode = true;
     std::function<void()> quitWork;
 };
 
@@ -116,10 +117,20 @@ std::string Application::streamingAssetsPath() {
     return Paths::ContentDir().string();
 }
 
+bool Application::isBatchMode() {
+    return S().batchMode;
+}
+
+void Application::SetBatchMode(bool batchMode) {
+    S().batchMode = batchMode;
+}
+
 void Application::Reset() {
     const RuntimePlatform platform = S().platform;
+    const bool batchMode = S().batchMode;
     S() = AppState{};
     S().platform = platform;
+    S().batchMode = batchMode;
 }
 
 }  // namespace engine

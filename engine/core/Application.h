@@ -53,6 +53,10 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static bool isMobilePlatform();
     static bool isEditor();
+    // Whether nobody can play: no window shows the game (tests and headless runs, the default).
+    // The host clears it when it opens a visible window; the engine's reset keeps it.
+    static bool isBatchMode();
+    static void SetBatchMode(bool batchMode);
 
     // Data folders (engine/core/Paths.h).
     static std::string persistentDataPath();

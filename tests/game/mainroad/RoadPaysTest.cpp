@@ -11,6 +11,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
+#include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -38,6 +39,7 @@
 #include "game/liveops/store/IShop.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/end/Looting.h"
+#include "game/missions/end/MissionFinishUI.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/LostFocusState.h"
@@ -402,6 +404,22 @@ TEST_F(RoadPaysTest, AnUnattendedEndScreenTakesTheWayHome) {
         EXPECT_EQ(account->HardCurrency(),
                   goldBefore + (won ? static_cast<int>(record->GoldReward->Amount) : 0));
     }
+}
+
+// In a window a person can play: the end screen waits for them however long they take.
+TEST_F(RoadPaysTest, InAWindowTheEndScreenWaitsForThePlayer) {
+    struct Window {
+        Window() { engine::Application::SetBatchMode(false); }
+        ~Window() { engine::Application::SetBatchMode(true); }
+    } window;
+    const auto record = content::Battle::RoadEncounter();
+    const int goldBefore = Account::Instance()->HardCurrency();
+    ASSERT_TRUE(Fight(record));
+    ASSERT_TRUE(SinkAll());
+    engine.Step(30 * static_cast<int>(content::Battle::kUnattendedWait * 3));
+    EXPECT_NE(MissionFinishUI::Showing(), nullptr);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder));
+    EXPECT_EQ(Account::Instance()->HardCurrency(), goldBefore);
 }
 
 // Full ahead for a minute and a half: the ship meets the sea's edge, the edge marker shows,
