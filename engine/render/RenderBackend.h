@@ -17,7 +17,9 @@ namespace engine {
 class Mesh;
 
 // One character of an interface text, placed on the screen: the top-left corner of its line
-// cell (pixels, origin bottom left), its size in pixels and its colour.
+// cell (pixels, origin bottom left), its size in pixels, its colour, and the turn of the text's
+// line on the screen (degrees, counter-clockwise; the character is drawn turned about its
+// top-left corner).
 struct TextGlyph {
     char32_t codePoint = 0;
     float x = 0.0f;
@@ -25,6 +27,7 @@ struct TextGlyph {
     int size = 14;
     bool bold = false;
     Color color = Color::White();
+    float rotation = 0.0f;
 };
 
 // How much of an interface rectangle a radial fill covers: a share of a turn about a pivot

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/RenderBackend.h"
@@ -68,6 +69,9 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
     const TextGeneration& gen = text.generation(placed.rect.size());
     const Vector3 xAxis = placed.localToWorld.MultiplyVector({1.0f, 0.0f, 0.0f});
     const float scale = xAxis.Magnitude();
+    // The line's turn on the screen; an upright text stays exactly upright.
+    const float rotation =
+        xAxis.y == 0.0f && xAxis.x >= 0.0f ? 0.0f : std::atan2(xAxis.y, xAxis.x) * Mathf::Rad2Deg;
     const float alpha = text.color().a > 0.0f ? call.color.a / text.color().a : 1.0f;
     // A text with a palette entry of its own name is drawn in that colour; one left in the
     // default text colour takes the palette's "Text" colour.
@@ -90,6 +94,7 @@ void DrawTextGraphic(const Text& text, const Placed& placed, DrawCall& call, boo
         out.top = at.y;
         out.size = std::max(1, static_cast<int>(static_cast<float>(g.fontSize) * scale + 0.5f));
         out.bold = g.bold;
+        out.rotation = rotation;
         out.color = g.color;
         out.color.a *= alpha;
         if (recolour) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
 
@@ -646,9 +647,20 @@ void GlRenderBackend::DrawText(const DrawCall& call) {
         const GlyphSlot* slot = s.Glyph(g.codePoint, g.size, g.bold);
         if (!slot) continue;
         const float x0 = g.x, y1 = g.top;
-        const float x1 = x0 + static_cast<float>(slot->width);
-        const float y0 = y1 - static_cast<float>(slot->height);
-        s.ScreenQuad(x0, y0, x1, y1, slot->u0, slot->v0, slot->u1, slot->v1, g.color);
+        const float w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);
+        if (g.rotation == 0.0f) {
+            s.ScreenQuad(x0, y1 - h, x0 + w, y1, slot->u0, slot->v0, slot->u1, slot->v1, g.color);
+            continue;
+        }
+        // Turned about the top-left corner: the line runs along `along`, the character hangs
+        // below it along `down`.
+        const float turn = g.rotation * Mathf::Deg2Rad;
+        const Vector3 along(std::cos(turn), std::sin(turn), 0.0f);
+        const Vector3 down(along.y, -along.x, 0.0f);
+        const Vector3 topLeft(x0, y1, 0.0f);
+        const Vector3 topRight = topLeft + along * w;
+        s.Quad(s.ui, topLeft + down * h, topRight + down * h, topRight, topLeft, slot->u0, slot->v0,
+               slot->u1, slot->v1, g.color);
     }
 }
 

@@ -76,6 +76,34 @@ TEST_F(CanvasRenderingTest, CanvasesDrawBottomFirstWithTheirGraphicsInTreeOrder)
     }
 }
 
+// A turned text (the prize wheel's labels) reads along its turn: the characters follow one
+// another up the screen, each drawn turned as its line is; an upright one is not turned.
+TEST_F(CanvasRenderingTest, ATurnedTextsCharactersAreTurnedWithItsLine) {
+    struct Case {
+        float turn;       // the label's turn about the screen's axis, degrees
+        float rotation;   // what each character carries
+        Vector2 advance;  // the way from one character to the next
+    };
+    const Case cases[] = {{0.0f, 0.0f, {1, 0}}, {90.0f, 90.0f, {0, 1}}, {180.0f, 180.0f, {-1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        Text* label = Label("Turned", canvas->transform(), {200, 40}, {0, 0}, "AHOY");
+        label->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, c.turn));
+        Step();
+        const std::vector<DrawCall> calls = Drawn();
+        ASSERT_EQ(calls.size(), 1u);
+        const std::vector<TextGlyph>& glyphs = calls[0].glyphs;
+        ASSERT_EQ(glyphs.size(), 4u);
+        for (std::size_t i = 1; i < glyphs.size(); ++i) {
+            EXPECT_NEAR(std::fabs(glyphs[i].rotation), c.rotation, 1e-3f);
+            const Vector2 step(glyphs[i].x - glyphs[i - 1].x, glyphs[i].top - glyphs[i - 1].top);
+            EXPECT_GT(step.x * c.advance.x + step.y * c.advance.y, 5.0f);
+            EXPECT_NEAR(step.x * c.advance.y - step.y * c.advance.x, 0.0f, 1e-3f);
+        }
+        Object::DestroyImmediate(label->gameObject());
+    }
+}
+
 // Frames draw from what the hit test keeps between them: a reorder, a move, a hidden object
 // and a plain transform moved between two frames all show in the next frame's drawing.
 TEST_F(CanvasRenderingTest, EachFrameDrawsTheTreeAsItStandsThen) {
