@@ -273,8 +273,8 @@ void BuildHubEssentials(engine::Scene) {
     root->AddComponent<engine::EventSystem>();
     root->AddComponent<HubSceneLinks>();
 
-    // The harbour's house adverts: the more-games button, the banner, the slot and the
-    // in-game advert, with the rate prompt and the push gifts waiting in the log.
+    // The harbour's house adverts: the banner, the slot and the in-game advert, with the rate
+    // prompt and the push gifts waiting in the log.
     engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/HubSlots"), root->transform());
 
     GameObject* canvas = GameObject::Create("HubCanvas", root->transform());
@@ -302,6 +302,9 @@ void BuildHubEssentials(engine::Scene) {
         ->AddComponent<PlayEndless>();
     // The cargo aboard, between the two ways out.
     Goods::AddCargoHold(*main, {0, -420});
+    // The maker's other games (the house adverts' more-games page).
+    engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/MoreGamesButton"),
+                                main->transform());
     // The ship's hull, crew and cargo, along the top.
     PlayerStats::Place(main->transform(), {0, 470});
     // The player's level, experience and ship, in the fold-out header beside them.

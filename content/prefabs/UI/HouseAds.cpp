@@ -108,6 +108,20 @@ const engine::RegisterTemplate kMapAdverts("UI/HouseAds/MapAdverts", [](engine::
         engine::Templates::Find("UI/HouseAds/OwnInterstitial");
 });
 
+// The harbour's more-games button, on the harbour's own page, so that it goes with that page
+// whenever a building's page or a menu opens over it.
+const engine::RegisterTemplate kMoreGamesButton(
+    "UI/HouseAds/MoreGamesButton", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        engine::Image* moreGames = Panel("MoreGamesButton", root.transform(), {0, -150}, {420, 100},
+                                         {0.16f, 0.3f, 0.45f, 1.0f});
+        Caption(moreGames->transform(), {420, 100}, 34, "MORE GAMES");
+        auto* press = moreGames->gameObject()->AddComponent<engine::Button>();
+        press->SetTargetGraphic(moreGames);
+        moreGames->gameObject()->AddComponent<Quorvale::MoreGames::MoreGamesUIButton>()->UIButton =
+            engine::Ref<engine::Button>(press);
+    });
+
 const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::GameObject& root) {
     content::BattleCanvas::Make(root, 10);
     root.AddComponent<AdvertAfterLoading>()->Advert =
@@ -117,14 +131,6 @@ const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::Game
         engine::Templates::Find("UI/PushRewardLogWindow");
     // The rate prompt, asked when the harbour opens after enough won battles.
     root.AddComponent<AdvertAfterLoading>()->Advert = engine::Templates::Find("UI/RatePrompt");
-
-    engine::Image* moreGames = Panel("MoreGamesButton", root.transform(), {0, -150}, {420, 100},
-                                     {0.16f, 0.3f, 0.45f, 1.0f});
-    Caption(moreGames->transform(), {420, 100}, 34, "MORE GAMES");
-    auto* press = moreGames->gameObject()->AddComponent<engine::Button>();
-    press->SetTargetGraphic(moreGames);
-    moreGames->gameObject()->AddComponent<Quorvale::MoreGames::MoreGamesUIButton>()->UIButton =
-        engine::Ref<engine::Button>(press);
 
     // The banner's picture shows only once an advert has arrived.
     engine::Image* bannerPicture =

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
 #include "content/scenes/HubQuests.h"
@@ -16,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
@@ -211,6 +213,32 @@ TEST_F(HubRoadTest, TheMapsButtonOpensTheTreasureMapsAndBackReturns) {
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("Treasure1") == nullptr; }, 30));
     EXPECT_TRUE(engine.StepUntil([] { return road::Finger::Shown("WarehouseButton"); }, 30 * 2))
         << "back in the harbour";
+}
+
+// The more-games button belongs to the harbour's own page: it takes a press there and goes with
+// that page when a building's page or a menu opens, so it never covers their controls.
+TEST_F(HubRoadTest, TheMoreGamesButtonStaysOnTheHarboursOwnPage) {
+    StartInTheHub();
+    const struct {
+        const char* button;
+        const char* menu;
+    } pages[] = {{"ShipyardButton", "ShipYard"},
+                 {"SpinTheWheelButton", content::SpinTheWheelScreen::kMenu},
+                 {"SettingsButton", "Settings"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.menu);
+        ASSERT_TRUE(engine.StepUntil([] { return Menu() == "Hub"; }, 30 * 3)) << Menu();
+        EXPECT_TRUE(engine.StepUntil(
+            [] { return road::Finger::Blocked("MoreGamesButton").empty(); }, 30 * 2))
+            << road::Finger::Blocked("MoreGamesButton");
+        Press(page.button);
+        ASSERT_TRUE(engine.StepUntil([&] { return Menu() == page.menu; }, 30 * 2)) << Menu();
+        engine.Step(15);
+        EXPECT_EQ(road::Finger::Shown("MoreGamesButton"), nullptr);
+        script.At(script.currentFrame()).KeyPress(engine::KeyCode::Escape);
+        engine::Input::SetSource(&script);
+        engine.Step(10);
+    }
 }
 
 }  // namespace
