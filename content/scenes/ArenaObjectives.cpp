@@ -1,6 +1,8 @@
 // The arena's pickups and its king-of-the-hill zone (see ArenaObjectives.h).
 #include "content/scenes/ArenaObjectives.h"
 
+#include <memory>
+
 #include "content/prefabs/Battle/PickupMissions.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
@@ -56,7 +58,10 @@ void PlaceArenaPickups(GameObject& match, net::NetworkGameManager& manager) {
         look->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
         look->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
             {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 1.0f));
-        look->AddComponent<engine::MeshRenderer>()->material()->SetColor(kind.color);
+        // Each kind in its own colour (the palette's entry keeps the tint).
+        auto crate = std::make_shared<engine::Material>("ArenaPickup");
+        crate->SetColor(kind.color);
+        look->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(crate);
         manager.Pickups.emplace_back(pickup->transform());
     }
 }

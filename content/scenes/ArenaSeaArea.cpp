@@ -1,6 +1,7 @@
 #include "content/scenes/ArenaSeaArea.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -46,6 +47,8 @@ void DrawIslands(const SeaArea& area, engine::GameObject& root) {
         std::max_element(loops.begin(), loops.end(), [](const Box& a, const Box& b) {
             return (a.x1 - a.x0) * (a.z1 - a.z0) < (b.x1 - b.x0) * (b.z1 - b.z0);
         });
+    // The arena's islands are sand, as the battle's are.
+    const auto sand = std::make_shared<engine::Material>("IslandSand");
     int n = 0;
     for (auto it = loops.begin(); it != loops.end(); ++it) {
         if (it == border) continue;
@@ -56,8 +59,7 @@ void DrawIslands(const SeaArea& area, engine::GameObject& root) {
         island->transform()->SetLocalScale({it->x1 - it->x0, 1.0f, it->z1 - it->z0});
         island->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Prism(
             {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, 4.0f));
-        island->AddComponent<engine::MeshRenderer>()->material()->SetColor(
-            {0.76f, 0.68f, 0.45f, 1.0f});
+        island->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(sand);
     }
 }
 

@@ -80,6 +80,12 @@ T* PlaceAt(const std::string& name, Vector3 at) {
     return go->AddComponent<T>();
 }
 
+// A spot's quest definition names the spot's own texts, which the quest log shows.
+void Describe(SettlementQuestData& definition, const std::string& scene) {
+    definition._title = "Quests/" + scene + " Title";
+    definition._objectiveDescription = "Quests/" + scene + " Description";
+}
+
 // The least quest record of each quest battle, set when its fixed spot's battle is accepted: the
 // battles' direct way in. The governor quests place their own spots (QuestLocationPlacer), the
 // sudden quests theirs (SuddenQuest).
@@ -102,12 +108,14 @@ std::function<void()> QuestRecord(const std::string& scene) {
             collect->enemyTemplate = engine::Templates::Find(Enemies::kGuard);
             collect->EnemyFaction = ::Factions::Pirate;
             collect->enemyAmount = 1;
+            Describe(*collect, scene);
             quest = std::make_shared<SettlementCollectQuestData>(collect);
         } else if (scene == "MissionRescue" || scene == "MissionRandomRescue") {
             auto rescue = std::make_shared<SettlementRescueQuest>();
             rescue->merchantTemplate = engine::Templates::Find(PickupMissions::kMerchant);
             rescue->enemyTemplate = engine::Templates::Find(Enemies::kWanderer);
             rescue->enemyAmount = 2;
+            Describe(*rescue, scene);
             quest = std::make_shared<SettlementRescueQuestData>(rescue);
         } else {
             quest = std::make_shared<SettlementKillQuestData>();

@@ -66,6 +66,7 @@
 #include "game/arena/AreaManager.h"
 #include "game/arena/NetworkGameManager.h"
 #include "game/arena/PickupPool.h"
+#include "game/foundation/content/MaterialAsset.h"
 #include "game/net/library/NetworkEntities.h"
 #include "game/net/library/NetworkEntity.h"
 #include "game/net/library/NetworkGameHandler.h"
@@ -346,7 +347,10 @@ void BuildArena(engine::Scene scene) {
     root->SetActive(false);
     GameObject* sea = GameObject::Create("Water", root->transform());
     sea->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::ShapeMeshes::Plane(400.0f));
-    sea->AddComponent<engine::MeshRenderer>();
+    auto* seaLook = sea->AddComponent<engine::MeshRenderer>();
+    // The battle's sea.
+    if (auto water = engine::Resources::Load<MaterialAsset>(content::Effects::kWaterMaterial))
+        seaLook->SetSharedMaterial(water->Material());
     GameObject* eye = engine::Object::Instantiate(
         engine::Templates::Find(content::Essentials::kGameCamera), root->transform());
     eye->transform()->SetPosition({0.0f, 60.0f, -60.0f});

@@ -33,6 +33,7 @@ struct State {
     std::string current;
     std::map<std::string, Table, std::less<>> tables;  // loaded on first use
     std::set<std::string, std::less<>> reportedMissing;
+    std::vector<std::string> missingInOrder;
     LocalizationManager::EnvironmentReader environment;
 };
 
@@ -145,9 +146,14 @@ std::string LocalizationManager::GetTranslation(std::string_view term) {
     std::string text;
     if (TryGetTranslation(term, text)) return text;
     if (S().reportedMissing.insert(std::string(term)).second) {
+        S().missingInOrder.emplace_back(term);
         Log::Warning("Missing localisation key \"" + std::string(term) + "\"");
     }
     return std::string(term);
+}
+
+const std::vector<std::string>& LocalizationManager::MissingKeys() {
+    return S().missingInOrder;
 }
 
 std::vector<std::string> LocalizationManager::GetAllLanguages() {
@@ -203,6 +209,7 @@ void LocalizationManager::Reset() {
     s.current.clear();
     s.tables.clear();
     s.reportedMissing.clear();
+    s.missingInOrder.clear();
 }
 
 }  // namespace engine

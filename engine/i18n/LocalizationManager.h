@@ -30,6 +30,9 @@ public:
     static std::string GetTranslation(std::string_view term);
     // False when neither the current language nor English has the term.
     static bool TryGetTranslation(std::string_view term, std::string& out);
+    // The terms asked for with no text in any table, since the tables were last reset, in the
+    // order they were first asked for (each is what a label showed raw).
+    static const std::vector<std::string>& MissingKeys();
 
     // The languages that have a table, in name order.
     static std::vector<std::string> GetAllLanguages();

@@ -20,16 +20,17 @@
 namespace content {
 namespace {
 
-void Shape(engine::GameObject& go, engine::Vector3 size) {
+// A block of `size` drawn in the palette's colour `look`.
+void Shape(engine::GameObject& go, engine::Vector3 size, const char* look) {
     engine::GameObject* model = engine::GameObject::Create("Model", go.transform());
     model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Cube());
     model->transform()->SetLocalScale(size);
     model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
-        std::make_shared<engine::Material>());
+        std::make_shared<engine::Material>(look));
 }
 
 void Pickup(engine::GameObject& root) {
-    Shape(root, {4.0f, 1.0f, 4.0f});
+    Shape(root, {4.0f, 1.0f, 4.0f}, "PickupCrate");
 }
 
 void Splash(engine::GameObject& root) {
@@ -42,11 +43,11 @@ void Splash(engine::GameObject& root) {
 }
 
 void Whirlpool(engine::GameObject& root) {
-    Shape(root, {1.0f, 0.05f, 1.0f});
+    Shape(root, {1.0f, 0.05f, 1.0f}, "Whirlpool");
 }
 
 void Beacon(engine::GameObject& root) {
-    Shape(root, {1.0f, 40.0f, 1.0f});
+    Shape(root, {1.0f, 40.0f, 1.0f}, "Beacon");
 }
 
 void Merchant(engine::GameObject& root) {
@@ -62,7 +63,7 @@ void Merchant(engine::GameObject& root) {
     auto* health = root.AddComponent<Health>();
     health->StartHealth = PickupMissions::kMerchantHealth;
     health->ResetHealth();
-    Shape(root, {3.0f, 4.0f, 10.0f});
+    Shape(root, {3.0f, 4.0f, 10.0f}, "MerchantHull");
 }
 
 const engine::RegisterTemplate kCrew(PickupMissions::kCrewPickup, Pickup);

@@ -50,7 +50,7 @@ protected:
         engine.Step();
         auto* popup = engine::Object::FindObjectOfType<BuyPowerUpPopupUI>();
         if (!popup) return nullptr;
-        popup->SetTitle("Barrel drop");
+        popup->SetTitle("Skills/Barrel");
         popup->SetAmount(2, 5);
         popup->SetSoftCurrencyCost(30);
         popup->SetHardCurrencyCost(4);

@@ -20,9 +20,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Palette.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
@@ -80,6 +82,12 @@ inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
 }
 
 inline void TearDownRun() {
+    // Whatever the run drew has a colour of its own: nothing is drawn in the missing colour.
+    EXPECT_TRUE(engine::Palette::Missing().empty())
+        << "no palette colour for " << engine::Palette::Missing().front();
+    // Every text the run showed has its words in the shipped language: no raw key on screen.
+    EXPECT_TRUE(engine::LocalizationManager::MissingKeys().empty())
+        << "no text for the key \"" << engine::LocalizationManager::MissingKeys().front() << "\"";
     engine::Input::SetSource(nullptr);
     EventManager::ClearAll();
     MissionEvents::ClearAll();
