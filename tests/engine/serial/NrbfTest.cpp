@@ -445,6 +445,13 @@ TEST_F(NrbfTest, RejectsBadStreams) {
                                 'E',  'v', 'i', 'l', 0, 0, 0,   0,    2, 0, 0, 0, 0x0b}),
          "unknown class \"Evil\""},
         {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2), "ends early"},
+        {"followed by junk",
+         [&] {
+             Bytes b = good;
+             b.insert(b.end(), {0x00, 0x5A, 0x5A});
+             return b;
+         }(),
+         "3 byte(s) follow the stream's end"},
     };
     for (const Case& c : cases) {
         auto read = ReadKnownNrbf(c.bytes);
