@@ -305,15 +305,18 @@ TEST_F(HostTest, ModuleSetupRunsAfterTheDataFolderAndBeforeTheFirstScene) {
     EXPECT_EQ(order, (std::vector<std::string>{"modules in " + o.dataDir, "scene"}));
 }
 
-// A game process stopped by SIGTERM: a start-up stuck in its first scene ends by the signal
-// within a few seconds; a running game answers it and finishes its quit, however long the
-// quit's saving takes.
+// A game process stopped by SIGTERM or SIGINT: a start-up stuck in its first scene ends by the
+// signal within a few seconds; a running game answers it and finishes its quit, however long
+// the quit's saving takes.
 TEST_F(HostTest, ASignalEndsAStuckStartUpAndLetsARunningGameFinishItsQuit) {
     struct Case {
         const char* name;
         bool stuck;
+        int signal;
     };
-    for (const Case c : {Case{"stuck in the first scene", true}, Case{"running", false}}) {
+    for (const Case c : {Case{"stuck in the first scene, SIGTERM", true, SIGTERM},
+                         Case{"stuck in the first scene, SIGINT", true, SIGINT},
+                         Case{"running", false, SIGTERM}}) {
         SCOPED_TRACE(c.name);
         int report[2];
         ASSERT_EQ(::pipe(report), 0);
@@ -351,7 +354,7 @@ TEST_F(HostTest, ASignalEndsAStuckStartUpAndLetsARunningGameFinishItsQuit) {
         char seen = 0;
         ASSERT_EQ(::read(report[0], &seen, 1), 1);
         EXPECT_EQ(seen, 'r');
-        ::kill(child, SIGTERM);
+        ::kill(child, c.signal);
         int status = 0;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         pid_t ended = 0;
@@ -364,7 +367,7 @@ TEST_F(HostTest, ASignalEndsAStuckStartUpAndLetsARunningGameFinishItsQuit) {
             ::waitpid(child, &status, 0);
             ADD_FAILURE() << "the signal did not end the process";
         } else if (c.stuck) {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
         } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
             EXPECT_EQ(::read(report[0], &seen, 1), 1);
