@@ -24,10 +24,16 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& fold
         error = "it is not a folder";
         return Result::Unusable;
     }
-    const std::filesystem::path file = folder / kFileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         error = "cannot write in it: " + std::string(std::strerror(errno));
+        return Result::Unusable;
+    }
+    // The folder itself is locked, not a file in it: a file can be deleted (or replaced) while
+    // its lock is held, and the next instance would lock the new one; the folder cannot go
+    // while the game's files are in it, and every instance opens the same one.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open it: " + std::string(std::strerror(errno));
         return Result::Unusable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// Holds the data folder for one running game: an exclusive lock on "<data>/saltreign.lock",
-// released when the lock goes (or the process ends). A second instance on the same folder
-// cannot take it, so two games never write the same saves.
+// Holds the data folder for one running game: an exclusive lock on the folder itself, released
+// when the lock goes (or the process ends). A second instance on the same folder cannot take
+// it, whatever is deleted from the folder meanwhile, so two games never write the same saves.
 class DataFolderLock {
 public:
     enum class Result { Locked, HeldElsewhere, Unusable };
@@ -21,8 +21,6 @@ public:
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
-
-    static constexpr const char* kFileName = "saltreign.lock";
 
 private:
     explicit DataFolderLock(int fd) : fd_(fd) {}

@@ -1,6 +1,9 @@
 #include "engine/app/Host.h"
 
+#include <semaphore.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -8,6 +11,7 @@
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -29,8 +33,48 @@ constexpr std::int64_t kReproducibleStartTicks = 639'079'632'000'000'000;
 
 std::atomic<bool> stopRequested{false};
 
-extern "C" void OnStopSignal(int) {
+// A stop signal the frame loop has not answered within this time (a start-up or a frame stuck
+// in long work) ends the process as the signal would without the handler. Files are written
+// whole or not at all, so nothing saved is lost.
+constexpr auto kStopAnswerTime = std::chrono::seconds(3);
+
+// Stop signals received, and the count of them the loop had seen when it answered.
+std::atomic<int> stopSignals{0};
+std::atomic<int> stopSignalsAnswered{0};
+std::atomic<int> lastStopSignal{0};
+sem_t stopSignalPosted;
+
+extern "C" void OnStopSignal(int signal) {
+    lastStopSignal.store(signal);
+    stopSignals.fetch_add(1);
     stopRequested.store(true);
+    ::sem_post(&stopSignalPosted);
+}
+
+// The loop has seen every stop signal received so far.
+void AnswerStopSignals() {
+    stopSignalsAnswered.store(stopSignals.load());
+}
+
+// Waits for each stop signal and, when the loop does not answer it in time, ends the process.
+void WatchStopSignals() {
+    for (;;) {
+        if (::sem_wait(&stopSignalPosted) != 0) continue;  // interrupted
+        const int received = stopSignals.load();
+        const auto until = std::chrono::steady_clock::now() + kStopAnswerTime;
+        while (stopSignalsAnswered.load() < received && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (stopSignalsAnswered.load() >= received) continue;
+        // The main thread is busy and may hold the log's lock: plain system calls only.
+        static constexpr char kMessage[] =
+            "Stop requested and the game did not answer within 3 s; ending at once\n";
+        (void)!::write(STDERR_FILENO, kMessage, sizeof(kMessage) - 1);
+        const int signal = lastStopSignal.load();
+        std::signal(signal, SIG_DFL);
+        ::kill(::getpid(), signal);
+        ::_exit(128 + signal);  // not reached: the signal's default action ends the process
+    }
 }
 
 // The longest single sleep of a paced frame: a stop request is seen at least this often.
@@ -156,6 +200,11 @@ void Host::RequestStop() {
 }
 
 void Host::InstallSignalHandlers() {
+    static std::once_flag watcher;
+    std::call_once(watcher, [] {
+        ::sem_init(&stopSignalPosted, 0, 0);
+        std::thread(WatchStopSignals).detach();
+    });
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 }
@@ -203,11 +252,13 @@ bool Host::Setup() {
 }
 
 int Host::Run() {
-    stopRequested.store(false);
+    // A signal that came before the run (while the window opened) still ends it.
+    if (stopSignals.load() == stopSignalsAnswered.load()) stopRequested.store(false);
     framesRun_ = 0;
     if (!Setup()) return kExitNoDataFolder;
     while (!Application::hasQuit()) {
         if (stopRequested.load()) {
+            AnswerStopSignals();
             Application::Quit();
             break;
         }

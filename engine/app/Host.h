@@ -63,7 +63,9 @@ private:
 
 // The host: parses the command line, takes the data folder, sets the engine up, loads the first
 // scene and drives the frame loop until the frame count is reached, the application quits or a
-// stop is requested (SIGINT / SIGTERM, which ask the application to quit). It refuses to start
+// stop is requested (SIGINT / SIGTERM, which ask the application to quit; a signal the loop
+// does not take up within 3 s, while a start-up or a frame is stuck, ends the process as the
+// signal's default would). It refuses to start
 // (exit code kExitNoDataFolder, logged) when the data folder cannot be made or written, or
 // another instance holds it; the folder stays locked while the host lives.
 class Host {
@@ -87,6 +89,8 @@ public:
 
     // Safe from a signal handler: the loop asks the application to quit.
     static void RequestStop();
+    // SIGINT and SIGTERM request a stop; a watcher thread ends the process when the loop does
+    // not answer one in time.
     static void InstallSignalHandlers();
 
 private:

@@ -2,14 +2,16 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -135,13 +137,47 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+    if (error != nullptr) error->clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err != ENOENT && err != ENOTDIR) Fail(error, "cannot open " + path.string(), err);
+        return std::nullopt;
+    }
+    auto refuseTooLarge = [&] {
+        ::close(fd);
+        const std::string what = path.string() + " holds more than " +
+                                 std::to_string(kMaxReadFileBytes) +
+                                 " bytes, the most a file the game reads may hold; it is not read";
+        Log::Error(what);
+        if (error != nullptr) *error = what;
+        return std::nullopt;
+    };
+    // The size is checked before reading and again while reading (the file may be growing, or
+    // be no plain file at all).
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadFileBytes) return refuseTooLarge();
+    }
+    std::string bytes;
+    if (info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            Fail(error, "cannot read " + path.string(), err);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadFileBytes) return refuseTooLarge();
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path,

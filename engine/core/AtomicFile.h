@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,8 +17,15 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
-// The whole file as bytes, or nothing when it is missing or cannot be read to its end.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The most bytes a file the game reads may hold (a save is some tens of kilobytes): a larger
+// one is damaged or not the game's, and reading it would only take up memory.
+inline constexpr std::size_t kMaxReadFileBytes = std::size_t{16} << 20;
+
+// The whole file as bytes, or nothing: with `error` (when given) empty when the file is
+// missing, else saying why it cannot be read to its end or that it holds more than
+// kMaxReadFileBytes (that refusal is also logged, so that every reader's refusal says why).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                         std::string* error = nullptr);
 
 // Keeps a damaged or partly read file out of harm's way before it is overwritten:
 // "<path><suffix>", or "<path><suffix>.1", ".2"... when that is taken. MoveFileAside renames

@@ -114,9 +114,13 @@ Settings Settings::LoadFrom(const std::filesystem::path& defaultsFile,
         *settings.data_ = ParseObject(*defaults, "shipped settings file " + defaultsFile.string(),
                                       Layer::Shipped);
     }
-    if (auto user = ReadWholeFile(userFile)) {
+    std::string userError;
+    if (auto user = ReadWholeFile(userFile, &userError)) {
         const std::string what = "user settings file " + userFile.string();
         MergeInto(*settings.data_, ParseObject(*user, what, Layer::User), what);
+    } else if (!userError.empty()) {
+        Log::Error("Settings: the user settings file is not read (" + userError +
+                   "); the shipped settings apply");
     }
     return settings;
 }

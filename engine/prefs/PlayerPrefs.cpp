@@ -89,11 +89,12 @@ void LoadLocked() {
     const std::filesystem::path file = PrefsFile();
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
-    const std::optional<std::string> text = ReadWholeFile(file);
+    std::string readError;
+    const std::optional<std::string> text = ReadWholeFile(file, &readError);
     nlohmann::json root;
     std::string problem;
     if (!text) {
-        problem = "it cannot be read";
+        problem = readError.empty() ? "it cannot be read" : readError;
     } else if (auto parsed = ParseJsonText(*text, &problem)) {
         root = std::move(*parsed);
         if (!root.is_object()) problem = "it does not hold an object";

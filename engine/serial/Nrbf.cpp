@@ -111,7 +111,15 @@ public:
             ReadHeader();
             for (;;) {
                 auto type = static_cast<RecordType>(U8());
-                if (type == RecordType::MessageEnd) break;
+                if (type == RecordType::MessageEnd) {
+                    // Bytes past the end are no part of any stream written: the file was
+                    // damaged (or stitched together), and the record before them is not
+                    // trusted either.
+                    if (Remaining() != 0)
+                        throw ReadError(std::to_string(Remaining()) +
+                                        " byte(s) follow the stream's end");
+                    break;
+                }
                 if (type == RecordType::BinaryLibrary) {
                     ReadLibrary();
                     continue;

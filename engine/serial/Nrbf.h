@@ -133,8 +133,9 @@ struct ReadResult {
     bool Ok() const { return error.empty(); }
 };
 
-// Reads one stream (header .. message end). Every length and index is checked against the
-// bytes that remain; references must point at objects of the stream and may not form cycles.
+// Reads one stream (header .. message end), which must fill `data` to its end. Every length and
+// index is checked against the bytes that remain; references must point at objects of the stream
+// and may not form cycles.
 ReadResult ReadNrbf(std::span<const std::uint8_t> data, const ReadOptions& options = {});
 
 // Writes the graph rooted at `root` as one stream; classes are written with their member

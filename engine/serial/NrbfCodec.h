@@ -1005,7 +1005,10 @@ public:
     void ReadDeferred() {
         for (;;) {
             const std::uint8_t type = U8();
-            if (type == kMessageEnd) break;
+            if (type == kMessageEnd) {
+                if (Remaining() != 0) Decline();  // the graph reader says what follows
+                break;
+            }
             if (type == kLibrary) {
                 ReadLibrary();
                 continue;

@@ -163,10 +163,10 @@ std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path,
                                            const nlohmann::json& fallback,
                                            const nlohmann::json& shape, bool& damaged) {
     damaged = false;
-    auto text = engine::ReadWholeFile(path);
-    if (!text) return std::nullopt;
     std::string problem;
-    auto parsed = engine::ParseJsonText(*text, &problem);
+    auto text = engine::ReadWholeFile(path, &problem);
+    if (!text && problem.empty()) return std::nullopt;  // missing
+    auto parsed = text ? engine::ParseJsonText(*text, &problem) : std::nullopt;
     if (parsed && parsed->type() != fallback.type()) problem = "it holds another kind of value";
     if (parsed && problem.empty()) problem = JsonFile::ShapeProblem(*parsed, shape);
     if (!problem.empty()) {

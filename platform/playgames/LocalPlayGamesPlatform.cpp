@@ -120,8 +120,10 @@ public:
         }
         if (status == SavedGameRequestStatus::Success) {
             const auto path = Path(owner_.user_.id, filename);
-            if (auto file = engine::ReadWholeFile(path)) {
-                if (!DecodeSlot(*file, meta, nullptr)) {
+            std::string readError;
+            const auto file = engine::ReadWholeFile(path, &readError);
+            if (file || !readError.empty()) {  // there, readable or not
+                if (!file || !DecodeSlot(*file, meta, nullptr)) {
                     engine::Log::Error("Saved games: slot " + filename + " is damaged");
                     // Kept aside, the slot opens as a new one, so that the next commit
                     // succeeds without destroying what was there.
@@ -162,9 +164,12 @@ public:
             status = FailStatus(outcome, SavedGameRequestStatus::InternalError);
         }
         if (status == SavedGameRequestStatus::Success) {
-            if (auto file = engine::ReadWholeFile(Path(owner_.user_.id, metadata.Filename))) {
+            std::string readError;
+            const auto file =
+                engine::ReadWholeFile(Path(owner_.user_.id, metadata.Filename), &readError);
+            if (file || !readError.empty()) {
                 SavedGameMetadata ignored;
-                if (!DecodeSlot(*file, ignored, &data)) {
+                if (!file || !DecodeSlot(*file, ignored, &data)) {
                     engine::Log::Error("Saved games: slot " + metadata.Filename + " is damaged");
                     status = SavedGameRequestStatus::InternalError;
                     data.clear();

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/AtomicFile.h"
@@ -92,15 +91,15 @@ LocalPurchasing::~LocalPurchasing() = default;
 const std::string& LocalPurchasing::Key() const {
     if (!key_.empty()) return key_;
     const auto path = context_.DataPath(kKeyFile);
-    std::ifstream in(path);
-    std::string text;
-    if (in) std::getline(in, text);
+    std::string readError;
+    const std::optional<std::string> file = engine::ReadWholeFile(path, &readError);
+    std::string text = file ? file->substr(0, file->find('\n')) : std::string();
     const bool valid =
         text.size() == kKeyDigits && std::all_of(text.begin(), text.end(), [](char c) {
             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
         });
     if (!valid) {
-        if (!text.empty()) {
+        if (!text.empty() || !readError.empty()) {
             engine::Log::Error("Purchasing: the store key in " + path.string() +
                                " is damaged; a new key is made (older receipts no longer check)");
         }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/core/AtomicFile.h"
 #include "platform/playgames/LocalPlayGamesPlatform.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -141,25 +142,34 @@ TEST_F(PlayGamesTest, ADamagedSlotIsKeptAsideAndOpensAsANewOne) {
 }
 
 // Metadata that is JSON but states a time no slot can hold, or a member of another kind, makes
-// the slot damaged: it is kept aside and opens as a new one.
-TEST_F(PlayGamesTest, ASlotWhoseMetadataDoesNotFitIsDamaged) {
+// the slot damaged, and so does a file past the size a file the game reads may hold (whose
+// metadata is fine): it is kept aside whole and the slot opens as a new one.
+TEST_F(PlayGamesTest, ASlotWhoseMetadataOrSizeDoesNotFitIsDamaged) {
     SignIn();
-    const char* cases[] = {
-        R"({"played_ms": 1e51})",   R"({"played_ms": 12.5})",
-        R"({"played_ms": -5})",     R"({"played_ms": 9223372036854775807})",
-        R"({"played_ms": "long"})", R"({"modified": 1e300})",
-        R"({"description": 3})",
+    struct Case {
+        const char* meta;
+        std::string data;
     };
-    for (const char* meta : cases) {
-        SCOPED_TRACE(meta);
+    const Case cases[] = {
+        {R"({"played_ms": 1e51})", "data"},
+        {R"({"played_ms": 12.5})", "data"},
+        {R"({"played_ms": -5})", "data"},
+        {R"({"played_ms": 9223372036854775807})", "data"},
+        {R"({"played_ms": "long"})", "data"},
+        {R"({"modified": 1e300})", "data"},
+        {R"({"description": 3})", "data"},
+        {R"({"played_ms": 5000})", std::string(engine::kMaxReadFileBytes, 'd')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meta);
         const auto path = SlotPath("hullmarksaltreign");
         std::filesystem::remove_all(path.parent_path());
         std::filesystem::create_directories(path.parent_path());
         std::string file = "SRSAVE1\n";
-        const auto n = static_cast<std::uint32_t>(std::strlen(meta));
+        const auto n = static_cast<std::uint32_t>(std::strlen(c.meta));
         for (int i = 0; i < 4; ++i) file += static_cast<char>((n >> (8 * i)) & 0xff);
-        file += meta;
-        file += "data";
+        file += c.meta;
+        file += c.data;
         std::ofstream(path, std::ios::binary) << file;
         EXPECT_TRUE(List().empty());
         auto [status, opened] = Open("hullmarksaltreign");
@@ -168,7 +178,8 @@ TEST_F(PlayGamesTest, ASlotWhoseMetadataDoesNotFitIsDamaged) {
         EXPECT_EQ(Read(opened).second, Bytes{});
         auto aside = path;
         aside += ".bad";
-        EXPECT_TRUE(std::filesystem::exists(aside));
+        ASSERT_TRUE(std::filesystem::exists(aside));
+        EXPECT_EQ(std::filesystem::file_size(aside), file.size());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/android/LocalAndroidPlatform.h"
@@ -169,24 +170,27 @@ TEST_F(StandInsTest, DamagedStandInFilesAreKeptAsideOnce) {
     struct Case {
         const char* file;
         nlohmann::json fallback;
+        std::string damaged;
     };
-    const Case cases[] = {{"android/device.json", nlohmann::json::object()},
-                          {"firebase/inbox.json", nlohmann::json::array()},
-                          {"deep.json", nlohmann::json::object()}};
+    const Case cases[] = {
+        {"android/device.json", nlohmann::json::object(), "[1"},
+        {"firebase/inbox.json", nlohmann::json::array(), "{}"},
+        {"deep.json", nlohmann::json::object(), std::string(5000, '[') + std::string(5000, ']')},
+        // Valid, but past the size a file the game reads may hold.
+        {"firebase/messaging.json", nlohmann::json::object(),
+         "{}" + std::string(engine::kMaxReadFileBytes, ' ')},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const auto path = context_.DataPath(c.file);
-        const std::string damaged = std::string(c.file) == "deep.json"
-                                        ? std::string(5000, '[') + std::string(5000, ']')
-                                        : std::string(c.fallback.is_array() ? "{}" : "[1");
-        std::ofstream(path) << damaged;
+        std::ofstream(path) << c.damaged;
         engine::LogCapture log;
         EXPECT_EQ(JsonFile::Read(path, c.fallback), c.fallback);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "starting that store afresh"));
         auto aside = path;
         aside += ".bad";
         std::ifstream kept(aside);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), damaged);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), c.damaged);
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_FALSE(log.Contains("[[["));
     }

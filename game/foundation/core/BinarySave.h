@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -131,13 +129,12 @@ protected:
         loadedData.reset();
         std::error_code ec;
         if (std::filesystem::exists(filePath, ec)) {
-            std::ifstream in(filePath, std::ios::binary);
-            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
             std::string error;
-            if (!in.good() && !in.eof()) {
-                error = "the file could not be read";
-            } else {
+            if (const auto file = engine::ReadWholeFile(filePath, &error)) {
+                const std::vector<std::uint8_t> bytes(file->begin(), file->end());
                 loadedData = engine::serial::FromNrbf<T>(bytes, &error);
+            } else if (error.empty()) {
+                error = "the file could not be read";
             }
             if (!loadedData && ErrorException) ErrorException(error);
         }

@@ -4,8 +4,11 @@
 #include "game/profile/account/AccountShipProfile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -83,8 +86,20 @@ std::vector<TreasureID> ToTreasures(const std::vector<int>& numbers) {
     return list;
 }
 
-bool Contains(const std::vector<TreasureID>& list, TreasureID id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
+// The saved main-quest index within the questline: from 0 to its length (the line finished).
+// Any other is damaged data (logged).
+int MainQuestIndexInLine(int saved) {
+    const Database* db = Database::Instance();
+    const int length = db && db->MainQuestline
+                           ? static_cast<int>(db->MainQuestline->MainQuestLineProperties.size())
+                           : std::numeric_limits<int>::max();
+    const int index = std::clamp(saved, 0, length);
+    if (index != saved) {
+        engine::Log::Warning("Account: the saved CurrentMainQuestIndex " + std::to_string(saved) +
+                             " lies outside the questline; it is taken as " +
+                             std::to_string(index));
+    }
+    return index;
 }
 
 bool IsUnlimited(ProjectileType type) {
@@ -175,7 +190,8 @@ void Account::Load() {
     _generatedQuestsAbsent = !generated;
     generatedQuests.SetProperty(ValueOr(generated));
 
-    _currentMainQuestIndex.SetProperty(Prefs::GetInt("CurrentMainQuestIndex", 0));
+    _currentMainQuestIndex.SetProperty(
+        MainQuestIndexInLine(Prefs::GetInt("CurrentMainQuestIndex", 0)));
     _currentStoryQuestIndex.SetProperty(Prefs::GetInt("CurrentStoryQuestIndex", 0));
     ShownStoryLineReachedLevelNarrative.SetProperty(
         ValueOr(ReadXml<std::vector<int>>("ShownStoryLineReachedLevelNarrative")));
@@ -269,11 +285,20 @@ void Account::LoadAmmo() {
 }
 
 void Account::RepairTreasures() {
+    // Each main quest passed gave its treasure map (there are as many maps as TreasureID names):
+    // one neither active nor collected becomes active.
+    constexpr int kMaps = static_cast<int>(TreasureID::None);
     auto& active = ActiveTreasureMaps.HardSetProperty();
-    const auto& collected = CollectedTreasures.HardSetProperty();
-    for (int i = 0; i < _currentMainQuestIndex.HardSetProperty(); ++i) {
-        const auto id = static_cast<TreasureID>(i);
-        if (!Contains(active, id) && !Contains(collected, id)) active.push_back(id);
+    std::array<bool, kMaps> held{};
+    for (const auto* list : {&active, &CollectedTreasures.HardSetProperty()}) {
+        for (TreasureID id : *list) {
+            const int n = static_cast<int>(id);
+            if (n >= 0 && n < kMaps) held[static_cast<std::size_t>(n)] = true;
+        }
+    }
+    const int passed = std::min(_currentMainQuestIndex.HardSetProperty(), kMaps);
+    for (int i = 0; i < passed; ++i) {
+        if (!held[static_cast<std::size_t>(i)]) active.push_back(static_cast<TreasureID>(i));
     }
 }
 

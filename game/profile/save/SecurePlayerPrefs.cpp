@@ -167,9 +167,9 @@ void SecurePlayerPrefs::ReadLocalFile() {
 
 std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::ReadRecord(const std::string& path,
                                                                            std::string& error) {
-    const std::optional<std::string> file = engine::ReadWholeFile(path);
+    const std::optional<std::string> file = engine::ReadWholeFile(path, &error);
     if (!file) {
-        error = "the save file could not be read";
+        if (error.empty()) error = "the save file could not be read";
         return nullptr;
     }
     const std::vector<std::uint8_t> bytes(file->begin(), file->end());

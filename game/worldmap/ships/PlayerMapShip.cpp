@@ -1,11 +1,14 @@
 #include "game/worldmap/ships/PlayerMapShip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
@@ -147,6 +150,15 @@ void PlayerMapShip::OnDisable() {
 void PlayerMapShip::Start() {
     MapLocationSaveData& saved = PlayerData::MapLocationSaveData;
     MapPosition::CheckLocation(saved);
+    if (saved.MissionMapState != ::MissionMapState::None && !NearTheMesh(saved.Position)) {
+        // A place off the sea (a damaged save, or a map that changed) would leave the ship
+        // where no destination can be reached: it starts at the map's default place instead.
+        engine::Log::Warning("The saved map position (" + std::to_string(saved.Position.x) + ", " +
+                             std::to_string(saved.Position.y) + ", " +
+                             std::to_string(saved.Position.z) +
+                             ") is not on the sea; the ship starts at the map's default place");
+        saved.MissionMapState = ::MissionMapState::None;
+    }
     if (saved.MissionMapState != ::MissionMapState::None) {
         transform()->SetPositionAndRotation(
             saved.Position,
@@ -162,6 +174,13 @@ void PlayerMapShip::Start() {
             shipInfo->SetSailsDecal(stats->SailId);
         }
     }
+}
+
+bool PlayerMapShip::NearTheMesh(Vector3 point) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return false;
+    engine::NavMeshHit onMesh;
+    return engine::NavMesh::SamplePosition(point, onMesh, SAVED_PLACE_MESH_DISTANCE,
+                                           engine::NavMesh::AllAreas);
 }
 
 void PlayerMapShip::SpawnCompagnions() {

@@ -64,6 +64,8 @@ public:
     static constexpr float ATTACK_SOUND_COOLDOWN = 5.0f;  // seconds of game time
     static constexpr float ATTACK_SOUND_VOLUME = 1.5f;
     static constexpr float NAV_SAMPLE_DISTANCE = 1000.0f;
+    // How far from the navigation mesh a saved place may lie and still be used (units).
+    static constexpr float SAVED_PLACE_MESH_DISTANCE = 20.0f;
     static constexpr float COMPANION_RING = 10.0f;  // units, beyond the model's spawn points
 
     float MinLineDist = 1.0f;  // squared; later corners closer than this are not drawn
@@ -112,6 +114,8 @@ public:
     // Saves the ship's place, raises the kind of the hunt and asks for the ship's menu.
     void StartCombat(MapShip& ship);
     virtual void SpawnCompagnions();
+    // Whether `point` lies within SAVED_PLACE_MESH_DISTANCE of the navigation mesh.
+    static bool NearTheMesh(engine::Vector3 point);
     void PlayEnemyAttackSound();
     // Opens the menu `id`, handing `data` to every part of it that takes a building's data.
     Quorvale::UI::MenuInfo* OpenMenu(const std::string& id,

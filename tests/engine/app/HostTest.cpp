@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include <filesystem>
 #include <string>
@@ -177,7 +180,7 @@ TEST_F(HostTest, RefusesToStartWithoutAUsableDataFolder) {
 TEST_F(HostTest, ASecondInstanceOnTheSameDataFolderRefusesToStart) {
     // Another process holds the folder: a child takes its lock as an instance does and waits
     // for the parent (only system calls after the fork).
-    const std::string lockFile = (dataDir_ / DataFolderLock::kFileName).string();
+    const std::string folder = dataDir_.path().string();
     int ready[2];
     int release[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -187,7 +190,7 @@ TEST_F(HostTest, ASecondInstanceOnTheSameDataFolderRefusesToStart) {
     if (child == 0) {
         ::close(release[1]);
         ::close(ready[0]);
-        const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const char answer = locked ? 'y' : 'n';
         (void)!::write(ready[1], &answer, 1);
@@ -221,6 +224,27 @@ TEST_F(HostTest, ASecondInstanceOnTheSameDataFolderRefusesToStart) {
         EXPECT_EQ(first.Run(), 0);
         Host second(o);
         EXPECT_EQ(second.Run(), Host::kExitNoDataFolder);
+    }
+    // What is deleted from the folder while a game holds it (here everything, an old build's
+    // "saltreign.lock" too) leaves it held.
+    {
+        std::ofstream(dataDir_ / "saltreign.lock") << "";
+        Host first(o);
+        struct EmptyTheFolder : Behaviour {
+            void Update() override {
+                for (const auto& entry : std::filesystem::directory_iterator(Paths::DataDir()))
+                    std::filesystem::remove_all(entry.path());
+            }
+        };
+        SceneBuilders::Register(
+            "Boot", [](Scene) { GameObject::Create("S")->AddComponent<EmptyTheFolder>(); });
+        SceneBuilders::SetBuildList({"Boot"});
+        EXPECT_EQ(first.Run(), 0);
+        EXPECT_TRUE(std::filesystem::is_empty(dataDir_.path()));
+        Host second(o);
+        LogCapture log;
+        EXPECT_EQ(second.Run(), Host::kExitNoDataFolder);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "another instance of the game is using it"));
     }
     // Once the holder is gone the folder is free again.
     Host again(o);
@@ -279,6 +303,78 @@ TEST_F(HostTest, ModuleSetupRunsAfterTheDataFolderAndBeforeTheFirstScene) {
     host.SetModuleSetup([&] { order.push_back("modules in " + Paths::DataDir().string()); });
     EXPECT_EQ(host.Run(), 0);
     EXPECT_EQ(order, (std::vector<std::string>{"modules in " + o.dataDir, "scene"}));
+}
+
+// A game process stopped by SIGTERM or SIGINT: a start-up stuck in its first scene ends by the
+// signal within a few seconds; a running game answers it and finishes its quit, however long
+// the quit's saving takes.
+TEST_F(HostTest, ASignalEndsAStuckStartUpAndLetsARunningGameFinishItsQuit) {
+    struct Case {
+        const char* name;
+        bool stuck;
+        int signal;
+    };
+    for (const Case c : {Case{"stuck in the first scene, SIGTERM", true, SIGTERM},
+                         Case{"stuck in the first scene, SIGINT", true, SIGINT},
+                         Case{"running", false, SIGTERM}}) {
+        SCOPED_TRACE(c.name);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            static int out = report[1];
+            Host::InstallSignalHandlers();
+            struct ReportRunning : Behaviour {
+                void Start() override { (void)!::write(out, "r", 1); }
+            };
+            if (c.stuck) {
+                SceneBuilders::Register("Boot", [](Scene) {
+                    (void)!::write(out, "r", 1);
+                    for (;;) ::pause();
+                });
+            } else {
+                SceneBuilders::Register(
+                    "Boot", [](Scene) { GameObject::Create("S")->AddComponent<ReportRunning>(); });
+            }
+            SceneBuilders::SetBuildList({"Boot"});
+            // The quit's saving outlasts the time a stuck process is given.
+            Application::SetQuitWork([] {
+                ::usleep(3'500'000);
+                (void)!::write(out, "q", 1);
+            });
+            HostOptions o;
+            o.headless = true;
+            Host host(o);
+            const int code = host.Run();
+            ::_exit(code);
+        }
+        ::close(report[1]);
+        char seen = 0;
+        ASSERT_EQ(::read(report[0], &seen, 1), 1);
+        EXPECT_EQ(seen, 'r');
+        ::kill(child, c.signal);
+        int status = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        pid_t ended = 0;
+        while ((ended = ::waitpid(child, &status, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "the signal did not end the process";
+        } else if (c.stuck) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(::read(report[0], &seen, 1), 1);
+            EXPECT_EQ(seen, 'q') << "the quit ran to its end";
+        }
+        ::close(report[0]);
+    }
 }
 
 }  // namespace

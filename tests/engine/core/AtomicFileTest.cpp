@@ -1,4 +1,5 @@
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
 #include "engine/core/testing/FileSizeLimit.h"
 #include "engine/core/testing/TempFolder.h"
 
@@ -75,6 +76,44 @@ TEST_F(AtomicFileTest, ReadsBackWhatWasWrittenAndNothingForAMissingFile) {
     ASSERT_TRUE(WriteFileAtomically(dir_ / "blob.bin", bytes));
     EXPECT_EQ(ReadWholeFile(dir_ / "blob.bin"), bytes);
     EXPECT_EQ(ReadWholeFile(dir_ / "absent.bin"), std::nullopt);
+}
+
+// A file up to the limit is read whole; one past it is refused unread, with the reason given
+// and logged, and so is one that states no size and never ends; a missing file is no error.
+TEST_F(AtomicFileTest, AFilePastTheReadLimitIsRefused) {
+    struct Case {
+        const char* name;
+        std::size_t size;
+        bool read;
+    };
+    const Case cases[] = {
+        {"at the limit", kMaxReadFileBytes, true},
+        {"one byte past it", kMaxReadFileBytes + 1, false},
+        {"far past it", std::size_t{200} << 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir_ / "big.bin";
+        std::ofstream{file};                         // empty
+        std::filesystem::resize_file(file, c.size);  // sparse: no disk space taken
+        LogCapture log;
+        std::string error = "stale";
+        const auto bytes = ReadWholeFile(file, &error);
+        EXPECT_EQ(bytes.has_value(), c.read);
+        if (c.read) {
+            EXPECT_EQ(bytes->size(), c.size);
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_NE(error.find("the most a file the game reads may hold"), std::string::npos);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "big.bin holds more than"));
+        }
+    }
+    std::string error;
+    EXPECT_EQ(ReadWholeFile("/dev/zero", &error), std::nullopt);
+    EXPECT_NE(error.find("the most a file the game reads may hold"), std::string::npos) << error;
+    error = "stale";
+    EXPECT_EQ(ReadWholeFile(dir_ / "absent.bin", &error), std::nullopt);
+    EXPECT_EQ(error, "");
 }
 
 TEST_F(AtomicFileTest, EachWriteHasATemporaryFileOfItsOwn) {

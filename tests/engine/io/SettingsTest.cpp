@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/TempFolder.h"
@@ -64,6 +65,22 @@ TEST(SettingsTest, DamagedUserFileIsLoggedAndDefaultsServe) {
     std::ofstream(dir / "user.json") << "[1, 2]";
     auto s2 = Settings::LoadFrom(dir / "defaults.json", dir / "user.json");
     EXPECT_EQ(s2.GetInt("relay.port", 0), 25012);
+}
+
+// A user file past the size a file the game reads may hold is not read at all, valid as it is.
+TEST(SettingsTest, AnOversizedUserFileIsRefusedAndDefaultsServe) {
+    const TempFolder dir("settings");
+    {
+        std::ofstream(dir / "defaults.json") << kDefaults;
+        std::ofstream user(dir / "user.json");
+        user << R"({"relay": {"port": 1}})";
+        user << std::string(kMaxReadFileBytes, ' ');
+    }
+    LogCapture log;
+    auto s = Settings::LoadFrom(dir / "defaults.json", dir / "user.json");
+    EXPECT_EQ(s.GetInt("relay.port", 0), 25012);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the user settings file is not read"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the most a file the game reads may hold"));
 }
 
 // A user value of another kind where the shipped settings hold a section leaves the section

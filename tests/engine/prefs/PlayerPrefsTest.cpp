@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/FileSizeLimit.h"
@@ -103,6 +104,18 @@ TEST_F(PlayerPrefsTest, DamagedFileReadsEmptyAndIsKeptAside) {
         ASSERT_TRUE(PlayerPrefs::Save());
         EXPECT_EQ(ReadAll(aside), damaged[i]);  // the new file went elsewhere
     }
+}
+
+// A file past the size a file the game reads may hold is refused unread, valid as it is, and
+// kept aside whole.
+TEST_F(PlayerPrefsTest, AnOversizedFileIsRefusedAndKeptAside) {
+    const std::string text = R"({"ints": {"Gold": 7}})" + std::string(kMaxReadFileBytes, ' ');
+    std::ofstream(File(), std::ios::binary) << text;
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold", -1), -1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json is damaged"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the most a file the game reads may hold"));
+    EXPECT_EQ(std::filesystem::file_size(dir_ / "prefs.json.bad"), text.size());
 }
 
 TEST_F(PlayerPrefsTest, UnreadableEntriesAreLeftOutAndTheRestKept) {

@@ -445,6 +445,13 @@ TEST_F(NrbfTest, RejectsBadStreams) {
                                 'E',  'v', 'i', 'l', 0, 0, 0,   0,    2, 0, 0, 0, 0x0b}),
          "unknown class \"Evil\""},
         {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2), "ends early"},
+        {"followed by junk",
+         [&] {
+             Bytes b = good;
+             b.insert(b.end(), {0x00, 0x5A, 0x5A});
+             return b;
+         }(),
+         "3 byte(s) follow the stream's end"},
     };
     for (const Case& c : cases) {
         auto read = ReadKnownNrbf(c.bytes);
@@ -453,6 +460,13 @@ TEST_F(NrbfTest, RejectsBadStreams) {
         EXPECT_NE(read.error.find(c.error), std::string::npos) << c.name << ": " << read.error;
         EXPECT_FALSE(FromNrbf<SaveInfo>(c.bytes)) << c.name;
     }
+    // Bytes after the end refuse a stream the direct reader takes, too.
+    Bytes list = ToNrbf(std::vector<std::string>{"a", "b"});
+    ASSERT_TRUE(FromNrbf<std::vector<std::string>>(list));
+    list.push_back(0x5A);
+    std::string error;
+    EXPECT_FALSE(FromNrbf<std::vector<std::string>>(list, &error));
+    EXPECT_NE(error.find("1 byte(s) follow the stream's end"), std::string::npos) << error;
     // Every prefix of a real file fails cleanly.
     for (std::size_t n = 0; n + 1 < good.size(); n += 7)
         EXPECT_FALSE(ReadKnownNrbf(std::span(good.data(), n)).Ok()) << n;

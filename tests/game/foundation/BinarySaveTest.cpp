@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
@@ -83,18 +85,37 @@ TEST_F(BinarySaveTest, MissingAndDamagedFiles) {
         EXPECT_EQ(errors, 0);
         EXPECT_EQ(got != nullptr, createNew);
     }
-    std::ofstream(dir_ / "bad.bin") << "not a save";
-    BinarySave<Slot> bad("bad.bin");
-    std::string error;
-    std::shared_ptr<Slot> got = Make(-1);
-    bad.ErrorException = [&](const std::string& e) { error = e; };
-    bad.OnLoaded = [&](std::shared_ptr<Slot> s) { got = s; };
-    bad.Load();
-    Drain(bad);
-    EXPECT_FALSE(got);
-    EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(bad.Delete());
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "bad.bin"));
+    // A damaged file, a slot followed by bytes no stream holds, and one past the size a file
+    // the game reads may hold: each gives no slot and says why.
+    const std::vector<std::uint8_t> slot = engine::serial::ToNrbf(*Make(4));
+    const std::string slotBytes(slot.begin(), slot.end());
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not a save", "not a save", ""},
+        {"a slot followed by junk", slotBytes + "junk", "follow the stream's end"},
+        {"a slot past the size limit", slotBytes + std::string(engine::kMaxReadFileBytes, '\0'),
+         "the most a file the game reads may hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir_ / "bad.bin", std::ios::binary) << c.bytes;
+        BinarySave<Slot> bad("bad.bin");
+        std::string error;
+        std::shared_ptr<Slot> got = Make(-1);
+        bad.ErrorException = [&](const std::string& e) { error = e; };
+        bad.OnLoaded = [&](std::shared_ptr<Slot> s) { got = s; };
+        bad.Load();
+        Drain(bad);
+        EXPECT_FALSE(got);
+        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_TRUE(bad.Delete());
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "bad.bin"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // map camera's zoom, drag and flights at time scale 0, and the speed slider.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -251,6 +252,37 @@ TEST_F(PlayerMapShipTest, CompanionsSailBesideTheShipAndASunkOneStaysAway) {
     EXPECT_TRUE(allies[0]->shipMesh) << "its model is attached";
     EXPECT_LT((allies[0]->transform()->position() - player->transform()->position()).Magnitude(),
               30.0f);
+}
+
+// A saved place comes back only where the sea's navigation mesh is; any other (a damaged save)
+// starts the ship at the map's default place, from where it can sail.
+TEST_F(PlayerMapShipTest, ASavedPlaceOffTheSeaGivesTheDefaultPlace) {
+    const Vector3 defaultPlace(40.0f, 0.0f, 60.0f);
+    struct Case {
+        const char* name;
+        Vector3 saved;
+        bool used;
+    };
+    const Case cases[] = {
+        {"on the sea", {100.0f, 0.0f, -200.0f}, true},
+        {"far off the map", {5e6f, 0.0f, -5e6f}, false},
+        {"under the sea", {0.0f, -5000.0f, 0.0f}, false},
+        {"beyond the sea's edge", {650.0f, 0.0f, 0.0f}, false},
+        {"not a number", {std::nanf(""), 0.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Object::DestroyImmediate(player->gameObject());
+        PlayerData::MapLocationSaveData.Reset();
+        PlayerData::MapLocationSaveData.Position = c.saved;
+        PlayerData::MapLocationSaveData.MissionMapState = MissionMapState::MissionMap;
+        player = content::MissionMapView::PlacePlayer("PlayerShip", defaultPlace)
+                     ->GetComponent<PlayerMapShip>();
+        engine.Step(2);
+        const Vector3 at = player->transform()->position();
+        EXPECT_EQ(at, c.used ? c.saved : defaultPlace)
+            << "at " << at.x << ", " << at.y << ", " << at.z;
+    }
 }
 
 TEST_F(PlayerMapShipTest, EachBarShowsOnlyForItsIconWhileItFills) {

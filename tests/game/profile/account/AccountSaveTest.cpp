@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/MainQuestline.h"
 #include "tests/game/profile/account/AccountFixture.h"
 
 namespace account_test {
@@ -244,6 +246,39 @@ TEST_F(AccountTest, OldSavesGetTheTreasureMapsOfPassedMainQuests) {
                      SerializeToString::XmlSerializeToString(std::vector<int>{1}));
     EXPECT_EQ(Profile()->ActiveTreasureMaps.HardSetProperty(),
               (std::vector<TreasureID>{TreasureID::Treasure_1, TreasureID::Treasure_3}));
+}
+
+// An index past the questline (or below it) is damaged data: it is taken as the line's end
+// (or start), and only the maps that exist are handed out, at once whatever the number.
+TEST_F(AccountTest, ASavedMainQuestIndexOutsideTheQuestlineIsClamped) {
+    db->MainQuestline = std::make_shared<MainQuestline>();
+    db->MainQuestline->MainQuestLineProperties.resize(3);
+    struct Case {
+        int saved;
+        int index;
+        std::vector<TreasureID> active;
+    };
+    const std::vector<TreasureID> firstThree{TreasureID::Treasure_1, TreasureID::Treasure_2,
+                                             TreasureID::Treasure_3};
+    const Case cases[] = {
+        {2, 2, {TreasureID::Treasure_1, TreasureID::Treasure_2}},
+        {3, 3, firstThree},
+        {300, 3, firstThree},
+        {-7, 0, {}},
+        {std::numeric_limits<int>::max(), 3, firstThree},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Quit();
+        Prefs::SetInt("CurrentMainQuestIndex", c.saved);
+        Prefs::DeleteKey("ActiveTreasureMaps");
+        engine::LogCapture log;
+        Account* a = Profile();
+        ASSERT_EQ(a->CurrentMainQuestIndex(), c.index);
+        EXPECT_EQ(a->ActiveTreasureMaps.HardSetProperty(), c.active);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "CurrentMainQuestIndex"),
+                  c.saved != c.index);
+    }
 }
 
 // ---- save moments ----

@@ -1,5 +1,6 @@
 #include "SaveFixture.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
 #include "game/profile/save/AndroidCloudSaving.h"
@@ -243,11 +244,26 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
     struct Case {
         const char* name;
         Bytes bytes;
+        const char* error;
     };
     SaveInfo other = CloudRecord(5);
+    // A save as the game writes it, then with bytes after it: junk, or enough to pass the size
+    // a file the game reads may hold.
+    signedIn_ = false;
+    Reboot();
+    SecurePlayerPrefs::SetInt("Gold", 7);
+    const Bytes good = engine::serial::ToNrbf(*SecurePlayerPrefs::GetSaveData());
+    auto followedBy = [&](Bytes tail) {
+        Bytes bytes = good;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    };
     const Case cases[] = {
-        {"garbage", Bytes{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0x13}},
-        {"another record", engine::serial::ToNrbf(other)},
+        {"garbage", Bytes{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0x13}, ""},
+        {"another record", engine::serial::ToNrbf(other), ""},
+        {"a save followed by junk", followedBy(Bytes(200, 0x5A)), "follow the stream's end"},
+        {"a save past the size limit", followedBy(Bytes(engine::kMaxReadFileBytes, 0x00)),
+         "the most a file the game reads may hold"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,6 +276,7 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
         auto data = SecurePlayerPrefs::GetSaveData();
 
         EXPECT_TRUE(log.Contains("Ulvo: LOAD SAVE DATA ERROR, deleting save: "));
+        EXPECT_TRUE(log.Contains(c.error));
         ASSERT_TRUE(data);
         EXPECT_DOUBLE_EQ(data->TimePlayed, -1);
         EXPECT_TRUE(data->SocialID.empty());
@@ -273,6 +290,27 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
         EXPECT_EQ(*FileRecord()->IntValues.Find("Gold"), 5);
         EXPECT_EQ(ReadBytes(aside), c.bytes);
     }
+}
+
+// A long-played profile, thousands of entries and megabytes on disk, is well within the size a
+// file the game reads may hold: it is read back whole after a restart.
+TEST_F(SaveTest, ALongPlayedProfileIsReadBackWhole) {
+    signedIn_ = false;
+    Reboot();
+    const std::string journal(400, 'q');
+    for (int i = 0; i < 10000; ++i) {
+        SecurePlayerPrefs::SetString("Journal" + std::to_string(i), journal);
+        SecurePlayerPrefs::SetInt("Sunk" + std::to_string(i), i);
+    }
+    SecurePlayerPrefs::LocalSave();
+    ASSERT_GT(std::filesystem::file_size(SavePath()), std::uintmax_t{4} << 20);
+
+    Reboot();
+    LogCapture log;
+    ASSERT_TRUE(SecurePlayerPrefs::GetSaveData());
+    EXPECT_FALSE(log.Contains("LOAD SAVE DATA ERROR"));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("Sunk9999", -1), 9999);
+    EXPECT_EQ(SecurePlayerPrefs::GetString("Journal0", ""), journal);
 }
 
 TEST_F(SaveTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
