@@ -394,6 +394,19 @@ TEST_F(ChestsTest, EachGrantReachesTheProfile) {
     EXPECT_EQ(account->OwnedFirstMates.back(), "MateAnna");
 }
 
+TEST_F(ChestsTest, GoldAndGemGrantsStopAtTheLargestBalance) {
+    GoldTreasure gold;
+    gold._amount = 300;
+    GemTreasure gems;
+    gems._amount = 120;
+    account->SetHardCurrency(INT_MAX - 100);
+    account->SetIAPCurrency(2'147'483'600);
+    gold.GetTreasury();
+    gems.GetTreasury();
+    EXPECT_EQ(account->HardCurrency(), INT_MAX);
+    EXPECT_EQ(account->IAPCurrency(), INT_MAX);
+}
+
 TEST_F(ChestsTest, SavedCardCountsBelowZeroReadAsNone) {
     ItemsProfile::Get().SetString("OwnedUpgradeMaterial", "[3,-5,2,-2147483648]");
     engine::LogCapture log;
