@@ -47,10 +47,6 @@ std::int64_t TrustedNow() {
     return ProtectedTime::GetUTCTime().Ticks();
 }
 
-int GemPrice(double seconds) {
-    return static_cast<int>(std::ceil(seconds / TreasuryItemsData::GemPerSecondRatio));
-}
-
 }  // namespace
 
 // ---- TreasurySlotItem ----
@@ -101,8 +97,8 @@ void TreasurySlotItem::SetBottomText(TreasureInfoSaveData& info) {
                       static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
         SetBottomText(text, TimerColor);
         if (GemUnlockButton)
-            GemUnlockButton->SetText(std::to_string(
-                GemPrice(static_cast<double>(left) / static_cast<double>(kTicksPerSecond))));
+            GemUnlockButton->SetText(std::to_string(TreasureCatalogue::GemPriceOf(
+                static_cast<double>(left) / static_cast<double>(kTicksPerSecond))));
         return;
     }
     SetBottomText(_readyLocalized, ReadyColor);
@@ -316,7 +312,9 @@ void ClaimTreasureUI::SetTreasureUI() {
         Show(AdUnlockButton, true);
     } else {
         Show(GemUnlockButton, true);
-        if (GemUnlockButton) GemUnlockButton->SetText(std::to_string(GemPrice(chest->WaitTime)));
+        if (GemUnlockButton)
+            GemUnlockButton->SetText(
+                std::to_string(TreasureCatalogue::GemPriceOf(chest->WaitTime)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/DateTime.h"
@@ -213,11 +214,20 @@ int TreasureCatalogue::GetGemPrice(const TreasureInfoSaveData& record) const {
         const TreasureChest* chest = GetTreasureChest(record);
         seconds = chest ? chest->WaitTime : 0;
     } else {
-        const std::int64_t left =
-            record.RemainingTime - Quorvale::TimeTools::ProtectedTime::GetUTCTime().Ticks();
-        seconds = std::max<double>(0.0, static_cast<double>(left) / 1.0e7);
+        // In doubles: a stored end far from now must not overflow the difference.
+        const double left =
+            static_cast<double>(record.RemainingTime) -
+            static_cast<double>(Quorvale::TimeTools::ProtectedTime::GetUTCTime().Ticks());
+        seconds = left / 1.0e7;
     }
-    return static_cast<int>(std::ceil(seconds / TreasuryItemsData::GemPerSecondRatio));
+    return GemPriceOf(seconds);
+}
+
+int TreasureCatalogue::GemPriceOf(double seconds) {
+    const double gems = std::ceil(seconds / TreasuryItemsData::GemPerSecondRatio);
+    if (!(gems > 0.0)) return 0;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    return gems >= static_cast<double>(kMost) ? kMost : static_cast<int>(gems);
 }
 
 template <class Kind>

@@ -60,6 +60,9 @@ public:
     // Gems to unlock at once: ceiling(seconds / GemPerSecondRatio), seconds being the chest's
     // WaitTime while no timer runs, else the seconds left.
     int GetGemPrice(const TreasureInfoSaveData& record) const;
+    // The gems that buy `seconds` of waiting, 0 for none; a time beyond what an int of gems
+    // buys (a damaged timer) keeps the largest int.
+    static int GemPriceOf(double seconds);
 
     // The catalogue's recipes: the fixed one per chest id, and the share of a gold budget.
     std::vector<std::shared_ptr<TreasureItem>> SetContents(const TreasureChest& chest) const;

@@ -332,8 +332,8 @@ void TreasureInventoryUI::UpdateUnlockButton() {
     const std::int64_t left = std::max<std::int64_t>(current->RemainingTime - Now(), 0);
     if (TimerButton) TimerButton->SetText(Clock(left));
     if (InstantUnlockButton)
-        InstantUnlockButton->SetText(std::to_string(static_cast<int>(std::ceil(
-            static_cast<double>(left) / kTicksPerSecond / TreasuryItemsData::GemPerSecondRatio))));
+        InstantUnlockButton->SetText(std::to_string(
+            TreasureCatalogue::GemPriceOf(static_cast<double>(left) / kTicksPerSecond)));
 }
 
 void TreasureInventoryUI::UpdateSlotTimers() {

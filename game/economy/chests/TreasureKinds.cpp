@@ -138,7 +138,8 @@ std::string GemTreasure::Name() const {
     return ItemName();
 }
 void GemTreasure::GetTreasury() {
-    if (Account* account = Profile()) account->SetIAPCurrency(account->IAPCurrency() + Amount());
+    if (Account* account = Profile())
+        account->SetIAPCurrency(CurrencyProperty::Sum(account->IAPCurrency(), Amount()));
 }
 
 // ---- goods ----

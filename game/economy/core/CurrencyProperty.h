@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -20,7 +22,8 @@
 // `OnRemoveCurrencyFx` get (amount, positioned, screen position). A price it cannot pay asks for
 // the shop through `OutOfCurrency` (or, for gems with SkipShopPage, offers a gem pack first).
 // A counter with an analytics id reports its earns, spends and plain purchases to live
-// operations (the last pack bought comes from the plain preferences).
+// operations (the last pack bought comes from the plain preferences). Sums and differences
+// saturate: a balance stays between 0 and the largest int, however large the amounts.
 class CurrencyProperty : public Quorvale::Tools::ObservableProperty<int> {
 public:
     using FxEvent = engine::Event<int, bool, engine::Vector3>;
@@ -54,7 +57,8 @@ public:
         return Pay(value, true, UIWorldPos, itemName, SkipShopPage);
     }
     virtual bool CanPurchaseItem(int value, bool SkipShopPage = false) {
-        const int missing = HardSetProperty() - value;
+        const int missing =
+            Clamped(std::int64_t{HardSetProperty()} - value, std::numeric_limits<int>::min());
         if (missing >= 0) return true;
         // A gem purchase that skips the shop page buys the pack that covers the shortage.
         if (SkipShopPage && AnalyticsID == "Gems" &&
@@ -72,15 +76,23 @@ public:
         Subtract(value, true, UIWorldPos);
     }
 
+    // A balance plus an amount (either may be below 0), kept between 0 and the largest int.
+    static int Sum(int balance, int amount) { return Clamped(std::int64_t{balance} + amount, 0); }
+
 private:
+    static int Clamped(std::int64_t value, int lowest) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(value, lowest, std::numeric_limits<int>::max()));
+    }
+
     void Add(int value, bool positioned, engine::Vector3 position) {
-        SetProperty(std::max(value + HardSetProperty(), 0));
+        SetProperty(Sum(HardSetProperty(), value));
         OnAddCurrencyFx.Invoke(value, positioned, position);
         if (!AnalyticsID.empty())
             providers::Provider<ILiveOps>::Get().ReportCurrencyEarned(AnalyticsID, value);
     }
     void Subtract(int value, bool positioned, engine::Vector3 position) {
-        SetProperty(std::max(HardSetProperty() - value, 0));
+        SetProperty(Clamped(std::int64_t{HardSetProperty()} - value, 0));
         if (value >= 1) OnRemoveCurrencyFx.Invoke(value, positioned, position);
     }
     bool Pay(int value, bool positioned, engine::Vector3 position, const std::string& itemName,

@@ -1,5 +1,8 @@
 #include "game/items/upgrades/UpgradeMaterial.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/items/goods/ItemsProfile.h"
 
@@ -43,6 +46,13 @@ void UpgradeMaterials::LoadOwnedMaterial() {
     auto list = text.empty() ? nullptr
                              : SerializeToString::JsonDeserializeFromString<std::vector<int>>(text);
     owned_ = list ? *list : std::vector<int>{};
+    // No spending leaves a count below 0: such a count is damaged and holds no cards.
+    for (std::size_t tier = 0; tier < owned_.size(); ++tier) {
+        if (owned_[tier] >= 0) continue;
+        engine::Log::Warning("The saved count of material cards of tier " + std::to_string(tier) +
+                             " (" + std::to_string(owned_[tier]) + ") is damaged; it reads as 0");
+        owned_[tier] = 0;
+    }
 }
 
 void UpgradeMaterials::SaveOwnedUpgradeMaterials() {

@@ -36,7 +36,8 @@ public:
 
     // The owned counts, read from the save store first while the list has no entries.
     static std::vector<int>& OwnedUpgradeMaterials();
-    // Reads the saved list; an absent, empty or unreadable value gives an empty list.
+    // Reads the saved list; an absent, empty or unreadable value gives an empty list, and a
+    // count below 0 reads as 0 (logged).
     static void LoadOwnedMaterial();
     static void SaveOwnedUpgradeMaterials();
     // A developer's stock: 1000 cards of each of the four tiers, saved.

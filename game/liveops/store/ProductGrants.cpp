@@ -36,7 +36,8 @@ bool OnTitleScreen() {
 }
 
 void GrowTally(const std::string& key, int amount) {
-    SecurePlayerPrefs::SetInt(key, SecurePlayerPrefs::GetInt(key, 0) + amount);
+    SecurePlayerPrefs::SetInt(key,
+                              CurrencyProperty::Sum(SecurePlayerPrefs::GetInt(key, 0), amount));
 }
 
 std::string Location() {
@@ -72,8 +73,8 @@ void GemMineProduct::ProductPurchase() {
 
 void SpecialPackageProduct::ProductPurchase() {
     Account* account = Account::Instance();
-    account->SetIAPCurrency(account->IAPCurrency() + GemAmount);
-    account->SetHardCurrency(account->HardCurrency() + GoldAmount);
+    account->SetIAPCurrency(CurrencyProperty::Sum(account->IAPCurrency(), GemAmount));
+    account->SetHardCurrency(CurrencyProperty::Sum(account->HardCurrency(), GoldAmount));
     GrantShip(ShipName, false);
     OpenChests(Treasures);
 }
@@ -108,7 +109,7 @@ void HardCurrencyProduct::ProductPurchase() {
 
 void IAPCurrencyProduct::ProductPurchase() {
     Account* account = Account::Instance();
-    account->SetIAPCurrency(account->IAPCurrency() + Amount);
+    account->SetIAPCurrency(CurrencyProperty::Sum(account->IAPCurrency(), Amount));
     if (!OnTitleScreen()) GrowTally("PurchasedIAPCurrency", Amount);
     OpenChests(Treasures);
     EventManager::SaveIAPPurchase();

@@ -48,6 +48,16 @@ void LogUnreadable(const std::string& key) {
                          "\" could not be read; it starts from its default");
 }
 
+// The balance stored under `key`. One below 0 is damaged (no operation leaves a counter there):
+// it is refused with a log line and reads as 0, so what is paid later counts in full.
+int ReadBalance(const std::string& key, int fallback) {
+    const int value = Prefs::GetInt(key, fallback);
+    if (value >= 0) return value;
+    engine::Log::Warning("Account: the saved balance under \"" + key + "\" (" +
+                         std::to_string(value) + ") is damaged; it starts from 0");
+    return 0;
+}
+
 // The record stored as XML text under `key`; none when the key holds nothing or text that
 // does not read (logged).
 template <class T>
@@ -155,8 +165,8 @@ void Account::Load() {
     CurrentGunUpgradeId.SetProperty(Prefs::GetString("GunUpgradeId", ""));
     CurrentSailUpgradeId.SetProperty(Prefs::GetString("SailUpgradeId", ""));
 
-    HardCurrencyProperty.SetHardSetProperty(Prefs::GetInt("HardCurrency", 0));
-    IapCurrencyProperty.SetHardSetProperty(Prefs::GetInt("IAPCurrency", 5));
+    HardCurrencyProperty.SetHardSetProperty(ReadBalance("HardCurrency", 0));
+    IapCurrencyProperty.SetHardSetProperty(ReadBalance("IAPCurrency", 5));
 
     CurrentCommandorIndex.SetProperty(Prefs::GetInt("CurrentCommandorIndex", -1));
     _unlockedCommandors.SetProperty(ValueOr(ReadXml<std::vector<int>>("UnlockedCommandors")));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
@@ -16,6 +19,19 @@ namespace {
 MigrationManager::Catalogue& CatalogueSlot() {
     static MigrationManager::Catalogue catalogue;
     return catalogue;
+}
+
+// The count stored under `key` becomes 20 times itself, held within an int: one too large for
+// the product keeps the largest an int holds. A count below 0 is damaged (no balance or tally
+// goes there): it is refused with a log line and stored as 0.
+void ConvertCount(const std::string& key, int fallback) {
+    const int count = SecurePlayerPrefs::GetInt(key, fallback);
+    if (count < 0)
+        Log::Warning("Migration: the saved count under \"" + key + "\" (" + std::to_string(count) +
+                     ") is damaged; it becomes 0");
+    SecurePlayerPrefs::SetInt(
+        key, static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} * 20, 0,
+                                                       std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -84,10 +100,9 @@ void MigrationManager::InitialMigration() {
     if (SecurePlayerPrefs::GetInt("IsConvertedTo2018", 0) == 1) return;
     SecurePlayerPrefs::SetInt("IsConvertedTo2018", 1);
 
-    SecurePlayerPrefs::SetInt("HardCurrency", SecurePlayerPrefs::GetInt("HardCurrency", 150) * 20);
-    SecurePlayerPrefs::SetInt("IAPCurrency", SecurePlayerPrefs::GetInt("IAPCurrency", 5) * 20);
-    SecurePlayerPrefs::SetInt("PurchasedIAPCurrency",
-                              SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0) * 20);
+    ConvertCount("HardCurrency", 150);
+    ConvertCount("IAPCurrency", 5);
+    ConvertCount("PurchasedIAPCurrency", 0);
 
     const auto [tier, remainder] =
         TierForPoints(PointsForLevel(SecurePlayerPrefs::GetInt("Level", 0)));

@@ -2,6 +2,8 @@
 // holds and grants.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "game/economy/chests/TreasureCatalogue.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/items/equipment/EquipmentData.h"
+#include "game/items/goods/ItemsProfile.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -216,6 +219,27 @@ TEST_F(ChestsTest, GemPricesBuyTheWaitingTime) {
         EXPECT_EQ(catalogue->GetGemPrice(TreasureCatalogue::GetNewFixed(id, true)), gems) << id;
 }
 
+TEST_F(ChestsTest, ADamagedTimerPricesWithinAnInt) {
+    struct Case {
+        const char* name;
+        std::int64_t remaining;  // the stored end of the timer, in ticks
+        int gems;
+    };
+    const Case cases[] = {
+        {"ends at the last tick there is", INT64_MAX, INT_MAX},
+        {"ended before the first tick", INT64_MIN + 5, 0},
+        {"ends a day before 0", -864'000'000'000, 0},
+    };
+    for (const Case& c : cases) {
+        TreasureInfoSaveData record = TreasureCatalogue::GetNewFixed("Rare", true);
+        record.Unlocking = true;
+        record.RemainingTime = c.remaining;
+        EXPECT_EQ(catalogue->GetGemPrice(record), c.gems) << c.name;
+    }
+    EXPECT_EQ(TreasureCatalogue::GemPriceOf(-60.0), 0) << "a wait below 0 costs nothing";
+    EXPECT_EQ(TreasureCatalogue::GemPriceOf(1e300), INT_MAX);
+}
+
 TEST_F(ChestsTest, TheSavedListIsXmlTextAndBadTextReadsEmpty) {
     Saved({{"Rare", true}});
     catalogue->Saved()[0].RemainingTime = 638000000000000000;
@@ -368,6 +392,29 @@ TEST_F(ChestsTest, EachGrantReachesTheProfile) {
     mate.FirstMate = "MateAnna";
     mate.GetTreasury();
     EXPECT_EQ(account->OwnedFirstMates.back(), "MateAnna");
+}
+
+TEST_F(ChestsTest, GoldAndGemGrantsStopAtTheLargestBalance) {
+    GoldTreasure gold;
+    gold._amount = 300;
+    GemTreasure gems;
+    gems._amount = 120;
+    account->SetHardCurrency(INT_MAX - 100);
+    account->SetIAPCurrency(2'147'483'600);
+    gold.GetTreasury();
+    gems.GetTreasury();
+    EXPECT_EQ(account->HardCurrency(), INT_MAX);
+    EXPECT_EQ(account->IAPCurrency(), INT_MAX);
+}
+
+TEST_F(ChestsTest, SavedCardCountsBelowZeroReadAsNone) {
+    ItemsProfile::Get().SetString("OwnedUpgradeMaterial", "[3,-5,2,-2147483648]");
+    engine::LogCapture log;
+    EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(), (std::vector<int>{3, 0, 2, 0}));
+    EXPECT_TRUE(log.Contains("material cards of tier 1 (-5) is damaged"));
+    UpgradeMaterial card{1};
+    EXPECT_TRUE(UpgradeMaterials::AddCard(&card));
+    EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials()[1], 1) << "a card won later counts";
 }
 
 TEST_F(ChestsTest, AnUnknownSavedChestOpensAsNormal) {

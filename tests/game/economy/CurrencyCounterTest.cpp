@@ -2,6 +2,7 @@
 // for when a price cannot be paid, analytics, and the currency and store payments.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,6 +114,35 @@ TEST_F(CurrencyCounterTest, PaymentsAndAddsNeverLeaveTheCounterBelowZero) {
     gold->SubtractCurrency(50, engine::Vector3{1, 2, 3});
     EXPECT_EQ(gold->HardSetProperty(), 0);
     EXPECT_EQ(journal.back(), "fly off 50 from");
+}
+
+TEST_F(CurrencyCounterTest, SumsAndDifferencesStopAtTheLargestBalance) {
+    struct Case {
+        const char* name;
+        int balance;
+        void (*change)(CurrencyProperty&);
+        int expected;
+    };
+    const Case cases[] = {
+        {"2,000,000,000 + 500,000,000", 2'000'000'000,
+         [](CurrencyProperty& c) { c.AddCurrency(500'000'000); }, INT_MAX},
+        {"the largest + 1, positioned", INT_MAX,
+         [](CurrencyProperty& c) { c.AddCurrency(1, engine::Vector3{}); }, INT_MAX},
+        {"0 + the smallest", 0, [](CurrencyProperty& c) { c.AddCurrency(INT_MIN); }, 0},
+        {"30 + -50", 30, [](CurrencyProperty& c) { c.AddCurrency(-50); }, 0},
+        {"5 - the smallest", 5, [](CurrencyProperty& c) { c.SubtractCurrency(INT_MIN); }, INT_MAX},
+        {"5 - the largest", 5, [](CurrencyProperty& c) { c.SubtractCurrency(INT_MAX); }, 0},
+        {"the largest, paying 1", INT_MAX,
+         [](CurrencyProperty& c) { EXPECT_TRUE(c.PurchaseItem(1, "Crew")); }, INT_MAX - 1},
+    };
+    for (const Case& c : cases) {
+        Set(gold, c.balance);
+        c.change(*gold);
+        EXPECT_EQ(gold->HardSetProperty(), c.expected) << c.name;
+    }
+    EXPECT_EQ(CurrencyProperty::Sum(INT_MAX - 100, 120), INT_MAX);
+    EXPECT_EQ(CurrencyProperty::Sum(100, INT_MIN), 0);
+    EXPECT_EQ(CurrencyProperty::Sum(100, 20), 120);
 }
 
 TEST_F(CurrencyCounterTest, APriceBelowZeroIsRefused) {

@@ -1,6 +1,7 @@
 // The store: the catalogue and its lookups, owned state, display texts, what each product kind
 // grants, and the store manager over the local purchasing service (receipts checked, grants
 // saved before confirmation, nothing granted twice).
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -289,6 +290,31 @@ TEST_F(StoreTest, GemPacksCountTowardTheTallyExceptOnTheTitleScreen) {
     EXPECT_EQ(account->IAPCurrency(), 240);
     EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0), 120);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LastBoughtGemPack", 0), 120);
+}
+
+TEST_F(StoreTest, AProductsCurrencyStopsAtTheLargestBalance) {
+    InstallFake<IHub, GrantsHub>();
+    InstallFake<ITreasures, ChestRoom>();
+    struct Case {
+        const char* id;
+        int gold;  // after the purchase, from INT_MAX - 60 each
+        int gems;
+        int tally;  // of gems bought
+    };
+    const Case cases[] = {{"GemsSmall", INT_MAX - 60, INT_MAX, INT_MAX},
+                          {"AdmiralsPackage", INT_MAX, INT_MAX, INT_MAX - 60},
+                          {"StarterPack", INT_MAX, INT_MAX, INT_MAX - 60}};
+    for (const Case& c : cases) {
+        account->SetHardCurrency(INT_MAX - 60);
+        account->SetIAPCurrency(INT_MAX - 60);
+        SecurePlayerPrefs::SetInt("PurchasedIAPCurrency", INT_MAX - 60);
+        auto* product = Product(c.id);
+        ASSERT_NE(product, nullptr) << c.id;
+        product->OnProductPurchase();
+        EXPECT_EQ(account->HardCurrency(), c.gold) << c.id;
+        EXPECT_EQ(account->IAPCurrency(), c.gems) << c.id;
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("PurchasedIAPCurrency", 0), c.tally) << c.id;
+    }
 }
 
 TEST_F(StoreTest, AStarterPackCompletesItsShipsAndGrantsItsCurrencyOnce) {

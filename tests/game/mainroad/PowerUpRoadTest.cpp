@@ -1,7 +1,7 @@
 // The power-up popup in the harbour: opened as its opener would (title, costs, listeners), each
 // pay button charges the cost shown beside it, a purchase reports at once and closes the popup a
-// second of real time later (also with the game paused), and a cancel closes it before it
-// reports.
+// second of real time later (also with the game paused), a second tap while it closes buys
+// nothing, and a cancel closes it before it reports.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,6 +119,36 @@ TEST_F(PowerUpRoadTest, EachButtonChargesItsOwnCostAndThePopupClosesAsItReports)
     EXPECT_EQ(purchasedWhileShown, -1);
     EXPECT_EQ(account->HardCurrency(), 10);
     EXPECT_TRUE(Shown());
+}
+
+TEST_F(PowerUpRoadTest, ADoubleTapBuysOnce) {
+    Account* account = Account::Instance();
+    EnterTheHub();
+    account->HardCurrencyProperty.SetProperty(100);
+    account->IapCurrencyProperty.SetProperty(10);
+    BuyPowerUpPopupUI* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    int purchases = 0;
+    popup->OnPurchased = [&purchases] { ++purchases; };
+
+    ASSERT_TRUE(finger.Tap("PowerUpGems"));
+    engine.StepSeconds(0.23f);
+    ASSERT_TRUE(Shown());
+    EXPECT_TRUE(finger.Tap("PowerUpGems")) << "the second tap reaches the button";
+    EXPECT_TRUE(finger.Tap("PowerUpGold"));
+    EXPECT_EQ(account->IAPCurrency(), 6) << "paid once";
+    EXPECT_EQ(account->HardCurrency(), 100);
+    EXPECT_EQ(purchases, 1);
+    EXPECT_FALSE(popup->HardCurrencyButton->Interactable());
+    EXPECT_FALSE(popup->SoftCurrencyButton->Interactable());
+    engine.StepSeconds(1.0f);
+    EXPECT_FALSE(Shown());
+
+    // Shown again, it sells again.
+    ASSERT_EQ(Open(), popup);
+    EXPECT_TRUE(popup->HardCurrencyButton->Interactable());
+    Press("PowerUpGems");
+    EXPECT_EQ(account->IAPCurrency(), 2);
 }
 
 TEST_F(PowerUpRoadTest, WithoutListenersAPurchaseStillPaysAndCloses) {

@@ -1,7 +1,8 @@
 // The treasure-found screen's gold: the catalogue's amount truncated toward zero into the
-// profile's gold, once per showing.
+// profile's gold, once per showing, the sum kept within the largest balance.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -37,7 +38,7 @@ protected:
     std::shared_ptr<TreasureData> authored;
 };
 
-TEST_F(TreasureFinishTest, TheFoundGoldIsTruncatedTowardZero) {
+TEST_F(TreasureFinishTest, TheFoundGoldIsTruncatedTowardZeroAndStopsAtTheLargestBalance) {
     Database* db = Database::Instance();
     ASSERT_NE(db, nullptr);
     quest = db->GetTreasureQuest(TreasureID::Treasure_1);
@@ -49,26 +50,28 @@ TEST_F(TreasureFinishTest, TheFoundGoldIsTruncatedTowardZero) {
     ASSERT_NE(account, nullptr);
     struct Case {
         float gold;
-        int paid;
+        int before, after;  // the profile's gold
     };
-    for (const Case c : {Case{12.9f, 12}, Case{12.0f, 12}, Case{0.99f, 0}, Case{200.5f, 200}}) {
+    for (const Case c : {Case{12.9f, 100, 112}, Case{12.0f, 100, 112}, Case{0.99f, 100, 100},
+                         Case{200.5f, 100, 300}, Case{200.5f, INT_MAX - 100, INT_MAX}}) {
         SCOPED_TRACE(c.gold);
+        SCOPED_TRACE(c.before);
+        account->SetHardCurrency(c.before);
         auto treasure = std::make_shared<TreasureData>();
         treasure->TreasureID = TreasureID::Treasure_1;
         treasure->Rewards = {InventoryItem(ItemType::None, c.gold)};
         quest->TreasureData = treasure;
-        const int before = account->HardCurrency();
         PlayerData::CurrentTreasureID = TreasureID::Treasure_1;
         engine::GameObject* screen = engine::GameObject::Create("TreasureFound");
         screen->SetActive(false);
         auto* finish = screen->AddComponent<TreasureFinishUI>();
         screen->SetActive(true);
-        EXPECT_EQ(account->HardCurrency(), before + c.paid);
+        EXPECT_EQ(account->HardCurrency(), c.after);
         EXPECT_EQ(finish->rewardCount, 1);
         EXPECT_EQ(PlayerData::CurrentTreasureID, TreasureID::None);
         screen->SetActive(false);
         screen->SetActive(true);
-        EXPECT_EQ(account->HardCurrency(), before + c.paid) << "paid once";
+        EXPECT_EQ(account->HardCurrency(), c.after) << "paid once";
     }
 }
 

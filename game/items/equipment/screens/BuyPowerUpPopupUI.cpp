@@ -32,6 +32,11 @@ void BuyPowerUpPopupUI::Awake() {
     }
 }
 
+void BuyPowerUpPopupUI::OnEnable() {
+    purchased_ = false;
+    SetBuyButtonsInteractable(true);
+}
+
 void BuyPowerUpPopupUI::SetTitle(const std::string& localizeId) {
     if (TitleText) TitleText->SetTerm(localizeId);
 }
@@ -59,22 +64,24 @@ void BuyPowerUpPopupUI::SetBuyButtonsInteractable(bool value) {
     if (SoftCurrencyButton) SoftCurrencyButton->SetInteractableValue(value);
 }
 
+void BuyPowerUpPopupUI::Pay(CurrencyProperty& counter, int cost,
+                            const engine::Ref<UI::UIButton>& button) {
+    if (purchased_) return;
+    const engine::Vector3 origin = button ? button->transform()->position() : engine::Vector3{};
+    if (!counter.PurchaseItem(cost, origin, kItemName)) return;
+    purchased_ = true;
+    SetBuyButtonsInteractable(false);
+    OnPurchasedClick();
+}
+
 void BuyPowerUpPopupUI::OnClickSoftCurrency() {
-    Account* account = Account::UnSafeInstance();
-    if (!account) return;
-    const engine::Vector3 origin =
-        SoftCurrencyButton ? SoftCurrencyButton->transform()->position() : engine::Vector3{};
-    if (account->HardCurrencyProperty.PurchaseItem(softCurrencyCost, origin, kItemName))
-        OnPurchasedClick();
+    if (Account* account = Account::UnSafeInstance())
+        Pay(account->HardCurrencyProperty, softCurrencyCost, SoftCurrencyButton);
 }
 
 void BuyPowerUpPopupUI::OnClickHardCurrency() {
-    Account* account = Account::UnSafeInstance();
-    if (!account) return;
-    const engine::Vector3 origin =
-        HardCurrencyButton ? HardCurrencyButton->transform()->position() : engine::Vector3{};
-    if (account->IapCurrencyProperty.PurchaseItem(hardCurrencyCost, origin, kItemName))
-        OnPurchasedClick();
+    if (Account* account = Account::UnSafeInstance())
+        Pay(account->IapCurrencyProperty, hardCurrencyCost, HardCurrencyButton);
 }
 
 void BuyPowerUpPopupUI::CloseMenu() {

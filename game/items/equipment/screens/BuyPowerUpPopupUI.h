@@ -11,6 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "game/presentation/widgets/UIButton.h"
 
+class CurrencyProperty;
+
 namespace engine {
 class Image;
 class Localize;
@@ -25,6 +27,8 @@ namespace Quorvale::PowerUp {
 // button charges the cost shown beside it: the gold button the soft cost, the gem button the
 // hard cost. A purchase raises OnPurchased at once and closes the menu one second later on real
 // time (also while the game is paused); a cancel closes the menu first, then raises OnCancel.
+// One purchase per showing: from a payment until the menu shows again the pay buttons are out
+// of reach, so a second tap while it closes buys nothing.
 class BuyPowerUpPopupUI : public engine::Behaviour {
 public:
     static constexpr const char* kItemName = "EquipPowerUp";
@@ -60,11 +64,16 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     void CloseMenu();
+    // Pays `cost` from `counter` (the effect flying from `button`) unless this showing has
+    // paid; a payment dims both pay buttons and completes the purchase.
+    void Pay(CurrencyProperty& counter, int cost, const engine::Ref<UI::UIButton>& button);
 
     engine::tween::Tween closing_;
+    bool purchased_ = false;  // this showing has paid
 };
 
 }  // namespace Quorvale::PowerUp

@@ -70,7 +70,8 @@ void TreasureFinishUI::OnEnable() {
     for (const InventoryItem& reward : rewards) {
         if (reward.Type != ItemType::None) continue;
         if (account)
-            account->SetHardCurrency(account->HardCurrency() + static_cast<int>(reward.Amount));
+            account->SetHardCurrency(
+                CurrencyProperty::Sum(account->HardCurrency(), static_cast<int>(reward.Amount)));
         if (!Items.empty() && Items[0]) Items[0]->SetGoldReward(reward);
         break;
     }

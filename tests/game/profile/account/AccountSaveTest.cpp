@@ -232,6 +232,22 @@ TEST_F(AccountTest, ADamagedRecordReadsAsItsDefaultWithALogLine) {
     EXPECT_TRUE(a->SpecialPowerAmounts.HardSetProperty().empty());
 }
 
+TEST_F(AccountTest, ASavedBalanceBelowZeroIsRefusedAndALaterRewardCountsInFull) {
+    Prefs::SetInt("HardCurrency", -5000);
+    Prefs::SetInt("IAPCurrency", -7);
+    engine::LogCapture log;
+    Account* a = Profile();
+    EXPECT_TRUE(log.Contains("\"HardCurrency\" (-5000) is damaged"));
+    EXPECT_TRUE(log.Contains("\"IAPCurrency\" (-7) is damaged"));
+    EXPECT_EQ(a->HardCurrency(), 0);
+    EXPECT_EQ(a->IAPCurrency(), 0);
+    a->HardCurrencyProperty.AddCurrency(100);
+    a->IapCurrencyProperty.AddCurrency(20);
+    EXPECT_EQ(a->HardCurrency(), 100);
+    EXPECT_EQ(a->IAPCurrency(), 20);
+    EXPECT_EQ(FileRecord()->IntValues.at("HardCurrency"), 100);
+}
+
 TEST_F(AccountTest, AStoredWarehouseIsRepairedOnLoad) {
     Prefs::SetString("HubInventory", SerializeToString::XmlSerializeToString(InventoryItemList{
                                          std::make_shared<InventoryItem>(ItemType::Wine, 7.9f)}));

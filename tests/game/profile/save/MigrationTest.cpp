@@ -1,5 +1,7 @@
 #include "SaveFixture.h"
 
+#include <climits>
+
 #include "engine/serial/Json.h"
 #include "engine/serial/Xml.h"
 
@@ -53,6 +55,33 @@ TEST_F(MigrationTest, ABrandNewRecordIsConvertedOnce) {
     MigrationManager::ProcessMigration();
     EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), 3000);
     EXPECT_EQ(SecurePlayerPrefs::GetCurrentVersion(), 1);
+}
+
+TEST_F(MigrationTest, TwentyTimesACountStaysWithinAnIntAndADamagedCountIsRefused) {
+    struct Case {
+        int stored, converted;
+        bool damaged;
+    };
+    const Case cases[] = {{200'000'000, INT_MAX, false},
+                          {INT_MAX, INT_MAX, false},
+                          {107'374'182, 2'147'483'640, false},
+                          {-7, 0, true},
+                          {-200'000'000, 0, true},
+                          {INT_MIN, 0, true}};
+    for (const Case& c : cases) {
+        *SecurePlayerPrefs::GetSaveData() = SecurePlayerPrefs::SaveData{};
+        for (const char* key : {"HardCurrency", "IAPCurrency", "PurchasedIAPCurrency"})
+            SecurePlayerPrefs::SetInt(key, c.stored);
+        engine::LogCapture log;
+        MigrationManager::ProcessMigration();
+        for (const char* key : {"HardCurrency", "IAPCurrency", "PurchasedIAPCurrency"}) {
+            EXPECT_EQ(SecurePlayerPrefs::GetInt(key, 0), c.converted) << key << " " << c.stored;
+            EXPECT_EQ(log.Contains(std::string("\"") + key + "\" (" + std::to_string(c.stored) +
+                                   ") is damaged"),
+                      c.damaged)
+                << key << " " << c.stored;
+        }
+    }
 }
 
 TEST_F(MigrationTest, LevelAndEquipmentBecomeTiersAndMaterials) {
