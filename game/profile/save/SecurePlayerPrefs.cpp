@@ -389,7 +389,21 @@ bool SecurePlayerPrefs::SavePending() {
     return St().savePending;
 }
 
+SecurePlayerPrefs::OneWrite::OneWrite() {
+    ++St().heldWrites;
+}
+
+SecurePlayerPrefs::OneWrite::~OneWrite() {
+    if (--St().heldWrites > 0 || !St().writeHeld) return;
+    St().writeHeld = false;
+    Save();
+}
+
 void SecurePlayerPrefs::Save() {
+    if (St().heldWrites > 0) {
+        St().writeHeld = true;
+        return;
+    }
     if (CloudDatabase::IsSaving() || St().saving) {
         // The cloud request is kept for when the write in flight has been answered, so that
         // the saved game also ends with the newest values.
@@ -413,6 +427,10 @@ void SecurePlayerPrefs::RunPendingSave() {
 }
 
 void SecurePlayerPrefs::LocalSave() {
+    if (St().heldWrites > 0) {
+        St().writeHeld = true;
+        return;
+    }
     if (!saveData()) return;
     EnsureHeldRecordIsThisAccounts();
     auto data = saveData();
