@@ -7,6 +7,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/io/Settings.h"
 #include "game/economy/chests/ITreasures.h"
@@ -220,6 +221,9 @@ bool PushNotificationRewardManager::Claim(const PushRewardData& catalogue,
     ClaimKind(kind->Key, GetKeyValue(reward.Key), reward.Value, from, [onComplete] {
         if (onComplete) onComplete();
     });
+    // What the payment changed in the profile (a level, a chest's coins) goes in the same save.
+    if (Account* account = Account::UnSafeInstance(); account && engine::IsAlive(account))
+        account->Save();
     return true;
 }
 
