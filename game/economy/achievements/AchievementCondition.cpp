@@ -5,7 +5,7 @@
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/rewards/RewardHelper.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/account/Account.h"
 
 namespace Quorvale::Achievements {
 
@@ -55,7 +55,7 @@ void AchievementCondition::Claim(engine::Vector3 UILocation, std::function<void(
     // The next level is recorded in the save that pays this one's rewards; the events follow
     // once the rewards have been shown.
     std::shared_ptr<AchievementCondition> self = shared_from_this();
-    SecurePlayerPrefs::OneWrite write;
+    Account::ClaimWrite write;
     const QuestRewardList rewards = GetRewards();
     std::shared_ptr<AchievementCondition> next = self;
     if (AchievementManager* owner = SettlementAchievementManager)

@@ -3,15 +3,13 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/core/Ref.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/save/SecurePlayerPrefs.h"
 
 void RewardHelper::ClaimRewards(const QuestRewardList& questReward, engine::Vector3 uiLocation,
                                 std::function<void()> onComplete) {
     // Everything is paid in this call, so that a caller's record of the claim made with it
     // reaches the save file in the same write.
-    SecurePlayerPrefs::OneWrite write;
+    Account::ClaimWrite write;
     std::vector<CombinedItem> plan;
     for (const auto& reward : questReward) {
         if (!reward) continue;
@@ -49,9 +47,6 @@ void RewardHelper::ClaimRewards(const QuestRewardList& questReward, engine::Vect
         else
             entry.reward->ClaimReward(uiLocation, std::move(done));
     }
-    // The profile keeps the paid currencies in memory until it is saved: they go in now.
-    if (Account* account = Account::UnSafeInstance(); account && engine::IsAlive(account))
-        account->Save();
 }
 
 std::shared_ptr<QuestReward> RewardHelper::FindItemType(const QuestRewardList& questReward,

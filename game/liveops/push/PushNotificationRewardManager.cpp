@@ -215,15 +215,12 @@ bool PushNotificationRewardManager::Claim(const PushRewardData& catalogue,
     const PushNotificationRewardData reward = *it;
     // The gift leaves the list in the save that pays it; what follows the payment (the
     // treasure room, the coins' flight) only shows it.
-    SecurePlayerPrefs::OneWrite write;
+    Account::ClaimWrite write;
     RewardData->erase(it);
     Save();
     ClaimKind(kind->Key, GetKeyValue(reward.Key), reward.Value, from, [onComplete] {
         if (onComplete) onComplete();
     });
-    // What the payment changed in the profile (a level, a chest's coins) goes in the same save.
-    if (Account* account = Account::UnSafeInstance(); account && engine::IsAlive(account))
-        account->Save();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -250,6 +251,17 @@ bool SecurePlayerPrefs::KeepUnreadableFileAside() {
     return true;
 }
 
+namespace {
+std::function<void()>& WriteObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void SecurePlayerPrefs::SetWriteObserverForTests(std::function<void()> observer) {
+    WriteObserver() = std::move(observer);
+}
+
 bool SecurePlayerPrefs::WriteRecord(const SaveData& record, const char* errorPrefix) {
     // An unreadable file that could not be moved aside yet is never overwritten.
     if (St().unreadableFileInPlace && !KeepUnreadableFileAside()) {
@@ -268,6 +280,7 @@ bool SecurePlayerPrefs::WriteRecord(const SaveData& record, const char* errorPre
             Log::Error(std::string(errorPrefix) + error);
             return false;
         }
+        if (WriteObserver()) WriteObserver()();
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string(errorPrefix) + e.what());

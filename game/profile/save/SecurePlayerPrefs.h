@@ -118,6 +118,9 @@ public:
     static bool SavePending();
     // Drops all state and listeners (tests).
     static void ResetForTests();
+    // Called after each write of the local file (tests: a kill loop stops the game there);
+    // none to stop calling. Outlives ResetForTests.
+    static void SetWriteObserverForTests(std::function<void()> observer);
 
 private:
     static std::shared_ptr<SaveData> saveData();
