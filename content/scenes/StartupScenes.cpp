@@ -113,7 +113,11 @@ void BuildBoot(engine::Scene) {
     engine::GameObject::Create("FCMBridge")->AddComponent<FCMBridge>();
     // The social login service initialises the social network's SDK once.
     AuthenticateUser::Instance();
-    engine::GameObject::Create("AdsHandler")->AddComponent<Quorvale::Ads::AdMobHandler>();
+    // A rewarded video is loaded from the start, so that the first press of a video button
+    // plays one.
+    engine::GameObject::Create("AdsHandler")
+        ->AddComponent<Quorvale::Ads::AdMobHandler>()
+        ->shouldPreloadRewardedVideo = true;
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
     canvas->AddComponent<engine::Canvas>();

@@ -112,7 +112,7 @@ void LocalAndroidPlatform::RequestAdvertisingIdentifierAsync(
         if (!doc.value("advertising_id", std::string()).empty()) {
             a.advertisingId = doc["advertising_id"];
         } else {
-            auto rd = [] { return RandomWord(); };
+            auto rd = [] { return UniqueWord(); };
             char buf[40];
             std::snprintf(buf, sizeof buf, "%08x-%04x-4%03x-a%03x-%08x%04x", rd(), rd() & 0xffff,
                           rd() & 0xfff, rd() & 0xfff, rd(), rd() & 0xffff);

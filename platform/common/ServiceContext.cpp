@@ -70,22 +70,41 @@ void SeedIdentifiers(std::optional<std::uint64_t> seed) {
     if (seed) Ids().seeded.emplace(*seed);
 }
 
-std::uint32_t RandomWord() {
+std::uint32_t UniqueWord() {
     std::lock_guard lock(Ids().mutex);
-    if (Ids().seeded) return static_cast<std::uint32_t>((*Ids().seeded)() >> 32);
     static std::random_device system;
     return system();
 }
 
-std::string RandomHex(std::size_t digits) {
+std::uint32_t RandomWord() {
+    {
+        std::lock_guard lock(Ids().mutex);
+        if (Ids().seeded) return static_cast<std::uint32_t>((*Ids().seeded)() >> 32);
+    }
+    return UniqueWord();
+}
+
+namespace {
+
+std::string Hex(std::size_t digits, std::uint32_t (*word)()) {
     static const char* hex = "0123456789abcdef";
     std::string out;
     out.reserve(digits);
     while (out.size() < digits) {
-        std::uint32_t word = RandomWord();
-        for (int i = 0; i < 8 && out.size() < digits; ++i, word >>= 4) out += hex[word & 15];
+        std::uint32_t bits = word();
+        for (int i = 0; i < 8 && out.size() < digits; ++i, bits >>= 4) out += hex[bits & 15];
     }
     return out;
+}
+
+}  // namespace
+
+std::string RandomHex(std::size_t digits) {
+    return Hex(digits, RandomWord);
+}
+
+std::string UniqueHex(std::size_t digits) {
+    return Hex(digits, UniqueWord);
 }
 
 namespace {

@@ -37,13 +37,18 @@ struct ServiceContext {
     std::filesystem::path DataPath(const std::filesystem::path& relative) const;
 };
 
-// The identifiers the stand-ins make (device and advertising ids, tokens, player ids, salts):
+// The identifiers the stand-ins make for the run (access tokens, the servers' match ids):
 // drawn from the system's random source, or, after SeedIdentifiers(seed) (a run given a seed),
 // from a generator of that seed, so that the same seed makes the same identifiers. Any thread.
 void SeedIdentifiers(std::optional<std::uint64_t> seed);
 std::uint32_t RandomWord();
 // `digits` lower-case hexadecimal digits.
 std::string RandomHex(std::size_t digits);
+// Identifiers kept past the run (purchase ids, device and advertising ids, player ids, salts,
+// tokens and keys written to the data folder) always come from the system's random source,
+// whatever the seed: a later run, seeded alike, never makes one of them again.
+std::uint32_t UniqueWord();
+std::string UniqueHex(std::size_t digits);
 
 // A JSON document kept in a file of the data folder, written whole (temporary file + rename),
 // caller text that is not valid UTF-8 written with replacement characters. A missing file reads

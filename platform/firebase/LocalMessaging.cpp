@@ -22,7 +22,7 @@ std::string LocalMessaging::Token() {
     auto doc = JsonFile::Read(path, nlohmann::json::object(), MessagingShape());
     token = doc.value("token", std::string());
     if (token.empty()) {
-        token = "local-" + RandomHex(32);
+        token = "local-" + UniqueHex(32);
         doc["token"] = token;
         JsonFile::Write(path, doc);
     }

@@ -24,8 +24,9 @@ std::string Hex(const unsigned char* data, std::size_t n) {
     return out;
 }
 
-std::string RandomHex(std::size_t bytes) {
-    return platform::RandomHex(2 * bytes);
+// `bytes` random bytes as hexadecimal text: the ids and salts it makes are kept in the store.
+std::string UniqueHex(std::size_t bytes) {
+    return platform::UniqueHex(2 * bytes);
 }
 
 std::string HashPassword(const std::string& password, const std::string& salt) {
@@ -106,7 +107,7 @@ LocalGameSparks::LocalGameSparks(ServiceContext context)
     if (!store_["players"].is_object()) store_["players"] = nlohmann::json::object();
     deviceId_ = store_.value("deviceId", std::string());
     if (deviceId_.empty()) {
-        deviceId_ = RandomHex(16);
+        deviceId_ = UniqueHex(16);
         store_["deviceId"] = deviceId_;
         JsonFile::Write(storePath_, store_);
     }
@@ -316,14 +317,14 @@ nlohmann::json LocalGameSparks::HandleMatchmaking(const nlohmann::json& body,
 std::string LocalGameSparks::CreatePlayer(const std::string& displayName,
                                           const std::string& userName, const std::string& password,
                                           const std::string& deviceId) {
-    std::string id = RandomHex(12);
+    std::string id = UniqueHex(12);
     nlohmann::json p = {{"displayName", displayName},
                         {"userName", userName},
                         {"deviceId", deviceId},
                         {"data", nlohmann::json::object()},
                         {"scriptData", nlohmann::json::object()}};
     if (!password.empty()) {
-        std::string salt = RandomHex(16);
+        std::string salt = UniqueHex(16);
         p["salt"] = salt;
         p["passwordHash"] = HashPassword(password, salt);
     }

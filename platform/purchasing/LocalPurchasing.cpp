@@ -103,7 +103,7 @@ const std::string& LocalPurchasing::Key() const {
             engine::Log::Error("Purchasing: the store key in " + path.string() +
                                " is damaged; a new key is made (older receipts no longer check)");
         }
-        text = RandomHex(kKeyDigits);
+        text = UniqueHex(kKeyDigits);
         if (!engine::WriteFileAtomically(path, text + "\n")) {
             engine::Log::Error("Purchasing: could not write the store key to " + path.string());
         }
@@ -256,7 +256,7 @@ void LocalPurchasing::InitiatePurchase(const std::string& id) {
         fail(PurchaseFailureReason::UserCancelled, outcome);
         return;
     }
-    Purchase purchase{id, "local-" + RandomHex(24), ""};
+    Purchase purchase{id, "local-" + UniqueHex(24), ""};
     purchase.receipt = SignedReceipt(id, purchase.transactionId);
     transactions["pending"].push_back({{"productId", purchase.productId},
                                        {"transactionId", purchase.transactionId},

@@ -10,6 +10,9 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/testing/TempFolder.h"
 
@@ -42,6 +45,40 @@ std::string FindOnPath(const std::string& name) {
     return {};
 }
 
+// The identifiers a run keeps in its data folder for later runs (the advertising and device
+// ids, the messaging token), read where the stand-ins keep them.
+std::vector<std::string> KeptIdentifiers(const fs::path& dataDir) {
+    struct Kept {
+        const char* file;
+        const char* member;
+    };
+    const Kept kept[] = {{"android/device.json", "advertising_id"},
+                         {"firebase/messaging.json", "token"},
+                         {"gamesparks/store.json", "deviceId"}};
+    std::vector<std::string> out;
+    for (const Kept& k : kept) {
+        std::ifstream in(dataDir / k.file);
+        const auto doc = nlohmann::json::parse(in, nullptr, false);
+        const auto found = doc.is_object() ? doc.find(k.member) : doc.end();
+        out.push_back(doc.is_object() && found != doc.end() && found->is_string()
+                          ? found->get<std::string>()
+                          : std::string());
+    }
+    return out;
+}
+
+// `bytes` with every one of `from` put in place of the same entry of `to`.
+std::string Replaced(std::string bytes, const std::vector<std::string>& from,
+                     const std::vector<std::string>& to) {
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (to[i].empty()) continue;
+        for (std::size_t at = bytes.find(to[i]); at != std::string::npos;
+             at = bytes.find(to[i], at + from[i].size()))
+            bytes.replace(at, to[i].size(), from[i]);
+    }
+    return bytes;
+}
+
 // One run of the built game, headless or in a window of a virtual display (`xvfb` given).
 int RunGame(const fs::path& dataDir, const fs::path& output, const std::string& xvfb = {}) {
     // The virtual display's number is searched from one of this process's own, far above the
@@ -58,7 +95,8 @@ int RunGame(const fs::path& dataDir, const fs::path& output, const std::string& 
 
 // Two runs of the built game with the same seed and frame count, each in a fresh data folder,
 // write the same files with the same bytes: two headless runs, and a headless and a window run
-// (the window's pace does not change what the frames do).
+// (the window's pace does not change what the frames do). Only the identifiers kept for later
+// runs differ, as they must whatever the seed; each run's stand in for the other's.
 TEST(SameSeedTest, TwoRunsWithTheSameSeedAndFramesWriteTheSameBytes) {
     for (const bool window : {false, true}) {
         SCOPED_TRACE(window ? "headless, then in a window" : "headless twice");
@@ -74,8 +112,15 @@ TEST(SameSeedTest, TwoRunsWithTheSameSeedAndFramesWriteTheSameBytes) {
         ASSERT_EQ(RunGame(first, scratch.path() / "first.log"), 0);
         ASSERT_EQ(RunGame(second, scratch.path() / "second.log", xvfb), 0);
         const auto a = Files(first);
-        const auto b = Files(second);
+        auto b = Files(second);
         ASSERT_FALSE(a.empty());
+        const auto firstIds = KeptIdentifiers(first);
+        const auto secondIds = KeptIdentifiers(second);
+        for (std::size_t i = 0; i < firstIds.size(); ++i) {
+            EXPECT_FALSE(firstIds[i].empty()) << "identifier " << i;
+            EXPECT_NE(firstIds[i], secondIds[i]) << "identifier " << i << " made again";
+        }
+        for (auto& [name, bytes] : b) bytes = Replaced(bytes, firstIds, secondIds);
         for (const auto& [name, bytes] : a) {
             auto other = b.find(name);
             if (other == b.end()) {

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Paths.h"
 #include "engine/core/testing/TempFolder.h"
+#include "platform/common/ServiceContext.h"
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/platform/PlatformFixture.h"
 
@@ -82,6 +84,29 @@ TEST_F(PurchasingTest, UnconfirmedPurchasesAreDeliveredAgainAtEveryStart) {
     delivered.clear();
     auto third = Start();
     EXPECT_TRUE(delivered.empty());
+}
+
+// Runs given the same seed draw the same identifiers for the run, but never the same purchase
+// id: a purchase of the second run is not taken for the first one's, confirmed already.
+TEST_F(PurchasingTest, RunsSeededAlikeMakeDifferentPurchaseIds) {
+    struct Unseed {
+        ~Unseed() { platform::SeedIdentifiers(std::nullopt); }
+    } unseed;
+    std::vector<std::string> ids, runIds;
+    for (int run = 0; run < 2; ++run) {
+        platform::SeedIdentifiers(11);
+        runIds.push_back(platform::RandomHex(24));
+        auto store = Start();
+        delivered.clear();
+        store->InitiatePurchase("com.saltreign.gems.small");
+        Frame(1000);
+        ASSERT_EQ(delivered.size(), 1u);
+        EXPECT_TRUE(store->VerifyReceipt(delivered[0])) << "run " << run;
+        ids.push_back(delivered[0].transactionId);
+        store->ConfirmPendingPurchase(delivered[0].transactionId);
+    }
+    EXPECT_EQ(runIds[0], runIds[1]) << "the seed still repeats the run's own identifiers";
+    EXPECT_NE(ids[0], ids[1]);
 }
 
 TEST_F(PurchasingTest, ForgedForeignAndAlteredReceiptsDoNotCheck) {

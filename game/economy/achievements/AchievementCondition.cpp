@@ -5,6 +5,7 @@
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/rewards/RewardHelper.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/profile/account/Account.h"
 
 namespace Quorvale::Achievements {
 
@@ -51,21 +52,23 @@ void AchievementCondition::Claim(engine::Vector3 UILocation, std::function<void(
         if (onComplete) onComplete();
         return;
     }
-    // One claim chain: the rewards in turn, their chests in one treasure-room visit.
+    // The next level is recorded in the save that pays this one's rewards; the events follow
+    // once the rewards have been shown.
     std::shared_ptr<AchievementCondition> self = shared_from_this();
-    RewardHelper::ClaimRewards(
-        GetRewards(), UILocation, [self, onComplete = std::move(onComplete)] {
-            std::shared_ptr<AchievementCondition> next = self;
-            if (AchievementManager* owner = self->SettlementAchievementManager) {
-                next = owner->UpdateAchievement(*self, self->CurrentStar + 1, self->IsDaily);
-            }
-            if (self->OnClaim.Count() > 0) {
-                self->OnClaim.Invoke(next.get());
-                self->OnClaim.Clear();
-            }
-            self->OnAchievementClaimed.Invoke(self.get());
-            if (onComplete) onComplete();
-        });
+    Account::ClaimWrite write;
+    const QuestRewardList rewards = GetRewards();
+    std::shared_ptr<AchievementCondition> next = self;
+    if (AchievementManager* owner = SettlementAchievementManager)
+        next = owner->UpdateAchievement(*this, CurrentStar + 1, IsDaily);
+    RewardHelper::ClaimRewards(rewards, UILocation,
+                               [self, next, onComplete = std::move(onComplete)] {
+                                   if (self->OnClaim.Count() > 0) {
+                                       self->OnClaim.Invoke(next.get());
+                                       self->OnClaim.Clear();
+                                   }
+                                   self->OnAchievementClaimed.Invoke(self.get());
+                                   if (onComplete) onComplete();
+                               });
 }
 
 void AchievementCondition::OnEnable() {

@@ -103,12 +103,16 @@ engine::DateTime ChristmasTreePage::LoadLastResupplyTime() {
 void ChristmasTreePage::OnClaimGiftButton() {
     // A gift that is not ready is not given, whatever the layout offers.
     if (!CheckFreeGiftAvailable()) return;
-    if (GiftReward) {
-        auto* claim = ClaimGiftButton.Get();
-        GiftReward->ClaimReward(claim ? claim->transform()->position() : engine::Vector3(),
-                                std::function<void()>());
+    {
+        // The gift's time is recorded in the write that pays it.
+        Account::ClaimWrite write;
+        SaveNewGiftTime();
+        if (GiftReward) {
+            auto* claim = ClaimGiftButton.Get();
+            GiftReward->ClaimReward(claim ? claim->transform()->position() : engine::Vector3(),
+                                    std::function<void()>());
+        }
     }
-    SaveNewGiftTime();
     SetGiftAvailable(CheckFreeGiftAvailable());
     OnClaimChristmasReward.Invoke();
 }
@@ -177,12 +181,13 @@ void SpecialRewards::Awake() {
 void SpecialRewards::GiveReward() {
     if (_claimed) return;
     if (_gemAmount > 0) {
+        Account::ClaimWrite write;
+        SecurePlayerPrefs::SetInt(SaveID, 1);
         if (Account* account = Account::UnSafeInstance()) {
             auto* claim = ClaimButton.Get();
             account->IapCurrencyProperty.AddCurrency(_gemAmount,
                                                      claim ? claim->position() : engine::Vector3());
         }
-        SecurePlayerPrefs::SetInt(SaveID, 1);
     }
     gameObject()->SetActive(false);
     _claimed = true;

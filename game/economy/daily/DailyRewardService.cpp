@@ -244,6 +244,8 @@ bool DailyRewardUI::OnClick(int index, engine::Vector3 position) {
     if (!model || index < 0 || index >= static_cast<int>(Rewards.size())) return false;
     // Only a reached day whose card was not collected pays.
     if (CardState(index) != RewardState::Current) return false;
+    // The day's card is marked in the write that pays it.
+    Account::ClaimWrite write;
     model->ClaimReward(index);
     const RewardModel& reward = Rewards[static_cast<std::size_t>(index)];
     Account* account = Account::UnSafeInstance();

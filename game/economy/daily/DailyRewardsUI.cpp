@@ -6,6 +6,7 @@
 #include "game/economy/core/TimedRewardClock.h"
 #include "game/economy/rewards/RewardClaims.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/profile/account/Account.h"
 
 namespace Quorvale::DailyReward {
 
@@ -81,29 +82,39 @@ bool DailyRewardsUI::CheckRewardsState(const std::vector<std::shared_ptr<RewardB
     return anyUnlocked;
 }
 
+GeneratedRewardSaveData* DailyRewardsUI::EntryOf(const DailyRewardScrollItem& item) {
+    if (!item || !item->SaveData || !saveData() || !_saveData->PremiumReward) return nullptr;
+    auto& entries = _saveData->PremiumReward->GenerateRewards;
+    if (item->Position < 0 || item->Position >= static_cast<int>(entries.size())) return nullptr;
+    GeneratedRewardSaveData& entry = entries[static_cast<std::size_t>(item->Position)];
+    return entry.id == item->SaveData->id ? &entry : nullptr;
+}
+
 bool DailyRewardsUI::CollectReward(const DailyRewardScrollItem& item, engine::Vector3 effectPos) {
-    if (!item || !item->SaveData || !item->Reward || _isCollectingReward) return false;
+    if (!item || !item->Reward || _isCollectingReward) return false;
     // The card's entry in the record, which holds the truth.
-    GeneratedRewardSaveData* entry = nullptr;
-    if (saveData() && _saveData->PremiumReward && item->Position >= 0 &&
-        item->Position < static_cast<int>(_saveData->PremiumReward->GenerateRewards.size())) {
-        entry =
-            &_saveData->PremiumReward->GenerateRewards[static_cast<std::size_t>(item->Position)];
-        if (entry->id != item->SaveData->id) entry = nullptr;
-    }
+    const GeneratedRewardSaveData* entry = EntryOf(item);
     if (!entry || entry->State != RewardState::UnLocked) return false;
     _isCollectingReward = true;
-    // Marked and saved before anything is paid: a quit during the claim cannot pay it twice.
-    const GeneratedRewardSaveData claimed = *entry;
-    entry->State = RewardState::Collected;
-    item->SaveData->State = RewardState::Collected;
-    if (_saveData && DailyRewardsData) DailyRewardsData->Save(*_saveData);
     Analytics::AnalyticsManager::CreateEvent(
         kEventPrefix + std::to_string(item->Day) + "_ItemName_" + item->Reward->Name(), "");
     const engine::Ref<DailyRewardsUI> self(this);
-    std::shared_ptr<RewardBase> reward = item->Reward;
-    RewardClaims::CompleteLater(kClaimDelay, [self, reward, claimed, effectPos] {
-        reward->ClaimReward(claimed, effectPos, [self] {
+    RewardClaims::CompleteLater(kClaimDelay, [self, item, effectPos] {
+        DailyRewardsUI* screen = self.Get();
+        if (!screen) return;
+        // The entry is marked collected in the write that pays it: a game killed at any moment
+        // keeps both or neither.
+        Account::ClaimWrite write;
+        GeneratedRewardSaveData* entry = screen->EntryOf(item);
+        if (!entry || entry->State != RewardState::UnLocked) {
+            screen->_isCollectingReward = false;
+            return;
+        }
+        const GeneratedRewardSaveData claimed = *entry;
+        entry->State = RewardState::Collected;
+        item->SaveData->State = RewardState::Collected;
+        if (screen->DailyRewardsData) screen->DailyRewardsData->Save(*screen->_saveData);
+        item->Reward->ClaimReward(claimed, effectPos, [self] {
             DailyRewardsUI* screen = self.Get();
             if (!screen) return;
             screen->_isCollectingReward = false;

@@ -19,9 +19,9 @@ namespace Quorvale::DailyReward {
 //
 // The daily check unlocks the first locked entry of the batch at most once per 24 h of the
 // trusted clock, counted from the previous unlock, and draws the next batch once every entry
-// was collected. A collection marks its entry collected and saves the record before the reward
-// pays, so a quit in between never pays twice. A track whose asset cannot run (no rewards, a
-// milestone below 2) shows nothing and unlocks nothing. Main loop only.
+// was collected. A collection marks its entry collected in the write that pays its reward, so
+// a game killed at any moment keeps both or neither. A track whose asset cannot run (no
+// rewards, a milestone below 2) shows nothing and unlocks nothing. Main loop only.
 class DailyRewardsUI : public engine::Behaviour {
 public:
     static constexpr const char* kEventPrefix = "DailyLogin_Day_";
@@ -69,6 +69,8 @@ protected:
 private:
     engine::Routine DelayedUpdate();
     bool Runs() const;
+    // The record's entry a card shows; none when the card is no longer the record's.
+    GeneratedRewardSaveData* EntryOf(const DailyRewardScrollItem& item);
 
     std::shared_ptr<RewardsSaveData> _saveData;
     bool _showNewRewardsFx = false;

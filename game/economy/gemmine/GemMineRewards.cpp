@@ -131,7 +131,7 @@ void GemMineRewards::OnCollectButtonClick(int index) {
                 }
             };
             if (!page->GemMineRewardsData) return done();
-            // Saved collected before the reward pays: a quit in between never pays twice.
+            // Marked collected in the write that pays it: a kill keeps both or neither.
             page->GemMineRewardsData->ClaimReward(entry, at, done, [self] {
                 if (GemMineRewards* p = self.Get()) p->Save();
             });

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/economy/chests/TreasureCatalogue.h"
@@ -47,6 +48,16 @@ void GemMineRewardBase::PayGold(int gold, engine::Vector3 UIWorldPos) {
         account->HardCurrencyProperty.AddCurrency(gold, UIWorldPos);
 }
 
+void GemMineRewardBase::PayGoldUnshown(int gold) {
+    if (Account* account = Account::UnSafeInstance())
+        account->HardCurrencyProperty.AddCurrency(gold);
+}
+
+void GemMineRewardBase::ShowGold(int gold, engine::Vector3 UIWorldPos) {
+    if (Account* account = Account::UnSafeInstance(); account && engine::IsAlive(account))
+        account->HardCurrencyProperty.PlayCurrencyFx(gold, UIWorldPos);
+}
+
 std::string GemMineGemReward::Name() const {
     return engine::LocalizationManager::GetTranslation(_name);
 }
@@ -63,10 +74,12 @@ void GemMineGemReward::ClaimReward(const GeneratedRewardSaveData& data, engine::
                                    std::function<void()> callback) {
     if (Account* account = Account::UnSafeInstance())
         account->IapCurrencyProperty.AddCurrency(data.ItemAmount, UIWorldPos);
-    // The delayed steps outlive no asset: they keep the amounts, not the reward.
+    // Both are paid now; the gold's coins follow the gems'. The delayed steps outlive no
+    // asset: they keep the amounts, not the reward.
+    PayGoldUnshown(data.GoldAmount);
     RewardClaims::CompleteLater(
         1.5f, [gold = data.GoldAmount, UIWorldPos, callback = std::move(callback)] {
-            PayGold(gold, UIWorldPos);
+            ShowGold(gold, UIWorldPos);
             RewardClaims::CompleteLater(1.0f, callback);
         });
 }
@@ -101,10 +114,12 @@ void GemMineTreasureChestReward::ClaimReward(const GeneratedRewardSaveData& data
     TreasureInfo request;
     request.Name = TreasureName;
     request.Amount = data.ItemAmount;
+    // The chest and its gold are paid now; the gold's coins fly once the room has closed.
+    PayGoldUnshown(data.GoldAmount);
     TreasureSceneLoaderUI::OpenTreasure(
         std::vector<TreasureInfo>{request},
         [gold = data.GoldAmount, UIWorldPos, callback = std::move(callback)]() mutable {
-            PayGold(gold, UIWorldPos);
+            ShowGold(gold, UIWorldPos);
             RewardClaims::CompleteLater(1.5f, std::move(callback));
         });
 }
@@ -194,6 +209,8 @@ void GemMineRewardsData::ClaimReward(GeneratedRewardSaveData& data, engine::Vect
                                      std::function<void()> callBack,
                                      const std::function<void()>& collected) {
     if (data.State == RewardState::Collected) return;
+    // The entry's collected state and everything it pays reach the file in one write.
+    Account::ClaimWrite write;
     const GeneratedRewardSaveData claimed = data;
     data.State = RewardState::Collected;
     if (collected) collected();

@@ -62,6 +62,10 @@ protected:
     // A whole number from the range's Min up to but not including its Max (Min when empty).
     static int Draw(const Tools::MinMaxInt& range);
     static void PayGold(int gold, engine::Vector3 UIWorldPos);
+    // A claim's gold paid with the rest of the claim, in its write, and its coins flying from
+    // `UIWorldPos` when the claim's show comes to them.
+    static void PayGoldUnshown(int gold);
+    static void ShowGold(int gold, engine::Vector3 UIWorldPos);
 };
 
 // Gems and gold: the gems at once, the gold 1.5 s later, the callback 1 s after that.

@@ -9,9 +9,9 @@
 #include "engine/core/Vector3.h"
 #include "game/economy/rewards/QuestRewardList.h"
 
-// Pays a list of rewards in order, one claim after the other, merging the rewards that share a
-// presentation: all chests, flags and products of a list (one combine id) open together in one
-// treasure-room visit, claimed by the first of them where it stands in the list.
+// Pays a list of rewards at once, in one save, merging the rewards that share a presentation:
+// all chests, flags and products of a list (one combine id) open together in one treasure-room
+// visit, claimed by the first of them where it stands in the list.
 class RewardHelper {
 public:
     // One entry of a claim plan.
@@ -24,9 +24,11 @@ public:
     };
 
     // Builds the plan (the combined items are made now: chests are opened and granted, flags
-    // unlocked, products granted), then claims each entry when the previous one has completed,
-    // then runs `onComplete` once (at once for an empty list). Empty entries are skipped. A
-    // claim that never completes stops the chain; every kind completes once.
+    // unlocked, products granted) and claims every entry now, all under one save of the store
+    // (a caller that records the claim under its own `SecurePlayerPrefs::OneWrite` has it in
+    // that save too); their presentations run side by side, and `onComplete` runs once when
+    // the last has completed (at once for an empty list). Empty entries are skipped. A claim
+    // that never completes holds `onComplete` back; every kind completes once.
     static void ClaimRewards(const QuestRewardList& questReward, engine::Vector3 uiLocation,
                              std::function<void()> onComplete);
 

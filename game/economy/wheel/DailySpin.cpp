@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::SpinTheWheel {
@@ -177,11 +178,17 @@ bool DailySpin::GrantPrize(bool delayTreasureChest) {
     return true;
 }
 
-void DailySpin::OnSpinWheelComplete() {
-    if (!GrantPrize(false)) return;
+bool DailySpin::ClaimPrize(bool delayTreasureChest) {
+    Account::ClaimWrite write;
+    if (!GrantPrize(delayTreasureChest)) return false;
     ItemClaimed(CurrentItem);
-    SpinWheelComplete.Invoke();
     Save(true);
+    return true;
+}
+
+void DailySpin::OnSpinWheelComplete() {
+    if (!ClaimPrize(false)) return;
+    SpinWheelComplete.Invoke();
     SpinChanged();
     OnSpinComplete.Invoke(this);
 }

@@ -79,6 +79,9 @@ protected:
     // The won prize's effect, grant (the "Treasure Chest" 1.5 s later when asked) and message,
     // and the settle turn; false when the spin's prize is no segment.
     bool GrantPrize(bool delayTreasureChest);
+    // GrantPrize, with the spin it used taken and its drawn prize cleared, all in one write of
+    // the save file; false (nothing changed) when the spin's prize is no segment.
+    bool ClaimPrize(bool delayTreasureChest);
 
     engine::Ref<engine::AudioSource> audioSource;
     engine::tween::Tween wheeltween[5];

@@ -28,11 +28,9 @@ void PaidSpin::LoadSpin() {
 }
 
 void PaidSpin::OnSpinWheelComplete() {
-    if (!GrantPrize(true)) return;
-    ItemClaimed(CurrentItem);
+    if (!ClaimPrize(true)) return;
     SpinWheelComplete.Invoke();
     OnSpinComplete.Invoke(this);
-    Save(true);
     SpinChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/io/Settings.h"
 #include "game/economy/chests/ITreasures.h"
@@ -26,8 +27,8 @@ namespace Quorvale::PushNotificationRewards {
 namespace {
 
 constexpr const char* kStoreKey = "PushNotificationReward";
+// Every id taken stays: the inbox may hand a message over again at any later time.
 constexpr const char* kIdsKey = "PushNotificationRewardIds";
-constexpr std::size_t kIdsKept = 500;
 
 // The value as a whole number; none when it is not one.
 std::optional<long long> Number(const std::string& value) {
@@ -161,7 +162,6 @@ void PushNotificationRewardManager::OnMessageReceived(const platform::firebase::
         RewardData->push_back({key, value, engine::Guid::NewGuid()});
     }
     seen.push_back(message.MessageId);
-    if (seen.size() > kIdsKept) seen.erase(seen.begin(), seen.end() - kIdsKept);
     Quorvale::Serialize::SerializeToString::JsonSerializeInto(
         seen, [](const std::string& text) { SecurePlayerPrefs::SetString(kIdsKey, text); });
     OnNotificationReward.Invoke();
@@ -212,13 +212,13 @@ bool PushNotificationRewardManager::Claim(const PushRewardData& catalogue,
     if (it == RewardData->end()) return false;
     const PushReward* kind = catalogue.GetReward(it->Key);
     if (!kind) return false;
-    const std::string id = uniqueIdentifier;
-    // The reward leaves the list only once its claim has completed.
-    ClaimKind(kind->Key, GetKeyValue(it->Key), it->Value, from, [id, onComplete] {
-        Load();
-        std::erase_if(*RewardData,
-                      [&](const auto& reward) { return reward.UniqueIdentifier == id; });
-        Save();
+    const PushNotificationRewardData reward = *it;
+    // The gift leaves the list in the save that pays it; what follows the payment (the
+    // treasure room, the coins' flight) only shows it.
+    Account::ClaimWrite write;
+    RewardData->erase(it);
+    Save();
+    ClaimKind(kind->Key, GetKeyValue(reward.Key), reward.Value, from, [onComplete] {
         if (onComplete) onComplete();
     });
     return true;

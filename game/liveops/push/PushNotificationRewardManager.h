@@ -23,7 +23,7 @@ namespace Quorvale::PushNotificationRewards {
 
 // The pending push rewards, kept in the save store under "PushNotificationReward" until the
 // player claims them. A message's data pairs are taken only from the configured sender
-// ("push.sender"), once per message id (the ids taken are saved under
+// ("push.sender"), once per message id (every id taken is kept, saved under
 // "PushNotificationRewardIds"), for kinds of the catalogue only, with an amount within the
 // kind's `Maximum` and never a negative gold or gem amount; "IAP" only for a product the
 // catalogue's IAP kind lists among its `Products` and the store holds. Anything else is logged and
@@ -43,9 +43,10 @@ public:
     static std::string GetKeyValue(const std::string& key);
     static std::string GetKey(const std::string& key);
 
-    // Claims `reward` (a pending reward of the list): its kind's effect, then `onComplete`, and
-    // only then is it taken out of the list and the list saved. False (nothing granted, the
-    // reward stays) when its key names no kind of `catalogue`.
+    // Claims `reward` (a pending reward of the list): it leaves the list in the same save as
+    // its kind's payment, and `onComplete` follows once the payment has been shown. False
+    // (nothing granted, the reward stays) when it is not listed or its key names no kind of
+    // `catalogue`.
     static bool Claim(const PushRewardData& catalogue, const std::string& uniqueIdentifier,
                       engine::Vector3 from, std::function<void()> onComplete);
     // The amount text of a reward row ("X1000", "+3", "Level set to 5", or empty).

@@ -98,7 +98,7 @@ std::string GameSparksNetworkTransport::DisplayName() {
 std::string GameSparksNetworkTransport::InstallSecret() {
     std::string secret = engine::PlayerPrefs::GetString(InstallSecretKey, "");
     if (secret.size() < 32) {
-        secret = platform::RandomHex(48);
+        secret = platform::UniqueHex(48);
         engine::PlayerPrefs::SetString(InstallSecretKey, secret);
         engine::PlayerPrefs::Save();
     }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
 #include "game/economy/IEconomyRules.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/content/Database.h"
@@ -369,6 +370,14 @@ void Account::Save() {
     Prefs::Save();
 
     if (!shouldSave) SubscribeToSaveTriggers();
+}
+
+Account::ClaimWrite::~ClaimWrite() {
+    // The profile's values are put into the store while the write is still held.
+    if (Account* account = UnSafeInstance(); account && engine::IsAlive(account))
+        account->Save();
+    else
+        Prefs::Save();
 }
 
 void Account::OnSavedPropertyChanged() {

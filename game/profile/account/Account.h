@@ -17,6 +17,7 @@
 #include "game/items/goods/InventoryType.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
 #include "game/profile/account/Gender.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestData.h"
 #include "game/quests/QuestGenerator.h"
 #include "game/ships/control/ThrottleType.h"
@@ -134,6 +135,20 @@ public:
     // ---- profile, saved keys and save triggers ----
     void Load();
     void Save();
+    // Held while a claim pays and records that it was claimed: the store's saves wait, and at
+    // its end the profile's values go into the store and everything reaches the save file in
+    // one write, so that a game killed at any moment keeps the payment and the record together
+    // or neither. Scopes nest: the outermost one writes.
+    class ClaimWrite {
+    public:
+        ClaimWrite() = default;
+        ~ClaimWrite();
+        ClaimWrite(const ClaimWrite&) = delete;
+        ClaimWrite& operator=(const ClaimWrite&) = delete;
+
+    private:
+        SecurePlayerPrefs::OneWrite write_;  // released after the destructor's body
+    };
     void OnSavedPropertyChanged();
     void AccountChanged() { OnChanged.Invoke(); }
     // False on the first read of a run, true afterwards.

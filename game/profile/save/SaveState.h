@@ -56,6 +56,8 @@ struct StoreState {
     bool saving = false;                              // the local file is being written
     bool loading = false;                             // the local file is being read
     bool savePending = false;                         // a save waits for the cloud write in flight
+    int heldWrites = 0;      // OneWrite scopes open: their saves wait for the last to close
+    bool writeHeld = false;  // a save was asked for while a scope was open
     bool unreadableFileInPlace = false;  // an unreadable file could not be moved aside yet
     // Real time since start at the last local save of this run: play time is counted on the
     // clock the cloud copy counts on, so that the two totals compare.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
@@ -250,6 +251,17 @@ bool SecurePlayerPrefs::KeepUnreadableFileAside() {
     return true;
 }
 
+namespace {
+std::function<void()>& WriteObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void SecurePlayerPrefs::SetWriteObserverForTests(std::function<void()> observer) {
+    WriteObserver() = std::move(observer);
+}
+
 bool SecurePlayerPrefs::WriteRecord(const SaveData& record, const char* errorPrefix) {
     // An unreadable file that could not be moved aside yet is never overwritten.
     if (St().unreadableFileInPlace && !KeepUnreadableFileAside()) {
@@ -268,6 +280,7 @@ bool SecurePlayerPrefs::WriteRecord(const SaveData& record, const char* errorPre
             Log::Error(std::string(errorPrefix) + error);
             return false;
         }
+        if (WriteObserver()) WriteObserver()();
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string(errorPrefix) + e.what());
@@ -389,7 +402,21 @@ bool SecurePlayerPrefs::SavePending() {
     return St().savePending;
 }
 
+SecurePlayerPrefs::OneWrite::OneWrite() {
+    ++St().heldWrites;
+}
+
+SecurePlayerPrefs::OneWrite::~OneWrite() {
+    if (--St().heldWrites > 0 || !St().writeHeld) return;
+    St().writeHeld = false;
+    Save();
+}
+
 void SecurePlayerPrefs::Save() {
+    if (St().heldWrites > 0) {
+        St().writeHeld = true;
+        return;
+    }
     if (CloudDatabase::IsSaving() || St().saving) {
         // The cloud request is kept for when the write in flight has been answered, so that
         // the saved game also ends with the newest values.
@@ -413,6 +440,10 @@ void SecurePlayerPrefs::RunPendingSave() {
 }
 
 void SecurePlayerPrefs::LocalSave() {
+    if (St().heldWrites > 0) {
+        St().writeHeld = true;
+        return;
+    }
     if (!saveData()) return;
     EnsureHeldRecordIsThisAccounts();
     auto data = saveData();

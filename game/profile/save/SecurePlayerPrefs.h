@@ -34,6 +34,17 @@ public:
                          OfflinePurchases)
     };
 
+    // While one is held, the store's saves wait; when the last one held goes, the changes made
+    // meanwhile reach the file in a single save. A payment and the record that it was paid
+    // are made under one, so that a game killed between them keeps both or neither.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
+
     static constexpr int CurrentSaveVersion = 1;
     static constexpr const char* kFileName = "nuclearlaunchcodes.sav";
 
@@ -107,6 +118,9 @@ public:
     static bool SavePending();
     // Drops all state and listeners (tests).
     static void ResetForTests();
+    // Called after each write of the local file (tests: a kill loop stops the game there);
+    // none to stop calling. Outlives ResetForTests.
+    static void SetWriteObserverForTests(std::function<void()> observer);
 
 private:
     static std::shared_ptr<SaveData> saveData();

@@ -1,6 +1,7 @@
 #include "game/quests/QuestManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -305,6 +306,9 @@ bool QuestManager::ClaimQuest(const std::shared_ptr<Quest>& quest, float x, floa
         engine::Log::Warning("Quest claim refused: " + why);
         return false;
     }
+    // The payment, the goods it takes and the quest's leaving the list reach the file in one
+    // write.
+    std::optional<Account::ClaimWrite> write(std::in_place);
     Account* account = Account::Instance();
     const bool custom = record->QuestType == QuestType::Custom;
     const int amount = static_cast<int>(record->Amount());
@@ -344,6 +348,7 @@ bool QuestManager::ClaimQuest(const std::shared_ptr<Quest>& quest, float x, floa
     }
     HandleRequirements();
     Save();
+    write.reset();
     HubEvents::QuestListUpdated();
     Quorvale::SocialPlatforms::PlayerStatsManager::CountStat("quest_completed", 1);
     const auto typeName = engine::EnumName(record->QuestType);

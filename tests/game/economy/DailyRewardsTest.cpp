@@ -1,5 +1,5 @@
 // The daily login track on a fake trusted clock: drawing, unlocking once a day, completing a
-// batch, amounts, repair on load, the saved text, collecting (marked and saved before it pays)
+// batch, amounts, repair on load, the saved text, collecting (marked in the write that pays it)
 // and the screen's milestone card and count.
 #include <gtest/gtest.h>
 
@@ -198,7 +198,7 @@ TEST_F(DailyRewardsTest, ATrackThatCannotRunShowsAndUnlocksNothing) {
     }
 }
 
-TEST_F(DailyRewardsTest, ACollectionIsMarkedAndSavedBeforeItPays) {
+TEST_F(DailyRewardsTest, ACollectionIsMarkedInTheWriteThatPaysIt) {
     auto analytics = std::make_shared<testsupport::AnalyticsRecorder>();
     Quorvale::Analytics::AnalyticsManager::SetService(analytics);
     screen->UpdateUI();
@@ -207,11 +207,12 @@ TEST_F(DailyRewardsTest, ACollectionIsMarkedAndSavedBeforeItPays) {
     EXPECT_FALSE(screen->CollectReward(screen->Cards()[1], {})) << "a locked day";
     ASSERT_TRUE(screen->CollectReward(screen->Cards()[0], {}));
     EXPECT_FALSE(screen->CollectReward(screen->Cards()[0], {})) << "one claim at a time";
-    EXPECT_EQ(Track().GenerateRewards[0].State, C);
-    EXPECT_NE(Saved().find("{\"id\":\"g0\",\"ItemAmount\":10,\"State\":3}"), std::string::npos)
-        << "saved before anything is paid";
+    EXPECT_EQ(Saved().find("{\"id\":\"g0\",\"ItemAmount\":10,\"State\":3}"), std::string::npos)
+        << "nothing is marked before it pays";
     EXPECT_EQ(account->HardCurrency(), gold);
     Frames(0.7f);
+    EXPECT_EQ(Track().GenerateRewards[0].State, C);
+    EXPECT_NE(Saved().find("{\"id\":\"g0\",\"ItemAmount\":10,\"State\":3}"), std::string::npos);
     EXPECT_EQ(account->HardCurrency(), gold + 10);
     EXPECT_TRUE(screen->IsCollectingReward());
     Frames(1.1f);

@@ -146,10 +146,11 @@ TEST_F(RewardKindsTest, TheKindsShowAndGrantWhatTheyHold) {
     EXPECT_EQ(account->HardCurrency(), gold + 40);
 }
 
-TEST_F(RewardKindsTest, ListsAreClaimedInTurnWithTheirChestsAndFlagsInOneVisit) {
+TEST_F(RewardKindsTest, ListsArePaidAtOnceInOneSaveWithTheirChestsAndFlagsInOneVisit) {
     MakeLoader();
     Frames(0.2f);
-    // [chest A, gold, flag F, chest B]: A's claim shows A, F and B in one visit, then the gold.
+    // [chest A, gold, flag F, chest B]: all paid now and in the save store; A's claim shows A,
+    // F and B in one visit while the coins fly.
     const int cards = Cards();
     const int gold = account->HardCurrency();
     int done = 0;
@@ -159,14 +160,13 @@ TEST_F(RewardKindsTest, ListsAreClaimedInTurnWithTheirChestsAndFlagsInOneVisit) 
     EXPECT_EQ(RewardClaims::ReadUnlocks<std::string>("FlagUnlocks"),
               std::vector<std::string>{"Pirate"});
     EXPECT_EQ(loader->Queue().size(), 3u) << "two chests and the flags' chest, one visit";
-    EXPECT_EQ(account->HardCurrency(), gold) << "the gold waits for the room";
+    EXPECT_EQ(account->HardCurrency(), gold + 100) << "the gold does not wait for the room";
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), gold + 100) << "saved with the rest";
     Frames(1.5f);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(unloaded, 1);
-    EXPECT_EQ(account->HardCurrency(), gold + 100) << "0.5 s after the room";
-    EXPECT_EQ(done, 0) << "the coins fly for a second";
     Frames(1.0f);
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(done, 1) << "after the room and the coins";
     Frames(2.0f);
     EXPECT_EQ(done, 1) << "once";
     EXPECT_EQ(started, 1);
@@ -179,7 +179,7 @@ TEST_F(RewardKindsTest, ListsAreClaimedInTurnWithTheirChestsAndFlagsInOneVisit) 
     const Case cases[] = {
         {"an empty list", {}, 0, 0, 1},
         {"a list of none", {nullptr}, 0, 0, 1},
-        {"two golds in turn, never merged", {Gold(10), Gold(20)}, 10, 30, 1},
+        {"two golds side by side, never merged", {Gold(10), Gold(20)}, 30, 30, 1},
     };
     for (const Case& c : cases) {
         const int before = account->HardCurrency();
@@ -192,7 +192,7 @@ TEST_F(RewardKindsTest, ListsAreClaimedInTurnWithTheirChestsAndFlagsInOneVisit) 
         EXPECT_EQ(calls, c.calledAfter) << c.name;
     }
 
-    // Without a completion callback the chain still pays every reward.
+    // Without a completion callback every reward is still paid.
     const int before = account->HardCurrency();
     RewardHelper::ClaimRewards({Gold(1), Chest("Normal"), Gold(2)}, {}, nullptr);
     Frames(4.0f);

@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(PushRewardScreensTest, GiftsAreListedAndEachClaimedInTurnOnlyOnceComplete) {
+TEST_F(PushRewardScreensTest, GiftsAreListedAndEachClaimedOnceLeavingTheLogWhenComplete) {
     PushNotificationRewardManager::GiveReward("Gold", "1000");
     PushNotificationRewardManager::GiveReward("Nothing", "5");
     PushNotificationRewardManager::GiveReward("Chest_Normal", "2");
@@ -87,13 +87,14 @@ TEST_F(PushRewardScreensTest, GiftsAreListedAndEachClaimedInTurnOnlyOnceComplete
     EXPECT_FALSE(NotificationLogUI::Queued(list[0].UniqueIdentifier));
     ASSERT_EQ(PushNotificationRewardManager::RewardData->size(), 1u);
 
-    // The chest entry, with the treasure room busy: nothing completes, the gift stays.
+    // The chest entry, with the treasure room busy: the gift leaves the list with the claim
+    // that grants it, and its row waits for the room.
     providers::Provider<ITreasures>::Install(std::make_unique<BusyRoom>());
     window->SetPushNotificationData(list[1], list[1].UniqueIdentifier);
     window->OnButtonClick();
     Frames(12);
     EXPECT_TRUE(NotificationLogUI::Queued(list[1].UniqueIdentifier));
-    EXPECT_EQ(PushNotificationRewardManager::RewardData->size(), 1u);
+    EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
 }
 
 TEST_F(PushRewardScreensTest, TheClaimPageStepsThroughTheGiftsOneClaimAtATime) {

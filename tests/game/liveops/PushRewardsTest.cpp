@@ -317,23 +317,41 @@ TEST_F(PushTest, ClaimsGrantTheirKindAndLeaveTheListOnlyWhenComplete) {
         EXPECT_TRUE(PushNotificationRewardManager::RewardData->empty());
     }
 
-    // Gold completes a second later on real time, then leaves the list; a busy treasure room
-    // never completes, so the chest stays to be claimed again.
+    // Each gift leaves the list in the save that pays it: a game killed before the completion
+    // (a second later on real time for gold, after the treasure room for a chest) restarts
+    // with it paid and gone.
     const int gold = account->HardCurrency();
+    const int gems = account->IAPCurrency();
     treasures.roomTakes = false;
-    PushNotificationRewardManager::GiveReward("Gold", "1000");
-    PushNotificationRewardManager::GiveReward("Chest_Normal", "2");
-    const auto list = *PushNotificationRewardManager::RewardData;
+    int completed = 0;
+    for (const char* key : {"Gold", "Gems", "Chest_Normal"})
+        PushNotificationRewardManager::GiveReward(key, "2");
     engine::Time::SetTimeScale(0.0f);
-    ASSERT_TRUE(
-        PushNotificationRewardManager::Claim(*catalogue_, list[0].UniqueIdentifier, {}, {}));
-    ASSERT_TRUE(
-        PushNotificationRewardManager::Claim(*catalogue_, list[1].UniqueIdentifier, {}, {}));
-    EXPECT_EQ(account->HardCurrency(), gold + 1000);
-    EXPECT_EQ(Keys().size(), 2u);
+    for (const auto& reward : std::vector(*PushNotificationRewardManager::RewardData))
+        ASSERT_TRUE(PushNotificationRewardManager::Claim(*catalogue_, reward.UniqueIdentifier, {},
+                                                         [&] { ++completed; }));
+    EXPECT_EQ(completed, 0);
+    PushNotificationRewardManager::RewardData.reset();
+    SecurePlayerPrefs::ResetForTests();
+    SecurePlayerPrefs::Init();
+    PushNotificationRewardManager::Load();
+    EXPECT_TRUE(Keys().empty());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), gold + 2);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("IAPCurrency", 0), gems + 2);
     Frames(12);
     engine::Time::SetTimeScale(1.0f);
-    EXPECT_EQ(Keys(), (std::vector<std::string>{"Chest_Normal"}));
+    EXPECT_EQ(completed, 2) << "gold and gems complete on real time; the busy room never does";
+}
+
+TEST_F(PushTest, AMessageDeliveredAgainAfterManyOthersPaysNothing) {
+    PushNotificationRewardManager::Instance();
+    messaging_->Deliver(Message({{"Gold", "10"}}, "first"));
+    for (int i = 0; i < 600; ++i)
+        messaging_->Deliver(Message({{"Gold", "10"}}, "other-" + std::to_string(i)));
+    PushNotificationRewardManager::RewardData->clear();
+    PushNotificationRewardManager::Save();
+    messaging_->Deliver(Message({{"Gold", "10"}}, "first"));
+    EXPECT_TRUE(Keys().empty());
 }
 
 TEST_F(PushTest, AChestOfNoKnownIdIsAFreeNormalChestAndAProductShowsItsTitle) {

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "game/liveops/ads/FreeMoneyButton.h"
 #include "game/liveops/ads/HeyzapHandler.h"
 #include "game/liveops/ads/IAdverts.h"
@@ -119,6 +120,17 @@ TEST_F(RewardedVideoTest, RequestWithNothingLoadedEndsUnrewardedInsteadOfWaiting
     EXPECT_EQ(later, 1);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(starts, 0);
+}
+
+// The boxes the video opens (nothing loaded yet, a failed show) read as text in the game's
+// language data, not as their keys.
+TEST_F(RewardedVideoTest, TheVideoBoxesHaveTheirTexts) {
+    for (const char* key : {"SpecialReward/Load Reward", "SpecialReward/Video reward",
+                            "General/VideoFail", "Messages/Error Title"}) {
+        std::string text;
+        EXPECT_TRUE(engine::LocalizationManager::TryGetTranslation(key, text)) << key;
+        EXPECT_FALSE(text.empty()) << key;
+    }
 }
 
 TEST_F(RewardedVideoTest, CallbackOfADestroyedScreenIsNotRun) {

@@ -90,14 +90,13 @@ TEST_F(DailyRewardsRoadTest, TheHarbourOffersADayAndTheNextDayTheNext) {
     const int pays = screen->Cards()[0]->SaveData->ItemAmount;
     ASSERT_GT(pays, 0);
 
-    // Day 1: the tap marks and saves the day before it pays.
+    // Day 1: the day is marked and saved in the write that pays it, shortly after the tap.
     Press("ClaimButton");
-    EXPECT_EQ(screen->saveData()->PremiumReward->GenerateRewards[0].State, RewardState::Collected);
-    EXPECT_NE(SecurePlayerPrefs::GetString("DailyRewardsSaveData", "").find("\"State\":3"),
-              std::string::npos)
-        << "saved before it pays";
     EXPECT_EQ(Account::Instance()->HardCurrency(), gold);
     engine.StepSeconds(2.0f);
+    EXPECT_EQ(screen->saveData()->PremiumReward->GenerateRewards[0].State, RewardState::Collected);
+    EXPECT_NE(SecurePlayerPrefs::GetString("DailyRewardsSaveData", "").find("\"State\":3"),
+              std::string::npos);
     EXPECT_EQ(Account::Instance()->HardCurrency(), gold + pays);
     EXPECT_FALSE(road::Finger::Shown("ClaimButton")) << "nothing more today";
     Press("DailyRewardsClose");

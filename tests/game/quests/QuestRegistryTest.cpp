@@ -127,6 +127,24 @@ TEST_F(QuestsTest, ACollectClaimTakesTheWarehouseFirstThenTheShip) {
     EXPECT_EQ(claimed, 1);
 }
 
+// A game killed right after any write a claim makes starts again with the quest paid and gone
+// from the list, or with neither.
+TEST_F(QuestsTest, AGameKilledAfterAnyWriteOfAClaimHasItPaidOnce) {
+    QuestManager::Initialise();
+    Account* a = Profile();
+    auto collect = QuestManager::CreateQuest(Offer(QuestType::Collect, 50, ItemType::Rum));
+    Goods(InventoryType::HubInventory, ItemType::Rum, 60);
+    struct Ledger : IProfile {
+        void GainExperience(int) override {}
+    };
+    providers::Provider<IProfile>::Install(std::make_unique<Ledger>());
+    a->Save();
+    const auto files = FilesWrittenBy([&] { ASSERT_TRUE(QuestManager::ClaimQuest(collect)); });
+    ExpectEveryKillKeepsTheClaimWhole(
+        files, [] { return SecurePlayerPrefs::GetInt("HardCurrency", 0); },
+        [] { return SecurePlayerPrefs::GetString("CurrentQuests", ""); }, 100);
+}
+
 // A claim of a quest whose progress falls short, or whose goods are no longer there, is
 // refused: nothing is paid, taken or removed.
 TEST_F(QuestsTest, AClaimOfAnUnfinishedOrUncoveredQuestChangesNothing) {

@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/scene/HubManager.h"
+#include "game/liveops/ads/AAdsHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "tests/game/startup/StartupFixture.h"
@@ -56,6 +59,12 @@ TEST_F(StartupRunTest, FirstRunReachesTheHubAndTheSecondRunReadsWhatItSaved) {
     ASSERT_NE(menus, nullptr);
     EXPECT_EQ(menus->CurrentMenuName(), "Hub");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("StartUpCounter", 0), 1);
+    auto* ads = Quorvale::Ads::AAdsHandler::Instance();
+    ASSERT_NE(ads, nullptr);
+    // The ad network answers the start's load on its own clock, half a second later.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ads->IsRewardedVideoAvailable() && std::chrono::steady_clock::now() < until) Frames(1);
+    EXPECT_TRUE(ads->IsRewardedVideoAvailable()) << "a video is loaded before the first press";
     Quit();
     EXPECT_TRUE(std::filesystem::exists(SecurePlayerPrefs::SaveFilePath()));
 

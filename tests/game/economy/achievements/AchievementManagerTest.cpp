@@ -254,6 +254,24 @@ TEST_F(AchievementsTest, ClaimingALevelPutsTheNextInPlaceAndTheLastLeavesTheReco
     EXPECT_EQ(last->CurrentStar, 3) << "a complete record is not claimed again";
 }
 
+// A game killed right after any write a claim makes starts again with the level's gold paid and
+// the next level recorded, or with neither.
+TEST_F(AchievementsTest, AGameKilledAfterAnyWriteOfAClaimHasItPaidOnce) {
+    Make({Definition("Trade", {Fixed<MoneyTradingData>(100, 50), Fixed<MoneyTradingData>(200)})});
+    Frames(1.2f);
+    EconomyEvents::SellItems(130);
+    std::shared_ptr<AchievementCondition> first = Permanent()[0];
+    ASSERT_TRUE(first->waitForClaim);
+    account->Save();
+    const auto files = FilesWrittenBy([&] {
+        first->Claim({}, {});
+        Frames(1.2f);
+    });
+    ExpectEveryKillKeepsTheClaimWhole(
+        files, [] { return SecurePlayerPrefs::GetInt("HardCurrency", 0); },
+        [] { return Saved(AchievementManager::kAchievementDataKey); }, 50);
+}
+
 TEST_F(AchievementsTest, AReachedLevelIsAnnouncedOnceAlsoAcrossARestart) {
     auto definitions = [] {
         return std::vector<std::shared_ptr<AchievementData>>{

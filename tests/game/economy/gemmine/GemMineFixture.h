@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -13,8 +14,11 @@
 #include "engine/core/Template.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/economy/gemmine/GemItemUI.h"
+#include "game/economy/gemmine/GemMineCollectButton.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
+#include "game/economy/gemmine/GemMineRewardsData.h"
 #include "game/economy/gemmine/GemMineTab.h"
 #include "game/economy/gemmine/GemMineUI.h"
 #include "game/hub/BuildingProgress.h"
@@ -25,6 +29,30 @@ namespace gemmine_test {
 
 constexpr std::int64_t kHour = engine::TimeSpan::TicksPerHour;
 constexpr std::int64_t kDay = engine::TimeSpan::TicksPerDay;
+
+inline constexpr const char* kButton = "Test/GemMineMilestoneButton";
+
+// A milestone button with its gem and gold texts.
+inline const engine::RegisterTemplate kButtonTemplate(kButton, [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* button = root.AddComponent<Quorvale::GemMine::GemMineCollectButton>();
+    for (auto [name, field] :
+         {std::pair{"Gems", &Quorvale::GemMine::GemMineCollectButton::GemAmountText},
+          std::pair{"Gold", &Quorvale::GemMine::GemMineCollectButton::GoldAmountText}}) {
+        engine::GameObject* text = engine::GameObject::Create(name, root.transform());
+        text->AddComponent<engine::RectTransform>();
+        button->*field = text->AddComponent<engine::Text>();
+    }
+});
+
+inline std::shared_ptr<Quorvale::GemMine::GemMineGemReward> Gems(const std::string& id, int gems,
+                                                                 int gold) {
+    auto reward = std::make_shared<Quorvale::GemMine::GemMineGemReward>();
+    reward->_id = id;
+    reward->AmountMinMax = {gems, gems};
+    reward->GoldMinMax = {gold, gold};
+    return reward;
+}
 
 // The profile and the treasure room's gateway (RewardsTest) on a fake trusted clock, with a
 // mine building of one level whose tab lays down `GemAmount` gems over 24 hours.

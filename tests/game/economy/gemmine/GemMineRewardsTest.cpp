@@ -1,6 +1,6 @@
 // The gem mine's milestone rewards: drawing a batch (scripted rewards, then the pool by
-// priority), unlocking by the collected gems, claiming (saved collected before it pays), the
-// end of a batch, the reward kinds and the button looks.
+// priority), unlocking by the collected gems, claiming (marked collected in the write that pays
+// it), the end of a batch, the reward kinds and the button looks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,27 +20,8 @@ namespace {
 
 using namespace Quorvale::GemMine;
 
-constexpr const char* kButton = "Test/GemMineMilestoneButton";
-
-// A milestone button with its gem and gold texts.
-const engine::RegisterTemplate kButtonTemplate(kButton, [](engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    auto* button = root.AddComponent<GemMineCollectButton>();
-    for (auto [name, field] : {std::pair{"Gems", &GemMineCollectButton::GemAmountText},
-                               std::pair{"Gold", &GemMineCollectButton::GoldAmountText}}) {
-        engine::GameObject* text = engine::GameObject::Create(name, root.transform());
-        text->AddComponent<engine::RectTransform>();
-        button->*field = text->AddComponent<engine::Text>();
-    }
-});
-
-std::shared_ptr<GemMineGemReward> Gems(const std::string& id, int gems, int gold) {
-    auto reward = std::make_shared<GemMineGemReward>();
-    reward->_id = id;
-    reward->AmountMinMax = {gems, gems};
-    reward->GoldMinMax = {gold, gold};
-    return reward;
-}
+using gemmine_test::Gems;
+using gemmine_test::kButton;
 
 std::shared_ptr<GemMineTreasureChestReward> Chests(const std::string& id, int chests, int gold) {
     auto reward = std::make_shared<GemMineTreasureChestReward>();
@@ -276,9 +257,15 @@ TEST_F(GemMineRewardsTest, AChestMilestoneOpensThroughTheTreasureRoomGateway) {
     chest->ClaimReward(entry, {}, Counting(done));
     Frames(0.2f);
     EXPECT_EQ(started, 1) << "the room loads";
-    EXPECT_EQ(account->HardCurrency(), gold) << "the gold waits for the room";
+    EXPECT_EQ(account->HardCurrency(), gold + 200) << "the gold is paid with the chest";
+    int flown = 0;
+    account->HardCurrencyProperty.OnAddCurrencyFx.Add(
+        this, [&flown](int value, bool positioned, engine::Vector3) {
+            if (positioned) flown += value;
+        });
     Frames(30.0f);
     EXPECT_GE(unloaded, 1);
+    EXPECT_EQ(flown, 200) << "its coins fly once the room has closed";
     EXPECT_EQ(account->HardCurrency(), gold + 200);
     EXPECT_EQ(done, 1);
 }

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -244,6 +245,47 @@ protected:
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
+    }
+    // The local file as it stood before `play` and after each write `play` made: what a game
+    // killed at any moment of `play` starts again from.
+    std::vector<Bytes> FilesWrittenBy(const std::function<void()>& play) {
+        std::vector<Bytes> files{ReadBytes(SavePath())};
+        SecurePlayerPrefs::SetWriteObserverForTests(
+            [&files, this] { files.push_back(ReadBytes(SavePath())); });
+        play();
+        SecurePlayerPrefs::SetWriteObserverForTests({});
+        return files;
+    }
+    // A new run of the store over `file` as the local file (none when it is empty).
+    void RebootOver(const Bytes& file) {
+        std::error_code ec;
+        std::filesystem::remove(SavePath(), ec);
+        if (!file.empty()) WriteBytes(SavePath(), file);
+        Reboot();
+        SecurePlayerPrefs::Load(false);
+    }
+    // A game killed right after any write of `files` (FilesWrittenBy of a claim) starts again
+    // with the claim paid in full and recorded, or neither: `worth` reads what the player owns
+    // of what the claim pays, `record` the store's record of it, `pays` is one claim's worth
+    // (0: what the last write holds). The last write records the claim.
+    void ExpectEveryKillKeepsTheClaimWhole(const std::vector<Bytes>& files,
+                                           const std::function<int()>& worth,
+                                           const std::function<std::string()>& record, int pays) {
+        ASSERT_GE(files.size(), 2u) << "the claim reaches the file";
+        RebootOver(files.front());
+        const int worthBefore = worth();
+        const std::string recordBefore = record();
+        RebootOver(files.back());
+        ASSERT_NE(record(), recordBefore) << "the claim's last write records it";
+        if (pays == 0) pays = worth() - worthBefore;
+        EXPECT_GT(pays, 0);
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            RebootOver(files[i]);
+            const bool recorded = record() != recordBefore;
+            EXPECT_EQ(worth() - worthBefore, recorded ? pays : 0)
+                << "killed after write " << i << " of " << files.size() - 1 << ", the claim "
+                << (recorded ? "recorded" : "not recorded");
+        }
     }
     std::shared_ptr<SecurePlayerPrefs::SaveData> FileRecord() const {
         return engine::serial::FromNrbf<SecurePlayerPrefs::SaveData>(ReadBytes(SavePath()));
