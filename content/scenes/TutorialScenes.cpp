@@ -271,7 +271,7 @@ void PlaceInHub(Quorvale::UI::MenuManager& menus, GameObject& canvas, GameObject
                            {0.3f, 0.45f, 0.55f, 1.0f}, 28);
     button->onClick.AddListener(button, [] {
         if (auto* hub = engine::Object::FindObjectOfType<Quorvale::Hub::HubManager>())
-            hub->TESTLoadTutorial();
+            hub->ResumeTutorial();
     });
     button->gameObject()->SetActive(HubTutorialControl::Wanted());
     main.AddComponent<HubTutorialControl>()->control = button->gameObject();

@@ -1,5 +1,8 @@
 #include "game/hub/scene/HubManager.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -8,6 +11,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/tutorial/TutorialManager.h"
 
 namespace Quorvale::Hub {
 
@@ -40,8 +44,34 @@ void HubManager::Start() {
 }
 
 void HubManager::TESTLoadTutorial() {
-    engine::PlayerPrefs::SetInt("TutorialIndex", 0);
+    engine::PlayerPrefs::SetInt(TutorialManager::kIndexKey, 0);
     LoadInScenes::Instance()->LoadMissionMapTutorial();
+}
+
+void HubManager::ResumeTutorial() {
+    int step = engine::PlayerPrefs::GetInt(TutorialManager::kIndexKey, 0);
+    if (step < 0 || step >= TutorialManager::kFinished) {
+        engine::Log::Warning("Tutorial: the saved step " + std::to_string(step) +
+                             " is no step; the tutorial starts over");
+        step = 0;
+    }
+    engine::PlayerPrefs::SetInt(TutorialManager::kIndexKey, step);
+    LoadInScenes* scenes = LoadInScenes::Instance();
+    switch (step) {
+        case 1:
+            scenes->LoadGameplayTutorial(0);
+            break;
+        case 5:
+            scenes->LoadGameplayTutorial(1);
+            break;
+        case 3:
+        case 6:
+            scenes->LoadMenu();
+            break;
+        default:  // the map's steps
+            scenes->LoadMissionMapTutorial();
+            break;
+    }
 }
 
 }  // namespace Quorvale::Hub

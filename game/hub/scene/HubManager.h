@@ -14,6 +14,9 @@ public:
 
     // A developer control: restarts the world map's tutorial.
     void TESTLoadTutorial();
+    // The harbour's tutorial control: loads the scene set of the saved tutorial step (the map,
+    // a tutorial battle or the harbour, whose own tutorial then opens that step).
+    void ResumeTutorial();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

@@ -93,6 +93,9 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
         r->FactionType = enemy ? enemy->Faction : GetRandomFaction();
         r->ItemType = ItemType::None;
         r->Reward = 6u * n * Whole(base.Amount);
+        // Goods are capped as the goods quests' rewards are; gold never is.
+        if (base.Type != ItemType::None)
+            r->Reward = std::min(r->Reward, static_cast<std::uint32_t>(kMaxGoodsReward));
         r->RewardType = base.Type;
         r->Experience = n * static_cast<std::uint32_t>(std::max(xp, 0));
         r->RewardInventory = InventoryType::HubInventory;
@@ -105,7 +108,9 @@ std::shared_ptr<Quest> QuestGenerator::GenerateQuest(bool /*noCollect*/, bool is
     const float t = engine::Random::Range(0.0f, 0.01f);
     const float drawn = std::ceil(static_cast<float>(gold) + static_cast<float>(have - gold) * t);
     const int c = std::clamp(static_cast<int>(drawn), 0, std::max(10 * gold, 0));
-    const int v = gold > 0 ? (c / gold) * xp : 0;
+    // A captain holding less gold than the level's worth still gets an offer worth one level's
+    // experience: a smaller value buys no reward at all.
+    const int v = std::max(gold > 0 ? c / gold : 0, 1) * xp;
     const auto valueRewards = RewardManager::GetReward(v, 1, -1);
     const InventoryItem reward =
         ScaleReward(valueRewards.empty() ? InventoryItem() : valueRewards.front(), isDaily);

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/items/goods/InventoryItem.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/presentation/IScreens.h"
 #include "game/presentation/text/IQuestAvailability.h"
 #include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/account/Account.h"
@@ -20,6 +23,9 @@
 #include "game/quests/StoryQuestline.h"
 
 namespace {
+
+constexpr const char* kNoRoomTitle = "Quests/No room for the reward";
+constexpr const char* kNoRoomMessage = "Quests/No room for the reward message";
 
 constexpr const char* kNotInitialised =
     "QuestManager has not been initialised! has QuestManager.Initialise() been called correctly?";
@@ -128,6 +134,40 @@ std::string ClaimRefusal(const QuestData& record) {
     if (collectFromBoth ? hub + ship < amount : source < amount)
         return "the goods it asks for are not there";
     return {};
+}
+
+// An amount of goods in one of the two holdings.
+struct Goods {
+    InventoryType inventory;
+    int amount;
+};
+
+// The goods a finished quest takes: a Collect quest the warehouse cannot cover takes what the
+// warehouse holds and the rest from the ship; every other quest takes its amount from its
+// holding.
+std::vector<Goods> GoodsTaken(Account& account, const QuestData& record) {
+    if (record.ItemType == ItemType::None) return {};
+    const int amount = static_cast<int>(record.Amount());
+    const int hub = account.GetItemCount(InventoryType::HubInventory, record.ItemType);
+    if (record.QuestType == QuestType::Collect && amount > hub)
+        return {{record.RewardInventory, hub}, {InventoryType::ShipInventory, amount - hub}};
+    return {{record.RewardInventory, amount}};
+}
+
+// Where a goods reward goes: all of it into its holding when it fits there, else all into the
+// other holding, else as much as fits into its holding and the rest into the other; nothing
+// when the two together have no room for it.
+std::vector<Goods> RewardPlaces(Account& account, InventoryType holding, ItemType type,
+                                int reward) {
+    const InventoryType other = holding == InventoryType::HubInventory
+                                    ? InventoryType::ShipInventory
+                                    : InventoryType::HubInventory;
+    int room = 0, otherRoom = 0;
+    if (account.InventoryHasSpace(holding, type, reward, room)) return {{holding, reward}};
+    if (account.InventoryHasSpace(other, type, reward, otherRoom)) return {{other, reward}};
+    room = std::max(room, 0);
+    if (room + std::max(otherRoom, 0) < reward) return {};
+    return {{holding, room}, {other, reward - room}};
 }
 
 }  // namespace
@@ -311,29 +351,31 @@ bool QuestManager::ClaimQuest(const std::shared_ptr<Quest>& quest, float x, floa
     std::optional<Account::ClaimWrite> write(std::in_place);
     Account* account = Account::Instance();
     const bool custom = record->QuestType == QuestType::Custom;
-    const int amount = static_cast<int>(record->Amount());
-    if (account && record->ItemType != ItemType::None && !custom) {
-        const int hub = account->GetItemCount(InventoryType::HubInventory, record->ItemType);
-        if (record->QuestType == QuestType::Collect && amount > hub) {
-            account->RemoveInventoryItem(record->RewardInventory,
-                                         InventoryItem(record->ItemType, hub));
-            account->RemoveInventoryItem(InventoryType::ShipInventory,
-                                         InventoryItem(record->ItemType, amount - hub));
-        } else {
-            account->RemoveInventoryItem(record->RewardInventory,
-                                         InventoryItem(record->ItemType, amount));
-        }
-    }
+    const std::vector<Goods> taken =
+        account && !custom ? GoodsTaken(*account, *record) : std::vector<Goods>();
+    for (const Goods& g : taken)
+        account->RemoveInventoryItem(g.inventory, InventoryItem(record->ItemType, g.amount));
     if (!quest->RewardClaimed && !custom) {
         const int reward = static_cast<int>(record->Reward);
         if (account && record->RewardType == ItemType::None) {
             account->HardCurrencyProperty.SetProperty(account->HardCurrency() + reward);
         } else if (account) {
-            InventoryType target = record->RewardInventory;
-            if (target == InventoryType::HubInventory &&
-                !account->InventoryHasSpace(target, record->RewardType, reward))
-                target = InventoryType::ShipInventory;
-            account->AddInventoryItem(target, InventoryItem(record->RewardType, reward));
+            // Checked with the quest's goods taken: they may make the room.
+            const std::vector<Goods> placed =
+                RewardPlaces(*account, record->RewardInventory, record->RewardType, reward);
+            if (placed.empty() && reward > 0) {
+                for (const Goods& g : taken)
+                    account->AddInventoryItem(g.inventory,
+                                              InventoryItem(record->ItemType, g.amount));
+                engine::Log::Warning(
+                    "Quest claim refused: the warehouse and the hold have no room for its reward");
+                providers::Provider<IScreens>::Get().MessageBox(
+                    engine::LocalizationManager::GetTranslation(kNoRoomMessage),
+                    engine::LocalizationManager::GetTranslation(kNoRoomTitle));
+                return false;
+            }
+            for (const Goods& g : placed)
+                account->AddInventoryItem(g.inventory, InventoryItem(record->RewardType, g.amount));
         }
     } else {
         quest->RewardClaimed = true;

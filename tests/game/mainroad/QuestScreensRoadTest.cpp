@@ -50,7 +50,7 @@ namespace {
 class QuestScreensRoadTest : public ::testing::Test {
 protected:
     static constexpr int kSeed = 1234;
-    static constexpr int kOfferSeed = 95028;
+    static constexpr int kOfferSeed = 90000;
     QuestScreensRoadTest() { mainroad::PrepareRun(dataDir.path(), kSeed); }
     ~QuestScreensRoadTest() override { mainroad::TearDownRun(); }
 

@@ -45,7 +45,7 @@ constexpr int kFps = 30;
 class SettlementQuestsRoadTest : public ::testing::Test {
 protected:
     static constexpr int kSeed = 4321;
-    static constexpr int kOfferSeed = 95028;
+    static constexpr int kOfferSeed = 90000;
     SettlementQuestsRoadTest() { mainroad::PrepareRun(dataDir.path(), kSeed); }
     ~SettlementQuestsRoadTest() override {
         MissionMapEvents::OnEnterSettlement.RemoveAll(this);

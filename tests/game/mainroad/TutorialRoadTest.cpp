@@ -337,4 +337,24 @@ TEST_F(TutorialRoadTest, TheHarbourControlPlaysTheSevenStepsToTheEnd) {
     EXPECT_FALSE(road::Finger::Shown("Tutorial"));
 }
 
+// A game ended without a normal exit (as a phone ends it) keeps the step reached: the index is
+// in the file, and the harbour's control goes on from that step rather than from the first.
+TEST_F(TutorialRoadTest, AStepReachedSurvivesAKilledGameAndTheHarbourControlResumesIt) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Tutorial"));
+    ASSERT_TRUE(AtStep(0, "MissionMap"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "StepNext"));
+    ASSERT_TRUE(AtStep(1, content::TutorialScenes::kMissionTutorial0));
+
+    // Killed: what was only in memory is gone, the next start reads the file.
+    engine::PlayerPrefs::ResetCache();
+    EXPECT_EQ(Index(), 1) << "the step reached is on disk";
+
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Tutorial"));
+    ASSERT_TRUE(AtStep(1, content::TutorialScenes::kMissionTutorial0));
+    EXPECT_EQ(Index(), 1);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("MissionMap")) << "the map's step is not replayed";
+}
+
 }  // namespace

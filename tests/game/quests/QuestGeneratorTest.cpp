@@ -6,8 +6,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "game/economy/core/RewardManager.h"
 #include "game/hub/SettlementAddon.h"
 #include "game/hub/ShopData.h"
 #include "game/profile/account/XpManager.h"
@@ -86,6 +88,58 @@ TEST_F(QuestsTest, ACappedKillQuestPaysForTheShipsItAsks) {
     EXPECT_EQ(kill->Reward % 300u, 0u) << "6 x 50 x the base gold";
     EXPECT_TRUE(kill->Daily);
     EXPECT_NE(kill->FactionType, Factions::None);
+}
+
+// A Kill quest that pays goods pays no more than a goods quest may: at level 10 a daily Kill
+// quest's six times four times the base lumber would be some twenty thousand. Gold stays
+// uncapped.
+TEST_F(QuestsTest, AKillQuestsGoodsRewardIsCappedButItsGoldIsNot) {
+    SetLevel(10);
+    engine::Random::InitState(11);
+    int goods = 0, gold = 0;
+    for (int i = 0; i < 400; ++i) {
+        const auto quest =
+            QuestGenerator::GenerateQuest(false, true, Factions::None, LocationID::Hub);
+        const QuestData& r = *quest->QuestData;
+        if (r.QuestType != QuestType::Kill) continue;
+        if (r.RewardType == ItemType::None) {
+            ++gold;
+            EXPECT_GT(r.Reward, 3000u) << "gold is never capped";
+        } else {
+            ++goods;
+            EXPECT_LE(r.Reward, 3000u) << "a goods reward of " << r.Reward;
+            EXPECT_GT(r.Reward, 0u);
+        }
+    }
+    ASSERT_GT(goods, 0) << "no Kill quest paid goods";
+    ASSERT_GT(gold, 0) << "no Kill quest paid gold";
+}
+
+// A captain with less gold than the level's worth gets goods offers that ask for goods and pay
+// for them, and no reward is asked for a value of 0.
+TEST_F(QuestsTest, APoorCaptainsGoodsOffersStillPay) {
+    SetLevel(10);
+    const int xp = Quorvale::Saltreign::XP::XpManager::GetMonsterXP(10);
+    const int worth = RewardManager::GetGoldForXp(xp, -1);
+    ASSERT_GT(worth, 2);
+    for (int held : {0, worth / 2, worth - 1}) {
+        SCOPED_TRACE(held);
+        Profile()->HardCurrencyProperty.SetProperty(held);
+        engine::Random::InitState(5);
+        engine::LogCapture log(false);
+        int offers = 0;
+        for (int i = 0; i < 60; ++i) {
+            const auto quest =
+                QuestGenerator::GenerateQuest(false, false, Factions::None, LocationID::Hub);
+            const QuestData& r = *quest->QuestData;
+            if (r.QuestType == QuestType::Kill) continue;
+            ++offers;
+            EXPECT_GT(r.Reward, 0u) << "an offer that asks " << r.Amount() << " pays nothing";
+            EXPECT_NE(r.ItemType, ItemType::None);
+        }
+        EXPECT_GT(offers, 0);
+        EXPECT_FALSE(log.Contains("cannot be 0")) << "a reward was asked for a value of 0";
+    }
 }
 
 TEST_F(QuestsTest, GoodsRewardsAreScaledAndCapped) {

@@ -1,5 +1,6 @@
 // The registry: the four-quest cap beside the main slot, the tables of what the quests ask
 // for, progress from goods changes, and claims that pay only what is finished and held.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/profile/IProfile.h"
+#include "game/ships/core/PlayerShipData.h"
 #include "tests/game/quests/QuestsFixture.h"
+#include "tests/support/RecordingScreens.h"
 
 namespace quests_test {
 namespace {
@@ -184,6 +187,77 @@ TEST_F(QuestsTest, AClaimOfAnUnfinishedOrUncoveredQuestChangesNothing) {
         EXPECT_EQ(QuestManager::Quests.size(), 1u);
         EXPECT_FALSE(quest->RewardClaimed);
     }
+}
+
+// A goods reward goes where there is room for it: its holding, else the other one, else split
+// between them (the goods the quest takes make room too). With room for it in neither, the
+// claim is refused with a message and nothing is taken, paid or removed.
+TEST_F(QuestsTest, AGoodsRewardIsPaidWhereItFitsOrTheClaimIsRefused) {
+    struct Case {
+        const char* name;
+        QuestType type;  // Collect 10 rum from the warehouse, or Deliver 50 lumber from the ship
+        int hubRoom, shipRoom, reward;
+        bool paid;
+        int hubGain, shipGain;  // lumber, the quest's own goods taken included
+    };
+    const Case cases[] = {
+        {"the warehouse has room", QuestType::Collect, 200, 50, 100, true, 100, 0},
+        {"the hold takes what the warehouse cannot", QuestType::Collect, 30, 110, 100, true, 0,
+         100},
+        {"split between the two", QuestType::Collect, 30, 80, 100, true, 30, 70},
+        {"no room in the two together", QuestType::Collect, 30, 50, 100, false, 0, 0},
+        {"the goods delivered make the room", QuestType::Deliver, 0, 20, 60, true, 0, 10},
+    };
+    PlayerShipData ship;
+    ship.InventorySpace = 1.0f;  // the most slots: a hold of 120
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestManager::ResetForTests();
+        Profile()->SetQuestData({}, 0);
+        QuestManager::Initialise();
+        RecordingScreens& screens = RecordingScreens::Install();
+        Account* a = Profile();
+        a->WarehouseStackSize.SetProperty(300);
+        a->SetCurrentPlayerShipData(&ship);
+        // The rooms for lumber: the warehouse's single stack and the hold's stacks.
+        Goods(InventoryType::HubInventory, ItemType::Lumber, 0);
+        Goods(InventoryType::ShipInventory, ItemType::Lumber, 0);
+        Goods(InventoryType::HubInventory, ItemType::Rum, 10);
+        int hubSize = 0, hold = 0;
+        a->InventoryHasSpace(InventoryType::HubInventory, ItemType::Lumber, 0, hubSize);
+        a->InventoryHasSpace(InventoryType::ShipInventory, ItemType::Lumber, 0, hold);
+        ASSERT_GE(hubSize, c.hubRoom);
+        ASSERT_GE(hold, std::max(c.shipRoom, 50)) << "the hold holds " << hold;
+        Goods(InventoryType::HubInventory, ItemType::Lumber, hubSize - c.hubRoom);
+        a->AddInventoryItem(InventoryType::ShipInventory,
+                            InventoryItem(ItemType::Lumber, hold - c.shipRoom));
+        const bool deliver = c.type == QuestType::Deliver;
+        auto quest = QuestManager::CreateQuest(std::make_shared<Quest>(
+            c.type, deliver ? 50 : 10, Factions::None, deliver ? ItemType::Lumber : ItemType::Rum,
+            LocationID::Hub, c.reward, ItemType::Lumber, 20,
+            deliver ? InventoryType::ShipInventory : InventoryType::HubInventory, 0));
+        quest->QuestData->SetCurrentAmount(quest->QuestData->Amount());
+        const int hubBefore = a->GetItemCount(InventoryType::HubInventory, ItemType::Lumber);
+        const int shipBefore = a->GetItemCount(InventoryType::ShipInventory, ItemType::Lumber);
+
+        engine::LogCapture log(false);
+        EXPECT_EQ(QuestManager::ClaimQuest(quest), c.paid);
+        EXPECT_EQ(a->GetItemCount(InventoryType::HubInventory, ItemType::Lumber),
+                  hubBefore + c.hubGain);
+        EXPECT_EQ(a->GetItemCount(InventoryType::ShipInventory, ItemType::Lumber),
+                  shipBefore + c.shipGain);
+        EXPECT_EQ(QuestManager::Quests.size(), c.paid ? 0u : 1u);
+        if (!c.paid) {
+            EXPECT_EQ(a->GetItemCount(InventoryType::HubInventory, ItemType::Rum), 10)
+                << "the goods asked are given back";
+            EXPECT_EQ(Profile()->GetQuestData().size(), 1u);
+            EXPECT_TRUE(log.Contains("Quest claim refused"));
+            EXPECT_EQ(screens.messages.size(), 1u) << "the player is told";
+        } else {
+            EXPECT_TRUE(screens.messages.empty());
+        }
+    }
+    Profile()->SetCurrentPlayerShipData(nullptr);
 }
 
 TEST_F(QuestsTest, ClaimsOfCustomOrUnlistedQuests) {

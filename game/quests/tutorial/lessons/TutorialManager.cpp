@@ -73,7 +73,9 @@ void TutorialManager::OnDestroy() {
 }
 
 void TutorialManager::SaveTutorialIndex() {
+    // Written to the file at once: a game ended without a normal exit resumes at this step.
     engine::PlayerPrefs::SetInt(kIndexKey, curIndex);
+    engine::PlayerPrefs::Save();
 }
 
 void TutorialManager::SetSpeedToZero() {
