@@ -71,7 +71,7 @@ struct MissionMapScenes {
         const char* scene;
         engine::Vector3 at;
     };
-    static constexpr std::array<QuestSpot, 9> kQuestSpots = {{
+    static constexpr std::array<QuestSpot, 8> kQuestSpots = {{
         {"Settlement", {-400.0f, 0.0f, 500.0f}},
         {"SettlementCanyon", {-150.0f, 0.0f, 500.0f}},
         {"SettlementFortDefence", {150.0f, 0.0f, 500.0f}},
@@ -80,7 +80,6 @@ struct MissionMapScenes {
         {"MissionRandomPickup", {-150.0f, 0.0f, -300.0f}},
         {"MissionRescue", {150.0f, 0.0f, -300.0f}},
         {"MissionRandomRescue", {400.0f, 0.0f, -300.0f}},
-        {"MissionDefendTerritory", {-600.0f, 0.0f, 250.0f}},
     }};
     static constexpr engine::Vector3 kPort{-700.0f, 0.0f, -700.0f};
     static constexpr engine::Vector3 kSettlement{700.0f, 0.0f, -700.0f};

@@ -12,6 +12,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/DefendTerritoryScene.h"
+#include "content/scenes/EndAnimations.h"
 #include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
@@ -277,7 +278,18 @@ TEST_F(MapRoadTest, TheBattlesStatisticsFollowTheLostHullAndTheRewardsOfTheSunkS
 // (the global "ObjectivePositions") and take the territory; held too long, the battle is lost.
 TEST_F(MapRoadTest, TheTerritorysAttackersSailForItAndTakeIt) {
     ASSERT_TRUE(LoadMap());
-    ASSERT_TRUE(StartQuestBattle(content::DefendTerritoryScene::kSceneName));
+    // The battle as a quest spot's set loads it: the sea, the battle's own pieces, the end
+    // scenes and the territory.
+    const std::string scene = content::DefendTerritoryScene::kSceneName;
+    LoadInScenes::Instance()->LoadCustomScenes({"Battlemap_Islands", content::Battle::kEssentials,
+                                                content::EndAnimations::kVictoryScene,
+                                                content::EndAnimations::kDefeatScene, scene});
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            return engine::SceneManager::IsLoaded(scene) &&
+                   engine::SceneManager::IsLoaded(content::Battle::kEssentials);
+        },
+        30 * 20));
     auto* defence = engine::GameObject::Find(content::DefendTerritoryScene::kDefence)
                         ->GetComponent<DefendTerritoryObjective>();
     ASSERT_NE(defence, nullptr);
