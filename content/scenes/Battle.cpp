@@ -48,6 +48,7 @@
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/content/MaterialAsset.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/missions/battle/GameStats.h"
 #include "game/missions/end/MissionFinishUI.h"
 #include "game/presentation/screen/EnvironmentEffects.h"
 #include "game/profile/account/Account.h"
@@ -182,6 +183,8 @@ void BuildEssentials(engine::Scene) {
     Spawn(Essentials::kSpawnManager, {0.0f, -50.0f, 0.0f});
     Spawn(Essentials::kInputManager);
     Spawn(Essentials::kGameManager);
+    // Before the player's ship, so that it hears the ship announce itself.
+    engine::GameObject::Create("GameStats")->AddComponent<GameStats>();
     engine::GameObject* spawner = engine::GameObject::Create("PlayerSpawner");
     spawner->transform()->SetPosition(Battle::PlayerStart());
     auto* playerSpawner = spawner->AddComponent<PlayerSpawner>();

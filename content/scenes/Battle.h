@@ -21,7 +21,7 @@ namespace content {
 //                   "Ignore Raycast") whose inactive "EdgeMarker" shows where a ship meets it;
 //                   the map's land (content/scenes/BattleIslands.h), solid and drawn
 //   "Essentials"    the battle's own pieces: the spawn pools, the input manager, the battle
-//                   manager, the player's spawner (the ship from the profile at PlayerStart,
+//                   manager, the battle's statistics "GameStats", the player's spawner (the ship from the profile at PlayerStart,
 //                   facing +z), the chase camera, the crosshair, the special powers, the
 //                   battle screen, the objective line, the pickup HUD (hidden), the end
 //                   menus and "UnattendedEndScreen": where nobody can play (no window, or

@@ -2,7 +2,8 @@
 //
 //   Boot            the first scene of the build: the services are put together (the store
 //                   among them), then the house-advert component, the advert handler, the boot
-//                   controller with its permission panels and loading bar, and the player profile
+//                   controller with its permission panels and loading bar, the player profile
+//                   and the persistent "PlayerStatsUpdater" (the player's statistics and play time)
 //   Initialization  the second scene: the second start-up stage with its consent panel
 //   StartMenu       the title screen (Continue, New Game, tutorial choice)
 //   PermissionStart a start scene that asks for the storage permission through a pop-up and
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -31,6 +33,7 @@
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/social/PlayerStatsUpdater.h"
 #include "game/startup/GameStartup.h"
 #include "game/startup/InitializeGame.h"
 #include "game/startup/PreInitialization.h"
@@ -118,6 +121,11 @@ void BuildBoot(engine::Scene) {
     engine::GameObject::Create("AdsHandler")
         ->AddComponent<Quorvale::Ads::AdMobHandler>()
         ->shouldPreloadRewardedVideo = true;
+    // The player's statistics count the whole run, through every scene: the play time is added
+    // up at each scene load, pause, focus loss and quit.
+    engine::GameObject* stats = engine::GameObject::Create("PlayerStatsUpdater");
+    stats->AddComponent<Quorvale::SocialPlatforms::PlayerStatsUpdater>();
+    engine::Object::DontDestroyOnLoad(stats);
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
     canvas->AddComponent<engine::Canvas>();

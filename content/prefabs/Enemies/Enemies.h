@@ -20,6 +20,9 @@ namespace content {
 //   Enemies/Guard     the same warship guarding a pickup: its tree "bt/Guard" fires at
 //                     "Target" while it alternates a timed run at it with a timed return to
 //                     the object in its variable "ProtectObject" (set by the pickup mission)
+//   Enemies/TerritoryAttacker  the same warship attacking a defended territory: its tree
+//                     "bt/TerritoryAttacker" fires at "Target" while it sails for the nearest
+//                     of the global "ObjectivePositions" and holds there
 //
 //   Enemies/ExplosiveCrate  a floating mine: a trigger sphere (kMineRadius) with ExplosiveCrate,
 //                     the crate "Crate", its danger marker "Range", the blast "Explosion" and
@@ -55,6 +58,8 @@ struct Enemies {
     static constexpr const char* kWandererTree = "bt/Wanderer";
     static constexpr const char* kGuard = "Enemies/Guard";
     static constexpr const char* kGuardTree = "bt/Guard";
+    static constexpr const char* kTerritoryAttacker = "Enemies/TerritoryAttacker";
+    static constexpr const char* kTerritoryAttackerTree = "bt/TerritoryAttacker";
     static constexpr const char* kMine = "Enemies/ExplosiveCrate";
     static constexpr const char* kMortarLaunch = "Enemies/MortarLaunch";
     static constexpr const char* kMortarImpact = "Enemies/MortarImpact";

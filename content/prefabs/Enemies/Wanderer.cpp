@@ -1,4 +1,5 @@
-// The AI warship templates "Enemies/Wanderer" and "Enemies/Guard" (see Enemies.h).
+// The AI warship templates "Enemies/Wanderer", "Enemies/Guard" and "Enemies/TerritoryAttacker"
+// (see Enemies.h).
 #include "content/prefabs/Enemies/Enemies.h"
 
 #include "content/prefabs/Enemies/AiShipParts.h"
@@ -33,6 +34,11 @@ const engine::RegisterTemplate kWanderer(Enemies::kWanderer, [](engine::GameObje
 const engine::RegisterTemplate kGuard(Enemies::kGuard, [](engine::GameObject& root) {
     Warship(root, Enemies::kGuardTree);
 });
+const engine::RegisterTemplate kTerritoryAttacker(Enemies::kTerritoryAttacker,
+                                                  [](engine::GameObject& root) {
+                                                      Warship(root,
+                                                              Enemies::kTerritoryAttackerTree);
+                                                  });
 
 }  // namespace
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "game/ai/land/GunRotating.h"
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/Time.h"
 
 void GunRotating::Start() {
     desiredY = transform()->localEulerAngles().y;
@@ -31,6 +32,13 @@ void GunRotating::Rotate(float angleY, float angleX) {
     canAttackAngle = inverted ? (clamped > RotationLimit.x || clamped < RotationLimit.y)
                               : (clamped > RotationLimit.x && clamped < RotationLimit.y);
     desiredX = engine::Mathf::Clamp(angleX, localLimits.x, localLimits.y);
+}
+
+void GunRotating::Update() {
+    const engine::Vector3 euler = transform()->localEulerAngles();
+    const float turned =
+        engine::Mathf::MoveTowardsAngle(euler.y, desiredY, kTurnSpeed * engine::Time::deltaTime());
+    if (turned != euler.y) transform()->SetLocalEulerAngles({euler.x, turned, euler.z});
 }
 
 void GunRotating::RemapReferences(const engine::CloneMap& map) {

@@ -8,8 +8,9 @@
 #include "game/ships/weapons/Gun.h"
 
 // A turret gun of a shore battery. It keeps the yaw window it may turn in and the aim its
-// battery last asked for; the model itself does not turn (the battery's line-of-sight test
-// looks along the barrels as placed).
+// battery last asked for, and turns on its mount toward that yaw at kTurnSpeed degrees a
+// second; its barrels turn with it, so the battery's line-of-sight test looks along them as
+// they are turned. The pitch is kept as asked but the barrels stay level.
 //
 // SetRotationLimit(limit): `localLimits` = limit, `startY` = the local yaw, and the window
 // `RotationLimit` = (limit.x + b, limit.y + startY) with b = 360 for a gun at yaw 0 (within
@@ -30,6 +31,8 @@ public:
     engine::Vector3 startForward;
     engine::Vector2 localLimits;
 
+    static constexpr float kTurnSpeed = 45.0f;  // degrees a second
+
     void SetRotationLimit(engine::Vector2 limit);
     void Rotate(float angleY, float angleX);
 
@@ -40,4 +43,5 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 };

@@ -8,6 +8,7 @@
 #include "game/ai/tasks/MovementTasks.h"
 #include "game/ai/tasks/Patrol.h"
 #include "game/ai/tasks/PerceptionTasks.h"
+#include "game/ai/tasks/SailToObjective.h"
 
 void RegisterAiTasks() {
     static const bool done = [] {
@@ -16,6 +17,7 @@ void RegisterAiTasks() {
         TaskRegistry::Register<OnOrder>("OnOrder");
         TaskRegistry::Register<Follow>("Follow");
         TaskRegistry::Register<Patrol>("Patrol");
+        TaskRegistry::Register<SailToObjective>("SailToObjective");
         RegisterMovementTasks();
         RegisterPerceptionTasks();
         RegisterAirCraftTasks();

@@ -39,4 +39,11 @@ void BattleLayers::Ensure() {
             engine::Physics::IgnoreLayerCollision(cone, other, other != enemy && other != boss);
         }
     }
+    // A defended territory's zones count the enemy ships in them, nothing else.
+    const int detection = Layer("EnemyDetection");
+    if (detection >= 0) {
+        for (int other = 0; other < 32; ++other) {
+            engine::Physics::IgnoreLayerCollision(detection, other, other != enemy);
+        }
+    }
 }

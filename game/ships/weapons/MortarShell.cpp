@@ -28,7 +28,7 @@ void MortarShell::Landed() {
     _object->SetActive(false);
     if (HitFX) {
         if (engine::Transform* fx = EventManager::RequestSpawnProjectile(HitFX.Get())) {
-            fx->SetPosition(_transform->localPosition());
+            fx->SetPosition(_transform->position());
             fx->SetLocalRotation(HitFX->localRotation());
         }
     }

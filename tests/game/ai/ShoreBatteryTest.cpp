@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,35 @@ TEST_F(ShoreBatteryTest, DefenceInRangeFiresOncePerGunCountSeconds) {
     defence->OnPlayerExitRange();
     engine.Step(static_cast<int>(5.0f / engine.FrameTime()));
     EXPECT_EQ(battery->LastAttackTime(), last) << "out of range, silent";
+}
+
+// A turret asked to aim outside its barrels' line turns on its mount toward the aim at its
+// turning speed, no further than its window, and fires once its barrel sees the ship.
+TEST_F(ShoreBatteryTest, TurretsTurnTowardTheirTargetAtTheirSpeedWithinTheirWindow) {
+    GroundEnemySettlement* defence = Defence();
+    GroundRotatingFireable* battery = defence->groundFireables[0].Get();
+    GunRotating* east = battery->RotatingGuns[1].Get();   // yaw 90, window 30..150
+    GunRotating* south = battery->RotatingGuns[2].Get();  // yaw 180, window 120..240
+    battery->player = Target({100.0f * std::sin(0.9f), 0, 100.0f * std::cos(0.9f)}, 0, 0);
+    const float bearing = 0.9f * engine::Mathf::Rad2Deg;  // about 51.6 degrees
+    EXPECT_FALSE(battery->CanAttack(east));
+    const float before = battery->LastAttackTime();
+    battery->FireCommand();
+    EXPECT_EQ(battery->LastAttackTime(), before) << "no barrel sees the ship yet";
+
+    const float step = 0.5f;
+    engine.StepSeconds(step);
+    EXPECT_NEAR(east->transform()->localEulerAngles().y, 90.0f - GunRotating::kTurnSpeed * step,
+                1.5f);
+    EXPECT_NEAR(south->transform()->localEulerAngles().y, 180.0f - GunRotating::kTurnSpeed * step,
+                1.5f);
+    engine.StepSeconds(2.0f);
+    EXPECT_NEAR(east->transform()->localEulerAngles().y, bearing, 0.5f) << "on the ship";
+    EXPECT_NEAR(south->transform()->localEulerAngles().y, 120.0f, 0.5f) << "at its window's edge";
+    EXPECT_TRUE(battery->CanAttack(east));
+    EXPECT_FALSE(battery->CanAttack(south));
+    battery->FireCommand();
+    EXPECT_NE(battery->LastAttackTime(), before) << "the turned barrel fires";
 }
 
 // A destroyed defence fires no more and leaves the default ruin in its place.

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/Battle.h"
+#include "content/scenes/DefendTerritoryScene.h"
+#include "content/scenes/EndAnimations.h"
 #include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
@@ -18,9 +22,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
+#include "game/ai/land/GroundEnemySettlement.h"
+#include "game/ai/land/GroundRotatingFireable.h"
+#include "game/ai/land/GunRotating.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/foundation/content/EnemyShipData.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -28,6 +37,8 @@
 #include "game/hub/ShopData.h"
 #include "game/items/goods/Inventory.h"
 #include "game/liveops/config/AnalyticsManager.h"
+#include "game/missions/battle/GameStats.h"
+#include "game/missions/objectives/DefendTerritoryObjective.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -39,6 +50,7 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/governor/SettlementKillQuest.h"
 #include "game/quests/story/CustomQuestUI.h"
+#include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -88,6 +100,28 @@ protected:
         player->transform()->SetPosition(place->transform()->position());
         engine.Step(3);
     }
+    // The player's ship enters the quest spot of `scene`; its popup shows the spot's quest, the
+    // player accepts it and the battle loads.
+    bool StartQuestBattle(const std::string& scene) {
+        engine.Step(2);
+        engine::GameObject* spot = engine::GameObject::Find(scene);
+        if (!spot) return Fail("no spot " + scene);
+        auto* location = spot->GetComponent<MapLocationCustomScenes>();
+        if (!location) return Fail("no location " + scene);
+        Enter(location);
+        EXPECT_TRUE(location->isColliding());
+        if (!engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, 30))
+            return Fail(road::Finger::Blocked("Battle"));
+        EXPECT_EQ(QuestPopupTitle(), location->_UIInfo->Title());
+        if (!finger.Tap("Battle")) return Fail("battle not pressed");
+        return engine.StepUntil(
+            [&] {
+                return engine::SceneManager::IsLoaded(scene) &&
+                       engine::SceneManager::IsLoaded(content::Battle::kEssentials);
+            },
+            30 * 20);
+    }
+
     // Sinks whatever is afloat until the victory's claim shows (with `byObjective`, the
     // mission's objectives are completed from outside first, as for a battle won by collecting
     // or rescuing), claims it and goes to the map.
@@ -192,25 +226,8 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
     ASSERT_TRUE(LoadMap());
     for (const auto& quest : content::MissionMapScenes::kQuestSpots) {
         SCOPED_TRACE(quest.scene);
-        engine.Step(2);
-        engine::GameObject* spot = engine::GameObject::Find(quest.scene);
-        ASSERT_NE(spot, nullptr);
-        auto* location = spot->GetComponent<MapLocationCustomScenes>();
-        ASSERT_NE(location, nullptr);
-        Enter(location);
-        EXPECT_TRUE(location->isColliding());
-        // The quest popup shows the spot's quest; the player accepts it.
-        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, 30))
-            << road::Finger::Blocked("Battle");
-        EXPECT_EQ(QuestPopupTitle(), location->_UIInfo->Title());
-        ASSERT_TRUE(finger.Tap("Battle"));
         const std::string scene = quest.scene;
-        ASSERT_TRUE(engine.StepUntil(
-            [&] {
-                return engine::SceneManager::IsLoaded(scene) &&
-                       engine::SceneManager::IsLoaded(content::Battle::kEssentials);
-            },
-            30 * 20));
+        ASSERT_TRUE(StartQuestBattle(scene));
         EXPECT_FALSE(engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap));
         EXPECT_NE(QuestManager::GetCurrentSettlementQuestData(), nullptr);
         const std::string sinking[] = {"Settlement", "SettlementCanyon", "SettlementFortDefence"};
@@ -218,6 +235,108 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
             std::find(std::begin(sinking), std::end(sinking), scene) != std::end(sinking);
         ASSERT_TRUE(WinAndSailBack(!bySinking));
     }
+}
+
+// The battle's statistics hear the player's ship announce itself and follow its lost hull; a
+// sunk ship whose record is an enemy ship record adds its destruction reward.
+TEST_F(MapRoadTest, TheBattlesStatisticsFollowTheLostHullAndTheRewardsOfTheSunkShips) {
+    ASSERT_TRUE(LoadMap());
+    auto quest = std::make_shared<SettlementKillQuestData>();
+    quest->EnemyShipData = {content::Battle::RoadEncounter(), content::Battle::RoadEncounter()};
+    QuestManager::SetCurrentSettlementQuest(quest);
+    auto* location =
+        engine::GameObject::Find("KillSpot1")->GetComponent<SettlementMissionMapLocation>();
+    ASSERT_NE(location, nullptr);
+    Enter(location);
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return road::Finger::Blocked(content::MissionMapView::kBattleButton).empty(); }, 30));
+    ASSERT_TRUE(finger.Tap(content::MissionMapView::kBattleButton));
+    ASSERT_TRUE(engine.StepUntil([] { return !mainroad::Afloat().empty(); }, 30 * 20));
+    GameStats* stats = GameStats::Instance().Get();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_TRUE(stats->player) << "the player's ship announced itself";
+    Health* hull = stats->player->health();
+    ASSERT_NE(hull, nullptr);
+    hull->TakeDamage(hull->StartHealth * 0.25f + 0.4f, ProjectileType::Cannonball,
+                     hull->transform()->position(), nullptr, nullptr);
+    EXPECT_EQ(stats->DamageCost(),
+              static_cast<int>(std::lround(hull->StartHealth - hull->CurrentHealth())));
+    EXPECT_GT(stats->DamageCost(), 0);
+
+    const std::vector<Enemy*> ships = mainroad::Afloat();
+    auto record = std::make_shared<::EnemyShipData>();
+    record->DestructionReward = 25;
+    ships[0]->Data = record;
+    EXPECT_EQ(stats->UnitsDestroyed, 0);
+    ships[0]->health()->TakeDamage(1.0e9f, ProjectileType::Cannonball,
+                                   ships[0]->transform()->position(), nullptr, nullptr);
+    engine.Step(2);
+    EXPECT_EQ(stats->UnitsDestroyed, 25);
+}
+
+// The territory battle's attackers sail from their spawn points for the territory's points
+// (the global "ObjectivePositions") and take the territory; held too long, the battle is lost.
+TEST_F(MapRoadTest, TheTerritorysAttackersSailForItAndTakeIt) {
+    ASSERT_TRUE(LoadMap());
+    // The battle as a quest spot's set loads it: the sea, the battle's own pieces, the end
+    // scenes and the territory.
+    const std::string scene = content::DefendTerritoryScene::kSceneName;
+    LoadInScenes::Instance()->LoadCustomScenes({"Battlemap_Islands", content::Battle::kEssentials,
+                                                content::EndAnimations::kVictoryScene,
+                                                content::EndAnimations::kDefeatScene, scene});
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            return engine::SceneManager::IsLoaded(scene) &&
+                   engine::SceneManager::IsLoaded(content::Battle::kEssentials);
+        },
+        30 * 20));
+    auto* defence = engine::GameObject::Find(content::DefendTerritoryScene::kDefence)
+                        ->GetComponent<DefendTerritoryObjective>();
+    ASSERT_NE(defence, nullptr);
+    ASSERT_TRUE(engine.StepUntil([&] { return !defence->spawnedEnemyData.empty(); }, 30 * 15))
+        << "the first attacker put to sea";
+    engine::Transform* attacker = defence->spawnedEnemyData[0].EnemyTransform.Get();
+    ASSERT_NE(attacker, nullptr);
+    const auto toTerritory = [&] {
+        return engine::Vector3::Distance(attacker->position(),
+                                         content::DefendTerritoryScene::kTerritory);
+    };
+    const float start = toTerritory();
+    int fails = 0;
+    MissionEvents::OnExternalFailMission.Add(this, [&] { ++fails; });
+    ASSERT_TRUE(engine.StepUntil([&] { return defence->territoryOccupied; }, 30 * 60))
+        << "from " << start << " units the attacker came to " << toTerritory();
+    EXPECT_LT(toTerritory(), start / 2.0f) << "from " << start << " units";
+    EXPECT_EQ(fails, 0);
+    engine.StepSeconds(defence->EnemyOccupyTimelimit + 1.0f);
+    EXPECT_EQ(fails, 1) << "held for longer than the time limit: the battle is lost";
+    MissionEvents::OnExternalFailMission.RemoveAll(this);
+}
+
+// The settlement's shore battery turns its turrets toward the player's ship sailing into its
+// range: the gun east of the one facing the ship turns from its place (90 degrees) to the
+// southern edge of its window.
+TEST_F(MapRoadTest, TheSettlementsShoreBatteryTurnsItsTurretsOntoTheArrivingShip) {
+    ASSERT_TRUE(LoadMap());
+    ASSERT_TRUE(StartQuestBattle("Settlement"));
+    engine.Step(2);
+    auto* defence = engine::Object::FindObjectOfType<GroundEnemySettlement>();
+    ASSERT_NE(defence, nullptr);
+    ASSERT_FALSE(defence->groundFireables.empty());
+    GroundRotatingFireable* battery = defence->groundFireables[0].Get();
+    ASSERT_EQ(battery->RotatingGuns.size(), 4u);
+    engine::Transform* east = battery->RotatingGuns[1]->transform();
+    // All sails set: the ship sails ahead, toward the settlement.
+    for (int i = 0; i < 3; ++i) {
+        const int at = script.currentFrame() + 1 + 4 * i;
+        script.At(at).KeyDown(engine::KeyCode::UpArrow);
+        script.At(at + 2).KeyUp(engine::KeyCode::UpArrow);
+    }
+    ASSERT_TRUE(engine.StepUntil([&] { return east->localEulerAngles().y > 140.0f; }, 30 * 60))
+        << "the east gun stays at " << east->localEulerAngles().y;
+    engine.StepSeconds(2.0f);
+    EXPECT_NEAR(east->localEulerAngles().y, battery->RotatingGuns[1]->RotationLimit.y, 0.5f)
+        << "it turned south, toward the ship, as far as its window lets it";
 }
 
 TEST_F(MapRoadTest, TheQuestPopupEscapesWithoutABattleAndTheGateSailsToTheOtherMap) {

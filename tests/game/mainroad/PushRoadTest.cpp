@@ -5,6 +5,7 @@
 // rate prompt when the harbour opens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
+#include "content/scenes/MissionMapScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneBuilders.h"
@@ -220,6 +222,30 @@ TEST_F(PushRoadTest, ALevelGiftRaisesTheHeaderAndTheLevellingStatistic) {
     ASSERT_NE(header->TotalLevelText.Get(), nullptr);
     const std::string shown = header->TotalLevelText->text();
     EXPECT_EQ(shown.substr(shown.rfind(' ') + 1), std::to_string(level + 3)) << shown;
+}
+
+// The seconds of play are added up at every scene load; once they pass the advert-free spell,
+// the profile of the next start shows adverts again.
+TEST_F(PushRoadTest, PlayTimeIsCountedAtEverySceneLoadAndEndsTheAdvertFreeSpell) {
+    using Quorvale::SocialPlatforms::PlayerStatsManager;
+    const char* kPlayTime = "game_time_new";
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
+    auto& stats = PlayerStatsManager::Instance();
+    const std::int64_t atTheHarbour = stats.GetStat(kPlayTime);
+    Account* account = Account::Instance();
+    EXPECT_TRUE(account->NoAds()) << "a new player plays without adverts";
+    // Nearly ten hours played before: the next seconds end the spell.
+    stats.IncrementStat(kPlayTime, account->adCooldown - atTheHarbour - 5);
+    engine.StepSeconds(12.0f);
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SetSail"));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap); }, 30 * 20));
+    EXPECT_GE(stats.GetStat(kPlayTime), account->adCooldown + 7) << "the harbour's 12 seconds";
+    // The next start of the game reads the time played.
+    engine::Object::DestroyImmediate(account->gameObject());
+    EXPECT_FALSE(Account::Instance()->NoAds());
 }
 
 TEST_F(PushRoadTest, ThreeWonBattlesBringTheRatePromptInTheHarbour) {

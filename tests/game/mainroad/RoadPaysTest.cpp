@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -31,6 +34,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/ai/ships/EnemyFireable.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/core/UtilityFunctions.h"
@@ -456,6 +460,54 @@ TEST_F(RoadPaysTest, FullAheadStopsAtTheSeasEdge) {
     EXPECT_TRUE(markerShown);
     EXPECT_FALSE(log.Contains("SetDestination can only be called"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.All();
+}
+
+// The encounter's salvos over two minutes of the player sailing rings around it at full sail:
+// the behaviour tree orders every side to fire whenever its reload allows, and a side aims only
+// while the player's ship is in one of its ship's cones (then every side of that ship aims at
+// it); any other salvo goes straight out of its side. So a share of the salvos, not all, is
+// aimed, and each aimed one at the player's ship.
+TEST_F(RoadPaysTest, TheEncountersSalvosAimAtThePlayerOnlyWhileItIsInTheirCones) {
+    ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    Health* hull = ship->GetComponent<Health>();
+    for (int press = 0; press < 3; ++press) {
+        script.At(press * 4).KeyDown(engine::KeyCode::UpArrow);
+        script.At(press * 4 + 2).KeyUp(engine::KeyCode::UpArrow);
+    }
+    // Hard to port for three seconds out of every eight: wide rings through the encounter.
+    for (int ring = 0; ring < 15; ++ring) {
+        script.At(30 + ring * 240).KeyDown(engine::KeyCode::LeftArrow);
+        script.At(30 + ring * 240 + 90).KeyUp(engine::KeyCode::LeftArrow);
+    }
+    engine::Input::SetSource(&script);
+    std::map<Fireable*, float> last;
+    int salvos = 0, aimed = 0, atOthers = 0;
+    for (int frame = 0; frame < 30 * 120; ++frame) {
+        hull->RecoverHealth(hull->StartHealth);  // the encounter must not end the run
+        engine.Step();
+        for (Enemy* e : Afloat()) {
+            for (const auto& group : e->enemyFireables) {
+                if (!group) continue;
+                auto [it, fresh] = last.emplace(group.Get(), group->LastAttackTime());
+                if (fresh || it->second == group->LastAttackTime()) continue;
+                it->second = group->LastAttackTime();
+                ++salvos;
+                if (!group->curTarget) continue;
+                ++aimed;
+                if (group->curTarget.Get() != ship->transform()) ++atOthers;
+            }
+        }
+    }
+    const double share = salvos ? 100.0 * aimed / salvos : 0.0;
+    RecordProperty("salvos", salvos);
+    RecordProperty("aimed", aimed);
+    std::printf("encounter salvos: %d, aimed at the player: %d (%.0f %%)\n", salvos, aimed, share);
+    EXPECT_GT(salvos, 20);
+    EXPECT_GT(aimed, 0) << "the player crossed the cones";
+    EXPECT_LT(aimed, salvos) << "the tree's orders fire the other sides too";
+    EXPECT_EQ(atOthers, 0);
 }
 
 // Shells of either side that fly on into the sea's edge leave its marker hidden: the marker

@@ -1,4 +1,5 @@
-// The sea that travels with the player snapped to its grid, and the light direction it reads.
+// The sea that travels with the player snapped to its grid, the light direction it reads and the
+// cone overlay that lays a firing cone out in the space of the cone's origin.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/presentation/screen/ConeDrawer.h"
 #include "game/presentation/screen/Water.h"
 
 namespace {
@@ -68,6 +70,38 @@ TEST_F(WaterTest, LightDirectionIsWrittenOnlyWithASourceAndAMaterial) {
     EXPECT_NEAR(dir.x, 1.0f, 1e-4f);
     EXPECT_NEAR(dir.z, 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(dir.w, 0.0f);
+}
+
+// The drawer travels like the water and, each frame, gives its material the matrix that takes
+// the world into the space of the cone's origin: the origin itself maps to zero and a point
+// ahead of it along its forward axis.
+TEST_F(WaterTest, TheConeDrawerFollowsThePlayerAndLaysTheConeOutInItsOriginsSpace) {
+    auto* holder = engine::GameObject::Create("Cones");
+    holder->transform()->SetPosition({50.0f, 0.0f, 20.0f});
+    holder->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    auto* overlay = engine::GameObject::Create("ConeOverlay");
+    auto* drawer = overlay->AddComponent<Quorvale::Water::ConeDrawer>();
+    drawer->Scale = 10.0f;
+    drawer->Point = holder->transform();
+    engine.Step();  // no material: nothing is written, nothing fails
+    drawer->Material = std::make_shared<engine::Material>();
+    auto* ship = engine::GameObject::Create("Ship");
+    ship->transform()->SetPosition({14.0f, 0.0f, 26.0f});
+    EventManager::RegisterPlayer(ship->transform());
+    engine.Step();
+    EXPECT_EQ(overlay->transform()->position(), Vector3(10.0f, 0.0f, 30.0f));
+    const auto near = [](const Vector3& a, const Vector3& b) {
+        return Vector3::Distance(a, b) < 1e-3f;
+    };
+    const engine::Matrix4x4 m = drawer->Material->GetMatrix("_Transform");
+    EXPECT_PRED2(near, m.MultiplyPoint({50.0f, 0.0f, 20.0f}), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_PRED2(near, m.MultiplyPoint({55.0f, 0.0f, 20.0f}), Vector3(0.0f, 0.0f, 5.0f))
+        << "east is the origin's forward";
+    holder->transform()->SetPosition({0.0f, 0.0f, 0.0f});
+    engine.Step();
+    EXPECT_PRED2(near, drawer->Material->GetMatrix("_Transform").MultiplyPoint({0.0f, 0.0f, 0.0f}),
+                 Vector3(0.0f, 0.0f, 0.0f))
+        << "written again every frame";
 }
 
 TEST_F(WaterTest, TheSeaTemplateIsAnUpFacingGridThatFollowsThePlayer) {

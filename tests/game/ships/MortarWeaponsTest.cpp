@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -334,6 +335,31 @@ TEST_F(MortarWeaponsTest, MortarShellFliesItsPointsAndCallsBackOnLanding) {
     EXPECT_FALSE(go->activeSelf());
     EXPECT_EQ(go->transform()->position(), Vector3(0, 0, 20));
     EXPECT_EQ(splashes(), before + 1);
+}
+
+// A shell flying inside a moved parent leaves its effect where it lands in the world.
+TEST_F(MortarWeaponsTest, MortarShellLeavesItsEffectWhereItLandsInTheWorld) {
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform()->SetPosition({100, 0, 50});
+    engine::GameObject* go = engine::GameObject::Create("Shell");
+    go->transform()->SetParent(holder->transform());
+    auto* shell = go->AddComponent<MortarShell>();
+    shell->HitFX = TemplateRoot(engine::Templates::Find("Projectiles/HitSplash"));
+    engine.Step();
+    std::vector<engine::Transform*> before;
+    for (engine::Transform* child : SpawnPool::Find("Projectiles")->transform()->children()) {
+        if (child->gameObject()->activeSelf()) before.push_back(child);
+    }
+    shell->SetProjectile({{0, 0, 0}, {0, 10, 10}, {0, 0, 20}}, 1.0f, nullptr);
+    engine.StepSeconds(1.1f);
+    engine::Transform* splash = nullptr;
+    for (engine::Transform* child : SpawnPool::Find("Projectiles")->transform()->children()) {
+        if (child->name() == "HitSplash" && child->gameObject()->activeSelf() &&
+            std::find(before.begin(), before.end(), child) == before.end())
+            splash = child;
+    }
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->position(), Vector3(0, 0, 20));
 }
 
 }  // namespace

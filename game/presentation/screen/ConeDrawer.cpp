@@ -1,0 +1,18 @@
+#include "game/presentation/screen/ConeDrawer.h"
+
+#include "engine/core/CloneMap.h"
+
+namespace Quorvale::Water {
+
+void ConeDrawer::RemapReferences(const engine::CloneMap& map) {
+    Water::RemapReferences(map);
+    Point = map.Remap(Point);
+    Target = map.Remap(Target);
+}
+
+void ConeDrawer::Update() {
+    Water::Update();
+    if (Material && Point) Material->SetMatrix("_Transform", Point->worldToLocalMatrix());
+}
+
+}  // namespace Quorvale::Water
