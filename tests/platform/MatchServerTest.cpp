@@ -207,10 +207,10 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
         EXPECT_EQ(result.Data->GetString(2), "user-a");
         EXPECT_EQ(result.Data->GetInt(4), 0) << "places count from 0";
         EXPECT_EQ(result.Data->GetString(5), "user-b");
-        EXPECT_EQ(result.Data->GetInt(7), 1);
-        // The rating rule over the ratings asked: 1200 ahead of 900 gains 5, 900 loses 5.
-        EXPECT_EQ(result.Data->GetInt(3), 5);
-        EXPECT_EQ(result.Data->GetInt(6), -5);
+        EXPECT_EQ(result.Data->GetInt(7), 0) << "a round without a sinking is a draw";
+        // The rating rule over the ratings asked: 1200 in a draw with 900 loses 11, 900 gains 11.
+        EXPECT_EQ(result.Data->GetInt(3), -11);
+        EXPECT_EQ(result.Data->GetInt(6), 11);
     }
     // Each player's backend hears its new rating before the end.
     auto rating = [](const Side& side) {
@@ -219,8 +219,8 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
             if (kind == "MatchRating") last = message;
         return last;
     };
-    EXPECT_EQ(rating(a), (nlohmann::json{{"userId", "user-a"}, {"Elo", 1205}}));
-    EXPECT_EQ(rating(b), (nlohmann::json{{"userId", "user-b"}, {"Elo", 895}}));
+    EXPECT_EQ(rating(a), (nlohmann::json{{"userId", "user-a"}, {"Elo", 1189}}));
+    EXPECT_EQ(rating(b), (nlohmann::json{{"userId", "user-b"}, {"Elo", 911}}));
 
     // A respawn request: every peer hears where the asker comes in.
     a.fromServer.clear();

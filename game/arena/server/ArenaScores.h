@@ -21,7 +21,8 @@ class ArenaRoom;
 // At the end of the round the players finish in the order of the score screen: more kills first,
 // then fewer deaths, then seat order. Each player's rating moves by the game's rating rule
 // (Quorvale::Divisions::Elo) against every other player of the match, a win against each player
-// behind and a loss against each ahead; a rating never falls below 0.
+// behind, a loss against each ahead and half a win against each with as many kills and deaths
+// (a draw, who share the better place); a rating never falls below 0.
 class ArenaScores {
 public:
     struct Score {
@@ -31,7 +32,7 @@ public:
         int peer = 0;
         std::string userId;
         std::int32_t change = 0;     // the rating change of the round
-        std::int32_t placement = 0;  // 0 the first
+        std::int32_t placement = 0;  // 0 the first; players in a draw share one
         std::int32_t rating = 0;     // the rating after the change
         Score score;                 // the player's kills, deaths, steals and assists
     };
