@@ -270,6 +270,7 @@ TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsT
     ArenaRules rules(config, [&now] { return now; });
     Room room;
     rules.Tick(room);
+    rules.Scored(room, 1, 2, 10.0f, true);  // u2 sinks u1
     now = 6000;
     room.sent.clear();
     rules.Tick(room);
@@ -278,17 +279,17 @@ TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsT
         if (s.op == 205) end = &s.data;
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->GetInt(1), 2);
-    EXPECT_EQ(end->GetString(2), "u1");
+    EXPECT_EQ(end->GetString(2), "u2");
     EXPECT_EQ(end->GetInt(4), 0) << "the first place is 0";
-    EXPECT_EQ(end->GetString(5), "u2");
+    EXPECT_EQ(end->GetString(5), "u1");
     EXPECT_EQ(end->GetInt(7), 1);
     // The room hears the same result once, with each player's round scores.
     ASSERT_EQ(room.ended.size(), 1u);
     ASSERT_EQ(room.ended[0].size(), 2u);
-    EXPECT_EQ(room.ended[0][0].userId, "u1");
-    EXPECT_EQ(room.ended[0][1].userId, "u2");
+    EXPECT_EQ(room.ended[0][0].userId, "u2");
+    EXPECT_EQ(room.ended[0][1].userId, "u1");
     EXPECT_EQ(room.ended[0][1].score.kills, 0);
-    EXPECT_EQ(room.ended[0][1].score.deaths, 0);
+    EXPECT_EQ(room.ended[0][1].score.deaths, 1);
     now = 7000;
     room.sent.clear();
     rules.Tick(room);
