@@ -284,6 +284,7 @@ std::vector<CoveredShip> ArenaRules::Covered(ArenaRoom& room, const std::string&
         c.heading = place.heading;
         c.shipSize = {hull.width, hull.length};
         c.shooter = id == ship;
+        c.dead = LifeOf(room, place.owner).sunk;  // a wreck shelters nobody
         candidates.push_back(c);
     }
     const auto& place = shooter->second;

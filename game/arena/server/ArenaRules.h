@@ -144,7 +144,8 @@ public:
     static std::array<float, 3> SpawnPlace(int peer, int count, float radius);
 
     // The ships the cone of `ship` (its side 1 right, 3 left) covers, from the last accepted
-    // state of every ship of the match over the room's sea area, in the order of their sync ids.
+    // state of every living ship of the match over the room's sea area, in the order of their
+    // sync ids; a sunk ship is neither covered nor shelters another.
     std::vector<CoveredShip> Covered(ArenaRoom& room, const std::string& ship, int side);
 
     // Scores `damage` that `source` (a peer, 0 none) dealt `victim`, and its sinking when it sank

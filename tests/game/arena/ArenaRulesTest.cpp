@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -20,10 +21,13 @@ using platform::gamesparks::RTData;
 class Room : public ArenaRoom {
 public:
     const std::string& Id() const override { return id_; }
-    std::vector<int> Peers() const override { return {1, 2}; }
+    std::vector<int> Peers() const override { return peers; }
     std::string UserIdOf(int peer) const override {
-        return peer == 1 ? "u1" : peer == 2 ? "u2" : "";
+        return std::find(peers.begin(), peers.end(), peer) != peers.end()
+                   ? "u" + std::to_string(peer)
+                   : "";
     }
+    std::vector<int> peers = {1, 2};
     int HullOf(int peer) const override {
         const auto it = hulls.find(peer);
         return it != hulls.end() ? it->second : -1;
@@ -258,6 +262,47 @@ TEST(ArenaRulesTest, ABroadsideHitsByTheHullsStatsUntilTheTargetSinksAndARespawn
     rules.OnMessage(room, 28, 1, RTData());
     EXPECT_EQ(room.sent.size(), 1u) << "a living ship's respawn heals nothing";
     EXPECT_EQ(fire(2, "21", 3, now).size(), 1u) << "the revived ship fires again";
+}
+
+// A wreck shelters nobody: the ship behind a sunk one is covered and hit, as the devices see it.
+TEST(ArenaRulesTest, ASunkShipSheltersNoShipBehindIt) {
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.hulls[7] = {50.0f, 1000.0f, 2000};            // the shooter's hull
+    config.hulls[8] = {1.0f, 5.0f, 500, 10.0f, 200.0f};  // the wreck-to-be's, long
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    room.peers = {1, 2, 3};
+    room.hulls = {{1, 7}, {2, 8}, {3, 7}};
+    rules.OnMessage(room, 25, 1, Heading0("11", 0, 0));
+    rules.OnMessage(room, 25, 2, Heading0("21", 60, 0));
+    rules.OnMessage(room, 25, 3, Heading0("31", 100, 0));
+    // u3's share of the cone's width, 0 when it is not covered at all.
+    auto widthOfU3 = [&] {
+        for (const auto& c : rules.Covered(room, "11", 1))
+            if (c.userId == "u3") return c.width;
+        return 0.0f;
+    };
+    const float sheltered = widthOfU3();
+    ASSERT_LT(sheltered, 0.05f) << "the living ship shelters the one behind it";
+
+    room.sent.clear();
+    rules.OnMessage(room, 26, 1, RTData().SetString(1, "11").SetInt(2, 1).SetLong(3, 1));
+    ASSERT_FALSE(room.sent.empty());
+    ASSERT_GE(room.sent[0].data.GetInt(4).value_or(0), 1);
+    ASSERT_EQ(room.sent[0].data.GetString(5), "u2");
+    ASSERT_EQ(room.sent[0].data.GetInt(6), 1) << "u2 sinks";
+
+    const float open = widthOfU3();
+    EXPECT_GT(open, 0.5f) << "the wreck shelters it no more";
+    room.sent.clear();
+    now += 2000;
+    rules.OnMessage(room, 26, 1, RTData().SetString(1, "11").SetInt(2, 1).SetLong(3, 2));
+    ASSERT_FALSE(room.sent.empty());
+    const RTData& answer = room.sent[0].data;
+    ASSERT_EQ(answer.GetInt(4), 1) << "only the living ship is hit";
+    EXPECT_EQ(answer.GetString(5), "u3");
+    EXPECT_LT(answer.GetInt(7).value_or(50), 50);
 }
 
 namespace {
