@@ -259,6 +259,15 @@ public:
             return e.type == engine::DatagramEvent::Type::Connected;
         });
     }
+    void Post(const match::Message& message) {
+        host_->Send(peer_, engine::DatagramChannel::Reliable, match::Encode(message));
+        host_->Poll(20);
+    }
+    // Closes the connection as a game that goes away does.
+    void Drop() {
+        host_->Disconnect(peer_);
+        host_->Poll(20);
+    }
     // The next message the server sends, or nothing within two seconds.
     std::optional<match::Message> Exchange(const match::Message& message) {
         host_->Send(peer_, engine::DatagramChannel::Reliable, match::Encode(message));
@@ -313,6 +322,41 @@ TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
     ASSERT_TRUE(ready && std::holds_alternative<match::Ready>(*ready));
     EXPECT_EQ(std::get<match::Ready>(*ready).peerId, 1);
     EXPECT_TRUE(refused(s.Exchange(match::MatchNotFound{"MATCH_3"}))) << "a server's message";
+}
+
+// A player whose game goes away in a round it plays has lost the round; its backend hears the
+// lowered rating when the player next matchmakes, and that matchmaking rates it.
+TEST_F(MatchServerTest, APlayerWhoseGameGoesAwayInARoundLosesItAndHearsSoWhenItComesBack) {
+    Start({"--round-seconds", "60"});
+    Side a(port_);
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 1000, {}}));
+    FirstInLine(a);
+    Stranger b(port_);
+    ASSERT_TRUE(b.Up());
+    auto found = b.Exchange(match::Matchmake{"user-b", "Bob", "MATCH_7", "", 1000, {}});
+    ASSERT_TRUE(found && std::holds_alternative<match::MatchFound>(*found));
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.pushes.empty(); }));
+    a.Join();
+    const auto& f = std::get<match::MatchFound>(*found);
+    auto ready = b.Exchange(match::Join{f.matchId, f.token});
+    ASSERT_TRUE(ready && std::holds_alternative<match::Ready>(*ready));
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.fromServer.empty(); })) << "the round starts";
+    match::Send respawn;
+    respawn.opCode = 28;
+    respawn.targets = {0};
+    b.Post(respawn);
+    ASSERT_TRUE(PumpUntil({&a}, [&] {
+        return std::any_of(a.fromServer.begin(), a.fromServer.end(),
+                           [](const gs::RTPacket& p) { return p.OpCode == 28; });
+    })) << "user-b has come into the round";
+    b.Drop();
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.disconnected.empty(); }));
+
+    Side again(port_);
+    ASSERT_TRUE(again.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 1000, {}}));
+    ASSERT_TRUE(PumpUntil({&again}, [&] { return !again.pushes.empty(); }));
+    EXPECT_EQ(again.pushes[0].first, "MatchRating");
+    EXPECT_EQ(again.pushes[0].second, (nlohmann::json{{"userId", "user-b"}, {"Elo", 984}}));
 }
 
 TEST_F(MatchServerTest, TheGlobalChatReachesEveryGreetedConnectionAndOnlyFromOne) {

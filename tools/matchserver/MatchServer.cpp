@@ -97,9 +97,11 @@ void MatchServer::Match::StoreRating(int peerId, std::int32_t rating) {
         if (seat.peerId != peerId) continue;
         seat.skill = rating;
         const nlohmann::json body = {{"userId", seat.userId}, {"Elo", rating}};
-        if (server_ && !server_->Push(seat.connection, {"MatchRating", body.dump()}))
+        if (server_ && !server_->Push(seat.connection, {"MatchRating", body.dump()})) {
             engine::Log::Warning("Match server: the rating of " + seat.userId +
-                                 " did not reach its backend");
+                                 " did not reach its backend; it waits for the player");
+            server_->unsentRatings_[seat.userId] = rating;
+        }
     }
 }
 
@@ -156,6 +158,13 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         return;
     }
     waiting_.push_back({connection, m, std::chrono::steady_clock::now()});
+    if (auto unsent = unsentRatings_.find(m.userId); unsent != unsentRatings_.end()) {
+        const nlohmann::json body = {{"userId", m.userId}, {"Elo", unsent->second}};
+        if (Push(connection, {"MatchRating", body.dump()})) {
+            waiting_.back().request.skill = unsent->second;
+            unsentRatings_.erase(unsent);
+        }
+    }
     engine::Log::Info("Match server: connection " + std::to_string(connection) + " waits for " +
                       m.shortCode);
 
@@ -272,6 +281,7 @@ void MatchServer::OnGone(std::uint32_t connection) {
     if (!m) return;
     const int peer = seat->peerId;
     const bool wasJoined = seat->joined;
+    if (wasJoined && peerLeft_) peerLeft_(*m, peer);
     std::erase_if(m->seats_, [&](const Match::Seat& s) { return s.connection == connection; });
     if (wasJoined) {
         for (const auto& other : m->seats_) {
@@ -280,7 +290,9 @@ void MatchServer::OnGone(std::uint32_t connection) {
     }
     if (m->seats_.empty()) {
         engine::Log::Info("Match server: match " + m->id_ + " is over");
-        matches_.erase(m->id_);
+        const std::string id = m->id_;
+        matches_.erase(id);
+        if (matchOver_) matchOver_(id);
     }
 }
 

@@ -51,6 +51,12 @@ public:
     // Called on every poll for each match whose players have all joined.
     using Ticker = std::function<void(Match&)>;
     void SetTicker(Ticker ticker) { ticker_ = std::move(ticker); }
+    // Told of a joined peer that leaves its match (or whose connection goes), while the match
+    // still names it; then, when the last peer has gone, that the match is over.
+    using PeerLeft = std::function<void(Match&, int peer)>;
+    void SetPeerLeft(PeerLeft left) { peerLeft_ = std::move(left); }
+    using MatchOver = std::function<void(const std::string& matchId)>;
+    void SetMatchOver(MatchOver over) { matchOver_ = std::move(over); }
 
     // The community side (chat and the like, CommunityServer): its requests go to the handler;
     // Push sends a connection what it answers (false when the connection is gone).
@@ -82,7 +88,9 @@ public:
         // peer not in it.
         std::int32_t SkillOf(int peerId) const;
         // A peer's rating after a round: kept for the match's next round and pushed to the peer's
-        // backend as "MatchRating" ("userId", "Elo"), which stores it.
+        // backend as "MatchRating" ("userId", "Elo"), which stores it. When the peer's connection
+        // is gone, the rating waits for the user's next matchmaking, which it is pushed to and
+        // rates.
         void StoreRating(int peerId, std::int32_t rating);
         // The peers in seat order, and whether every seat has joined.
         std::vector<int> Peers() const;
@@ -128,6 +136,9 @@ private:
     std::map<std::string, Match> matches_;
     std::map<int, Script> scripts_;
     Ticker ticker_;
+    PeerLeft peerLeft_;
+    MatchOver matchOver_;
+    std::map<std::string, std::int32_t> unsentRatings_;  // by user id
     HullStats hullStats_;
     CommunityHandler community_;
     std::function<void(std::uint32_t)> communityGone_;

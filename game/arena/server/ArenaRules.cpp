@@ -144,6 +144,7 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
     }
     const auto heading = data.GetFloat(7);
     ships[*ship] = {*x, *z, now, heading.value_or(0.0f), sender};
+    LifeOf(room, sender).playing = true;
     std::vector<int> others;
     for (int peer : room.Peers())
         if (peer != sender) others.push_back(peer);
@@ -151,6 +152,13 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
 }
 
 void ArenaRules::Respawn(ArenaRoom& room, int sender) {
+    Life& life = LifeOf(room, sender);
+    if (life.spawned && !life.sunk) {
+        engine::Log::Warning("Match server: refused a respawn of peer " + std::to_string(sender) +
+                             " in match " + room.Id() + ": its ship is afloat");
+        return;
+    }
+    life.spawned = life.playing = true;
     const auto peers = room.Peers();
     const auto place = SpawnPlace(sender, static_cast<int>(peers.size()), config_.spawnRadius);
     RTData answer;
@@ -332,6 +340,37 @@ void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
     zone_.StartRound(room, now);
     room.Send(kScores, scores_[room.Id()].Message(room), {});
     engine::Log::Info("Match server: match " + room.Id() + " starts a round");
+}
+
+void ArenaRules::Left(ArenaRoom& room, int peer) {
+    const std::string& id = room.Id();
+    const auto round = rounds_.find(id);
+    const auto lives = lives_.find(id);
+    const bool playing =
+        lives != lives_.end() && lives->second.contains(peer) && lives->second.at(peer).playing;
+    if (round != rounds_.end() && !round->second.ended && playing) {
+        const auto result = scores_[id].Forfeit(room, peer);
+        room.StoreRating(peer, result.rating);
+        engine::Log::Info("Match server: " + result.userId + " left match " + id +
+                          " in a round and lost it (" + std::to_string(result.change) + ")");
+    }
+    if (auto ships = ships_.find(id); ships != ships_.end())
+        std::erase_if(ships->second,
+                      [peer](const auto& ship) { return ship.second.owner == peer; });
+    if (auto spawns = spawns_.find(id); spawns != spawns_.end()) spawns->second.erase(peer);
+    if (lives != lives_.end()) lives->second.erase(peer);
+    zone_.Sunk(room, peer);
+}
+
+void ArenaRules::Ended(const std::string& matchId) {
+    rounds_.erase(matchId);
+    ships_.erase(matchId);
+    spawns_.erase(matchId);
+    lives_.erase(matchId);
+    scores_.erase(matchId);
+    pickups_.Ended(matchId);
+    zone_.Ended(matchId);
+    powers_.Ended(matchId);
 }
 
 void ArenaRules::Tick(ArenaRoom& room) {

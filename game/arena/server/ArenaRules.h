@@ -99,7 +99,12 @@ struct CoveredShip {
 // score at 0 (SCORESUPDATE 29, ArenaScores::Message).
 // Every sinking a broadside makes is scored (ArenaScores) and told to every peer with 29.
 // A respawn request (RECEIVEDPAWNPOSITION 28, no keys) is answered to every peer with 28: 1 the
-// asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre).
+// asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre). It is granted to a
+// sunk ship, and once a round to a ship that has not come in yet; any other is refused and
+// logged.
+// A player who leaves while a round it plays runs (it was given a spawn place or a state of its
+// ship was accepted in the round) has lost it: its rating falls as a loss against every other
+// player (ArenaScores::Forfeit) and goes to the room's StoreRating at once.
 // A ship's state (SYNCTRANSFORM 25: 1 the sync id, 2 the stamp, 3 steering, 4 sails, 5 x, 6 z,
 // 7 heading, 8 speed, 9 turn rate) is relayed unchanged to every other peer, only from the owner
 // of the ship it names, with finite values on the arena, a speed within the hull's and a move
@@ -135,6 +140,11 @@ public:
                    const platform::gamesparks::RTData& data);
     // Called on every poll for each match whose players have all joined.
     void Tick(ArenaRoom& room);
+    // The peer leaves the match (the room still names it): a round it leaves is lost, and what
+    // the rules kept of it goes.
+    void Left(ArenaRoom& room, int peer);
+    // The match is over: everything the rules kept of it goes.
+    void Ended(const std::string& matchId);
 
     // The match stats of the hull with that network id (the default hull's for one not listed),
     // under the names of the owner's "Stats".
@@ -186,6 +196,8 @@ private:
     struct Life {
         float health = 0;
         bool sunk = false;
+        bool spawned = false;  // the ship has been given a spawn place this round
+        bool playing = false;  // spawned, or a state of the ship accepted this round
         std::map<int, std::int64_t> lastFire;
     };
     std::map<std::string, std::map<int, Life>> lives_;

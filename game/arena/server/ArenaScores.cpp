@@ -63,6 +63,23 @@ RTData ArenaScores::Message(const ArenaRoom& room) const {
     return data;
 }
 
+namespace {
+
+// The peer's rating after a round by the game's rating rule, from its score against each other
+// player of the room (1 ahead, 0.5 a draw, 0 behind); never below 0.
+std::int32_t Rated(const ArenaRoom& room, int peer,
+                   const std::vector<std::pair<int, float>>& against) {
+    Quorvale::Divisions::Elo::MatchResult match;
+    match.PlayerElo = std::max(room.RatingOf(peer), 0);
+    for (const auto& [enemy, score] : against) {
+        match.EnemyEloes.push_back(std::max(room.RatingOf(enemy), 0));
+        match.RelativePositionsToEnemies.push_back(score);
+    }
+    return std::max(Quorvale::Divisions::Elo::GetNewElo(match), 0);
+}
+
+}  // namespace
+
 std::vector<ArenaScores::Result> ArenaScores::Finish(const ArenaRoom& room) const {
     // Ahead on the score screen: more kills, then fewer deaths; neither is a draw.
     auto ahead = [this](int a, int b) {
@@ -79,21 +96,31 @@ std::vector<ArenaScores::Result> ArenaScores::Finish(const ArenaRoom& room) cons
         // A draw shares the place of the first of the players it ties with.
         if (place > 0 && ahead(order[place - 1], peer))
             placement = static_cast<std::int32_t>(place);
-        Quorvale::Divisions::Elo::MatchResult match;
-        match.PlayerElo = std::max(room.RatingOf(peer), 0);
-        for (std::size_t other = 0; other < order.size(); ++other) {
-            if (other == place) continue;
-            const int enemy = order[other];
-            match.EnemyEloes.push_back(std::max(room.RatingOf(enemy), 0));
-            match.RelativePositionsToEnemies.push_back(ahead(peer, enemy)   ? 1.0f
-                                                       : ahead(enemy, peer) ? 0.0f
-                                                                            : 0.5f);
+        std::vector<std::pair<int, float>> against;
+        for (int enemy : order) {
+            if (enemy == peer) continue;
+            against.emplace_back(enemy, ahead(peer, enemy)   ? 1.0f
+                                        : ahead(enemy, peer) ? 0.0f
+                                                             : 0.5f);
         }
-        const std::int32_t rating = std::max(Quorvale::Divisions::Elo::GetNewElo(match), 0);
-        results.push_back(
-            {peer, room.UserIdOf(peer), rating - match.PlayerElo, placement, rating, Of(peer)});
+        const std::int32_t rating = Rated(room, peer, against);
+        results.push_back({peer, room.UserIdOf(peer), rating - std::max(room.RatingOf(peer), 0),
+                           placement, rating, Of(peer)});
     }
     return results;
+}
+
+ArenaScores::Result ArenaScores::Forfeit(const ArenaRoom& room, int peer) const {
+    std::vector<std::pair<int, float>> against;
+    for (int enemy : room.Peers())
+        if (enemy != peer) against.emplace_back(enemy, 0.0f);
+    const std::int32_t rating = Rated(room, peer, against);
+    return {peer,
+            room.UserIdOf(peer),
+            rating - std::max(room.RatingOf(peer), 0),
+            static_cast<std::int32_t>(against.size()),
+            rating,
+            Of(peer)};
 }
 
 RTData ArenaScores::EndMessage(const std::vector<Result>& results) {

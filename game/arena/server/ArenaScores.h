@@ -50,6 +50,9 @@ public:
     platform::gamesparks::RTData Message(const ArenaRoom& room) const;
     // The finishing order with each player's rating change, from the ratings the room holds.
     std::vector<Result> Finish(const ArenaRoom& room) const;
+    // The result of a player who leaves the round before its end, from the ratings the room
+    // holds: a loss against every other player of the match, placed last.
+    Result Forfeit(const ArenaRoom& room, int peer) const;
     // ENDTIMER (205): 1 the count, then from key 2 per player in finishing order the user id, the
     // rating change and the placement.
     static platform::gamesparks::RTData EndMessage(const std::vector<Result>& results);

@@ -155,8 +155,9 @@ TEST(ArenaRulesTest, AShipsStateIsRelayedToTheOthersOnlyFromItsOwnerAndWithinIts
         EXPECT_EQ(room.sent[0].data.GetInt(4), 1);
     }
 
-    // A respawn moves the ship's reference to its new spawn place.
+    // A respawn moves the ship's reference to its new spawn place (here the first of a round).
     now = 1400;
+    rules.Tick(room);
     rules.OnMessage(room, 28, 2, RTData());
     room.sent.clear();
     rules.OnMessage(room, 25, 2, State("21", 1, 30, 0));
@@ -166,6 +167,14 @@ TEST(ArenaRulesTest, AShipsStateIsRelayedToTheOthersOnlyFromItsOwnerAndWithinIts
 }  // namespace
 
 namespace {
+
+// Rounds of 6 s with a pause of 1 s.
+ArenaConfig ShortRounds() {
+    ArenaConfig config;
+    config.round = std::chrono::milliseconds(6000);
+    config.restart = std::chrono::milliseconds(1000);
+    return config;
+}
 
 RTData Heading0(const char* ship, float x, float z) {
     RTData d = State(ship, x, z, 0.0f);
@@ -305,14 +314,86 @@ TEST(ArenaRulesTest, ASunkShipSheltersNoShipBehindIt) {
     EXPECT_LT(answer.GetInt(7).value_or(50), 50);
 }
 
+// A respawn is granted to a ship coming into the round and to a sunk one, never to one afloat.
+TEST(ArenaRulesTest, ARespawnIsGrantedOnlyToASunkShipOrOneNotYetIn) {
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.hulls[7] = {50.0f, 1000.0f, 2000};
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    room.hulls = {{1, 7}, {2, 7}};
+    rules.Tick(room);
+    auto respawned = [&](int peer) {
+        room.sent.clear();
+        engine::LogCapture log;
+        rules.OnMessage(room, 28, peer, RTData());
+        return std::any_of(room.sent.begin(), room.sent.end(),
+                           [](const Room::Sent& s) { return s.op == 28; });
+    };
+    rules.OnMessage(room, 25, 1, Heading0("11", 0, 0));
+    rules.OnMessage(room, 25, 2, Heading0("21", 60, 0));
+    room.sent.clear();
+    rules.OnMessage(room, 26, 1, RTData().SetString(1, "11").SetInt(2, 1).SetLong(3, 1));
+    ASSERT_FALSE(room.sent.empty());
+    ASSERT_EQ(room.sent[0].data.GetInt(6), 1) << "u2 sinks";
+    EXPECT_TRUE(respawned(1)) << "coming into the round";
+    EXPECT_FALSE(respawned(1)) << "afloat";
+    EXPECT_TRUE(respawned(2)) << "sunk";
+    EXPECT_FALSE(respawned(2)) << "afloat again";
+}
+
+// A player who leaves a running round it plays has lost it: its rating falls at once as a loss
+// against every other player; one who has not come into the round or leaves between rounds
+// keeps its rating. The match's end frees what
+// the rules kept, so a match of the same id starts afresh.
+TEST(ArenaRulesTest, APlayerWhoLeavesARunningRoundLosesItAndTheMatchsEndForgetsIt) {
+    struct RatedRoom : Room {
+        std::int32_t RatingOf(int) const override { return 1000; }
+        void StoreRating(int peer, std::int32_t rating) override {
+            stored.push_back({peer, rating});
+        }
+        std::vector<std::pair<int, std::int32_t>> stored;
+    };
+    std::int64_t now = 0;
+    ArenaRules rules(ShortRounds(), [&now] { return now; });
+    RatedRoom room;
+    room.peers = {1, 2, 3};
+    rules.Tick(room);
+    rules.OnMessage(room, 25, 1, Heading0("11", 0, 0));
+    rules.OnMessage(room, 25, 3, Heading0("31", 60, 0));
+    ASSERT_EQ(rules.Covered(room, "11", 1).size(), 1u);
+    now = 1000;
+    engine::LogCapture log;
+    rules.Left(room, 3);
+    const std::vector<std::pair<int, std::int32_t>> lost = {{3, 984}};
+    EXPECT_EQ(room.stored, lost) << "a loss against each of two at 1000";
+    room.peers = {1, 2};
+    EXPECT_TRUE(rules.Covered(room, "11", 1).empty()) << "the leaver's ship is gone";
+
+    // One who has not come into the round and one who leaves between rounds lose nothing.
+    room.stored.clear();
+    rules.Left(room, 2);
+    EXPECT_TRUE(room.stored.empty());
+    now = 6000;
+    rules.Tick(room);
+    room.stored.clear();
+    rules.Left(room, 1);
+    EXPECT_TRUE(room.stored.empty());
+
+    // Over: the next match of the same id starts its own round at once.
+    rules.Ended(room.Id());
+    room.sent.clear();
+    now = 6100;
+    rules.Tick(room);
+    ASSERT_FALSE(room.sent.empty());
+    EXPECT_EQ(room.sent[0].op, 204) << "a fresh round";
+}
+
 namespace {
 
 TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsThePause) {
     std::int64_t now = 0;
-    ArenaConfig config;
-    config.round = std::chrono::milliseconds(6000);
-    config.restart = std::chrono::milliseconds(1000);
-    ArenaRules rules(config, [&now] { return now; });
+    ArenaRules rules(ShortRounds(), [&now] { return now; });
     Room room;
     rules.Tick(room);
     rules.Scored(room, 1, 2, 10.0f, true);  // u2 sinks u1
