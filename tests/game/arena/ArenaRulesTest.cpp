@@ -273,6 +273,34 @@ TEST(ArenaRulesTest, ABroadsideHitsByTheHullsStatsUntilTheTargetSinksAndARespawn
     EXPECT_EQ(fire(2, "21", 3, now).size(), 1u) << "the revived ship fires again";
 }
 
+// A peer sails one ship: the first sync id it names holds until it comes in again, and a state or
+// broadside naming another of its ids is dropped.
+TEST(ArenaRulesTest, APeerSailsOneSyncIdUntilItComesInAgain) {
+    std::int64_t now = 0;
+    ArenaRules rules(ShortRounds(), [&now] { return now; });
+    Room room;
+    rules.Tick(room);
+    auto relayed = [&](int op, const RTData& data) {
+        room.sent.clear();
+        engine::LogCapture log;
+        rules.OnMessage(room, op, 2, data);
+        return !room.sent.empty();
+    };
+    auto fire = [](const char* ship) {
+        return RTData().SetString(1, ship).SetInt(2, 1).SetLong(3, 5);
+    };
+    EXPECT_TRUE(relayed(25, State("21", 0, 0, 0)));
+    EXPECT_FALSE(relayed(25, State("22", 0, 0, 0))) << "a second ship";
+    EXPECT_FALSE(relayed(25, State("2999", 0, 0, 0)));
+    EXPECT_FALSE(relayed(26, fire("22")));
+    EXPECT_TRUE(relayed(26, fire("21")));
+    EXPECT_TRUE(relayed(25, State("21", 1, 0, 0)));
+    ASSERT_TRUE(relayed(28, RTData())) << "its first spawn of the round";
+    const auto place = ArenaRules::SpawnPlace(2, 2, 30.0f);
+    EXPECT_TRUE(relayed(25, State("22", place[0], place[1], 0))) << "the new ship's id";
+    EXPECT_FALSE(relayed(25, State("21", place[0], place[1], 0)));
+}
+
 // A wreck shelters nobody: the ship behind a sunk one is covered and hit, as the devices see it.
 TEST(ArenaRulesTest, ASunkShipSheltersNoShipBehindIt) {
     std::int64_t now = 0;
