@@ -44,7 +44,7 @@ void MatchServer::Poll(std::uint32_t waitMs) {
                 engine::Log::Info("Match server: connection " + std::to_string(event.peer));
                 break;
             case engine::DatagramEvent::Type::Disconnected:
-                OnGone(event.peer);
+                OnClosed(event.peer);
                 if (communityGone_) communityGone_(event.peer);
                 break;
             case engine::DatagramEvent::Type::Received: {
@@ -150,6 +150,10 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         Refuse(connection, "matchmaking request not valid");
         return;
     }
+    if (!SignIn(connection, m.userId, "")) {
+        Refuse(connection, "not signed in as that player");
+        return;
+    }
     const bool busy = MatchOf(connection, nullptr) != nullptr ||
                       std::any_of(waiting_.begin(), waiting_.end(),
                                   [&](const Waiting& w) { return w.connection == connection; });
@@ -168,10 +172,16 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
     engine::Log::Info("Match server: connection " + std::to_string(connection) + " waits for " +
                       m.shortCode);
 
+    // Players of one short code and group, each user once (a user never meets itself).
     std::vector<std::size_t> same;
+    std::vector<std::string> users;
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
-        if (waiting_[i].request.shortCode == m.shortCode && waiting_[i].request.group == m.group)
-            same.push_back(i);
+        const auto& request = waiting_[i].request;
+        if (request.shortCode != m.shortCode || request.group != m.group ||
+            std::find(users.begin(), users.end(), request.userId) != users.end())
+            continue;
+        users.push_back(request.userId);
+        same.push_back(i);
     }
     if (same.size() < std::max<std::size_t>(config_.playersPerMatch, 1)) return;
 
@@ -274,6 +284,14 @@ void MatchServer::Match::SendData(int opCode, const platform::gamesparks::RTData
     }
 }
 
+void MatchServer::OnClosed(std::uint32_t connection) {
+    OnGone(connection);
+    if (const auto bound = signedIn_.find(connection); bound != signedIn_.end()) {
+        accounts_[bound->second].connection = 0;
+        signedIn_.erase(bound);
+    }
+}
+
 void MatchServer::OnGone(std::uint32_t connection) {
     std::erase_if(waiting_, [&](const Waiting& w) { return w.connection == connection; });
     Match::Seat* seat = nullptr;
@@ -312,6 +330,29 @@ void MatchServer::Refuse(std::uint32_t connection, const std::string& reason) {
     engine::Log::Warning("Match server: refused connection " + std::to_string(connection) + ": " +
                          reason);
     SendTo(connection, match::Refused{reason});
+}
+
+bool MatchServer::SignIn(std::uint32_t connection, const std::string& userId,
+                         const std::string& token) {
+    auto refuse = [&](const char* why) {
+        engine::Log::Warning("Match server: connection " + std::to_string(connection) +
+                             " may not sign in as " + userId.substr(0, 128) + ": " + why);
+        return false;
+    };
+    if (const auto bound = signedIn_.find(connection); bound != signedIn_.end())
+        return bound->second == userId || refuse("it signed in as another player");
+    if (userId.empty() || !Printable(userId, 128)) return refuse("no user id");
+    auto [account, fresh] = accounts_.try_emplace(userId);
+    if (!fresh && account->second.connection != 0) return refuse("another connection holds it");
+    if (!fresh && !SameToken(account->second.token, token)) return refuse("not its token");
+    if (fresh) account->second.token = platform::RandomHex(32);
+    account->second.connection = connection;
+    signedIn_[connection] = userId;
+    engine::Log::Info("Match server: connection " + std::to_string(connection) + " signed in as " +
+                      userId);
+    const nlohmann::json body = {{"userId", userId}, {"token", account->second.token}};
+    Push(connection, {"SignedIn", body.dump()});
+    return true;
 }
 
 bool MatchServer::Push(std::uint32_t connection, const match::CommunityPush& push) {

@@ -27,7 +27,8 @@ struct MatchServerConfig {
 // match's scripts, speaking as peer 0.
 //
 // Every peer is a stranger: its packets are checked before use. A connection matchmakes once
-// at a time, with a short code of capitals, digits and '_' and a non-empty user id; it joins
+// at a time, with a short code of capitals, digits and '_' and the user id it signed in as
+// (SignIn; a connection that has not signed in yet signs in with its first request); it joins
 // only the match it was found for, with the random token it was given for it; it sends only
 // once joined, and the sender of what it sends is its own peer id, never one it names. Anything
 // else is answered with Refused and logged.
@@ -68,6 +69,13 @@ public:
         communityGone_ = std::move(gone);
     }
     bool Push(std::uint32_t connection, const platform::gamesparks::match::CommunityPush& push);
+
+    // Binds the connection to a user id, or tells whether it is bound to it. The first claim of
+    // a user id is given a token ("SignedIn" {"userId", "token"} pushed to the connection); a
+    // later claim from another connection must bring that token, and is refused while another
+    // connection holds the user id. A connection bound to one user id claims no other. False
+    // (logged) when the claim is refused.
+    bool SignIn(std::uint32_t connection, const std::string& userId, const std::string& token);
 
     // Handles what arrived within `waitMs` and the matchmaking that timed out.
     void Poll(std::uint32_t waitMs);
@@ -123,7 +131,9 @@ private:
     void OnMatchmake(std::uint32_t connection, const platform::gamesparks::match::Matchmake& m);
     void OnJoin(std::uint32_t connection, const platform::gamesparks::match::Join& m);
     void OnSend(std::uint32_t connection, const platform::gamesparks::match::Send& m);
+    // The connection leaves its match or its wait (Leave), or is closed (it also signs out).
     void OnGone(std::uint32_t connection);
+    void OnClosed(std::uint32_t connection);
     void Refuse(std::uint32_t connection, const std::string& reason);
     void SendTo(std::uint32_t connection, const platform::gamesparks::match::Message& message,
                 engine::DatagramChannel channel = engine::DatagramChannel::Reliable);
@@ -139,6 +149,12 @@ private:
     PeerLeft peerLeft_;
     MatchOver matchOver_;
     std::map<std::string, std::int32_t> unsentRatings_;  // by user id
+    struct Account {
+        std::string token;
+        std::uint32_t connection = 0;  // 0: signed in on no connection now
+    };
+    std::map<std::string, Account> accounts_;        // by user id
+    std::map<std::uint32_t, std::string> signedIn_;  // by connection: its user id
     HullStats hullStats_;
     CommunityHandler community_;
     std::function<void(std::uint32_t)> communityGone_;
