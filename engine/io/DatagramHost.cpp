@@ -66,6 +66,7 @@ std::unique_ptr<DatagramHost> DatagramHost::Create(const DatagramHostConfig& con
                    std::to_string(config.port));
         return nullptr;
     }
+    if (config.maxPacketSize > 0) impl->host->maximumPacketSize = config.maxPacketSize;
     return std::unique_ptr<DatagramHost>(new DatagramHost(std::move(impl)));
 }
 
@@ -113,6 +114,14 @@ void DatagramHost::Broadcast(DatagramChannel channel, const std::vector<std::uin
 void DatagramHost::Disconnect(std::uint32_t peer) {
     auto it = impl_->peers.find(peer);
     if (it != impl_->peers.end()) enet_peer_disconnect(it->second, 0);
+}
+
+void DatagramHost::Drop(std::uint32_t peer) {
+    auto it = impl_->peers.find(peer);
+    if (it == impl_->peers.end()) return;
+    enet_peer_disconnect_now(it->second, 0);
+    it->second->data = nullptr;
+    impl_->peers.erase(it);
 }
 
 std::vector<std::uint32_t> DatagramHost::Peers() const {

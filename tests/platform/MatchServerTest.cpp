@@ -287,6 +287,15 @@ public:
         return got;
     }
     std::string token;  // the server's, once signed in
+    // Whether the server closes the connection within `seconds`.
+    bool Closed(int seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            for (const auto& e : host_->Poll(5))
+                if (e.type == engine::DatagramEvent::Type::Disconnected) return true;
+        }
+        return false;
+    }
     // Greets as `userId` (with `with` as the token when not empty): the token the server signed
     // it in with, or "" when it was not signed in within half a second.
     std::string Hello(const std::string& userId, const std::string& with = "") {
@@ -432,6 +441,26 @@ TEST_F(MatchServerTest, AUserIdBelongsToTheConnectionThatSignedInAsItAndItsToken
         SCOPED_TRACE(c.what);
         EXPECT_EQ(!third.Hello("ann", c.token).empty(), c.signedIn);
     }
+}
+
+// A connection that does not sign in is closed after the greeting wait; over the connection
+// limit the oldest of those not signed in makes room, never one signed in.
+TEST_F(MatchServerTest, IdleConnectionsAreClosedAndCannotLockThePlayersOut) {
+    Start({"--greeting-seconds", "1", "--max-connections", "2"});
+    Stranger idle(port_), player(port_);
+    ASSERT_TRUE(idle.Up());
+    ASSERT_TRUE(player.Up());
+    ASSERT_FALSE(player.Hello("ann").empty());
+    EXPECT_TRUE(idle.Closed(5)) << "it never signed in";
+    EXPECT_FALSE(player.Closed(2)) << "signed in, it stays";
+
+    Stranger first(port_);
+    ASSERT_TRUE(first.Up());
+    Stranger second(port_);
+    ASSERT_TRUE(second.Up());
+    EXPECT_FALSE(second.Hello("ben").empty()) << "the newcomer is served";
+    EXPECT_TRUE(first.Closed(1)) << "the oldest idle connection over the limit";
+    EXPECT_FALSE(player.Closed(1));
 }
 
 TEST_F(MatchServerTest, TheGlobalChatReachesEveryGreetedConnectionAndOnlyFromOne) {

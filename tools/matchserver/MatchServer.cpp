@@ -20,13 +20,17 @@ bool ValidShortCode(const std::string& code) {
            code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
 }
 
+// Slots above the limit, so that a newcomer can still connect and close an idle stranger.
+constexpr std::size_t kSpareSlots = 32;
+
 }  // namespace
 
 MatchServer::MatchServer(MatchServerConfig config) : config_(std::move(config)) {
     engine::DatagramHostConfig host;
     host.bindAddress = config_.bindAddress;
     host.port = config_.port;
-    host.maxPeers = config_.maxConnections;
+    host.maxPeers = config_.maxConnections + kSpareSlots;
+    host.maxPacketSize = config_.maxMessageBytes;
     host_ = engine::DatagramHost::Create(host);
 }
 
@@ -38,10 +42,14 @@ std::uint16_t MatchServer::Port() const {
 
 void MatchServer::Poll(std::uint32_t waitMs) {
     if (!host_) return;
+    closed_.clear();
     for (auto& event : host_->Poll(waitMs)) {
+        if (closed_.contains(event.peer)) continue;  // closed by the server in this batch
         switch (event.type) {
             case engine::DatagramEvent::Type::Connected:
                 engine::Log::Info("Match server: connection " + std::to_string(event.peer));
+                strangers_[event.peer] = std::chrono::steady_clock::now();
+                CloseStrangers();
                 break;
             case engine::DatagramEvent::Type::Disconnected:
                 OnClosed(event.peer);
@@ -61,6 +69,7 @@ void MatchServer::Poll(std::uint32_t waitMs) {
         }
     }
     TimeOutWaiting();
+    CloseStrangers();
     if (ticker_) {
         std::vector<std::string> ids;
         for (auto& [id, m] : matches_) ids.push_back(id);
@@ -284,7 +293,31 @@ void MatchServer::Match::SendData(int opCode, const platform::gamesparks::RTData
     }
 }
 
+void MatchServer::Close(std::uint32_t connection, const char* why) {
+    engine::Log::Warning("Match server: closed connection " + std::to_string(connection) + ": " +
+                         why);
+    host_->Drop(connection);
+    closed_.insert(connection);
+    OnClosed(connection);
+    if (communityGone_) communityGone_(connection);
+}
+
+void MatchServer::CloseStrangers() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::uint32_t> late;
+    for (const auto& [connection, since] : strangers_)
+        if (now - since >= config_.greetingWait) late.push_back(connection);
+    for (std::uint32_t connection : late) Close(connection, "it did not sign in in time");
+    while (!strangers_.empty() && host_->Peers().size() > config_.maxConnections) {
+        const auto oldest =
+            std::min_element(strangers_.begin(), strangers_.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        Close(oldest->first, "more connections than the limit, and it has not signed in");
+    }
+}
+
 void MatchServer::OnClosed(std::uint32_t connection) {
+    strangers_.erase(connection);
     OnGone(connection);
     if (const auto bound = signedIn_.find(connection); bound != signedIn_.end()) {
         accounts_[bound->second].connection = 0;
@@ -348,6 +381,7 @@ bool MatchServer::SignIn(std::uint32_t connection, const std::string& userId,
     if (fresh) account->second.token = platform::RandomHex(32);
     account->second.connection = connection;
     signedIn_[connection] = userId;
+    strangers_.erase(connection);
     engine::Log::Info("Match server: connection " + std::to_string(connection) + " signed in as " +
                       userId);
     const nlohmann::json body = {{"userId", userId}, {"token", account->second.token}};

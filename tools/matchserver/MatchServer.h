@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,14 @@ namespace matchserver {
 struct MatchServerConfig {
     std::string bindAddress = "127.0.0.1";
     std::uint16_t port = 25020;  // 0: the system chooses
-    std::size_t maxConnections = 64;
+    // Connections that have signed in at most (sized for a thousand players at once); a few more
+    // may be open, not signed in yet: a new one over the limit closes the oldest of those.
+    std::size_t maxConnections = 1200;
+    // A connection that has not signed in within this is closed.
+    std::chrono::milliseconds greetingWait{10'000};
+    // The largest message a connection may send, reassembled (the protocol's own limit with room
+    // for its fields; well below the transport's).
+    std::size_t maxMessageBytes = 128 * 1024;
     std::size_t playersPerMatch = 2;
     std::chrono::seconds matchmakingWait{60};  // then the waiting player gets MatchNotFound
     int rooms = 2;  // the arenas a match may be played in; the matches take them in turn
@@ -139,6 +147,10 @@ private:
                 engine::DatagramChannel channel = engine::DatagramChannel::Reliable);
     Match* MatchOf(std::uint32_t connection, Match::Seat** seat);
     void TimeOutWaiting();
+    // Closes connections that did not sign in in time, and the oldest of them when there are
+    // more connections than the limit.
+    void CloseStrangers();
+    void Close(std::uint32_t connection, const char* why);
 
     MatchServerConfig config_;
     std::unique_ptr<engine::DatagramHost> host_;
@@ -155,6 +167,9 @@ private:
     };
     std::map<std::string, Account> accounts_;        // by user id
     std::map<std::uint32_t, std::string> signedIn_;  // by connection: its user id
+    // Connections not signed in yet, by when they came.
+    std::map<std::uint32_t, std::chrono::steady_clock::time_point> strangers_;
+    std::set<std::uint32_t> closed_;  // closed by the server since the poll began
     HullStats hullStats_;
     CommunityHandler community_;
     std::function<void(std::uint32_t)> communityGone_;
