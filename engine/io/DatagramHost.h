@@ -28,6 +28,13 @@ struct DatagramHostConfig {
     // The largest packet a peer may send, reassembled; a larger one is dropped unread as its
     // first fragment comes. 0: the transport's own limit (32 MiB).
     std::size_t maxPacketSize = 0;
+    // Whether unreliable packets always go out: the transport otherwise drops a share of them
+    // while the round trip grows, which on this machine's loopback follows the processor's load
+    // rather than a congested network. Set on either side, it holds for both of a connection.
+    bool keepUnreliable = false;
+    // The socket's receive buffer in bytes (0: the transport's own, 256 KiB), as far as the
+    // system allows: a busy host needs room for what arrives while it is not scheduled.
+    std::size_t receiveBuffer = 0;
 };
 
 // A datagram endpoint with a reliable, ordered channel and an unreliable, sequenced one (ENet).

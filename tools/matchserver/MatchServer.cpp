@@ -31,6 +31,8 @@ MatchServer::MatchServer(MatchServerConfig config) : config_(std::move(config)) 
     host.port = config_.port;
     host.maxPeers = config_.maxConnections + kSpareSlots;
     host.maxPacketSize = config_.maxMessageBytes;
+    host.keepUnreliable = true;    // its players are on this machine
+    host.receiveBuffer = 8 << 20;  // a tenth of a second of a thousand players' packets, and more
     host_ = engine::DatagramHost::Create(host);
 }
 
@@ -68,6 +70,9 @@ void MatchServer::Poll(std::uint32_t waitMs) {
             }
         }
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastTick_ < config_.tickEvery) return;
+    lastTick_ = now;
     TimeOutWaiting();
     CloseStrangers();
     if (ticker_) {

@@ -28,6 +28,9 @@ struct MatchServerConfig {
     std::size_t playersPerMatch = 2;
     std::chrono::seconds matchmakingWait{60};  // then the waiting player gets MatchNotFound
     int rooms = 2;  // the arenas a match may be played in; the matches take them in turn
+    // How often the matches' clocks are ticked at most (a poll between two ticks handles only
+    // what arrived, so a busy server does not tick every match for every packet).
+    std::chrono::milliseconds tickEvery{10};
 };
 
 // Pairs players by short code and match group, numbers each match's peers from 1, relays the
@@ -57,7 +60,7 @@ public:
     // arena's rules answer them); without it players are sent with none.
     using HullStats = std::function<std::map<std::string, float>(int hull)>;
     void SetHullStats(HullStats stats) { hullStats_ = std::move(stats); }
-    // Called on every poll for each match whose players have all joined.
+    // Called on a poll, at most every `tickEvery`, for each match whose players have all joined.
     using Ticker = std::function<void(Match&)>;
     void SetTicker(Ticker ticker) { ticker_ = std::move(ticker); }
     // Told of a joined peer that leaves its match (or whose connection goes), while the match
@@ -174,6 +177,7 @@ private:
     CommunityHandler community_;
     std::function<void(std::uint32_t)> communityGone_;
     int matchesMade_ = 0;
+    std::chrono::steady_clock::time_point lastTick_{};
 };
 
 }  // namespace matchserver

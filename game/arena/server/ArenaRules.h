@@ -138,7 +138,8 @@ public:
     static const std::vector<int>& OpCodes();
     void OnMessage(ArenaRoom& room, int opCode, int sender,
                    const platform::gamesparks::RTData& data);
-    // Called on every poll for each match whose players have all joined.
+    // Called often (the match server: on its polls, every 10 ms at most) for each match whose
+    // players have all joined.
     void Tick(ArenaRoom& room);
     // The peer leaves the match (the room still names it): a round it leaves is lost, and what
     // the rules kept of it goes.
