@@ -64,7 +64,7 @@ struct Arena {
             Pump([&] { return clients.back()->host->Peers().size() == 1; });
             match::Matchmake m{"bench-" + std::to_string(i), "B", "BENCH", "", 1000, {}};
             clients.back()->Post(m, engine::DatagramChannel::Reliable);
-            if (i % 2 == 0) Pump([&] { return Pumped() > 0; });  // first in line
+            if (i % 2 == 0) Pump([&] { return !clients.back()->got.empty(); });  // first in line
         }
         for (auto& c : clients) {
             Pump([&] { return Has<match::MatchFound>(*c); });

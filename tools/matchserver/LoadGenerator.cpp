@@ -32,6 +32,8 @@ constexpr std::uint16_t kSentAt = 20;
 // How long the clients keep listening after the last state, for those still on their way.
 constexpr auto kDrain = std::chrono::milliseconds(500);
 // The circle a ship sails round its spawn place: slow and small enough for every hull.
+// How often a thread polls each of its clients at most.
+constexpr auto kRound = std::chrono::milliseconds(2);
 constexpr float kCircleRadius = 8.0f, kShipSpeed = 4.0f;
 
 std::int64_t Micros(Clock::time_point t) {
@@ -342,7 +344,9 @@ LoadOutcome RunLoad(const LoadConfig& config, const std::atomic<bool>* stop) {
                     }
                 }
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            // A round of the clients every 2 ms at most: polling idle sockets more often costs
+            // the machine more than it measures.
+            std::this_thread::sleep_until(now + kRound);
         }
     };
     std::vector<std::thread> pool;
