@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -26,6 +27,7 @@ bool InitOnce() {
 
 struct DatagramHost::Impl {
     ENetHost* host = nullptr;
+    bool keepUnreliable = false;
     std::map<std::uint32_t, ENetPeer*> peers;
     std::uint32_t nextId = 1;
 
@@ -66,6 +68,13 @@ std::unique_ptr<DatagramHost> DatagramHost::Create(const DatagramHostConfig& con
                    std::to_string(config.port));
         return nullptr;
     }
+    if (config.maxPacketSize > 0) impl->host->maximumPacketSize = config.maxPacketSize;
+    impl->keepUnreliable = config.keepUnreliable;
+    if (config.receiveBuffer > 0 &&
+        enet_socket_set_option(
+            impl->host->socket, ENET_SOCKOPT_RCVBUF,
+            static_cast<int>(std::min<std::size_t>(config.receiveBuffer, 1u << 30))) != 0)
+        Log::Warning("DatagramHost: the receive buffer keeps its size");
     return std::unique_ptr<DatagramHost>(new DatagramHost(std::move(impl)));
 }
 
@@ -115,6 +124,14 @@ void DatagramHost::Disconnect(std::uint32_t peer) {
     if (it != impl_->peers.end()) enet_peer_disconnect(it->second, 0);
 }
 
+void DatagramHost::Drop(std::uint32_t peer) {
+    auto it = impl_->peers.find(peer);
+    if (it == impl_->peers.end()) return;
+    enet_peer_disconnect_now(it->second, 0);
+    it->second->data = nullptr;
+    impl_->peers.erase(it);
+}
+
 std::vector<std::uint32_t> DatagramHost::Peers() const {
     std::vector<std::uint32_t> out;
     for (const auto& [id, peer] : impl_->peers) {
@@ -132,6 +149,10 @@ std::vector<DatagramEvent> DatagramHost::Poll(std::uint32_t waitMs) {
         e.peer = impl_->IdOf(event.peer);
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
+                // No deceleration: the throttle stays full, and the other side is told so.
+                if (impl_->keepUnreliable)
+                    enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                                 ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
                 e.type = DatagramEvent::Type::Connected;
                 out.push_back(std::move(e));
                 break;

@@ -25,6 +25,16 @@ struct DatagramHostConfig {
     std::string bindAddress{};
     std::uint16_t port = 0;
     std::size_t maxPeers = 4;
+    // The largest packet a peer may send, reassembled; a larger one is dropped unread as its
+    // first fragment comes. 0: the transport's own limit (32 MiB).
+    std::size_t maxPacketSize = 0;
+    // Whether unreliable packets always go out: the transport otherwise drops a share of them
+    // while the round trip grows, which on this machine's loopback follows the processor's load
+    // rather than a congested network. Set on either side, it holds for both of a connection.
+    bool keepUnreliable = false;
+    // The socket's receive buffer in bytes (0: the transport's own, 256 KiB), as far as the
+    // system allows: a busy host needs room for what arrives while it is not scheduled.
+    std::size_t receiveBuffer = 0;
 };
 
 // A datagram endpoint with a reliable, ordered channel and an unreliable, sequenced one (ENet).
@@ -44,6 +54,8 @@ public:
     bool Send(std::uint32_t peer, DatagramChannel channel, const std::vector<std::uint8_t>& data);
     void Broadcast(DatagramChannel channel, const std::vector<std::uint8_t>& data);
     void Disconnect(std::uint32_t peer);
+    // Ends the connection at once: its slot is free now, and no Disconnected event follows.
+    void Drop(std::uint32_t peer);
     std::vector<std::uint32_t> Peers() const;
     // Sends what is queued and returns what arrived, waiting at most `waitMs` (0: never waits).
     std::vector<DatagramEvent> Poll(std::uint32_t waitMs = 0);

@@ -207,10 +207,10 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
         EXPECT_EQ(result.Data->GetString(2), "user-a");
         EXPECT_EQ(result.Data->GetInt(4), 0) << "places count from 0";
         EXPECT_EQ(result.Data->GetString(5), "user-b");
-        EXPECT_EQ(result.Data->GetInt(7), 1);
-        // The rating rule over the ratings asked: 1200 ahead of 900 gains 5, 900 loses 5.
-        EXPECT_EQ(result.Data->GetInt(3), 5);
-        EXPECT_EQ(result.Data->GetInt(6), -5);
+        EXPECT_EQ(result.Data->GetInt(7), 0) << "a round without a sinking is a draw";
+        // The rating rule over the ratings asked: 1200 in a draw with 900 loses 11, 900 gains 11.
+        EXPECT_EQ(result.Data->GetInt(3), -11);
+        EXPECT_EQ(result.Data->GetInt(6), 11);
     }
     // Each player's backend hears its new rating before the end.
     auto rating = [](const Side& side) {
@@ -219,8 +219,8 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
             if (kind == "MatchRating") last = message;
         return last;
     };
-    EXPECT_EQ(rating(a), (nlohmann::json{{"userId", "user-a"}, {"Elo", 1205}}));
-    EXPECT_EQ(rating(b), (nlohmann::json{{"userId", "user-b"}, {"Elo", 895}}));
+    EXPECT_EQ(rating(a), (nlohmann::json{{"userId", "user-a"}, {"Elo", 1189}}));
+    EXPECT_EQ(rating(b), (nlohmann::json{{"userId", "user-b"}, {"Elo", 911}}));
 
     // A respawn request: every peer hears where the asker comes in.
     a.fromServer.clear();
@@ -259,16 +259,62 @@ public:
             return e.type == engine::DatagramEvent::Type::Connected;
         });
     }
-    // The next message the server sends, or nothing within two seconds.
+    void Post(const match::Message& message) {
+        host_->Send(peer_, engine::DatagramChannel::Reliable, match::Encode(message));
+        host_->Poll(20);
+    }
+    // Closes the connection as a game that goes away does.
+    void Drop() {
+        host_->Disconnect(peer_);
+        host_->Poll(20);
+    }
+    // The next message the server sends, or nothing within two seconds. The token of a sign-in
+    // is kept, not returned.
     std::optional<match::Message> Exchange(const match::Message& message) {
         host_->Send(peer_, engine::DatagramChannel::Reliable, match::Encode(message));
         std::optional<match::Message> got;
         Wait([&](const engine::DatagramEvent& e) {
             if (e.type != engine::DatagramEvent::Type::Received) return false;
             got = match::Decode(e.data);
+            const auto* push = got ? std::get_if<match::CommunityPush>(&*got) : nullptr;
+            if (push && push->kind == "SignedIn") {
+                token = nlohmann::json::parse(push->body).value("token", "");
+                got.reset();
+                return false;
+            }
             return true;
         });
         return got;
+    }
+    std::string token;  // the server's, once signed in
+    // Whether the server closes the connection within `seconds`.
+    bool Closed(int seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            for (const auto& e : host_->Poll(5))
+                if (e.type == engine::DatagramEvent::Type::Disconnected) return true;
+        }
+        return false;
+    }
+    // Greets as `userId` (with `with` as the token when not empty): the token the server signed
+    // it in with, or "" when it was not signed in within half a second.
+    std::string Hello(const std::string& userId, const std::string& with = "") {
+        nlohmann::json body{{"userId", userId}, {"displayName", userId}};
+        if (!with.empty()) body["token"] = with;
+        token.clear();
+        host_->Send(peer_, engine::DatagramChannel::Reliable,
+                    match::Encode(match::Community{"HELLO", body.dump()}));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (token.empty() && std::chrono::steady_clock::now() < until) {
+            for (const auto& e : host_->Poll(5)) {
+                if (e.type != engine::DatagramEvent::Type::Received) continue;
+                const auto got = match::Decode(e.data);
+                const auto* push = got ? std::get_if<match::CommunityPush>(&*got) : nullptr;
+                if (push && push->kind == "SignedIn")
+                    token = nlohmann::json::parse(push->body).value("token", "");
+            }
+        }
+        return token;
     }
 
 private:
@@ -313,6 +359,108 @@ TEST_F(MatchServerTest, RefusesWhatAStrangerMayNotDo) {
     ASSERT_TRUE(ready && std::holds_alternative<match::Ready>(*ready));
     EXPECT_EQ(std::get<match::Ready>(*ready).peerId, 1);
     EXPECT_TRUE(refused(s.Exchange(match::MatchNotFound{"MATCH_3"}))) << "a server's message";
+}
+
+// A player whose game goes away in a round it plays has lost the round; its backend hears the
+// lowered rating when the player next matchmakes, and that matchmaking rates it.
+TEST_F(MatchServerTest, APlayerWhoseGameGoesAwayInARoundLosesItAndHearsSoWhenItComesBack) {
+    Start({"--round-seconds", "60"});
+    Side a(port_);
+    ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 1000, {}}));
+    FirstInLine(a);
+    Stranger b(port_);
+    ASSERT_TRUE(b.Up());
+    auto found = b.Exchange(match::Matchmake{"user-b", "Bob", "MATCH_7", "", 1000, {}});
+    ASSERT_TRUE(found && std::holds_alternative<match::MatchFound>(*found));
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.pushes.empty(); }));
+    a.Join();
+    const auto& f = std::get<match::MatchFound>(*found);
+    auto ready = b.Exchange(match::Join{f.matchId, f.token});
+    ASSERT_TRUE(ready && std::holds_alternative<match::Ready>(*ready));
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.fromServer.empty(); })) << "the round starts";
+    match::Send respawn;
+    respawn.opCode = 28;
+    respawn.targets = {0};
+    b.Post(respawn);
+    ASSERT_TRUE(PumpUntil({&a}, [&] {
+        return std::any_of(a.fromServer.begin(), a.fromServer.end(),
+                           [](const gs::RTPacket& p) { return p.OpCode == 28; });
+    })) << "user-b has come into the round";
+    b.Drop();
+    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.disconnected.empty(); }));
+
+    // Back on a new connection, signed in with the token of the first.
+    ASSERT_FALSE(b.token.empty());
+    Stranger again(port_);
+    ASSERT_TRUE(again.Up());
+    again.Post(match::Community{
+        "HELLO",
+        nlohmann::json{{"userId", "user-b"}, {"displayName", "Bob"}, {"token", b.token}}.dump()});
+    const auto rated = again.Exchange(match::Matchmake{"user-b", "Bob", "MATCH_7", "", 1000, {}});
+    ASSERT_TRUE(rated && std::holds_alternative<match::CommunityPush>(*rated));
+    const auto& push = std::get<match::CommunityPush>(*rated);
+    EXPECT_EQ(push.kind, "MatchRating");
+    EXPECT_EQ(nlohmann::json::parse(push.body),
+              (nlohmann::json{{"userId", "user-b"}, {"Elo", 984}}));
+}
+
+// A user id is the connection's that signed in as it first: another connection is refused while
+// it holds it, and after it only with its token; a signed-in connection claims no other user
+// and two connections of one user never meet.
+TEST_F(MatchServerTest, AUserIdBelongsToTheConnectionThatSignedInAsItAndItsToken) {
+    Start({"--wait-seconds", "1"});
+    Stranger first(port_), second(port_), third(port_);
+    for (Stranger* s : {&first, &second, &third}) ASSERT_TRUE(s->Up());
+    const std::string token = first.Hello("ann");
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(second.Hello("ann", token), "") << "another connection holds the user id";
+    EXPECT_EQ(first.Hello("ben"), "") << "a connection signed in claims no other user";
+    auto refused = [](const std::optional<match::Message>& m) {
+        return m && std::holds_alternative<match::Refused>(*m);
+    };
+    EXPECT_TRUE(refused(second.Exchange(match::Matchmake{"ann", "n", "MATCH_3", "", 0, {}})))
+        << "matchmaking as a player held by another connection";
+    const auto waits = first.Exchange(match::Matchmake{"ann", "n", "MATCH_3", "", 0, {}});
+    ASSERT_TRUE(waits && std::holds_alternative<match::MatchNotFound>(*waits))
+        << "ann never meets itself";
+
+    first.Drop();
+    const auto gone = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < gone)
+        std::this_thread::sleep_for(gone - std::chrono::steady_clock::now());
+    const struct {
+        const char* what;
+        std::string token;
+        bool signedIn;
+    } claims[] = {
+        {"without the token", "", false},
+        {"with another token", std::string(token.size(), '0'), false},
+        {"with its token", token, true},
+    };
+    for (const auto& c : claims) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(!third.Hello("ann", c.token).empty(), c.signedIn);
+    }
+}
+
+// A connection that does not sign in is closed after the greeting wait; over the connection
+// limit the oldest of those not signed in makes room, never one signed in.
+TEST_F(MatchServerTest, IdleConnectionsAreClosedAndCannotLockThePlayersOut) {
+    Start({"--greeting-seconds", "1", "--max-connections", "2"});
+    Stranger idle(port_), player(port_);
+    ASSERT_TRUE(idle.Up());
+    ASSERT_TRUE(player.Up());
+    ASSERT_FALSE(player.Hello("ann").empty());
+    EXPECT_TRUE(idle.Closed(5)) << "it never signed in";
+    EXPECT_FALSE(player.Closed(2)) << "signed in, it stays";
+
+    Stranger first(port_);
+    ASSERT_TRUE(first.Up());
+    Stranger second(port_);
+    ASSERT_TRUE(second.Up());
+    EXPECT_FALSE(second.Hello("ben").empty()) << "the newcomer is served";
+    EXPECT_TRUE(first.Closed(1)) << "the oldest idle connection over the limit";
+    EXPECT_FALSE(player.Closed(1));
 }
 
 TEST_F(MatchServerTest, TheGlobalChatReachesEveryGreetedConnectionAndOnlyFromOne) {
@@ -387,9 +535,21 @@ TEST_F(MatchServerTest, FriendsHearWhoIsOnlineAndOnlyMutualFriendsGetTheirMessag
     EXPECT_EQ(got[0]["who"], "Ann");
     EXPECT_EQ(got[0]["message"], "{\"x\":1}");
     EXPECT_TRUE(friendMessages(c).empty()) << "Ann does not name Cid";
-    // Ben's connection greets as another player: Ben is gone for Ann.
+    // Ben's connection greets as another player: refused, Ben is still Ben for Ann.
     ASSERT_TRUE(b.link->Community("b2", "Bob", "", none, {}));
-    EXPECT_TRUE(PumpUntil({&a, &b, &c}, [&] { return !online(a, "b"); }))
+    const auto refused = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    PumpUntil({&a, &b, &c}, [&] { return std::chrono::steady_clock::now() >= refused; });
+    EXPECT_TRUE(online(a, "b"));
+    EXPECT_EQ(a.link->Friends().at("b")["displayName"], "Ben");
+    // Dan's game goes away: Dan is gone for Ann.
+    ASSERT_TRUE(a.link->Community("a", "Ann", "", none, {"b", "z", "d"}));
+    Stranger d(port_);
+    ASSERT_TRUE(d.Up());
+    d.Post(
+        match::Community{"HELLO", nlohmann::json{{"userId", "d"}, {"displayName", "Dan"}}.dump()});
+    ASSERT_TRUE(PumpUntil({&a, &b, &c}, [&] { return online(a, "d"); }));
+    d.Drop();
+    EXPECT_TRUE(PumpUntil({&a, &b, &c}, [&] { return !online(a, "d"); }))
         << "a friend going offline is told";
 }
 

@@ -45,6 +45,11 @@ void ArenaScripts::Install(MatchServer& server) {
         MatchRoom room(match, roundEnded_);
         rules_.Tick(room);
     });
+    server.SetPeerLeft([this](MatchServer::Match& match, int peer) {
+        MatchRoom room(match, roundEnded_);
+        rules_.Left(room, peer);
+    });
+    server.SetMatchOver([this](const std::string& id) { rules_.Ended(id); });
 }
 
 }  // namespace matchserver

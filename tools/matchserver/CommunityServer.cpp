@@ -100,6 +100,16 @@ void CommunityServer::OnGreeting(std::uint32_t connection, const nlohmann::json&
             m.friends.push_back(id.get<std::string>());
         }
     }
+    const auto token = body.find("token");
+    if (token != body.end() && (!token->is_string() || !Printable(token->get<std::string>(), 64))) {
+        engine::Log::Warning("Community: dropped a greeting whose token is not valid");
+        return;
+    }
+    if (!server_->SignIn(connection, m.userId,
+                         token != body.end() ? token->get<std::string>() : std::string())) {
+        engine::Log::Warning("Community: dropped a greeting of a player it may not sign in as");
+        return;
+    }
     auto before = members_.find(connection);
     const bool sameUser = before != members_.end() && before->second.userId == m.userId;
     if (before != members_.end() && !sameUser) {

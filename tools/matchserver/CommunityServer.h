@@ -14,7 +14,8 @@
 namespace matchserver {
 
 // The community side every game process shares, outside matches: the game-wide chat team
-// "GLOBAL_CHAT". A connection first says who it is ("HELLO" {"userId", "displayName"}), then
+// "GLOBAL_CHAT". A connection first says who it is ("HELLO" {"userId", "displayName", and
+// "token" when it signed in as that user before: MatchServer::SignIn decides), then
 // hears every line of the team ("TeamChatMessage" {"teamId", "teamType", "who", "message"}),
 // the last ones at once; "CHAT" {"teamId", "message"} adds a line. Every field is checked: an
 // unknown kind, a stranger's request, a team other than the global one, text with control

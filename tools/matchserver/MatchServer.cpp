@@ -20,13 +20,19 @@ bool ValidShortCode(const std::string& code) {
            code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
 }
 
+// Slots above the limit, so that a newcomer can still connect and close an idle stranger.
+constexpr std::size_t kSpareSlots = 32;
+
 }  // namespace
 
 MatchServer::MatchServer(MatchServerConfig config) : config_(std::move(config)) {
     engine::DatagramHostConfig host;
     host.bindAddress = config_.bindAddress;
     host.port = config_.port;
-    host.maxPeers = config_.maxConnections;
+    host.maxPeers = config_.maxConnections + kSpareSlots;
+    host.maxPacketSize = config_.maxMessageBytes;
+    host.keepUnreliable = true;    // its players are on this machine
+    host.receiveBuffer = 8 << 20;  // a tenth of a second of a thousand players' packets, and more
     host_ = engine::DatagramHost::Create(host);
 }
 
@@ -38,13 +44,17 @@ std::uint16_t MatchServer::Port() const {
 
 void MatchServer::Poll(std::uint32_t waitMs) {
     if (!host_) return;
+    closed_.clear();
     for (auto& event : host_->Poll(waitMs)) {
+        if (closed_.contains(event.peer)) continue;  // closed by the server in this batch
         switch (event.type) {
             case engine::DatagramEvent::Type::Connected:
                 engine::Log::Info("Match server: connection " + std::to_string(event.peer));
+                strangers_[event.peer] = std::chrono::steady_clock::now();
+                CloseStrangers();
                 break;
             case engine::DatagramEvent::Type::Disconnected:
-                OnGone(event.peer);
+                OnClosed(event.peer);
                 if (communityGone_) communityGone_(event.peer);
                 break;
             case engine::DatagramEvent::Type::Received: {
@@ -60,7 +70,11 @@ void MatchServer::Poll(std::uint32_t waitMs) {
             }
         }
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastTick_ < config_.tickEvery) return;
+    lastTick_ = now;
     TimeOutWaiting();
+    CloseStrangers();
     if (ticker_) {
         std::vector<std::string> ids;
         for (auto& [id, m] : matches_) ids.push_back(id);
@@ -97,9 +111,11 @@ void MatchServer::Match::StoreRating(int peerId, std::int32_t rating) {
         if (seat.peerId != peerId) continue;
         seat.skill = rating;
         const nlohmann::json body = {{"userId", seat.userId}, {"Elo", rating}};
-        if (server_ && !server_->Push(seat.connection, {"MatchRating", body.dump()}))
+        if (server_ && !server_->Push(seat.connection, {"MatchRating", body.dump()})) {
             engine::Log::Warning("Match server: the rating of " + seat.userId +
-                                 " did not reach its backend");
+                                 " did not reach its backend; it waits for the player");
+            server_->unsentRatings_[seat.userId] = rating;
+        }
     }
 }
 
@@ -148,6 +164,10 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         Refuse(connection, "matchmaking request not valid");
         return;
     }
+    if (!SignIn(connection, m.userId, "")) {
+        Refuse(connection, "not signed in as that player");
+        return;
+    }
     const bool busy = MatchOf(connection, nullptr) != nullptr ||
                       std::any_of(waiting_.begin(), waiting_.end(),
                                   [&](const Waiting& w) { return w.connection == connection; });
@@ -156,13 +176,26 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         return;
     }
     waiting_.push_back({connection, m, std::chrono::steady_clock::now()});
+    if (auto unsent = unsentRatings_.find(m.userId); unsent != unsentRatings_.end()) {
+        const nlohmann::json body = {{"userId", m.userId}, {"Elo", unsent->second}};
+        if (Push(connection, {"MatchRating", body.dump()})) {
+            waiting_.back().request.skill = unsent->second;
+            unsentRatings_.erase(unsent);
+        }
+    }
     engine::Log::Info("Match server: connection " + std::to_string(connection) + " waits for " +
                       m.shortCode);
 
+    // Players of one short code and group, each user once (a user never meets itself).
     std::vector<std::size_t> same;
+    std::vector<std::string> users;
     for (std::size_t i = 0; i < waiting_.size(); ++i) {
-        if (waiting_[i].request.shortCode == m.shortCode && waiting_[i].request.group == m.group)
-            same.push_back(i);
+        const auto& request = waiting_[i].request;
+        if (request.shortCode != m.shortCode || request.group != m.group ||
+            std::find(users.begin(), users.end(), request.userId) != users.end())
+            continue;
+        users.push_back(request.userId);
+        same.push_back(i);
     }
     if (same.size() < std::max<std::size_t>(config_.playersPerMatch, 1)) return;
 
@@ -265,6 +298,38 @@ void MatchServer::Match::SendData(int opCode, const platform::gamesparks::RTData
     }
 }
 
+void MatchServer::Close(std::uint32_t connection, const char* why) {
+    engine::Log::Warning("Match server: closed connection " + std::to_string(connection) + ": " +
+                         why);
+    host_->Drop(connection);
+    closed_.insert(connection);
+    OnClosed(connection);
+    if (communityGone_) communityGone_(connection);
+}
+
+void MatchServer::CloseStrangers() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::uint32_t> late;
+    for (const auto& [connection, since] : strangers_)
+        if (now - since >= config_.greetingWait) late.push_back(connection);
+    for (std::uint32_t connection : late) Close(connection, "it did not sign in in time");
+    while (!strangers_.empty() && host_->Peers().size() > config_.maxConnections) {
+        const auto oldest =
+            std::min_element(strangers_.begin(), strangers_.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        Close(oldest->first, "more connections than the limit, and it has not signed in");
+    }
+}
+
+void MatchServer::OnClosed(std::uint32_t connection) {
+    strangers_.erase(connection);
+    OnGone(connection);
+    if (const auto bound = signedIn_.find(connection); bound != signedIn_.end()) {
+        accounts_[bound->second].connection = 0;
+        signedIn_.erase(bound);
+    }
+}
+
 void MatchServer::OnGone(std::uint32_t connection) {
     std::erase_if(waiting_, [&](const Waiting& w) { return w.connection == connection; });
     Match::Seat* seat = nullptr;
@@ -272,6 +337,7 @@ void MatchServer::OnGone(std::uint32_t connection) {
     if (!m) return;
     const int peer = seat->peerId;
     const bool wasJoined = seat->joined;
+    if (wasJoined && peerLeft_) peerLeft_(*m, peer);
     std::erase_if(m->seats_, [&](const Match::Seat& s) { return s.connection == connection; });
     if (wasJoined) {
         for (const auto& other : m->seats_) {
@@ -280,7 +346,9 @@ void MatchServer::OnGone(std::uint32_t connection) {
     }
     if (m->seats_.empty()) {
         engine::Log::Info("Match server: match " + m->id_ + " is over");
-        matches_.erase(m->id_);
+        const std::string id = m->id_;
+        matches_.erase(id);
+        if (matchOver_) matchOver_(id);
     }
 }
 
@@ -300,6 +368,30 @@ void MatchServer::Refuse(std::uint32_t connection, const std::string& reason) {
     engine::Log::Warning("Match server: refused connection " + std::to_string(connection) + ": " +
                          reason);
     SendTo(connection, match::Refused{reason});
+}
+
+bool MatchServer::SignIn(std::uint32_t connection, const std::string& userId,
+                         const std::string& token) {
+    auto refuse = [&](const char* why) {
+        engine::Log::Warning("Match server: connection " + std::to_string(connection) +
+                             " may not sign in as " + userId.substr(0, 128) + ": " + why);
+        return false;
+    };
+    if (const auto bound = signedIn_.find(connection); bound != signedIn_.end())
+        return bound->second == userId || refuse("it signed in as another player");
+    if (userId.empty() || !Printable(userId, 128)) return refuse("no user id");
+    auto [account, fresh] = accounts_.try_emplace(userId);
+    if (!fresh && account->second.connection != 0) return refuse("another connection holds it");
+    if (!fresh && !SameToken(account->second.token, token)) return refuse("not its token");
+    if (fresh) account->second.token = platform::RandomHex(32);
+    account->second.connection = connection;
+    signedIn_[connection] = userId;
+    strangers_.erase(connection);
+    engine::Log::Info("Match server: connection " + std::to_string(connection) + " signed in as " +
+                      userId);
+    const nlohmann::json body = {{"userId", userId}, {"token", account->second.token}};
+    Push(connection, {"SignedIn", body.dump()});
+    return true;
 }
 
 bool MatchServer::Push(std::uint32_t connection, const match::CommunityPush& push) {

@@ -1,7 +1,8 @@
 // The match server: matchmaking and real-time sessions for the game processes on this machine.
 //
 //   saltreign_matchserver [--bind ADDR] [--port N] [--port-file FILE] [--players N]
-//                         [--wait-seconds N] [--max-connections N] [--rooms N]
+//                         [--wait-seconds N] [--max-connections N] [--greeting-seconds N]
+//                         [--rooms N]
 //                         [--round-seconds N] [--restart-seconds N]
 //                         [--clan-battle-wait-seconds N] [--clan-battle-seconds N]
 //   saltreign_matchserver --relay [--bind ADDR] [--port N] [--port-file FILE]
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
             config.matchmakingWait = std::chrono::seconds(n);
         } else if (ok && arg == "--max-connections" && (ok = Number(value, 1, 4000, n))) {
             config.maxConnections = static_cast<std::size_t>(n);
+        } else if (ok && arg == "--greeting-seconds" && (ok = Number(value, 1, 3600, n))) {
+            config.greetingWait = std::chrono::seconds(n);
         } else if (ok && arg == "--rooms" && (ok = Number(value, 1, 64, n))) {
             config.rooms = static_cast<int>(n);
         } else if (ok && arg == "--clan-battle-wait-seconds" && (ok = Number(value, 1, 86400, n))) {

@@ -55,6 +55,8 @@ public:
     void Take(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data,
               std::int64_t now);
     void Tick(ArenaRoom& room, std::int64_t now);
+    // The match is over: what it kept goes.
+    void Ended(const std::string& matchId) { matches_.erase(matchId); }
 
 private:
     struct Floating {

@@ -90,6 +90,11 @@ public:
     void Tick(ArenaRoom& room, const Ships& ships, std::int64_t now);
     // A new round: every power of the match ends.
     void Reset(ArenaRoom& room);
+    // The match is over: what it kept goes.
+    void Ended(const std::string& matchId) {
+        peers_.erase(matchId);
+        shells_.erase(matchId);
+    }
 
     // The mortar shell's flight time in seconds to a target `distance` away, as every device
     // shows it.

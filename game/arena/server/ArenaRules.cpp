@@ -110,6 +110,21 @@ std::optional<std::array<float, 2>> ArenaRules::PlaceOf(ArenaRoom& room, int pee
     return std::array<float, 2>{newest->x, newest->z};
 }
 
+bool ArenaRules::ShipOf(ArenaRoom& room, int sender, const std::string& id) {
+    if (!OwnShip(id, sender)) return false;
+    const auto ships = ships_.find(room.Id());
+    if (ships == ships_.end()) return true;
+    return std::none_of(ships->second.begin(), ships->second.end(), [&](const auto& ship) {
+        return ship.second.owner == sender && ship.first != id;
+    });
+}
+
+void ArenaRules::ForgetShip(ArenaRoom& room, int peer) {
+    if (auto ships = ships_.find(room.Id()); ships != ships_.end())
+        std::erase_if(ships->second,
+                      [peer](const auto& ship) { return ship.second.owner == peer; });
+}
+
 void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
     const auto ship = data.GetString(1);
     const auto x = data.GetFloat(5), z = data.GetFloat(6), speed = data.GetFloat(8);
@@ -117,7 +132,7 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
         engine::Log::Warning("Match server: refused a ship state of peer " +
                              std::to_string(sender) + " in match " + room.Id() + ": " + why);
     };
-    if (!ship || !OwnShip(*ship, sender)) return refuse("not its own ship");
+    if (!ship || !ShipOf(room, sender, *ship)) return refuse("not its own ship");
     for (const auto& key : {3, 7, 9}) {
         if (const auto v = data.GetFloat(static_cast<std::uint16_t>(key)); v && !std::isfinite(*v))
             return refuse("a value that is not a number");
@@ -144,6 +159,7 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
     }
     const auto heading = data.GetFloat(7);
     ships[*ship] = {*x, *z, now, heading.value_or(0.0f), sender};
+    LifeOf(room, sender).playing = true;
     std::vector<int> others;
     for (int peer : room.Peers())
         if (peer != sender) others.push_back(peer);
@@ -151,6 +167,14 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
 }
 
 void ArenaRules::Respawn(ArenaRoom& room, int sender) {
+    Life& life = LifeOf(room, sender);
+    if (life.spawned && !life.sunk) {
+        engine::Log::Warning("Match server: refused a respawn of peer " + std::to_string(sender) +
+                             " in match " + room.Id() + ": its ship is afloat");
+        return;
+    }
+    life.spawned = life.playing = true;
+    ForgetShip(room, sender);  // it comes in anew and may name a new sync id
     const auto peers = room.Peers();
     const auto place = SpawnPlace(sender, static_cast<int>(peers.size()), config_.spawnRadius);
     RTData answer;
@@ -198,7 +222,7 @@ void ArenaRules::Fire(ArenaRoom& room, int sender, const RTData& data) {
     const auto ship = data.GetString(1);
     const auto side = data.GetInt(2);
     const auto stamp = data.GetLong(3);
-    if (!ship || !OwnShip(*ship, sender) || !side || (*side != 1 && *side != 3) || !stamp) {
+    if (!ship || !ShipOf(room, sender, *ship) || !side || (*side != 1 && *side != 3) || !stamp) {
         engine::Log::Warning("Match server: dropped a broadside of peer " + std::to_string(sender) +
                              " in match " + room.Id() +
                              " without its own ship, a side or its stamp");
@@ -284,6 +308,7 @@ std::vector<CoveredShip> ArenaRules::Covered(ArenaRoom& room, const std::string&
         c.heading = place.heading;
         c.shipSize = {hull.width, hull.length};
         c.shooter = id == ship;
+        c.dead = LifeOf(room, place.owner).sunk;  // a wreck shelters nobody
         candidates.push_back(c);
     }
     const auto& place = shooter->second;
@@ -331,6 +356,35 @@ void ArenaRules::StartRound(ArenaRoom& room, Round& round, std::int64_t now) {
     zone_.StartRound(room, now);
     room.Send(kScores, scores_[room.Id()].Message(room), {});
     engine::Log::Info("Match server: match " + room.Id() + " starts a round");
+}
+
+void ArenaRules::Left(ArenaRoom& room, int peer) {
+    const std::string& id = room.Id();
+    const auto round = rounds_.find(id);
+    const auto lives = lives_.find(id);
+    const bool playing =
+        lives != lives_.end() && lives->second.contains(peer) && lives->second.at(peer).playing;
+    if (round != rounds_.end() && !round->second.ended && playing) {
+        const auto result = scores_[id].Forfeit(room, peer);
+        room.StoreRating(peer, result.rating);
+        engine::Log::Info("Match server: " + result.userId + " left match " + id +
+                          " in a round and lost it (" + std::to_string(result.change) + ")");
+    }
+    ForgetShip(room, peer);
+    if (auto spawns = spawns_.find(id); spawns != spawns_.end()) spawns->second.erase(peer);
+    if (lives != lives_.end()) lives->second.erase(peer);
+    zone_.Sunk(room, peer);
+}
+
+void ArenaRules::Ended(const std::string& matchId) {
+    rounds_.erase(matchId);
+    ships_.erase(matchId);
+    spawns_.erase(matchId);
+    lives_.erase(matchId);
+    scores_.erase(matchId);
+    pickups_.Ended(matchId);
+    zone_.Ended(matchId);
+    powers_.Ended(matchId);
 }
 
 void ArenaRules::Tick(ArenaRoom& room) {

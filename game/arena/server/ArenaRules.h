@@ -99,26 +99,31 @@ struct CoveredShip {
 // score at 0 (SCORESUPDATE 29, ArenaScores::Message).
 // Every sinking a broadside makes is scored (ArenaScores) and told to every peer with 29.
 // A respawn request (RECEIVEDPAWNPOSITION 28, no keys) is answered to every peer with 28: 1 the
-// asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre).
+// asker's user id, 2 x, 3 z, 4 the heading in degrees (towards the centre). It is granted to a
+// sunk ship, and once a round to a ship that has not come in yet; any other is refused and
+// logged.
+// A player who leaves while a round it plays runs (it was given a spawn place or a state of its
+// ship was accepted in the round) has lost it: its rating falls as a loss against every other
+// player (ArenaScores::Forfeit) and goes to the room's StoreRating at once.
 // A ship's state (SYNCTRANSFORM 25: 1 the sync id, 2 the stamp, 3 steering, 4 sails, 5 x, 6 z,
 // 7 heading, 8 speed, 9 turn rate) is relayed unchanged to every other peer, only from the owner
-// of the ship it names, with finite values on the arena, a speed within the hull's and a move
-// since the last accepted state (or the owner's last spawn place) that the hull's speed covers
-// in the time between; anything else is dropped and logged. The last accepted state is kept per
-// ship.
-// A broadside (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1 or 3, 3 the shooter's stamp
-// as a long) is answered to every peer with 26: the same three keys, the stamp still a long,
-// 4 the number n of ships hit and from 5 per ship hit its user id, 1 when the hit sank it (else
-// 0) and its health after the hit (a whole number), then the shares the server measured for the
-// ships the cone covers (`Covered`): 100 their number m, and from 101 per ship its user id, W
-// and H. Every living ship the cone covers is hit for W x H of the shooter's hull damage
-// (rounded), each ship measured by its own hull's footprint and cone; the hulls' stats come
-// from the config by the peers' loadouts, never from the shooter. A broadside without its sender's
-// own sync id (the peer id followed by digits), with another side or without its stamp, from a sunk
-// ship or from a side still reloading is dropped and logged. A sunk ship's respawn brings it back
-// with its hull's health, told to every peer with PLAYERVALUESUPDATE (32: 1 the count 1, 2 the
-// source "", 3 the user id, 4 0, 5 the health). A new round starts every ship at full health.
-// Pickups (PICKUP 30) and the king-of-the-hill zone (OBJECTIVE_KINGUPDATE 150) follow
+// of the ship it names (one sync id a peer: the first it names after coming in, until it comes in
+// again; a state or broadside naming another is dropped), with finite values on the arena, a speed
+// within the hull's and a move since the last accepted state (or the owner's last spawn place) that
+// the hull's speed covers in the time between; anything else is dropped and logged. The last
+// accepted state is kept per ship. A broadside (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1
+// or 3, 3 the shooter's stamp as a long) is answered to every peer with 26: the same three keys,
+// the stamp still a long, 4 the number n of ships hit and from 5 per ship hit its user id, 1 when
+// the hit sank it (else 0) and its health after the hit (a whole number), then the shares the
+// server measured for the ships the cone covers (`Covered`): 100 their number m, and from 101 per
+// ship its user id, W and H. Every living ship the cone covers is hit for W x H of the shooter's
+// hull damage (rounded), each ship measured by its own hull's footprint and cone; the hulls' stats
+// come from the config by the peers' loadouts, never from the shooter. A broadside without its
+// sender's own sync id (the peer id followed by digits), with another side or without its stamp,
+// from a sunk ship or from a side still reloading is dropped and logged. A sunk ship's respawn
+// brings it back with its hull's health, told to every peer with PLAYERVALUESUPDATE (32: 1 the
+// count 1, 2 the source "", 3 the user id, 4 0, 5 the health). A new round starts every ship at
+// full health. Pickups (PICKUP 30) and the king-of-the-hill zone (OBJECTIVE_KINGUPDATE 150) follow
 // ArenaPickups and ArenaZone: a take is measured against the taker's last accepted state or
 // spawn place, and a ship that sinks leaves the zone.
 // The special powers (33 and 34) are ArenaPowers': a broadside takes its factor from them, and
@@ -133,8 +138,14 @@ public:
     static const std::vector<int>& OpCodes();
     void OnMessage(ArenaRoom& room, int opCode, int sender,
                    const platform::gamesparks::RTData& data);
-    // Called on every poll for each match whose players have all joined.
+    // Called often (the match server: on its polls, every 10 ms at most) for each match whose
+    // players have all joined.
     void Tick(ArenaRoom& room);
+    // The peer leaves the match (the room still names it): a round it leaves is lost, and what
+    // the rules kept of it goes.
+    void Left(ArenaRoom& room, int peer);
+    // The match is over: everything the rules kept of it goes.
+    void Ended(const std::string& matchId);
 
     // The match stats of the hull with that network id (the default hull's for one not listed),
     // under the names of the owner's "Stats".
@@ -144,7 +155,8 @@ public:
     static std::array<float, 3> SpawnPlace(int peer, int count, float radius);
 
     // The ships the cone of `ship` (its side 1 right, 3 left) covers, from the last accepted
-    // state of every ship of the match over the room's sea area, in the order of their sync ids.
+    // state of every living ship of the match over the room's sea area, in the order of their
+    // sync ids; a sunk ship is neither covered nor shelters another.
     std::vector<CoveredShip> Covered(ArenaRoom& room, const std::string& ship, int side);
 
     // Scores `damage` that `source` (a peer, 0 none) dealt `victim`, and its sinking when it sank
@@ -161,6 +173,10 @@ private:
     void Respawn(ArenaRoom& room, int sender);
     void Fire(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
     void Sync(ArenaRoom& room, int sender, const platform::gamesparks::RTData& data);
+    // Whether `id` may name the sender's ship: its own (the peer id followed by digits) and the
+    // one its ship has named since it last came in.
+    bool ShipOf(ArenaRoom& room, int sender, const std::string& id);
+    void ForgetShip(ArenaRoom& room, int peer);
     void SendClock(ArenaRoom& room, std::int64_t now);
     // The powers' view of a match, and the hurt they deal.
     ArenaPowers::Ships PowersView(ArenaRoom& room);
@@ -185,6 +201,8 @@ private:
     struct Life {
         float health = 0;
         bool sunk = false;
+        bool spawned = false;  // the ship has been given a spawn place this round
+        bool playing = false;  // spawned, or a state of the ship accepted this round
         std::map<int, std::int64_t> lastFire;
     };
     std::map<std::string, std::map<int, Life>> lives_;

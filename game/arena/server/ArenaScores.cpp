@@ -63,28 +63,64 @@ RTData ArenaScores::Message(const ArenaRoom& room) const {
     return data;
 }
 
+namespace {
+
+// The peer's rating after a round by the game's rating rule, from its score against each other
+// player of the room (1 ahead, 0.5 a draw, 0 behind); never below 0.
+std::int32_t Rated(const ArenaRoom& room, int peer,
+                   const std::vector<std::pair<int, float>>& against) {
+    Quorvale::Divisions::Elo::MatchResult match;
+    match.PlayerElo = std::max(room.RatingOf(peer), 0);
+    for (const auto& [enemy, score] : against) {
+        match.EnemyEloes.push_back(std::max(room.RatingOf(enemy), 0));
+        match.RelativePositionsToEnemies.push_back(score);
+    }
+    return std::max(Quorvale::Divisions::Elo::GetNewElo(match), 0);
+}
+
+}  // namespace
+
 std::vector<ArenaScores::Result> ArenaScores::Finish(const ArenaRoom& room) const {
-    std::vector<int> order = room.Peers();
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    // Ahead on the score screen: more kills, then fewer deaths; neither is a draw.
+    auto ahead = [this](int a, int b) {
         const Score sa = Of(a), sb = Of(b);
         if (sa.kills != sb.kills) return sa.kills > sb.kills;
         return sa.deaths < sb.deaths;
-    });
+    };
+    std::vector<int> order = room.Peers();
+    std::stable_sort(order.begin(), order.end(), ahead);
     std::vector<Result> results;
+    std::int32_t placement = 0;
     for (std::size_t place = 0; place < order.size(); ++place) {
         const int peer = order[place];
-        Quorvale::Divisions::Elo::MatchResult match;
-        match.PlayerElo = std::max(room.RatingOf(peer), 0);
-        for (std::size_t other = 0; other < order.size(); ++other) {
-            if (other == place) continue;
-            match.EnemyEloes.push_back(std::max(room.RatingOf(order[other]), 0));
-            match.RelativePositionsToEnemies.push_back(place < other ? 1.0f : 0.0f);
+        // A draw shares the place of the first of the players it ties with.
+        if (place > 0 && ahead(order[place - 1], peer))
+            placement = static_cast<std::int32_t>(place);
+        std::vector<std::pair<int, float>> against;
+        for (int enemy : order) {
+            if (enemy == peer) continue;
+            against.emplace_back(enemy, ahead(peer, enemy)   ? 1.0f
+                                        : ahead(enemy, peer) ? 0.0f
+                                                             : 0.5f);
         }
-        const std::int32_t rating = std::max(Quorvale::Divisions::Elo::GetNewElo(match), 0);
-        results.push_back({peer, room.UserIdOf(peer), rating - match.PlayerElo,
-                           static_cast<std::int32_t>(place), rating, Of(peer)});
+        const std::int32_t rating = Rated(room, peer, against);
+        results.push_back({peer, room.UserIdOf(peer), rating - std::max(room.RatingOf(peer), 0),
+                           placement, rating, Of(peer)});
     }
     return results;
+}
+
+ArenaScores::Result ArenaScores::Forfeit(const ArenaRoom& room, int peer) const {
+    std::vector<std::pair<int, float>> against;
+    for (int enemy : room.Peers())
+        if (enemy != peer) against.emplace_back(enemy, 0.0f);
+    const std::int32_t rating = Rated(room, peer, against);
+    return {peer,
+            room.UserIdOf(peer),
+            rating - std::max(room.RatingOf(peer), 0),
+            static_cast<std::int32_t>(against.size()),
+            rating,
+            Of(peer)};
 }
 
 RTData ArenaScores::EndMessage(const std::vector<Result>& results) {

@@ -21,7 +21,8 @@ class ArenaRoom;
 // At the end of the round the players finish in the order of the score screen: more kills first,
 // then fewer deaths, then seat order. Each player's rating moves by the game's rating rule
 // (Quorvale::Divisions::Elo) against every other player of the match, a win against each player
-// behind and a loss against each ahead; a rating never falls below 0.
+// behind, a loss against each ahead and half a win against each with as many kills and deaths
+// (a draw, who share the better place); a rating never falls below 0.
 class ArenaScores {
 public:
     struct Score {
@@ -31,7 +32,7 @@ public:
         int peer = 0;
         std::string userId;
         std::int32_t change = 0;     // the rating change of the round
-        std::int32_t placement = 0;  // 0 the first
+        std::int32_t placement = 0;  // 0 the first; players in a draw share one
         std::int32_t rating = 0;     // the rating after the change
         Score score;                 // the player's kills, deaths, steals and assists
     };
@@ -49,6 +50,9 @@ public:
     platform::gamesparks::RTData Message(const ArenaRoom& room) const;
     // The finishing order with each player's rating change, from the ratings the room holds.
     std::vector<Result> Finish(const ArenaRoom& room) const;
+    // The result of a player who leaves the round before its end, from the ratings the room
+    // holds: a loss against every other player of the match, placed last.
+    Result Forfeit(const ArenaRoom& room, int peer) const;
     // ENDTIMER (205): 1 the count, then from key 2 per player in finishing order the user id, the
     // rating change and the placement.
     static platform::gamesparks::RTData EndMessage(const std::vector<Result>& results);

@@ -31,6 +31,8 @@ public:
     // The peer's ship sank: it is out.
     void Sunk(ArenaRoom& room, int peer);
     void Tick(ArenaRoom& room, std::int64_t now, bool running);
+    // The match is over: what it kept goes.
+    void Ended(const std::string& matchId) { zones_.erase(matchId); }
 
 private:
     struct MatchZone {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -59,6 +60,42 @@ TEST(DatagramHostTest, ReliableAndUnreliableChannelsOverLoopback) {
     EXPECT_TRUE(PumpUntil(*server, *client, atServer, atClient,
                           [&] { return count(atServer, DatagramEvent::Type::Disconnected) == 1; }));
     EXPECT_FALSE(client->Send(12345, DatagramChannel::Reliable, {1}));
+}
+
+// A packet within the host's size cap arrives; one over it is dropped as its fragments come,
+// never reassembled. A dropped peer's slot is free at once and the other side hears the end.
+TEST(DatagramHostTest, APacketOverTheSizeCapIsDroppedAndADroppedPeerHearsTheEnd) {
+    auto server = DatagramHost::Create(
+        {.bindAddress = "127.0.0.1", .port = 0, .maxPeers = 4, .maxPacketSize = 4096});
+    ASSERT_NE(server, nullptr);
+    auto client = DatagramHost::Create({});
+    const std::uint32_t toServer = client->Connect("127.0.0.1", server->Port());
+    Events atServer, atClient;
+    auto has = [](const Events& ev, DatagramEvent::Type t, std::size_t size = 0) {
+        return std::any_of(ev.begin(), ev.end(), [&](const auto& e) {
+            return e.type == t && (size == 0 || e.data.size() == size);
+        });
+    };
+    ASSERT_TRUE(PumpUntil(*server, *client, atServer, atClient,
+                          [&] { return has(atServer, DatagramEvent::Type::Connected); }));
+    ASSERT_TRUE(
+        client->Send(toServer, DatagramChannel::Reliable, std::vector<std::uint8_t>(2000, 1)));
+    ASSERT_TRUE(PumpUntil(*server, *client, atServer, atClient,
+                          [&] { return has(atServer, DatagramEvent::Type::Received, 2000); }));
+    ASSERT_TRUE(
+        client->Send(toServer, DatagramChannel::Reliable, std::vector<std::uint8_t>(64 * 1024, 7)));
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    PumpUntil(*server, *client, atServer, atClient,
+              [&] { return std::chrono::steady_clock::now() >= settle; });
+    EXPECT_FALSE(has(atServer, DatagramEvent::Type::Received, 64 * 1024));
+
+    const auto peers = server->Peers();
+    ASSERT_EQ(peers.size(), 1u);
+    server->Drop(peers[0]);
+    EXPECT_TRUE(server->Peers().empty());
+    EXPECT_TRUE(PumpUntil(*server, *client, atServer, atClient,
+                          [&] { return has(atClient, DatagramEvent::Type::Disconnected); }));
+    EXPECT_FALSE(has(atServer, DatagramEvent::Type::Disconnected));
 }
 
 }  // namespace

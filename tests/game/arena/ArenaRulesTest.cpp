@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -20,10 +21,13 @@ using platform::gamesparks::RTData;
 class Room : public ArenaRoom {
 public:
     const std::string& Id() const override { return id_; }
-    std::vector<int> Peers() const override { return {1, 2}; }
+    std::vector<int> Peers() const override { return peers; }
     std::string UserIdOf(int peer) const override {
-        return peer == 1 ? "u1" : peer == 2 ? "u2" : "";
+        return std::find(peers.begin(), peers.end(), peer) != peers.end()
+                   ? "u" + std::to_string(peer)
+                   : "";
     }
+    std::vector<int> peers = {1, 2};
     int HullOf(int peer) const override {
         const auto it = hulls.find(peer);
         return it != hulls.end() ? it->second : -1;
@@ -151,8 +155,9 @@ TEST(ArenaRulesTest, AShipsStateIsRelayedToTheOthersOnlyFromItsOwnerAndWithinIts
         EXPECT_EQ(room.sent[0].data.GetInt(4), 1);
     }
 
-    // A respawn moves the ship's reference to its new spawn place.
+    // A respawn moves the ship's reference to its new spawn place (here the first of a round).
     now = 1400;
+    rules.Tick(room);
     rules.OnMessage(room, 28, 2, RTData());
     room.sent.clear();
     rules.OnMessage(room, 25, 2, State("21", 1, 30, 0));
@@ -162,6 +167,14 @@ TEST(ArenaRulesTest, AShipsStateIsRelayedToTheOthersOnlyFromItsOwnerAndWithinIts
 }  // namespace
 
 namespace {
+
+// Rounds of 6 s with a pause of 1 s.
+ArenaConfig ShortRounds() {
+    ArenaConfig config;
+    config.round = std::chrono::milliseconds(6000);
+    config.restart = std::chrono::milliseconds(1000);
+    return config;
+}
 
 RTData Heading0(const char* ship, float x, float z) {
     RTData d = State(ship, x, z, 0.0f);
@@ -260,16 +273,158 @@ TEST(ArenaRulesTest, ABroadsideHitsByTheHullsStatsUntilTheTargetSinksAndARespawn
     EXPECT_EQ(fire(2, "21", 3, now).size(), 1u) << "the revived ship fires again";
 }
 
+// A peer sails one ship: the first sync id it names holds until it comes in again, and a state or
+// broadside naming another of its ids is dropped.
+TEST(ArenaRulesTest, APeerSailsOneSyncIdUntilItComesInAgain) {
+    std::int64_t now = 0;
+    ArenaRules rules(ShortRounds(), [&now] { return now; });
+    Room room;
+    rules.Tick(room);
+    auto relayed = [&](int op, const RTData& data) {
+        room.sent.clear();
+        engine::LogCapture log;
+        rules.OnMessage(room, op, 2, data);
+        return !room.sent.empty();
+    };
+    auto fire = [](const char* ship) {
+        return RTData().SetString(1, ship).SetInt(2, 1).SetLong(3, 5);
+    };
+    EXPECT_TRUE(relayed(25, State("21", 0, 0, 0)));
+    EXPECT_FALSE(relayed(25, State("22", 0, 0, 0))) << "a second ship";
+    EXPECT_FALSE(relayed(25, State("2999", 0, 0, 0)));
+    EXPECT_FALSE(relayed(26, fire("22")));
+    EXPECT_TRUE(relayed(26, fire("21")));
+    EXPECT_TRUE(relayed(25, State("21", 1, 0, 0)));
+    ASSERT_TRUE(relayed(28, RTData())) << "its first spawn of the round";
+    const auto place = ArenaRules::SpawnPlace(2, 2, 30.0f);
+    EXPECT_TRUE(relayed(25, State("22", place[0], place[1], 0))) << "the new ship's id";
+    EXPECT_FALSE(relayed(25, State("21", place[0], place[1], 0)));
+}
+
+// A wreck shelters nobody: the ship behind a sunk one is covered and hit, as the devices see it.
+TEST(ArenaRulesTest, ASunkShipSheltersNoShipBehindIt) {
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.hulls[7] = {50.0f, 1000.0f, 2000};            // the shooter's hull
+    config.hulls[8] = {1.0f, 5.0f, 500, 10.0f, 200.0f};  // the wreck-to-be's, long
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    room.peers = {1, 2, 3};
+    room.hulls = {{1, 7}, {2, 8}, {3, 7}};
+    rules.OnMessage(room, 25, 1, Heading0("11", 0, 0));
+    rules.OnMessage(room, 25, 2, Heading0("21", 60, 0));
+    rules.OnMessage(room, 25, 3, Heading0("31", 100, 0));
+    // u3's share of the cone's width, 0 when it is not covered at all.
+    auto widthOfU3 = [&] {
+        for (const auto& c : rules.Covered(room, "11", 1))
+            if (c.userId == "u3") return c.width;
+        return 0.0f;
+    };
+    const float sheltered = widthOfU3();
+    ASSERT_LT(sheltered, 0.05f) << "the living ship shelters the one behind it";
+
+    room.sent.clear();
+    rules.OnMessage(room, 26, 1, RTData().SetString(1, "11").SetInt(2, 1).SetLong(3, 1));
+    ASSERT_FALSE(room.sent.empty());
+    ASSERT_GE(room.sent[0].data.GetInt(4).value_or(0), 1);
+    ASSERT_EQ(room.sent[0].data.GetString(5), "u2");
+    ASSERT_EQ(room.sent[0].data.GetInt(6), 1) << "u2 sinks";
+
+    const float open = widthOfU3();
+    EXPECT_GT(open, 0.5f) << "the wreck shelters it no more";
+    room.sent.clear();
+    now += 2000;
+    rules.OnMessage(room, 26, 1, RTData().SetString(1, "11").SetInt(2, 1).SetLong(3, 2));
+    ASSERT_FALSE(room.sent.empty());
+    const RTData& answer = room.sent[0].data;
+    ASSERT_EQ(answer.GetInt(4), 1) << "only the living ship is hit";
+    EXPECT_EQ(answer.GetString(5), "u3");
+    EXPECT_LT(answer.GetInt(7).value_or(50), 50);
+}
+
+// A respawn is granted to a ship coming into the round and to a sunk one, never to one afloat.
+TEST(ArenaRulesTest, ARespawnIsGrantedOnlyToASunkShipOrOneNotYetIn) {
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.hulls[7] = {50.0f, 1000.0f, 2000};
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    room.hulls = {{1, 7}, {2, 7}};
+    rules.Tick(room);
+    auto respawned = [&](int peer) {
+        room.sent.clear();
+        engine::LogCapture log;
+        rules.OnMessage(room, 28, peer, RTData());
+        return std::any_of(room.sent.begin(), room.sent.end(),
+                           [](const Room::Sent& s) { return s.op == 28; });
+    };
+    rules.OnMessage(room, 25, 1, Heading0("11", 0, 0));
+    rules.OnMessage(room, 25, 2, Heading0("21", 60, 0));
+    room.sent.clear();
+    rules.OnMessage(room, 26, 1, RTData().SetString(1, "11").SetInt(2, 1).SetLong(3, 1));
+    ASSERT_FALSE(room.sent.empty());
+    ASSERT_EQ(room.sent[0].data.GetInt(6), 1) << "u2 sinks";
+    EXPECT_TRUE(respawned(1)) << "coming into the round";
+    EXPECT_FALSE(respawned(1)) << "afloat";
+    EXPECT_TRUE(respawned(2)) << "sunk";
+    EXPECT_FALSE(respawned(2)) << "afloat again";
+}
+
+// A player who leaves a running round it plays has lost it: its rating falls at once as a loss
+// against every other player; one who has not come into the round or leaves between rounds
+// keeps its rating. The match's end frees what
+// the rules kept, so a match of the same id starts afresh.
+TEST(ArenaRulesTest, APlayerWhoLeavesARunningRoundLosesItAndTheMatchsEndForgetsIt) {
+    struct RatedRoom : Room {
+        std::int32_t RatingOf(int) const override { return 1000; }
+        void StoreRating(int peer, std::int32_t rating) override {
+            stored.push_back({peer, rating});
+        }
+        std::vector<std::pair<int, std::int32_t>> stored;
+    };
+    std::int64_t now = 0;
+    ArenaRules rules(ShortRounds(), [&now] { return now; });
+    RatedRoom room;
+    room.peers = {1, 2, 3};
+    rules.Tick(room);
+    rules.OnMessage(room, 25, 1, Heading0("11", 0, 0));
+    rules.OnMessage(room, 25, 3, Heading0("31", 60, 0));
+    ASSERT_EQ(rules.Covered(room, "11", 1).size(), 1u);
+    now = 1000;
+    engine::LogCapture log;
+    rules.Left(room, 3);
+    const std::vector<std::pair<int, std::int32_t>> lost = {{3, 984}};
+    EXPECT_EQ(room.stored, lost) << "a loss against each of two at 1000";
+    room.peers = {1, 2};
+    EXPECT_TRUE(rules.Covered(room, "11", 1).empty()) << "the leaver's ship is gone";
+
+    // One who has not come into the round and one who leaves between rounds lose nothing.
+    room.stored.clear();
+    rules.Left(room, 2);
+    EXPECT_TRUE(room.stored.empty());
+    now = 6000;
+    rules.Tick(room);
+    room.stored.clear();
+    rules.Left(room, 1);
+    EXPECT_TRUE(room.stored.empty());
+
+    // Over: the next match of the same id starts its own round at once.
+    rules.Ended(room.Id());
+    room.sent.clear();
+    now = 6100;
+    rules.Tick(room);
+    ASSERT_FALSE(room.sent.empty());
+    EXPECT_EQ(room.sent[0].op, 204) << "a fresh round";
+}
+
 namespace {
 
 TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsThePause) {
     std::int64_t now = 0;
-    ArenaConfig config;
-    config.round = std::chrono::milliseconds(6000);
-    config.restart = std::chrono::milliseconds(1000);
-    ArenaRules rules(config, [&now] { return now; });
+    ArenaRules rules(ShortRounds(), [&now] { return now; });
     Room room;
     rules.Tick(room);
+    rules.Scored(room, 1, 2, 10.0f, true);  // u2 sinks u1
     now = 6000;
     room.sent.clear();
     rules.Tick(room);
@@ -278,17 +433,17 @@ TEST(ArenaRulesTest, TheEndOfARoundPlacesThePlayersFromZeroAndTheRestartFollowsT
         if (s.op == 205) end = &s.data;
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->GetInt(1), 2);
-    EXPECT_EQ(end->GetString(2), "u1");
+    EXPECT_EQ(end->GetString(2), "u2");
     EXPECT_EQ(end->GetInt(4), 0) << "the first place is 0";
-    EXPECT_EQ(end->GetString(5), "u2");
+    EXPECT_EQ(end->GetString(5), "u1");
     EXPECT_EQ(end->GetInt(7), 1);
     // The room hears the same result once, with each player's round scores.
     ASSERT_EQ(room.ended.size(), 1u);
     ASSERT_EQ(room.ended[0].size(), 2u);
-    EXPECT_EQ(room.ended[0][0].userId, "u1");
-    EXPECT_EQ(room.ended[0][1].userId, "u2");
+    EXPECT_EQ(room.ended[0][0].userId, "u2");
+    EXPECT_EQ(room.ended[0][1].userId, "u1");
     EXPECT_EQ(room.ended[0][1].score.kills, 0);
-    EXPECT_EQ(room.ended[0][1].score.deaths, 0);
+    EXPECT_EQ(room.ended[0][1].score.deaths, 1);
     now = 7000;
     room.sent.clear();
     rules.Tick(room);

@@ -103,17 +103,58 @@ TEST(ArenaScoresTest, PlayersFinishByKillsThenDeathsThenSeatAndMoveByTheRatingRu
         std::vector<std::pair<int, int>> sinkings;  // victim, source
         std::vector<int> order;
         std::vector<std::int32_t> changes;
+        std::vector<std::int32_t> placements;
     } cases[] = {
-        {"equal ratings, a kill", {1, 2}, {{1, 1000}, {2, 1000}}, {{1, 2}}, {2, 1}, {16, -16}},
-        {"the lower rating wins", {1, 2}, {{1, 1400}, {2, 1000}}, {{1, 2}}, {2, 1}, {29, -29}},
-        {"no kills: seat order", {1, 2}, {{1, 1200}, {2, 1000}}, {}, {1, 2}, {8, -8}},
-        {"a rating stops at 0", {1, 2}, {}, {}, {1, 2}, {16, 0}},
+        {"equal ratings, a kill",
+         {1, 2},
+         {{1, 1000}, {2, 1000}},
+         {{1, 2}},
+         {2, 1},
+         {16, -16},
+         {0, 1}},
+        {"the lower rating wins",
+         {1, 2},
+         {{1, 1400}, {2, 1000}},
+         {{1, 2}},
+         {2, 1},
+         {29, -29},
+         {0, 1}},
+        {"a draw of equal ratings moves neither", {1, 2}, {}, {}, {1, 2}, {0, 0}, {0, 0}},
+        {"a draw of equal ratings, a kill each",
+         {1, 2},
+         {{1, 1000}, {2, 1000}},
+         {{1, 2}, {2, 1}},
+         {1, 2},
+         {0, 0},
+         {0, 0}},
+        {"a draw gives the lower rating half a win",
+         {1, 2},
+         {{1, 1200}, {2, 1000}},
+         {},
+         {1, 2},
+         {-8, 8},
+         {0, 0}},
         {"fewer deaths first",
          {1, 2, 3},
          {{1, 1000}, {2, 1000}, {3, 1000}},
          {{1, 2}, {2, 3}, {2, 3}, {3, 1}},
          {3, 1, 2},
-         {16, 0, -16}},
+         {16, 0, -16},
+         {0, 1, 2}},
+        {"two tie behind the winner",
+         {1, 2, 3},
+         {{1, 1000}, {2, 1000}, {3, 1000}},
+         {{1, 3}},
+         {3, 2, 1},
+         {16, 0, -16},
+         {0, 1, 2}},
+        {"two tie ahead of the loser",
+         {1, 2, 3},
+         {{1, 1000}, {2, 1000}, {3, 1000}},
+         {{2, 1}, {2, 3}},
+         {1, 3, 2},
+         {8, 8, -16},
+         {0, 0, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +166,7 @@ TEST(ArenaScoresTest, PlayersFinishByKillsThenDeathsThenSeatAndMoveByTheRatingRu
         ASSERT_EQ(results.size(), c.order.size());
         for (std::size_t i = 0; i < results.size(); ++i) {
             EXPECT_EQ(results[i].peer, c.order[i]);
-            EXPECT_EQ(results[i].placement, static_cast<std::int32_t>(i));
+            EXPECT_EQ(results[i].placement, c.placements[i]);
             EXPECT_EQ(results[i].change, c.changes[i]);
             EXPECT_EQ(results[i].rating, room.RatingOf(c.order[i]) + c.changes[i]);
             EXPECT_EQ(results[i].score.kills, scores.Of(c.order[i]).kills);
@@ -188,8 +229,8 @@ TEST(ArenaScoresTest, TheRulesStoreTheNewRatingsBeforeTheEndAndStartEachRoundAtZ
     room.sent.clear();
     rules.Tick(room);
     ASSERT_EQ(sentOf(205).size(), 1u);
-    EXPECT_EQ(sentOf(205)[0].GetString(2), "u1") << "no kills: seat order";
-    EXPECT_EQ(sentOf(205)[0].GetInt(3), 17) << "984 against 1016";
+    EXPECT_EQ(sentOf(205)[0].GetString(2), "u1") << "no kills: a draw, in seat order";
+    EXPECT_EQ(sentOf(205)[0].GetInt(3), 1) << "984 against 1016, half a win";
 }
 
 }  // namespace

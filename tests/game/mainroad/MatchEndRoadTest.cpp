@@ -3,7 +3,7 @@
 // heard again pays nothing) with the new rating on the account, and the victory sequence puts
 // the same finishers in the same order on both podiums, with the tap prompt about 10 s after
 // the end. Both hear the server's scores (29) and the same finishing order with the same rating
-// changes (205), the winner's rating up by the rating rule. The tap rolls the chest of the result
+// changes (205): a round without a sinking is a draw. The tap rolls the chest of the result
 // (seeded to win the chest a video unlocks), which opens in the treasure room, and then the
 // score screen's final page, with a row of name and kills for every player, leads back to the
 // lobby. The game then starts again on the same data: the profile still holds the gold and the
@@ -307,18 +307,17 @@ TEST(MatchEndRoadTest, BothPlayersArePaidOnceAndSeeTheSameFinishersOnThePodium) 
     }
     EXPECT_EQ(views[0]["trophies"], views[1]["trophies"]);
     EXPECT_EQ(views[0]["rows"], views[1]["rows"]) << "both list the same names and kills";
-    // Both heard the same scores and the same result: the first place gains by the rating rule
-    // (16 between equal ratings), the second loses as much as its rating allows.
+    // Both heard the same scores and the same result. Nobody sank anybody: a draw, both first
+    // (places count from 0) with the same rating change, none between equal ratings.
     EXPECT_EQ(views[0]["scores"].back(), views[1]["scores"].back());
     EXPECT_EQ(views[0]["result"], views[1]["result"]);
     const auto& result = views[0]["result"];
     ASSERT_EQ(result.size(), 2u);
-    EXPECT_GT(result[0][1].get<int>(), 0) << result.dump();
-    EXPECT_LE(result[1][1].get<int>(), 0);
+    EXPECT_EQ(result[0][1], result[1][1]) << result.dump();
     EXPECT_EQ(result[0][2], 0);
-    EXPECT_EQ(result[1][2], 1);
-    // The server's places from 0: one player first, the other second.
-    EXPECT_EQ(views[0]["placement"].get<int>() + views[1]["placement"].get<int>(), 1);
+    EXPECT_EQ(result[1][2], 0);
+    EXPECT_EQ(views[0]["placement"], 0);
+    EXPECT_EQ(views[1]["placement"], 0);
 }
 
 }  // namespace
