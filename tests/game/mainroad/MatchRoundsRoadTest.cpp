@@ -150,13 +150,7 @@ nlohmann::json PlayTwoRounds(const std::filesystem::path& data, std::uint16_t po
             return {{"stopped", "press leave on the podium: " + road::Finger::Blocked("Quit")}};
         }
         net::MessageHandler::UnsubscribeFromServerMessages(MC::RESTARTGAME, &view);
-        if (!game.Play(
-                [] {
-                    return engine::SceneManager::IsLoaded("MultiplayerStartScene") &&
-                           mainroad::CurrentMenu() == "Lobby";
-                },
-                20))
-            return {{"stopped", "back in the lobby"}};
+        if (!game.ReachLobby()) return {{"stopped", "back in the lobby"}};
     }
     mainroad::TearDownRun();
     return view;

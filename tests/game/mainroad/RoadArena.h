@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -52,6 +53,15 @@ struct ArenaGame {
     }
     bool Press(const char* name) {
         return Play([name] { return road::Finger::Blocked(name).empty(); }, 10) && finger.Tap(name);
+    }
+    // Frames until the game is back in the lobby's scene and menu; false after 20 s.
+    bool ReachLobby() {
+        return Play(
+            [] {
+                return engine::SceneManager::IsLoaded("MultiplayerStartScene") &&
+                       mainroad::CurrentMenu() == "Lobby";
+            },
+            20);
     }
 };
 
