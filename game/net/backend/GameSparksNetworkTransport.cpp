@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -478,6 +479,20 @@ void GameSparksNetworkTransport::OnMatchNotFound(const GSData& message) {
 
 void GameSparksNetworkTransport::OnReady(bool ready) {
     engine::Log::Info(std::string("I'm Ready and Connected: ") + Bool(ready));
+    if (!ready) {
+        const bool wasConnected = std::exchange(roomConnected, false);
+        const bool wasJoining = std::exchange(matchFound, false);
+        _connectedPlayers.clear();
+        if (!_listener) return;
+        if (wasConnected) {
+            engine::Log::Warning("GameSparksNetworkTransport: the match's session is lost");
+            _listener->OnLeftRoom();
+        } else if (wasJoining) {
+            _listener->OnRoomConnected(false);
+        }
+        return;
+    }
+    roomConnected = true;
     gs::IRTSession* session = backend_->RealtimeSession();
     if (_selfPlayer) _connectedPlayers[_selfPlayer->PeerId()] = _selfPlayer;
     const auto peers = session ? session->ActivePeers() : std::vector<int>{};
@@ -561,6 +576,7 @@ void GameSparksNetworkTransport::SendMessageToAll(bool isReliable,
 
 void GameSparksNetworkTransport::LeaveRoom() {
     if (gs::IRTSession* session = backend_->RealtimeSession()) session->Disconnect();
+    roomConnected = false;
     if (_listener) _listener->OnLeftRoom();
     _selfPlayer.reset();
     matchFound = false;

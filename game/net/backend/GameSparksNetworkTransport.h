@@ -30,8 +30,8 @@ class GameSparksNetworkPlayer;
 // a random secret of this installation as password (registering once when the log-in fails for
 // another reason than a time-out); Facebook connects with the identifier as token. The display
 // name is the preference "GameSparks_PlayerDisplayName", drawn once as "Player#" and five digits
-// when it is missing. Matchmaking goes out only when the backend is ready and the player has a
-// user id.
+// when it is missing.
+// Matchmaking goes out only when the backend is ready and the player has a user id.
 class GameSparksNetworkTransport : public ITransport {
 public:
     // The platform social interface's signed-in local user, when there is one.
@@ -179,6 +179,7 @@ public:
     std::function<void(bool)> onAuthorizedExternalCallback;
     bool lookingForMatch = false;
     bool matchFound = false;
+    bool roomConnected = false;  // the session reported ready, and has not been lost or left
 
 private:
     using GSData = platform::gamesparks::GSData;
@@ -206,6 +207,8 @@ private:
     bool AddMatchedParticipants(const GSData& message);
     static bool ParticipantsValid(const GSData& message);
 
+    // The session's readiness: ready connects the room; not ready fails a room still
+    // connecting, and ends one that was connected (the server or the connection is lost).
     void OnReady(bool ready);
     void OnPlayerConnected(int peerId);
     void OnPlayerDisconnected(int peerId);

@@ -84,7 +84,9 @@ struct ArenaJoin {
 // `inLobby`, when given, plays in the lobby before FIND A MATCH, once the account is loaded: it
 // answers where it stopped, "" when it went through. It may start the search itself (the
 // shipyard's select control does); FIND A MATCH is then not pressed.
-inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& inLobby = {}) {
+// `players` is the match's size.
+inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& inLobby = {},
+                           std::size_t players = 2) {
     namespace net = Tindrel::Networking;
     ArenaJoin join;
     road::UseMatchBackend();
@@ -148,8 +150,8 @@ inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& 
             [&] {
                 join.manager = engine::Object::FindObjectOfType<net::NetworkGameManager>();
                 return join.handler->gameState() == net::NetworkGameHandler::GameState::Spectator &&
-                       join.manager && join.manager->players.size() == 2 &&
-                       join.handler->playerObjects.size() == 2;
+                       join.manager && join.manager->players.size() == players &&
+                       join.handler->playerObjects.size() == players;
             },
             60))
         join.stopped = "spectator with both ships";

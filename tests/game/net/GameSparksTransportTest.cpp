@@ -263,6 +263,28 @@ TEST_F(GameSparksTransportTest, TheSessionKeepsItsConnectedPeersAndTheirBytes) {
     EXPECT_FALSE(transport_->_matchedPlayers.contains("user-b"));
 }
 
+TEST_F(GameSparksTransportTest, ASessionThatIsNotReadyIsNoRoomAndEndsTheOneThatWas) {
+    // Not ready while joining: the room failed.
+    SignIn();
+    transport_->CreateQuickGame(1, 4, 3, 950);
+    backend_->Push("MatchFoundMessage", Found());
+    journal_.calls.clear();
+    backend_->session.active = {2};
+    backend_->session.handlers.onReady(false);
+    EXPECT_EQ(journal_.calls, std::vector<std::string>{"RoomConnected false"});
+    EXPECT_TRUE(transport_->GetConnectedOpponentGlobalIds().empty());
+
+    // Not ready once connected (the server went away): the room is left, its peers with it.
+    InMatch();
+    ASSERT_EQ(transport_->GetConnectedOpponentGlobalIds(), std::vector<std::string>{"user-b"});
+    journal_.calls.clear();
+    backend_->session.handlers.onReady(false);
+    EXPECT_EQ(journal_.calls, std::vector<std::string>{"LeftRoom"});
+    EXPECT_TRUE(transport_->GetConnectedOpponentGlobalIds().empty());
+    backend_->session.handlers.onReady(false);  // told again: nothing more
+    EXPECT_EQ(journal_.calls, std::vector<std::string>{"LeftRoom"});
+}
+
 TEST_F(GameSparksTransportTest, AFriendInvitationIsKeptOnlyForItsSendersOwnMatch) {
     SignIn();
     const struct {
