@@ -96,6 +96,17 @@ std::string GameSparksNetworkTransport::DisplayName() {
     return name;
 }
 
+std::string GameSparksNetworkTransport::KnownDisplayName(const std::string& fallback) {
+    const std::string name = engine::PlayerPrefs::GetString(PlayerDisplayNameKey, "");
+    return name.empty() ? fallback : name;
+}
+
+void GameSparksNetworkTransport::KeepDisplayName(const std::string& name) {
+    if (name.empty() || name == engine::PlayerPrefs::GetString(PlayerDisplayNameKey, "")) return;
+    engine::PlayerPrefs::SetString(PlayerDisplayNameKey, name);
+    engine::PlayerPrefs::Save();
+}
+
 std::string GameSparksNetworkTransport::InstallSecret() {
     std::string secret = engine::PlayerPrefs::GetString(InstallSecretKey, "");
     if (secret.size() < 32) {
@@ -156,6 +167,7 @@ void GameSparksNetworkTransport::Authorize(bool silent, std::function<void(bool)
                 return;
             }
             _globalUserId = reply.UserId();
+            KeepDisplayName(reply.DisplayName());
             if (IsLogDebug) {
                 const std::string line =
                     "Authorization successful. UserId: [" + _globalUserId + "]";
@@ -194,6 +206,7 @@ void GameSparksNetworkTransport::RegisterThenLogin(const std::string& displayNam
         if (!alive.lock()) return;
         if (!reply.HasErrors()) {
             _globalUserId = reply.UserId();
+            KeepDisplayName(reply.DisplayName());
             if (IsLogDebug) {
                 engine::Log::Info("Authentication Successful. UserId: [" + _globalUserId +
                                   "], displayName: [" + reply.DisplayName() + "]");
@@ -223,6 +236,7 @@ void GameSparksNetworkTransport::RegisterThenLogin(const std::string& displayNam
                     return;
                 }
                 _globalUserId = registration.UserId();
+                KeepDisplayName(registration.DisplayName());
                 if (IsLogDebug) {
                     engine::Log::Info("Registration Successful. UserId: [" + _globalUserId + "]");
                 }
@@ -242,6 +256,7 @@ void GameSparksNetworkTransport::ChangeDisplayName(const std::string& newName) {
                                    reply.Errors().JSON());
                 return;
             }
+            KeepDisplayName(newName);
             if (socialRename_ && socialRename_(newName)) {
                 Log("Setting display name to: " + newName);
             } else {

@@ -152,6 +152,28 @@ TEST_F(GameSparksTransportTest, TheDrawnDisplayNameIsKeptForTheNextSignIn) {
               name);
 }
 
+TEST_F(GameSparksTransportTest, TheNameShownIsTheOneTheBackendKnowsThePlayerBy) {
+    Ready();
+    const auto known = [] { return GameSparksNetworkTransport::KnownDisplayName("none"); };
+    // An account made earlier keeps its name, whatever this sign-in sent.
+    transport_->Authorize(true, nullptr, "", AuthType::Device);
+    const std::string drawn = backend_->Last().Body()["displayName"];
+    EXPECT_EQ(known(), drawn);
+    backend_->Reply({{"userId", "user-a"}, {"displayName", "Ann"}});
+    EXPECT_EQ(known(), "Ann");
+    engine::LogCapture log;
+    transport_->ChangeDisplayName("Annie");
+    backend_->Reply({{"error", {{"displayName", "TAKEN"}}}});
+    EXPECT_EQ(known(), "Ann") << "a refused rename";
+    transport_->ChangeDisplayName("Annie");
+    backend_->Reply(nlohmann::json::object());
+    EXPECT_EQ(known(), "Annie");
+    // A sign-in answer without a name keeps the one known.
+    transport_->Authorize(true, nullptr, "", AuthType::Facebook);
+    backend_->Reply({{"userId", "user-a"}});
+    EXPECT_EQ(known(), "Annie");
+}
+
 TEST_F(GameSparksTransportTest, MatchmakingNeedsTheBackendAndAUserId) {
     Ready();
     transport_->CreateQuickGame(1, 4, 3, 950);
