@@ -298,6 +298,8 @@ void NetworkPlayerShip::SetShipStats() {
     }
 }
 
+void NetworkPlayerShip::ApplyStats(const StatsModifierData&) {}
+
 void NetworkPlayerShip::SpawnHull() {
     const int networkId = OwnerNumber("SelectedShip");
     Database* db = Database::UnSafeInstance();
