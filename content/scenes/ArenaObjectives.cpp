@@ -82,8 +82,9 @@ void PlaceKingOfTheHill(GameObject& root) {
 }
 
 void PlaceObjectiveScore(GameObject& canvas) {
+    // Below the match clock at the top of the HUD.
     engine::Text* text =
-        ui::TextBox("ObjectiveScore", canvas.transform(), {0, 480}, {400, 70}, 44, "0 - 0");
+        ui::TextBox("ObjectiveScore", canvas.transform(), {0, 400}, {400, 70}, 44, "0 - 0");
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetSupportRichText(true);
     text->gameObject()->AddComponent<net::ObjectiveScore>()->Text = text;

@@ -437,12 +437,7 @@ void BuildNetworkEssentials(engine::Scene) {
     GameObject* further = ui::Box("ContinueScreen", victory->transform(), {0, -160}, {900, 120});
     further->SetActive(false);
     sequence->ContinueScreen = further;
-    // The tap prompt leads on to the chest of the result.
     auto* tap = Button("TapToContinue", further->transform(), {0, 0}, "TAP TO CONTINUE");
-    tap->onClick.AddListener(further, [] {
-        if (auto* m = Quorvale::UI::MenuManager::Instance())
-            m->OpenMenu("NetworkTreasure", true, true);
-    });
     tap->gameObject()->SetActive(false);
     sequence->TapToContinue = tap->gameObject();
     GameObject* black = ui::Box("BlackScreen", victory->transform(), {0, 0},
@@ -513,6 +508,14 @@ void BuildNetworkEssentials(engine::Scene) {
         chest->TreasureObjects.push_back({model.id, look->gameObject()});
     }
     holder->SetActive(true);
+    // The tap prompt leads on to the chest of the round's result (the screen, switched off by a
+    // roll that won nothing, is switched on again for the next result's roll).
+    const engine::Ref<GameObject> chestScreen(holder);
+    tap->onClick.AddListener(further, [chestScreen] {
+        if (auto* screen = chestScreen.Get()) screen->SetActive(true);
+        if (auto* m = Quorvale::UI::MenuManager::Instance())
+            m->OpenMenu("NetworkTreasure", true, true);
+    });
     content::PlaceMatchHud(*root, *canvas);
     content::PlaceMatchEnd(*root, *canvas);
     canvas->SetActive(true);

@@ -239,6 +239,13 @@ void MatchServerLink::LostServer() {
     if (wasLooking && push_) {
         push_("MatchNotFoundMessage", {{"@class", ".MatchNotFoundMessage"}});
     }
+    // The session joined or being joined went with the server: its handler hears it is not
+    // ready, and hears nothing more of it.
+    if (sessionMatch_.empty()) return;
+    sessionMatch_.clear();
+    auto ready = std::move(handlers_.onReady);
+    handlers_ = {};
+    if (ready) ready(false);
 }
 
 void MatchServerLink::Handle(const match::Message& message) {

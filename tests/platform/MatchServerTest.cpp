@@ -39,7 +39,10 @@ struct Side {
     void Join() {
         ASSERT_FALSE(pushes.empty());
         gs::IRTSession::Handlers handlers;
-        handlers.onReady = [this](bool) { ready = true; };
+        handlers.onReady = [this](bool up) {
+            ready = up;
+            readiness.push_back(up);
+        };
         handlers.onPlayerConnect = [this](int peer) { connected.push_back(peer); };
         handlers.onPlayerDisconnect = [this](int peer) { disconnected.push_back(peer); };
         handlers.onPacket = [this](const gs::RTPacket& p) {
@@ -52,6 +55,7 @@ struct Side {
     std::shared_ptr<gs::MatchServerLink> link;
     std::vector<std::pair<std::string, nlohmann::json>> pushes;
     bool ready = false;
+    std::vector<bool> readiness;  // every report of the session's readiness
     std::vector<int> connected, disconnected;
     std::vector<gs::RTPacket> packets;     // byte packets of the other peers
     std::vector<gs::RTPacket> fromServer;  // keyed values of the match server
@@ -69,9 +73,10 @@ protected:
         port_ = static_cast<std::uint16_t>(std::stoi(port));
     }
 
-    // Polls every side until `done` holds; false after five seconds.
-    bool PumpUntil(const std::vector<Side*>& sides, const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Polls every side until `done` holds; false after `seconds`.
+    bool PumpUntil(const std::vector<Side*>& sides, const std::function<bool()>& done,
+                   int seconds = 5) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < until) {
             for (Side* side : sides) side->link->Poll();
             if (done()) return true;
@@ -152,6 +157,14 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.disconnected.empty(); }));
     EXPECT_EQ(a.disconnected, std::vector<int>{peerB});
     EXPECT_EQ(server_->Stop(), 0);
+
+    // The server gone (its silence outlasts the connection's time-out), the session still
+    // joined hears it is not ready, once; the one left before hears nothing.
+    ASSERT_TRUE(PumpUntil(
+        {&a, &b}, [&] { return !a.link->Connected(); }, 60));
+    EXPECT_EQ(a.readiness, (std::vector<bool>{true, false}));
+    EXPECT_EQ(b.readiness, std::vector<bool>{true});
+    EXPECT_TRUE(a.link->ActivePeers().empty());
 }
 
 TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnPlace) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -95,6 +96,17 @@ std::string GameSparksNetworkTransport::DisplayName() {
     return name;
 }
 
+std::string GameSparksNetworkTransport::KnownDisplayName(const std::string& fallback) {
+    const std::string name = engine::PlayerPrefs::GetString(PlayerDisplayNameKey, "");
+    return name.empty() ? fallback : name;
+}
+
+void GameSparksNetworkTransport::KeepDisplayName(const std::string& name) {
+    if (name.empty() || name == engine::PlayerPrefs::GetString(PlayerDisplayNameKey, "")) return;
+    engine::PlayerPrefs::SetString(PlayerDisplayNameKey, name);
+    engine::PlayerPrefs::Save();
+}
+
 std::string GameSparksNetworkTransport::InstallSecret() {
     std::string secret = engine::PlayerPrefs::GetString(InstallSecretKey, "");
     if (secret.size() < 32) {
@@ -155,6 +167,7 @@ void GameSparksNetworkTransport::Authorize(bool silent, std::function<void(bool)
                 return;
             }
             _globalUserId = reply.UserId();
+            KeepDisplayName(reply.DisplayName());
             if (IsLogDebug) {
                 const std::string line =
                     "Authorization successful. UserId: [" + _globalUserId + "]";
@@ -193,6 +206,7 @@ void GameSparksNetworkTransport::RegisterThenLogin(const std::string& displayNam
         if (!alive.lock()) return;
         if (!reply.HasErrors()) {
             _globalUserId = reply.UserId();
+            KeepDisplayName(reply.DisplayName());
             if (IsLogDebug) {
                 engine::Log::Info("Authentication Successful. UserId: [" + _globalUserId +
                                   "], displayName: [" + reply.DisplayName() + "]");
@@ -222,6 +236,7 @@ void GameSparksNetworkTransport::RegisterThenLogin(const std::string& displayNam
                     return;
                 }
                 _globalUserId = registration.UserId();
+                KeepDisplayName(registration.DisplayName());
                 if (IsLogDebug) {
                     engine::Log::Info("Registration Successful. UserId: [" + _globalUserId + "]");
                 }
@@ -241,6 +256,7 @@ void GameSparksNetworkTransport::ChangeDisplayName(const std::string& newName) {
                                    reply.Errors().JSON());
                 return;
             }
+            KeepDisplayName(newName);
             if (socialRename_ && socialRename_(newName)) {
                 Log("Setting display name to: " + newName);
             } else {
@@ -478,6 +494,20 @@ void GameSparksNetworkTransport::OnMatchNotFound(const GSData& message) {
 
 void GameSparksNetworkTransport::OnReady(bool ready) {
     engine::Log::Info(std::string("I'm Ready and Connected: ") + Bool(ready));
+    if (!ready) {
+        const bool wasConnected = std::exchange(roomConnected, false);
+        const bool wasJoining = std::exchange(matchFound, false);
+        _connectedPlayers.clear();
+        if (!_listener) return;
+        if (wasConnected) {
+            engine::Log::Warning("GameSparksNetworkTransport: the match's session is lost");
+            _listener->OnLeftRoom();
+        } else if (wasJoining) {
+            _listener->OnRoomConnected(false);
+        }
+        return;
+    }
+    roomConnected = true;
     gs::IRTSession* session = backend_->RealtimeSession();
     if (_selfPlayer) _connectedPlayers[_selfPlayer->PeerId()] = _selfPlayer;
     const auto peers = session ? session->ActivePeers() : std::vector<int>{};
@@ -561,6 +591,7 @@ void GameSparksNetworkTransport::SendMessageToAll(bool isReliable,
 
 void GameSparksNetworkTransport::LeaveRoom() {
     if (gs::IRTSession* session = backend_->RealtimeSession()) session->Disconnect();
+    roomConnected = false;
     if (_listener) _listener->OnLeftRoom();
     _selfPlayer.reset();
     matchFound = false;

@@ -30,8 +30,8 @@ class GameSparksNetworkPlayer;
 // a random secret of this installation as password (registering once when the log-in fails for
 // another reason than a time-out); Facebook connects with the identifier as token. The display
 // name is the preference "GameSparks_PlayerDisplayName", drawn once as "Player#" and five digits
-// when it is missing. Matchmaking goes out only when the backend is ready and the player has a
-// user id.
+// when it is missing; a sign-in's answer and a rename set it to the backend's name of the player.
+// Matchmaking goes out only when the backend is ready and the player has a user id.
 class GameSparksNetworkTransport : public ITransport {
 public:
     // The platform social interface's signed-in local user, when there is one.
@@ -43,6 +43,9 @@ public:
     static constexpr const char* MatchMakingRoomPrefix = "MATCH_";
     static constexpr std::uint32_t PrivateMatchSkill = 0;
     static constexpr const char* PlayerDisplayNameKey = "GameSparks_PlayerDisplayName";
+    // The name the backend knows the player by, as its sign-in answered or a rename set it (the
+    // one the match, the chat and the clans show); `fallback` before any.
+    static std::string KnownDisplayName(const std::string& fallback = "");
     static constexpr const char* MatchShortCodeKey = "MatchShortCode";
     static constexpr const char* MatchGroupIdKey = "MatchGroupId";
     // The preference that keeps this installation's sign-in secret.
@@ -179,6 +182,7 @@ public:
     std::function<void(bool)> onAuthorizedExternalCallback;
     bool lookingForMatch = false;
     bool matchFound = false;
+    bool roomConnected = false;  // the session reported ready, and has not been lost or left
 
 private:
     using GSData = platform::gamesparks::GSData;
@@ -190,6 +194,9 @@ private:
     void RegisterThenLogin(const std::string& displayName, const std::string& identifier);
     std::string DisplayName();
     std::string InstallSecret();
+    // Keeps the backend's name of the player as the display name preference (an empty one
+    // changes nothing).
+    static void KeepDisplayName(const std::string& name);
     // Matchmaking once the backend is ready and the player has a user id.
     void QuickGame(std::uint32_t skillLevel, const std::string& shortCode,
                    const std::string& waiting);
@@ -206,6 +213,8 @@ private:
     bool AddMatchedParticipants(const GSData& message);
     static bool ParticipantsValid(const GSData& message);
 
+    // The session's readiness: ready connects the room; not ready fails a room still
+    // connecting, and ends one that was connected (the server or the connection is lost).
     void OnReady(bool ready);
     void OnPlayerConnected(int peerId);
     void OnPlayerDisconnected(int peerId);

@@ -13,7 +13,8 @@ namespace Tindrel::Networking {
 
 // A value owned by one player that every change of is broadcast: the owner sets it, the others
 // hear it (OnValueChanged) under the value's message id, which must be none of the codes the
-// handler and the registry consume (25, 100, 101, 102, 199, 201).
+// handler and the registry consume (25, 100, 101, 102, 199, 201). A copy takes a value only from
+// its owner's peer (`PlayerID`) and only a whole one: anything else is logged and changes nothing.
 template <class T>
 class SyncVar {
 public:
@@ -50,7 +51,16 @@ public:
     }
     void OnMessageReceived(const std::string& senderID, NetworkReader& reader) {
         if (reader.ReadByte() != MessageID || !reader.Ok()) return;
-        ReceiveBytes(reader);
+        if (senderID != PlayerID) {
+            engine::Log::Warning("SyncVar: dropped value " + std::to_string(MessageID) + " from " +
+                                 senderID + ", who does not own it");
+            return;
+        }
+        if (!ReceiveBytes(reader)) {
+            engine::Log::Warning("SyncVar: dropped a cut value " + std::to_string(MessageID) +
+                                 " from " + senderID);
+            return;
+        }
         if (OnValueChanged) OnValueChanged();
     }
 
@@ -61,7 +71,8 @@ public:
 
 protected:
     virtual bool IsEqual(const T& value) const { return false; }
-    virtual void ReceiveBytes(NetworkReader& bytes) {}
+    // Takes the value from the message; false (nothing changed) when the message is cut short.
+    virtual bool ReceiveBytes(NetworkReader& bytes) { return false; }
     virtual void SendBytes() {}
 
     T _value{};
@@ -75,9 +86,11 @@ public:
 
 protected:
     bool IsEqual(const float& value) const override { return value == _value; }
-    void ReceiveBytes(NetworkReader& bytes) override {
+    bool ReceiveBytes(NetworkReader& bytes) override {
         const float v = bytes.ReadFloat();
-        if (bytes.Ok()) _value = v;
+        if (!bytes.Ok()) return false;
+        _value = v;
+        return true;
     }
     void SendBytes() override {
         writer = NetworkWriter(32);

@@ -8,10 +8,10 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/net/account/NetworkAccount.h"
+#include "game/net/backend/GameSparksNetworkTransport.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/net/lobby/Shipyard.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/profile/social/SocialManager.h"
 #include "platform/gamesparks/GSRequest.h"
 #include "platform/gamesparks/IGameSparks.h"
 
@@ -111,7 +111,7 @@ void MatchMakerUI::OnAuthenticated(AuthType, bool isSuccess) {
                       (isSuccess ? "True" : "False"));
     if (isSuccess) {
         if (engine::Text* name = DisplayName.Get())
-            name->SetText(Quorvale::SocialPlatforms::SocialManager::UserName());
+            name->SetText(GameSparksNetworkTransport::KnownDisplayName());
     }
     CheckConfig();
 }

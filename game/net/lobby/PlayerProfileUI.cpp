@@ -1,16 +1,15 @@
 #include "game/net/lobby/PlayerProfileUI.h"
 
 #include "engine/core/CloneMap.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/content/Database.h"
 #include "game/net/DivisionsData.h"
 #include "game/net/account/NetworkAccount.h"
+#include "game/net/backend/GameSparksNetworkTransport.h"
 #include "game/net/library/NetworkEvents.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
-#include "game/profile/social/SocialManager.h"
 
 namespace Tindrel::Networking {
 
@@ -65,12 +64,11 @@ void PlayerProfileUI::OnNetworkAccountChanged() {
     }
 }
 
-void PlayerProfileUI::OnAuthenticated(AuthType, bool isSuccess) {
+void PlayerProfileUI::OnAuthenticated(AuthType, bool) {
     engine::Text* name = PlayerName.Get();
     if (!name) return;
-    name->SetText(isSuccess
-                      ? Quorvale::SocialPlatforms::SocialManager::UserName()
-                      : engine::PlayerPrefs::GetString("GameSparks_PlayerDisplayName", "Unknown"));
+    // The name the backend knows the player by, the one the match and the community show.
+    name->SetText(GameSparksNetworkTransport::KnownDisplayName("Unknown"));
 }
 
 void PlayerProfileUI::OnClick() {

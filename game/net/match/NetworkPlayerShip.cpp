@@ -28,10 +28,9 @@
 #include "game/net/match/NetworkFiringCone.h"
 #include "game/net/match/NetworkHealth.h"
 #include "game/net/match/NetworkMortar.h"
+#include "game/net/match/ScoreScreen.h"
 #include "game/presentation/audio/AudioManager.h"
-#include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/ships/core/Flag.h"
 #include "game/ships/core/Sail.h"
 #include "game/ships/core/ShipInfo.h"
@@ -299,6 +298,8 @@ void NetworkPlayerShip::SetShipStats() {
     }
 }
 
+void NetworkPlayerShip::ApplyStats(const StatsModifierData&) {}
+
 void NetworkPlayerShip::SpawnHull() {
     const int networkId = OwnerNumber("SelectedShip");
     Database* db = Database::UnSafeInstance();
@@ -438,13 +439,7 @@ engine::Routine NetworkPlayerShip::AfterDeath() {
     EventManager::PlayerDied();
     auto* menus = Quorvale::UI::MenuManager::Instance();
     if (!menus) co_return;
-    menus->OpenMenu("ScoreScreen", true, true);
-    // The match goes on, so the screen shows its in-play page: the sunk captain gets the
-    // spectators' page with the respawn control.
-    const auto menu = menus->GetMenuInfo("ScoreScreen", false, false);
-    engine::GameObject* page = menu ? menu->MenuRect.Get() : nullptr;
-    if (auto* pages = page ? page->GetComponent<Quorvale::UI::UISwitchMenu>() : nullptr)
-        pages->SetSelection(2);
+    ScoreScreen::OpenSpectatorPage(*menus);
 }
 
 void NetworkPlayerShip::OnDirectionalFireInput(int dir) {

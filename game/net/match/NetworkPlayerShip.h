@@ -184,6 +184,9 @@ protected:
     void Update() override;
     void FixedUpdate() override;
     void Navigation() override;
+    // A match ship's health and speed are its owner's "Stats", as the server measures them: the
+    // content's level stats, made on the first read (the first broadside), change neither.
+    void ApplyStats(const StatsModifierData& stats) override;
 
 private:
     bool master_ = false;

@@ -6,7 +6,6 @@
 #include "game/net/match/NetworkRewardManager.h"
 #include "game/net/match/ScoreScreen.h"
 #include "game/presentation/menus/EscapeHandler.h"
-#include "game/presentation/menus/MenuManager.h"
 
 namespace Tindrel::Networking {
 
@@ -14,6 +13,10 @@ using Quorvale::MiniGames::Treasury::ClaimTreasureUI;
 
 void NetworkTreasureScreen::Awake() {
     ClaimTreasureUI::Awake();  // wires the buttons, fills the slots and rolls
+    LockTouches();
+}
+
+void NetworkTreasureScreen::LockTouches() {
     if (auto* ui = UI.Get()) {
         ui->SetBlocksRaycasts(false);
         engine::Ref<engine::CanvasGroup> group(ui);
@@ -24,16 +27,15 @@ void NetworkTreasureScreen::Awake() {
 }
 
 void NetworkTreasureScreen::GiveTreasure() {
+    rolledFor_ = ScoreScreen::ResultsApplied;
     const auto reward = NetworkRewardManager::GetSpecialReward(ScoreScreen::CurrentRank,
                                                                ScoreScreen::CurrentPlacement);
     if (!reward) {
         rolled_.clear();
-        // The screen is created while its menu opens: the next menu opens once that is done.
+        ShowModel(false);
+        // The screen is rolled while its menu opens: the next menu opens once that is done.
         const std::string menu = Menu;
-        engine::tween::Tweens::DelayedCall(0.0f, [menu] {
-            auto* menus = Quorvale::UI::MenuManager::Instance();
-            if (menus && !menu.empty()) menus->OpenMenu(menu, true, false);
-        });
+        engine::tween::Tweens::DelayedCall(0.0f, [menu] { ScoreScreen::LeaveResult(menu, false); });
         gameObject()->SetActive(false);
         return;
     }
@@ -51,8 +53,7 @@ void NetworkTreasureScreen::ShowModel(bool shown) {
 }
 
 void NetworkTreasureScreen::Done() {
-    if (Menu.empty()) return;
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) menus->OpenMenu(Menu, true, true);
+    ScoreScreen::LeaveResult(Menu, true);
 }
 
 void NetworkTreasureScreen::OnClaimed() {
@@ -79,6 +80,11 @@ void NetworkTreasureScreen::OnUnclaimedTreasureOpened() {
 
 void NetworkTreasureScreen::OnEnable() {
     ClaimTreasureUI::OnEnable();
+    // A later round's result: its own roll.
+    if (rolledFor_ >= 0 && rolledFor_ != ScoreScreen::ResultsApplied) {
+        LockTouches();
+        GiveTreasure();
+    }
     if (auto* keys = EscapeHandler::Instance())
         keys->Register(
             BackKeyPriority, [] {}, this);

@@ -13,11 +13,13 @@ class GameObject;
 
 namespace Tindrel::Networking {
 
-// The chest screen after a match: it rolls the special chest of the local player's last result
-// (the score screen's tier and placement) once when it is created. Without a chest it opens
-// `Menu` at once and switches itself off; with one it shows the chest's model and offers the
-// chest to claim into a slot or to open now. Its controls take no touches for its first 2 s,
-// and the back key does nothing on it.
+// The chest screen after a round: it rolls the special chest of the local player's last result
+// (the score screen's tier and placement) once for every result, when it is created or enabled
+// after a new one. Without a chest it leaves at once and switches itself off; with one it shows
+// the chest's model and offers the chest to claim into a slot or to open now, and leaves once
+// that is done. It leaves for `Menu` while the round is over and for the next round once that
+// has started. Its controls take no touches for the first 2 s of a roll, and the back key does
+// nothing on it.
 class NetworkTreasureScreen : public Quorvale::MiniGames::Treasury::ClaimTreasureUI {
 public:
     static constexpr int BackKeyPriority = 4;
@@ -52,8 +54,10 @@ protected:
 
 private:
     void ShowModel(bool shown);
+    void LockTouches();
     void Done();
     std::string rolled_;
+    int rolledFor_ = -1;  // the score screen's count of results at the last roll
 };
 
 }  // namespace Tindrel::Networking

@@ -460,10 +460,34 @@ void SaltreignNetworkGameHandler::Quit() {
 
 void SaltreignNetworkGameHandler::CleanUp() {
     const bool inMatch = gameState() != GameState::None;
+    leaving_ = true;
     LobbyMatchHandler::CleanUp();
+    leaving_ = false;
     arenaWaitsForRoom_ = false;
     if (inMatch && !engine::SceneManager::IsLoaded(LobbyScene))
         engine::SceneManager::LoadSceneAsync(LobbyScene, engine::LoadSceneMode::Single);
+}
+
+void SaltreignNetworkGameHandler::OnLeftRoom() {
+    LobbyMatchHandler::OnLeftRoom();
+    const GameState state = gameState();
+    if (leaving_ || state == GameState::None || state == GameState::Aborted ||
+        state == GameState::SetupFailed)
+        return;
+    engine::Log::Warning("The match is lost: its server is gone");
+    CleanUp();
+    StartCoroutine(TellMatchLost());
+}
+
+engine::Routine SaltreignNetworkGameHandler::TellMatchLost() {
+    co_await engine::WaitUntil([] {
+        return engine::SceneManager::IsLoaded(LobbyScene) &&
+               !engine::SceneManager::IsLoaded("NetworkEssentials") &&
+               Quorvale::UI::MenuManager::Instance() &&
+               Quorvale::UI::MenuManager::Instance()->CurrentMenuName() == "Lobby";
+    });
+    if (auto* menus = Quorvale::UI::MenuManager::Instance())
+        menus->MessageBox(LostMatchMessage, "Match ended", Quorvale::UI::MessageType::Error);
 }
 
 void SaltreignNetworkGameHandler::OnPeerDisconnected(const std::shared_ptr<NetworkPlayer>& player) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "game/net/match/LobbyMatchHandler.h"
 
 namespace platform::gamesparks {
@@ -55,6 +56,11 @@ public:
     void CleanUp() override;
     void OnPeerDisconnected(const std::shared_ptr<NetworkPlayer>& player) override;
     void OnRoomConnected(bool success) override;
+    // A room the transport lost (its server or host went away), not one this device left:
+    // the match ends, and the lobby tells the player with LostMatchMessage.
+    void OnLeftRoom() override;
+    static constexpr const char* LostMatchMessage =
+        "The connection to the match was lost. The match has ended.";
 
     // The server message of the op code's layout from the values in order; none (logged) for
     // an op code without a layout or values that do not fit it.
@@ -90,8 +96,11 @@ private:
     // Whether a backend user id is one of the match's players (true while they are not known).
     bool InMatch(const std::string& playerId);
 
+    engine::Routine TellMatchLost();
+
     std::vector<int> backendListeners_;
     bool arenaWaitsForRoom_ = false;
+    bool leaving_ = false;  // this device is leaving the room
 };
 
 }  // namespace Tindrel::Networking

@@ -17,11 +17,16 @@
 #include "game/net/DivisionsData.h"
 #include "game/net/library/MessageConstants.h"
 #include "game/net/library/NetworkGameHandler.h"
+#include "game/net/match/LobbyMatchHandler.h"
 #include "game/net/match/MessageHandler.h"
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/NetworkRewardManager.h"
+#include "game/net/match/VictoryScreen.h"
 #include "game/presentation/menus/EscapeHandler.h"
+#include "game/presentation/menus/MenuInfo.h"
+#include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
 #include "game/profile/account/Account.h"
 
@@ -132,6 +137,7 @@ void ScoreEntry::OnDestroy() {
 void ScoreScreen::ResetForTests() {
     CurrentRank = 0;
     CurrentPlacement = 0;
+    ResultsApplied = 0;
 }
 
 void ScoreScreen::Awake() {
@@ -208,6 +214,37 @@ void ScoreScreen::ReleaseBackKey() {
 
 void ScoreScreen::Respawn() {
     NetworkEventManager::NetworkPlayerRequestRespawn();
+}
+
+void ScoreScreen::OpenSpectatorPage(Quorvale::UI::MenuManager& menus) {
+    menus.OpenMenu("ScoreScreen", true, true);
+    // The match goes on, so the screen shows its in-play page: the sunk captain gets the
+    // spectators' page.
+    const auto menu = menus.GetMenuInfo("ScoreScreen", false, false);
+    engine::GameObject* page = menu ? menu->MenuRect.Get() : nullptr;
+    if (auto* pages = page ? page->GetComponent<Quorvale::UI::UISwitchMenu>() : nullptr)
+        pages->SetSelection(SpectatorPage);
+}
+
+void ScoreScreen::LeaveResult(const std::string& menu, bool saveInHistory) {
+    auto* handler = NetworkGameHandler::UnSafeInstance();
+    if (handler && handler->gameState() == NetworkGameHandler::GameState::Playing) {
+        BackToTheRound();
+        return;
+    }
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    if (menus && !menu.empty()) menus->OpenMenu(menu, true, saveInHistory);
+}
+
+void ScoreScreen::BackToTheRound() {
+    if (auto* victory = engine::Object::FindObjectOfType<VictoryScreen>(true))
+        victory->EndSequence();
+    auto* menus = Quorvale::UI::MenuManager::Instance();
+    if (!menus) return;
+    auto* match = dynamic_cast<LobbyMatchHandler*>(NetworkGameHandler::UnSafeInstance());
+    const NetworkPlayerShip* ship = match ? match->localPlayer.Get() : nullptr;
+    menus->CloseAllMenus(true);
+    if (!ship || !ship->alive) OpenSpectatorPage(*menus);
 }
 
 void ScoreScreen::SetRank(NetworkScores& item) {
@@ -348,6 +385,10 @@ void ScoreScreen::OnRestart(const ServerMessageData&) {
     resultApplied_ = false;
     changedData = true;
     OnScoresUpdated();
+    // The victory sequence and the chest lead into the round when they are done.
+    const auto* pages = switchMenu.Get();
+    if (gameObject()->activeInHierarchy() && pages && pages->SelectedIndex() == FinalPage)
+        BackToTheRound();
 }
 
 void ScoreScreen::CheckNewRank(int eloChange, int placement) {
@@ -383,6 +424,7 @@ void ScoreScreen::CheckNewRank(int eloChange, int placement) {
         profile->HardCurrencyProperty.AddCurrency(gold);
     CurrentRank = tierIndex;
     CurrentPlacement = place;
+    ++ResultsApplied;
     account.NetworkAccountChanged();
 }
 

@@ -26,8 +26,9 @@ struct DivisionsTierEntry;
 }  // namespace Quorvale::Divisions
 
 namespace Quorvale::UI {
+class MenuManager;
 class UISwitchMenu;
-}
+}  // namespace Quorvale::UI
 
 namespace Tindrel::Networking {
 
@@ -106,6 +107,8 @@ public:
     // the treasure screen's chest roll. Kept from one match to the next.
     static inline int CurrentRank = 0;
     static inline int CurrentPlacement = 0;
+    // How many local results have been applied: the treasure screen rolls once for each.
+    static inline int ResultsApplied = 0;
     static void ResetForTests();
 
     // The largest rating change the rating rules allow in one match (32 shared among the
@@ -114,6 +117,14 @@ public:
 
     // The respawn control.
     void Respawn();
+    // Opens the screen on the spectators' page, with the respawn control.
+    static void OpenSpectatorPage(Quorvale::UI::MenuManager& menus);
+    // Where the result's screens (the victory sequence's chest, claimed, opened or none) lead:
+    // `menu` while the round is over, the next round once it has started.
+    static void LeaveResult(const std::string& menu, bool saveInHistory);
+    // Into the next round: the podium gives way to the game camera and the controls, the
+    // match's menus close, and a sunk captain gets the spectators' page.
+    static void BackToTheRound();
     void AddScore(const NetworkScores& score);
     // SCORESUPDATE: count at key 1, then five keys per player from key 2 (id, kills, deaths,
     // steals, assists).
@@ -122,7 +133,8 @@ public:
     // placement. Entries of unknown players and changes beyond the rating rules are ignored;
     // the local result is applied once until the next restart.
     void OnRoundEnded(const ServerMessageData& data);
-    // RESTARTGAME: the rating changes are cleared and the next round's result may be applied.
+    // RESTARTGAME: the rating changes are cleared and the next round's result may be applied; a
+    // captain on the final page goes back to the round.
     void OnRestart(const ServerMessageData& data);
     // The local player's result: the new rating, a division move, the gold of the placement.
     void CheckNewRank(int eloChange, int placement);

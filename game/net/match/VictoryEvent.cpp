@@ -33,4 +33,12 @@ void VictoryEvent::NetworkEventManager_OnStartFinishAnimation() {
     }
 }
 
+void VictoryEvent::EndAnimation() {
+    engine::tween::Tweens::Kill(this);
+    if (auto* group = GameUI.Get()) {
+        engine::tween::Tweens::Kill(group);
+        group->SetAlpha(1.0f);
+    }
+}
+
 }  // namespace Tindrel::Networking

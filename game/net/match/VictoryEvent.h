@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::CanvasGroup> GameUI;
 
     void NetworkEventManager_OnStartFinishAnimation();
+    // The next round: the faded controls show again and the spin stops.
+    void EndAnimation();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

@@ -1,12 +1,14 @@
 #include "game/net/match/VictoryScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/net/match/NetworkEventManager.h"
+#include "game/net/match/VictoryEvent.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 
@@ -31,6 +33,11 @@ void VictoryPositions::OnDisable() {
 }
 
 void VictoryScreen::OnEnable() {
+    // Every round's sequence starts from the plain screen.
+    for (const auto& part : {Trophies, ContinueScreen, TapToContinue}) {
+        if (auto* go = part.Get()) go->SetActive(false);
+    }
+    if (auto* black = BlackScreenCG.Get()) black->SetAlpha(0.0f);
     engine::tween::Tweens::DelayedCall(2.0f, [this] { FadeIn(); }).SetTarget(this);
     if (auto* keys = EscapeHandler::Instance())
         keys->Register(
@@ -61,7 +68,10 @@ void VictoryScreen::FadeOut() {
     NetworkEventManager::OnSetFinishPositions.Raise();
     NetworkEventManager::OnRequestPlayerFinishers.Raise(
         [this](std::vector<std::string> players) { GetPlayerFinishers(players); });
-    if (auto* camera = engine::GameObject::FindWithTag("GameCamera")) camera->SetActive(false);
+    if (auto* camera = engine::GameObject::FindWithTag("GameCamera")) {
+        camera->SetActive(false);
+        gameCamera_ = engine::Ref<engine::GameObject>(camera);
+    }
     auto* black = BlackScreenCG.Get();
     if (!black) {
         engine::tween::Tweens::DelayedCall(1.0f, [this] { SetTrophies(); }).SetTarget(this);
@@ -71,6 +81,17 @@ void VictoryScreen::FadeOut() {
     engine::tween::Fade(black, 0.0f, 0.5f).SetDelay(0.5f).SetUpdate(true).OnComplete([self] {
         if (auto* screen = self.Get()) screen->SetTrophies();
     });
+}
+
+void VictoryScreen::EndSequence() {
+    engine::tween::Tweens::Kill(this);
+    for (auto* podium : engine::Object::FindObjectsOfType<VictoryPositions>(true)) {
+        if (auto* camera = podium->Camera.Get()) camera->SetActive(false);
+    }
+    if (auto* camera = gameCamera_.Get()) camera->SetActive(true);
+    gameCamera_ = {};
+    for (auto* effect : engine::Object::FindObjectsOfType<VictoryEvent>(true))
+        effect->EndAnimation();
 }
 
 void VictoryScreen::GetPlayerFinishers(const std::vector<std::string>& players) {

@@ -55,6 +55,9 @@ public:
     void Continue();
     void GetPlayerFinishers(const std::vector<std::string>& players);
     void SetScore(int index, const NetworkScores& score);
+    // The next round: the camera the sequence switched off comes back in place of the podium's,
+    // and the finish animation's effects end.
+    void EndSequence();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -63,6 +66,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    engine::Ref<engine::GameObject> gameCamera_;  // switched off for the podium
 };
 
 }  // namespace Tindrel::Networking

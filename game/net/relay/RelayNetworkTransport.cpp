@@ -166,6 +166,12 @@ void RelayNetworkTransport::Update() {
         pendingAuthorization_ = nullptr;
         callback(true);
     }
+    if (reconnecting_ && engine::Time::time() >= reconnectUntil_) {
+        reconnecting_ = false;
+        engine::Log::Warning("RelayNetworkTransport: the match's server is gone");
+        LeaveRoom();
+        return;
+    }
     if (connecting_ && engine::Time::time() >= nextConnectLook_) {
         if (attemptConnectionId_ != 0) {
             engine::Log::Info("Connection id: " + std::to_string(attemptConnectionId_));
@@ -174,6 +180,7 @@ void RelayNetworkTransport::Update() {
             engine::Log::Error("RelayNetworkTransport: the server could not be reached after " +
                                std::to_string(connectAttempts_) + " attempts");
             connecting_ = false;
+            if (reconnecting_) reconnectUntil_ = engine::Time::time();
         } else {
             TryConnect();
         }
@@ -247,6 +254,12 @@ void RelayNetworkTransport::OnConnect(const relay::NetEvent& event) {
     engine::Log::Info(
         "Connected through relay, ConnectionID:" + std::to_string(event.connectionId) +
         " ChannelID:" + std::to_string(event.channelId));
+    if (reconnecting_) {
+        // Back with the server after a drop: the room goes on.
+        reconnecting_ = false;
+        AddParticipantIfDoesNotExist(event.connectionId);
+        return;
+    }
     if (listener) listener->OnRoomConnected(true);
     if (auto* registry = NetworkEntities::Instance()) {
         const auto& objects = registry->CurrentlySpawnedObejcts();
@@ -274,6 +287,10 @@ void RelayNetworkTransport::OnDisconnect(const relay::NetEvent& event) {
     // The members heard through the server went with it.
     m_PlayerEntities.clear();
     engine::Log::Warning("You have been disconnected !");
+    if (!reconnecting_) {
+        reconnecting_ = true;
+        reconnectUntil_ = engine::Time::time() + kReconnectSeconds;
+    }
     ConnectThroughRelay();
 }
 
@@ -324,6 +341,7 @@ void RelayNetworkTransport::SendMessageToPeer(int connectionId, bool,
 
 void RelayNetworkTransport::LeaveRoom() {
     connecting_ = false;
+    reconnecting_ = false;
     relay::NetworkError result = relay::NetworkError::Ok;
     if (network_ && m_HostId >= 0) {
         if (!m_IsServer && !m_PlayerEntities.empty()) {
@@ -332,9 +350,10 @@ void RelayNetworkTransport::LeaveRoom() {
         result = network_->DisconnectNetworkHost(m_HostId);
     }
     m_PlayerEntities.clear();
-    if (listener) listener->OnLeftRoom();
     m_HostId = -1;
     engine::Log::Info("Host disconnected " + ErrorText(result));
+    // Last: a listener that cleans up leaves again, and finds nothing left to close.
+    if (listener) listener->OnLeftRoom();
 }
 
 std::shared_ptr<NetworkPlayer> RelayNetworkTransport::GetSelf() {

@@ -27,6 +27,9 @@ class NetworkGameHandler;
 // own participant carries its node as peer id, so the networked objects it makes carry it.
 // Events the layer marks as errored are logged and dropped; the reader covers the received
 // bytes only; a client tries to reach the server at most kMaxConnectAttempts times in a row.
+// A client whose connection to the server drops tries to reach it again; when it is not back
+// within kReconnectSeconds, or its attempts run out, the server is gone and the client leaves
+// the room (the listener hears OnLeftRoom).
 class RelayNetworkTransport : public engine::Behaviour, public ITransport {
 public:
     static constexpr int k_ServerPort = 25012;
@@ -34,6 +37,7 @@ public:
     static constexpr int kMaxConnections = 4;
     static constexpr float kConnectRetrySeconds = 0.3f;
     static constexpr int kMaxConnectAttempts = 20;
+    static constexpr float kReconnectSeconds = 10.0f;  // game time, past the attempts' cap
 
     // Adds the transport to the handler's object.
     static RelayNetworkTransport* Realtime(NetworkGameHandler& handler);
@@ -147,6 +151,9 @@ private:
     int connectAttempts_ = 0;
     int attemptConnectionId_ = 0;
     float nextConnectLook_ = 0.0f;
+    // A client that lost the server: the game time by which it must be back.
+    bool reconnecting_ = false;
+    float reconnectUntil_ = 0.0f;
 
     std::function<void(bool)> pendingAuthorization_;
     int authorizationFrame_ = -1;

@@ -148,9 +148,10 @@ protected:
 
     engine::Ref<Health> health_;
     std::shared_ptr<HealthModifierSaveData> _healthsaveData;
+    // The entity stats' health (the ship healed to it) and speed, once they are made or set.
+    virtual void ApplyStats(const StatsModifierData& stats);
 
 private:
-    void ApplyStats(const StatsModifierData& stats);
     engine::Transform* HullParent();
     engine::Routine ReturnRamEffect(engine::Ref<engine::Transform> effect);
     bool godModeBound_ = false;

@@ -1,12 +1,16 @@
 // The match HUD's widgets: the cooldown overlays, the match clock and the restart countdown, the
-// kill feed's lookups and its lines of the match HUD's content, the quit button and the
-// announcement's mail link.
+// kill feed's lookups and its lines of the match HUD's content, the clock and the objective
+// score apart at the top, the quit button and the announcement's mail link.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/scenes/ArenaObjectives.h"
+#include "content/scenes/MatchHud.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -233,6 +237,32 @@ TEST_F(CombatTextTest, TheMatchHudsLinesShowANameWithMarkupAsItIs) {
     }
     EXPECT_EQ(drawn, (std::vector<std::pair<std::string, std::string>>{
                          {"<b>Gull</b>", "<color=red>Heron</color> <size=90>!"}}));
+}
+
+TEST(MatchHudLayoutTest, TheClockAndTheObjectiveScoreDoNotOverlapAtTheTop) {
+    engine::EngineTestHarness engine;
+    // Built as the match's scene builds them: switched on once placed.
+    engine::GameObject* hud = engine::GameObject::Create("Essentials");
+    hud->SetActive(false);
+    engine::GameObject* canvas = engine::GameObject::Create("MatchCanvas", hud->transform());
+    content::BattleCanvas::Make(*canvas);
+    content::PlaceObjectiveScore(*canvas);
+    content::PlaceMatchHud(*hud, *canvas);
+    hud->SetActive(true);
+    engine.Step();
+    const auto box = [&](const char* name) {
+        engine::Transform* found = hud->transform()->FindDeep(name);
+        EXPECT_NE(found, nullptr) << name;
+        auto* rect = found ? found->GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->GetWorldCorners() : std::array<engine::Vector3, 4>{};
+    };
+    const auto clock = box("MatchClock"), score = box("ObjectiveScore");
+    // Corners 0 and 2: bottom left and top right.
+    const bool apart = clock[2].x <= score[0].x || score[2].x <= clock[0].x ||
+                       clock[2].y <= score[0].y || score[2].y <= clock[0].y;
+    EXPECT_TRUE(apart) << "clock " << clock[0].y << ".." << clock[2].y << ", score " << score[0].y
+                       << ".." << score[2].y;
+    EXPECT_GT(score[2].y - score[0].y, 0.0f);
 }
 
 using QuitMultiplayerGameTest = matchtest::MatchTest;

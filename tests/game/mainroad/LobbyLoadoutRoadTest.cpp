@@ -44,7 +44,6 @@
 #include "game/net/lobby/Shipyard.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
-#include "game/profile/social/SocialManager.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "platform/common/Dispatcher.h"
@@ -452,8 +451,8 @@ TEST_F(LobbyPiecesTest, TheProfileShowsTheRatingsProgressAndTierAndUnknownAfterA
         EXPECT_NEAR(profile->EloBar.Get()->fillAmount(), row.bar, 1e-4f);
     }
 
-    // The sign-in's answer names the player: a failed one the stored display name, "Unknown"
-    // without one.
+    // The sign-in's answer names the player by the name the backend knows (the one the match
+    // and the community show), whether it succeeded or not; "Unknown" without one.
     engine::PlayerPrefs::DeleteKey("GameSparks_PlayerDisplayName");
     net::NetworkEvents::Authenticated(net::AuthType::Device, false);
     EXPECT_EQ(profile->PlayerName.Get()->text(), "Unknown");
@@ -461,18 +460,17 @@ TEST_F(LobbyPiecesTest, TheProfileShowsTheRatingsProgressAndTierAndUnknownAfterA
     net::NetworkEvents::Authenticated(net::AuthType::Device, false);
     EXPECT_EQ(profile->PlayerName.Get()->text(), "Grey Gull");
     net::NetworkEvents::Authenticated(net::AuthType::Device, true);
-    EXPECT_EQ(profile->PlayerName.Get()->text(),
-              Quorvale::SocialPlatforms::SocialManager::UserName());
+    EXPECT_EQ(profile->PlayerName.Get()->text(), "Grey Gull") << "not the games platform's name";
 
     // Inactive, it follows nothing.
     panel->SetActive(false);
     account.Elo = 1250;
     account.CurrentDivision = 3;
     account.NetworkAccountChanged();
-    net::NetworkEvents::Authenticated(net::AuthType::Device, false);
+    engine::PlayerPrefs::SetString("GameSparks_PlayerDisplayName", "Tern");
+    net::NetworkEvents::Authenticated(net::AuthType::Device, true);
     EXPECT_EQ(profile->CurElo.Get()->text(), "900");
-    EXPECT_EQ(profile->PlayerName.Get()->text(),
-              Quorvale::SocialPlatforms::SocialManager::UserName());
+    EXPECT_EQ(profile->PlayerName.Get()->text(), "Grey Gull");
     panel->SetActive(true);
     EXPECT_EQ(profile->Rank.Get()->text(), "Bronze III") << "and catches up when enabled";
 }

@@ -218,13 +218,7 @@ nlohmann::json PlayToTheEnd(const std::filesystem::path& data, std::uint16_t por
         if (!game.Press("LeaveMatch"))
             return {{"stopped", "press leave: " + road::Finger::Blocked("LeaveMatch") + " chest " +
                                     view["chest"].get<std::string>()}};
-        if (!game.Play(
-                [] {
-                    return engine::SceneManager::IsLoaded("MultiplayerStartScene") &&
-                           mainroad::CurrentMenu() == "Lobby";
-                },
-                20))
-            return {{"stopped", "back in the lobby"}};
+        if (!game.ReachLobby()) return {{"stopped", "back in the lobby"}};
     }
     mainroad::TearDownRun();
 

@@ -118,8 +118,8 @@ Quorvale::UI::UIButton* MultiplayerButton() {
 
 // One game process: its view of the match, or the step it stopped at.
 nlohmann::json PlayOneSide(const std::filesystem::path& data, std::uint16_t port, int tag) {
+    // The shipped remote configuration switches the multiplayer on.
     road::WriteMatchServerPort(data, port);
-    std::ofstream(data / "remote_config_override.json") << R"({"EnableMultiplayer": 1})";
     Side side(data, 11 + static_cast<unsigned>(tag));
     road::UseMatchBackend();
 
@@ -252,8 +252,9 @@ TEST(MultiplayerRoadTest, TwoPlayersMeetFromTheHarbourPlayARoundAndLeaveForTheLo
     EXPECT_NEAR(views[0]["clockAtEnd"].get<double>(), views[1]["clockAtEnd"].get<double>(), 100.0);
 }
 
-TEST(MultiplayerRoadTest, WithoutTheRemoteSwitchTheHarboursMultiplayerButtonTakesNoPress) {
+TEST(MultiplayerRoadTest, WithTheRemoteSwitchOffTheHarboursMultiplayerButtonTakesNoPress) {
     engine::TempFolder dir{"multiplayeroff"};
+    std::ofstream(dir.path() / "remote_config_override.json") << R"({"EnableMultiplayer": 0})";
     Side side(dir.path(), 5);
     ASSERT_EQ(side.StartInTheHub(), "");
     Quorvale::UI::UIButton* gate = MultiplayerButton();

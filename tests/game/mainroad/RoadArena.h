@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -53,6 +54,15 @@ struct ArenaGame {
     bool Press(const char* name) {
         return Play([name] { return road::Finger::Blocked(name).empty(); }, 10) && finger.Tap(name);
     }
+    // Frames until the game is back in the lobby's scene and menu; false after 20 s.
+    bool ReachLobby() {
+        return Play(
+            [] {
+                return engine::SceneManager::IsLoaded("MultiplayerStartScene") &&
+                       mainroad::CurrentMenu() == "Lobby";
+            },
+            20);
+    }
 };
 
 // Before the game's harness: the data folder names the match server's port and switches the
@@ -74,7 +84,9 @@ struct ArenaJoin {
 // `inLobby`, when given, plays in the lobby before FIND A MATCH, once the account is loaded: it
 // answers where it stopped, "" when it went through. It may start the search itself (the
 // shipyard's select control does); FIND A MATCH is then not pressed.
-inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& inLobby = {}) {
+// `players` is the match's size.
+inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& inLobby = {},
+                           std::size_t players = 2) {
     namespace net = Tindrel::Networking;
     ArenaJoin join;
     road::UseMatchBackend();
@@ -138,8 +150,8 @@ inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& 
             [&] {
                 join.manager = engine::Object::FindObjectOfType<net::NetworkGameManager>();
                 return join.handler->gameState() == net::NetworkGameHandler::GameState::Spectator &&
-                       join.manager && join.manager->players.size() == 2 &&
-                       join.handler->playerObjects.size() == 2;
+                       join.manager && join.manager->players.size() == players &&
+                       join.handler->playerObjects.size() == players;
             },
             60))
         join.stopped = "spectator with both ships";

@@ -152,6 +152,28 @@ TEST_F(GameSparksTransportTest, TheDrawnDisplayNameIsKeptForTheNextSignIn) {
               name);
 }
 
+TEST_F(GameSparksTransportTest, TheNameShownIsTheOneTheBackendKnowsThePlayerBy) {
+    Ready();
+    const auto known = [] { return GameSparksNetworkTransport::KnownDisplayName("none"); };
+    // An account made earlier keeps its name, whatever this sign-in sent.
+    transport_->Authorize(true, nullptr, "", AuthType::Device);
+    const std::string drawn = backend_->Last().Body()["displayName"];
+    EXPECT_EQ(known(), drawn);
+    backend_->Reply({{"userId", "user-a"}, {"displayName", "Ann"}});
+    EXPECT_EQ(known(), "Ann");
+    engine::LogCapture log;
+    transport_->ChangeDisplayName("Annie");
+    backend_->Reply({{"error", {{"displayName", "TAKEN"}}}});
+    EXPECT_EQ(known(), "Ann") << "a refused rename";
+    transport_->ChangeDisplayName("Annie");
+    backend_->Reply(nlohmann::json::object());
+    EXPECT_EQ(known(), "Annie");
+    // A sign-in answer without a name keeps the one known.
+    transport_->Authorize(true, nullptr, "", AuthType::Facebook);
+    backend_->Reply({{"userId", "user-a"}});
+    EXPECT_EQ(known(), "Annie");
+}
+
 TEST_F(GameSparksTransportTest, MatchmakingNeedsTheBackendAndAUserId) {
     Ready();
     transport_->CreateQuickGame(1, 4, 3, 950);
@@ -261,6 +283,28 @@ TEST_F(GameSparksTransportTest, TheSessionKeepsItsConnectedPeersAndTheirBytes) {
               (std::vector<std::string>{"PeerDisconnected 2", "PeerDisconnected player user-b",
                                         "PeersDisconnected 1"}));
     EXPECT_FALSE(transport_->_matchedPlayers.contains("user-b"));
+}
+
+TEST_F(GameSparksTransportTest, ASessionThatIsNotReadyIsNoRoomAndEndsTheOneThatWas) {
+    // Not ready while joining: the room failed.
+    SignIn();
+    transport_->CreateQuickGame(1, 4, 3, 950);
+    backend_->Push("MatchFoundMessage", Found());
+    journal_.calls.clear();
+    backend_->session.active = {2};
+    backend_->session.handlers.onReady(false);
+    EXPECT_EQ(journal_.calls, std::vector<std::string>{"RoomConnected false"});
+    EXPECT_TRUE(transport_->GetConnectedOpponentGlobalIds().empty());
+
+    // Not ready once connected (the server went away): the room is left, its peers with it.
+    InMatch();
+    ASSERT_EQ(transport_->GetConnectedOpponentGlobalIds(), std::vector<std::string>{"user-b"});
+    journal_.calls.clear();
+    backend_->session.handlers.onReady(false);
+    EXPECT_EQ(journal_.calls, std::vector<std::string>{"LeftRoom"});
+    EXPECT_TRUE(transport_->GetConnectedOpponentGlobalIds().empty());
+    backend_->session.handlers.onReady(false);  // told again: nothing more
+    EXPECT_EQ(journal_.calls, std::vector<std::string>{"LeftRoom"});
 }
 
 TEST_F(GameSparksTransportTest, AFriendInvitationIsKeptOnlyForItsSendersOwnMatch) {

@@ -455,6 +455,14 @@ TEST_F(NetworkEntitiesTest, ASyncFloatIsSetByItsOwnerAndHeardByTheOthers) {
     Receive("2", Bytes{42, 0, 0, 0x80, 0x3f});
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(remote.Value(), 1.0f);
+
+    // Only the owner's whole values count: another peer's, or one cut short, change nothing.
+    Receive("3", Bytes{42, 0, 0, 0x00, 0x40});
+    Receive("2", Bytes{42, 0, 0});
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(remote.Value(), 1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "does not own it"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cut value"));
 }
 
 }  // namespace

@@ -340,6 +340,29 @@ TEST_F(RelayTransportTest, ADroppedClientTriesAgainEveryThreeTenthsOfASecondUpTo
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be reached after 20 attempts"));
 }
 
+TEST_F(RelayTransportTest, AClientWhoseServerDoesNotComeBackLeavesTheRoom) {
+    struct Case {
+        bool serverBack;
+        int left;
+        std::size_t participants;
+    };
+    for (const Case& c : {Case{false, 1, 1}, Case{true, 0, 2}}) {
+        SCOPED_TRACE(c.serverBack);
+        TearDown();
+        SetUp();
+        Join(2);
+        relay_->connectIds = {1};
+        Deliver(Event(relay::NetEvent::Type::Disconnect, 1));
+        engine_.StepSeconds(1.0f);
+        if (c.serverBack) Deliver(Event(relay::NetEvent::Type::Connect, 1));
+        engine_.StepSeconds(RelayNetworkTransport::kReconnectSeconds);
+        EXPECT_EQ(heard_.left, c.left);
+        EXPECT_EQ(heard_.connected, 1) << "the room is connected once";
+        EXPECT_EQ(transport_->GetConnectedParticipants().size(), c.participants);
+        EXPECT_EQ(transport_->HostId() == -1, !c.serverBack);
+    }
+}
+
 TEST_F(RelayTransportTest, LeavingClearsTheParticipantsAndTheHost) {
     struct Case {
         bool server;

@@ -2,11 +2,13 @@
 // side of the camera's yaw, the navigation step, the state buffer and the copy's interpolation
 // and extrapolation; and, on a match ship under the match handler, the state messages' timing,
 // spawns from Spectator and from Dead, the copy's first state and the owner's correction, the
-// broadsides and the server's fire commands, the wreck of a sunk ship and the podium's stop.
+// broadsides and the server's fire commands, the wreck of a sunk ship and the podium's stop; the
+// ship's health as the server's, from the owner's stats through hits and a respawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "game/foundation/content/EnemyShipData.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/net/match/MatchMessages.h"
 #include "game/net/match/MatchShipStats.h"
@@ -263,6 +266,36 @@ TEST_F(ShipSyncMatchTest, SpawnsComeFromSpectatorAndDeadAndAPlaceOffTheArenaIsIg
     Spawn("user-2", 3, 4);
     EXPECT_EQ(ship->GetPlayerState(), PlayerState::Alive);
     EXPECT_FLOAT_EQ(ship->transform()->position().x, 3.0f);
+}
+
+TEST_F(ShipSyncMatchTest, TheHealthIsTheServersFromTheOwnersStatsThroughHitsAndARespawn) {
+    handler_->SwitchGameState(GameState::Spectator);
+    auto* ship = Ship("user-1", "11", true);
+    auto* health = ship->gameObject()->AddComponent<NetworkHealth>();
+    ship->NetworkAwake();  // the health takes the owner's stats (their default 10 here)
+    engine_.Step();
+    Spawn("user-1", 0, 0);
+    const auto values = [&](bool died, int left) {
+        gs::RTData d;
+        d.SetInt(1, 1).SetString(2, "user-2").SetString(3, "user-1").SetInt(4, died ? 1 : 0);
+        Receive(32, d.SetInt(5, left));
+    };
+    values(false, 6);
+    // The hull's content stats, made when the first broadside reads them, keep the server's.
+    ship->Data = std::make_shared<EnemyShipData>();
+    ship->TryEntityStats();
+    EXPECT_FLOAT_EQ(health->StartHealth, 10.0f);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 6.0f);
+    health->TakeLocalDamage({700, 4, 2, 50});
+    EXPECT_FLOAT_EQ(health->history.back().LocalCalculatedHealth, 2.0f);
+
+    values(true, 0);
+    EXPECT_EQ(ship->GetPlayerState(), PlayerState::Dead);
+    Spawn("user-1", 3, 4);
+    values(false, 10);  // the server heals the respawned ship
+    EXPECT_EQ(ship->GetPlayerState(), PlayerState::Alive);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 10.0f);
+    EXPECT_FLOAT_EQ(health->StartHealth, 10.0f);
 }
 
 TEST_F(ShipSyncMatchTest, ASpectatingCopysFirstStateSpawnsItAndTheOwnShipTakesACorrection) {
