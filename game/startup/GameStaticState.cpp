@@ -58,6 +58,7 @@
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
+#include "platform/services/PlatformServices.h"
 
 void GameStaticState::Reset() {
     // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
@@ -127,4 +128,7 @@ void GameStaticState::Reset() {
     IAPManager::ResetForTests();
     Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;
     providers::ResetAll();
+    // The platform's services are built again on their next use: a player signed in to the game
+    // service, and what its stand-ins keep in memory, do not outlive the run that made them.
+    platform::PlatformServices::ForgetShared();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/Engine.h"
 #include "engine/core/MainThreadQueue.h"
 
 namespace platform {
@@ -30,7 +31,21 @@ std::shared_ptr<Dispatcher> MainLoopDispatcher::Shared() {
 }
 
 std::shared_ptr<MainLoopDispatcher> MainLoopDispatcher::SharedLoop() {
-    static auto shared = std::make_shared<MainLoopDispatcher>();
+    static auto shared = [] {
+        auto loop = std::make_shared<MainLoopDispatcher>();
+        // A new run of the engine gets no answer to what the run before asked: the actions still
+        // waiting for their delay are dropped, and so, once it is there, is the one being handed
+        // to the main-loop queue right now.
+        engine::Engine::AddResetHook("platform.dispatcher", [weak = std::weak_ptr(loop)] {
+            auto self = weak.lock();
+            if (!self) return;
+            std::unique_lock lock(self->mutex_);
+            self->items_.clear();
+            self->wake_.wait(lock, [&] { return self->handing_ == 0; });
+            engine::MainThreadQueue::Clear();
+        });
+        return loop;
+    }();
     return shared;
 }
 
@@ -107,6 +122,7 @@ void MainLoopDispatcher::Run() {
         }
         lock.lock();
         --handing_;
+        wake_.notify_all();  // an engine reset waits for the hand-over
     }
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/android/LocalAndroidPlatform.h"
@@ -377,6 +378,21 @@ TEST_F(StandInsTest, FailuresReachTheCallerAsFailureAnswers) {
     std::sort(failures.begin(), failures.end());
     EXPECT_EQ(failures, (std::vector<std::string>{"advert", "advertising id", "backend", "facebook",
                                                   "notification", "referrals", "sign-in"}));
+}
+
+TEST_F(StandInsTest, ANewRunOfTheEngineGetsNoAnswerTheRunBeforeAwaited) {
+    const auto loop = MainLoopDispatcher::SharedLoop();
+    std::vector<std::string> ran;
+    loop->Post([&] { ran.push_back("delayed"); }, 500ms);
+    loop->Post([&] { ran.push_back("next frame"); }, 0ms);
+    engine::Engine::Reset();
+    loop->RunDueWork(10s);
+    EXPECT_EQ(ran, std::vector<std::string>{}) << "dropped with the run that asked";
+
+    ran.clear();
+    loop->Post([&] { ran.push_back("after"); }, 1ms);
+    loop->RunDueWork(10s);
+    EXPECT_EQ(ran, std::vector<std::string>{"after"}) << "the new run's answers still come";
 }
 
 TEST_F(StandInsTest, SlowOrDeadStandInNeverBlocksAFrame) {
