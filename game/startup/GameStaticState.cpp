@@ -25,6 +25,7 @@
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/ads/AAdsHandler.h"
+#include "game/liveops/ads/AdMobHandler.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/liveops/config/RemoteConfig.h"
@@ -42,6 +43,7 @@
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/ScoreScreen.h"
+#include "game/presentation/loading/LoadingScreenTips.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/NotificationLogUI.h"
@@ -105,6 +107,7 @@ void GameStaticState::Reset() {
     Quorvale::UI::MenuManager::ResetGlobalMenus();
     EscapeHandler::SetUnSafeInstance(nullptr);
     Quorvale::UI::NotificationLogUI::ResetForTests();
+    Quorvale::LoadingScreen::LoadingScreenTips::ResetForTests();
     MissionFinishUI::ResetForTests();
     RewardManager::ResetForTests();
     Quorvale::Achievements::AchievementManager::ResetForTests();
@@ -124,6 +127,8 @@ void GameStaticState::Reset() {
     Quorvale::Notification::PushNotification::ResetForTests();
     Quorvale::Ads::VideoAdHandler::ResetForTests();
     Quorvale::Ads::AAdsHandler::ResetForTests();
+    // The ad network is asked for again, so a video comes from the next run's services.
+    Quorvale::Ads::AdMobHandler::ResetNetworkForTests();
     qv_interstitial::ResetForTests();
     IAPManager::ResetForTests();
     Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;

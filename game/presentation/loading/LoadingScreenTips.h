@@ -16,6 +16,8 @@ public:
     static inline int tipLength = 20;
 
     static std::string GetTip();
+    // A new run of the game has shown no tip yet.
+    static void ResetForTests() { lastTip = -1; }
 
 protected:
     void OnEnable() override;
