@@ -1,0 +1,125 @@
+// What the player owns and is offered, drawn in an off-screen window and looked at as a player
+// would: the equipment screen's grids show a dim picture of what fits each empty slot and the
+// fitted cannon's own picture, the spare cannon in the list shows it too, and the shop's cards
+// show what they sell; each picture stands out from the shape it is drawn on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/prefabs/UI/Equipment.h"
+#include "content/prefabs/UI/Shop.h"
+#include "content/scenes/Hub.h"
+#include "engine/app/WindowBackend.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Palette.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/items/equipment/screens/EquipmentManager.h"
+#include "game/liveops/store/IAPManager.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
+#include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPicture.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+using road::Picture;
+
+// A tier 2 cannon of level 3, and a spare one.
+constexpr const char* kFitted = "00000000-0000-4000-8000-0000000000c1%1%1%3%2%0%True";
+constexpr const char* kSpare = "00000000-0000-4000-8000-0000000000c2%1%2%1%3%0%True";
+
+class OwnedPicturesPictureTest : public ::testing::Test {
+protected:
+    ~OwnedPicturesPictureTest() override {
+        window.reset();
+        mainroad::TearDownRun();
+    }
+
+    bool OpenWindow() {
+        engine::WindowOptions options;
+        options.visible = false;
+        options.frameTime = 1.0f / 30.0f;
+        window = engine::WindowBackend::Create(options);
+        if (!window) return false;
+        mainroad::PrepareRun(dataDir.path(), 4321);
+        return true;
+    }
+
+    // The best contrast of the picture drawn in the rectangle against the shape it stands on.
+    static float PictureContrast(const Picture& shot, const engine::RectTransform& rect) {
+        const engine::Rect r = road::Finger::ScreenRect(rect);
+        return road::LabelContrast(shot, static_cast<int>(r.xMin()), static_cast<int>(r.yMin()),
+                                   static_cast<int>(r.xMax()), static_cast<int>(r.yMax()));
+    }
+
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::TempFolder dataDir{"ownedpictures"};
+    std::unique_ptr<engine::WindowBackend> window;
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
+};
+
+TEST_F(OwnedPicturesPictureTest, TheEquipmentSlotsAndTheShopCardsShowPicturesThatRead) {
+    if (!OpenWindow()) GTEST_SKIP() << "no off-screen GL context on this machine";
+    Account* account = Account::Instance();
+    account->OwnedEquipment.SetProperty({kFitted, kSpare});
+    auto record = account->CurrentShipSaveData();
+    ASSERT_TRUE(record);
+    record->Equipment.assign(14, "");
+    record->Equipment[0] = kFitted;
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+
+    // The equipment screen.
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return road::Finger::Blocked(content::Equipment::kHubButton).empty(); }, 30 * 5));
+    finger.Press(content::Equipment::kHubButton);
+    engine.Step(3);
+    if (mainroad::CurrentMenu() == content::Equipment::kTutorialMenu) {
+        finger.Press(content::Equipment::kTutorialClose);
+        engine.Step(3);
+    }
+    auto* screen = engine::Object::FindObjectOfType<Quorvale::Equipment::EquipmentManager>();
+    ASSERT_NE(screen, nullptr);
+    engine.Step(10);
+    Picture shot = Picture::Shot();
+    ASSERT_GT(shot.pixels.width, 0);
+    const auto& cannons = screen->Categories[0].Slots->slots;
+    ASSERT_GE(cannons.size(), 2u);
+    EXPECT_GE(PictureContrast(shot, *cannons[0]->Icon->GetComponent<engine::RectTransform>()), 3.0f)
+        << "the fitted cannon's picture";
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& slots = screen->Categories[k].Slots->slots;
+        const auto* slot = slots[k == 0 ? 1 : 0].Get();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_GE(PictureContrast(shot, *slot->GetComponent<engine::RectTransform>()), 1.5f)
+            << "grid " << k << "'s empty slot shows what fits it";
+    }
+    EXPECT_TRUE(engine::Palette::Missing().empty())
+        << "no palette colour for " << engine::Palette::Missing().front();
+    finger.Press(content::Equipment::kHubBack);
+    engine.Step(5);
+
+    // The shop's gem cards.
+    IAPManager::Instance();
+    ASSERT_TRUE(engine.StepUntil([] { return IAPManager::IsInitialized(); }, 30 * 10));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, content::Shop::kHubButton));
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("GemsSmall") != nullptr; }, 30 * 3));
+    engine.Step(10);
+    shot = Picture::Shot();
+    engine::RectTransform* card = road::Finger::Shown("GemsSmall");
+    ASSERT_NE(card, nullptr);
+    engine::Transform* picture = card->transform()->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GE(PictureContrast(shot, *picture->GetComponent<engine::RectTransform>()), 3.0f)
+        << "the gem card's picture";
+}
+
+}  // namespace
