@@ -345,8 +345,8 @@ Quorvale::Equipment::EquipmentStats* StatPanel(const char* name, engine::Transfo
 
 void Equipment::PlaceStatsAndCombine(Quorvale::Equipment::EquipmentManager& manager,
                                      engine::GameObject& menu) {
-    manager.Stats = StatPanel("ShipStatsPreview", menu.transform(), {-200, 300});
-    manager.ShipSelectStats = StatPanel("ShipStatsTotal", menu.transform(), {-200, 80});
+    manager.Stats = StatPanel("ShipStatsPreview", menu.transform(), {70, 300});
+    manager.ShipSelectStats = StatPanel("ShipStatsTotal", menu.transform(), {70, 80});
     const auto click = engine::Resources::Load<engine::AudioClip>("audio/UIClick");
     const auto fit = engine::Resources::Load<engine::AudioClip>("audio/EquipFit");
     manager.SelectInventory = manager.DeselectInventory = manager.SelectSlot =

@@ -1,23 +1,26 @@
 // What the player owns and is offered, drawn in an off-screen window and looked at as a player
-// would: the equipment screen's grids show a dim picture of what fits each empty slot and the
-// fitted cannon's own picture, the spare cannon in the list shows it too, and the shop's cards
-// show what they sell; each picture stands out from the shape it is drawn on.
+// would: the chest inventory shows the chest's picture, the equipment screen's grids a dim
+// picture of what fits each empty slot and the fitted cannon's own picture, and the shop's cards
+// what they sell; each picture stands out from the shape it is drawn on.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "content/prefabs/Chests/ChestMenus.h"
 #include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Shop.h"
 #include "content/scenes/Hub.h"
 #include "engine/app/WindowBackend.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Palette.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/chests/TreasureCatalogue.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/screens/EquipmentManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -52,6 +55,12 @@ protected:
         return true;
     }
 
+    // The frame once `frames` more have passed.
+    Picture ShotAfter(int frames) {
+        engine.Step(frames);
+        return Picture::Shot();
+    }
+
     // The best contrast of the picture drawn in the rectangle against the shape it stands on.
     static float PictureContrast(const Picture& shot, const engine::RectTransform& rect) {
         const engine::Rect r = road::Finger::ScreenRect(rect);
@@ -66,7 +75,27 @@ protected:
     road::Finger finger{script, engine};
 };
 
-TEST_F(OwnedPicturesPictureTest, TheEquipmentSlotsAndTheShopCardsShowPicturesThatRead) {
+TEST_F(OwnedPicturesPictureTest, TheChestInventoryShowsTheChestsPicture) {
+    if (!OpenWindow()) GTEST_SKIP() << "no off-screen GL context on this machine";
+    auto chests = TreasureCatalogue::Global();
+    ASSERT_TRUE(chests);
+    chests->Load().clear();
+    chests->GetNewRandom(true, true, 1.0f);
+    ASSERT_EQ(chests->Saved().size(), 1u);
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    finger.Press("ChestsButton");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return mainroad::CurrentMenu() == content::ChestMenus::kInventoryMenu; }, 30 * 2));
+    const Picture shot = ShotAfter(10);
+    ASSERT_GT(shot.pixels.width, 0);
+    engine::RectTransform* chest = road::Finger::Shown("InfoIcon");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_GE(PictureContrast(shot, *chest), 3.0f) << "the chest's picture";
+    EXPECT_TRUE(engine::Palette::Missing().empty())
+        << "no palette colour for " << engine::Palette::Missing().front();
+}
+
+TEST_F(OwnedPicturesPictureTest, TheEquipmentGridsShowWhatFitsThemAndTheFittedCannon) {
     if (!OpenWindow()) GTEST_SKIP() << "no off-screen GL context on this machine";
     Account* account = Account::Instance();
     account->OwnedEquipment.SetProperty({kFitted, kSpare});
@@ -75,45 +104,38 @@ TEST_F(OwnedPicturesPictureTest, TheEquipmentSlotsAndTheShopCardsShowPicturesTha
     record->Equipment.assign(14, "");
     record->Equipment[0] = kFitted;
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
-
-    // The equipment screen.
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return road::Finger::Blocked(content::Equipment::kHubButton).empty(); }, 30 * 5));
-    finger.Press(content::Equipment::kHubButton);
-    engine.Step(3);
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, content::Equipment::kHubButton));
     if (mainroad::CurrentMenu() == content::Equipment::kTutorialMenu) {
         finger.Press(content::Equipment::kTutorialClose);
         engine.Step(3);
     }
     auto* screen = engine::Object::FindObjectOfType<Quorvale::Equipment::EquipmentManager>();
     ASSERT_NE(screen, nullptr);
-    engine.Step(10);
-    Picture shot = Picture::Shot();
+    const Picture shot = ShotAfter(10);
     ASSERT_GT(shot.pixels.width, 0);
     const auto& cannons = screen->Categories[0].Slots->slots;
     ASSERT_GE(cannons.size(), 2u);
     EXPECT_GE(PictureContrast(shot, *cannons[0]->Icon->GetComponent<engine::RectTransform>()), 3.0f)
         << "the fitted cannon's picture";
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto& slots = screen->Categories[k].Slots->slots;
-        const auto* slot = slots[k == 0 ? 1 : 0].Get();
+        const auto* slot = screen->Categories[k].Slots->slots[k == 0 ? 1 : 0].Get();
         ASSERT_NE(slot, nullptr);
         EXPECT_GE(PictureContrast(shot, *slot->GetComponent<engine::RectTransform>()), 1.5f)
             << "grid " << k << "'s empty slot shows what fits it";
     }
     EXPECT_TRUE(engine::Palette::Missing().empty())
         << "no palette colour for " << engine::Palette::Missing().front();
-    finger.Press(content::Equipment::kHubBack);
-    engine.Step(5);
+}
 
-    // The shop's gem cards.
+TEST_F(OwnedPicturesPictureTest, TheShopsCardsShowWhatTheySell) {
+    if (!OpenWindow()) GTEST_SKIP() << "no off-screen GL context on this machine";
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     IAPManager::Instance();
     ASSERT_TRUE(engine.StepUntil([] { return IAPManager::IsInitialized(); }, 30 * 10));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, content::Shop::kHubButton));
     ASSERT_TRUE(
         engine.StepUntil([] { return road::Finger::Shown("GemsSmall") != nullptr; }, 30 * 3));
-    engine.Step(10);
-    shot = Picture::Shot();
+    const Picture shot = ShotAfter(10);
     engine::RectTransform* card = road::Finger::Shown("GemsSmall");
     ASSERT_NE(card, nullptr);
     engine::Transform* picture = card->transform()->Find("Picture");
