@@ -12,13 +12,18 @@
 #include "content/prefabs/UI/Shop.h"
 #include "content/scenes/Hub.h"
 #include "engine/app/WindowBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/chests/Cardfx.h"
 #include "game/economy/chests/TreasureCatalogue.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/screens/EquipmentManager.h"
@@ -93,6 +98,44 @@ TEST_F(OwnedPicturesPictureTest, TheChestInventoryShowsTheChestsPicture) {
     EXPECT_GE(PictureContrast(shot, *chest), 3.0f) << "the chest's picture";
     EXPECT_TRUE(engine::Palette::Missing().empty())
         << "no palette colour for " << engine::Palette::Missing().front();
+}
+
+// A ready chest opened from the harbour's chest inventory is shown in the treasure room, whose
+// cards show what came out.
+TEST_F(OwnedPicturesPictureTest, TheTreasureRoomsCardsShowWhatCameOut) {
+    if (!OpenWindow()) GTEST_SKIP() << "no off-screen GL context on this machine";
+    auto chests = TreasureCatalogue::Global();
+    ASSERT_TRUE(chests);
+    chests->Load().clear();
+    chests->GetNewRandom(true, true, 1.0f);
+    ASSERT_EQ(chests->Saved().size(), 1u);
+    chests->Saved()[0].Unlocking = true;
+    chests->Saved()[0].RemainingTime = 1;  // long past: ready to open
+    chests->Save();
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    finger.Press("ChestsButton");
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("OpenChest"); }, 30 * 2));
+    engine::LogCapture log(false);
+    finger.Press("OpenChest");
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("OpenAllCards"); }, 30 * 15))
+        << log.All();
+    finger.Press("OpenAllCards");
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("CloseTreasure"); }, 30 * 5));
+    const Picture shot = ShotAfter(30);
+    int cards = 0;
+    for (auto* card : engine::Object::FindObjectsOfType<Quorvale::MiniGames::Treasury::Cardfx>()) {
+        if (!card->gameObject()->activeInHierarchy() || !card->IconImage ||
+            !card->IconImage->gameObject()->activeInHierarchy() || !card->IconImage->sprite())
+            continue;
+        ++cards;
+        EXPECT_GE(PictureContrast(shot, *card->IconImage->GetComponent<engine::RectTransform>()),
+                  3.0f)
+            << card->IconImage->sprite()->name << "'s picture on its card";
+    }
+    EXPECT_GT(cards, 0) << "the room shows the chest's cards";
+    finger.Press("CloseTreasure");
+    EXPECT_TRUE(engine.StepUntil(
+        [] { return !engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); }, 30 * 5));
 }
 
 TEST_F(OwnedPicturesPictureTest, TheEquipmentGridsShowWhatFitsThemAndTheFittedCannon) {
