@@ -1,13 +1,13 @@
 #include "engine/render/Pictures.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include <SDL2/SDL_ttf.h>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Palette.h"
@@ -80,13 +80,12 @@ bool Pictures::LoadJson(std::string_view text, std::string_view source) {
 }
 
 bool Pictures::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
         Log::Error("Pictures " + path + " could not be read; pictures left as they were");
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    return LoadJson(text, path);
+    return LoadJson(*text, path);
 }
 
 bool Pictures::loaded() {

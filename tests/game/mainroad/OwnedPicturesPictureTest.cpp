@@ -60,6 +60,20 @@ protected:
         return true;
     }
 
+    // One saved chest, ready to open or still locked.
+    static void SaveOneChest(bool ready) {
+        auto chests = TreasureCatalogue::Global();
+        ASSERT_TRUE(chests);
+        chests->Load().clear();
+        chests->GetNewRandom(true, true, 1.0f);
+        ASSERT_EQ(chests->Saved().size(), 1u);
+        if (ready) {
+            chests->Saved()[0].Unlocking = true;
+            chests->Saved()[0].RemainingTime = 1;  // long past
+        }
+        chests->Save();
+    }
+
     // The frame once `frames` more have passed.
     Picture ShotAfter(int frames) {
         engine.Step(frames);
@@ -82,11 +96,7 @@ protected:
 
 TEST_F(OwnedPicturesPictureTest, TheChestInventoryShowsTheChestsPicture) {
     if (!OpenWindow()) GTEST_SKIP() << "no off-screen GL context on this machine";
-    auto chests = TreasureCatalogue::Global();
-    ASSERT_TRUE(chests);
-    chests->Load().clear();
-    chests->GetNewRandom(true, true, 1.0f);
-    ASSERT_EQ(chests->Saved().size(), 1u);
+    SaveOneChest(false);
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     finger.Press("ChestsButton");
     ASSERT_TRUE(engine.StepUntil(
@@ -104,14 +114,7 @@ TEST_F(OwnedPicturesPictureTest, TheChestInventoryShowsTheChestsPicture) {
 // cards show what came out.
 TEST_F(OwnedPicturesPictureTest, TheTreasureRoomsCardsShowWhatCameOut) {
     if (!OpenWindow()) GTEST_SKIP() << "no off-screen GL context on this machine";
-    auto chests = TreasureCatalogue::Global();
-    ASSERT_TRUE(chests);
-    chests->Load().clear();
-    chests->GetNewRandom(true, true, 1.0f);
-    ASSERT_EQ(chests->Saved().size(), 1u);
-    chests->Saved()[0].Unlocking = true;
-    chests->Saved()[0].RemainingTime = 1;  // long past: ready to open
-    chests->Save();
+    SaveOneChest(true);
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     finger.Press("ChestsButton");
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("OpenChest"); }, 30 * 2));
