@@ -473,7 +473,7 @@ void AmmoRow(GameObject& root) {
     rect->SetSizeDelta(size);
     root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
     auto* row = root.AddComponent<Quorvale::Hub::UpgradeListItem>();
-    row->Icon = Decor("Icon", root.transform(), {-230, 0}, {70, 70}, {0.85f, 0.8f, 0.65f, 1});
+    row->Icon = Decor("Icon", root.transform(), {-230, 0}, {70, 70}, {1, 1, 1, 1});
     row->NameText = Label("Name", root.transform(), {-90, 22}, {200, 44}, 28);
     row->DescriptionText = Label("Description", root.transform(), {-90, -24}, {200, 40}, 18);
     row->ColumnTitle = Label("OwnedTitle", root.transform(), {60, 22}, {100, 40}, 22);

@@ -29,6 +29,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -178,6 +179,9 @@ TEST_F(HarbourShopRoadTest, TheArmourySellsAmmunitionByItsLevel) {
     // the shots of that level at nine tenths of the price.
     for (const auto& row : page->listItems)
         EXPECT_TRUE(row->LevelRequiredButton->gameObject()->activeSelf());
+    engine.Step();
+    EXPECT_EQ(road::SpritesDrawnBare(), std::vector<std::string>{})
+        << "the cards and the shots show their pictures";
     auto& progress = Quorvale::Hub::BuildingProgress::Of(page->MenuData());
     progress.UpgradeShop();
     progress.CheckUpgrade(true);
