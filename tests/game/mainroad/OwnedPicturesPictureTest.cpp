@@ -80,11 +80,22 @@ protected:
         return Picture::Shot();
     }
 
-    // The best contrast of the picture drawn in the rectangle against the shape it stands on.
-    static float PictureContrast(const Picture& shot, const engine::RectTransform& rect) {
+    // How much of the rectangle's middle half (where a plain shape has one colour) stands out
+    // from the shape by at least `contrast`: the share of its pixels a picture's ink covers.
+    static float InkShare(const Picture& shot, const engine::RectTransform& rect,
+                          float contrast = 3.0f) {
         const engine::Rect r = road::Finger::ScreenRect(rect);
-        return road::LabelContrast(shot, static_cast<int>(r.xMin()), static_cast<int>(r.yMin()),
-                                   static_cast<int>(r.xMax()), static_cast<int>(r.yMax()));
+        const int x0 = static_cast<int>(r.xMin() + r.width / 4.0f);
+        const int x1 = static_cast<int>(r.xMax() - r.width / 4.0f);
+        const int y0 = static_cast<int>(r.yMin() + r.height / 4.0f);
+        const int y1 = static_cast<int>(r.yMax() - r.height / 4.0f);
+        if (!shot.Inside(x0, y0) || !shot.Inside(x1 - 1, y1 - 1) || x1 <= x0 || y1 <= y0)
+            return 0.0f;
+        const engine::Color32 face = shot.At(x0, (y0 + y1) / 2);
+        int inked = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) inked += road::Contrast(face, shot.At(x, y)) >= contrast;
+        return static_cast<float>(inked) / static_cast<float>((x1 - x0) * (y1 - y0));
     }
 
     engine::EngineTestHarness engine{1.0f / 30.0f};
@@ -105,7 +116,7 @@ TEST_F(OwnedPicturesPictureTest, TheChestInventoryShowsTheChestsPicture) {
     ASSERT_GT(shot.pixels.width, 0);
     engine::RectTransform* chest = road::Finger::Shown("InfoIcon");
     ASSERT_NE(chest, nullptr);
-    EXPECT_GE(PictureContrast(shot, *chest), 3.0f) << "the chest's picture";
+    EXPECT_GT(InkShare(shot, *chest), 0.05f) << "the chest's picture";
     EXPECT_TRUE(engine::Palette::Missing().empty())
         << "no palette colour for " << engine::Palette::Missing().front();
 }
@@ -131,8 +142,7 @@ TEST_F(OwnedPicturesPictureTest, TheTreasureRoomsCardsShowWhatCameOut) {
             !card->IconImage->gameObject()->activeInHierarchy() || !card->IconImage->sprite())
             continue;
         ++cards;
-        EXPECT_GE(PictureContrast(shot, *card->IconImage->GetComponent<engine::RectTransform>()),
-                  3.0f)
+        EXPECT_GT(InkShare(shot, *card->IconImage->GetComponent<engine::RectTransform>()), 0.05f)
             << card->IconImage->sprite()->name << "'s picture on its card";
     }
     EXPECT_GT(cards, 0) << "the room shows the chest's cards";
@@ -161,12 +171,12 @@ TEST_F(OwnedPicturesPictureTest, TheEquipmentGridsShowWhatFitsThemAndTheFittedCa
     ASSERT_GT(shot.pixels.width, 0);
     const auto& cannons = screen->Categories[0].Slots->slots;
     ASSERT_GE(cannons.size(), 2u);
-    EXPECT_GE(PictureContrast(shot, *cannons[0]->Icon->GetComponent<engine::RectTransform>()), 3.0f)
+    EXPECT_GT(InkShare(shot, *cannons[0]->Icon->GetComponent<engine::RectTransform>()), 0.05f)
         << "the fitted cannon's picture";
     for (std::size_t k = 0; k < 3; ++k) {
         const auto* slot = screen->Categories[k].Slots->slots[k == 0 ? 1 : 0].Get();
         ASSERT_NE(slot, nullptr);
-        EXPECT_GE(PictureContrast(shot, *slot->GetComponent<engine::RectTransform>()), 1.5f)
+        EXPECT_GT(InkShare(shot, *slot->Icon->GetComponent<engine::RectTransform>(), 1.5f), 0.05f)
             << "grid " << k << "'s empty slot shows what fits it";
     }
     EXPECT_TRUE(engine::Palette::Missing().empty())
@@ -186,7 +196,7 @@ TEST_F(OwnedPicturesPictureTest, TheShopsCardsShowWhatTheySell) {
     ASSERT_NE(card, nullptr);
     engine::Transform* picture = card->transform()->Find("Picture");
     ASSERT_NE(picture, nullptr);
-    EXPECT_GE(PictureContrast(shot, *picture->GetComponent<engine::RectTransform>()), 3.0f)
+    EXPECT_GT(InkShare(shot, *picture->GetComponent<engine::RectTransform>()), 0.05f)
         << "the gem card's picture";
 }
 
