@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Chests/ChestMenus.h"
 #include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Goods.h"
@@ -276,6 +277,11 @@ void BuildHubEssentials(engine::Scene) {
     // The harbour's house adverts: the banner, the slot and the in-game advert, with the rate
     // prompt and the push gifts waiting in the log.
     engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/HubSlots"), root->transform());
+
+    // Chests opened in the harbour (the chest inventory, the armoury's cards) are shown in the
+    // treasure room, reached through its gateway.
+    engine::Object::Instantiate(engine::Templates::Find(Essentials::kTreasureSceneLoader),
+                                root->transform());
 
     GameObject* canvas = GameObject::Create("HubCanvas", root->transform());
     canvas->SetActive(false);

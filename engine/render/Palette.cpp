@@ -1,11 +1,11 @@
 #include "engine/render/Palette.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -98,13 +98,12 @@ bool Palette::LoadJson(std::string_view text, std::string_view source) {
 }
 
 bool Palette::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
         Log::Error("Palette " + path + " could not be read; colours left as they were");
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    return LoadJson(text, path);
+    return LoadJson(*text, path);
 }
 
 bool Palette::loaded() {

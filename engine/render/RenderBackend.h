@@ -68,6 +68,10 @@ struct DrawCall {
     float endWidth = 0.0f;
     // Interface rectangles of a radial fill: the share drawn.
     RadialFill radial;
+    // Interface rectangles whose sprite has a picture: its character of the icon font (0 for
+    // none), drawn over the rectangle in `ink`.
+    char32_t icon = 0;
+    Color ink = Color::White();
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.

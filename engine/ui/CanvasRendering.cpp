@@ -8,6 +8,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -179,13 +180,21 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
     call.kind = DrawCall::Kind::Rect;
     const Image* image = placed.image;
     if (image && image->sprite()) call.text = image->sprite()->name;
+    const float alpha = call.color.a;  // the image's own, before its palette colour
     const PaletteEntry* entry = ImageLook(image, palette, call);
+    if (image && image->sprite()) {
+        if (const Picture* picture = Pictures::Find(call.text)) {
+            call.icon = picture->code;
+            call.ink = Pictures::InkOn(*picture, call.color, alpha);
+        }
+    }
     if (image && image->type() == Image::Type::Filled) {
         if (entry && entry->track.a > 0.0f) {
             // The bar's empty part behind its fill.
             DrawCall track = call;
             track.name += " (track)";
             track.color = entry->track;
+            track.icon = 0;
             track.color.a *= call.color.a;
             backend.DrawRect(track);
         }
@@ -255,6 +264,7 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
         call.glyphs.clear();
         call.shape = SpriteShape::Box;
         call.radial = RadialFill{};
+        call.icon = 0;
         DrawGraphic(placed, clips, canvas.sortingOrder(), palette, call, backend);
     }
 }

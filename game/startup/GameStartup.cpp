@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Palette.h"
+#include "engine/render/Pictures.h"
 #include "game/economy/achievements/AchievementManager.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/RewardManager.h"
@@ -45,6 +46,7 @@ void GameStartup::SetUp() {
     if (w.done) return;
     w.done = true;
     engine::Palette::LoadFile(engine::Resources::FileFor("Palette"));
+    engine::Pictures::LoadFile(engine::Resources::FileFor("Pictures"));
 
     // The quest records' type names.
     RegisterQuestTypes();

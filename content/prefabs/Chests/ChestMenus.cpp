@@ -5,12 +5,14 @@
 #include "content/prefabs/Chests/ChestParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "game/economy/chests/ClaimTreasureUI.h"
 #include "game/economy/chests/TreasureInventoryUI.h"
 #include "game/economy/chests/TreasureMenuButton.h"
 #include "game/economy/chests/TreasureNotificationUI.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -194,8 +196,10 @@ void ChestMenus::PlaceInventory(Quorvale::UI::MenuManager& manager, engine::Tran
     notification->Button = press;
     // The chest icon the badge's sparkle copies.
     engine::Image* icon =
-        ui::Panel("ChestsIcon", press->transform(), {-92, 0}, {40, 40}, {0.95f, 0.75f, 0.3f, 1});
+        ui::Panel("ChestsIcon", press->transform(), {-92, 0}, {40, 40}, {1, 1, 1, 1});
     icon->SetRaycastTarget(false);
+    if (const auto chest = engine::Resources::Load<SpriteAsset>("ui/chests/ChestNormal"))
+        icon->SetSprite(chest->Sprite());
     notification->Icon = icon;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/hub/MenuBaseData.h"
 #include "game/items/equipment/EquipmentStats.h"
 #include "game/items/equipment/screens/BuyAmmoPage.h"
@@ -54,8 +55,16 @@ void TriggerBox(GameObject& object, engine::Vector2 size) {
     box->SetIsTrigger(true);
 }
 
-// A slot's parts on `root`, an ItemSlot the size of `size`.
-void SlotParts(GameObject& root, ItemSlot& slot, float size) {
+// The sprite of the content path `path` (none when it does not load).
+std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
+    const auto asset = engine::Resources::Load<SpriteAsset>(path);
+    return asset ? asset->Sprite() : nullptr;
+}
+
+// A slot's parts on `root`, an ItemSlot the size of `size`; its icon shows the sprite of
+// `emptyPath` while the slot is empty.
+void SlotParts(GameObject& root, ItemSlot& slot, float size,
+               const char* emptyPath = "ui/equipment/EmptySlot") {
     auto* rect = root.GetComponent<engine::RectTransform>();
     slot.rect = rect;
     const engine::Vector2 full{size, size};
@@ -64,7 +73,8 @@ void SlotParts(GameObject& root, ItemSlot& slot, float size) {
     slot.EmptyIcon =
         Decor("EmptyIcon", root.transform(), {0, 0}, full * 0.4f, {0.3f, 0.35f, 0.45f, 1})
             ->gameObject();
-    slot.Icon = Decor("Icon", root.transform(), {0, 0}, full * 0.8f, {0.85f, 0.8f, 0.65f, 1});
+    slot.Icon = Decor("Icon", root.transform(), {0, 0}, full * 0.8f, {1, 1, 1, 1});
+    slot.Icon->SetSprite(SpriteAt(emptyPath));
     GameObject* badge = Decor("LevelContainer", root.transform(), {size * 0.3f, -size * 0.3f},
                               full * 0.35f, {0.1f, 0.1f, 0.1f, 0.9f})
                             ->gameObject();
@@ -79,13 +89,14 @@ void SlotParts(GameObject& root, ItemSlot& slot, float size) {
     TriggerBox(root, full);
 }
 
-void Slot(GameObject& root) {
+// A slot of one kind: empty, it shows a dim picture of what fits there.
+void Slot(GameObject& root, const char* emptyPath) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({Equipment::kSlotSize, Equipment::kSlotSize});
     root.AddComponent<engine::Image>()->SetColor({0.18f, 0.22f, 0.3f, 1});
     auto* slot = root.AddComponent<ItemSlot>();
     slot->_toggle = true;
-    SlotParts(root, *slot, Equipment::kSlotSize);
+    SlotParts(root, *slot, Equipment::kSlotSize, emptyPath);
 }
 
 void ListElement(GameObject& root) {
@@ -100,8 +111,8 @@ void ListElement(GameObject& root) {
     element->rect = rect;
     element->RarityBorder =
         Decor("RarityBorder", root.transform(), {0, 0}, {size, size}, {1, 1, 1, 0.7f});
-    element->Icon = Decor("Icon", root.transform(), {0, 0}, {size * 0.8f, size * 0.8f},
-                          {0.85f, 0.8f, 0.65f, 1});
+    element->Icon =
+        Decor("Icon", root.transform(), {0, 0}, {size * 0.8f, size * 0.8f}, {1, 1, 1, 1});
     GameObject* badge = Decor("LevelContainer", root.transform(), {size * 0.3f, -size * 0.3f},
                               {40, 40}, {0.1f, 0.1f, 0.1f, 0.9f})
                             ->gameObject();
@@ -109,7 +120,18 @@ void ListElement(GameObject& root) {
     element->Level = Label("Level", badge->transform(), {0, 0}, {40, 40}, 24);
 }
 
-const engine::RegisterTemplate kSlotTemplate(Equipment::kSlot, Slot);
+const engine::RegisterTemplate kSlotTemplate(Equipment::kSlot, [](GameObject& root) {
+    Slot(root, "ui/equipment/EmptySlot");
+});
+const engine::RegisterTemplate kCannonSlot(Equipment::kSlotsByKind[0], [](GameObject& root) {
+    Slot(root, "ui/equipment/EmptyCannon");
+});
+const engine::RegisterTemplate kSailSlot(Equipment::kSlotsByKind[1], [](GameObject& root) {
+    Slot(root, "ui/equipment/EmptySail");
+});
+const engine::RegisterTemplate kHullSlot(Equipment::kSlotsByKind[2], [](GameObject& root) {
+    Slot(root, "ui/equipment/EmptyHull");
+});
 const engine::RegisterTemplate kElementTemplate(Equipment::kPartScrollItem, ListElement);
 
 Quorvale::UI::UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
@@ -163,7 +185,6 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
     const char* titles[3] = {"CANNONS", "SAILS", "HULL"};
     const EquipmentType types[3] = {EquipmentType::Cannon, EquipmentType::Sail,
                                     EquipmentType::Hull};
-    const engine::Template slotTemplate = engine::Templates::Find(kSlot);
     manager.Categories.clear();
     for (int i = 0; i < 3; ++i) {
         const float width = static_cast<float>(columns[i]) * (kSlotSize + 10.0f);
@@ -180,7 +201,7 @@ void Equipment::PlaceScreen(Quorvale::Equipment::ItemManager& manager, engine::T
             dynamic_cast<Quorvale::Equipment::EquipmentManager*>(&manager)
                 ? grid->AddComponent<Quorvale::Equipment::EquipmentCategory>()
                 : grid->AddComponent<Quorvale::Equipment::ItemCategory>();
-        slots->Prefab = slotTemplate;
+        slots->Prefab = engine::Templates::Find(kSlotsByKind[i]);
         slots->Container = grid->transform();
         Quorvale::Equipment::ItemManager::Category category;
         category.Type = types[i];
@@ -324,8 +345,8 @@ Quorvale::Equipment::EquipmentStats* StatPanel(const char* name, engine::Transfo
 
 void Equipment::PlaceStatsAndCombine(Quorvale::Equipment::EquipmentManager& manager,
                                      engine::GameObject& menu) {
-    manager.Stats = StatPanel("ShipStatsPreview", menu.transform(), {-200, 300});
-    manager.ShipSelectStats = StatPanel("ShipStatsTotal", menu.transform(), {-200, 80});
+    manager.Stats = StatPanel("ShipStatsPreview", menu.transform(), {70, 300});
+    manager.ShipSelectStats = StatPanel("ShipStatsTotal", menu.transform(), {70, 80});
     const auto click = engine::Resources::Load<engine::AudioClip>("audio/UIClick");
     const auto fit = engine::Resources::Load<engine::AudioClip>("audio/EquipFit");
     manager.SelectInventory = manager.DeselectInventory = manager.SelectSlot =
@@ -452,7 +473,7 @@ void AmmoRow(GameObject& root) {
     rect->SetSizeDelta(size);
     root.AddComponent<engine::Image>()->SetColor({0.14f, 0.18f, 0.26f, 1});
     auto* row = root.AddComponent<Quorvale::Hub::UpgradeListItem>();
-    row->Icon = Decor("Icon", root.transform(), {-230, 0}, {70, 70}, {0.85f, 0.8f, 0.65f, 1});
+    row->Icon = Decor("Icon", root.transform(), {-230, 0}, {70, 70}, {1, 1, 1, 1});
     row->NameText = Label("Name", root.transform(), {-90, 22}, {200, 44}, 28);
     row->DescriptionText = Label("Description", root.transform(), {-90, -24}, {200, 40}, 18);
     row->ColumnTitle = Label("OwnedTitle", root.transform(), {60, 22}, {100, 40}, 22);

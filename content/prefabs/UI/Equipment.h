@@ -25,6 +25,9 @@ namespace content {
 //                                "LevelContainer" with "Level"
 struct Equipment {
     static constexpr const char* kSlot = "UI/Equipment/Slot";
+    // The grids' slots, in category order: empty, each shows a dim picture of its kind.
+    static constexpr const char* kSlotsByKind[3] = {
+        "UI/Equipment/CannonSlot", "UI/Equipment/SailSlot", "UI/Equipment/HullSlot"};
     static constexpr const char* kPartScrollItem = "UI/Equipment/PartScrollItem";
     static constexpr float kSlotSize = 100.0f;     // layout units
     static constexpr float kElementStep = 130.0f;  // the list's element size

@@ -7,6 +7,7 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/CurrencyUI.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
@@ -76,10 +78,11 @@ void Row(GameObject& row) {
 
 const char* const kPages[] = {"Offers", "Gems", "Gold", "Chests", "Specials", "Premium"};
 
-// The texts every card shows: title, description, price on its price frame, and the owned
-// check.
+// The texts every card shows: title, the picture of what it sells (the sprite at
+// `picturePath`) beside its description, price on its price frame, and the owned check.
 template <class C>
-C* CardFace(GameObject& root, engine::Vector2 size, const char* priceLabel) {
+C* CardFace(GameObject& root, engine::Vector2 size, const char* priceLabel,
+            const char* picturePath) {
     auto* rect = root.GetComponent<engine::RectTransform>();
     if (!rect) rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta(size);
@@ -89,7 +92,13 @@ C* CardFace(GameObject& root, engine::Vector2 size, const char* priceLabel) {
     auto* card = root.AddComponent<C>();
     card->button = button;
     card->TitleText = ui::Label("Title", root.transform(), {0, size.y / 2 - 40}, {size.x, 50}, 30);
-    card->DescriptionText = ui::Label("Description", root.transform(), {0, 20}, {size.x, 60}, 36);
+    auto* picture =
+        ui::Panel("Picture", root.transform(), {-size.x / 2 + 55, 20}, {80, 80}, {1, 1, 1, 1});
+    picture->SetRaycastTarget(false);
+    if (const auto asset = engine::Resources::Load<SpriteAsset>(picturePath))
+        picture->SetSprite(asset->Sprite());
+    card->DescriptionText =
+        ui::Label("Description", root.transform(), {45, 20}, {size.x - 110, 60}, 36);
     GameObject* frame =
         ui::Box("PriceFrame", root.transform(), {0, -size.y / 2 + 40}, {size.x - 20, 60});
     frame->AddComponent<engine::Image>()->SetColor(kBuy);
@@ -115,7 +124,7 @@ void Discount(C* card, GameObject& root) {
 }
 
 const engine::RegisterTemplate kGemCard("Shop/GemCard", [](GameObject& root) {
-    auto* card = CardFace<GemPack>(root, kCardSize, "");
+    auto* card = CardFace<GemPack>(root, kCardSize, "", "ui/shop/ProductGems");
     card->ProductPurchaseState = IAPButton::ButtonState::None;
     Discount(card, root);
     card->CurrencyFxPosition = root.transform();
@@ -123,7 +132,7 @@ const engine::RegisterTemplate kGemCard("Shop/GemCard", [](GameObject& root) {
 });
 
 const engine::RegisterTemplate kGoldCard("Shop/GoldCard", [](GameObject& root) {
-    auto* card = CardFace<GoldPack>(root, kCardSize, "GEMS");
+    auto* card = CardFace<GoldPack>(root, kCardSize, "GEMS", "ui/shop/ProductGold");
     Discount(card, root);
     card->AddFxPosition = root.transform();
     card->SubtractFxPosition = root.transform();
@@ -131,14 +140,14 @@ const engine::RegisterTemplate kGoldCard("Shop/GoldCard", [](GameObject& root) {
 });
 
 const engine::RegisterTemplate kChestCard("Shop/ChestCard", [](GameObject& root) {
-    CardFace<IAPButtonDefault>(root, kCardSize, "");
+    CardFace<IAPButtonDefault>(root, kCardSize, "", "ui/shop/ProductChest");
     root.SetActive(false);
 });
 
 // A ship card: its gold or gem price, the locked frame while the shipyard's tier is too low,
 // and its own buy control.
 ShipPack* ShipCard(GameObject& root, engine::Vector2 size, const char* buyName) {
-    auto* card = CardFace<ShipPack>(root, size, "");
+    auto* card = CardFace<ShipPack>(root, size, "", "ui/shop/ProductShip");
     card->IgnoreButtonClick = true;
     engine::Transform* frame = card->PriceFrame->transform();
     GameObject* gold = ui::Box("GoldPriceObject", frame, {0, 0}, {size.x - 20, 60});
@@ -190,7 +199,7 @@ void GemsPage(engine::Transform* page) {
         ui::LabelledButton("GemsPrev", page, {-400, -190}, {120, 60}, "<", kArrow, 36);
     paged->NextButton = ui::LabelledButton("GemsNext", page, {0, -190}, {120, 60}, ">", kArrow, 36);
     GameObject* preview = ui::Box("GemPreview", page, {520, 0}, {0, 0});
-    auto* card = CardFace<GemPack>(*preview, {340, 320}, "");
+    auto* card = CardFace<GemPack>(*preview, {340, 320}, "", "ui/shop/ProductGems");
     card->IgnoreButtonClick = true;
     paged->Preview = card;
     auto* buy = ui::LabelledButton("GemBuy", page, {520, -210}, {300, 70}, "BUY", kBuy, 32);

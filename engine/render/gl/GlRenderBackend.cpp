@@ -15,6 +15,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Pictures.h"
 
 namespace engine {
 
@@ -130,8 +131,9 @@ struct GlRenderBackend::Impl {
     bool cameraOpen = false;
     bool firstCamera = true;
 
-    std::map<std::pair<int, bool>, TTF_Font*> fonts;
-    std::map<std::tuple<char32_t, int, bool>, GlyphSlot> glyphs;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    std::map<std::tuple<char32_t, int, int>, GlyphSlot> glyphs;
+    bool iconFontFailed = false;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;  // texel (0, 0) is the full one
 
     int drawCalls = 0, lastDrawCalls = 0;
@@ -446,10 +448,15 @@ struct GlRenderBackend::Impl {
         Quad(ui, {x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}, u0, v0, u1, v1, color);
     }
 
-    TTF_Font* FontFor(int size, bool bold) {
-        const auto key = std::make_pair(size, bold);
+    // The faces characters are drawn in: the text's regular and bold, and the pictures' icons.
+    enum Face { kRegular = 0, kBold = 1, kIcon = 2 };
+
+    TTF_Font* FontFor(int size, int face) {
+        const auto key = std::make_pair(size, face);
         auto it = fonts.find(key);
         if (it != fonts.end()) return it->second;
+        if (face == kIcon) return IconFont(size);
+        const bool bold = face == kBold;
         const std::string& path = bold && !boldFontPath.empty() ? boldFontPath : fontPath;
         TTF_Font* font = TTF_OpenFont(path.c_str(), size);
         if (!font) {
@@ -461,12 +468,43 @@ struct GlRenderBackend::Impl {
         return font;
     }
 
+    // The picture table's font at `size`; none (said once) when it cannot be opened, and the
+    // pictures stay plain shapes.
+    TTF_Font* IconFont(int size) {
+        if (iconFontFailed) return nullptr;
+        const std::string& path = Pictures::fontPath();
+        TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+        if (!font) {
+            iconFontFailed = true;
+            Log::Warning("Icon font " + (path.empty() ? std::string("(none named)") : path) +
+                         " could not be opened" +
+                         (path.empty() ? std::string() : ": " + std::string(TTF_GetError())) +
+                         "; pictures are drawn as plain shapes");
+            return nullptr;
+        }
+        fonts[std::make_pair(size, static_cast<int>(kIcon))] = font;
+        return font;
+    }
+
+    // A picture's character centred in the rectangle, as large as fits with a margin.
+    void DrawPicture(const DrawCall& call) {
+        const float side = std::min(call.rect.width, call.rect.height);
+        const int size = static_cast<int>(side * 0.78f);
+        if (size < 4) return;
+        const GlyphSlot* slot = Glyph(call.icon, size, kIcon);
+        if (!slot) return;
+        const float w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);
+        const Vector2 c = call.rect.center();
+        const float x0 = std::round(c.x - 0.5f * w), y0 = std::round(c.y - 0.5f * h);
+        ScreenQuad(x0, y0, x0 + w, y0 + h, slot->u0, slot->v0, slot->u1, slot->v1, call.ink);
+    }
+
     // The character's place in the atlas, drawn there on first use; nullptr when it cannot be.
-    const GlyphSlot* Glyph(char32_t code, int size, bool bold) {
-        const auto key = std::make_tuple(code, size, bold);
+    const GlyphSlot* Glyph(char32_t code, int size, int face) {
+        const auto key = std::make_tuple(code, size, face);
         auto it = glyphs.find(key);
         if (it != glyphs.end()) return &it->second;
-        TTF_Font* font = FontFor(size, bold);
+        TTF_Font* font = FontFor(size, face);
         if (!font) return nullptr;
         SDL_Surface* drawn = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(code),
                                                        SDL_Color{255, 255, 255, 255});
@@ -637,6 +675,7 @@ void GlRenderBackend::DrawRect(const DrawCall& call) {
     }
     s.ScreenShape(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(),
                   call.shape, call.color);
+    if (call.icon != 0) s.DrawPicture(call);
 }
 
 void GlRenderBackend::DrawText(const DrawCall& call) {
@@ -644,7 +683,7 @@ void GlRenderBackend::DrawText(const DrawCall& call) {
     ++s.uiItems;
     if (!s.ready()) return;
     for (const TextGlyph& g : call.glyphs) {
-        const GlyphSlot* slot = s.Glyph(g.codePoint, g.size, g.bold);
+        const GlyphSlot* slot = s.Glyph(g.codePoint, g.size, g.bold ? Impl::kBold : Impl::kRegular);
         if (!slot) continue;
         const float x0 = g.x, y1 = g.top;
         const float w = static_cast<float>(slot->width), h = static_cast<float>(slot->height);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Pictures.h"
 #include "game/foundation/content/Database.h"
 #include "game/ships/core/PlayerShipData.h"
 
@@ -219,6 +223,58 @@ std::vector<std::string> CheckRequiredIdentifiers(Database& db) {
         if (!has(db.Guns, [&](const auto& g) { return g.ID == id; })) {
             problems.push_back("Guns: no gun \"" + std::string(id) + "\"");
         }
+    }
+    return problems;
+}
+
+}  // namespace ContentCheck
+
+namespace ContentCheck {
+
+std::vector<std::string> CheckPictures() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> problems;
+    if (!engine::Pictures::loaded() &&
+        !engine::Pictures::LoadFile(engine::Resources::FileFor("Pictures"))) {
+        problems.push_back("Pictures.json: the picture table does not load");
+        return problems;
+    }
+    const fs::path data = fs::path(engine::Resources::FileFor("x")).parent_path();
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    auto isSprite = [](const nlohmann::json& j) {
+        return j.is_object() && j.contains("$type") && j["$type"] == "SpriteAsset";
+    };
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const nlohmann::json json = nlohmann::json::parse(
+            std::string((std::istreambuf_iterator<char>(in)), {}), nullptr, false);
+        // A sprite file is named for its sprite; a sheet names each of its sprites.
+        std::vector<std::string> names;
+        if (isSprite(json)) names.push_back(file.stem().string());
+        if (json.is_array()) {
+            for (const auto& item : json) {
+                if (isSprite(item) && item.contains("name") && item["name"].is_string())
+                    names.push_back(item["name"].get<std::string>());
+            }
+        }
+        const std::string where = fs::relative(file, data).generic_string();
+        for (const std::string& name : names) {
+            if (!engine::Pictures::Find(name))
+                problems.push_back(where + ": the sprite " + name + " has no picture");
+        }
+    }
+    std::vector<std::string> lacking;
+    if (engine::Pictures::FontLacks(lacking)) {
+        for (const std::string& name : lacking)
+            problems.push_back("Pictures.json: the icon font has no character for " + name);
+    } else {
+        engine::Log::Info("The icon font " + engine::Pictures::fontPath() +
+                          " cannot be opened here; its characters are not checked");
     }
     return problems;
 }

@@ -26,4 +26,9 @@ std::vector<std::string> CheckReferences(Database& database);
 // flags, the "Default" sail and skin, the factions and the guns.
 std::vector<std::string> CheckRequiredIdentifiers(Database& database);
 
+// Every sprite the content has (each SpriteAsset record under the data folder, by its name)
+// has a picture in the picture table ("Pictures"), and the icon font, when it can be opened,
+// has every picture's character. Loads the table when none is loaded.
+std::vector<std::string> CheckPictures();
+
 }  // namespace ContentCheck

@@ -2,12 +2,16 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -420,6 +424,58 @@ TEST_F(KeptDrawingTest, EachChangeDrawsAsAColdStartWould) {
         panels.clear();
         labels.clear();
     }
+}
+
+// An image whose sprite has a picture carries the picture's character, in an ink that reads on
+// the sprite's palette colour (or the picture's own ink) and fades with the image; other
+// images carry none. A table entry without a readable code is left out and said.
+TEST_F(CanvasRenderingTest, ASpriteWithAPictureCarriesItsCharacterInAnInkThatReads) {
+    LogCapture log;
+    ASSERT_TRUE(Palette::LoadJson(R"({"entries": {"Sail": "#F2EBD3", "Cannon": "#4A4A52",
+        "Empty": "#00000000", "Dim": "#8090A080", "Plain": "#806040"}})",
+                                  "test"));
+    ASSERT_TRUE(Pictures::LoadJson(R"({"font": "icons.ttf", "pictures": {
+        "Sail": {"icon": "sailing", "code": "E502"}, "Cannon": {"icon": "gps_fixed", "code": "e1b3"},
+        "Empty": {"icon": "sailing", "code": "E502", "ink": "Dim"},
+        "Broken": {"icon": "none", "code": "nope"}}})",
+                                   "test"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken has no readable code"));
+    EXPECT_EQ(Pictures::Find("Broken"), nullptr);
+    EXPECT_EQ(Pictures::fontPath(), "icons.ttf");
+
+    auto sprite = [](const char* name) {
+        auto s = std::make_shared<Sprite>();
+        s->name = name;
+        s->rect = {0, 0, 64, 64};
+        return s;
+    };
+    const char* names[] = {"Sail", "Cannon", "Empty", "Plain"};
+    for (int i = 0; i < 4; ++i) {
+        Image* image = Panel(std::string("Slot") + names[i], canvas->transform(), {80, 80},
+                             {-300.0f + 100.0f * static_cast<float>(i), 0})
+                           ->GetComponent<Image>();
+        image->SetSprite(sprite(names[i]));
+        if (i == 1) image->SetColor({1, 1, 1, 0.5f});
+    }
+    Step();
+    std::map<std::string, DrawCall> byName;
+    for (const DrawCall& c : Drawn()) byName[c.name] = c;
+    ASSERT_EQ(byName.size(), 4u);
+    const DrawCall& sail = byName["SlotSail"];
+    EXPECT_EQ(sail.icon, U'\uE502');
+    EXPECT_LT(sail.ink.r, 0.3f) << "dark ink on a light sail";
+    EXPECT_FLOAT_EQ(sail.ink.a, 1.0f);
+    const DrawCall& cannon = byName["SlotCannon"];
+    EXPECT_EQ(cannon.icon, U'\uE1B3');
+    EXPECT_GT(cannon.ink.r, 0.8f) << "light ink on a dark cannon";
+    EXPECT_FLOAT_EQ(cannon.ink.a, 0.5f) << "the ink fades with the image";
+    const DrawCall& empty = byName["SlotEmpty"];
+    EXPECT_EQ(empty.icon, U'\uE502');
+    EXPECT_NEAR(empty.ink.b, 160.0f / 255.0f, 0.01f) << "the picture's own ink";
+    EXPECT_NEAR(empty.ink.a, 128.0f / 255.0f, 0.01f);
+    EXPECT_EQ(byName["SlotPlain"].icon, 0u);
+    Pictures::Reset();
+    Palette::Reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/render/Pictures.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/rewards/RewardKinds.h"
 #include "game/foundation/content/ContentCheck.h"
@@ -96,6 +97,48 @@ TEST_F(ContentCheckTest, MissingIdentifiersAndReferencesAreNamed) {
           "Factions: no faction of type 7"}) {
         EXPECT_NE(ids.find(expected), std::string::npos) << expected;
     }
+}
+
+// Every sprite the shipped content has is drawn with a picture the icon font holds.
+TEST_F(ContentCheckTest, EverySpriteHasAPicture) {
+    engine::Pictures::Reset();
+    const auto problems = ContentCheck::CheckPictures();
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+    EXPECT_GT(engine::Pictures::Names().size(), 100u);
+}
+
+// A new sprite without a picture, and a picture whose character the font lacks, are named.
+TEST_F(ContentCheckTest, ASpriteWithoutAPictureIsNamed) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = engine::Paths::ContentDir();
+    const engine::TempFolder scratch("picture-check");
+    fs::create_directories(scratch / "data" / "ui" / "chests");
+    std::ofstream(scratch / "data" / "ui" / "chests" / "ChestNew.json")
+        << R"({"$type": "SpriteAsset", "width": 64, "height": 64})";
+    std::ofstream(scratch / "data" / "ui" / "Sheet.json")
+        << R"([{"$type": "SpriteAsset", "name": "Drawn"}, {"$type": "SpriteAsset", "name": "Bare"}])";
+    std::ofstream(scratch / "data" / "Pictures.json") << R"({
+        "font": "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+        "pictures": {"Drawn": {"icon": "star", "code": "E838"},
+                     "Unknown": {"icon": "none", "code": "10FFF0"}}})";
+    engine::Paths::SetContentDir(scratch.path());
+    engine::Pictures::Reset();
+    const std::string text = Lines(ContentCheck::CheckPictures());
+    engine::Paths::SetContentDir(shipped);
+    engine::Pictures::Reset();
+
+    EXPECT_NE(text.find("ui/chests/ChestNew.json: the sprite ChestNew has no picture"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ui/Sheet.json: the sprite Bare has no picture"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Drawn"), std::string::npos) << text;
+    std::vector<std::string> lacking;
+    if (engine::Pictures::LoadFile((scratch / "data" / "Pictures.json").string()) &&
+        engine::Pictures::FontLacks(lacking)) {
+        EXPECT_NE(text.find("no character for Unknown"), std::string::npos) << text;
+    }
+    engine::Pictures::Reset();
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,6 +29,7 @@
 #include "game/profile/account/Account.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -129,6 +133,58 @@ TEST_F(HarbourEquipmentRoadTest, ABoughtCannonIsFittedAndKeptAcrossARestart) {
     EXPECT_FALSE(log.Contains("Could not find equipped item"));
     EXPECT_FLOAT_EQ(Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage),
                     damageBefore + static_cast<float>(cannon.Damage));
+}
+
+// The picture drawn over the slot's icon in the last frame (none when no picture is drawn
+// there).
+const engine::DrawCall* PictureOn(const Quorvale::Equipment::ItemSlot& slot) {
+    const engine::Vector2 at =
+        road::Finger::ScreenRect(*slot.Icon->GetComponent<engine::RectTransform>()).center();
+    const engine::DrawCall* found = nullptr;
+    for (const engine::DrawCall& c : engine::Rendering::NullBackend()->lastFrame()) {
+        if (c.kind == engine::DrawCall::Kind::Rect && c.icon != 0 && c.rect.Contains(at))
+            found = &c;
+    }
+    return found;
+}
+
+char32_t CodeOf(const char* sprite) {
+    const engine::Picture* picture = engine::Pictures::Find(sprite);
+    return picture ? picture->code : 0;
+}
+
+// A player tells the grids apart by their slots' pictures: an empty slot shows a dim picture of
+// what fits there, a fitted cannon its own picture in full ink with its level on the badge.
+TEST_F(HarbourEquipmentRoadTest, EachGridShowsItsKindAndAFittedCannonShowsItsPictureAndLevel) {
+    Account::Instance()->OwnedEquipment.SetProperty({kCannon});
+    EquipmentManager* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    TapListed(*screen, EquipmentData(kCannon, false).ID);
+    finger.Press("EquipButton");
+    engine.Step(2);
+
+    const char* kinds[] = {"EmptyCannon", "EmptySail", "EmptyHull"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& slots = screen->Categories[k].Slots->slots;
+        ASSERT_FALSE(slots.empty());
+        const Quorvale::Equipment::ItemSlot* slot = slots[k == 0 ? 1 : 0].Get();
+        ASSERT_NE(slot, nullptr);
+        const engine::DrawCall* empty = PictureOn(*slot);
+        ASSERT_NE(empty, nullptr) << kinds[k];
+        EXPECT_EQ(empty->icon, CodeOf(kinds[k])) << kinds[k];
+        EXPECT_LT(empty->ink.a, 0.9f) << "an empty slot's picture is dim";
+    }
+    EXPECT_NE(CodeOf("EmptyCannon"), CodeOf("EmptySail"));
+    EXPECT_NE(CodeOf("EmptySail"), CodeOf("EmptyHull"));
+    const Quorvale::Equipment::ItemSlot* fitted = screen->Categories[0].Slots->slots[0].Get();
+    ASSERT_NE(fitted, nullptr);
+    const engine::DrawCall* cannon = PictureOn(*fitted);
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_EQ(cannon->icon, CodeOf("Cannon1"));
+    EXPECT_GT(cannon->ink.a, 0.9f);
+    ASSERT_TRUE(fitted->LevelContainer && fitted->LevelContainer->activeInHierarchy());
+    EXPECT_EQ(fitted->Level->text(), "3");
+    EXPECT_EQ(road::SpritesDrawnBare(), std::vector<std::string>{});
 }
 
 // Cannons of the harbour's screen: four fitted ones in a record of the current ship.

@@ -13,10 +13,12 @@
 #include "content/prefabs/UI/Equipment.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/items/equipment/EquipmentData.h"
@@ -27,6 +29,7 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -90,6 +93,16 @@ TEST_F(HarbourShopRoadTest, TheFirstOpeningStocksTheCardsAndABoughtItemIsFitted)
     EXPECT_EQ(EquipmentData(Stored(0), false).Purchased, true);
     EXPECT_FALSE(shop->slots[0]->CardObject->activeSelf());
     EXPECT_TRUE(shop->slots[0]->CardPurchasedObject->activeSelf());
+    // The item's upgrade card is shown in the treasure room; closing it returns to the armoury.
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("OpenAllCards") != nullptr; }, 30 * 15))
+        << "the treasure room shows the bought card";
+    finger.Press("OpenAllCards");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("CloseTreasure") != nullptr; }, 30 * 5));
+    finger.Press("CloseTreasure");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return !engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); }, 30 * 5));
     Account::Instance()->SetHardCurrency(price + 10);
     shop->slots[0]->Buy();
     EXPECT_EQ(Account::Instance()->HardCurrency(), price + 10);
@@ -166,6 +179,9 @@ TEST_F(HarbourShopRoadTest, TheArmourySellsAmmunitionByItsLevel) {
     // the shots of that level at nine tenths of the price.
     for (const auto& row : page->listItems)
         EXPECT_TRUE(row->LevelRequiredButton->gameObject()->activeSelf());
+    engine.Step();
+    EXPECT_EQ(road::SpritesDrawnBare(), std::vector<std::string>{})
+        << "the cards and the shots show their pictures";
     auto& progress = Quorvale::Hub::BuildingProgress::Of(page->MenuData());
     progress.UpgradeShop();
     progress.CheckUpgrade(true);

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Color.h"
 #include "engine/core/Texture2D.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 
@@ -79,6 +81,17 @@ inline FrameShares Shares(const Picture& shot) {
     }
     const double total = static_cast<double>(shot.pixels.pixels.size());
     return {missing / total, white / total};
+}
+
+// The images of the last frame (null backend) that drew a sprite as a plain shape, with no
+// picture: "object (sprite)" for each.
+inline std::vector<std::string> SpritesDrawnBare() {
+    std::vector<std::string> bare;
+    for (const engine::DrawCall& c : engine::Rendering::NullBackend()->lastFrame()) {
+        if (c.kind == engine::DrawCall::Kind::Rect && !c.text.empty() && c.icon == 0)
+            bare.push_back(c.name + " (" + c.text + ")");
+    }
+    return bare;
 }
 
 }  // namespace road

@@ -27,6 +27,7 @@
 #include "platform/common/ServiceContext.h"
 #include "platform/purchasing/LocalPurchasing.h"
 #include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -91,6 +92,7 @@ TEST_F(ShopRoadTest, TheHarboursShopSellsGemsAndTheShipyardSellsAShipForGold) {
         << mainroad::CurrentMenu();
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("GemsSmall") != nullptr; }, 30));
     EXPECT_EQ(Text("GemsPage"), "1/1");
+    EXPECT_EQ(road::SpritesDrawnBare(), std::vector<std::string>{}) << "the cards' pictures";
     const int gems = account->IAPCurrency();
     ASSERT_TRUE(Press("GemsSmall"));
     ASSERT_TRUE(Until([&] { return account->IAPCurrency() == gems + 120; }, 30 * 5));

@@ -31,6 +31,7 @@
 #include "game/profile/time/ProtectedTime.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/ChestRoll.h"
@@ -120,6 +121,7 @@ TEST_F(TreasureRoadTest, ABattlesChestIsClaimedUnlockedAndOpenedInTheRoom) {
     ASSERT_TRUE(WinToTheChestMenu());
     ASSERT_TRUE(engine.StepUntil([] { return Shown("SlotOpen"); }, 30 * 2))
         << "the ready chest offers its open button";
+    EXPECT_EQ(road::SpritesDrawnBare(), std::vector<std::string>{}) << "the chest slots' pictures";
     Account* account = Account::Instance();
     const int goldBefore = account->HardCurrency();
     int gold = 0;
@@ -143,6 +145,7 @@ TEST_F(TreasureRoadTest, ABattlesChestIsClaimedUnlockedAndOpenedInTheRoom) {
     ASSERT_TRUE(engine.StepUntil([] { return Shown("OpenAllCards"); }, 30 * 15));
     Press("OpenAllCards");
     ASSERT_TRUE(engine.StepUntil([] { return Shown("CloseTreasure"); }, 30 * 5));
+    EXPECT_EQ(road::SpritesDrawnBare(), std::vector<std::string>{}) << "the cards' pictures";
     Press("CloseTreasure");
     ASSERT_TRUE(engine.StepUntil(
         [] { return !engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); }, 30 * 5))
