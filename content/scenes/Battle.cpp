@@ -21,6 +21,7 @@
 #include "content/scenes/MapQuests.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
+#include "content/scenes/Unattended.h"
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -123,11 +124,10 @@ void BuildSea(engine::Scene scene) {
     }
 }
 
-// Stands in for the person at the battle's end screen where nobody can play (a headless run,
-// or a window left to itself for a demonstration: "demo.unattended_end_screen" in the
-// settings): after kUnattendedWait seconds of real time without a key, touch or click it takes
-// the way the screen offers, as its back key does: the victory's rewards are claimed and the
-// world map follows; the defeat goes to the harbour. In a window the screen waits for the player.
+// Stands in for the person at the battle's end screen where nobody can play (see Unattended):
+// after kUnattendedWait seconds of real time without a key, touch or click it takes the way the
+// screen offers, as its back key does: the victory's rewards are claimed and the world map
+// follows; the defeat goes to the harbour. In a window the screen waits for the player.
 class UnattendedEndScreen : public engine::Behaviour {
 public:
     engine::Component* CloneInto(engine::GameObject& target) const override {
@@ -135,27 +135,18 @@ public:
     }
 
 protected:
-    void Start() override {
-        acts_ = engine::Application::isBatchMode() ||
-                engine::Settings::Shared().GetBool("demo.unattended_end_screen", false);
-    }
+    void Start() override { acts_ = Unattended::Acts(); }
 
     void Update() override {
         if (left_ || !acts_) return;
         MissionFinishUI* screen = MissionFinishUI::Showing();
-        if (!screen || engine::Input::anyKey() || engine::Input::touchCount() > 0 ||
-            engine::Input::GetMouseButton(0)) {
-            waited_ = 0.0f;
+        if (!screen) {
+            wait_ = {};
             return;
         }
-        waited_ += engine::Time::unscaledDeltaTime();
-        if (waited_ < Battle::kUnattendedWait) return;
-        if (!claimed_ && !left_) {
-            engine::Log::Info(std::string("Nobody at the end screen for ") +
-                              std::to_string(static_cast<int>(Battle::kUnattendedWait)) + " s (" +
-                              (engine::Application::isBatchMode() ? "no window" : "demonstration") +
-                              "): taking the way it offers");
-        }
+        if (!wait_.Waited(Battle::kUnattendedWait)) return;
+        if (!claimed_)
+            Unattended::Say("the end screen", Battle::kUnattendedWait, "taking the way it offers");
         if (screen->FailType == MissionFinishUI::eFailType::Failed) {
             left_ = true;
             screen->GoToPort();
@@ -172,7 +163,7 @@ protected:
     }
 
 private:
-    float waited_ = 0.0f;
+    Unattended wait_;
     bool claimed_ = false;
     bool left_ = false;
     bool acts_ = false;

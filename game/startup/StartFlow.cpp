@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+#include "game/presentation/IScreens.h"
 #include "game/presentation/loading/LoadingScreen.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/NewGame.h"
@@ -50,7 +51,8 @@ HouseAdGate::~HouseAdGate() {
 
 engine::Routine HouseAdGate::Run() {
     wentOn_ = false;
-    Quorvale::LoadingScreen::LoadingScreen::Instance()->ShowLoadingScreen();
+    // Shown as the scene loader shows and hides it: through the screens' provider.
+    providers::Provider<IScreens>::Get().ShowLoadingScreen();
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (HouseAdsSettings.DidCheck()) {

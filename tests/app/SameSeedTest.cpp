@@ -95,8 +95,10 @@ int RunGame(const fs::path& dataDir, const fs::path& output, const std::string& 
 
 // Two runs of the built game with the same seed and frame count, each in a fresh data folder,
 // write the same files with the same bytes: two headless runs, and a headless and a window run
-// (the window's pace does not change what the frames do). Only the identifiers kept for later
-// runs differ, as they must whatever the seed; each run's stand in for the other's.
+// (the window's pace does not change what the frames do). Nobody plays the window run: its data
+// folder, as the headless run's, sets the demonstration, so that its screens go on by themselves
+// as the headless run's do. Only the identifiers kept for later runs differ, as they must
+// whatever the seed; each run's stand in for the other's.
 TEST(SameSeedTest, TwoRunsWithTheSameSeedAndFramesWriteTheSameBytes) {
     for (const bool window : {false, true}) {
         SCOPED_TRACE(window ? "headless, then in a window" : "headless twice");
@@ -109,6 +111,11 @@ TEST(SameSeedTest, TwoRunsWithTheSameSeedAndFramesWriteTheSameBytes) {
         engine::TempFolder scratch{"same-seed"};
         const fs::path first = scratch.path() / "first";
         const fs::path second = scratch.path() / "second";
+        for (const fs::path& folder : {first, second}) {
+            fs::create_directories(folder);
+            std::ofstream(folder / "settings.json")
+                << R"({"demo": {"unattended_end_screen": true}})";
+        }
         ASSERT_EQ(RunGame(first, scratch.path() / "first.log"), 0);
         ASSERT_EQ(RunGame(second, scratch.path() / "second.log", xvfb), 0);
         const auto a = Files(first);

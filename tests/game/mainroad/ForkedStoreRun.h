@@ -16,11 +16,14 @@
 
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
 #include "platform/purchasing/LocalPurchasing.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadTitle.h"
 #include "tests/game/startup/StartupFixture.h"
 
 namespace road {
@@ -32,10 +35,11 @@ protected:
         engine::SceneBuilders::SetBuildList({"Boot", "Initialization"});
     }
 
-    // Forks a game that boots a player past the first story battle to the harbour, with the
-    // store initialising 0.1 s after start; `configure` sets more of the stand-ins' settings
-    // (and may install services made from them) first, `ready` is waited for in the harbour,
-    // then `play` gives the exit status (2: the harbour or `ready` never came).
+    // Forks a game that boots a player past the first story battle through the title screen's
+    // CONTINUE to the harbour, with the store initialising 0.1 s after start; `configure` sets
+    // more of the stand-ins' settings (and may install services made from them) first, `ready` is
+    // waited for in the harbour, then `play` gives the exit status (2: the harbour or `ready` never
+    // came).
     int RunGame(const std::function<void(platform::ServiceContext&)>& configure,
                 const std::function<bool()>& ready, const std::function<int()>& play) {
         const pid_t child = fork();
@@ -47,10 +51,13 @@ protected:
             if (configure) configure(context);
             IAPManager::SetService(
                 std::make_shared<platform::purchasing::LocalPurchasing>(context));
-            SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+            mainroad::ReturningCaptainsSave();
             SecurePlayerPrefs::Save();
             engine::SceneManager::LoadScene("Boot");
-            if (!Until([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 600) ||
+            if (!mainroad::PressAtTheTitle(
+                    finger_, [this](auto&& done, int frames) { return Until(done, frames); },
+                    "ContinueButton", 600) ||
+                !Until([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 600) ||
                 (ready && !Until(ready, 100))) {
                 _exit(2);
             }
@@ -81,6 +88,8 @@ protected:
     }
 
     std::shared_ptr<platform::ManualDispatcher> dispatcher_;
+    engine::ScriptedInput script_;
+    road::Finger finger_{script_, engine_};
 };
 
 }  // namespace road

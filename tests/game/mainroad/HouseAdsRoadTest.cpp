@@ -36,6 +36,7 @@
 #include "tests/game/liveops/FakeAdServer.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadTitle.h"
 
 namespace {
 
@@ -126,9 +127,12 @@ protected:
 TEST_F(HouseAdsRoadTest, HarbourShowsTheInGameAdvertOnceAndTheMoreGamesPage) {
     // A player past the first story battle: the start goes to the harbour.
     SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+    mainroad::ReturningCaptainsSave();
     SecurePlayerPrefs::Save();
     engine::SceneManager::LoadScene("Boot");
+    ASSERT_TRUE(mainroad::PressAtTheTitle(
+        finger, [this](auto&& done, int frames) { return Until(done, frames); }, "ContinueButton",
+        120 * 60));
     ASSERT_TRUE(Until(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 120 * 60));
     EXPECT_EQ(Requests("/loadbanner.php?installcheck=1"), 1) << "the boot's first run";
@@ -195,9 +199,12 @@ TEST_F(HouseAdsRoadTest, PushGiftFromTheSenderIsPendingOnceAndPaysOnce) {
     std::filesystem::create_directories(inbox.parent_path());
     std::ofstream(inbox) << gift.dump();
     SecurePlayerPrefs::Init();
-    SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+    mainroad::ReturningCaptainsSave();
     SecurePlayerPrefs::Save();
     engine::SceneManager::LoadScene("Boot");
+    ASSERT_TRUE(mainroad::PressAtTheTitle(
+        finger, [this](auto&& done, int frames) { return Until(done, frames); }, "ContinueButton",
+        120 * 60));
     ASSERT_TRUE(Until(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 120 * 60));
     using Quorvale::PushNotificationRewards::PushNotificationRewardManager;

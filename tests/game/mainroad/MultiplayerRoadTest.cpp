@@ -38,11 +38,12 @@
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
-#include "game/startup/StartFlow.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/gamesparks/LocalGameSparks.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadTitle.h"
 #include "tests/game/mainroad/TwoGames.h"
 
 namespace {
@@ -75,8 +76,9 @@ public:
         if (!Play([] { return Quorvale::RemoteConfig::RemoteConfig::Initialized(); }, 30))
             return "remote values";
         Account::Instance()->SetCurrentStoryQuestIndex(1);
-        if (StartFlow::PrepareFirstPlace() != nullptr) return "the harbour as the first place";
-        LoadInScenes::Instance()->LoadMenu();
+        SecurePlayerPrefs::SetInt("SaveGameExists", 1);
+        if (!mainroad::StartFromTheTitle(engine, finger, "ContinueButton"))
+            return "the title screen";
         if (!engine.StepUntil(
                 [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
                 30 * 20))

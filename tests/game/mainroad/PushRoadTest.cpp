@@ -44,6 +44,7 @@
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadTitle.h"
 
 namespace {
 
@@ -76,12 +77,18 @@ protected:
         return *PushNotificationRewardManager::RewardData;
     }
 
-    // A returning captain's start: the boot runs the start-up and the harbour opens.
+    // A returning captain's start: the boot runs the start-up, CONTINUE on the title screen
+    // opens the harbour.
     ::testing::AssertionResult Boot() {
         SecurePlayerPrefs::Init();
-        SecurePlayerPrefs::SetInt("CurrentStoryQuestIndex", 1);
+        mainroad::ReturningCaptainsSave();
         SecurePlayerPrefs::Save();
         engine::SceneManager::LoadScene("Boot");
+        if (auto title = mainroad::PressAtTheTitle(
+                finger, [this](auto&& done, int frames) { return engine.StepUntil(done, frames); },
+                "ContinueButton");
+            !title)
+            return title;
         if (!engine.StepUntil(
                 [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
                 30 * 60))

@@ -34,7 +34,6 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/ui/givers/QuestGiver.h"
 #include "game/ships/damage/Health.h"
-#include "game/startup/StartFlow.h"
 #include "game/worldmap/EnemyShipData.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -44,6 +43,7 @@
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadQuests.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadTitle.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ protected:
     // A player past the first story battle comes into the harbour.
     bool InTheHarbour() {
         Account::Instance()->SetCurrentStoryQuestIndex(1);
-        if (StartFlow::PrepareFirstPlace()) return false;
-        LoadInScenes::Instance()->LoadMenu();
+        SecurePlayerPrefs::SetInt("SaveGameExists", 1);
+        if (!mainroad::StartFromTheTitle(engine, finger, "ContinueButton")) return false;
         return engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); },
                                 30 * 20) &&
                engine.StepUntil([] { return road::Finger::Blocked("SetSail").empty(); }, 30 * 3);

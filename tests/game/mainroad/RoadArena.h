@@ -95,8 +95,8 @@ inline ArenaJoin JoinArena(ArenaGame& game, const std::function<std::string()>& 
         join.stopped = "remote values";
         return join;
     }
-    if (!mainroad::EnterHarbour(game.engine, game.finger)) {
-        join.stopped = "harbour";
+    if (auto harbour = mainroad::EnterHarbour(game.engine, game.finger); !harbour) {
+        join.stopped = std::string("harbour: ") + harbour.message();
         return join;
     }
     bool loaded = false;

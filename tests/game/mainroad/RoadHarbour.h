@@ -1,7 +1,7 @@
 #pragma once
 
-// The harbour as a returning captain reaches it: past the first story quest, the start flow
-// loads the hub, and the first visit's explanation pages are closed by touch.
+// The harbour as a returning captain reaches it: past the first story quest, CONTINUE on the
+// title screen loads the hub, and the first visit's explanation pages are closed by touch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +12,9 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
-#include "game/startup/StartFlow.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadTitle.h"
 
 namespace mainroad {
 
@@ -35,14 +36,15 @@ inline ::testing::AssertionResult PressWhenFree(engine::EngineTestHarness& engin
     return ::testing::AssertionSuccess();
 }
 
-// Starts the game in the harbour, closes the first visit's explanation pages by touch when
-// they show, and steps until the main menu "Hub" is in front.
+// Continues a saved game from the title screen into the harbour, closes the first visit's
+// explanation pages by touch when they show, and steps until the main menu "Hub" is in front.
 inline ::testing::AssertionResult EnterHarbour(engine::EngineTestHarness& engine,
                                                road::Finger& finger) {
     Account::Instance()->SetCurrentStoryQuestIndex(1);
-    if (StartFlow::PrepareFirstPlace() != nullptr)
-        return ::testing::AssertionFailure() << "the start flow did not choose the harbour";
-    LoadInScenes::Instance()->LoadMenu();
+    // The save of a captain who left the game in the harbour.
+    SecurePlayerPrefs::SetInt("SaveGameExists", 1);
+    SecurePlayerPrefs::SetInt("LoadHub", 1);
+    if (auto result = StartFromTheTitle(engine, finger, "ContinueButton"); !result) return result;
     if (!engine.StepUntil(
             [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
             30 * 20))

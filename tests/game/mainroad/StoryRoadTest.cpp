@@ -30,6 +30,7 @@
 #include "tests/game/mainroad/RoadBroadsides.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadTitle.h"
 
 namespace {
 
@@ -40,13 +41,9 @@ protected:
     StoryRoadTest() { mainroad::PrepareRun(dataDir.path(), 2468); }
     ~StoryRoadTest() override { mainroad::TearDownRun(); }
 
-    // The first place of a start, as the start-up chooses it.
-    void Start() {
-        if (StartFlow::PrepareFirstPlace())
-            LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
-        else
-            LoadInScenes::Instance()->LoadMenu();
-    }
+    // A start of the game: the title screen, and the player's CONTINUE (NEW GAME the first
+    // time).
+    void Start() { ASSERT_TRUE(mainroad::StartFromTheTitle(engine, finger)); }
 
     // Waits for the start's first story battle with its targets afloat.
     bool InTheFirstStoryBattle() {

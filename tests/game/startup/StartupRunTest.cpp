@@ -2,27 +2,36 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/hub/menus/Building.h"
 #include "game/hub/scene/HubManager.h"
 #include "game/liveops/ads/AAdsHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/worldmap/EnemyShipData.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadTitle.h"
 #include "tests/game/startup/StartupFixture.h"
 
 namespace startup_test {
 namespace {
 
-// The whole start-up from the first scene of the build to the first place, with the game's own
-// stand-ins (permission held, sign-in succeeds) in a data folder the test owns.
+// The whole start-up from the first scene of the build through the title screen to the first
+// place, with the game's own stand-ins (permission held, sign-in succeeds) in a data folder the
+// test owns.
 class StartupRunTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
         engine::SceneBuilders::SetBuildList({"Boot", "Initialization"});
     }
-    // Boots and runs until `place` is loaded.
+    // Boots, presses CONTINUE on the title screen (NEW GAME without a save) and runs until
+    // `place` is loaded.
     bool BootTo(const char* place) {
         engine::SceneManager::LoadScene("Boot");
+        if (!mainroad::PressAtTheTitle(
+                finger_, [this](auto&& done, int frames) { return FramesUntil(done, frames); },
+                nullptr, 600))
+            return false;
         const bool reached =
             FramesUntil([place] { return engine::SceneManager::IsLoaded(place); }, 600);
         Frames(5);  // the rest of the set
@@ -37,6 +46,9 @@ protected:
         PreInitialization::SetPlatform(android_);
         SecurePlayerPrefs::Init();
     }
+
+    engine::ScriptedInput script_;
+    road::Finger finger_{script_, engine_};
 };
 
 TEST_F(StartupRunTest, FirstRunReachesTheHubAndTheSecondRunReadsWhatItSaved) {
@@ -83,7 +95,7 @@ TEST_F(StartupRunTest, FirstStoryQuestStartsInTheFirstStoryBattle) {
     ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
     EXPECT_TRUE(PlayerData::CurrentEnemy->StoryQuestEnemy);
     EXPECT_TRUE(PlayerData::CurrentEnemy->IsStoryQuest);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstPurchase", 0), -1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstPurchase", 0), 0) << "the title screen writes none";
     EXPECT_EQ(LoadInScenes::SceneState(), SceneState::BattleMap);
 }
 
