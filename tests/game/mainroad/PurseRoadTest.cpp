@@ -1,7 +1,8 @@
 // The purse on the road, at 1280 x 720: the harbour's header shows the gold and gems the captain
 // holds; a purchase at the market takes its price off the gold counter on the screen, with coins
 // flying from it, and the header shows the new sum on the way back; every page that sells for
-// gold or gems shows both counters, on the screen and clear of the page's controls.
+// gold or gems, and the bribe of a battle left early, shows both counters, on the screen and
+// clear of the page's controls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Shop.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
+#include "content/scenes/Battle.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/Upgrades.h"
 #include "engine/core/Object.h"
@@ -153,6 +155,15 @@ TEST_F(PurseRoadTest, EveryPageThatSellsShowsThePurse) {
         ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 3))
             << mainroad::CurrentMenu();
     }
+}
+
+// Leaving a battle early costs a bribe in gold or gems: the dialog shows what the captain has.
+TEST_F(PurseRoadTest, TheBattlesBribeShowsThePurse) {
+    ASSERT_TRUE(mainroad::FightRecord(engine, content::Battle::RoadEncounter()));
+    ASSERT_TRUE(Press("Quit"));
+    ASSERT_TRUE(engine.StepUntil([] { return Finger::Shown("PayLeave") != nullptr; }, 30 * 3))
+        << mainroad::CurrentMenu();
+    EXPECT_EQ(Unreadable(), "");
 }
 
 }  // namespace
