@@ -8,6 +8,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/Offers.h"
@@ -393,6 +394,8 @@ void BuildHubEssentials(engine::Scene) {
     GameObject* shop = ui::Box("Shop", shopMenu->transform(), {0, 30}, {1100, 620});
     auto* container = shopMenu->AddComponent<Quorvale::Hub::ShopMenuUI>();
     container->Shop = shop;
+    // The buildings' pages sell for gold and gems: the purse above them.
+    ui::CurrencyCounters::PlacePurse(shopMenu->transform());
     HubUpgradeScenes::Place(*menus, canvas->transform(), *shopMenu, *container);
     MakeButton("Close", shopMenu->transform(), {0, -330}, {300, 90}, "BACK",
                {0.35f, 0.3f, 0.25f, 1.0f})

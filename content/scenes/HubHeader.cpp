@@ -1,6 +1,7 @@
 // The harbour's header (see HubHeader.h).
 #include "content/scenes/HubHeader.h"
 
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -49,6 +50,8 @@ void HubHeader::Place(engine::Transform* main) {
     ui::Label("Chevron", arrow->transform(), {0, 0}, {24, 24}, 22, "v");
     header->Arrow = arrow->transform();
     root->SetActive(true);
+    // What the player can spend, beside the shop's button.
+    ui::CurrencyCounters::PlacePurse(main);
 }
 
 }  // namespace content

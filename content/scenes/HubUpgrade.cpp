@@ -1,6 +1,7 @@
 // The buildings' upgrade pages (see HubUpgrade.h).
 #include "content/scenes/HubUpgrade.h"
 
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -159,6 +160,7 @@ void HubUpgradeScenes::Place(Quorvale::UI::MenuManager& menus, engine::Transform
     info->BackButton->onClick.AddListener(infoRoot, [info = engine::Ref(info)] {
         if (auto* i = info.Get()) i->OnClickBackButton();
     });
+    ui::CurrencyCounters::PlacePurse(infoRoot->transform());
     ui::AddMenu(menus, infoRoot, Quorvale::Hub::UpgradeInfo::UPGRADE_INFO_MENU_ID);
 }
 

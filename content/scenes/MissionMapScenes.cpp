@@ -99,7 +99,10 @@ std::function<void()> QuestRecord(const std::string& scene) {
             canyon->EnemyFaction = ::Factions::Pirate;
             quest = canyon;
         } else if (scene == "SettlementFortDefence") {
-            quest = std::make_shared<SettlementFortDefenceQuestData>();
+            // No settlement owns the spot, so no nation's wars name the attackers.
+            auto defence = std::make_shared<SettlementFortDefenceQuestData>();
+            defence->SetEnemyFaction(::Factions::Pirate);
+            quest = defence;
         } else if (scene == "MissionPickup" || scene == "MissionRandomPickup" ||
                    scene == "MissionEventPickup") {
             auto collect = std::make_shared<SettlementCollectQuest>();

@@ -6,6 +6,7 @@
 
 #include "content/prefabs/MissionMap/MapShips.h"
 #include "content/prefabs/Ships/ShipBody.h"
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
@@ -380,6 +381,10 @@ void MissionMapView::PlaceMenus(engine::Transform* canvas) {
     auto* dialog = host->AddComponent<EngageCombatUI>();
     dialog->EngageCombatPanel = panel->gameObject();
     engine::Transform* p = panel->transform();
+    // Escaping an attack costs gems: while the dialog shows, the purse shows in the corner of
+    // the screen where the harbour shows it.
+    ui::CurrencyCounters::PlacePurse(p,
+                                     ui::CurrencyCounters::kCorner - engine::Vector2{0.0f, 40.0f});
 
     engine::Image* attack = ui::Panel("EnemyAttackWindow", p, {0.0f, 295.0f}, {900.0f, 50.0f},
                                       {0.8f, 0.1f, 0.05f, 1.0f});

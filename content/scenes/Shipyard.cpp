@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/Shop.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
@@ -138,7 +139,9 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
         ui::Box(kMenu, canvas, {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
     menu->SetActive(false);
     engine::Text* shipName =
-        Centred(ui::TextBox("ShipName", menu->transform(), {0, 440}, {900, 90}, 60));
+        Centred(ui::TextBox("ShipName", menu->transform(), {0, 440}, {640, 90}, 60));
+    // The purse, between the name and the shops' tabs.
+    ui::CurrencyCounters::PlacePurse(menu->transform(), {515, 480});
     UIButton* previous = Press("PreviousShip", menu->transform(), {-780, 0}, {160, 160}, "<",
                                {0.3f, 0.3f, 0.35f, 1.0f});
     UIButton* next =

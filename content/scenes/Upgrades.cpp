@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,7 @@ GameObject* Page(Quorvale::UI::MenuManager& menus, engine::Transform* canvas, co
     page->SetActive(false);
     page->AddComponent<engine::Image>()->SetColor(kPanel);
     Label("Title", page->transform(), {0, 420}, {1200, 80}, 52, title);
+    ui::CurrencyCounters::PlacePurse(page->transform());
     CloseOnClick(hub::MakeButton(close, page->transform(), {700, -410}, {240, 90}, "BACK", kBack));
     ui::AddMenu(menus, page, id);
     return page;

@@ -3,6 +3,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/EndScreens.h"
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,8 @@ void AbandonBattleTemplate(engine::GameObject& root) {
     dialog->PayLeaveAreaButton = MakeButton("PayLeave", root.transform(), {-300, -60}, "PAY");
     dialog->VideoAdBribeButton = MakeButton("VideoBribe", root.transform(), {0, -160}, "VIDEO");
     dialog->GemBribeButton = MakeButton("GemBribe", root.transform(), {300, -60}, "10 GEMS");
+    // The bribe is paid in gold or gems: the purse in the dialog's corner.
+    ui::CurrencyCounters::PlacePurse(root.transform(), {-345, 200});
     // A menu starts hidden: the dialog's activation runs when it opens.
     root.SetActive(false);
 }

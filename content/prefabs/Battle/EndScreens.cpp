@@ -16,7 +16,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/CurrencyUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/end/MissionCompleteBossShipUI.h"
 #include "game/missions/end/MissionCompleteLegendaryShipUI.h"
@@ -85,13 +84,8 @@ engine::Image* Fill(const char* name, engine::Transform* parent, engine::Color c
 
 // The header's gold counter, to which the paid reward's coins fly.
 void GoldCounter(engine::Transform* parent) {
-    engine::GameObject* holder = Box("GoldCounter", parent, {-520, 320}, {200, 50});
-    holder->AddComponent<engine::Image>()->SetColor({1.0f, 0.82f, 0.2f, 0.35f});
-    auto* counter = holder->AddComponent<CurrencyUI>();
-    counter->Currency = CurrencyType::HardCurrency;
-    counter->CurrencyText = TextBox("Amount", holder->transform(), {0, 0}, {180, 50}, 30);
-    counter->CurrencyFXPrefab = engine::Templates::Find(content::ui::kCoinIcon);
-    counter->CurrencyFXPosition = holder->transform();
+    content::ui::CurrencyCounters::Counter(parent, "GoldCounter", CurrencyType::HardCurrency,
+                                           {-520, 320}, 260);
 }
 
 // What both forms share: the canvas part, the screen, its sounds, the gold counter and the

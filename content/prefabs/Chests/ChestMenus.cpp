@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/prefabs/Chests/ChestParts.h"
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -173,6 +174,8 @@ void ChestMenus::AddInventoryMenu(Quorvale::UI::MenuManager& manager, engine::Tr
     auto* close = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     close->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
     close->OpenOnEscapeButton = true;
+    // Chests are bought and opened early with gems.
+    ui::CurrencyCounters::PlacePurse(record.MenuRect->transform());
 }
 
 void ChestMenus::PlaceInventory(Quorvale::UI::MenuManager& manager, engine::Transform* parent,

@@ -1,5 +1,6 @@
 #include "content/prefabs/UI/Equipment.h"
 
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -405,6 +406,8 @@ void Equipment::PlaceHubMenu(Quorvale::UI::MenuManager& menus, engine::Transform
     PlaceScreen(*manager, menu->transform());
     PlaceStatsAndCombine(*manager, *menu);
     manager->TutorialMenu = kTutorialMenu;
+    // Combining pays gold: the purse above the inspector.
+    ui::CurrencyCounters::PlacePurse(menu->transform(), {780, 480});
 
     // The screen's tutorial page, opened on its first visit and by the tutorial button.
     GameObject* tutorial = ui::Box(kTutorialMenu, canvas, {0, 0}, {1100, 620});
@@ -501,6 +504,7 @@ void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transfor
     menu->SetActive(false);
     menu->AddComponent<engine::Image>()->SetColor({0.07f, 0.1f, 0.15f, 0.98f});
     Label("Caption", menu->transform(), {-380, 360}, {800, 70}, 44, "EQUIPMENT");
+    ui::CurrencyCounters::PlacePurse(menu->transform());
     GameObject* row = ui::Box("Cards", menu->transform(), {-380, 60}, {900, 420});
     auto* cells = row->AddComponent<engine::GridLayoutGroup>();
     cells->SetCellSize({kCardWidth, kCardHeight});

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/economy/core/CurrencyUI.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
@@ -287,10 +287,7 @@ const engine::RegisterTemplate kShop(Shop::kMenu, [](GameObject& root) {
     halloween->SetActive(false);
     holidays->Halloween.Activate.emplace_back(halloween);
     holidays->Halloween.Deactivate.emplace_back(title->gameObject());
-    GameObject* gems = ui::Box("ShopGemCounter", panel, {760, 440}, {300, 60});
-    auto* counter = gems->AddComponent<CurrencyUI>();
-    counter->Currency = ::CurrencyType::IAPCurrency;
-    counter->CurrencyText = ui::Label("ShopGems", gems->transform(), {0, 0}, {300, 60}, 36);
+    ui::CurrencyCounters::PlacePurse(panel);
 
     auto* pages = root.AddComponent<Quorvale::UI::UISwitchMenu>();
     for (std::size_t i = 0; i < std::size(kPages); ++i) {

@@ -15,12 +15,13 @@ namespace content {
 // the harbour open, its pages and cards, and the shipyard's ship card.
 //
 //   Global/IAP   the pages "Offers", "Gems", "Gold", "Chests", "Specials", "Premium" (selected
-//                by index) with the tab buttons "ShopTab<page>", the gem count "ShopGems" and
-//                "Back". Gems: a paged list (three a page) of gem cards named after their
-//                products, the preview "GemPreview" with "GemBuy", "GemsPrev", "GemsNext" and
-//                "GemsPage". Gold: the gold cards. Chests: the chest cards. Specials: the ship
-//                cards (paged four at a time, "ShipsLeft", "ShipsRight", "ShipsPage") and the
-//                turntable "ShipTurntable" with its swipe area. Holiday dressing on the title.
+//                by index) with the tab buttons "ShopTab<page>", the purse "Purse" (gold and
+//                gems, CurrencyIcons.h) and "Back". Gems: a paged list (three a page) of gem
+//                cards named after their products, the preview "GemPreview" with "GemBuy",
+//                "GemsPrev", "GemsNext" and "GemsPage". Gold: the gold cards. Chests: the chest
+//                cards. Specials: the ship cards (paged four at a time, "ShipsLeft",
+//                "ShipsRight", "ShipsPage") and the turntable "ShipTurntable" with its swipe
+//                area. Holiday dressing on the title.
 //   Shop/GemCard, Shop/GoldCard, Shop/ChestCard, Shop/ShipCard   the card templates
 struct Shop {
     static constexpr const char* kMenu = "Global/IAP";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
@@ -243,6 +244,8 @@ GameObject* SpinTheWheelScreen::Place(engine::Transform* canvas) {
                               {0.3f, 0.25f, 0.45f, 1.0f}, &switchLabel);
     UIButton* back = Button("WheelBack", root->transform(), {-800, 470}, {240, 90}, "BACK",
                             {0.35f, 0.3f, 0.25f, 1.0f});
+    // The paid wheel spins for gems: the purse across from the way back.
+    ui::CurrencyCounters::PlacePurse(root->transform(), {780, 480});
 
     auto* controller = root->AddComponent<ChangeSpinType>();
     controller->FreeWheelScript = daily;

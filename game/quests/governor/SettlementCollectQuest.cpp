@@ -71,8 +71,9 @@ void SettlementCollectQuestData::EnterMissionMap() {
     _mapLocation = nullptr;
     const auto definition =
         std::dynamic_pointer_cast<SettlementCollectQuest>(SettlementQuestData());
-    if (!definition || !governor::ShownOnCurrentMap(definition->MissionMap) ||
-        IsQuestComplete(QuestOwner))
+    // A quest taken at a spot the map itself holds names no spot of its own: that spot stays.
+    if (!definition || definition->MapLocation.empty() ||
+        !governor::ShownOnCurrentMap(definition->MissionMap) || IsQuestComplete(QuestOwner))
         return;
     QuestLocationRequest request =
         governor::SpotRequest(*definition, definition->MapLocation, definition->Scenes,

@@ -19,6 +19,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
@@ -28,6 +29,7 @@
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/ships/locations/MapLocation.h"
 #include "game/worldmap/ships/view/MissionMapIcons.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -102,6 +104,9 @@ TEST_F(EncounterDialogRoadTest, AnEngagedShipsDialogShowsItsEncounterAndBattleSa
     engine.Step();
     auto* name = engine::GameObject::Find(MissionMapView::kShipName)->GetComponent<engine::Text>();
     EXPECT_EQ(name->text(), enemy->ShipData->Name) << "the name, its trailing blank trimmed";
+    EXPECT_EQ(mainroad::CounterText("GemCounter"),
+              std::to_string(Account::Instance()->IAPCurrency()))
+        << "the gems an escape is bought with";
 
     // Escape closes it without a battle; the map sails on.
     ASSERT_TRUE(finger.Tap(MissionMapView::kEscapeButton))

@@ -222,7 +222,10 @@ TEST_F(MapRoadTest, AKillQuestsMissionSpotStartsItsEncounterAndItsEndLeadsBack) 
 }
 
 TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
-    // Each battle's end leads back to the map, where the next spot is entered.
+    // Each battle's end leads back to the map, where the next spot is entered; no step of it
+    // logs an error (a quest asking for a spot it has no template of, a defence with nobody
+    // to attack it).
+    engine::LogCapture log;
     ASSERT_TRUE(LoadMap());
     for (const auto& quest : content::MissionMapScenes::kQuestSpots) {
         SCOPED_TRACE(quest.scene);
@@ -235,6 +238,7 @@ TEST_F(MapRoadTest, EachQuestSpotLoadsItsBattleOnceAcceptedAndItsEndLeadsBack) {
             std::find(std::begin(sinking), std::end(sinking), scene) != std::end(sinking);
         ASSERT_TRUE(WinAndSailBack(!bySinking));
     }
+    EXPECT_EQ(mainroad::ErrorLines(log), "");
 }
 
 // The battle's statistics hear the player's ship announce itself and follow its lost hull; a

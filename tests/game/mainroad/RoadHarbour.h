@@ -9,6 +9,8 @@
 #include "content/scenes/Hub.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/ui/Text.h"
+#include "game/economy/core/CurrencyUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
@@ -22,6 +24,13 @@ namespace mainroad {
 inline std::string CurrentMenu() {
     auto* menus = Quorvale::UI::MenuManager::Instance();
     return menus ? menus->CurrentMenuName() : std::string();
+}
+
+// The number the shown currency counter of that name shows ("<none>" when none is shown).
+inline std::string CounterText(const char* name) {
+    engine::RectTransform* rect = road::Finger::Shown(name);
+    auto* counter = rect ? rect->GetComponent<CurrencyUI>() : nullptr;
+    return counter && counter->CurrencyText ? counter->CurrencyText->text() : "<none>";
 }
 
 // Presses the control once nothing covers it any more (a loading screen fades, a menu opens),

@@ -14,6 +14,7 @@
 #include "content/scenes/Battle.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -126,6 +127,14 @@ inline bool FightRecord(engine::EngineTestHarness& engine,
                },
                30 * 30) &&
            (engine.Step(2), true);
+}
+
+// The error lines of a captured log, one a line ("" when there is none).
+inline std::string ErrorLines(const engine::LogCapture& log) {
+    std::string lines;
+    for (const auto& entry : log.Entries())
+        if (entry.level == engine::LogLevel::Error) lines += entry.message + "\n";
+    return lines;
 }
 
 // Whether an interface object of that name is shown.

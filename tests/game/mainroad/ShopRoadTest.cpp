@@ -96,7 +96,8 @@ TEST_F(ShopRoadTest, TheHarboursShopSellsGemsAndTheShipyardSellsAShipForGold) {
     const int gems = account->IAPCurrency();
     ASSERT_TRUE(Press("GemsSmall"));
     ASSERT_TRUE(Until([&] { return account->IAPCurrency() == gems + 120; }, 30 * 5));
-    EXPECT_EQ(Text("ShopGems"), std::to_string(gems + 120)) << "the shop shows the gems";
+    EXPECT_EQ(mainroad::CounterText("GemCounter"), std::to_string(gems + 120))
+        << "the shop shows the gems";
     EXPECT_NE(SecurePlayerPrefs::GetString(IAPManager::kGrantedKey, ""), "") << "saved";
     EXPECT_EQ(SecurePlayerPrefs::GetInt("IAPCurrency", -1), gems + 120);
     // A thank-you window comes after the purchase; it and the shop close.
