@@ -46,6 +46,9 @@ void MapShipParts(GameObject& root, const char* layer) {
     AddShipBody(root);
     auto* agent = Child(root, "Agent")->AddComponent<engine::NavMeshAgent>();
     agent->SetRadius(MapShips::kAgentRadius);
+    // The ship's own speed blend eases it in; the agent's advice stays at full speed almost to
+    // the destination, so a hunter closes on the point ahead of the player at its hunting pace.
+    agent->SetAcceleration(MapShips::kAgentAcceleration);
     agent->SetUpdatePosition(false);
     agent->SetUpdateRotation(false);
     GameObject* model = Child(root, "Model");

@@ -6,10 +6,11 @@ namespace content {
 //
 //   MissionMap/MapShip   a roaming ship on layer "MapEnemy": a Rigidbody held upright at sea
 //                        level, a box hull, MapShip, the navigation agent on its child "Agent"
-//                        (plans only), the model parent "Model" (grown from 0 to 2.5 by the
-//                        one-second spawn animation), the pursuit range "PersueTrigger" (a
-//                        trigger sphere of kPersueRadius on layer "EnemyPersuit" with its
-//                        TriggerObject) and the marker "Marker" over the ship (hidden)
+//                        (plans only, braking only in its last units: kAgentAcceleration), the
+//                        model parent "Model" (grown from 0 to 2.5 by the one-second spawn
+//                        animation), the pursuit range "PersueTrigger" (a trigger sphere of
+//                        kPersueRadius on layer "EnemyPersuit" with its TriggerObject) and the
+//                        marker "Marker" over the ship (hidden)
 //   MissionMap/AllyShip  a companion: the same parts with AllyMapShip, on layer "Ally"
 //   MissionMap/LegendaryShip  a legendary or event ship: the same parts with CustomMapShip, whose
 //                        menu is the legendary encounter dialog kLegendaryMenu
@@ -33,6 +34,7 @@ struct MapShips {
     static constexpr float kPersueRadius = 150.0f;
     static constexpr float kPileRadius = 40.0f;
     static constexpr float kAgentRadius = 2.0f;
+    static constexpr float kAgentAcceleration = 500.0f;
 };
 
 }  // namespace content
