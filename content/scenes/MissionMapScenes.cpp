@@ -66,9 +66,8 @@ namespace {
 
 constexpr float kIslandRadius = 80.0f;
 constexpr const char* kHavannaData = "hub/Havanna";  // the settlement's building data
-// The settlement of the tutorial's delivery, a short sail from the port, with its building data;
-// it stays off the map (no icon, no ships sailing to it) until the tutorial's delivery step
-// shows it.
+// The settlement of the tutorial's delivery, a short sail from the port and in sight of a ship
+// leaving it, with its building data.
 constexpr const char* kClarenceTownData = "hub/ClarenceTown";
 constexpr Vector3 kClarenceTown{-300.0f, 0.0f, -450.0f};
 const Vector3 kIslands[] = {{-300.0f, 0.0f, 100.0f}, {300.0f, 0.0f, 150.0f}, {0.0f, 0.0f, -600.0f}};
@@ -376,7 +375,6 @@ void BuildMap(::MissionMapState state) {
     tutorialTown->LocationID = ::LocationID::Settlement_ClarenceTown;
     tutorialTown->ShopData = engine::Resources::Load<Quorvale::Hub::ShopData>(kClarenceTownData);
     tutorialTown->MapIconTemplate = icons.settlement;
-    tutorialTown->gameObject()->SetActive(false);
 
     for (const MissionMapScenes::QuestSpot& spot : MissionMapScenes::kQuestSpots) {
         auto* place = PlaceAt<MapLocationCustomScenes>(spot.scene, spot.at);

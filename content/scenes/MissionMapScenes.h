@@ -20,8 +20,9 @@ namespace content {
 //   Islands    round islands (kIslands), each an Island location
 //   Port       the harbour location "Port" (Hub, tagged "MissionMapPort") at kPort: the
 //              player's ship entering it opens the port panel
-//   Settlement the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement, with
-//              its building data "hub/Havanna"
+//   Settlements the settlement "Havanna" (LocationID Settlement_Havanna) at kSettlement, with
+//              its building data "hub/Havanna", and "ClarenceTown" (Settlement_ClarenceTown, the
+//              tutorial's delivery) in sight of the port, with "hub/ClarenceTown"
 //   QuestSpots one MapLocationCustomScenes per quest battle (kQuestSpots, named after the
 //              battle's scene): accepting its quest sets the least quest record and loads
 //              the battle with a sea, "Essentials" and the end animations

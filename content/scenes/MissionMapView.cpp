@@ -209,7 +209,9 @@ void MissionMapView::PlaceMarkers(engine::Transform* canvas) {
     GameObject* layer = ui::Box(kMarkerLayer, canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
     FullScreen(*layer);
     auto* markers = layer->AddComponent<MissionMapPlayerIcon>();
-    markers->screenScale = {0.92f, 0.88f};  // the border markers stay inside the screen
+    // The border markers stay inside the screen and clear of the corner controls (the speed
+    // slider, the settlements switch), so that a marker in a corner can still be pressed.
+    markers->screenScale = {0.78f, 0.72f};
     const engine::Ref<MissionMapPlayerIcon> self(markers);
     auto arrow = [](engine::Transform* parent) {
         engine::Image* image =

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,10 +47,19 @@ void MapShipParts(GameObject& root, const char* layer) {
     AddShipBody(root);
     auto* agent = Child(root, "Agent")->AddComponent<engine::NavMeshAgent>();
     agent->SetRadius(MapShips::kAgentRadius);
+    // The ship's own speed blend eases it in; the agent's advice stays at full speed almost to
+    // the destination, so a hunter closes on the point ahead of the player at its hunting pace.
+    agent->SetAcceleration(MapShips::kAgentAcceleration);
     agent->SetUpdatePosition(false);
     agent->SetUpdateRotation(false);
     GameObject* model = Child(root, "Model");
     model->transform()->SetLocalScale(Vector3(2.5f, 2.5f, 2.5f));
+    // What a finger on the map picks: the whole drawn ship, not only its narrow hull.
+    GameObject* pick = Child(root, "TapArea");
+    pick->SetLayer(Layer(layer));
+    auto* area = pick->AddComponent<engine::BoxCollider>();
+    area->SetSize(MapShips::kTapArea);
+    area->SetIsTrigger(true);
     GameObject* range = Child(root, "PersueTrigger");
     range->SetLayer(Layer(MissionMap::MapLayers::EnemyPersuit));
     auto* sphere = range->AddComponent<engine::SphereCollider>();

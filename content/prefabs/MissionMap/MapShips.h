@@ -1,15 +1,20 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
+
 namespace content {
 
 // The world map's ship and death-pile templates (content/prefabs/MissionMap/MapShips.cpp).
 //
 //   MissionMap/MapShip   a roaming ship on layer "MapEnemy": a Rigidbody held upright at sea
 //                        level, a box hull, MapShip, the navigation agent on its child "Agent"
-//                        (plans only), the model parent "Model" (grown from 0 to 2.5 by the
-//                        one-second spawn animation), the pursuit range "PersueTrigger" (a
-//                        trigger sphere of kPersueRadius on layer "EnemyPersuit" with its
-//                        TriggerObject) and the marker "Marker" over the ship (hidden)
+//                        (plans only, braking only in its last units: kAgentAcceleration), the
+//                        model parent "Model" (grown from 0 to 2.5 by the one-second spawn
+//                        animation), the tap area "TapArea" (a trigger box of kTapArea, the
+//                        size of the drawn ship, on the ship's layer), the pursuit range
+//                        "PersueTrigger" (a trigger sphere of kPersueRadius on layer
+//                        "EnemyPersuit" with its TriggerObject) and the marker "Marker" over the
+//                        ship (hidden)
 //   MissionMap/AllyShip  a companion: the same parts with AllyMapShip, on layer "Ally"
 //   MissionMap/LegendaryShip  a legendary or event ship: the same parts with CustomMapShip, whose
 //                        menu is the legendary encounter dialog kLegendaryMenu
@@ -33,6 +38,8 @@ struct MapShips {
     static constexpr float kPersueRadius = 150.0f;
     static constexpr float kPileRadius = 40.0f;
     static constexpr float kAgentRadius = 2.0f;
+    static constexpr float kAgentAcceleration = 500.0f;
+    static constexpr engine::Vector3 kTapArea{10.0f, 8.0f, 30.0f};
 };
 
 }  // namespace content

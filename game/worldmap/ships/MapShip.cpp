@@ -111,6 +111,10 @@ void MapShip::OnRangeLeft(engine::Transform* root) {
 }
 
 void MapShip::SpawnShip() {
+    // A new life sails afresh: the last route's arrival (its destination, the stopped agent)
+    // does not carry over to the next spawn.
+    SetTargetSet(false);
+    if (agent_) agent_->SetIsStopped(false);
     shipId_ = ShipData && ShipData->MainShipTypeLevel ? ShipData->MainShipTypeLevel->shipType
                                                       : std::string();
     const ::Factions faction = ShipData ? ShipData->Faction : ::Factions::None;

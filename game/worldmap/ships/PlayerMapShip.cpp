@@ -539,11 +539,15 @@ void PlayerMapShip::MapReleased(Vector3 screenPoint) {
 // ---- targets ----
 
 void PlayerMapShip::SetLocationTarget(int index) {
-    SetLocationTargetsNull(false);
-    MissionMapEvents::ShipTargetReleased();
     MapIcon* icon = index >= 0 && index < static_cast<int>(mapLocationsList.size())
                         ? mapLocationsList[static_cast<std::size_t>(index)].Get()
                         : nullptr;
+    // A drawn route that keeps ending on the place it chose chooses it once.
+    const bool chosenAlready = drawingPath && icon && lockedTarget &&
+                               targetType == TargetType::Location &&
+                               lockedTransform.Get() == icon->transform();
+    SetLocationTargetsNull(false);
+    MissionMapEvents::ShipTargetReleased();
     if (!icon) {
         if (line) line->SetStartColor(lineColor), line->SetEndColor(lineColor);
         lockedTarget = false;
@@ -559,6 +563,7 @@ void PlayerMapShip::SetLocationTarget(int index) {
     lockedTransform = icon->transform();
     icon->SetIsTargeted(true);
     SetTarget(icon->transform()->position());
+    if (!chosenAlready) icon->ChosenByPlayer();
 }
 
 void PlayerMapShip::SetEnemyTarget(engine::Transform* target) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "game/foundation/content/Database.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/worldmap/MissionMapEvents.h"
@@ -34,6 +35,9 @@ engine::GameObject* ShipModels::Attach(const std::string& id, engine::Transform*
     t->SetLocalPosition(engine::Vector3());
     t->SetLocalRotation(engine::Quaternion::Identity());
     t->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    // A model back from the pool forgets the wake it drew at its last place.
+    for (engine::TrailRenderer* wake : model->GetComponentsInChildren<engine::TrailRenderer>(true))
+        wake->Clear();
     model->SetActive(true);
     return model;
 }

@@ -16,13 +16,18 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/factions/NationsManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -37,11 +42,15 @@ namespace {
 
 using Controller = MissionMap::MissionMap;
 using content::MissionMapView;
+using engine::Vector3;
 
 class EncounterDialogRoadTest : public ::testing::Test {
 protected:
     EncounterDialogRoadTest() { mainroad::PrepareRun(dataDir.path(), 5150); }
-    ~EncounterDialogRoadTest() override { mainroad::TearDownRun(); }
+    ~EncounterDialogRoadTest() override {
+        Quorvale::Quests::NationsManager::ResetForTests();
+        mainroad::TearDownRun();
+    }
 
     bool LoadMap() {
         LoadInScenes::Instance()->LoadMissionMap();
@@ -138,6 +147,77 @@ TEST_F(EncounterDialogRoadTest, AnEngagedShipsDialogShowsItsEncounterAndBattleSa
         30 * 20));
     EXPECT_EQ(PlayerData::CurrentEnemy, record);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// A captain at war with every nation, as sinking their ships brings about: the hunters carry
+// their marker, and the player sails the open sea towards the nearest one, tapping only the
+// water, until a hunter runs the ship down; its engagement opens the dialog as a chase, which
+// Escape alone does not end.
+TEST_F(EncounterDialogRoadTest, AShipAtWarRunsThePlayerDownAndTheChaseAsksToFight) {
+    engine::Screen::SetResolution(1280, 720);
+    for (int faction = 1; faction <= 6; ++faction)
+        Quorvale::Quests::NationsManager::SetAffinity(static_cast<::Factions>(faction), 0.1f);
+    Quorvale::Quests::NationsManager::Save();
+    ASSERT_TRUE(LoadMap());
+    engine.Step(30);
+    if (road::Finger::Shown("TutorialClose")) finger.Tap("TutorialClose");
+    engine::Transform* player =
+        engine::GameObject::Find(content::MissionMapScenes::kPlayer)->transform();
+    int hunts = 0;
+    MissionMapEvents::OnEnemyPersue.Add(this, [&](engine::Transform*) { ++hunts; });
+    // The nearest ship that shows its marker (a hunter, waiting or hunting).
+    auto nearestMarked = [&]() -> engine::Transform* {
+        engine::Transform* best = nullptr;
+        float bestDistance = 0.0f;
+        for (const auto& roaming : Controller::Instance()->NpcSpawnedShips()) {
+            auto* ship = roaming ? roaming->GetComponent<MissionMap::MapShip>() : nullptr;
+            if (!ship || !roaming->activeInHierarchy() || !ship->persueIcon ||
+                !ship->persueIcon->gameObject()->activeInHierarchy())
+                continue;
+            const float d = (ship->transform()->position() - player->position()).SqrMagnitude();
+            if (!best || d < bestDistance) best = ship->transform(), bestDistance = d;
+        }
+        return best;
+    };
+    bool asked = false;
+    for (int round = 0; round < 90 && !asked; ++round) {
+        // Sailing past a quest spot may open its popup: the player declines and sails on.
+        if (road::Finger::Shown(MissionMapView::kQuestEscapeButton) &&
+            road::Finger::Blocked(MissionMapView::kQuestEscapeButton).empty())
+            finger.Tap(MissionMapView::kQuestEscapeButton);
+        if (engine::Transform* hunter = nearestMarked()) {
+            // The water a little way from the ship towards the hunter, never the hunter itself.
+            engine::Camera* camera = engine::Camera::main();
+            const Vector3 from = camera->WorldToScreenPoint(player->position());
+            const Vector3 to = camera->WorldToScreenPoint(hunter->position());
+            engine::Vector2 towards{to.x - from.x, to.y - from.y};
+            if (to.z < 0.0f) towards = towards * -1.0f;
+            towards = towards * (200.0f / std::max(towards.Magnitude(), 1.0f));
+            const engine::Vector2 at{from.x + towards.x, from.y + towards.y};
+            engine::RectTransform* panel = road::Finger::Shown(MissionMapView::kTouchPanel);
+            if (panel && road::Finger::BlockedAt(*panel, at).empty()) {
+                engine::Input::SetSource(&script);
+                script.At(script.currentFrame()).TouchBegin(0, at);
+                engine.Step();
+                script.At(script.currentFrame()).TouchEnd(0, at);
+            }
+        }
+        for (int i = 0; i < 30 && !asked; ++i) {
+            engine.Step();
+            asked = road::Finger::Shown(MissionMapView::kCombatPanel) != nullptr;
+        }
+    }
+    MissionMapEvents::OnEnemyPersue.RemoveAll(this);
+    ASSERT_TRUE(asked) << "a hunter ran the player down; hunts: " << hunts;
+    EXPECT_GT(hunts, 0);
+    ASSERT_NE(PlayerData::CurrentEnemy, nullptr);
+    engine.Step();
+    auto* name = engine::GameObject::Find(MissionMapView::kShipName)->GetComponent<engine::Text>();
+    EXPECT_EQ(name->text(), PlayerData::CurrentEnemy->Name);
+    ASSERT_TRUE(finger.Tap(MissionMapView::kEscapeButton))
+        << road::Finger::Blocked(MissionMapView::kEscapeButton);
+    EXPECT_TRUE(road::Finger::Shown(MissionMapView::kCannotEscape)) << "a chase is not escaped";
+    EXPECT_TRUE(road::Finger::Shown(MissionMapView::kCombatPanel));
 }
 
 TEST_F(EncounterDialogRoadTest, TheStoryQuestsPlaceOpensThePopupWhoseFightLoadsTheStoryBattle) {

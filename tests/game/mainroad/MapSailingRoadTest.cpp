@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
@@ -67,13 +68,14 @@ protected:
         ASSERT_NE(camera, nullptr);
     }
 
-    // Where the sea `offset` units from the ship lies on the screen.
-    Vector2 Sea(Vector3 offset) const {
-        Vector3 at = ship->transform()->position() + offset;
+    // Where the sea at `at` lies on the screen.
+    Vector2 OnScreen(Vector3 at) const {
         at.y = -4.5f;  // the top of the water's collider
         const Vector3 p = camera->camera()->WorldToScreenPoint(at);
         return {p.x, p.y};
     }
+    // Where the sea `offset` units from the ship lies on the screen.
+    Vector2 Sea(Vector3 offset) const { return OnScreen(ship->transform()->position() + offset); }
     // A finger down at `from`, moved to `to` in `steps` frames, lifted there.
     void Stroke(Vector2 from, Vector2 to, int steps) {
         engine::RectTransform* panel = road::Finger::Shown(content::MissionMapView::kTouchPanel);
@@ -151,8 +153,12 @@ TEST_F(MapSailingRoadTest, TheOverlayShowsTheSettlementWindowTheSeasTitleAndTheM
     LoadMap();
     SettlementToggle::Active = false;
     auto settlements = engine::Object::FindObjectsOfType<SettlementMapIconUI>();
-    ASSERT_EQ(settlements.size(), 1u);
-    SettlementMapIconUI* window = settlements[0];
+    ASSERT_EQ(settlements.size(), 2u) << "Havana and Clarence Town";
+    SettlementMapIconUI* window = nullptr;
+    SettlementMapIconUI* nearby = nullptr;
+    for (SettlementMapIconUI* each : settlements)
+        (each->LocationID == ::LocationID::Settlement_Havanna ? window : nearby) = each;
+    ASSERT_TRUE(window && nearby);
     ASSERT_FALSE(window->TitleText.empty());
     ASSERT_TRUE(window->TitleText[0]);
     EXPECT_EQ(window->TitleText[0]->text(),
@@ -169,6 +175,13 @@ TEST_F(MapSailingRoadTest, TheOverlayShowsTheSettlementWindowTheSeasTitleAndTheM
     finger.Press(content::MissionMapView::kSettlementToggle);
     EXPECT_TRUE(window->Open->activeSelf()) << "the switch opens the window";
     EXPECT_FALSE(window->Close->activeSelf());
+    // The settlement in sight of the port opens its window on the screen.
+    ASSERT_TRUE(nearby->Open && nearby->Open->activeInHierarchy());
+    const engine::Rect opened =
+        road::Finger::ScreenRect(*nearby->Open->GetComponent<engine::RectTransform>());
+    EXPECT_TRUE(opened.center().x > 0.0f && opened.center().x < 1280.0f &&
+                opened.center().y > 0.0f && opened.center().y < 720.0f)
+        << "Clarence Town's window opens in sight of the ship leaving the port";
     finger.Press(content::MissionMapView::kSettlementToggle);
     EXPECT_FALSE(window->Open->activeSelf());
 
@@ -222,6 +235,32 @@ TEST_F(MapSailingRoadTest, TheOverlayShowsTheSettlementWindowTheSeasTitleAndTheM
     ASSERT_TRUE(markers->IconOnScreen && markers->IconOffScreen);
     EXPECT_NE(markers->IconOnScreen->activeSelf(), markers->IconOffScreen->activeSelf())
         << "one of the ship's markers shows";
+}
+
+// The port asks whether to sail home whenever the player picks it and the ship is there: sailed
+// home by the port's marker at the screen's edge, and picked again on the map from right beside
+// it after the first answer was no.
+TEST_F(MapSailingRoadTest, ThePortAsksWheneverThePlayerPicksItWhereverTheShipIs) {
+    LoadMap();
+    engine::GameObject* port = engine::GameObject::FindWithTag(content::MissionMapScenes::kPortTag);
+    ASSERT_NE(port, nullptr);
+    auto asked = [&] {
+        return engine.StepUntil([] { return road::Finger::Blocked("PortNo").empty(); }, 30 * 20);
+    };
+    ASSERT_TRUE(finger.Tap(content::MissionMapView::kPortMarker))
+        << "the port lies off the screen at the start: "
+        << road::Finger::Blocked(content::MissionMapView::kPortMarker);
+    ASSERT_TRUE(asked()) << "sailed home by the marker, the ship is asked";
+    EXPECT_LT((ship->transform()->position() - port->transform()->position()).Magnitude(), 60.0f);
+    ASSERT_TRUE(finger.Tap("PortNo"));
+    engine.Step(30);
+    EXPECT_FALSE(road::Finger::Shown("PortPanel")) << "no answers no";
+    const Vector2 at = OnScreen(port->transform()->position());
+    Stroke(at, at, 0);
+    ASSERT_TRUE(asked()) << "picked from beside it, the port asks again";
+    ASSERT_TRUE(finger.Tap("PortYes"));
+    EXPECT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
 }
 
 }  // namespace

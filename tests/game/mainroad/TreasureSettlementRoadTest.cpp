@@ -210,7 +210,7 @@ TEST_F(TreasureSettlementRoadTest, ASettlementOpensItsFrameAndALowStandingItsRes
     ASSERT_TRUE(LoadMap());
     MapLocation* havanna = nullptr;
     for (MapLocation* place : engine::Object::FindObjectsOfType<MapLocation>())
-        if (place->LocationType == ::LocationType::Settlement) havanna = place;
+        if (place->LocationID == ::LocationID::Settlement_Havanna) havanna = place;
     ASSERT_NE(havanna, nullptr);
     Enter(havanna);
     ASSERT_TRUE(road::Finger::Shown("SettlementPanel")) << "the settlement's frame opens";
@@ -266,7 +266,7 @@ TEST_F(TreasureSettlementRoadTest, HavannasWatchFiresBurnOnceItsFirstQuestIsClai
     ASSERT_TRUE(LoadMap());
     MapLocation* havanna = nullptr;
     for (MapLocation* place : engine::Object::FindObjectsOfType<MapLocation>())
-        if (place->LocationType == ::LocationType::Settlement) havanna = place;
+        if (place->LocationID == ::LocationID::Settlement_Havanna) havanna = place;
     ASSERT_NE(havanna, nullptr);
     ASSERT_NE(havanna->ShopData, nullptr);
     auto tab = havanna->ShopData->GetMenuTab<Quorvale::Quests::SettlementQuestsTab>(0);

@@ -1,5 +1,7 @@
 #include "game/worldmap/ships/locations/MapIcon.h"
 
+#include <algorithm>
+
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -84,6 +86,20 @@ void MapIcon::TriggerEnter(engine::Transform* entered) {
     isColliding_ = true;
     MapPosition::SetPosition(PlayerData::MapLocationSaveData, *player);
     PlayerTriggerEnter();
+}
+
+void MapIcon::ChosenByPlayer() {
+    ::TriggerObject* t = trigger.Get();
+    engine::Transform* player = MissionMapEvents::RequestPlayer();
+    if (!t || !player || !isTargeted_) return;
+    const bool inside = std::any_of(t->Collisions.begin(), t->Collisions.end(), [&](const auto& c) {
+        engine::Transform* collider = c.Transform.Get();
+        return collider && collider->root() == player->root();
+    });
+    if (!inside) return;
+    // Everything that listens to the trigger (a pile's collection, the entry) hears the arrival.
+    isColliding_ = false;
+    t->OnTransformEnterEvent.Invoke(player->root());
 }
 
 void MapIcon::ResetMapIcon() {

@@ -21,8 +21,9 @@ class TriggerObject;
 // on the layer "MapLocation" and registers its icon record with the map's icon registry; when
 // the player's map ship, heading for this place, enters the sphere, the player's map position
 // is stored and the kind's entry runs, once a visit: again only after the sphere has emptied.
-// Anything else entering (a roaming ship, a companion) opens nothing. Disabling removes the
-// icon, enabling again registers it once more.
+// A ship that is inside already when the player chooses the place arrives there with the
+// choice (a new visit). Anything else entering (a roaming ship, a companion) opens nothing.
+// Disabling removes the icon, enabling again registers it once more.
 //
 // The behaviour is built with the map's ships (library game_worldmap_ships); its navigation
 // query is the world map's (MapNavigation.h), which the lower layers read.
@@ -57,6 +58,9 @@ public:
     virtual void TriggerEnter(engine::Transform* entered);
     // The trigger is empty again.
     virtual void TriggerEmpty() { isColliding_ = false; }
+    // The player has just chosen this place as the ship's destination: a ship already inside
+    // the trigger enters it now, as one sailing in would.
+    void ChosenByPlayer();
     virtual engine::Vector3 MoveToRandomPosition(float radius, bool onBorder) {
         return MoveToRandomPosition(engine::Vector3(), radius, onBorder);
     }
