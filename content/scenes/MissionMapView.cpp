@@ -6,6 +6,7 @@
 
 #include "content/prefabs/MissionMap/MapShips.h"
 #include "content/prefabs/Ships/ShipBody.h"
+#include "content/prefabs/UI/PlayerStats.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
@@ -300,6 +301,10 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
                        {0.2f, 0.3f, 0.45f, 1.0f}, 26)
         ->gameObject()
         ->AddComponent<SettlementToggleButton>();
+
+    // The ship's hull, crew and cargo along the top, as in the harbour: the hull the last battle
+    // left is what the next one starts with.
+    PlayerStats::Place(canvas, {0.0f, 470.0f});
 
     // The speed slider in the lower left corner.
     engine::Image* track = ui::Panel(kSpeedSlider, canvas, {-740.0f, -480.0f}, {360.0f, 40.0f},

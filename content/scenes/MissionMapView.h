@@ -22,7 +22,8 @@ namespace content {
 //                  "Clouds" riding in front of it
 //   the map's screen (on the canvas of "MissionMapEssentials")
 //                  the full-screen touch panel "MapTouchPanel" under every other control, the
-//                  places' icons "MapIcons" (from the map's icon templates), the
+//                  places' icons "MapIcons" (from the map's icon templates), the ship's
+//                  bars "PlayerStats" (content/prefabs/UI/PlayerStats.h) along the top, the
 //                  speed slider "SpeedSlider" (0 to kMaxSpeed), the engagement bars
 //                  "CombatTimerBar" and "MerchantTimerBar"; the map's menus (PlaceMenus) over
 //                  every control

@@ -364,7 +364,7 @@ TEST_F(RoadPaysTest, ALevelFiveRecordSailsItsForceAndPaysItsGoldAndExperience) {
 TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
     ASSERT_TRUE(SinkPlayer());
-    EXPECT_LE(PlayerData::GetHealthSaveData()->Health(), 0.1f + 1e-6f) << "home on a tenth";
+    EXPECT_FLOAT_EQ(PlayerData::GetHealthSaveData()->Health(), 0.1f) << "home on a tenth";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
     Press("Port");
     ASSERT_TRUE(engine.StepUntil(
