@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/content/SpriteAsset.h"
+#include "game/hub/scene/LoadHubButton.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapLayers.h"
@@ -303,8 +304,13 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
         ->AddComponent<SettlementToggleButton>();
 
     // The ship's hull, crew and cargo along the top, as in the harbour: the hull the last battle
-    // left is what the next one starts with.
+    // left is what the next one starts with, until the harbour's shipyard repairs it. The way
+    // back to the harbour stands under the settlements' switch.
     PlayerStats::Place(canvas, {0.0f, 470.0f});
+    ui::LabelledButton(kHarbourButton, canvas, {800.0f, 370.0f}, {260.0f, 80.0f}, "HARBOUR",
+                       {0.35f, 0.28f, 0.18f, 1.0f}, 26)
+        ->gameObject()
+        ->AddComponent<Quorvale::Hub::LoadHubButton>();
 
     // The speed slider in the lower left corner.
     engine::Image* track = ui::Panel(kSpeedSlider, canvas, {-740.0f, -480.0f}, {360.0f, 40.0f},

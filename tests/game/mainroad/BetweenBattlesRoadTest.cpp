@@ -1,6 +1,7 @@
 // The player's ship between battles, played from the harbour by touch: the hull a battle leaves
 // goes with the ship to the world map, where its bar shows it, and into the next battle, which
-// starts with the whole crew and whole sails; the shipyard's repair makes the hull whole again.
+// starts with the whole fighting crew and whole sails; the map's way back to the harbour leads to
+// the shipyard's repair, which makes the hull whole again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
+#include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -95,7 +97,7 @@ protected:
     static float SavedHull() { return PlayerData::GetHealthSaveData()->Health(); }
 };
 
-TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownOnTheMapCarriedAndRepairedInPort) {
+TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTheHarbour) {
     engine::Screen::SetResolution(1280, 720);
     PrepareRun();
     LoadInScenes::Instance()->LoadMenu();
@@ -128,7 +130,20 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownOnTheMapCarriedAndRepa
                     static_cast<float>(crew) / static_cast<float>(PlayerShipData::MaxCrew()))
         << "the crew bar shows the sailors aboard";
 
-    // The next battle starts on that hull, with the whole crew and whole sails.
+    // The map's way back to the harbour, whose strip shows the same hull; the ship sails again
+    // unrepaired.
+    ASSERT_TRUE(PressWhenFree(content::MissionMapView::kHarbourButton));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    CloseExplanations();
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("HullBar"); }, 30 * 5));
+    EXPECT_FLOAT_EQ(HullBarShown(), hull * hull);
+    ASSERT_TRUE(PressWhenFree("SetSail"));
+    ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
+    engine.Step(3);
+    EXPECT_FLOAT_EQ(HullBarShown(), hull * hull);
+
+    // The next battle starts on that hull, with the whole fighting crew and whole sails.
     ASSERT_TRUE(SailIntoBattle());
     Health* health = engine::GameObject::FindWithTag("Player")->GetComponent<Health>();
     ASSERT_NE(health, nullptr);
@@ -144,8 +159,18 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownOnTheMapCarriedAndRepa
         EXPECT_FLOAT_EQ(after, 0.1f) << "a sunk ship comes home on a tenth";
     }
 
-    // In port the strip shows it too, and the shipyard's ship page repairs it for gold.
-    ASSERT_TRUE(PressWhenFree("Port"));
+    // Home: a victory's way is the map, which shows the hull, and its harbour button; a defeat's
+    // the port. In the harbour the strip shows the hull, and the shipyard's ship page repairs it
+    // for gold.
+    if (Shown("MissionComplete")) {
+        ASSERT_TRUE(PressWhenFree("Map"));
+        ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
+        engine.Step(3);
+        EXPECT_FLOAT_EQ(HullBarShown(), after * after);
+        ASSERT_TRUE(PressWhenFree(content::MissionMapView::kHarbourButton));
+    } else {
+        ASSERT_TRUE(PressWhenFree("Port"));
+    }
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
     CloseExplanations();
