@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/battle/GameManager.h"
-#include "game/missions/kinds/DynamicMission.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
@@ -28,41 +27,23 @@
 #include "game/ships/damage/PlayerStatsUI.h"
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 
 namespace {
 
 class BetweenBattlesRoadTest : public road::RoadBattle {
 protected:
-    // Presses the control once nothing covers it any more.
-    bool PressWhenFree(const char* name, int frames = 30 * 20) {
-        if (!engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, frames)) {
-            ADD_FAILURE() << name << ": " << road::Finger::Blocked(name);
-            return false;
-        }
-        finger.Tap(name);
-        engine.Step(3);
-        return true;
-    }
-
     // The first visit's explanation pages of a place, closed by touch.
     void CloseExplanations() {
         if (!engine.StepUntil([] { return Shown("TutorialPage"); }, 30 * 3)) return;
-        PressWhenFree("TutorialClose");
+        mainroad::PressWhenFree(engine, finger, "TutorialClose");
     }
 
     // The map's button "StartBattle" and the battle it loads, until its encounter is afloat.
     bool SailIntoBattle() {
         const int previous = GameManager::BattleNumber();
-        if (!PressWhenFree("StartBattle")) return false;
-        return engine.StepUntil(
-                   [previous] {
-                       return GameManager::BattleNumber() != previous &&
-                              engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                              engine::Object::FindObjectOfType<DynamicMission>() &&
-                              !Afloat().empty();
-                   },
-                   30 * 30) &&
-               (engine.Step(2), true);
+        return mainroad::PressWhenFree(engine, finger, "StartBattle") &&
+               mainroad::NextBattleAfloat(engine, previous);
     }
 
     // Sails and fires until the encounter or the player's ship has sunk; a victory's rewards are
@@ -104,7 +85,7 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTh
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
     CloseExplanations();
-    ASSERT_TRUE(PressWhenFree("SetSail"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SetSail"));
     ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
     CloseExplanations();
     EXPECT_FLOAT_EQ(HullBarShown(), 1.0f) << "the map shows the whole hull of a new ship";
@@ -119,7 +100,7 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTh
     const int crew = ShipProfile::Get().CurrentCrew();
 
     // The world map shows the hull the ship came back with.
-    ASSERT_TRUE(PressWhenFree("Map"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Map"));
     ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
     engine.Step(3);
     EXPECT_FLOAT_EQ(HullBarShown(), hull * hull) << "the hull bar shows the carried hull";
@@ -132,13 +113,13 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTh
 
     // The map's way back to the harbour, whose strip shows the same hull; the ship sails again
     // unrepaired.
-    ASSERT_TRUE(PressWhenFree(content::MissionMapView::kHarbourButton));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, content::MissionMapView::kHarbourButton));
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
     CloseExplanations();
     ASSERT_TRUE(engine.StepUntil([] { return Shown("HullBar"); }, 30 * 5));
     EXPECT_FLOAT_EQ(HullBarShown(), hull * hull);
-    ASSERT_TRUE(PressWhenFree("SetSail"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SetSail"));
     ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
     engine.Step(3);
     EXPECT_FLOAT_EQ(HullBarShown(), hull * hull);
@@ -163,13 +144,14 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTh
     // the port. In the harbour the strip shows the hull, and the shipyard's ship page repairs it
     // for gold.
     if (Shown("MissionComplete")) {
-        ASSERT_TRUE(PressWhenFree("Map"));
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Map"));
         ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
         engine.Step(3);
         EXPECT_FLOAT_EQ(HullBarShown(), after * after);
-        ASSERT_TRUE(PressWhenFree(content::MissionMapView::kHarbourButton));
+        ASSERT_TRUE(
+            mainroad::PressWhenFree(engine, finger, content::MissionMapView::kHarbourButton));
     } else {
-        ASSERT_TRUE(PressWhenFree("Port"));
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "Port"));
     }
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
@@ -179,19 +161,19 @@ TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTh
     Account* account = Account::Instance();
     const int gold = account->HardCurrency();
     for (const char* control : {"ShipyardButton", "ShipTab", "RepairShip"})
-        ASSERT_TRUE(PressWhenFree(control)) << control;
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, control)) << control;
     EXPECT_EQ(SavedHull(), 1.0f) << "repaired";
     EXPECT_LT(account->HardCurrency(), gold) << "for gold";
     engine.Step(30 * 2);  // the repair bar fills
     engine::RectTransform* repairBar = road::Finger::Shown("HealthBar");
     ASSERT_NE(repairBar, nullptr);
     EXPECT_FLOAT_EQ(repairBar->GetComponent<engine::Image>()->fillAmount(), 1.0f);
-    ASSERT_TRUE(PressWhenFree("ShipyardClose"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ShipyardClose"));
     ASSERT_TRUE(engine.StepUntil([] { return Shown("HullBar"); }, 30 * 5));
     EXPECT_FLOAT_EQ(HullBarShown(), 1.0f) << "the harbour's strip follows the repair";
 
     // Back at sea: the map shows the whole hull, and the next battle starts on it.
-    ASSERT_TRUE(PressWhenFree("SetSail"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SetSail"));
     ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
     engine.Step(3);
     EXPECT_FLOAT_EQ(HullBarShown(), 1.0f);

@@ -80,18 +80,7 @@ protected:
     }
 
     // Waits until the next battle's scenes are loaded and its encounter is afloat.
-    bool BattleLoaded() {
-        const int previous = GameManager::BattleNumber();
-        return engine.StepUntil(
-                   [previous] {
-                       return GameManager::BattleNumber() != previous &&
-                              engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                              engine::Object::FindObjectOfType<DynamicMission>() &&
-                              !Afloat().empty();
-                   },
-                   30 * 30) &&
-               (engine.Step(2), true);
-    }
+    bool BattleLoaded() { return mainroad::NextBattleAfloat(engine, GameManager::BattleNumber()); }
 
     // Starts a battle against `record` as the world map does.
     bool Fight(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
