@@ -7,6 +7,7 @@
 #include "content/prefabs/MissionMap/MapShips.h"
 #include "content/prefabs/Ships/ShipBody.h"
 #include "content/prefabs/UI/CurrencyIcons.h"
+#include "content/prefabs/UI/PlayerStats.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/content/SpriteAsset.h"
+#include "game/hub/scene/LoadHubButton.h"
 #include "game/missions/objectives/TriggerObject.h"
 #include "game/worldmap/ships/CombatTimer.h"
 #include "game/worldmap/ships/MapLayers.h"
@@ -303,6 +305,15 @@ void MissionMapView::PlaceControls(engine::Transform* canvas) {
                        {0.2f, 0.3f, 0.45f, 1.0f}, 26)
         ->gameObject()
         ->AddComponent<SettlementToggleButton>();
+
+    // The ship's hull, crew and cargo along the top, as in the harbour: the hull the last battle
+    // left is what the next one starts with, until the harbour's shipyard repairs it. The way
+    // back to the harbour stands under the settlements' switch.
+    PlayerStats::Place(canvas, {0.0f, 470.0f});
+    ui::LabelledButton(kHarbourButton, canvas, {800.0f, 370.0f}, {260.0f, 80.0f}, "HARBOUR",
+                       {0.35f, 0.28f, 0.18f, 1.0f}, 26)
+        ->gameObject()
+        ->AddComponent<Quorvale::Hub::LoadHubButton>();
 
     // The speed slider in the lower left corner.
     engine::Image* track = ui::Panel(kSpeedSlider, canvas, {-740.0f, -480.0f}, {360.0f, 40.0f},

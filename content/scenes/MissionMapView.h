@@ -22,10 +22,11 @@ namespace content {
 //                  "Clouds" riding in front of it
 //   the map's screen (on the canvas of "MissionMapEssentials")
 //                  the full-screen touch panel "MapTouchPanel" under every other control, the
-//                  places' icons "MapIcons" (from the map's icon templates), the
-//                  speed slider "SpeedSlider" (0 to kMaxSpeed), the engagement bars
-//                  "CombatTimerBar" and "MerchantTimerBar"; the map's menus (PlaceMenus) over
-//                  every control
+//                  places' icons "MapIcons" (from the map's icon templates), the ship's bars
+//                  "PlayerStats" (content/prefabs/UI/PlayerStats.h) along the top, the button
+//                  "HarbourButton" back to the harbour, the speed slider "SpeedSlider" (0 to
+//                  kMaxSpeed), the engagement bars "CombatTimerBar" and "MerchantTimerBar"; the
+//                  map's menus (PlaceMenus) over every control
 //   the map's menus the encounter dialog "EngageCombatUI" (its panel "CombatPanel": the
 //                  enemy's name "EnemyName", level, faction, strength bar "StrengthBar",
 //                  five cargo slots "MissionMap/CargoSlot" under "Cargo", the bonus loot, the
@@ -49,6 +50,7 @@ struct MissionMapView {
     static constexpr const char* kSettlementMarker = "SettlementMarker";
     static constexpr const char* kAllyHealth = "AllyHealthBar";
     static constexpr const char* kSettlementToggle = "SettlementToggle";
+    static constexpr const char* kHarbourButton = "HarbourButton";
     static constexpr const char* kSpeedSlider = "SpeedSlider";
     static constexpr const char* kCombatPanel = "CombatPanel";
     static constexpr const char* kTreasurePanel = "TreasurePanel";

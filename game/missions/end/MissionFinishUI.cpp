@@ -214,6 +214,10 @@ void MissionFinishUI::OnEnable() {
 
     if (FailType == eFailType::Failed) {
         engine::Transform* player = EventManager::RequestPlayer();
+        // A sunk ship's controller is switched off and answers no more: the battle still knows
+        // the ship it registered.
+        if (!player)
+            if (GameManager* manager = GameManager::Instance()) player = manager->Player();
         PlayerHealth* health = player ? player->GetComponent<PlayerHealth>() : nullptr;
         if (health && !health->IsAlive()) PlayerData::SetHealth(0.1f);
     }

@@ -25,13 +25,19 @@ void PlayerStatsUI::Draw(engine::Image* bar, float fill, float colourAt) const {
 void PlayerStatsUI::Awake() {
     cargoSlots = static_cast<float>(ItemsProfile::Get().CargoSlots());
     OnInventoryUpdated();
-    const auto hull = ShipProfile::Get().GetHealthSaveData();
-    const float h = hull ? hull->GetTotalExponantial() : 1.0f;
-    Draw(healthBar.Get(), h, h);
+    OnHullChanged();
     OnCrewUpdated();
 }
 
+void PlayerStatsUI::OnHullChanged() {
+    const auto hull = ShipProfile::Get().GetHealthSaveData();
+    const float h = hull ? hull->GetTotalExponantial() : 1.0f;
+    Draw(healthBar.Get(), h, h);
+}
+
 void PlayerStatsUI::OnEnable() {
+    // A repair made while the strip was hidden shows when it comes back.
+    OnHullChanged();
     HubEvents::OnInventoryUpated.Add(this, &PlayerStatsUI::OnInventoryUpdated);
     HubEvents::OnCrewUpdated.Add(this, &PlayerStatsUI::OnCrewUpdated);
 }

@@ -12,7 +12,7 @@ class Image;
 // share and takes `BarColor` at it (the cargo bar at its free share): the hull as the hull
 // record's total, the crew as the crew aboard over the ship's capacity, the cargo as the
 // stacks aboard over the cargo's slots. The crew and cargo bars follow the harbour's crew and
-// inventory notices while enabled.
+// inventory notices while enabled; the hull bar is drawn again whenever the strip is shown.
 class PlayerStatsUI : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> healthBar, crewBar, cargoBar;
@@ -21,6 +21,7 @@ public:
 
     void OnInventoryUpdated();
     void OnCrewUpdated();
+    void OnHullChanged();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

@@ -80,18 +80,7 @@ protected:
     }
 
     // Waits until the next battle's scenes are loaded and its encounter is afloat.
-    bool BattleLoaded() {
-        const int previous = GameManager::BattleNumber();
-        return engine.StepUntil(
-                   [previous] {
-                       return GameManager::BattleNumber() != previous &&
-                              engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                              engine::Object::FindObjectOfType<DynamicMission>() &&
-                              !Afloat().empty();
-                   },
-                   30 * 30) &&
-               (engine.Step(2), true);
-    }
+    bool BattleLoaded() { return mainroad::NextBattleAfloat(engine, GameManager::BattleNumber()); }
 
     // Starts a battle against `record` as the world map does.
     bool Fight(const std::shared_ptr<MissionMap::EnemyShipData>& record) {
@@ -364,7 +353,7 @@ TEST_F(RoadPaysTest, ALevelFiveRecordSailsItsForceAndPaysItsGoldAndExperience) {
 TEST_F(RoadPaysTest, AfterADefeatTheHarbourRepairsTheShip) {
     ASSERT_TRUE(Fight(content::Battle::RoadEncounter()));
     ASSERT_TRUE(SinkPlayer());
-    EXPECT_LE(PlayerData::GetHealthSaveData()->Health(), 0.1f + 1e-6f) << "home on a tenth";
+    EXPECT_FLOAT_EQ(PlayerData::GetHealthSaveData()->Health(), 0.1f) << "home on a tenth";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
     Press("Port");
     ASSERT_TRUE(engine.StepUntil(

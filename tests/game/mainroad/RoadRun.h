@@ -111,14 +111,9 @@ inline std::vector<Enemy*> Afloat() {
     return out;
 }
 
-// Starts a battle against `record` as the world map does, and steps until its scenes are
-// loaded and its encounter is afloat.
-inline bool FightRecord(engine::EngineTestHarness& engine,
-                        const std::shared_ptr<MissionMap::EnemyShipData>& record) {
-    PlayerData::ResetHealth();
-    PlayerData::CurrentEnemy = record;
-    const int previous = GameManager::BattleNumber();
-    LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+// Steps until a battle after the one numbered `previous` has its scenes loaded and its
+// encounter afloat, then two frames more (the ships' Start).
+inline bool NextBattleAfloat(engine::EngineTestHarness& engine, int previous) {
     return engine.StepUntil(
                [previous] {
                    return GameManager::BattleNumber() != previous &&
@@ -127,6 +122,17 @@ inline bool FightRecord(engine::EngineTestHarness& engine,
                },
                30 * 30) &&
            (engine.Step(2), true);
+}
+
+// Starts a battle against `record` as the world map does, and steps until its scenes are
+// loaded and its encounter is afloat.
+inline bool FightRecord(engine::EngineTestHarness& engine,
+                        const std::shared_ptr<MissionMap::EnemyShipData>& record) {
+    PlayerData::ResetHealth();
+    PlayerData::CurrentEnemy = record;
+    const int previous = GameManager::BattleNumber();
+    LoadInScenes::Instance()->LoadGameplay(CampaignMap::Default);
+    return NextBattleAfloat(engine, previous);
 }
 
 // The error lines of a captured log, one a line ("" when there is none).
