@@ -1,5 +1,8 @@
 // An authored story battle: placed targets under "Targets" for the story mission's destroy
-// objective, and an ambush of two held-back story enemies with a final one.
+// objective; once they are sunk the second objective sends the ambush, two story enemies held
+// back at the far side of the sea, one ship at a time, and the final one when both have sunk.
+// The ambush's objective is over when the final enemy and whatever of the group is still
+// afloat have sunk.
 #include <memory>
 #include <string>
 
@@ -16,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/ai/ships/StoryEnemy.h"
 #include "game/missions/kinds/SequentialAttack.h"
 #include "game/missions/kinds/StoryMission.h"
 #include "game/presentation/widgets/UIButton.h"
@@ -77,15 +81,26 @@ void Build(engine::Scene) {
     engine::GameObject* ambush = engine::GameObject::Create("Ambush");
     ambush->SetActive(false);
     auto* attack = ambush->AddComponent<SequentialAttack>();
+    // A waiting ship keeps its tree and its cones off: it neither sails nor fires until it
+    // is sent, or until it is shot.
+    auto lieInWait = [](engine::GameObject* ship) {
+        auto* enemy = ship->GetComponent<StoryEnemy>();
+        enemy->WaitOnStart = true;
+        if (enemy->FiringCones) enemy->FiringCones->SetActive(false);
+        return enemy;
+    };
+    const engine::Vector3 lairs[] = {{-230.0f, 0.0f, -240.0f}, {230.0f, 0.0f, -240.0f}};
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject* ship =
-            Place(Enemies::kStoryEnemy, {150.0f * static_cast<float>(i), 0.0f, -200.0f}, nullptr);
+        engine::GameObject* ship = Place(Enemies::kStoryEnemy, lairs[i], nullptr);
         ship->SetName("Ambusher" + std::to_string(i));
-        attack->Enemies.emplace_back(ship->GetComponent<Enemy>());
+        attack->Enemies.emplace_back(lieInWait(ship));
     }
-    engine::GameObject* final = Place(Enemies::kStoryEnemy, {0.0f, 0.0f, -250.0f}, nullptr);
+    engine::GameObject* final = Place(Enemies::kStoryEnemy, {0.0f, 0.0f, -265.0f}, nullptr);
     final->SetName("Final");
-    attack->Final = final->GetComponent<Enemy>();
+    StoryEnemy* last = lieInWait(final);
+    attack->Final = last;
+    // The final ship's end: the objective is over, or waits for the group's ships still afloat.
+    last->OnKilled.AddPersistentListener({attack, "StartKillRemainingEnemies", {}});
 
     engine::GameObject* go = engine::GameObject::Create("StoryMission");
     go->SetActive(false);
@@ -97,8 +112,13 @@ void Build(engine::Scene) {
     destroy.ConditionType = ConditionType::DestroyTargets;
     mission->Objectives.push_back(
         std::make_shared<MissionObjective>(std::vector<ObjectiveConditionData>{destroy}));
+    ObjectiveConditionData survive;
+    survive.ConditionType = ConditionType::EnableSceneObjects;
+    survive.EnableSceneObjects = {engine::Ref<engine::GameObject>(ambush)};
+    survive.SendMessageString = "SendEnemies";
+    mission->Objectives.push_back(
+        std::make_shared<MissionObjective>(std::vector<ObjectiveConditionData>{survive}));
     go->SetActive(true);
-    ambush->SetActive(true);
     PlaceNarrative();
 }
 

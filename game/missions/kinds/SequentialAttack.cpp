@@ -28,6 +28,10 @@ void SequentialAttack::Awake() {
     engine::Messages::Register<SequentialAttack>("OnFinalKilled", &SequentialAttack::OnFinalKilled);
     engine::Messages::Register<SequentialAttack>("CompleteObjective",
                                                  &SequentialAttack::CompleteObjective);
+    engine::Messages::RegisterHandler<SequentialAttack>(
+        "SendEnemies", [](SequentialAttack& attack, const engine::MessageArg&) {
+            attack.StartCoroutine("SendEnemies", attack.SendEnemies());
+        });
 }
 
 void SequentialAttack::OnEnable() {
@@ -42,8 +46,10 @@ void SequentialAttack::OnDisable() {
 }
 
 void SequentialAttack::Start() {
-    for (const auto& entry : Enemies) Release(entry);
-    Release(Final);
+    if (!sending_) {
+        for (const auto& entry : Enemies) Release(entry);
+        Release(Final);
+    }
     MissionEvents::ForceObjectiveText("SM2 Objective 1", "Survive the Ambush");
 }
 
@@ -62,6 +68,7 @@ void SequentialAttack::EventManager_OnEnemyKilled(engine::Transform* enemy) {
 }
 
 engine::Routine SequentialAttack::SendEnemies() {
+    sending_ = true;
     while (true) {
         if (Enemies.empty()) {
             Release(Final);

@@ -9,9 +9,11 @@
 // A group of story enemies of an authored battle held back until they are released, and a
 // final enemy that joins when the group is gone. Each entry of `Enemies` and `Final` is a
 // scene component that is a story enemy (StoryEnemy). Its operations are bound to the
-// scene's authored events: SendEnemies releases the group one living ship every 20 s of game
-// time; once StartKillRemainingEnemies has found living ships, the group's end completes the
-// waiting objective instead of releasing the final enemy.
+// scene's authored events: SendEnemies (also by name, which starts it as a routine) releases
+// the group one living ship every 20 s of game time; once StartKillRemainingEnemies has found
+// living ships, the group's end completes the waiting objective instead of releasing the final
+// enemy. Switched on, the ambush forces its objective text; one that is not being sent comes
+// all at once then.
 class SequentialAttack : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Component>> Enemies;
@@ -34,4 +36,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+
+private:
+    bool sending_ = false;  // SendEnemies has begun: the ships come one at a time
 };

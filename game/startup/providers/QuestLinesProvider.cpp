@@ -72,6 +72,9 @@ std::shared_ptr<MissionMap::EnemyShipData> QuestLinesProvider::FirstStoryEncount
         return nullptr;
     auto enemy = MissionMap::Encounters::ForLevel(std::max(1, e->LevelRequired), false, false);
     enemy->IsStoryQuest = true;
+    // The story ends this battle, not a loot window once its ships are sunk: no goods aboard.
+    enemy->Cargo.clear();
+    enemy->CargoAmount = 0;
     return enemy;
 }
 

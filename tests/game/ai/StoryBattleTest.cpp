@@ -42,6 +42,28 @@ protected:
         quest->QuestData = data;
         QuestManager::StoryQuest = quest;
     }
+    // An ambush of two story ships and a final one, switched off; the ships have no hull.
+    struct Ambush {
+        engine::GameObject* go;
+        SequentialAttack* attack;
+        std::vector<StoryEnemy*> ships;  // the group's two, then the final one
+    };
+    static Ambush MakeAmbush() {
+        Ambush a{engine::GameObject::Create("Ambush"), nullptr, {}};
+        a.go->SetActive(false);
+        a.attack = a.go->AddComponent<SequentialAttack>();
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* s = engine::GameObject::Create("Story");
+            s->AddComponent<Health>()->StartHealth = 10.0f;
+            s->GetComponent<Health>()->ResetHealth();
+            auto* ship = s->AddComponent<StoryEnemy>();
+            ship->AttackBehaviour = std::make_shared<engine::bt::ExternalBehavior>();
+            a.ships.push_back(ship);
+        }
+        a.attack->Enemies = {a.ships[0], a.ships[1]};
+        a.attack->Final = a.ships[2];
+        return a;
+    }
 };
 
 TEST_F(StoryBattleTest, PlacedTargetsTakeTheEncounterLevelAndTheFirstBattlesStats) {
@@ -91,20 +113,7 @@ TEST_F(StoryBattleTest, AmbushReleasesTheFinalOrCompletesTheObjective) {
     int cleared = 0;
     MissionEvents::OnClearEnableSceneObjectsCondition.Add(this, [&] { ++cleared; });
     auto make = [&](bool killRemaining) {
-        engine::GameObject* go = engine::GameObject::Create("Ambush");
-        go->SetActive(false);
-        auto* attack = go->AddComponent<SequentialAttack>();
-        std::vector<StoryEnemy*> ships;
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject* s = engine::GameObject::Create("Story");
-            s->AddComponent<Health>()->StartHealth = 10.0f;
-            s->GetComponent<Health>()->ResetHealth();
-            auto* ship = s->AddComponent<StoryEnemy>();
-            ship->AttackBehaviour = std::make_shared<engine::bt::ExternalBehavior>();
-            ships.push_back(ship);
-        }
-        attack->Enemies = {ships[0], ships[1]};
-        attack->Final = ships[2];
+        auto [go, attack, ships] = MakeAmbush();
         go->SetActive(true);
         EXPECT_EQ(ships[0]->state, StoryEnemyState::Waiting);
         if (killRemaining) attack->StartKillRemainingEnemies();
@@ -125,6 +134,34 @@ TEST_F(StoryBattleTest, AmbushReleasesTheFinalOrCompletesTheObjective) {
     EXPECT_EQ(cleared, 1);
     engine.StepSeconds(0.7f);
     EXPECT_EQ(cleared, 2);
+}
+
+// An ambush sent by name comes one ship at a time, not all at once when it starts: the next
+// of the group 20 s later, the final one when the group has sunk.
+TEST_F(StoryBattleTest, ASentAmbushComesOneShipAtATime) {
+    auto [go, attack, ships] = MakeAmbush();
+    go->SetActive(true);
+    go->SendMessage("SendEnemies");
+    engine.Step(2);
+    const auto hostile = [&ships] {
+        std::vector<StoryEnemy*> out;
+        for (StoryEnemy* s : ships)
+            if (s->state == StoryEnemyState::Hostile) out.push_back(s);
+        return out;
+    };
+    ASSERT_EQ(hostile().size(), 1u);
+    StoryEnemy* first = hostile().front();
+    EXPECT_NE(first, ships[2]);
+    first->health()->TakeDamage(100.0f, ProjectileType::Cannonball, {}, nullptr, nullptr);
+    EventManager::EnemyKilled(first->transform());
+    engine.StepSeconds(19.0f);
+    EXPECT_EQ(hostile().size(), 1u) << "the next waits its 20 s";
+    engine.StepSeconds(1.5f);
+    ASSERT_EQ(hostile().size(), 2u);
+    EXPECT_NE(ships[2]->state, StoryEnemyState::Hostile);
+    StoryEnemy* second = hostile().back() == first ? hostile().front() : hostile().back();
+    EventManager::EnemyKilled(second->transform());
+    EXPECT_EQ(ships[2]->state, StoryEnemyState::Hostile);
 }
 
 // The endless ship starts only through SetEnemy, whatever its aim flag says.

@@ -2,7 +2,9 @@
 
 // The player's hand in a sea battle, for the road tests: full sail for two seconds, then the
 // camera swung by swipes across the sea to the side of the nearest ship still to sink, and a
-// press on the fire button about every second while that broadside bears.
+// press on the fire button about every second while that broadside bears. Or the keyboard
+// alone: W for sail, A and D to turn the ship until the nearest ship lies on the side that
+// fires, Space about every second while it does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +14,27 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/control/TouchPanel.h"
+#include "game/ships/damage/Health.h"
 #include "tests/game/mainroad/RoadPointer.h"
 
 namespace road {
+
+// The ship of `enemies` (not empty) nearest to `at`.
+inline Enemy* Nearest(const std::vector<Enemy*>& enemies, engine::Vector3 at) {
+    Enemy* nearest = enemies.front();
+    for (Enemy* e : enemies) {
+        if (engine::Vector3::Distance(e->transform()->position(), at) <
+            engine::Vector3::Distance(nearest->transform()->position(), at))
+            nearest = e;
+    }
+    return nearest;
+}
 
 // Sails and fires until `targets` answers no ship (at most three minutes of game time); false
 // when a press could not reach its control or ships are left.
@@ -50,12 +66,7 @@ inline bool SinkByBroadsides(Finger& finger, engine::EngineTestHarness& engine, 
             const float push = panel ? panel->force.x : 0.0f;
             const float resting = relative + 5.0f * std::clamp(push, -1.0f, 1.0f) / 0.02f;
             const Vector3 at = player->transform()->position();
-            Enemy* nearest = enemies.front();
-            for (Enemy* e : enemies) {
-                if (Vector3::Distance(e->transform()->position(), at) <
-                    Vector3::Distance(nearest->transform()->position(), at))
-                    nearest = e;
-            }
+            Enemy* nearest = Nearest(enemies, at);
             const Vector3 local =
                 player->transform()->InverseTransformPoint(nearest->transform()->position());
             const bool right = local.x >= 0.0f;
@@ -79,6 +90,76 @@ inline bool SinkByBroadsides(Finger& finger, engine::EngineTestHarness& engine, 
         30 * 180);
     EventManager::OnCameraYawChanged.Remove(static_cast<const void*>(&cameraYaw));
     return sunk && reached;
+}
+
+// Sails and fires with the keys until `targets` answers no ship or `seconds` of game time have
+// passed; false when ships are left. The side that fires is the one the ship's cone shows
+// (the camera's, which the keys leave looking ahead: the bow guns). The nearest ship is turned
+// onto that side; off a broadside, a far one is held 45 degrees off it so the ship closes in.
+inline bool SinkByKeys(engine::ScriptedInput& script, engine::EngineTestHarness& engine,
+                       Player* player, const std::function<std::vector<Enemy*>()>& targets,
+                       float seconds = 180.0f) {
+    using engine::KeyCode;
+    using engine::Vector3;
+    engine::Input::SetSource(&script);
+    const auto press = [&](KeyCode key) { script.At(script.currentFrame()).KeyPress(key); };
+    KeyCode held = KeyCode::None;
+    const auto hold = [&](KeyCode key) {
+        if (key == held) return;
+        if (held != KeyCode::None) script.At(script.currentFrame()).KeyUp(held);
+        if (key != KeyCode::None) script.At(script.currentFrame()).KeyDown(key);
+        held = key;
+    };
+    // Two sails: each press of W sets one more.
+    press(KeyCode::W);
+    engine.Step(2);
+    press(KeyCode::W);
+    int frame = 0;
+    int lastShot = -30;
+    // A ship that has not made way for three seconds is against land or the sea's edge: hard
+    // to starboard for two seconds.
+    Vector3 lastPlace = player->transform()->position();
+    int turnAwayUntil = 0;
+    const bool sunk = engine.StepUntil(
+        [&] {
+            const std::vector<Enemy*> enemies = targets();
+            if (enemies.empty()) return true;
+            ++frame;
+            if (!player->health() || !player->health()->IsAlive()) return false;
+            const Vector3 at = player->transform()->position();
+            if (frame % 90 == 0) {
+                if (Vector3::Distance(at, lastPlace) < 10.0f) turnAwayUntil = frame + 60;
+                lastPlace = at;
+            }
+            if (frame < turnAwayUntil) {
+                hold(KeyCode::D);
+                return false;
+            }
+            Enemy* nearest = Nearest(enemies, at);
+            const Vector3 local =
+                player->transform()->InverseTransformPoint(nearest->transform()->position());
+            const float bearing = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+            const float distance = std::sqrt(local.x * local.x + local.z * local.z);
+            const SlotType firing = player->curFireDirection;
+            const float side = firing == SlotType::Front   ? 0.0f
+                               : firing == SlotType::Right ? 90.0f
+                               : firing == SlotType::Back  ? 180.0f
+                                                           : -90.0f;
+            const float wanted = distance > 140.0f && side != 0.0f ? side * 0.5f : side;
+            // Turning to starboard moves a ship's bearing to port, and the other way round.
+            const float error = engine::Mathf::DeltaAngle(bearing, wanted);
+            hold(error > 8.0f ? KeyCode::A : error < -8.0f ? KeyCode::D : KeyCode::None);
+            if (std::fabs(engine::Mathf::DeltaAngle(bearing, side)) < 25.0f && distance < 260.0f &&
+                frame - lastShot >= 30) {
+                lastShot = frame;
+                press(KeyCode::Space);
+            }
+            return false;
+        },
+        static_cast<int>(30.0f * seconds));
+    hold(KeyCode::None);
+    engine.Step();
+    return sunk;
 }
 
 }  // namespace road

@@ -2,6 +2,8 @@
 // finds the story's reward there, and once the story has moved on a start goes to the harbour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,15 +11,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
+#include "game/ai/ships/StoryEnemy.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/battle/MissionQuitButton.h"
 #include "game/missions/kinds/StoryMission.h"
+#include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -60,6 +66,30 @@ protected:
     }
 
     void Press(const char* name) { finger.Press(name); }
+
+    // The ships the player's ship fights: every ship afloat but the story's ships still lying
+    // in wait.
+    static std::vector<Enemy*> InTheFight() {
+        std::vector<Enemy*> fighting;
+        for (Enemy* ship : Afloat()) {
+            const auto* story = dynamic_cast<StoryEnemy*>(ship);
+            if (!story || story->state == StoryEnemyState::Hostile) fighting.push_back(ship);
+        }
+        return fighting;
+    }
+
+    // Sinks whatever joins the fight with `sink`, a minute at a time, until the mission is
+    // complete or ten minutes have passed.
+    bool FightToTheEnd(
+        const engine::LogCapture& log,
+        const std::function<bool(const std::function<std::vector<Enemy*>()>&)>& sink) {
+        for (int round = 0; round < 10 && !log.Contains("MISSION COMPLETE"); ++round) {
+            if (!InTheFight().empty()) sink(InTheFight);
+            engine.StepUntil(
+                [&] { return log.Contains("MISSION COMPLETE") || !InTheFight().empty(); }, 30 * 25);
+        }
+        return log.Contains("MISSION COMPLETE");
+    }
 
     engine::TempFolder dataDir{"storyroad"};
     engine::EngineTestHarness engine{1.0f / 30.0f};
@@ -115,7 +145,7 @@ TEST_F(StoryRoadTest, ANewProfileStartsInTheFirstStoryBattleAndLaterStartsAreThe
 }
 
 // The story's word opens the first story battle once. The battle ends through the story, not on
-// its last sinking: once its targets are sunk
+// its last sinking: once its targets and the ambush that follows them are sunk
 // ("MISSION COMPLETE") the battle's way out reads "Leave area", and pressing it plays the
 // victory and opens the end screen, which pays the story entry's reward and moves the story on;
 // the save holds the next story index and the next start is the harbour's.
@@ -141,25 +171,19 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
               (std::vector<int>{0, 0, 1}));
     ASSERT_TRUE(InTheFirstStoryBattle());
     EXPECT_FALSE(mainroad::Shown("NarrativePage"));
-    mission = engine::Object::FindObjectOfType<StoryMission>();
     quit = engine::Object::FindObjectOfType<MissionQuitButton>();
     label = quit->_button->Text();
 
-    // The story's targets, sunk by broadsides through the battle screen.
-    const auto targets = [mission] {
-        std::vector<Enemy*> left;
-        for (const auto& target : *mission->DynamicDestructibles->DestructibleItems) {
-            Enemy* ship = target ? target->GetComponent<Enemy>() : nullptr;
-            if (ship && ship->health() && ship->health()->IsAlive()) left.push_back(ship);
-        }
-        return left;
-    };
-    ASSERT_EQ(targets().size(), 2u);
+    // The story's targets and its ambush, sunk on the keys.
+    ASSERT_EQ(InTheFight().size(), 2u);
     engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
     ASSERT_NE(ship, nullptr);
-    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, ship->GetComponent<Player>(), targets))
-        << targets().size() << " targets afloat";
-    ASSERT_TRUE(engine.StepUntil([&] { return log.Contains("MISSION COMPLETE"); }, 30 * 5));
+    Player* player = ship->GetComponent<Player>();
+    ASSERT_TRUE(FightToTheEnd(log,
+                              [&](const std::function<std::vector<Enemy*>()>& ships) {
+                                  return road::SinkByKeys(script, engine, player, ships, 60.0f);
+                              }))
+        << InTheFight().size() << " ships in the fight";
     // The story's battle waits for the player: no end screen comes by itself.
     engine.Step(30 * 3);
     EXPECT_FALSE(mainroad::Shown("MissionComplete"));
@@ -193,6 +217,77 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("MissionMap"); }, 30 * 20));
     PlayerData::CurrentEnemy = nullptr;
     EXPECT_EQ(StartFlow::PrepareFirstPlace(), nullptr) << "the next start is the harbour's";
+}
+
+// The first story battle on the keyboard alone, as a player new to it plays it: W sets the
+// sails, A and D turn the nearest ship onto the side that fires, Space fires. The two targets
+// come first; once they have sunk the ambush sails in one ship at a time, and its final ship
+// only when the other two have sunk. The last sinking completes the mission, the player's ship
+// still afloat, and nothing fires on it after that.
+TEST_F(StoryRoadTest, TheFirstStoryBattlesAmbushFollowsItsTargetsOneShipAtATime) {
+    engine::LogCapture log;
+    ASSERT_TRUE(InTheFirstStoryBattle());
+    Press("NarrativeContinue");
+    // Frames of the battle, from the game's frame count.
+    const auto frame = [] { return engine::Time::frameCount(); };
+    int targetsSunk = -1;
+    struct Joined {
+        std::string ship;
+        int frame;
+    };
+    std::vector<Joined> joined;
+    std::vector<Joined> sunk;
+    const int key = 0;
+    EventManager::OnRegisterEnemy.Add(&key, [&](engine::Transform* t) {
+        joined.push_back({t->gameObject()->name(), frame()});
+    });
+    EventManager::OnEnemyKilled.Add(&key, [&](engine::Transform* t) {
+        sunk.push_back({t->gameObject()->name(), frame()});
+    });
+    MissionEvents::OnObjectiveComplete.Add(&key, [&] { targetsSunk = frame(); });
+    engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    Player* player = ship->GetComponent<Player>();
+    ASSERT_EQ(InTheFight().size(), 2u) << "the targets alone";
+
+    ASSERT_TRUE(FightToTheEnd(log,
+                              [&](const std::function<std::vector<Enemy*>()>& ships) {
+                                  return road::SinkByKeys(script, engine, player, ships, 60.0f);
+                              }))
+        << InTheFight().size() << " ships in the fight, player afloat "
+        << player->health()->IsAlive();
+    ASSERT_GE(targetsSunk, 0) << "the targets' objective was completed";
+    ASSERT_EQ(joined.size(), 3u) << "the ambush joined the battle";
+    EXPECT_TRUE(Afloat().empty());
+    const auto sunkAt = [&](const std::string& name) {
+        for (const Joined& s : sunk)
+            if (s.ship == name) return s.frame;
+        return -1;
+    };
+    for (const Joined& j : joined) {
+        SCOPED_TRACE(j.ship);
+        EXPECT_GE(j.frame, targetsSunk) << "the ambush waits for the targets";
+    }
+    // One ship at a time: the second of the group 20 s after the first unless the first had
+    // sunk, the final one after both.
+    EXPECT_EQ(joined[2].ship, "Final");
+    const int firstSunk = sunkAt(joined[0].ship);
+    EXPECT_TRUE(joined[1].frame >= joined[0].frame + 30 * 20 || joined[1].frame >= firstSunk)
+        << joined[0].ship << " at " << joined[0].frame << " (sunk " << firstSunk << "), "
+        << joined[1].ship << " at " << joined[1].frame;
+    EXPECT_GE(joined[2].frame, std::max(sunkAt("Ambusher0"), sunkAt("Ambusher1")));
+    EXPECT_GT(sunkAt("Final"), joined[2].frame);
+
+    // Won: every ship of the battle has sunk, the player's ship is afloat, and the way out
+    // leads to the end screen.
+    ASSERT_TRUE(player->health()->IsAlive());
+    engine.Step(30 * 10);
+    EXPECT_TRUE(Afloat().empty());
+    Press("Quit");
+    EXPECT_TRUE(engine.StepUntil([] { return mainroad::Shown("MissionComplete"); }, 30 * 12));
+    EventManager::OnRegisterEnemy.RemoveAll(&key);
+    EventManager::OnEnemyKilled.RemoveAll(&key);
+    MissionEvents::OnObjectiveComplete.RemoveAll(&key);
 }
 
 // A player past the first story battle starts in the harbour, whose explanation pages open by
