@@ -21,11 +21,11 @@ namespace content {
 //                   "Ignore Raycast") whose inactive "EdgeMarker" shows where a ship meets it;
 //                   the map's land (content/scenes/BattleIslands.h), solid and drawn
 //   "Essentials"    the battle's own pieces: the spawn pools, the input manager, the battle
-//                   manager, the battle's statistics "GameStats", the player's spawner (the ship from the profile at PlayerStart,
-//                   facing +z), the chase camera, the crosshair, the special powers, the
-//                   battle screen, the objective line, the pickup HUD (hidden), the end
-//                   menus and "UnattendedEndScreen": where nobody can play (no window, or
-//                   "demo.unattended_end_screen" set), when an end screen has shown for
+//                   manager, the battle's statistics "GameStats", the player's spawner (the ship
+//                   from the profile at PlayerStart, facing +z), the chase camera, the crosshair,
+//                   the special powers, the battle screen, the objective line, the pickup HUD
+//                   (hidden), the end menus and "UnattendedEndScreen": where nobody can play (no
+//                   window, or "demo.unattended_end_screen" set), when an end screen has shown for
 //                   kUnattendedWait seconds without a key, touch or click, it claims a
 //                   victory's rewards and loads the world map, or takes a defeat to the harbour
 //   "MissionDestroy" the encounter (content/scenes/MissionDestroy.cpp): the encounter mission
