@@ -27,6 +27,8 @@ std::string PathOf(const engine::GameObject& go);
 // the localisation keep those lists for the whole run).
 class ScreenCheck {
 public:
+    // Every check below, in turn. Each is one function over the shown objects; a new check
+    // (a sprite name without its picture, once sprites have pictures) is one more in the list.
     std::vector<Finding> Look();
 
     // A colour name the palette lacks (drawn in the missing colour).
