@@ -91,7 +91,10 @@ void BuildFortDefence(engine::Scene) {
 
     engine::GameObject* canvas = engine::GameObject::Create("FortDefenceCanvas");
     canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    auto* fortCanvas = canvas->AddComponent<engine::Canvas>();
+    fortCanvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    // Over the battle's controls (-10), under its menus and pages (0 and up).
+    fortCanvas->SetSortingOrder(-5);
     // Laid out on 1280 x 720 and scaled to the screen.
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);

@@ -41,7 +41,8 @@ const engine::Color kGold{0.9f, 0.75f, 0.2f, 1.0f};
 
 Button* Press(const char* name, engine::Transform* parent, Vector2 at, const char* label,
               Vector2 size = {320, 90}) {
-    return ui::LabelledButton(name, parent, at, size, label, kFace, 34);
+    // A narrow row button takes a smaller label, so that its word fits.
+    return ui::LabelledButton(name, parent, at, size, label, kFace, size.x < 200.0f ? 28 : 34);
 }
 
 GameObject* Screen(Quorvale::UI::MenuManager& menus, GameObject& canvas, const char* id,

@@ -19,7 +19,6 @@ void MapQuests::Place(engine::Transform* root) {
     canvas->SetActive(false);
     BattleCanvas::Make(*canvas, kSortingOrder);
     auto* menus = canvas->AddComponent<Quorvale::UI::MenuManager>();
-    ui::Box("Menus", canvas->transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
 
     engine::GameObject* popup = engine::Object::Instantiate(
         engine::Templates::Find("UI/CustomQuestPopup"), canvas->transform(), false);
@@ -30,6 +29,8 @@ void MapQuests::Place(engine::Transform* root) {
     }
     MapSpecialShips::PlaceMenus(*menus, canvas->transform());
     HubQuests::PlaceLog(canvas->transform());
+    // The shared menus (the shop, the settings) open over the map's own buttons and pages.
+    ui::Box("Menus", canvas->transform(), {0, 0}, {BattleCanvas::kWidth, BattleCanvas::kHeight});
     canvas->SetActive(true);
 }
 

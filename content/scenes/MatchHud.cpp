@@ -139,7 +139,7 @@ void Powers(net::NetworkInputManager& input, GameObject& screen) {
         const char* name;
         const char* text;
     } powers[] = {{"Handbrake", "BRAKE"}, {"Surge", "SURGE"}, {"Skill1", ""}, {"Skill2", ""}};
-    float x = 440.0f;
+    float x = 400.0f;  // the last one's right edge stays inside the layout's 960
     for (std::size_t i = 0; i < 4; ++i) {
         auto* button = HudButton<net::NetworkSkillCooldownButton>(
             powers[i].name, screen.transform(), {x, -170}, {140, 140}, powers[i].text, kPower, 26);

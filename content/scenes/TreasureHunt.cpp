@@ -69,6 +69,9 @@ void BuildMissionScene(engine::Scene) {
     mission->TreasureMapObject = map;
     mission->TreasureMapImage = Box("Location", map->transform(), {0, 0}, {280, 280}, {1, 1, 1, 1})
                                     ->GetComponent<engine::Image>();
+    // The map is a picture: presses go through it to the menus under it.
+    map->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    mission->TreasureMapImage->SetRaycastTarget(false);
     map->SetActive(false);
 
     engine::GameObject* bar =

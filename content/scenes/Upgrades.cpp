@@ -194,7 +194,7 @@ void FirstMateScreens(Quorvale::UI::MenuManager& menus, engine::Transform* canva
     for (int i = 0; i < 3; ++i) {
         GameObject* bar = ui::Box(names[i], forge->transform(),
                                   {620, 20.0f - 80.0f * static_cast<float>(i)}, {320, 70});
-        Label("Name", bar->transform(), {-80, 0}, {160, 70}, 28, names[i]);
+        Label("Name", bar->transform(), {-80, 0}, {160, 70}, 24, names[i]);
         menu->StatsUI.StatUI.push_back(
             {stats[i], Label("Amount", bar->transform(), {80, 0}, {160, 70}, 28)});
     }
@@ -241,7 +241,7 @@ void SkillScreens(Quorvale::UI::MenuManager& menus, engine::Transform* canvas) {
     for (int i = 0; i < 3; ++i) {
         GameObject* bar = ui::Box(names[i], forge->transform(),
                                   {620, 20.0f - 80.0f * static_cast<float>(i)}, {320, 70});
-        Label("Name", bar->transform(), {-80, 0}, {160, 70}, 28, names[i]);
+        Label("Name", bar->transform(), {-80, 0}, {160, 70}, 24, names[i]);
         GameObject* amount = ui::Box("Amount", bar->transform(), {80, 0}, {160, 70});
         auto& stat = menu->SkillStats[static_cast<std::size_t>(i)];
         stat.AmountObject = amount->transform();

@@ -8,7 +8,9 @@
 namespace content {
 
 // The battle's screens are laid out on 1920 x 1080 around the screen's centre; every battle
-// canvas scales that layout to the screen (halfway between matching the width and the height).
+// canvas scales that layout to fit the screen whole (the smaller of the width's and the height's
+// scales), so a screen wider or taller than 16:9 gets room at its sides and none of the layout
+// runs off it.
 struct BattleCanvas {
     static constexpr float kWidth = 1920.0f;
     static constexpr float kHeight = 1080.0f;
@@ -23,7 +25,7 @@ struct BattleCanvas {
         auto* scaler = root.AddComponent<engine::CanvasScaler>();
         scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler->SetReferenceResolution({kWidth, kHeight});
-        scaler->SetMatchWidthOrHeight(0.5f);
+        scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
         return canvas;
     }
 };

@@ -115,7 +115,12 @@ BarType* StatusBar(engine::GameObject& root) {
     status->CrewBar.emplace_back(Bar("CrewBar", onScreen->transform(), {0, -4}, {150, 6}));
     status->CrewText.emplace_back(Label("CrewText", onScreen->transform(), {0, -16}, {150, 14}));
     status->Level.emplace_back(Label("Level", onScreen->transform(), {-90, 8}, {24, 20}));
-    status->TargetName.emplace_back(Label("Name", onScreen->transform(), {0, 22}, {150, 16}));
+    // A long ship's name shrinks to stay on its one line over the bars.
+    engine::Text* name = Label("Name", onScreen->transform(), {0, 22}, {150, 16});
+    name->SetResizeTextForBestFit(true);
+    name->SetResizeTextMinSize(8);
+    name->SetResizeTextMaxSize(name->fontSize());
+    status->TargetName.emplace_back(name);
     status->startColor = status->HealthBar.front()->color();
     return status;
 }

@@ -141,7 +141,7 @@ void XpBarAndWayHome(engine::GameObject& root, MissionFinishUI* screen) {
     banner->SetActive(false);
     screen->LevelUpAnimScript = levelUp;
 
-    Button("Skip", root.transform(), {0, 0}, "", &MissionFinishUI::SkipAllTweens, screen);
+    Button("Skip", root.transform(), {0, 0}, "SKIP", &MissionFinishUI::SkipAllTweens, screen);
 
     engine::GameObject* nav = Box("NavButtons", root.transform(), {0, -300}, {900, 80});
     Button("Map", nav->transform(), {-150, 0}, "MAP", nullptr, screen)

@@ -479,6 +479,9 @@ void AmmoRow(GameObject& root) {
     row->Icon = Decor("Icon", root.transform(), {-230, 0}, {70, 70}, {1, 1, 1, 1});
     row->NameText = Label("Name", root.transform(), {-90, 22}, {200, 44}, 28);
     row->DescriptionText = Label("Description", root.transform(), {-90, -24}, {200, 40}, 18);
+    row->DescriptionText->SetResizeTextForBestFit(true);  // the longer ones shrink to fit
+    row->DescriptionText->SetResizeTextMinSize(10);
+    row->DescriptionText->SetResizeTextMaxSize(18);
     row->ColumnTitle = Label("OwnedTitle", root.transform(), {60, 22}, {100, 40}, 22);
     row->ItemText = Label("Owned", root.transform(), {60, -20}, {100, 44}, 28);
     row->BuyButton =

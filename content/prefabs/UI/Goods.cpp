@@ -44,8 +44,12 @@ void InventorySlotTemplate(engine::GameObject& root) {
     slot->CapacitySlider = fill;
     slot->AmountText = ui::TextBox("Amount", root.transform(), {20, -20}, {56, 28}, 20);
     slot->AmountText->SetAlignment(engine::TextAnchor::MiddleRight);
-    slot->Namefield = ui::TextBox("Name", root.transform(), {0, 22}, {92, 40}, 20);
+    slot->Namefield = ui::TextBox("Name", root.transform(), {0, 22}, {92, 24}, 20);
     slot->Namefield->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // A long goods name ("Gunpowder") shrinks to the cell's one line.
+    slot->Namefield->SetResizeTextForBestFit(true);
+    slot->Namefield->SetResizeTextMinSize(12);
+    slot->Namefield->SetResizeTextMaxSize(20);
     slot->Namefield->SetRaycastTarget(false);
     slot->AmountText->SetRaycastTarget(false);
     slot->ResetSlot();

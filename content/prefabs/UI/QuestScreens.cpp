@@ -75,7 +75,7 @@ const engine::RegisterTemplate kRow("UI/QuestRow", [](engine::GameObject& root) 
         Panel("QuestIcon", display->transform(), {-235, 25}, {50, 50}, {0.6f, 0.5f, 0.3f, 1});
     row->objectiveIcon =
         Panel("ObjectiveIcon", display->transform(), {-235, -30}, {50, 50}, {0.5f, 0.3f, 0.3f, 1});
-    row->questObjectiveText = TextBox("Objective", display->transform(), {-20, 35}, {360, 50}, 22);
+    row->questObjectiveText = TextBox("Objective", display->transform(), {-20, 35}, {360, 50}, 20);
     row->settlementText = TextBox("Location", display->transform(), {-20, 5}, {360, 30}, 18);
     row->questProgressText = TextBox("Progress", display->transform(), {150, -20}, {100, 30}, 20);
     engine::GameObject* bar = Box("ProgressBar", display->transform(), {-60, -20}, {300, 16});

@@ -31,7 +31,7 @@ using Quorvale::UI::UIButton;
 
 constexpr float kWheelSize = 620.0f;
 constexpr float kShownX = 700.0f;    // the sliding buttons' column
-constexpr float kHiddenX = 1300.0f;  // off the right edge
+constexpr float kHiddenX = 1400.0f;  // off the right edge, on phones up to 2.3 : 1 too
 
 UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at,
                  engine::Vector2 size, const char* label, engine::Color colour,

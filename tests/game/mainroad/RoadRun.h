@@ -82,13 +82,8 @@ inline void PrepareRun(const std::filesystem::path& dataDir, unsigned seed) {
     GameStartup::SetUp();
 }
 
-inline void TearDownRun() {
-    // Whatever the run drew has a colour of its own: nothing is drawn in the missing colour.
-    EXPECT_TRUE(engine::Palette::Missing().empty())
-        << "no palette colour for " << engine::Palette::Missing().front();
-    // Every text the run showed has its words in the shipped language: no raw key on screen.
-    EXPECT_TRUE(engine::LocalizationManager::MissingKeys().empty())
-        << "no text for the key \"" << engine::LocalizationManager::MissingKeys().front() << "\"";
+// Puts back what PrepareRun and the run changed.
+inline void ResetRun() {
     engine::Input::SetSource(nullptr);
     EventManager::ClearAll();
     MissionEvents::ClearAll();
@@ -100,6 +95,16 @@ inline void TearDownRun() {
     engine::DateTime::SetClock({});
     engine::DateTime::SetFixedLocalOffset(std::nullopt);
     Quorvale::Services::Impl::ServerTimeChecker::SetFactory({});
+}
+
+inline void TearDownRun() {
+    // Whatever the run drew has a colour of its own: nothing is drawn in the missing colour.
+    EXPECT_TRUE(engine::Palette::Missing().empty())
+        << "no palette colour for " << engine::Palette::Missing().front();
+    // Every text the run showed has its words in the shipped language: no raw key on screen.
+    EXPECT_TRUE(engine::LocalizationManager::MissingKeys().empty())
+        << "no text for the key \"" << engine::LocalizationManager::MissingKeys().front() << "\"";
+    ResetRun();
 }
 
 // The AI ships still afloat.

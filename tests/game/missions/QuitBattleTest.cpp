@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/ui/Text.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/events/EventManager.h"
@@ -425,7 +426,8 @@ TEST_F(QuitBattleTest, TheAbortAndRestartLabelsFollowTheMode) {
         button->VariableState = true;
         button->UIButton = Button("Label", root->transform());
         root->SetActive(true);
-        EXPECT_EQ(button->UIButton->Text()->text(), c.label);
+        EXPECT_EQ(button->UIButton->Text()->text(),
+                  engine::LocalizationManager::GetTranslation(c.label));
         EXPECT_EQ(button->Type, c.becomes);
         engine::Object::DestroyImmediate(root);
         if (run) engine::Object::DestroyImmediate(run);
@@ -471,7 +473,8 @@ TEST_F(QuitBattleTest, TheButtonsSeeAnEndlessRunOnlyWhileItsManagerExists) {
     button->UIButton = Button("Label", root->transform());
     root->SetActive(true);
     EXPECT_EQ(button->Type, Type::RestartMission);
-    EXPECT_EQ(button->UIButton->Text()->text(), "Pause Screen/Restart Mission Button");
+    EXPECT_EQ(button->UIButton->Text()->text(),
+              engine::LocalizationManager::GetTranslation("Pause Screen/Restart Mission Button"));
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// The screen check's measures on a small screen made to hold one fault of each kind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/prefabs/UI/UiParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "tests/game/screencheck/ScreenCheck.h"
+
+namespace {
+
+using content::ui::Label;
+using content::ui::Panel;
+
+engine::GameObject* Canvas(const char* name, int order) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->AddComponent<engine::RectTransform>();
+    go->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+    return go;
+}
+
+void Press(engine::Image* face) {
+    face->gameObject()->AddComponent<engine::Button>()->SetTargetGraphic(face);
+}
+
+std::vector<std::string> Found(const std::vector<screencheck::Finding>& findings) {
+    std::vector<std::string> out;
+    for (const auto& f : findings) out.push_back(f.kind + " " + f.path);
+    return out;
+}
+
+TEST(ScreenCheckFixtureTest, EachFaultIsFoundWithThePathOfItsObject) {
+    engine::EngineTestHarness engine;
+    engine::Screen::SetResolution(1280, 720);
+    engine::GameObject::Create("Events")->AddComponent<engine::EventSystem>();
+    engine::GameObject* page = Canvas("Page", 0);
+    // A button under a box of a canvas drawn above, and one half off the right edge.
+    Press(Panel("Warehouse", page->transform(), {0, 0}, {200, 80}, {0.4f, 0.3f, 0.2f, 1}));
+    Press(Panel("Edge", page->transform(), {640, 0}, {200, 80}, {0.4f, 0.3f, 0.2f, 1}));
+    Panel("MoreGames", Canvas("Adverts", 10)->transform(), {0, 0}, {300, 100}, {0, 0, 1, 1});
+    // A word wider than its box, and a label that fits.
+    Label("Invite", page->transform(), {0, -200}, {90, 40}, 34, "INVITE");
+    Label("Go", page->transform(), {0, -300}, {200, 40}, 34, "GO");
+    // Two cards of one template over each other, and one beside them.
+    for (float x : {-400.0f, -380.0f, -100.0f})
+        Panel("Card(Clone)", page->transform(), {x, 200}, {100, 140}, {1, 1, 1, 1});
+    engine.Step(2);
+
+    screencheck::ScreenCheck check;
+    const std::vector<std::string> found = Found(check.Look());
+    const std::vector<std::string> expected = {
+        "fit Untitled: Page/Invite",
+        "covered Untitled: Page/Warehouse under Untitled: Adverts/MoreGames",
+        "offscreen Untitled: Page/Edge",
+        "overlap Untitled: Page: Card(Clone) and Card(Clone)",
+    };
+    EXPECT_EQ(found, expected);
+}
+
+}  // namespace
