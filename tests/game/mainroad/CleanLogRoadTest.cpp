@@ -15,6 +15,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/daily/DailyRewardInitialize.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/profile/account/Account.h"
@@ -72,7 +73,16 @@ TEST_F(CleanLogRoadTest, ANewCaptainsDailyRewardGiftAndContractsLogNoError) {
     // The gift tree's present.
     ASSERT_TRUE(Press("GiftTreeButton"));
     ASSERT_TRUE(Press("GiftClaim"));
-    engine.StepSeconds(2.0f);
+    // The present is opened in the treasure room; the captain turns its cards and closes it.
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); }, 30 * 15))
+        << "the treasure room shows the present";
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            finger.SeeTheTreasureRoom();
+            return !engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName);
+        },
+        30 * 30));
     ASSERT_TRUE(Press("GiftClose"));
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
 
