@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr unsigned kWinnableSeed = 7;
+
 class BetweenBattlesRoadTest : public road::RoadBattle {
 protected:
     // The first visit's explanation pages of a place, closed by touch.
@@ -80,7 +82,9 @@ protected:
 
 TEST_F(BetweenBattlesRoadTest, TheHullABattleLeavesIsShownCarriedAndRepairedInTheHarbour) {
     engine::Screen::SetResolution(1280, 720);
-    PrepareRun();
+    // A run whose first encounter the scripted broadsides sink (the map picks its encounters at
+    // random; at some seeds the first one outguns this hand, and the win is what is looked at).
+    mainroad::PrepareRun(dataDir.path(), kWinnableSeed);
     LoadInScenes::Instance()->LoadMenu();
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
