@@ -190,6 +190,7 @@ void RegisterPhysicsModule() {
     AddPhysicsSystems();
     // Engine::Reset clears the loop's systems and then runs the reset hooks: plug in again.
     Engine::AddResetHook("engine.physics", [] {
+        PhysicsWorld::Get().StartAfresh();
         PhysicsWorld::Get().ResetSettings();
         AddPhysicsSystems();
     });

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <new>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -704,6 +705,12 @@ PhysicsWorld::PhysicsWorld() {
 PhysicsWorld::~PhysicsWorld() {
     gCompoundChildShapePairCallback = nullptr;
     gCompoundCompoundChildShapePairCallback = nullptr;
+}
+
+void PhysicsWorld::StartAfresh() {
+    if (!colliders_.empty() || !bodies_.empty()) return;  // something outlived its scene
+    this->~PhysicsWorld();
+    new (this) PhysicsWorld();
 }
 
 void PhysicsWorld::ResetSettings() {

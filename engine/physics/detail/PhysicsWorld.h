@@ -203,6 +203,10 @@ public:
     }
     void SetCollides(int layer1, int layer2, bool collide);
     void ResetSettings();
+    // Once nothing is left in it, the world is built anew: Bullet's broadphase, pair cache and
+    // solver keep ids, trees and a seed from the run before, and the world its last step, so a
+    // new run of the engine would step its bodies a hair apart from a new process.
+    void StartAfresh();
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& g) { gravity_ = g; }
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
