@@ -258,7 +258,9 @@ int Host::Run() {
     if (!Setup()) return kExitNoDataFolder;
     while (!Application::hasQuit()) {
         if (stopRequested.load()) {
+            // The run that takes the request answers it: nothing after this run finds it pending.
             AnswerStopSignals();
+            stopRequested.store(false);
             Application::Quit();
             break;
         }
