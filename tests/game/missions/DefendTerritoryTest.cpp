@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -20,6 +21,7 @@
 #include "game/missions/objectives/DefendTerritoryObjective.h"
 #include "game/missions/objectives/MissionEvents.h"
 #include "game/missions/objectives/TriggerObject.h"
+#include "game/ships/core/BattleLayers.h"
 #include "game/ships/damage/Health.h"
 
 namespace {
@@ -36,8 +38,9 @@ protected:
     void FixedUpdate() override {}
 };
 
-// A ship-sized box that takes part in triggers.
+// A ship-sized box that takes part in triggers, on the AI ships' layer as the battle's are.
 const engine::RegisterTemplate kAttackerTemplate(kAttacker, [](engine::GameObject& root) {
+    root.SetLayer(engine::LayerMask::NameToLayer("Enemy"));
     root.AddComponent<engine::Rigidbody>()->SetUseGravity(false);
     root.AddComponent<engine::BoxCollider>()->SetSize({3.0f, 6.0f, 10.0f});
     root.AddComponent<Health>();
@@ -50,6 +53,7 @@ protected:
         EventManager::ClearAll();
         MissionEvents::ClearAll();
         engine::RegisterPhysicsModule();
+        BattleLayers::Ensure();  // the battle's layers, whatever ran before
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
         MissionEvents::OnClearEnableSceneObjectsCondition.Add(this, [this] { ++clears; });
     }
