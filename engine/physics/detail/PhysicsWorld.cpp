@@ -4,10 +4,10 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
-#include <new>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <string>
 
