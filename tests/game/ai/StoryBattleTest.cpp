@@ -143,9 +143,9 @@ TEST_F(StoryBattleTest, ASentAmbushComesOneShipAtATime) {
     go->SetActive(true);
     go->SendMessage("SendEnemies");
     engine.Step(2);
-    const auto hostile = [&ships] {
+    const auto hostile = [&group = ships] {
         std::vector<StoryEnemy*> out;
-        for (StoryEnemy* s : ships)
+        for (StoryEnemy* s : group)
             if (s->state == StoryEnemyState::Hostile) out.push_back(s);
         return out;
     };
