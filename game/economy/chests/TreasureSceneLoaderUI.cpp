@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/chests/OpenTreasureAnimation.h"
 #include "game/economy/chests/TreasureCatalogue.h"
@@ -127,6 +128,17 @@ void TreasureSceneLoaderUI::Enqueue(std::vector<TreasureReward> rewards,
     if (!_readyRegistered) {
         _readyRegistered = true;
         LoadingFinish.AddListener(this, &TreasureSceneLoaderUI::OnRoomReady);
+    }
+    if (showDelay_ > 0.0f) {
+        const engine::Ref<TreasureSceneLoaderUI> self(this);
+        engine::tween::Tweens::DelayedCall(
+            showDelay_,
+            [self] {
+                if (TreasureSceneLoaderUI* loader = self.Get(); loader && loader->_readyRegistered)
+                    loader->LoadScene();
+            },
+            true);
+        return;
     }
     LoadScene();
 }

@@ -59,6 +59,20 @@ public:
     static bool OpenTreasure(const std::vector<TreasureReward>& rewards,
                              std::function<void()> onComplete);
 
+    // While one is held, chests handed over are granted at once as always, but the room is
+    // asked for `seconds` of real time later: a prize that opens once its wheel is still is
+    // paid in the claim's own write. Scopes nest; the innermost one's delay counts.
+    class LaterShowing {
+    public:
+        explicit LaterShowing(float seconds) : previous_(showDelay_) { showDelay_ = seconds; }
+        ~LaterShowing() { showDelay_ = previous_; }
+        LaterShowing(const LaterShowing&) = delete;
+        LaterShowing& operator=(const LaterShowing&) = delete;
+
+    private:
+        float previous_;
+    };
+
     // Chests waiting for the room.
     const std::vector<TreasureReward>& Queue() const { return _treasureRewards; }
     static void ResetForTests();
@@ -82,6 +96,8 @@ private:
     void OnRoomReady();
     void Finish();
     void SetEnableSceneItems(bool on);
+
+    static inline float showDelay_ = 0.0f;  // s of real time before the room is asked for
 
     std::shared_ptr<engine::AsyncOperation> _sceneAsync;
     std::shared_ptr<engine::AsyncOperation> _unloadAsync;

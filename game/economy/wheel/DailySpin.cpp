@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -162,10 +163,10 @@ bool DailySpin::GrantPrize(bool delayTreasureChest) {
     if (prize) {
         prize->PlayWinningEffect();
         if (delayTreasureChest && prize->ItemName() == kTreasureChest) {
-            const engine::Ref<WheelItemBase> later(prize);
-            Tweens::DelayedCall(1.5f, [later] {
-                if (WheelItemBase* p = later.Get()) p->GetReward();
-            });
+            // Paid now, in the claim's write with the spin it takes; only the treasure room
+            // waits until the wheel is still.
+            const TreasureSceneLoaderUI::LaterShowing later(kTreasureChestShowDelay);
+            prize->GetReward();
         } else {
             prize->GetReward();
         }

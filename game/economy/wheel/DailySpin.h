@@ -26,8 +26,10 @@ namespace Quorvale::SpinTheWheel {
 // spin without a prize and without costing a spin.
 class DailySpin : public SpinTheWheelBase {
 public:
-    // The premium wheel's prize that is granted 1.5 s after the stop.
+    // The premium wheel's prize whose treasure room opens 1.5 s (real time) after the stop; the
+    // prize itself is granted at the stop, with the spin it takes.
     static constexpr const char* kTreasureChest = "Treasure Chest";
+    static constexpr float kTreasureChestShowDelay = 1.5f;
 
     bool DebugWheel = false;  // use CurrentItem as set instead of drawing
     int CurrentItem = 0;
@@ -76,8 +78,8 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     float SegmentAngle() const;
-    // The won prize's effect, grant (the "Treasure Chest" 1.5 s later when asked) and message,
-    // and the settle turn; false when the spin's prize is no segment.
+    // The won prize's effect, grant (the "Treasure Chest"'s room 1.5 s later when asked) and
+    // message, and the settle turn; false when the spin's prize is no segment.
     bool GrantPrize(bool delayTreasureChest);
     // GrantPrize, with the spin it used taken and its drawn prize cleared, all in one write of
     // the save file; false (nothing changed) when the spin's prize is no segment.

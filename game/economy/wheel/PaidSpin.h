@@ -11,7 +11,8 @@ namespace Quorvale::SpinTheWheel {
 
 // The premium wheel: a daily wheel with its own counter ("SpinTheWheel_IAPSpins", 0 when
 // none), filled by spin packs bought in the store (1, 3 or 5 spins). Its "Treasure Chest"
-// prize is granted 1.5 s after the wheel stops, so the chest opens once the wheel is still.
+// prize is granted at the stop in the write that takes the spin; its treasure room opens 1.5 s
+// later, once the wheel is still.
 class PaidSpin : public DailySpin {
 public:
     void Save(bool doSaveSpin) override;

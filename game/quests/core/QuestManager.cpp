@@ -1,6 +1,8 @@
 #include "game/quests/QuestManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
@@ -356,9 +359,12 @@ bool QuestManager::ClaimQuest(const std::shared_ptr<Quest>& quest, float x, floa
     for (const Goods& g : taken)
         account->RemoveInventoryItem(g.inventory, InventoryItem(record->ItemType, g.amount));
     if (!quest->RewardClaimed && !custom) {
-        const int reward = static_cast<int>(record->Reward);
+        // A stored reward past the largest int pays the largest int; the purse saturates.
+        const int reward = static_cast<int>(
+            std::min<std::uint32_t>(record->Reward, std::numeric_limits<int>::max()));
         if (account && record->RewardType == ItemType::None) {
-            account->HardCurrencyProperty.SetProperty(account->HardCurrency() + reward);
+            account->HardCurrencyProperty.SetProperty(
+                CurrencyProperty::Sum(account->HardCurrency(), reward));
         } else if (account) {
             // Checked with the quest's goods taken: they may make the room.
             const std::vector<Goods> placed =

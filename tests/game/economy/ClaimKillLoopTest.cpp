@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,9 +24,19 @@
 #include "game/economy/gemmine/GemMineRewardsData.h"
 #include "game/economy/rewards/ChestReward.h"
 #include "game/economy/wheel/DailySpin.h"
+#include "game/economy/wheel/PaidSpin.h"
 #include "game/economy/wheel/WheelItems.h"
+#include "game/foundation/content/Database.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
+#include "game/liveops/push/PushNotificationRewardManager.h"
+#include "game/liveops/push/PushRewardData.h"
+#include "game/liveops/store/IAPCurrencyProduct.h"
+#include "game/liveops/store/IAPInfo.h"
+#include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/TreasureChestProduct.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/startup/providers/ShopProviders.h"
+#include "game/startup/providers/TreasuresProvider.h"
 #include "tests/game/economy/gemmine/GemMineFixture.h"
 
 namespace {
@@ -66,6 +77,9 @@ public:
     }
     void TearDown() override {
         engine::tween::Tweens::KillAll();
+        Quorvale::PushNotificationRewards::PushNotificationRewardManager::ResetForTests();
+        IAPManager::ResetForTests();
+        IAPManager::SetIAPProductsData(nullptr);
         Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
         TimedRewardClock::Reset();
         GemMineTest::TearDown();
@@ -73,14 +87,19 @@ public:
 
     using GemMineTest::building;
     using RewardsTest::Frames;
+    using RewardsTest::MakeLoader;
 
     // Material cards owned as the store holds them.
     static int StoredCards() {
         UpgradeMaterials::ResetForTests();
         return Cards();
     }
+    // What a chest may hold: cards, gold and gems.
+    static int StoredChestWorth() { return StoredCards() + Purse(); }
 
     Quorvale::SpinTheWheel::DailySpin* wheel = nullptr;
+    std::shared_ptr<PushRewardData> pushCatalogue;
+    std::string gift;  // the push gift's id in the list
     ChristmasTreePage* giftTree = nullptr;
     Quorvale::DailyReward::DailyRewardsUI* dailyTrack = nullptr;
     std::shared_ptr<Quorvale::DailyReward::DailyRewardsData> dailyData;
@@ -106,6 +125,82 @@ void PrepareWheel(ClaimKillLoopTest& t) {
     gold->ChancesOfWinning = 1;
     t.wheel->WheelItems.emplace_back(gold);
     go->SetActive(true);
+}
+
+// The store in test mode with a gem pack of 80 gems and a golden chest of one normal chest, the
+// shop and the treasure room's gateway as the game installs them.
+void InstallStore() {
+    auto catalogue = std::make_shared<IAPInfo>();
+    catalogue->TestMode = true;
+    auto gems = std::make_shared<IAPCurrencyProduct>();
+    gems->ProductId = "GemsSmall";
+    gems->Amount = 80;
+    catalogue->IAPProducts.push_back(gems);
+    auto chest = std::make_shared<TreasureChestProduct>();
+    chest->ProductId = "GoldenChest";
+    chest->Treasures = {TreasureInfo{}};
+    catalogue->IAPProducts.push_back(chest);
+    IAPManager::SetIAPProductsData(catalogue);
+    providers::Provider<IShop>::Install(std::make_unique<ShopProvider>());
+    providers::Provider<ITreasures>::Install(std::make_unique<TreasuresProvider>());
+}
+
+// The premium wheel with one segment, the store's golden chest, and two spins.
+void PreparePaidWheelChest(ClaimKillLoopTest& t) {
+    using namespace Quorvale::SpinTheWheel;
+    InstallStore();
+    engine::LocalizationManager::SetCurrentLanguage("English");
+    SecurePlayerPrefs::SetInt(SpinTheWheelBase::kIAPSpinsKey, 2);
+    GameObject* go = GameObject::Create("PremiumWheel");
+    go->SetActive(false);
+    auto* paid = go->AddComponent<PaidSpin>();
+    t.wheel = paid;
+    paid->Wheel = GameObject::Create("Disc", go->transform());
+    paid->SpinButton =
+        GameObject::Create("Spin", go->transform())->AddComponent<Quorvale::UI::UIButton>();
+    paid->duration = 2.0f;
+    paid->totalSpins = 3;
+    GameObject* segment = GameObject::Create("Chest", paid->Wheel->transform());
+    segment->SetActive(false);
+    auto* chest = segment->AddComponent<IAPObjectWheelItem>();
+    chest->ProductId = "GoldenChest";
+    chest->LocalisedID = "Daily Spins/Treasure Chest";
+    segment->SetActive(true);
+    ASSERT_EQ(chest->ItemName(), PaidSpin::kTreasureChest);
+    paid->WheelItems.emplace_back(chest);
+    t.MakeLoader();
+    go->SetActive(true);
+}
+
+// A push gift of `key` and `value` in the gift list, from a catalogue of the kinds the store
+// and the treasure room pay.
+std::function<void(ClaimKillLoopTest&)> PreparePushGift(std::string key, std::string value) {
+    return [key = std::move(key), value = std::move(value)](ClaimKillLoopTest& t) {
+        using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
+        InstallStore();
+        t.pushCatalogue = std::make_shared<PushRewardData>();
+        for (const char* kind : {"Gold", "Gems", "IAP", "Chest"}) {
+            PushReward reward;
+            reward.Key = kind;
+            reward.Maximum = 100000;
+            if (reward.Key == "IAP") reward.Products = {"GemsSmall"};
+            t.pushCatalogue->Rewards.push_back(reward);
+        }
+        Database::Instance()->PushRewardData = t.pushCatalogue;
+        PushNotificationRewardManager::GiveReward(key, value);
+        t.gift = PushNotificationRewardManager::RewardData->back().UniqueIdentifier;
+        t.MakeLoader();
+    };
+}
+
+void ClaimPushGift(ClaimKillLoopTest& t) {
+    using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
+    ASSERT_TRUE(PushNotificationRewardManager::Claim(*t.pushCatalogue, t.gift, {}, nullptr));
+    t.Frames(3.0f);
+}
+
+std::string StoredPushGifts() {
+    return SecurePlayerPrefs::GetString("PushNotificationReward", "");
 }
 
 // The gift tree, its gift a normal chest.
@@ -192,6 +287,22 @@ const ClaimKind kKinds[] = {
      },
      [] { return SecurePlayerPrefs::GetString(Quorvale::GemMine::GemMineRewards::kSaveKey, ""); },
      105, Purse},
+    {"PaidWheelChest", PreparePaidWheelChest,
+     [](ClaimKillLoopTest& t) {
+         t.wheel->SpinWheel();
+         t.Frames(6.0f);
+     },
+     [] {
+         return std::to_string(
+             SecurePlayerPrefs::GetInt(Quorvale::SpinTheWheel::SpinTheWheelBase::kIAPSpinsKey, -1));
+     },
+     0, ClaimKillLoopTest::StoredChestWorth},
+    {"PushGold", PreparePushGift("Gold", "250"), ClaimPushGift, StoredPushGifts, 250, Purse},
+    {"PushGems", PreparePushGift("Gems", "12"), ClaimPushGift, StoredPushGifts, 12, Purse},
+    {"PushProduct", PreparePushGift("IAP_GemsSmall", "1"), ClaimPushGift, StoredPushGifts, 80,
+     Purse},
+    {"PushChest", PreparePushGift("Chest_Normal", "1"), ClaimPushGift, StoredPushGifts, 0,
+     ClaimKillLoopTest::StoredChestWorth},
 };
 
 TEST_P(ClaimKillLoopTest, AGameKilledAfterAnyWriteOfAClaimHasItPaidOnce) {

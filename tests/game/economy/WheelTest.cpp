@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/economy/core/WaveFx.h"
 #include "game/economy/wheel/ChangeSpinType.h"
 #include "game/economy/wheel/DailySpin.h"
@@ -39,11 +41,16 @@ namespace {
 using namespace Quorvale::SpinTheWheel;
 using engine::GameObject;
 
-// A prize that counts its grants.
+// A prize that counts its grants; with opensChest each grant opens a normal chest through
+// the treasure room's gateway.
 class CountingItem : public WheelItemBase {
 public:
     int granted = 0;
-    void GetReward() override { ++granted; }
+    bool opensChest = false;
+    void GetReward() override {
+        ++granted;
+        if (opensChest) TreasureSceneLoaderUI::OpenTreasure(std::optional(TreasureInfo{}), nullptr);
+    }
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
     }
@@ -204,25 +211,39 @@ TEST_F(WheelTest, SpinPacksAddTheirSpinsAndOtherAmountsBuyNothing) {
         << "the daily counter is untouched";
 }
 
-TEST_F(WheelTest, ThePremiumChestIsGrantedAfterTheWheelStopsAndAForeignPickIsDrawnAnew) {
+// The premium chest is paid at the stop, in the write that takes its spin; only its treasure
+// room waits 1.5 s for the wheel to be still.
+TEST_F(WheelTest, ThePremiumChestIsPaidWithItsSpinAndItsRoomOpensOnceTheWheelIsStill) {
+    MakeLoader();
     // A pick saved by the daily wheel of eight prizes is no prize of a premium wheel of three.
     SecurePlayerPrefs::SetInt(SpinTheWheelBase::kGenerateItemKey, 7);
     SecurePlayerPrefs::SetInt(SpinTheWheelBase::kIAPSpinsKey, 2);
     PaidSpin* wheel = MakeWheel<PaidSpin>({1, 1, 1});
-    for (int i = 0; i < 3; ++i) Prize(wheel, i)->singleItemName = PaidSpin::kTreasureChest;
+    for (int i = 0; i < 3; ++i) {
+        Prize(wheel, i)->singleItemName = PaidSpin::kTreasureChest;
+        Prize(wheel, i)->opensChest = true;
+    }
     const int pick = wheel->GetGenerateItem();
     EXPECT_GE(pick, 0);
     EXPECT_LT(pick, 3);
 
+    const int cards = Cards();
+    int writes = 0;
+    SecurePlayerPrefs::SetWriteObserverForTests([&writes] { ++writes; });
     wheel->SpinWheel();
     Frames(2.05f, 0.05f);
+    SecurePlayerPrefs::SetWriteObserverForTests({});
     ASSERT_FALSE(wheel->Spinning());
-    EXPECT_EQ(Prize(wheel, pick)->granted, 0) << "not at the stop";
+    EXPECT_EQ(Prize(wheel, pick)->granted, 1) << "at the stop";
+    EXPECT_GT(Cards(), cards);
     EXPECT_EQ(wheel->SpinCount(), 2 + 1 - 1) << "the day's spin, one spent";
+    EXPECT_EQ(writes, 1) << "the chest and the spin it took reach the file together";
+    EXPECT_EQ(started, 0) << "the room waits for the wheel to be still";
     Frames(1.0f, 0.05f);
-    EXPECT_EQ(Prize(wheel, pick)->granted, 0);
+    EXPECT_EQ(started, 0);
     Frames(0.6f, 0.05f);
-    EXPECT_EQ(Prize(wheel, pick)->granted, 1) << "1.5 s after the stop";
+    EXPECT_EQ(started, 1) << "1.5 s after the stop";
+    EXPECT_EQ(Prize(wheel, pick)->granted, 1);
 }
 
 TEST_F(WheelTest, FreeSpinPrizesGrantOneToThreeSpinsWithTheirMessage) {

@@ -1,6 +1,8 @@
 // The registry: the four-quest cap beside the main slot, the tables of what the quests ask
 // for, progress from goods changes, and claims that pay only what is finished and held.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +277,36 @@ TEST_F(QuestsTest, ClaimsOfCustomOrUnlistedQuests) {
     engine::LogCapture log(false);
     EXPECT_FALSE(QuestManager::ClaimQuest(Offer(QuestType::Kill, 1)));
     EXPECT_TRUE(log.Contains("Unable to find specified Quest"));
+}
+
+// A quest's gold adds to the purse without wrapping: a full purse stays full, and a stored
+// reward past the largest int pays up to the largest balance.
+TEST_F(QuestsTest, AQuestsGoldStopsAtTheLargestBalance) {
+    struct Case {
+        int balance;
+        std::uint32_t reward;
+        int expected;
+    };
+    const Case cases[] = {
+        {2'000'000'000, 500'000'000u, INT_MAX},
+        {INT_MAX - 50, 100u, INT_MAX},
+        {10, 3'000'000'000u, INT_MAX},
+        {10, 100u, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.balance) + " + " + std::to_string(c.reward));
+        QuestManager::ResetForTests();
+        Profile()->SetQuestData({}, 0);
+        QuestManager::Initialise();
+        Account* a = Profile();
+        a->SetHardCurrency(c.balance);
+        auto kill = QuestManager::CreateQuest(Offer(QuestType::Kill, 1));
+        kill->QuestData->Reward = c.reward;
+        kill->QuestData->SetCurrentAmount(1);
+        ASSERT_TRUE(QuestManager::ClaimQuest(kill));
+        EXPECT_EQ(a->HardCurrency(), c.expected);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), c.expected);
+    }
 }
 
 TEST_F(QuestsTest, AbandoningRemovesTheQuestAndAnnouncesIt) {
