@@ -1,8 +1,10 @@
 #include "game/arena/geometry/SeaArea.h"
 
 #include <cmath>
-#include <fstream>
+#include <optional>
+#include <string>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "game/arena/geometry/AreaUtility.h"
 
@@ -256,12 +258,13 @@ std::optional<WalkableMesh> MeshFromJson(const nlohmann::json& json) {
 }
 
 std::optional<ArenaSeaArea> LoadSeaArea(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        engine::Log::Error("Sea area: no area at " + path);
+    std::string unread;
+    const std::optional<std::string> text = engine::ReadWholeFile(path, &unread);
+    if (!text) {
+        engine::Log::Error("Sea area: no area at " + path + (unread.empty() ? "" : ": " + unread));
         return std::nullopt;
     }
-    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded()) {
         engine::Log::Error("Sea area: " + path + " is not JSON");
         return std::nullopt;

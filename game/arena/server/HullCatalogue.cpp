@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 
 namespace Tindrel::ArenaServer {
@@ -68,12 +68,17 @@ std::map<int, HullStats> LoadHullStats(const std::filesystem::path& shipsFolder)
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file);
-        const nlohmann::json record = nlohmann::json::parse(in, nullptr, false);
         auto skip = [&file](const std::string& why) {
             engine::Log::Warning("Match server: the hull of " + file.filename().string() +
                                  " keeps the default stats: " + why);
         };
+        std::string unread;
+        const std::optional<std::string> text = engine::ReadWholeFile(file, &unread);
+        if (!text) {
+            skip(unread.empty() ? "the file is gone" : unread);
+            continue;
+        }
+        const nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
         if (!record.is_object()) {
             skip("not a JSON object");
             continue;

@@ -84,9 +84,22 @@ void PaymentInfo::Buy(engine::Vector3 UIWorldPos, std::function<void()> complete
         }
         case ::Currency::Gold:
         case ::Currency::Gem: {
+            // One payment of this price at a time: a second press while the first completes (a
+            // double click) is refused and pays nothing.
+            if (_completion.IsActive()) {
+                engine::Log::Info(
+                    "A purchase at this price is still completing; another is refused");
+                if (fail) fail();
+                return;
+            }
             CurrencyProperty* counter = CounterOf(Currency);
             if (counter && counter->PurchaseItem(Price, UIWorldPos, "", false)) {
-                if (complete) engine::tween::Tweens::DelayedCall(1.4f, std::move(complete), true);
+                _completion = engine::tween::Tweens::DelayedCall(
+                    1.4f,
+                    [complete = std::move(complete)] {
+                        if (complete) complete();
+                    },
+                    true);
             } else if (fail) {
                 fail();
             }

@@ -7,6 +7,7 @@
 
 #include "engine/core/RecordFields.h"
 #include "engine/core/Vector3.h"
+#include "engine/tween/Tween.h"
 
 // How a price tag is paid.
 enum class Currency : int {
@@ -21,8 +22,10 @@ SALTREIGN_ENUM(Currency, "Currency", {Currency::None, "None"}, {Currency::Gold, 
 
 // A price tag of content: gold, gems or a store product. It shows its price and carries out
 // the payment: a currency price is paid from the profile's counter and completes 1.4 s later
-// on real time; a store price asks the shop's store (IShop) and completes when the store
-// answers. A store id the store does not know fails at once.
+// on real time, and until then another payment of the same tag fails without paying, as the
+// store refuses a second purchase while one is open; a store price asks the shop's store
+// (IShop) and completes when the store answers. A store id the store does not know fails at
+// once.
 class PaymentInfo {
 public:
     ::Currency Currency = ::Currency::None;
@@ -54,4 +57,6 @@ private:
     std::vector<std::function<void()>> _onIAPPurchaseFailed;
     // Store answers that arrive after this tag is gone are dropped.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // The completion of the last gold or gem payment; active while it waits.
+    engine::tween::Tween _completion;
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/testing/TempFolder.h"
@@ -44,6 +45,9 @@ TEST(HullCatalogueTest, EachRecordGivesItsHullsStatsAndABrokenOneKeepsTheDefault
     };
     for (const auto& b : broken) Write(d / b.file, b.text);
     Write(d / "notes.txt", "not a record");
+    // A valid record past the size a file the game reads may hold is refused too.
+    Write(d / "Huge.json", R"({"NetworkID": 10, "MatchStats": {"Health": 5}})" +
+                               std::string(engine::kMaxReadFileBytes, ' '));
 
     engine::LogCapture log;
     const auto hulls = LoadHullStats(d);
@@ -65,6 +69,7 @@ TEST(HullCatalogueTest, EachRecordGivesItsHullsStatsAndABrokenOneKeepsTheDefault
             EXPECT_TRUE(log.Contains(b.file)) << b.file;
         }
     }
+    EXPECT_TRUE(log.Contains("Huge.json"));
     EXPECT_FALSE(log.Contains("NoStats.json")) << "a ship without match stats is no fault";
     EXPECT_TRUE(LoadHullStats(d / "missing").empty());
 }

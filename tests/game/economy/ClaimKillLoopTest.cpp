@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/core/ChristmasTreePage.h"
 #include "game/economy/core/TimedRewardClock.h"
+#include "game/economy/daily/DailyRewardService.h"
 #include "game/economy/daily/DailyRewardsData.h"
 #include "game/economy/daily/DailyRewardsUI.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
@@ -98,6 +99,8 @@ public:
     static int StoredChestWorth() { return StoredCards() + Purse(); }
 
     Quorvale::SpinTheWheel::DailySpin* wheel = nullptr;
+    Quorvale::GamerServices::DailyReward::DailyRewardModel cardDays;
+    Quorvale::GamerServices::DailyReward::DailyRewardUI* dailyCards = nullptr;
     std::shared_ptr<PushRewardData> pushCatalogue;
     std::string gift;  // the push gift's id in the list
     ChristmasTreePage* giftTree = nullptr;
@@ -240,6 +243,20 @@ void PrepareDailyTrack(ClaimKillLoopTest& t) {
     t.dailyTrack->UpdateUI();
 }
 
+// The older daily cards, seven gold days of 40, the first reached.
+void PrepareDailyCards(ClaimKillLoopTest& t) {
+    namespace older = Quorvale::GamerServices::DailyReward;
+    t.cardDays.MaxDays = 7;
+    t.cardDays.CurrentDay = 1;
+    t.dailyCards = GameObject::Create("Cards")->AddComponent<older::DailyRewardUI>();
+    t.dailyCards->model = &t.cardDays;
+    t.dailyCards->Rewards = std::vector<older::RewardModel>(7);
+    for (auto& day : t.dailyCards->Rewards) {
+        day.RewardType = older::RewardType::Gold;
+        day.Amount = 40;
+    }
+}
+
 // The gem mine's milestones, the first (5 gems and 100 gold) reached.
 void PrepareGemMine(ClaimKillLoopTest& t) {
     using namespace Quorvale::GemMine;
@@ -280,6 +297,16 @@ const ClaimKind kKinds[] = {
          t.Frames(3.0f);
      },
      [] { return SecurePlayerPrefs::GetString("DailyRewardsSaveData", ""); }, 10, Purse},
+    {"DailyCards", PrepareDailyCards,
+     [](ClaimKillLoopTest& t) {
+         ASSERT_TRUE(t.dailyCards->OnClick(0));
+         t.Frames(2.0f);
+     },
+     [] {
+         return SecurePlayerPrefs::GetString(
+             Quorvale::GamerServices::DailyReward::DailyRewardModel::kClaimedKey, "");
+     },
+     40, Purse},
     {"GemMine", PrepareGemMine,
      [](ClaimKillLoopTest& t) {
          t.mineRewards->OnCollectButtonClick(0);

@@ -214,6 +214,32 @@ TEST_F(CurrencyCounterTest, ACurrencyPriceCompletesLaterOnRealTime) {
     engine::Time::SetTimeScale(1.0f);
 }
 
+// A double click on a gem price: the second press, 0.2 s later while the first payment still
+// completes, fails without paying; once the first has completed the price sells again.
+TEST_F(CurrencyCounterTest, ASecondPressWhileAPaymentCompletesPaysNothing) {
+    PaymentInfo price;
+    price.Currency = Currency::Gem;
+    price.Price = 30;
+    Set(gems, 100);
+    int completed = 0, failed = 0;
+    const auto buy = [&] {
+        price.Buy(
+            {}, [&] { ++completed; }, [&] { ++failed; });
+    };
+    buy();
+    for (int i = 0; i < 2; ++i) engine::Engine::Frame(0.1f);
+    buy();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(gems->HardSetProperty(), 70) << "paid once";
+    for (int i = 0; i < 14; ++i) engine::Engine::Frame(0.1f);
+    EXPECT_EQ(completed, 1);
+    buy();
+    EXPECT_EQ(gems->HardSetProperty(), 40) << "a later purchase pays again";
+    for (int i = 0; i < 16; ++i) engine::Engine::Frame(0.1f);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(failed, 1);
+}
+
 TEST_F(CurrencyCounterTest, StorePricesAnswerThroughTheStore) {
     PaymentInfo none;
     int calls = 0;

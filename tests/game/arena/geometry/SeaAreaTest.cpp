@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/testing/TempFolder.h"
 #include "game/arena/geometry/AreaUtility.h"
 #include "game/arena/geometry/SeaArea.h"
 
@@ -164,6 +168,16 @@ TEST(SeaAreaGeneration, BrokenChainsAndBadFilesAreLoggedAndRefused) {
     EXPECT_TRUE(log.Contains("names nodes, triangles or edges it does not have"));
     EXPECT_FALSE(SeaAreaFromJson(nlohmann::json{{"Walkable", 3}}));
     EXPECT_FALSE(LoadSeaArea("/nonexistent/area.json"));
+
+    // A valid area reads from its file; followed by more than a file the game reads may hold,
+    // it is refused.
+    engine::TempFolder dir{"area"};
+    const std::string file = (dir.path() / "area.json").string();
+    std::ofstream(file) << ToJson(stored).dump();
+    EXPECT_TRUE(LoadSeaArea(file));
+    std::ofstream(file, std::ios::app) << std::string(engine::kMaxReadFileBytes, ' ');
+    EXPECT_FALSE(LoadSeaArea(file));
+    EXPECT_TRUE(log.Contains("more than"));
 }
 
 TEST(SeaAreaGeneration, TrackingWalksToNeighboursAndSearchesFromScratchOnlyWhenLost) {
