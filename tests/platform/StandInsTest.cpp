@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +96,29 @@ TEST_F(StandInsTest, AdvertisingIdentifierIsStableAndEmptyWithoutTracking) {
     EXPECT_EQ(answers[0].advertisingId, answers[1].advertisingId);
     EXPECT_TRUE(answers[2].advertisingId.empty());
     EXPECT_FALSE(answers[2].trackingEnabled);
+}
+
+// New profiles of runs given the same seed get their own advertising and device ids: an id
+// kept past the run never repeats, whatever the seed.
+TEST_F(StandInsTest, NewProfilesOfRunsSeededAlikeGetTheirOwnDeviceIds) {
+    struct Unseed {
+        ~Unseed() { SeedIdentifiers(std::nullopt); }
+    } unseed;
+    std::vector<std::string> advertising, devices;
+    for (int run = 0; run < 2; ++run) {
+        SeedIdentifiers(11);
+        std::filesystem::remove_all(dataDir_.path() / "android");
+        std::filesystem::remove_all(dataDir_.path() / "gamesparks");
+        android::LocalAndroidPlatform phone(context_);
+        phone.RequestAdvertisingIdentifierAsync(
+            [&](const android::AdvertisingIdAnswer& a) { advertising.push_back(a.advertisingId); });
+        Frame();
+        devices.push_back(gamesparks::LocalGameSparks(context_).DeviceID());
+    }
+    ASSERT_EQ(advertising.size(), 2u);
+    EXPECT_FALSE(advertising[0].empty());
+    EXPECT_NE(advertising[0], advertising[1]);
+    EXPECT_NE(devices[0], devices[1]);
 }
 
 TEST_F(StandInsTest, BackendAuthenticatesAndKeepsPlayerDataByPath) {
