@@ -1,13 +1,15 @@
 // The prize wheel on the road: from the harbour's wheel button a spin of the daily wheel on the
 // test clock stops on its drawn prize, pays it, and the counter it leaves is read back after a
-// restart of the save store.
+// restart of the save store; a premium spin's chest is paid in the write that takes the spin.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/scenes/Hub.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -15,7 +17,10 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "engine/serial/NrbfCodec.h"
 #include "game/economy/chests/TreasureKinds.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
+#include "game/economy/wheel/ChangeSpinType.h"
 #include "game/economy/wheel/DailySpin.h"
 #include "game/economy/wheel/PaidSpin.h"
 #include "game/economy/wheel/WheelItems.h"
@@ -138,6 +143,54 @@ TEST_F(WheelRoadTest, ADailySpinPaysItsPrizeAndTheCounterOutlivesARestart) {
     chestSpins._amount = 2;
     chestSpins.GetTreasury();
     EXPECT_EQ(daily->SpinCount(), spinsLeft + 2);
+}
+
+// A premium spin that stops on the golden chest: the chest is opened and granted at the stop,
+// in the write that takes the spin, and the treasure room shows it once the wheel is still.
+TEST_F(WheelRoadTest, APremiumSpinsChestIsPaidWithItsSpinAndShownOnceTheWheelIsStill) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    // Two premium spins bought earlier; the chest's segment is the draw of the next spin.
+    SecurePlayerPrefs::SetInt(SpinTheWheelBase::kIAPSpinsKey, 2);
+    SecurePlayerPrefs::SetInt(SpinTheWheelBase::kGenerateItemKey, 2);
+
+    Press("SpinTheWheelButton");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; }, 30 * 2))
+        << Menu();
+    PaidSpin* paid = engine::Object::FindObjectOfType<PaidSpin>(true);
+    ASSERT_NE(paid, nullptr);
+    Press("ChangeWheelButton");
+    // The spin button comes back once the wheel has flipped over, with the switch.
+    auto* change = engine::Object::FindObjectOfType<ChangeSpinType>();
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(engine.StepUntil(
+        [&] {
+            return paid->enabled() && change->ChangeWheelBtn->Interactable() &&
+                   paid->SpinButton->Interactable();
+        },
+        30 * 5));
+    ASSERT_EQ(paid->WheelItems[2]->ItemName(), DailySpin::kTreasureChest);
+
+    Press("SpinButton");
+    engine.Step();
+    ASSERT_TRUE(paid->Spinning());
+    ASSERT_TRUE(engine.StepUntil([&] { return !paid->Spinning(); }, 30 * 10));
+    auto* loader = TreasureSceneLoaderUI::Instance();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->Queue().empty()) << "the chest is opened at the stop";
+    const auto file = engine::ReadWholeFile(SecurePlayerPrefs::SaveFilePath());
+    ASSERT_TRUE(file);
+    const auto saved = engine::serial::FromNrbf<SecurePlayerPrefs::SaveData>(
+        std::vector<std::uint8_t>(file->begin(), file->end()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved->IntValues.Find(SpinTheWheelBase::kIAPSpinsKey), 1)
+        << "the spin is taken in the same write";
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName));
+    engine.StepSeconds(1.0f);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName))
+        << "the room waits for the wheel to be still";
+    EXPECT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); }, 30 * 3));
 }
 
 }  // namespace
