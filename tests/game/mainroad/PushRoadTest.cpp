@@ -1,8 +1,9 @@
 // Push gifts and the rate prompt on the road: a gold gift from the configured sender, waiting
 // in the phone's inbox when the game starts, is listed in the harbour's notification log and
 // claimed there by touch once; the same message delivered again pays nothing, also after a
-// restart. A level gift reaches the header and the statistics. Three won battles bring the
-// rate prompt when the harbour opens.
+// restart; the save file a claim's press writes holds the payment with the gift gone. A level gift
+// reaches the header and the statistics. Three won battles bring the rate prompt when the harbour
+// opens.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneBuilders.h"
@@ -25,6 +27,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/serial/NrbfCodec.h"
 #include "engine/ui/Text.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -203,6 +206,48 @@ TEST_F(PushRoadTest, AGoldGiftIsClaimedFromTheHarbourLogOnce) {
     DeliverInbox();
     engine.Step(5);
     EXPECT_TRUE(Pending().empty()) << "a repeat after a restart";
+}
+
+// A gold and a gem gift claimed by touch: the save file written by the press already holds the
+// payment and the list without the gift, so that a game killed before the coins have flown (or
+// at any later moment) starts again with the gift paid once.
+TEST_F(PushRoadTest, AGiftsClaimReachesTheSaveFileWithItsPaymentAndWithoutTheGift) {
+    PutInInbox(nlohmann::json::array(
+        {{{"from", "saltreign-push"}, {"id", "gift-20"}, {"data", {{"Gold", "700"}}}},
+         {{"from", "saltreign-push"}, {"id", "gift-21"}, {"data", {{"Gems", "15"}}}}}));
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
+    DeliverInbox();
+    engine.Step(5);
+    const auto pending = Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    const auto saved = [] {
+        const auto file = engine::ReadWholeFile(SecurePlayerPrefs::SaveFilePath());
+        return file ? engine::serial::FromNrbf<SecurePlayerPrefs::SaveData>(
+                          std::vector<std::uint8_t>(file->begin(), file->end()))
+                    : nullptr;
+    };
+    for (const auto& gift : pending) {
+        SCOPED_TRACE(gift.Key);
+        const char* purse = gift.Key == "Gold" ? "HardCurrency" : "IAPCurrency";
+        const int before = SecurePlayerPrefs::GetInt(purse, 0);
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestLogButton"));
+        ASSERT_TRUE(NameTheRow(gift.UniqueIdentifier)) << "a row for the gift";
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "GiftRow"));
+        ASSERT_TRUE(
+            engine.StepUntil([] { return road::Finger::Shown("ClaimGift") != nullptr; }, 30));
+        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ClaimGift"));
+        const auto record = saved();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(*record->IntValues.Find(purse), before + std::stoi(gift.Value));
+        const std::string* list = record->StringValues.Find("PushNotificationReward");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->find(gift.UniqueIdentifier), std::string::npos) << *list;
+        engine.Step(45);
+        EXPECT_EQ(SecurePlayerPrefs::GetInt(purse, 0), before + std::stoi(gift.Value))
+            << "paid once";
+    }
 }
 
 TEST_F(PushRoadTest, ALevelGiftRaisesTheHeaderAndTheLevellingStatistic) {
