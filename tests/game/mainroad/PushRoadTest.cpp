@@ -117,15 +117,26 @@ protected:
         return false;
     }
 
-    // Lists the pending gift in the harbour's log and claims it in its window.
-    void ClaimFromTheLog(const std::string& id) {
+    // Lists the pending gift in the harbour's log and claims it in its window, then runs
+    // `framesAfter` frames (the gold and gem claims complete a second later).
+    void ClaimFromTheLog(const std::string& id, int framesAfter = 45) {
         ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestLogButton"));
         ASSERT_TRUE(NameTheRow(id)) << "a row for the gift";
         ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "GiftRow"));
         ASSERT_TRUE(
             engine.StepUntil([] { return road::Finger::Shown("ClaimGift") != nullptr; }, 30));
         ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ClaimGift"));
-        engine.Step(45);
+        engine.Step(framesAfter);
+    }
+
+    // `messages` waiting in the inbox of a returning captain, delivered in the harbour.
+    void DeliveredInTheHarbour(const nlohmann::json& messages) {
+        PutInInbox(messages);
+        ASSERT_TRUE(Boot());
+        PastTheTutorial();
+        ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
+        DeliverInbox();
+        engine.Step(5);
     }
 
     // A battle against the road's encounter, won and its rewards claimed.
@@ -167,12 +178,7 @@ TEST_F(PushRoadTest, AGoldGiftIsClaimedFromTheHarbourLogOnce) {
     const nlohmann::json messages = nlohmann::json::array(
         {{{"from", "saltreign-push"}, {"id", "gift-7"}, {"data", {{"Gold", "1000"}}}},
          {{"from", "someone-else"}, {"id", "gift-8"}, {"data", {{"Gold", "99999"}}}}});
-    PutInInbox(messages);
-    ASSERT_TRUE(Boot());
-    PastTheTutorial();
-    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
-    DeliverInbox();
-    engine.Step(5);
+    ASSERT_NO_FATAL_FAILURE(DeliveredInTheHarbour(messages));
     const auto pending = Pending();
     ASSERT_EQ(pending.size(), 1u) << "only the configured sender's gift";
     ASSERT_EQ(pending[0].Key, "Gold");
@@ -212,14 +218,9 @@ TEST_F(PushRoadTest, AGoldGiftIsClaimedFromTheHarbourLogOnce) {
 // payment and the list without the gift, so that a game killed before the coins have flown (or
 // at any later moment) starts again with the gift paid once.
 TEST_F(PushRoadTest, AGiftsClaimReachesTheSaveFileWithItsPaymentAndWithoutTheGift) {
-    PutInInbox(nlohmann::json::array(
+    ASSERT_NO_FATAL_FAILURE(DeliveredInTheHarbour(nlohmann::json::array(
         {{{"from", "saltreign-push"}, {"id", "gift-20"}, {"data", {{"Gold", "700"}}}},
-         {{"from", "saltreign-push"}, {"id", "gift-21"}, {"data", {{"Gems", "15"}}}}}));
-    ASSERT_TRUE(Boot());
-    PastTheTutorial();
-    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
-    DeliverInbox();
-    engine.Step(5);
+         {{"from", "saltreign-push"}, {"id", "gift-21"}, {"data", {{"Gems", "15"}}}}})));
     const auto pending = Pending();
     ASSERT_EQ(pending.size(), 2u);
     const auto saved = [] {
@@ -232,12 +233,7 @@ TEST_F(PushRoadTest, AGiftsClaimReachesTheSaveFileWithItsPaymentAndWithoutTheGif
         SCOPED_TRACE(gift.Key);
         const char* purse = gift.Key == "Gold" ? "HardCurrency" : "IAPCurrency";
         const int before = SecurePlayerPrefs::GetInt(purse, 0);
-        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "QuestLogButton"));
-        ASSERT_TRUE(NameTheRow(gift.UniqueIdentifier)) << "a row for the gift";
-        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "GiftRow"));
-        ASSERT_TRUE(
-            engine.StepUntil([] { return road::Finger::Shown("ClaimGift") != nullptr; }, 30));
-        ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ClaimGift"));
+        ASSERT_NO_FATAL_FAILURE(ClaimFromTheLog(gift.UniqueIdentifier, 0));
         const auto record = saved();
         ASSERT_TRUE(record);
         EXPECT_EQ(*record->IntValues.Find(purse), before + std::stoi(gift.Value));
@@ -251,13 +247,8 @@ TEST_F(PushRoadTest, AGiftsClaimReachesTheSaveFileWithItsPaymentAndWithoutTheGif
 }
 
 TEST_F(PushRoadTest, ALevelGiftRaisesTheHeaderAndTheLevellingStatistic) {
-    PutInInbox(nlohmann::json::array(
-        {{{"from", "saltreign-push"}, {"id", "gift-9"}, {"data", {{"Level", "2"}}}}}));
-    ASSERT_TRUE(Boot());
-    PastTheTutorial();
-    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
-    DeliverInbox();
-    engine.Step(5);
+    ASSERT_NO_FATAL_FAILURE(DeliveredInTheHarbour(nlohmann::json::array(
+        {{{"from", "saltreign-push"}, {"id", "gift-9"}, {"data", {{"Level", "2"}}}}})));
     const auto pending = Pending();
     ASSERT_EQ(pending.size(), 1u);
     Account* account = Account::Instance();
