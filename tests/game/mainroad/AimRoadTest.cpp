@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -178,15 +177,16 @@ TEST_F(AimRoadTest, EveryHitShowsOnTheEnemyItsBarAndItsNumberAndTheTargetIsMarke
     // Each hit on an enemy, as the frames after it show it.
     struct Seen {
         Enemy* enemy;
-        float health;
-        bool number = false;
+        std::string number;  // the damage as the number over the hit shows it
+        bool shown = false;
+        bool burst = false;  // fire and smoke where it struck
     };
     std::vector<Seen> hits;
     int key = 0;
     for (Enemy* enemy : Afloat()) {
         enemy->health()->OnHit.Add(static_cast<const void*>(&key), [&hits, enemy](DamageInfo info) {
             if (info.Amount >= 1.0f && enemy->health()->IsAlive())
-                hits.push_back({enemy, enemy->health()->CurrentHealth01()});
+                hits.push_back({enemy, std::to_string(static_cast<int>(info.Amount))});
         });
     }
     bool marked = false;
@@ -197,15 +197,17 @@ TEST_F(AimRoadTest, EveryHitShowsOnTheEnemyItsBarAndItsNumberAndTheTargetIsMarke
         [&]() -> std::vector<Enemy*> {
             // A number over the ship that was hit, drawn in the frames after the hit.
             for (Seen& hit : hits) {
-                if (hit.number) continue;
+                for (const DrawCall* c : Drawn("ShotHit", DrawCall::Kind::Particles))
+                    if (Vector3::Distance(c->bounds.center, hit.enemy->transform()->position()) <
+                        15.0f)
+                        hit.burst = true;
+                if (hit.shown) continue;
                 const Vector3 at = ScreenOf(hit.enemy->transform()->position());
                 for (const DrawCall& c : Frame()) {
-                    if (c.kind != DrawCall::Kind::Text || c.glyphs.empty() || c.text.empty() ||
-                        !std::all_of(c.text.begin(), c.text.end(),
-                                     [](char ch) { return std::isdigit(ch); }))
-                        continue;
-                    if (ScreenDistance(at, c.rect.center()) < 160.0f && c.glyphs.front().size >= 8)
-                        hit.number = true;
+                    if (c.kind == DrawCall::Kind::Text && c.text == hit.number &&
+                        !c.glyphs.empty() && c.glyphs.front().size >= 8 &&
+                        ScreenDistance(at, c.rect.center()) < 160.0f)
+                        hit.shown = true;
                 }
             }
             // A ship under the aim mark is locked: the crosshair turns red and the target's
@@ -239,7 +241,8 @@ TEST_F(AimRoadTest, EveryHitShowsOnTheEnemyItsBarAndItsNumberAndTheTargetIsMarke
     engine.Step(20);  // the bars' fill settles
     for (std::size_t i = 0; i < hits.size(); ++i) {
         SCOPED_TRACE("hit " + std::to_string(i + 1));
-        EXPECT_TRUE(hits[i].number) << "a damage number rose over the ship that was hit";
+        EXPECT_TRUE(hits[i].shown) << "no " << hits[i].number << " rose over the ship that was hit";
+        EXPECT_TRUE(hits[i].burst) << "no fire and smoke where the shot struck";
     }
     const Seen& first = hits.front();
     const EnemyStatusFollow* bar = nullptr;
