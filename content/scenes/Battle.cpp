@@ -117,6 +117,15 @@ void BuildSea(engine::Scene scene) {
     auto* plane = water->AddComponent<engine::BoxCollider>();
     plane->SetSize({Battle::kSeaHalfSize * 2.0f, 1.0f, Battle::kSeaHalfSize * 2.0f});
     plane->SetCenter({0.0f, -5.0f, 0.0f});
+    // The surface the shots fall into, just under the water drawn (a shot low over the sea still
+    // reaches a hull): only shots meet it, and the queries of the default layers pass it by.
+    BattleLayers::Ensure();
+    engine::GameObject* surface = engine::GameObject::Create("SeaSurface", sea->transform());
+    surface->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+    auto* skin = surface->AddComponent<engine::BoxCollider>();
+    skin->SetSize({Battle::kSeaHalfSize * 2.0f, 1.0f, Battle::kSeaHalfSize * 2.0f});
+    skin->SetCenter({0.0f, -1.5f, 0.0f});
+    skin->SetExcludeLayers(~engine::LayerMask::GetMask({"PlayerFire", "EnemyFire"}));
     Spawn(Effects::kWater);
     RegisterContentTypes();
     if (auto sky = engine::Resources::Load<MaterialAsset>("materials/Sky")) {

@@ -30,6 +30,7 @@
 #include "game/ships/damage/GameRadar.h"
 #include "game/ships/damage/StatusUISpawner.h"
 #include "game/ships/weapons/FiringConeFx.h"
+#include "game/ships/weapons/FiringConeMesh.h"
 #include "game/ships/weapons/TriggerEvents.h"
 
 namespace content {
@@ -60,6 +61,12 @@ engine::Text* Label(const char* name, engine::Transform* parent, Vector2 positio
 
 // ---- the firing cones ----
 
+// The band each cone draws on the sea (ship units from the ship's middle).
+constexpr float kConeNear = 6.0f;
+constexpr float kConeFar = 95.0f;
+constexpr float kConeNearHalfWidth = 12.0f;
+constexpr float kConeFarHalfWidth = 30.0f;
+
 void FiringConeTemplate(engine::GameObject& root) {
     BattleLayers::Ensure();
     auto* fx = root.AddComponent<FiringConeFx>();
@@ -68,28 +75,34 @@ void FiringConeTemplate(engine::GameObject& root) {
     fx->PulseSpeed = 4.0f;
     fx->Color1 = {1.0f, 1.0f, 1.0f, 0.35f};
     fx->Color2 = {1.0f, 0.3f, 0.2f, 0.6f};
-    struct Side {
+    // Each cone lies on the sea along its own forward axis, beside the hull, and widens away
+    // from it; its trigger is the box that holds the drawn band.
+    const struct {
         const char* name;
-        Vector3 centre;
-        Vector3 size;
+        float yaw;
         engine::Ref<engine::GameObject>* cone;
         engine::Ref<TriggerEvents>* trigger;
+    } sides[] = {
+        {"FrontCone", 0.0f, &fx->FrontCone, &fx->FrontTrigger},
+        {"BackCone", 180.0f, &fx->BackCone, &fx->BackTrigger},
+        {"LeftCone", -90.0f, &fx->LeftCone, &fx->LeftTrigger},
+        {"RightCone", 90.0f, &fx->RightCone, &fx->RightTrigger},
     };
-    const Side sides[] = {
-        {"FrontCone", {0, 0, 50}, {60, 10, 90}, &fx->FrontCone, &fx->FrontTrigger},
-        {"BackCone", {0, 0, -50}, {60, 10, 90}, &fx->BackCone, &fx->BackTrigger},
-        {"LeftCone", {-50, 0, 0}, {90, 10, 60}, &fx->LeftCone, &fx->LeftTrigger},
-        {"RightCone", {50, 0, 0}, {90, 10, 60}, &fx->RightCone, &fx->RightTrigger},
-    };
-    for (const Side& side : sides) {
+    for (const auto& side : sides) {
         engine::GameObject* cone = engine::GameObject::Create(side.name, root.transform());
+        cone->transform()->SetLocalEulerAngles({0.0f, side.yaw, 0.0f});
         cone->AddComponent<engine::MeshRenderer>()->SetMaterial(fx->ConeMaterial);
+        auto* band = cone->AddComponent<FiringConeMesh>();
+        band->Near = kConeNear;
+        band->Far = kConeFar;
+        band->NearHalfWidth = kConeNearHalfWidth;
+        band->FarHalfWidth = kConeFarHalfWidth;
         engine::GameObject* volume = engine::GameObject::Create("Trigger", cone->transform());
         volume->SetLayer(engine::LayerMask::NameToLayer("FiringCone"));
         auto* box = volume->AddComponent<engine::BoxCollider>();
         box->SetIsTrigger(true);
-        box->SetCenter(side.centre);
-        box->SetSize(side.size);
+        box->SetCenter({0.0f, 0.0f, 0.5f * (kConeNear + kConeFar)});
+        box->SetSize({2.0f * kConeFarHalfWidth, 10.0f, kConeFar - kConeNear});
         *side.cone = engine::Ref<engine::GameObject>(cone);
         *side.trigger = engine::Ref<TriggerEvents>(volume->AddComponent<TriggerEvents>());
     }

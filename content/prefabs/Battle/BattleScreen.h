@@ -5,9 +5,10 @@ namespace content {
 // Template paths of the battle screen (content/prefabs/Battle/BattleScreen.cpp).
 //
 //   Battle/FiringCone      FiringConeFx with the cones "FrontCone", "BackCone", "LeftCone",
-//                          "RightCone" (90 long, 60 wide, beside the hull), each a mesh renderer
-//                          with the placeholder material "FiringCone" and a child "Trigger"
-//                          (a trigger box with TriggerEvents)
+//                          "RightCone", each turned to its side: a band on the sea drawn by
+//                          FiringConeMesh (from 6 to 95 out, widening from 24 to 60 across) in
+//                          the material "FiringCone", and a child "Trigger" (the trigger box
+//                          round the band, with TriggerEvents)
 //   Battle/EnemyStatus     the floating bar of an enemy (EnemyStatusFollow): "Container" with
 //   Battle/AllyStatus      "OnScreenUI" (bars "HealthBar", "CrewBar", texts "CrewText",
 //   Battle/BossStatus      "Level", "Name") and "OffScreenUI" (the arrow "Arrow"); the boss

@@ -148,11 +148,16 @@ void TargettingTemplate(engine::GameObject& root) {
     OverlayCanvas(root);
     auto* targetting = root.AddComponent<Targetting>();
     targetting->TargetLayer = engine::LayerMask::GetMask({"Enemy", "Ally"});
-    targetting->Center = ScreenItem("Center", root.transform(), {0, 0}, {8, 8})
+    // The camera looks over the ship along the side that fires, so a mark above the screen's
+    // middle lies over the middle of that side's cone: the ship the guns bear on is the one
+    // the lock-on ray meets.
+    constexpr engine::Vector2 kAimMark{0.0f, 180.0f};
+    targetting->Center = ScreenItem("Center", root.transform(), kAimMark, {8, 8})
                              ->GetComponent<engine::RectTransform>();
     // Marks only: a finger on them turns the camera.
     targetting->Center->gameObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
-    engine::GameObject* crosshair = ScreenItem("AimCrosshair", root.transform(), {0, 0}, {64, 64});
+    engine::GameObject* crosshair =
+        ScreenItem("AimCrosshair", root.transform(), kAimMark, {64, 64});
     crosshair->AddComponent<engine::Image>()->SetRaycastTarget(false);
     targetting->AimCrosshair = crosshair->GetComponent<engine::RectTransform>();
     engine::GameObject* panel = ScreenItem("TargetHealth", root.transform(), {0, 0}, {160, 40});

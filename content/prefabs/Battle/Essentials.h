@@ -23,7 +23,8 @@ namespace content {
 //                            "MainCamera" (tag "MainCamera") with the Camera and CameraShake
 //   Essentials/Targetting    a screen-space overlay canvas with Targetting (TargetLayer:
 //                            "Enemy" and "Ally"), the centre mark "Center" and crosshair
-//                            "AimCrosshair" at the screen's centre, and the hidden target panel
+//                            "AimCrosshair" above the screen's middle, over the middle of the
+//                            firing cone the camera looks along, and the hidden target panel
 //                            "TargetHealth" with its hull bar "HealthBar" and "Name"
 //   Essentials/SpecialTypes  an overlay canvas with SpecialTypes and the dash button "Dash"
 //                            with its cooldown ring "Cooldown"

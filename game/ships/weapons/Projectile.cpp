@@ -3,6 +3,7 @@
 #include "engine/core/Messages.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/LineRenderer.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/presentation/IScreens.h"
@@ -21,6 +22,10 @@ void Projectile::Awake() {
 
 void Projectile::OnEnable() {
     Invoke("SelfDestruct", selfDestructTime);
+    // A shot taken from the pool starts its flight without the trail of its last one.
+    for (engine::TrailRenderer* trail : GetComponentsInChildren<engine::TrailRenderer>()) {
+        trail->Clear();
+    }
 }
 
 void Projectile::SetProjectile(engine::Transform* start, engine::Vector3 /*target*/,

@@ -53,6 +53,9 @@ void StraightShell::FixedUpdate() {
 
 void StraightShell::FallOff(float /*sqrDistance*/) {
     _transform->Rotate(right, 2.5f * engine::Time::deltaTime());
+    // A turn this small is within what the physics takes for an unmoved pose, and the step
+    // would put the old one back: the body is given the turned pose itself.
+    if (rbody) rbody->MoveRotation(_transform->rotation());
 }
 
 void StraightShell::OnHit(const engine::Collision& collision) {

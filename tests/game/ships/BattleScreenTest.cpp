@@ -17,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,7 @@
 #include "game/ships/damage/StatusEffect.h"
 #include "game/ships/damage/StatusUISpawner.h"
 #include "game/ships/weapons/FiringConeFx.h"
+#include "game/ships/weapons/FiringConeMesh.h"
 
 namespace {
 
@@ -117,6 +119,26 @@ TEST_F(BattleScreenTest, ThePulseRisesOnceAndTheFillShowsTheReload) {
     engine.StepSeconds(1.1f);
     EXPECT_FLOAT_EQ(fx->ConeMaterial->GetColor("_FillColor").a, 1.0f);
     EXPECT_FLOAT_EQ(fx->ConeMaterial->GetColor("_FillColor").r, 1.0f) << "FillColor stays red";
+
+    // The starboard band lies out to starboard; its rows from the hull out to the fill are red,
+    // the rest of it plain.
+    auto* band = fx->RightCone->GetComponent<FiringConeMesh>();
+    ASSERT_TRUE(band && band->mesh());
+    EXPECT_GT(fx->RightCone->GetComponent<engine::Renderer>()->bounds().min().x, 0.0f);
+    const auto& colours = band->mesh()->colors();
+    ASSERT_EQ(colours.size(), band->mesh()->vertices().size());
+    const int rows = static_cast<int>(colours.size() / 4);
+    const float fill = fx->ConeMaterial->GetFloat("_Fill");
+    for (int i = 0; i < rows; ++i) {
+        const float share = (static_cast<float>(i) + 0.5f) / static_cast<float>(rows);
+        const engine::Color c = colours[static_cast<std::size_t>(i) * 4];
+        SCOPED_TRACE("row " + std::to_string(i));
+        if (share < fill - 0.05f) {
+            EXPECT_LT(c.g, 0.05f) << "filled";
+        } else if (share > fill + 0.05f) {
+            EXPECT_FLOAT_EQ(c.g, 1.0f) << "not filled";
+        }
+    }
 }
 
 TEST_F(BattleScreenTest, AShipWithTwoCollidersStaysInTheConeUntilItsLastColliderLeaves) {

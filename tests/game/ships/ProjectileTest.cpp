@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
 #include "game/foundation/content/ContentTypes.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
@@ -174,6 +176,35 @@ TEST_F(ProjectileTest, PooledShotLifecycle) {
     }
     EXPECT_TRUE(found);
     (void)enemy;
+}
+
+// A straight shot's nose sinks 2.5 degrees a second of flight, so it comes down into the sea;
+// a shot taken from the pool again starts without the trail of its last flight.
+TEST_F(ProjectileTest, AStraightShotSinksAsItFliesAndStartsAgainWithoutItsOldTrail) {
+    engine::Transform* shellTemplate =
+        TemplateRoot(engine::Templates::Find("Projectiles/Cannonball"));
+    ASSERT_NE(shellTemplate, nullptr);
+    engine::GameObject* firer = Ship("Firer", {});
+    engine::GameObject* muzzle = engine::GameObject::Create("Muzzle", firer->transform());
+    muzzle->transform()->SetPosition({0.0f, 20.0f, 0.0f});
+    engine::Transform* shot = EventManager::RequestSpawnProjectile(shellTemplate);
+    ASSERT_NE(shot, nullptr);
+    shot->SetPosition(muzzle->transform()->position());
+    auto* shell = shot->GetComponent<StraightShell>();
+    shell->SetProjectile(muzzle->transform(), {0.0f, 20.0f, 100.0f}, {}, 10.0f,
+                         ProjectileType::Cannonball, firer->transform(), nullptr, {});
+    engine.StepSeconds(2.0f);
+    const float pitch = std::asin(-shot->forward().y) * 57.29578f;  // degrees below the horizon
+    EXPECT_NEAR(pitch, 5.0f, 0.3f) << "the nose sank for two seconds";
+    EXPECT_LT(shot->position().y, 18.0f) << "the shot came down as it flew";
+    auto* trail = shot->GetComponentInChildren<engine::TrailRenderer>();
+    ASSERT_NE(trail, nullptr) << "the shot leaves a trail";
+    EXPECT_GT(trail->positionCount(), 1);
+
+    shell->DoSelfDestruct();
+    engine::Transform* again = EventManager::RequestSpawnProjectile(shellTemplate);
+    ASSERT_EQ(again, shot) << "the pool hands the same shot out again";
+    EXPECT_EQ(trail->positionCount(), 0) << "without the trail of its last flight";
 }
 
 // A shot that lands sounds its clip through the screens: the hit clip on a ship, the

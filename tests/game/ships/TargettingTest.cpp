@@ -44,6 +44,12 @@ protected:
             engine::Object::Instantiate(engine::Templates::Find(content::Essentials::kTargetting),
                                         {}, engine::Quaternion::Identity());
         targetting = screen->GetComponent<Targetting>();
+        // The rules are looked at with the mark in the screen's middle, so that the ray runs
+        // straight ahead of the camera (the battle's layout puts it over the firing cone).
+        screen->SetActive(false);
+        targetting->Center->SetAnchoredPosition({0.0f, 0.0f});
+        targetting->AimCrosshair->SetAnchoredPosition({0.0f, 0.0f});
+        screen->SetActive(true);
         engine.Step();
     }
     ~TargettingTest() override { EventManager::ClearAll(); }
