@@ -95,7 +95,7 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
 
     // The harbour's controls: wholly on the screen, none over another, their labels readable.
     const char* const controls[] = {"WarehouseButton", "ShipyardButton", "QuestBoardButton",
-                                    "MarketButton",    "SetSail",        "PlayEndless",
+                                    "MarketButton",    "SetSail",        "EndlessButton",
                                     "Multiplayer",     "SettingsButton", "SpinTheWheelButton",
                                     "GiftTreeButton",  "CargoHold",      "QuestLogButton",
                                     "ShowTutorial",    "GemMineButton",  "TreasureMapsButton"};
