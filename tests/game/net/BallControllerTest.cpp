@@ -35,7 +35,7 @@ protected:
     }
 
     engine::ScriptedInput script;
-    engine::EngineTestHarness engine{0.5f};
+    engine::EngineTestHarness engine{0.25f};
 };
 
 TEST_F(BallControllerTest, TheOwnersKeysSteerItAndTheSecondKeyOfAPairWins) {
@@ -47,7 +47,7 @@ TEST_F(BallControllerTest, TheOwnersKeysSteerItAndTheSecondKeyOfAPairWins) {
     script.At(now + 4).KeyUp(KeyCode::W).KeyUp(KeyCode::D).KeyUp(KeyCode::S).KeyUp(KeyCode::A);
     engine.Step(2);
     EXPECT_EQ(ball->speedVector, Vector3(1.5f, 1.5f, 0.0f)) << "up and to the right";
-    EXPECT_EQ(ball->transform()->position(), Vector3(1.5f, 1.5f, 0.0f));
+    EXPECT_EQ(ball->transform()->position(), Vector3(0.75f, 0.75f, 0.0f)) << "for half a second";
     engine.Step(2);
     EXPECT_EQ(ball->speedVector, Vector3(1.5f, -1.5f, 0.0f)) << "S over W, D over A";
     engine.Step();
