@@ -8,6 +8,7 @@
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Chests/ChestMenus.h"
+#include "content/prefabs/Endless/EndlessMenus.h"
 #include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/Equipment.h"
 #include "content/prefabs/UI/Goods.h"
@@ -58,7 +59,6 @@
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
-#include "game/missions/endless/PlayEndless.h"
 #include "game/net/lobby/LoadMatchMaker.h"
 #include "game/presentation/loading/LoadMissionMap.h"
 #include "game/presentation/menus/MenuButton.h"
@@ -303,10 +303,13 @@ void BuildHubEssentials(engine::Scene) {
                {0.55f, 0.2f, 0.1f, 1.0f})
         ->gameObject()
         ->AddComponent<LoadMissionMap>();
-    MakeButton("PlayEndless", main->transform(), {-700, -420}, {420, 120}, "ENDLESS",
+    // The endless menu: the reward track, the repair and the run's start.
+    MakeButton("EndlessButton", main->transform(), {-700, -420}, {420, 120}, "ENDLESS",
                {0.2f, 0.3f, 0.5f, 1.0f})
         ->gameObject()
-        ->AddComponent<PlayEndless>();
+        ->AddComponent<Quorvale::UI::MenuButton>()
+        ->MenuId = EndlessMenus::kHarbourMenu;
+    EndlessMenus::PlaceHarbourMenu(*menus, canvas->transform());
     // The cargo aboard, between the two ways out.
     Goods::AddCargoHold(*main, {0, -420});
     // The maker's other games (the house adverts' more-games page).

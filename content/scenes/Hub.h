@@ -15,7 +15,8 @@ namespace content {
 //                   "CameraTouchPanel", the building buttons ("WarehouseButton", a
 //                   HubMenuButton that opens "ShopMenu"), the main menu "Hub" (its UICamera frames
 //                   the harbour's "HarbourView" whenever it opens) with "SetSail" (the world map),
-//                   "PlayEndless" (the endless waves) and the cargo overview "CargoHold", and
+//                   "EndlessButton" (the endless menu "EndlessMenu", see EndlessMenus.h) and the
+//                   cargo overview "CargoHold", and
 //                   "ShopMenu" (ShopMenuUI with its page holder "Shop", the button "Close" and the
 //                   upgrade page "UpgradeMenu", see HubUpgrade.h); a damaged ship is repaired on
 //                   the shipyard's ship page (see ShipyardPanels.h)

@@ -112,6 +112,9 @@ std::function<void()> QuestRecord(const std::string& scene) {
             collect->enemyAmount = 1;
             Describe(*collect, scene);
             quest = std::make_shared<SettlementCollectQuestData>(collect);
+        } else if (scene == "MissionDefendTerritory") {
+            // The territory's battle brings its own attackers and asks for no place on the map.
+            quest = std::make_shared<SettlementQuestMissionData>();
         } else if (scene == "MissionRescue" || scene == "MissionRandomRescue") {
             auto rescue = std::make_shared<SettlementRescueQuest>();
             rescue->merchantTemplate = engine::Templates::Find(PickupMissions::kMerchant);
@@ -376,7 +379,7 @@ void BuildMap(::MissionMapState state) {
     tutorialTown->ShopData = engine::Resources::Load<Quorvale::Hub::ShopData>(kClarenceTownData);
     tutorialTown->MapIconTemplate = icons.settlement;
 
-    for (const MissionMapScenes::QuestSpot& spot : MissionMapScenes::kQuestSpots) {
+    const auto placeQuestSpot = [&icons](const MissionMapScenes::QuestSpot& spot) {
         auto* place = PlaceAt<MapLocationCustomScenes>(spot.scene, spot.at);
         place->LocationID = ::LocationID::Settlement_Quest;
         place->MenuName = "SettlementQuestMenu";
@@ -384,7 +387,11 @@ void BuildMap(::MissionMapState state) {
         place->OnAccept = QuestRecord(spot.scene);
         place->SetUIInfo(QuestText(spot.scene));
         place->MapIconTemplate = icons.quest;
-    }
+    };
+    for (const MissionMapScenes::QuestSpot& spot : MissionMapScenes::kQuestSpots)
+        placeQuestSpot(spot);
+    if (state == ::MissionMapState::MissionMap_Christmas)
+        placeQuestSpot(MissionMapScenes::kTerritorySpot);
 
     engine::GameObject* kill = engine::GameObject::Create("KillSpots");
     kill->AddComponent<SettlementKillQuestBehaviour>();

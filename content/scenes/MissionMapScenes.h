@@ -24,8 +24,9 @@ namespace content {
 //              its building data "hub/Havanna", and "ClarenceTown" (Settlement_ClarenceTown, the
 //              tutorial's delivery) in sight of the port, with "hub/ClarenceTown"
 //   QuestSpots one MapLocationCustomScenes per quest battle (kQuestSpots, named after the
-//              battle's scene): accepting its quest sets the least quest record and loads
-//              the battle with a sea, "Essentials" and the end animations
+//              battle's scene; the winter map also kTerritorySpot): accepting its quest sets
+//              the least quest record and loads the battle with a sea, "Essentials" and the
+//              end animations
 //   KillSpots  the spots of a settlement kill quest (SettlementMissionLocationGroup with its
 //              first two spots in play) and the SettlementKillQuestBehaviour
 //   Gate       the gate to the other map with its spawn point "GateSpawn"
@@ -82,6 +83,8 @@ struct MissionMapScenes {
         {"MissionRescue", {150.0f, 0.0f, -300.0f}},
         {"MissionRandomRescue", {400.0f, 0.0f, -300.0f}},
     }};
+    // The territory's defence, a quest battle of the winter map only.
+    static constexpr QuestSpot kTerritorySpot{"MissionDefendTerritory", {0.0f, 0.0f, 300.0f}};
     static constexpr engine::Vector3 kPort{-700.0f, 0.0f, -700.0f};
     static constexpr engine::Vector3 kSettlement{700.0f, 0.0f, -700.0f};
     static constexpr engine::Vector3 kGate{700.0f, 0.0f, 700.0f};

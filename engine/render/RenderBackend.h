@@ -41,6 +41,23 @@ struct RadialFill {
     bool clockwise = true;
 };
 
+// What an interface rectangle drawn with a screen-effect shader does to the picture under it:
+// blurs it, or darkens it towards the rectangle's edges. The strength comes from the material's
+// "_Intensity" and the tint from its "_Color".
+enum class ScreenEffect { None, Blur, Vignette };
+
+// The shaders that make an interface graphic's material a screen effect.
+struct ScreenEffectShaders {
+    static constexpr const char* kBlur = "UI/ScreenBlur";
+    static constexpr const char* kVignette = "UI/ScreenVignette";
+    // The effect of a shader (None for any other shader).
+    static ScreenEffect Of(const std::string& shader) {
+        if (shader == kBlur) return ScreenEffect::Blur;
+        if (shader == kVignette) return ScreenEffect::Vignette;
+        return ScreenEffect::None;
+    }
+};
+
 // One thing drawn: a world shape (mesh, line, trail), a sprite, the particles of one system,
 // an interface rectangle or a text. World items carry their world bounds; interface items
 // their screen rectangle (pixels, origin bottom left).
@@ -72,6 +89,9 @@ struct DrawCall {
     // none), drawn over the rectangle in `ink`.
     char32_t icon = 0;
     Color ink = Color::White();
+    // Screen effects: which, and how strong (0 leaves the picture as it is).
+    ScreenEffect effect = ScreenEffect::None;
+    float effectIntensity = 0.0f;
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.
@@ -115,6 +135,8 @@ public:
     virtual void DrawRect(const DrawCall& call) = 0;
     virtual void DrawText(const DrawCall& call) = 0;
     virtual void DrawParticles(const DrawCall& call) {}
+    // An interface rectangle with a screen effect over what was drawn before it.
+    virtual void DrawScreenEffect(const DrawCall& call) {}
     virtual void EndFrame() = 0;
     // The picture of one camera's view (or of the screen when `camera` is 0), `width` x
     // `height` pixels.
@@ -132,6 +154,7 @@ public:
     void DrawRect(const DrawCall& call) override { Record(call); }
     void DrawText(const DrawCall& call) override { Record(call); }
     void DrawParticles(const DrawCall& call) override { Record(call); }
+    void DrawScreenEffect(const DrawCall& call) override { Record(call); }
     void EndFrame() override;
     Texture2D Capture(int camera, int width, int height, const Color& clear) override;
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderBackend.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MaterialGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/detail/CollectGraphics.h"
@@ -178,6 +180,16 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
     }
     if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) return;
     call.kind = DrawCall::Kind::Rect;
+    const auto* withMaterial = dynamic_cast<const MaterialGraphic*>(g);
+    if (const Material* material = withMaterial ? withMaterial->materialForRendering() : nullptr) {
+        call.effect = ScreenEffectShaders::Of(material->shader());
+        if (call.effect != ScreenEffect::None) {
+            call.effectIntensity = material->GetFloat("_Intensity");
+            call.color = material->GetColor("_Color");
+            backend.DrawScreenEffect(call);
+            return;
+        }
+    }
     const Image* image = placed.image;
     if (image && image->sprite()) call.text = image->sprite()->name;
     const float alpha = call.color.a;  // the image's own, before its palette colour
@@ -265,6 +277,8 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
         call.shape = SpriteShape::Box;
         call.radial = RadialFill{};
         call.icon = 0;
+        call.effect = ScreenEffect::None;
+        call.effectIntensity = 0.0f;
         DrawGraphic(placed, clips, canvas.sortingOrder(), palette, call, backend);
     }
 }

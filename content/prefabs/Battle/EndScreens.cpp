@@ -5,6 +5,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/CurrencyIcons.h"
+#include "content/prefabs/UI/ScreenEffects.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -201,6 +202,8 @@ void DefeatNav(engine::GameObject& root, MissionFinishUI* screen) {
 
 void DefeatForm(engine::GameObject& root) {
     DefeatNav(root, Screen(root, MissionFinishUI::eFailType::Failed));
+    // The lost battle closes in from the edges.
+    ScreenEffects::PlaceVignette(root.transform(), 0.5f, {0.25f, 0.0f, 0.0f, 0.9f});
     root.SetActive(false);
 }
 

@@ -93,7 +93,8 @@ EndlessHealthUI* RepairBar(const char* name, engine::Transform* parent, engine::
     fill->SetType(engine::Image::Type::Filled);
     bar->shipHealthBar = fill;
     bar->HealthAnimationTarget = fill->transform();
-    UIButton* repair = MakeButton("Repair", go->transform(), {150, 0}, {120, 56}, label);
+    const std::string buttonName = std::string(name) + "Button";
+    UIButton* repair = MakeButton(buttonName.c_str(), go->transform(), {150, 0}, {120, 56}, label);
     bar->repairShipButton = repair;
     bar->shipRepairCostText = TextBox("Cost", repair->transform(), {0, -36}, {120, 24}, 18);
     bar->GoldLocation = repair->transform();
@@ -101,7 +102,9 @@ EndlessHealthUI* RepairBar(const char* name, engine::Transform* parent, engine::
     return bar;
 }
 
-void BuildTrack(engine::GameObject& menu, EndlessRewardsUI*& out) {
+}  // namespace
+
+EndlessRewardsUI* EndlessMenus::BuildTrack(engine::GameObject& menu) {
     engine::GameObject* trackObject = Box("Track", menu.transform(), {0, 90}, {1200, 260});
     auto* viewport = Box("Viewport", trackObject->transform(), {0, 0}, {1200, 260})
                          ->GetComponent<engine::RectTransform>();
@@ -145,8 +148,10 @@ void BuildTrack(engine::GameObject& menu, EndlessRewardsUI*& out) {
     track->GemHealthBar =
         RepairBar("GemRepair", menu.transform(), {-300, -120}, PayWith::Gems, "Repair");
     track->AdHealthBar = RepairBar("AdRepair", menu.transform(), {300, -120}, PayWith::Ad, "Watch");
-    out = track;
+    return track;
 }
+
+namespace {
 
 const engine::RegisterTemplate kDummy("Endless/WaveDummy", [](engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({10, 120});
@@ -191,9 +196,7 @@ const engine::RegisterTemplate kEndlessComplete("Endless/EndlessComplete", [](en
     MenuRoot(root);
     TextBox("Title", root.transform(), {0, 300}, {800, 60}, 40, "Endless");
     auto* screen = root.AddComponent<Quorvale::Endless::EndlessFinishUI>();
-    EndlessRewardsUI* track = nullptr;
-    BuildTrack(root, track);
-    screen->RewardsUI = track;
+    screen->RewardsUI = EndlessMenus::BuildTrack(root);
     screen->ContinueButton =
         MakeButton("Continue", root.transform(), {200, -280}, {240, 70}, "Continue");
     screen->QuitButton = MakeButton("Quit", root.transform(), {-200, -280}, {240, 70}, "Harbour");

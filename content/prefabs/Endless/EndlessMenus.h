@@ -1,7 +1,14 @@
 #pragma once
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 namespace Quorvale::UI {
 class MenuManager;
+}
+namespace Quorvale::Endless {
+class EndlessRewardsUI;
 }
 
 namespace content {
@@ -12,12 +19,16 @@ namespace content {
 //                             "Viewport" and its laid-out "Container": dummies from 300 with
 //                             160 between them, the arrow "WaveIndicator", the preview of the
 //                             next big reward "Preview", the rewards "endless/EndlessRewards"),
-//                             the repair bars "GemRepair" (one gem) and "AdRepair" (a video),
+//                             the repair bars "GemRepair" (one gem, "GemRepairButton") and
+//                             "AdRepair" (a video, "AdRepairButton"),
 //                             and the buttons "Continue" and "Quit"
 //   Endless/WaveComplete      the panel between waves that the battle buttons close
 //   Endless/EndofEndless      the end-of-run panel the battle buttons open
 //   Endless/EmergencyRepair   EmergencyRepair with the buttons "WatchAd" and "Close"
 //   Endless/GameUI            the empty in-battle state (time runs)
+//   Endless/EndlessMenu       the harbour's endless menu (EndlessHarbourMenu.cpp): the reward
+//                             track at the saved checkpoint with its two repair bars, the run's
+//                             start "PlayEndless" and the way back "EndlessBack"
 //   Endless/WaveDummy, Endless/WaveButton, Endless/WaveReward, Endless/BigWaveReward,
 //   Endless/Spacer, Endless/HealthFX
 //                             the track's placeholder, buttons, trailing spacer and the bars'
@@ -33,6 +44,14 @@ struct EndlessMenus {
     static void AddTo(Quorvale::UI::MenuManager& manager);
     // The content records of the endless track.
     static void RegisterTypes();
+    // The reward track "Track" with its preview and its repair bars, on `menu`.
+    static Quorvale::Endless::EndlessRewardsUI* BuildTrack(engine::GameObject& menu);
+
+    // The harbour's endless menu and the id that opens it.
+    static constexpr const char* kHarbourMenu = "EndlessMenu";
+    // Adds the harbour's endless menu under `canvas`, registered with `manager` (closed).
+    static engine::GameObject* PlaceHarbourMenu(Quorvale::UI::MenuManager& manager,
+                                                engine::Transform* canvas);
 };
 
 }  // namespace content

@@ -2,7 +2,10 @@
 
 // The parts every AI ship template shares: the body held upright at sea level, the health,
 // the tree's listener and tree, the hull holder "ShipModel", the planning agent "Agent" and
-// the cone holder "Cones" with its two side cones bound to the ship's cone operations.
+// the cone holder "Cones" with its two side cones bound to the ship's cone operations and the
+// drawer "ConeDrawer" that lays them out on the sea.
+#include <memory>
+
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/Ships/ShipBody.h"
 #include "engine/bt/BehaviorTree.h"
@@ -20,10 +23,14 @@
 #include "game/ai/ships/ConeTrigger.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/presentation/screen/ConeDrawer.h"
 #include "game/ships/core/BattleLayers.h"
 #include "game/ships/weapons/SlotType.h"
 
 namespace content::AiShipParts {
+
+// The shader of the cones' drawing on the sea.
+inline constexpr const char* kConeShader = "Saltreign/FiringCones";
 
 // What the cones of a ship on `layer` never meet. Only a collider of the player's ship makes
 // a cone act, and nothing else listens for a cone: an enemy's cones leave out the enemy side
@@ -89,6 +96,12 @@ ShipT* Build(engine::GameObject& root, const char* layer, const char* treePath) 
     const int exclude = ConeExcludeLayers(layer);
     AddCone(cones->transform(), "Right", ::SlotType::Right, 1.0f, ship, exclude);
     AddCone(cones->transform(), "Left", ::SlotType::Left, -1.0f, ship, exclude);
+    // The cones drawn on the sea, laid out from the holder (each ship's copy has its own
+    // material).
+    auto* drawer = engine::GameObject::Create("ConeDrawer", cones->transform())
+                       ->AddComponent<Quorvale::Water::ConeDrawer>();
+    drawer->Point = cones->transform();
+    drawer->Material = std::make_shared<engine::Material>(kConeShader);
     return ship;
 }
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "content/prefabs/UI/Referrals.h"
+#include "content/prefabs/UI/ScreenEffects.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,7 @@
 #include "game/presentation/widgets/ColorTint.h"
 #include "game/presentation/widgets/LocalScale.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/profile/account/NewGame.h"
 #include "game/ships/control/ControlPicker.h"
 
 namespace {
@@ -104,6 +107,27 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
     menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    // Starting over (outside a battle only), behind a warning that asks first.
+    auto* restart = root.AddComponent<NewGame>();
+    Quorvale::UI::UIButton* fresh = Button(panel, "New Game", {-300, -330});
+    fresh->gameObject()->SetName("RestartGameButton");
+    fresh->onClick.AddListener(restart, &NewGame::PressNewGame);
+    restart->NewGameButton = fresh->gameObject();
+    engine::GameObject* warning = engine::GameObject::Create("RestartWarning", panel);
+    Panel(*warning)->gameObject()->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.85f});
+    Label(warning->transform(), "RestartText", {0, 80}, {700, 160})
+        ->SetText("All progress is lost. Gems bought are kept.");
+    Button(warning->transform(), "Restart", {-140, -80})
+        ->onClick.AddListener(restart, &NewGame::DoRestart);
+    Quorvale::UI::UIButton* keep = Button(warning->transform(), "Keep", {140, -80});
+    const engine::Ref<engine::GameObject> shown(warning);
+    keep->onClick.AddListener(warning, [shown] {
+        if (engine::GameObject* w = shown.Get()) w->SetActive(false);
+    });
+    warning->SetActive(false);
+    restart->NewGameWarning = warning;
+    // The paused screen behind the settings, blurred.
+    content::ScreenEffects::PlaceBlur(panel, 2.0f);
 });
 
 const engine::RegisterTemplate kOkay("Global/MessageOkay", [](engine::GameObject& root) {

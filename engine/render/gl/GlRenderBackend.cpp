@@ -48,6 +48,33 @@ void main() {
 }
 )";
 
+// The screen effects: mode 1 averages a 5 x 5 neighbourhood of the picture copied from under
+// the rectangle, spread by the intensity (pixels per tap); mode 2 darkens towards the
+// rectangle's edges, to full colour where intensity x (distance from the centre)^2 grows large.
+const char* const kEffectShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uPicture;
+uniform int uMode;
+uniform float uIntensity;
+uniform vec2 uTexel;
+uniform vec4 uRect;
+out vec4 fragColor;
+void main() {
+    if (uMode == 1) {
+        vec4 sum = vec4(0.0);
+        for (int i = -2; i <= 2; ++i)
+            for (int j = -2; j <= 2; ++j)
+                sum += texture(uPicture, vUv + vec2(float(i), float(j)) * uTexel * uIntensity);
+        fragColor = vec4(sum.rgb / 25.0 * vColor.rgb, vColor.a);
+    } else {
+        vec2 d = (gl_FragCoord.xy - uRect.xy) / uRect.zw - 0.5;
+        float e = 2.0 * dot(d, d) * uIntensity;
+        fragColor = vec4(vColor.rgb, vColor.a * e / (1.0 + e));
+    }
+}
+)";
+
 struct Vertex {
     float x, y, z;
     float u, v;
@@ -116,6 +143,8 @@ struct GlyphSlot {
 struct GlRenderBackend::Impl {
     std::string fontPath, boldFontPath;
     GLuint program = 0, vao = 0, vbo = 0, atlas = 0;
+    // The screen effects' program and the copy of the picture a blur reads.
+    GLuint effectProgram = 0, picture = 0;
     GLint mvpLocation = -1;
     GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
     int fboWidth = 0, fboHeight = 0;
@@ -160,6 +189,7 @@ struct GlRenderBackend::Impl {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
         if (!program) return;
+        BuildEffects();
         mvpLocation = glGetUniformLocation(program, "uMvp");
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
@@ -181,6 +211,78 @@ struct GlRenderBackend::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         ClearAtlas();
+    }
+
+    void BuildEffects() {
+        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kEffectShader);
+        if (vs && fs) {
+            effectProgram = glCreateProgram();
+            glAttachShader(effectProgram, vs);
+            glAttachShader(effectProgram, fs);
+            glLinkProgram(effectProgram);
+            GLint ok = 0;
+            glGetProgramiv(effectProgram, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                Log::Error("GL screen-effect program did not link");
+                glDeleteProgram(effectProgram);
+                effectProgram = 0;
+            }
+        }
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        glGenTextures(1, &picture);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    // One screen effect over what is drawn so far: everything gathered is drawn first, then
+    // (for a blur) the picture is copied and drawn back blurred inside the rectangle.
+    void ScreenEffectPass(const DrawCall& call) {
+        if (!effectProgram || call.effectIntensity <= 0.0f) return;
+        FlushWorld();
+        FlushUi();
+        const float w = static_cast<float>(frameWidth), h = static_cast<float>(frameHeight);
+        const Rect& r = call.rect;
+        if (call.effect == ScreenEffect::Blur) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, picture);
+            glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, frameWidth, frameHeight, 0);
+        }
+        std::vector<Vertex> quad;
+        const auto corner = [&](float x, float y) {
+            return Vertex{x,
+                          y,
+                          0.0f,
+                          x / w,
+                          y / h,
+                          Channel(call.color.r),
+                          Channel(call.color.g),
+                          Channel(call.color.b),
+                          Channel(call.color.a)};
+        };
+        const Vertex a = corner(r.xMin(), r.yMin()), b = corner(r.xMax(), r.yMin());
+        const Vertex c = corner(r.xMax(), r.yMax()), d = corner(r.xMin(), r.yMax());
+        quad.insert(quad.end(), {a, b, c, c, d, a});
+        const Matrix4x4 ortho = Matrix4x4::Ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f);
+        glUseProgram(effectProgram);
+        glUniformMatrix4fv(glGetUniformLocation(effectProgram, "uMvp"), 1, GL_FALSE, ortho.m);
+        glUniform1i(glGetUniformLocation(effectProgram, "uPicture"), 0);
+        glUniform1i(glGetUniformLocation(effectProgram, "uMode"),
+                    call.effect == ScreenEffect::Blur ? 1 : 2);
+        glUniform1f(glGetUniformLocation(effectProgram, "uIntensity"), call.effectIntensity);
+        glUniform2f(glGetUniformLocation(effectProgram, "uTexel"), 1.0f / w, 1.0f / h);
+        glUniform4f(glGetUniformLocation(effectProgram, "uRect"), r.xMin(), r.yMin(), r.width,
+                    r.height);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(Vertex)),
+                     quad.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+        ++drawCalls;
     }
 
     void ClearAtlas() {
@@ -585,6 +687,8 @@ GlRenderBackend::~GlRenderBackend() {
         glDeleteBuffers(1, &impl_->vbo);
         glDeleteVertexArrays(1, &impl_->vao);
         glDeleteTextures(1, &impl_->atlas);
+        glDeleteTextures(1, &impl_->picture);
+        if (impl_->effectProgram) glDeleteProgram(impl_->effectProgram);
     }
     if (impl_->fbo) {
         glDeleteFramebuffers(1, &impl_->fbo);
@@ -676,6 +780,12 @@ void GlRenderBackend::DrawRect(const DrawCall& call) {
     s.ScreenShape(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(),
                   call.shape, call.color);
     if (call.icon != 0) s.DrawPicture(call);
+}
+
+void GlRenderBackend::DrawScreenEffect(const DrawCall& call) {
+    Impl& s = *impl_;
+    ++s.uiItems;
+    if (s.ready()) s.ScreenEffectPass(call);
 }
 
 void GlRenderBackend::DrawText(const DrawCall& call) {

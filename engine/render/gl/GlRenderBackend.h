@@ -14,7 +14,7 @@ namespace engine {
 // palette colours, nearer above farther; the interface follows on top, its rectangles (whole,
 // or the share of a radial fill) and the characters of its texts (DejaVu Sans through
 // SDL2_ttf, at the sizes the layout chose) gathered into as few draw calls as the glyph atlas
-// allows.
+// allows; a screen effect (a blur or a vignette) is drawn over what came before it.
 //
 // Make it with a GL 3.3 context current (the window host does); it draws nothing when its
 // shaders could not be built (logged).
@@ -34,6 +34,9 @@ public:
     void DrawRect(const DrawCall& call) override;
     void DrawText(const DrawCall& call) override;
     void DrawParticles(const DrawCall& call) override;
+    // A blur copies the picture drawn so far and draws it back averaged inside the rectangle;
+    // a vignette darkens the rectangle towards its edges.
+    void DrawScreenEffect(const DrawCall& call) override;
     void EndFrame() override;
     // The last finished frame for camera 0 (the screen); other cameras get their clear colour.
     Texture2D Capture(int camera, int width, int height, const Color& clear) override;

@@ -149,6 +149,15 @@ void NetworkGameHandler::Authorize(bool silent, std::function<void(bool)> mAuthC
     Transport().Authorize(silent, std::move(mAuthCallback), uid, type);
 }
 
+void NetworkGameHandler::OnNetworkLogEvent(const void* owner,
+                                           std::function<void(const std::string&)> subscriber) {
+    Transport().onLogEvent().Add(owner, std::move(subscriber));
+}
+
+void NetworkGameHandler::RemoveNetworkLog(const void* owner) {
+    Transport().onLogEvent().Remove(owner);
+}
+
 void NetworkGameHandler::CleanUp() {
     if (gs_ == GameState::None) return;
     engine::Log::Info("NetworkGameHandler: CLEAN UP");

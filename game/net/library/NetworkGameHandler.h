@@ -116,6 +116,10 @@ public:
     std::shared_ptr<platform::gamesparks::IGameSparks> Backend() const;
     // Leaves the match and destroys the handler's object.
     void SelfDestruct();
+    // Adds a subscriber (under `owner`) to the transport's log lines; RemoveNetworkLog takes
+    // out the last one added under that owner.
+    void OnNetworkLogEvent(const void* owner, std::function<void(const std::string&)> subscriber);
+    void RemoveNetworkLog(const void* owner);
     bool IsReady() { return Transport().IsReady(); }
     bool IsAuthorized() { return Transport().IsAuthorized(); }
     void ChangeDisplayName(const std::string& newName) { Transport().ChangeDisplayName(newName); }

@@ -4,6 +4,12 @@
 
 namespace Quorvale::Water {
 
+engine::Component* ConeDrawer::CloneInto(engine::GameObject& target) const {
+    auto* copy = CloneComponent(*this, target);
+    if (copy && Material) copy->Material = std::make_shared<engine::Material>(*Material);
+    return copy;
+}
+
 void ConeDrawer::RemapReferences(const engine::CloneMap& map) {
     Water::RemapReferences(map);
     Point = map.Remap(Point);

@@ -17,9 +17,8 @@ public:
     engine::Ref<engine::Transform> Point;
     std::shared_ptr<engine::Material> Material;
 
-    engine::Component* CloneInto(engine::GameObject& target) const override {
-        return CloneComponent(*this, target);
-    }
+    // The copy writes its own cone's matrix: it gets its own copy of the material.
+    engine::Component* CloneInto(engine::GameObject& target) const override;
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:

@@ -81,10 +81,12 @@ TEST_F(AchievementsRoadTest, AClearedEndlessWaveCountsAndIsSavedAcrossARestart) 
     LoadInScenes::Instance()->LoadMenu();
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
-    ASSERT_TRUE(
-        engine.StepUntil([] { return road::Finger::Blocked("PlayEndless").empty(); }, 30 * 5))
-        << road::Finger::Blocked("PlayEndless");
-    finger.Tap("PlayEndless");
+    for (const char* control : {"EndlessButton", "PlayEndless"}) {
+        ASSERT_TRUE(
+            engine.StepUntil([&] { return road::Finger::Blocked(control).empty(); }, 30 * 5))
+            << road::Finger::Blocked(control);
+        finger.Tap(control);
+    }
     ASSERT_TRUE(engine.StepUntil(
         [] {
             return engine::SceneManager::IsLoaded("Endless") && EndlessManager::Instance() &&

@@ -135,6 +135,7 @@ TEST_F(CustomiseRoadTest, ABoughtFlagFliesOnTheShipInTheNextBattleAfterARestart)
     engine.Step(5);
     EXPECT_EQ(CurrentFlag(), "France");
 
+    Press("EndlessButton");
     Press("PlayEndless");
     ASSERT_TRUE(engine.StepUntil(
         [] {

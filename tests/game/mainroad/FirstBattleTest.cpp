@@ -37,6 +37,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -337,6 +339,11 @@ TEST_F(FirstBattleTest, ASunkPlayerSeesTheDefeatAndGoesToPort) {
     EXPECT_FALSE(Afloat().empty()) << "the encounter sails on";
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
     EXPECT_GT(OnScreen(1280, 720), 5) << "the defeat screen lies on the screen";
+    const auto& drawn = engine::Rendering::NullBackend()->lastFrame();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const engine::DrawCall& c) {
+        return c.effect == engine::ScreenEffect::Vignette && c.effectIntensity > 0.0f &&
+               c.rect.width >= 1280.0f && c.rect.height >= 720.0f;
+    })) << "the lost battle darkens from the screen's edges";
     Press("Port");
     EXPECT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("HubEssentials"); }, 30 * 20));

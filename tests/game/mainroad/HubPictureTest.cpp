@@ -95,7 +95,7 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
 
     // The harbour's controls: wholly on the screen, none over another, their labels readable.
     const char* const controls[] = {"WarehouseButton", "ShipyardButton", "QuestBoardButton",
-                                    "MarketButton",    "SetSail",        "PlayEndless",
+                                    "MarketButton",    "SetSail",        "EndlessButton",
                                     "Multiplayer",     "SettingsButton", "SpinTheWheelButton",
                                     "GiftTreeButton",  "CargoHold",      "QuestLogButton",
                                     "ShowTutorial",    "GemMineButton",  "TreasureMapsButton"};
@@ -116,6 +116,30 @@ TEST_F(HubPictureTest, TheWarehouseStandsOutAndTheButtonsAreReadable) {
                 << name << "'s label is hard to read";
         }
     }
+}
+
+// The settings open over a blurred harbour: beside the settings' own controls the harbour's
+// edges soften well past what the settings' shade alone leaves of them.
+TEST_F(HubPictureTest, TheSettingsBlurTheHarbourBehindThem) {
+    if (!OpenHub() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
+    // The summed steps between neighbouring pixels over a band of the left of the screen.
+    const auto edges = [](const Picture& shot) {
+        long sum = 0;
+        for (int y = shot.pixels.height / 4; y < shot.pixels.height * 3 / 4; ++y)
+            for (int x = 10; x < shot.pixels.width / 5; ++x)
+                sum += road::Distance(shot.At(x, y), shot.At(x + 1, y)) +
+                       road::Distance(shot.At(x, y), shot.At(x, y + 1));
+        return sum;
+    };
+    const long sharp = edges(Picture::Shot());
+    ASSERT_GT(sharp, 0) << "the harbour shows edges there";
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("SettingsButton").empty(); }, 30 * 5));
+    finger.Tap("SettingsButton");
+    engine.Step(10);
+    const long behind = edges(Picture::Shot());
+    // The shade (black at 0.6) alone would leave 0.4 of every step.
+    EXPECT_LT(behind, sharp * 0.25) << "from " << sharp << " to " << behind;
 }
 
 }  // namespace

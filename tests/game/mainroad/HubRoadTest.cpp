@@ -137,6 +137,7 @@ TEST_F(HubRoadTest, TheWarehouseOpensUpgradesAndTheHarbourLeadsOut) {
 
 TEST_F(HubRoadTest, TheEndlessButtonPlaysAWave) {
     StartInTheHub();
+    Press("EndlessButton");
     Press("PlayEndless");
     ASSERT_TRUE(engine.StepUntil(
         [] {
@@ -183,6 +184,7 @@ TEST_F(HubRoadTest, TheSettingsChooseTheSteeringOfTheNextBattle) {
     EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "Controls_Arrows "), 1)
         << "the change is reported once the settings close";
 
+    Press("EndlessButton");
     Press("PlayEndless");
     InputManagerBase* input = nullptr;
     ASSERT_TRUE(engine.StepUntil(

@@ -278,22 +278,22 @@ TEST_F(MapRoadTest, TheBattlesStatisticsFollowTheLostHullAndTheRewardsOfTheSunkS
     EXPECT_EQ(stats->UnitsDestroyed, 25);
 }
 
-// The territory battle's attackers sail from their spawn points for the territory's points
-// (the global "ObjectivePositions") and take the territory; held too long, the battle is lost.
+// The territory battle, accepted at its spot on the winter map (through the gate): its
+// attackers sail from their spawn points for the territory's points (the global
+// "ObjectivePositions") and take the territory; held too long, the battle is lost.
 TEST_F(MapRoadTest, TheTerritorysAttackersSailForItAndTakeIt) {
     ASSERT_TRUE(LoadMap());
-    // The battle as a quest spot's set loads it: the sea, the battle's own pieces, the end
-    // scenes and the territory.
-    const std::string scene = content::DefendTerritoryScene::kSceneName;
-    LoadInScenes::Instance()->LoadCustomScenes({"Battlemap_Islands", content::Battle::kEssentials,
-                                                content::EndAnimations::kVictoryScene,
-                                                content::EndAnimations::kDefeatScene, scene});
+    Enter(engine::GameObject::Find("Gate")->GetComponent<MapLocationMissionMapSwitch>());
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, 30))
+        << road::Finger::Blocked("Battle");
+    ASSERT_TRUE(finger.Tap("Battle"));
     ASSERT_TRUE(engine.StepUntil(
-        [&] {
-            return engine::SceneManager::IsLoaded(scene) &&
-                   engine::SceneManager::IsLoaded(content::Battle::kEssentials);
+        [] {
+            return Controller::Instance() &&
+                   engine::SceneManager::IsLoaded(content::MissionMapScenes::kWinterMap);
         },
         30 * 20));
+    ASSERT_TRUE(StartQuestBattle(content::DefendTerritoryScene::kSceneName));
     auto* defence = engine::GameObject::Find(content::DefendTerritoryScene::kDefence)
                         ->GetComponent<DefendTerritoryObjective>();
     ASSERT_NE(defence, nullptr);

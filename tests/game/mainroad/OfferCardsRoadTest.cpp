@@ -132,7 +132,7 @@ TEST_F(OfferCardsRoadTest, TheHarboursDailyOfferCardCountsDownAndBuysThroughTheS
     // The card stands clear of the harbour's other controls.
     const engine::Rect at = road::Finger::ScreenRect(*road::Finger::Shown("DailyOfferCard"));
     for (const char* name :
-         {"WarehouseButton", "ShipyardButton", "QuestBoardButton", "SetSail", "PlayEndless",
+         {"WarehouseButton", "ShipyardButton", "QuestBoardButton", "SetSail", "EndlessButton",
           "Multiplayer", "SettingsButton", "SpinTheWheelButton", "GiftTreeButton", "CargoHold",
           "QuestLogButton", "ShowTutorial", "ChestsButton"}) {
         if (engine::RectTransform* other = road::Finger::Shown(name)) {

@@ -154,6 +154,7 @@ TEST_F(ShipyardRoadTest, TheSecondShipIsBoughtSailedAndKeepsItsCrewAcrossARestar
     EXPECT_EQ(Current(), "Grimjaw");
 
     // The next battle sails the second ship from its record.
+    Press("EndlessButton");
     Press("PlayEndless");
     ASSERT_TRUE(engine.StepUntil(
         [] {

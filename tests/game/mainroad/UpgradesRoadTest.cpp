@@ -163,6 +163,7 @@ TEST_F(UpgradesRoadTest, ForgedTiersAndTheFirstMateSurviveARestartAndSailIntoBat
     EXPECT_EQ(UpgradeMaterials::OwnedUpgradeMaterials(), cards);
 
     // The next battle sails with the forged cannon and the first mate.
+    Press("EndlessButton");
     Press("PlayEndless");
     ASSERT_TRUE(engine.StepUntil(
         [] {
