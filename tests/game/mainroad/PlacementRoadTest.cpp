@@ -1,0 +1,151 @@
+// Pieces placed where a player meets them: a settlement's frame holds its market, whose prices
+// follow the player's standing with the settlement's nation, and its governor's page, which at
+// Clarence Town offers the collect quest and the convoy quest.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "content/scenes/MissionMapScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/scenes/LoadInScenes.h"
+#include "game/hub/ShopData.h"
+#include "game/hub/market/MarketBuyPage.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/factions/NationsManager.h"
+#include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/worldmap/MissionMapEvents.h"
+#include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/ships/locations/MapIcon.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+
+namespace {
+
+constexpr int kFps = 30;
+
+using Quorvale::Quests::NationsManager;
+
+class PlacementRoadTest : public ::testing::Test {
+protected:
+    PlacementRoadTest() { mainroad::PrepareRun(dataDir.path(), 6061); }
+    ~PlacementRoadTest() override {
+        MissionMapEvents::OnEnterSettlement.RemoveAll(this);
+        mainroad::TearDownRun();
+    }
+
+    bool OnTheMap() {
+        LoadInScenes::Instance()->LoadMissionMap();
+        return engine.StepUntil(
+                   [] {
+                       return MissionMap::MissionMap::Instance() &&
+                              engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap);
+                   },
+                   kFps * 20) &&
+               engine.StepUntil([] { return road::Finger::Blocked("QuestLogButton").empty(); },
+                                kFps * 5);
+    }
+
+    // The ship sails from open water into the settlement `place`; its frame opens.
+    bool Enter(const char* place) {
+        bool entered = false;
+        MissionMapEvents::OnEnterSettlement.Add(
+            this, [&entered](::LocationID, const std::shared_ptr<Quorvale::Hub::ShopData>&) {
+                entered = true;
+            });
+        engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+        engine::GameObject* town = engine::GameObject::Find(place);
+        if (player && town) {
+            player->transform()->SetPosition(town->transform()->position() +
+                                             engine::Vector3(0.0f, 0.0f, 300.0f));
+            engine.Step(3);
+            player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
+                town->GetComponent<MapIcon>());
+            player->transform()->SetPosition(town->transform()->position());
+            engine.StepUntil([&entered] { return entered; }, kFps * 2);
+        }
+        MissionMapEvents::OnEnterSettlement.RemoveAll(this);
+        return entered &&
+               engine.StepUntil([] { return road::Finger::Shown("SettlementPanel"); }, kFps * 5);
+    }
+
+    void Press(const char* name) {
+        ASSERT_TRUE(
+            engine.StepUntil([name] { return road::Finger::Blocked(name).empty(); }, kFps * 3))
+            << road::Finger::Blocked(name);
+        finger.Tap(name);
+        engine.Step(2);
+    }
+
+    // The unit price the settlement's market asks for lumber, read off its row.
+    std::string LumberPrice() {
+        engine::RectTransform* row = road::Finger::Shown("MarketRow_Lumber");
+        if (!row) return "no lumber row";
+        engine::Transform* price = row->transform()->Find("Price");
+        auto* text = price ? price->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "no price";
+    }
+
+    // Havanna's market, opened by touch from its frame, at a Spanish standing of `standing`.
+    std::string HavannaLumberAt(float standing) {
+        NationsManager::SetAffinity(Factions::Spanish, standing);
+        if (!Enter("Havanna")) return "Havanna's frame did not open";
+        Press("MarketTab");
+        auto* buy = engine::Object::FindObjectOfType<Quorvale::Hub::MarketBuyPage>();
+        if (!buy || !buy->isActiveAndEnabled()) return "no market page";
+        const std::string price = LumberPrice();
+        Press("CloseSettlement");
+        return price;
+    }
+
+    engine::TempFolder dataDir{"placementroad"};
+    engine::EngineTestHarness engine{1.0f / kFps};
+    engine::ScriptedInput script;
+    road::Finger finger{script, engine};
+};
+
+TEST_F(PlacementRoadTest, ASettlementsMarketAsksLessTheBetterThePlayerStandsWithItsNation) {
+    ASSERT_TRUE(OnTheMap());
+    const std::string poor = HavannaLumberAt(0.25f);
+    const std::string good = HavannaLumberAt(0.9f);
+    ASSERT_FALSE(poor.empty());
+    ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(poor[0]))) << poor;
+    ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(good[0]))) << good;
+    EXPECT_GT(std::stoi(poor), std::stoi(good)) << "a friend of Spain buys cheaper in Havanna";
+}
+
+TEST_F(PlacementRoadTest, ClarenceTownsGovernorOffersTheCollectAndTheConvoyQuests) {
+    ASSERT_TRUE(OnTheMap());
+    NationsManager::SetAffinity(Factions::British, 0.5f);
+    ASSERT_TRUE(Enter("ClarenceTown"));
+    Press("GovernorTab");
+    auto* page = engine::Object::FindObjectOfType<Quorvale::Quests::SettlementQuestsUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isActiveAndEnabled()) << "the governor's page shows";
+    ASSERT_EQ(page->_governorQuestItems.size(), 2u);
+    EXPECT_NE(page->_governorQuestItems[0]->TitleText->text().find("Lost"), std::string::npos)
+        << page->_governorQuestItems[0]->TitleText->text();
+    EXPECT_NE(page->_governorQuestItems[1]->TitleText->text().find("Convoy"), std::string::npos)
+        << page->_governorQuestItems[1]->TitleText->text();
+
+    // The first card, the collect quest, is taken by touch.
+    engine::GameObject* card = page->_governorQuestItems[0]->gameObject();
+    card->SetName("CollectCard");
+    Press("CollectCard");
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return QuestManager::GetCurrentSettlementQuestData() != nullptr; }, kFps * 10));
+    EXPECT_EQ(QuestManager::GetCurrentSettlementQuestData()->SettlementQuestDataPath,
+              "quests/governor/LostCargo");
+    EXPECT_EQ(QuestManager::GetCurrentSettlementQuestData()->QuestOwner,
+              LocationID::Settlement_ClarenceTown);
+}
+
+}  // namespace
