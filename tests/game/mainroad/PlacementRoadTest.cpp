@@ -1,4 +1,5 @@
-// Pieces placed where a player meets them: a settlement's frame holds its market, whose prices
+// Pieces placed where a player meets them: a chest bought from the travelling merchant on the
+// world map is shown in the treasure room; a settlement's frame holds its market, whose prices
 // follow the player's standing with the settlement's nation, and its governor's page, which at
 // Clarence Town offers the collect quest and the convoy quest.
 #include <gtest/gtest.h>
@@ -7,17 +8,22 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/MapSpecialShips.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
+#include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/ShopData.h"
 #include "game/hub/market/MarketBuyPage.h"
+#include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
@@ -25,6 +31,7 @@
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/ships/locations/MapIcon.h"
+#include "game/worldmap/special/TravelingMerchantSaveData.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -33,11 +40,16 @@ namespace {
 constexpr int kFps = 30;
 
 using Quorvale::Quests::NationsManager;
+using MerchantSave = MissionMap::TravelingMerchant::TravelingMerchantSaveData;
 
 class PlacementRoadTest : public ::testing::Test {
 protected:
-    PlacementRoadTest() { mainroad::PrepareRun(dataDir.path(), 6061); }
+    PlacementRoadTest() {
+        mainroad::PrepareRun(dataDir.path(), 6061);
+        MerchantSave::Clock = [this] { return engine::DateTime(now); };
+    }
     ~PlacementRoadTest() override {
+        MerchantSave::ResetForTests();
         MissionMapEvents::OnEnterSettlement.RemoveAll(this);
         mainroad::TearDownRun();
     }
@@ -106,11 +118,68 @@ protected:
         return price;
     }
 
+    std::int64_t now = engine::DateTime(2026, 6, 1, 9, 0, 0).Ticks();
     engine::TempFolder dataDir{"placementroad"};
     engine::EngineTestHarness engine{1.0f / kFps};
     engine::ScriptedInput script;
     road::Finger finger{script, engine};
 };
+
+TEST_F(PlacementRoadTest, AChestBoughtFromTheMerchantOnTheMapIsShownInTheTreasureRoom) {
+    ASSERT_TRUE(OnTheMap());
+    if (road::Finger::Shown("TutorialClose")) finger.Tap("TutorialClose");
+    // The merchant calls a minute into the first visit; sailing into it opens its shop.
+    now += 61LL * 10'000'000;
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            engine::GameObject* m = engine::GameObject::Find("TravelingMerchant");
+            return m && m->activeInHierarchy();
+        },
+        kFps * 2));
+    engine::GameObject* merchant = engine::GameObject::Find("TravelingMerchant");
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    ASSERT_NE(player, nullptr);
+    engine.Step(60);  // the greeting's camera flight and dialogue
+    if (road::Finger::Shown("DialogueBox")) engine.Step(kFps * 5);
+    player->GetComponent<MissionMap::PlayerMapShip>()->SetEnemyTarget(merchant->transform());
+    bool open = false;
+    for (int frame = 0; frame < kFps * 5 && !open; ++frame) {
+        player->transform()->SetPosition(merchant->transform()->position() +
+                                         engine::Vector3(30.0f, 0.0f, 0.0f));
+        engine.Step();
+        open = road::Finger::Shown("TravellingMerchantShop") != nullptr;
+    }
+    ASSERT_TRUE(open) << "the merchant's shop";
+    engine.Step(2);
+
+    // The card that sells a chest, by the name it shows.
+    engine::GameObject* chestCard = nullptr;
+    for (engine::RectTransform* rect : engine::Object::FindObjectsOfType<engine::RectTransform>()) {
+        if (rect->gameObject()->name() != "MerchantCard") continue;
+        engine::Transform* name = rect->transform()->Find("Name");
+        auto* text = name ? name->GetComponent<engine::Text>() : nullptr;
+        if (text && text->text() == "Rare chest") chestCard = rect->gameObject();
+    }
+    ASSERT_NE(chestCard, nullptr) << "the merchant sells a chest";
+    chestCard->SetName("ChestCard");
+    Account::Instance()->SetHardCurrency(5000);
+    const engine::LogCapture log(false);
+    Press("ChestCard");
+    Press(content::MapSpecialShips::kMerchantBuy);
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); },
+        kFps * 10))
+        << "the chest is shown in the treasure room";
+    EXPECT_FALSE(log.Contains(TreasureSceneLoaderUI::kMissingLog));
+    // The room is played through and closed; the map is back.
+    ASSERT_TRUE(engine.StepUntil(
+        [this] {
+            finger.SeeTheTreasureRoom();
+            return !engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName);
+        },
+        kFps * 30));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap));
+}
 
 TEST_F(PlacementRoadTest, ASettlementsMarketAsksLessTheBetterThePlayerStandsWithItsNation) {
     ASSERT_TRUE(OnTheMap());
@@ -119,7 +188,8 @@ TEST_F(PlacementRoadTest, ASettlementsMarketAsksLessTheBetterThePlayerStandsWith
     ASSERT_FALSE(poor.empty());
     ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(poor[0]))) << poor;
     ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(good[0]))) << good;
-    EXPECT_GT(std::stoi(poor), std::stoi(good)) << "a friend of Spain buys cheaper in Havanna";
+    EXPECT_GT(std::stoi(poor), std::stoi(good))
+        << "a friend of Spain buys cheaper in Havanna: " << poor << " against " << good;
 }
 
 TEST_F(PlacementRoadTest, ClarenceTownsGovernorOffersTheCollectAndTheConvoyQuests) {
