@@ -285,22 +285,22 @@ const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObjec
 // with it) and the quests that end there, to claim; then the governor's own quests and the
 // settlement's market, whose prices follow the player's standing with the settlement's nation.
 // Both are the pages the harbour and the governor use, made smaller to sit under the tabs.
-const engine::RegisterTemplate kSettlementBoard("Settlement/QuestBoardPage", [](engine::GameObject&
-                                                                                    root) {
-    Quorvale::UI::UISwitchMenu* pages = QuestBoard(root, false);
-    for (auto [tabName, key, path, scale] :
-         {std::tuple{"GovernorTab", "Settlement/Tab Governor", "Settlement/GovernorPage", 0.6f},
-          std::tuple{"MarketTab", "Settlement/Tab Market", "Hub/MarketPage", 0.8f}}) {
-        engine::GameObject* page =
-            engine::Object::Instantiate(engine::Templates::Find(path), root.transform());
-        if (!page) continue;
-        page->transform()->SetLocalScale({scale, scale, 1.0f});
-        page->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -64});
-        page->SetActive(false);
-        pages->Menus.emplace_back(page->GetComponent<engine::RectTransform>());
-        pages->UIButtons.emplace_back(
-            Tab(root, static_cast<int>(pages->UIButtons.size()), tabName, key));
-    }
-});
+const engine::RegisterTemplate kSettlementBoard(
+    "Settlement/QuestBoardPage", [](engine::GameObject& root) {
+        Quorvale::UI::UISwitchMenu* pages = QuestBoard(root, false);
+        for (auto [tabName, key, path, scale] :
+             {std::tuple{"GovernorTab", "Settlement/Tab Governor", "Settlement/GovernorPage", 0.6f},
+              std::tuple{"MarketTab", "Settlement/Tab Market", "Hub/MarketPage", 0.8f}}) {
+            engine::GameObject* page =
+                engine::Object::Instantiate(engine::Templates::Find(path), root.transform());
+            if (!page) continue;
+            page->transform()->SetLocalScale({scale, scale, 1.0f});
+            page->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -64});
+            page->SetActive(false);
+            pages->Menus.emplace_back(page->GetComponent<engine::RectTransform>());
+            pages->UIButtons.emplace_back(
+                Tab(root, static_cast<int>(pages->UIButtons.size()), tabName, key));
+        }
+    });
 
 }  // namespace
