@@ -21,17 +21,14 @@
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/hub/ShopData.h"
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
-#include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MissionMap.h"
-#include "game/worldmap/ships/PlayerMapShip.h"
-#include "game/worldmap/ships/locations/MapIcon.h"
-#include "game/worldmap/special/TravelingMerchantSaveData.h"
+#include "tests/game/mainroad/RoadGovernor.h"
+#include "tests/game/mainroad/RoadMerchant.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -40,52 +37,22 @@ namespace {
 constexpr int kFps = 30;
 
 using Quorvale::Quests::NationsManager;
-using MerchantSave = MissionMap::TravelingMerchant::TravelingMerchantSaveData;
 
 class PlacementRoadTest : public ::testing::Test {
 protected:
-    PlacementRoadTest() {
-        mainroad::PrepareRun(dataDir.path(), 6061);
-        MerchantSave::Clock = [this] { return engine::DateTime(now); };
-    }
-    ~PlacementRoadTest() override {
-        MerchantSave::ResetForTests();
-        MissionMapEvents::OnEnterSettlement.RemoveAll(this);
-        mainroad::TearDownRun();
-    }
+    PlacementRoadTest() { mainroad::PrepareRun(dataDir.path(), 6061); }
+    ~PlacementRoadTest() override { mainroad::TearDownRun(); }
 
+    // On the map with its menus, once the loading screen has faded.
     bool OnTheMap() {
-        LoadInScenes::Instance()->LoadMissionMap();
-        return engine.StepUntil(
-                   [] {
-                       return MissionMap::MissionMap::Instance() &&
-                              engine::SceneManager::IsLoaded(content::MissionMapScenes::kMap);
-                   },
-                   kFps * 20) &&
+        return road::SailToTheMap(engine) &&
                engine.StepUntil([] { return road::Finger::Blocked("QuestLogButton").empty(); },
                                 kFps * 5);
     }
 
     // The ship sails from open water into the settlement `place`; its frame opens.
     bool Enter(const char* place) {
-        bool entered = false;
-        MissionMapEvents::OnEnterSettlement.Add(
-            this, [&entered](::LocationID, const std::shared_ptr<Quorvale::Hub::ShopData>&) {
-                entered = true;
-            });
-        engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
-        engine::GameObject* town = engine::GameObject::Find(place);
-        if (player && town) {
-            player->transform()->SetPosition(town->transform()->position() +
-                                             engine::Vector3(0.0f, 0.0f, 300.0f));
-            engine.Step(3);
-            player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
-                town->GetComponent<MapIcon>());
-            player->transform()->SetPosition(town->transform()->position());
-            engine.StepUntil([&entered] { return entered; }, kFps * 2);
-        }
-        MissionMapEvents::OnEnterSettlement.RemoveAll(this);
-        return entered &&
+        return road::SailInto(engine, place) &&
                engine.StepUntil([] { return road::Finger::Shown("SettlementPanel"); }, kFps * 5);
     }
 
@@ -123,6 +90,8 @@ protected:
     engine::EngineTestHarness engine{1.0f / kFps};
     engine::ScriptedInput script;
     road::Finger finger{script, engine};
+    // Set once the engine has started, put back before it stops.
+    road::MerchantClock clock{now};
 };
 
 TEST_F(PlacementRoadTest, AChestBoughtFromTheMerchantOnTheMapIsShownInTheTreasureRoom) {
@@ -136,20 +105,7 @@ TEST_F(PlacementRoadTest, AChestBoughtFromTheMerchantOnTheMapIsShownInTheTreasur
             return m && m->activeInHierarchy();
         },
         kFps * 2));
-    engine::GameObject* merchant = engine::GameObject::Find("TravelingMerchant");
-    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
-    ASSERT_NE(player, nullptr);
-    engine.Step(60);  // the greeting's camera flight and dialogue
-    if (road::Finger::Shown("DialogueBox")) engine.Step(kFps * 5);
-    player->GetComponent<MissionMap::PlayerMapShip>()->SetEnemyTarget(merchant->transform());
-    bool open = false;
-    for (int frame = 0; frame < kFps * 5 && !open; ++frame) {
-        player->transform()->SetPosition(merchant->transform()->position() +
-                                         engine::Vector3(30.0f, 0.0f, 0.0f));
-        engine.Step();
-        open = road::Finger::Shown("TravellingMerchantShop") != nullptr;
-    }
-    ASSERT_TRUE(open) << "the merchant's shop";
+    ASSERT_TRUE(road::SailIntoTheMerchant(engine)) << "the merchant's shop";
     engine.Step(2);
 
     // The card that sells a chest, by the name it shows.
