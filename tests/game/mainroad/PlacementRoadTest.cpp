@@ -1,4 +1,5 @@
-// Pieces placed where a player meets them: a chest bought from the travelling merchant on the
+// Pieces placed where a player meets them: the harbour header's drawer shows the nations along
+// a bar by the player's standing with each; a chest bought from the travelling merchant on the
 // world map is shown in the treasure room; a settlement's frame holds its market, whose prices
 // follow the player's standing with the settlement's nation, and its governor's page, which at
 // Clarence Town offers the collect quest and the convoy quest.
@@ -24,10 +25,12 @@
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/factions/HeaderFactionBar.h"
 #include "game/quests/factions/NationsManager.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "tests/game/mainroad/RoadGovernor.h"
+#include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadMerchant.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -93,6 +96,32 @@ protected:
     // Set once the engine has started, put back before it stops.
     road::MerchantClock clock{now};
 };
+
+TEST_F(PlacementRoadTest, TheHarbourHeaderShowsEveryNationAtThePlayersStanding) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "HeaderToggle"));
+    engine.Step(kFps);  // the drawer slides out
+    ASSERT_TRUE(road::Finger::Shown("HeaderFactionBar")) << "the drawer shows the nations' bar";
+    auto* bar = engine::Object::FindObjectOfType<Quorvale::Quests::HeaderFactionBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->_nationIcons.size(), 6u) << "every nation but the holiday one";
+    const auto british = [bar]() -> engine::GameObject* {
+        for (const auto& nation : bar->_nationIcons)
+            if (nation.FactionType == Factions::British) return nation.Icon;
+        return nullptr;
+    };
+    ASSERT_NE(british(), nullptr);
+    ASSERT_TRUE(british()->activeInHierarchy());
+    const float before = british()->transform()->position().x;
+    // Closed, the standing with Britain rises; opened again, the bar shows it.
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "HeaderToggle"));
+    engine.Step(kFps);
+    NationsManager::SetAffinity(Factions::British, 0.9f);
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "HeaderToggle"));
+    engine.Step(kFps);
+    EXPECT_GT(british()->transform()->position().x, before + 30.0f)
+        << "a better standing moves the nation along the bar";
+}
 
 TEST_F(PlacementRoadTest, AChestBoughtFromTheMerchantOnTheMapIsShownInTheTreasureRoom) {
     ASSERT_TRUE(OnTheMap());
