@@ -1,7 +1,8 @@
 // Pieces placed where a player meets them: the harbour header's drawer shows the nations along
 // a bar by the player's standing with each; a chest bought from the travelling merchant on the
 // world map is shown in the treasure room; a settlement's frame holds its market, whose prices
-// follow the player's standing with the settlement's nation, and its governor's page, which at
+// follow the player's standing with the settlement's nation, its own music while it is open, and
+// its governor's page, which at
 // Clarence Town offers the collect quest and the convoy quest.
 #include <gtest/gtest.h>
 
@@ -11,10 +12,13 @@
 
 #include "content/scenes/MapSpecialShips.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
@@ -23,6 +27,7 @@
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/market/MarketBuyPage.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/profile/account/Account.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/factions/HeaderFactionBar.h"
@@ -175,6 +180,26 @@ TEST_F(PlacementRoadTest, ASettlementsMarketAsksLessTheBetterThePlayerStandsWith
     ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(good[0]))) << good;
     EXPECT_GT(std::stoi(poor), std::stoi(good))
         << "a friend of Spain buys cheaper in Havanna: " << poor << " against " << good;
+}
+
+TEST_F(PlacementRoadTest, HavannaPlaysItsOwnMusicWhileItsFrameIsOpen) {
+    ASSERT_TRUE(OnTheMap());
+    const auto music = [] {
+        auto* audio = Quorvale::Audio::AudioManager::Instance();
+        engine::AudioSource* source =
+            audio ? audio->GetAudioSources(Quorvale::Audio::SoundType::Music) : nullptr;
+        return source ? source->clip() : nullptr;
+    };
+    const auto theme = engine::Resources::Load<engine::AudioClip>("audio/SettlementTheme");
+    ASSERT_NE(theme, nullptr);
+    const auto before = music();
+    ASSERT_NE(before, theme);
+    ASSERT_TRUE(Enter("Havanna"));
+    EXPECT_TRUE(engine.StepUntil([&] { return music() == theme; }, kFps * 3))
+        << "the settlement's music fades in";
+    Press("CloseSettlement");
+    EXPECT_TRUE(engine.StepUntil([&] { return music() == before; }, kFps * 3))
+        << "the map's music comes back";
 }
 
 TEST_F(PlacementRoadTest, ClarenceTownsGovernorOffersTheCollectAndTheConvoyQuests) {
