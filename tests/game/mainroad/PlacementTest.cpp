@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -92,28 +93,56 @@ std::set<std::string> NamedInContentRecords() {
     return texts;
 }
 
+// What a part of the run placed: the component classes attached and the scenes asked for.
+struct Usage {
+    std::vector<const std::type_info*> components;
+    std::vector<std::string> scenes;
+};
+
+// What the census holds since it was last cleared, and a clear census for the next part.
+Usage TakeCensus() {
+    Usage usage{engine::UsageCensus::ComponentTypes(), engine::UsageCensus::RequestedScenes()};
+    engine::UsageCensus::Clear();
+    return usage;
+}
+
+bool AnyDerivesFrom(const std::vector<const std::type_info*>& types, const std::type_info& base) {
+    return std::any_of(types.begin(), types.end(), [&base](const std::type_info* t) {
+        return placement::DerivesFrom(*t, base);
+    });
+}
+
 class PlacementTest : public ::testing::Test {
 protected:
     ~PlacementTest() override { mainroad::ResetRun(); }
 
-    // Builds every registered scene and template and lets each run a few frames, so that what
-    // their objects add when they wake, start and run is counted too.
-    void BuildAllContent() {
+    // Builds every registered scene on its own and lets it run a few frames: what its objects
+    // add when they wake, start and run, and the scenes they ask for, by scene.
+    std::map<std::string, Usage> BuildEveryScene() {
         const engine::LogCapture quiet;
+        std::map<std::string, Usage> byScene;
         for (const std::string& scene : engine::ContentCatalogue::SceneNames()) {
-            const std::vector<std::string> before = engine::UsageCensus::RequestedScenes();
+            engine::UsageCensus::Clear();
             engine::SceneManager::LoadScene(scene);
-            // Only the game's own requests reach a scene; this check's load does not count.
-            if (!std::binary_search(before.begin(), before.end(), scene))
-                engine::UsageCensus::ForgetSceneRequest(scene);
+            // This check's own load is no request of the game's.
+            engine::UsageCensus::ForgetSceneRequest(scene);
             engine.Step(3);
+            byScene[scene] = TakeCensus();
         }
+        return byScene;
+    }
+
+    // Makes every registered template once: a template is placed by whatever instantiates it.
+    Usage BuildEveryTemplate() {
+        const engine::LogCapture quiet;
+        engine::UsageCensus::Clear();
         for (const std::string& path : engine::ContentCatalogue::TemplatePaths()) {
             if (engine::GameObject* made =
                     engine::Object::Instantiate(engine::Templates::Find(path)))
                 engine::Object::Destroy(made);
             engine.Step(1);
         }
+        return TakeCensus();
     }
 
     engine::EngineTestHarness engine{1.0f / 30.0f};
@@ -131,46 +160,56 @@ TEST_F(PlacementTest, EveryComponentAndSceneIsPlacedOrListedWithItsReason) {
     const std::set<std::string> addedByCode = placement::ClassesAddedIn(gameObjects);
     ASSERT_FALSE(addedByCode.empty()) << "the game's object files lie under " << gameObjects;
 
-    engine::UsageCensus::Clear();
     // The start-up as the game runs it, to the title screen.
+    engine::UsageCensus::Clear();
     engine::SceneManager::LoadScene(engine::SceneBuilders::NameAt(0));
     ASSERT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("StartMenu"); }, 30 * 30))
         << "the start-up reaches the title screen";
-    BuildAllContent();
-    // The gameplay loader's sets that it names as it loads them.
+    const Usage startUp = TakeCensus();
+    const std::map<std::string, Usage> byScene = BuildEveryScene();
+    const Usage templates = BuildEveryTemplate();
+    // The gameplay loader's sets that it names only as it loads them.
     for (int lesson : {0, 1}) LoadInScenes::Instance()->LoadGameplayTutorial(lesson);
-    // What the content's scenes and templates made, and what the game's code adds as it runs.
-    std::vector<const std::type_info*> added = engine::UsageCensus::ComponentTypes();
+    const Usage loader = TakeCensus();
+
+    // Placed: what the start-up and the templates made, what the game's code adds as it runs,
+    // and what every scene that is reached made. Reached: a scene the start-up or the gameplay
+    // loader asks for, that the build list, the loader's sets or a content record name, that a
+    // reached scene asks for, or whose one loader is placed.
+    std::vector<const std::type_info*> added = startUp.components;
+    added.insert(added.end(), templates.components.begin(), templates.components.end());
     for (const placement::LinkedClass& c : linked)
         if (addedByCode.count(c.name) != 0) added.push_back(c.type);
+    std::set<std::string> reached = NamedInContentRecords();
+    reached.insert(startUp.scenes.begin(), startUp.scenes.end());
+    reached.insert(loader.scenes.begin(), loader.scenes.end());
+    for (const std::string& scene : engine::SceneBuilders::BuildList()) reached.insert(scene);
+    for (const std::string& scene : LoadInScenes::AllSceneNames()) reached.insert(scene);
+    std::set<std::string> counted;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [scene, usage] : byScene) {
+            if (reached.count(scene) == 0 || !counted.insert(scene).second) continue;
+            grew = true;
+            added.insert(added.end(), usage.components.begin(), usage.components.end());
+            reached.insert(usage.scenes.begin(), usage.scenes.end());
+        }
+        // Loaders whose scenes are fixed: the treasure room's gateway and the world map's quest
+        // spots.
+        if (AnyDerivesFrom(added, typeid(TreasureSceneLoaderUI)))
+            grew |= reached.insert(TreasureSceneLoaderUI::kSceneName).second;
+        if (reached.count(content::MissionMapScenes::kMap) != 0)
+            for (const auto& spot : content::MissionMapScenes::kQuestSpots)
+                grew |= reached.insert(spot.scene).second;
+    }
 
     std::set<std::string> notPlaced;
     for (const placement::LinkedClass& c : linked) {
-        if (!IsGameComponent(c)) continue;
         // A base class counts as placed when any class made from it is.
-        const bool placed = std::any_of(added.begin(), added.end(), [&c](const std::type_info* t) {
-            return placement::DerivesFrom(*t, *c.type);
-        });
-        if (!placed) notPlaced.insert("component " + c.name);
+        if (IsGameComponent(c) && !AnyDerivesFrom(added, *c.type))
+            notPlaced.insert("component " + c.name);
     }
-
-    // A scene is reached when the game asks for it as it runs, when the build list, the
-    // gameplay loader's sets or a content record name it, or when its one loader is placed.
-    std::set<std::string> reached = NamedInContentRecords();
-    for (const std::string& scene : engine::UsageCensus::RequestedScenes()) reached.insert(scene);
-    for (const std::string& scene : engine::SceneBuilders::BuildList()) reached.insert(scene);
-    for (const std::string& scene : LoadInScenes::AllSceneNames()) reached.insert(scene);
-    const auto isPlaced = [&added](const std::type_info& type) {
-        return std::any_of(added.begin(), added.end(), [&type](const std::type_info* t) {
-            return placement::DerivesFrom(*t, type);
-        });
-    };
-    // Loaders whose scenes are fixed: the treasure room's gateway and the world map's quest
-    // spots.
-    if (isPlaced(typeid(TreasureSceneLoaderUI))) reached.insert(TreasureSceneLoaderUI::kSceneName);
-    if (reached.count(content::MissionMapScenes::kMap) != 0)
-        for (const auto& spot : content::MissionMapScenes::kQuestSpots) reached.insert(spot.scene);
     for (const std::string& scene : engine::ContentCatalogue::SceneNames())
         if (reached.count(scene) == 0) notPlaced.insert("scene " + scene);
 
