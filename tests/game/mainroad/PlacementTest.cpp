@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 #include <typeinfo>
 #include <vector>
 
@@ -154,9 +155,11 @@ TEST_F(PlacementTest, EveryComponentAndSceneIsPlacedOrListedWithItsReason) {
     const std::vector<placement::LinkedClass> linked = placement::LinkedClasses();
     ASSERT_FALSE(linked.empty()) << "the program's symbol table lists its classes";
     // This program is built in the build tree beside the game's libraries' object files.
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    ASSERT_FALSE(error) << "this program's own path: " << error.message();
     const fs::path gameObjects =
-        fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path().parent_path() /
-        "game";
+        program.parent_path().parent_path().parent_path().parent_path() / "game";
     const std::set<std::string> addedByCode = placement::ClassesAddedIn(gameObjects);
     ASSERT_FALSE(addedByCode.empty()) << "the game's object files lie under " << gameObjects;
 
