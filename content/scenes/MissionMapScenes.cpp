@@ -447,7 +447,7 @@ void BuildMap(::MissionMapState state) {
     engine::GameObject::Create("MoreGamesListener")
         ->AddComponent<MissionMap::MissionMapMenuListener>();
     MapMarkers::Place(state == ::MissionMapState::MissionMap_Christmas);
-    // Chests opened on the map (the travelling merchant's, a gift's) are shown in the treasure
+    // Chests opened on the map (the travelling merchant's) are shown in the treasure
     // room, reached through its gateway.
     engine::Object::Instantiate(engine::Templates::Find(Essentials::kTreasureSceneLoader));
 
