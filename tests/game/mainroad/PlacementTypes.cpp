@@ -157,6 +157,8 @@ std::vector<LinkedClass> LinkedClasses() {
     for (const Elf64_Shdr& table : sections) {
         if (table.sh_type != SHT_SYMTAB || table.sh_link >= sections.size()) continue;
         const Elf64_Shdr& names = sections[table.sh_link];
+        if (names.sh_offset > image.size() || image.size() - names.sh_offset < names.sh_size)
+            continue;
         for (std::size_t at = 0; at + sizeof(Elf64_Sym) <= table.sh_size; at += sizeof(Elf64_Sym)) {
             Elf64_Sym symbol{};
             if (!ReadAt(image, table.sh_offset + at, symbol)) break;
