@@ -5,13 +5,29 @@
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hub/pages/HeaderUI.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/quests/factions/HeaderFactionBar.h"
 
 namespace content {
+namespace {
+
+constexpr const char* kFactionIcon = "UI/HeaderFactionIcon";
+
+// One nation on the header's bar: its flag "Icon" above the bar and the "Arrow" that points
+// down to its place.
+const engine::RegisterTemplate kFactionIconTemplate(kFactionIcon, [](engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({20, 20});
+    ui::Panel("Icon", root.transform(), {0, 8}, {18, 18}, {1, 1, 1, 1})->SetRaycastTarget(false);
+    ui::Panel("Arrow", root.transform(), {0, -20}, {4, 8}, {0.9f, 0.8f, 0.4f, 1})
+        ->SetRaycastTarget(false);
+});
+
+}  // namespace
 
 void HubHeader::Place(engine::Transform* main) {
     engine::GameObject* root = ui::Box("Header", main, {545, 470}, {240, 90});
@@ -25,7 +41,14 @@ void HubHeader::Place(engine::Transform* main) {
     header->OpenLocation = {0, -80, 0};
     engine::GameObject* content = ui::Box("HeaderContent", drawer->transform(), {0, 0}, {240, 70});
     header->HeaderContent = content;
-    header->ShipName = ui::Label("HeaderShipName", content->transform(), {0, 0}, {230, 60}, 26);
+    header->ShipName = ui::Label("HeaderShipName", content->transform(), {0, 14}, {230, 40}, 26);
+    // The nations along a bar under the ship's name, each at the player's standing with it.
+    engine::Image* track = ui::Panel("HeaderFactionBar", content->transform(), {0, -24}, {200, 4},
+                                     {0.05f, 0.05f, 0.05f, 1});
+    track->SetRaycastTarget(false);
+    auto* nations = track->gameObject()->AddComponent<Quorvale::Quests::HeaderFactionBar>();
+    nations->IconTemplate = engine::Templates::Find(kFactionIcon);
+    nations->FactionSpawn = track->gameObject()->GetComponent<engine::RectTransform>();
 
     engine::Image* face =
         ui::Panel("HeaderToggle", root->transform(), {0, 0}, {240, 90}, {0.16f, 0.14f, 0.2f, 1.0f});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Battle/PickupMissions.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/MissionMap/MapShips.h"
@@ -19,6 +20,7 @@
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
@@ -452,6 +454,9 @@ void BuildMap(::MissionMapState state) {
     engine::GameObject::Create("MoreGamesListener")
         ->AddComponent<MissionMap::MissionMapMenuListener>();
     MapMarkers::Place(state == ::MissionMapState::MissionMap_Christmas);
+    // Chests opened on the map (the travelling merchant's) are shown in the treasure
+    // room, reached through its gateway.
+    engine::Object::Instantiate(engine::Templates::Find(Essentials::kTreasureSceneLoader));
 
     MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,
                                 MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));

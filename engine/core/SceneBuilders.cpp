@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/ContentCatalogue.h"
+
 namespace engine {
 namespace {
 struct Registry {
@@ -31,6 +33,12 @@ bool SceneBuilders::Has(std::string_view name) {
 const SceneBuilders::Builder* SceneBuilders::Find(std::string_view name) {
     auto it = R().builders.find(name);
     return it == R().builders.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ContentCatalogue::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : R().builders) names.push_back(entry.first);
+    return names;
 }
 
 void SceneBuilders::SetBuildList(std::vector<std::string> names) {

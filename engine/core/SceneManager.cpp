@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneBuilders.h"
+#include "engine/core/UsageCensus.h"
 #include "engine/core/detail/World.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ void UnloadNow(SceneData* scene) {
 }
 
 void LoadNow(const std::string& name, LoadSceneMode mode) {
+    UsageCensus::NoteSceneRequest(name);
     const SceneBuilders::Builder* found = SceneBuilders::Find(name);
     if (!found) {
         LogUnknown(name);
@@ -111,6 +113,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
                                                              LoadSceneMode mode) {
+    UsageCensus::NoteSceneRequest(name);
     if (!SceneBuilders::Has(name)) {
         LogUnknown(name);
         return nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/ContentCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/detail/World.h"
@@ -132,6 +133,12 @@ bool Templates::Has(std::string_view path) {
 Template Templates::Find(std::string_view path) {
     auto it = Registry().find(path);
     return it == Registry().end() ? Template() : it->second;
+}
+
+std::vector<std::string> ContentCatalogue::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (const auto& entry : Registry()) paths.push_back(entry.first);
+    return paths;
 }
 
 GameObject* Object::Instantiate(const Template& original) {

@@ -3,7 +3,8 @@
 // name and level, the faction's flag, the affinity bar "AffinityBar" with five rank dividers
 // and the arrow "AffinityArrow", the rank name "AffinityRank", the header picture "Header" and
 // the button "CloseSettlement"; below them the building's own page (the ShopTemplate of the
-// settlement's building data, made in "SettlementPage" when the frame opens). The low-affinity
+// settlement's building data, made in "SettlementPage" when the frame opens), and the
+// settlement's own music while the frame is open. The low-affinity
 // window is the catalogue's Custom2 message.
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/hub/SettlementUI.h"
 #include "game/hub/menus/ShopMenuUI.h"
+#include "game/hub/scene/MenuAddonComponents.h"
 #include "game/presentation/menus/MenuButton.h"
 
 namespace content {
@@ -56,6 +58,8 @@ const engine::RegisterTemplate kSettlementFrame("Global/SettlementFrame", [](eng
     page->Arrow->SetRaycastTarget(false);
     page->AffinityText = ui::Label("AffinityRank", p, {100, 300}, {600, 40}, 28);
     page->AffinityLowPopup = "Global/MessageCustom2";
+    // A settlement with music of its own plays it while its frame is open.
+    root.AddComponent<Quorvale::Hub::MusicAddonComponent>();
     // The building's page: made and bound by the container as the frame opens.
     auto* container = root.AddComponent<Quorvale::Hub::ShopMenuUI>();
     container->Shop = ui::Box("SettlementPage", p, {0, -110}, {1100, 620});

@@ -9,6 +9,7 @@
 #include "content/prefabs/UI/AchievementPages.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/Localize.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -281,10 +282,25 @@ const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObjec
 });
 
 // A settlement's quest board: the contracts its nation offers (six times the player's standing
-// with it) and the quests that end there, to claim.
-const engine::RegisterTemplate kSettlementBoard("Settlement/QuestBoardPage",
-                                                [](engine::GameObject& root) {
-                                                    QuestBoard(root, false);
-                                                });
+// with it) and the quests that end there, to claim; then the governor's own quests and the
+// settlement's market, whose prices follow the player's standing with the settlement's nation.
+// Both are the pages the harbour and the governor use, made smaller to sit under the tabs.
+const engine::RegisterTemplate kSettlementBoard(
+    "Settlement/QuestBoardPage", [](engine::GameObject& root) {
+        Quorvale::UI::UISwitchMenu* pages = QuestBoard(root, false);
+        for (auto [tabName, key, path, scale] :
+             {std::tuple{"GovernorTab", "Settlement/Tab Governor", "Settlement/GovernorPage", 0.6f},
+              std::tuple{"MarketTab", "Settlement/Tab Market", "Hub/MarketPage", 0.8f}}) {
+            engine::GameObject* page =
+                engine::Object::Instantiate(engine::Templates::Find(path), root.transform());
+            if (!page) continue;
+            page->transform()->SetLocalScale({scale, scale, 1.0f});
+            page->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -64});
+            page->SetActive(false);
+            pages->Menus.emplace_back(page->GetComponent<engine::RectTransform>());
+            pages->UIButtons.emplace_back(
+                Tab(root, static_cast<int>(pages->UIButtons.size()), tabName, key));
+        }
+    });
 
 }  // namespace

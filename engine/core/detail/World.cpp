@@ -8,6 +8,7 @@
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
+#include "engine/core/UsageCensus.h"
 
 namespace engine::detail {
 
@@ -99,6 +100,7 @@ GameObject* World::NewGameObject(std::string name) {
 }
 
 void World::Attached(Component* c) {
+    UsageCensus::NoteComponent(*c);
     c->executionOrder_ = ExecutionOrder::Get(typeid(*c));
     c->worldIndex_ = static_cast<int>(components_.size());
     components_.push_back(c);

@@ -20,6 +20,7 @@
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
+#include "tests/game/mainroad/RoadMerchant.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
 
@@ -29,20 +30,16 @@ using MissionMap::TravelingMerchant::TravelingMerchantSaveData;
 
 class MerchantRoadTest : public ::testing::Test {
 protected:
-    MerchantRoadTest() {
-        mainroad::PrepareRun(dataDir.path(), 5199);
-        TravelingMerchantSaveData::Clock = [this] { return engine::DateTime(now); };
-    }
-    ~MerchantRoadTest() override {
-        TravelingMerchantSaveData::ResetForTests();
-        mainroad::TearDownRun();
-    }
+    MerchantRoadTest() { mainroad::PrepareRun(dataDir.path(), 5199); }
+    ~MerchantRoadTest() override { mainroad::TearDownRun(); }
 
     std::int64_t now = engine::DateTime(2026, 6, 1, 9, 0, 0).Ticks();
     engine::TempFolder dataDir{"merchantroad"};
     engine::ScriptedInput script;
     engine::EngineTestHarness engine{1.0f / 30.0f};
     road::Finger finger{script, engine};
+    // Set once the engine has started, put back before it stops.
+    road::MerchantClock clock{now};
 };
 
 TEST_F(MerchantRoadTest, TheMerchantArrivesAndACardBoughtInItsShopIsPaidAndSaved) {
@@ -72,20 +69,7 @@ TEST_F(MerchantRoadTest, TheMerchantArrivesAndACardBoughtInItsShopIsPaidAndSaved
     EXPECT_EQ(saved->EndTime, now + TravelingMerchantSaveData::kVisitTicks);
 
     // Sailing into it opens the shop.
-    merchant = engine::GameObject::Find("TravelingMerchant");
-    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
-    ASSERT_NE(player, nullptr);
-    engine.Step(60);  // the greeting's camera flight and dialogue
-    if (road::Finger::Shown("DialogueBox")) engine.Step(30 * 5);
-    player->GetComponent<MissionMap::PlayerMapShip>()->SetEnemyTarget(merchant->transform());
-    bool open = false;
-    for (int frame = 0; frame < 30 * 5 && !open; ++frame) {
-        player->transform()->SetPosition(merchant->transform()->position() +
-                                         engine::Vector3(30.0f, 0.0f, 0.0f));
-        engine.Step();
-        open = road::Finger::Shown("TravellingMerchantShop") != nullptr;
-    }
-    ASSERT_TRUE(open) << "the merchant's shop";
+    ASSERT_TRUE(road::SailIntoTheMerchant(engine)) << "the merchant's shop";
     engine.Step(2);
     auto* timer = engine::GameObject::Find(content::MapSpecialShips::kMerchantTimer)
                       ->GetComponent<engine::Text>();

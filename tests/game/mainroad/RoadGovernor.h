@@ -3,6 +3,7 @@
 // of a settlement record put over the map's interface as the settlement's window shows it.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "content/scenes/MissionMapScenes.h"
@@ -16,7 +17,10 @@
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/ShopData.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MissionMap.h"
+#include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/ships/locations/MapIcon.h"
 
 namespace road {
 
@@ -33,6 +37,31 @@ inline bool OnTheMap(engine::EngineTestHarness& engine) {
 inline bool SailToTheMap(engine::EngineTestHarness& engine) {
     LoadInScenes::Instance()->LoadMissionMap();
     return OnTheMap(engine);
+}
+
+// The player's ship sails from open water outside the settlement object `place` into it; the
+// building data the settlement hands on as it is entered (none when it is not entered).
+inline std::shared_ptr<Quorvale::Hub::ShopData> SailInto(engine::EngineTestHarness& engine,
+                                                         const char* place) {
+    std::shared_ptr<Quorvale::Hub::ShopData> entered;
+    int key = 0;  // this sail's handler
+    MissionMapEvents::OnEnterSettlement.Add(
+        &key, [&entered](::LocationID, std::shared_ptr<Quorvale::Hub::ShopData> data) {
+            entered = std::move(data);
+        });
+    engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
+    engine::GameObject* town = engine::GameObject::Find(place);
+    if (player && town) {
+        player->transform()->SetPosition(town->transform()->position() +
+                                         engine::Vector3(0.0f, 0.0f, 300.0f));
+        engine.Step(3);
+        player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
+            town->GetComponent<MapIcon>());
+        player->transform()->SetPosition(town->transform()->position());
+        engine.StepUntil([&entered] { return entered != nullptr; }, 30 * 2);
+    }
+    MissionMapEvents::OnEnterSettlement.RemoveAll(&key);
+    return entered;
 }
 
 // The governor page of the settlement record `settlement` over the map; its cards are named

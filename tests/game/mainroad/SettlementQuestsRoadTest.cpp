@@ -34,6 +34,7 @@
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/ships/locations/MapIcon.h"
+#include "tests/game/mainroad/RoadGovernor.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadQuests.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -66,25 +67,7 @@ protected:
 
     // The ship sails into Havanna; the building data the settlement hands on as it is entered.
     std::shared_ptr<Quorvale::Hub::ShopData> EnterHavanna() {
-        std::shared_ptr<Quorvale::Hub::ShopData> entered;
-        MissionMapEvents::OnEnterSettlement.Add(
-            this, [&entered](::LocationID, std::shared_ptr<Quorvale::Hub::ShopData> data) {
-                entered = std::move(data);
-            });
-        engine::GameObject* player = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
-        engine::GameObject* havanna = engine::GameObject::Find("Havanna");
-        if (player && havanna) {
-            // From open water outside the settlement.
-            player->transform()->SetPosition(havanna->transform()->position() +
-                                             engine::Vector3(0.0f, 0.0f, 300.0f));
-            engine.Step(3);
-            player->GetComponent<MissionMap::PlayerMapShip>()->SetDestination(
-                havanna->GetComponent<MapIcon>());
-            player->transform()->SetPosition(havanna->transform()->position());
-            engine.StepUntil([&entered] { return entered != nullptr; }, kFps * 2);
-        }
-        MissionMapEvents::OnEnterSettlement.RemoveAll(this);
-        return entered;
+        return road::SailInto(engine, "Havanna");
     }
 
     // The building's page that the settlement's frame shows once the ship has entered, bound to
