@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +18,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
+#include "game/hub/BuildingProgress.h"
 #include "game/hub/shipyard/UpgradeSlotType.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/equipment/EquipmentStats.h"
@@ -57,8 +61,11 @@ protected:
         context.settings.Set("platform.purchasing.init_delay_ms", 100);
         context.settings.Set("platform.purchasing.purchase_delay_ms", 100);
         IAPManager::SetService(std::make_shared<platform::purchasing::LocalPurchasing>(context));
+        // The buildings' clock (the gem mine's day) moves only when a test moves it.
+        Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
     }
     ~HarbourActionsRoadTest() override {
+        Quorvale::Hub::BuildingProgress::SetClock({});
         UpgradeMaterials::ResetForTests();
         mainroad::TearDownRun();
     }
@@ -87,6 +94,13 @@ protected:
         for (auto* text : rect->GetComponentsInChildren<engine::Text>())
             if (text->gameObject()->name() == child) return text->text();
         return "<none>";
+    }
+
+    // Whether the shown button `name` reads as off (its face dimmed and see-through).
+    static bool LooksOff(const char* name) {
+        engine::RectTransform* rect = road::Finger::Shown(name);
+        auto* face = rect ? rect->GetComponent<engine::Image>() : nullptr;
+        return face && face->color().a < 0.9f;
     }
 
     // The equipment screen, opened from the harbour's main menu past its first-visit page.
@@ -161,6 +175,7 @@ protected:
 
     std::shared_ptr<platform::ManualDispatcher> dispatcher =
         std::make_shared<platform::ManualDispatcher>();
+    std::int64_t now = 638'100'000'000'000'000;
     engine::TempFolder dataDir{"harbouractions"};
     engine::ScriptedInput script;
     engine::EngineTestHarness engine{1.0f / 30.0f};
@@ -255,16 +270,20 @@ TEST_F(HarbourActionsRoadTest, AForgeShowsItsPricePaysItAndShowsTheRefundedCards
     ASSERT_EQ(mainroad::CurrentMenu(), content::UpgradeScreens::kEquipmentMenu);
     const std::string caption = LabelOf("UpgradeItemSlot", "Label");
     EXPECT_EQ(LabelOf("Material3", "Remaining"), "1");
+    EXPECT_TRUE(LooksOff("Forge")) << "nothing put in, nothing to forge";
     ASSERT_TRUE(finger.Down("Material3"));
     engine.Step(4);
     finger.Up();
-    engine.Step(2);
+    engine.Step(6);
+    EXPECT_FALSE(LooksOff("Forge")) << "the card reaches the next tier";
     EXPECT_EQ(Text("UpgradeCost"), "5089");
     EXPECT_EQ(Text("LevelProgress"), "250 / 15");
     ASSERT_TRUE(Press("Forge"));
     EXPECT_EQ(mainroad::CounterText("GoldCounter"), "14K") << "20000 less the price";
     EXPECT_NE(LabelOf("UpgradeItemSlot", "Label"), caption) << "the next tier's figure";
     EXPECT_EQ(Text("LevelProgress").rfind("0 / ", 0), 0u) << "the next tier starts empty";
+    engine.Step(6);
+    EXPECT_TRUE(LooksOff("Forge"));
     // The 235 levels past the tier come back as cards.
     const char* materials[] = {"Material0", "Material1", "Material2", "Material3"};
     const char* refunded[] = {"5", "1", "2", "0"};
@@ -281,6 +300,27 @@ TEST_F(HarbourActionsRoadTest, TheGiftTreesPresentIsShownInTheTreasureRoom) {
     ASSERT_TRUE(SeeTheRoom(titles));
     EXPECT_FALSE(titles.empty()) << "the room shows the present's cards";
     EXPECT_TRUE(Until([] { return road::Finger::Shown("GiftNotAvailableGroup") != nullptr; }, 30));
+}
+
+TEST_F(HarbourActionsRoadTest, TheMinesCollectReadsOffUntilAGemIsReadyAndThenPaysIt) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_TRUE(Press("GemMineButton"));
+    ASSERT_TRUE(Until([] { return road::Finger::Shown("MinePage") != nullptr; }, 30 * 2));
+    engine.StepSeconds(6.0f);  // the cart rolls to where the cycle stands
+    EXPECT_TRUE(LooksOff("CollectGems")) << "no gem is ready at the start";
+
+    // The first of the day's five gems is ready after a fifth of the day.
+    now += 5 * engine::TimeSpan::TicksPerHour;
+    ASSERT_TRUE(Press("Close"));
+    ASSERT_TRUE(Press("GemMineButton"));
+    ASSERT_TRUE(Until([] { return road::Finger::Shown("MinePage") != nullptr; }, 30 * 2));
+    engine.StepSeconds(6.0f);
+    EXPECT_FALSE(LooksOff("CollectGems"));
+    const std::string gems = mainroad::CounterText("GemCounter");
+    ASSERT_TRUE(Press("CollectGems"));
+    engine.StepSeconds(2.0f);
+    EXPECT_NE(mainroad::CounterText("GemCounter"), gems) << "the purse shows the mined gems";
+    EXPECT_TRUE(LooksOff("CollectGems")) << "the next cycle starts empty";
 }
 
 }  // namespace
