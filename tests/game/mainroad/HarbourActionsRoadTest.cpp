@@ -44,6 +44,7 @@
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadServices.h"
 
 namespace {
 
@@ -56,11 +57,7 @@ protected:
     HarbourActionsRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 4711);
         engine::Screen::SetResolution(1280, 720);
-        platform::ServiceContext context = platform::ServiceContext::Default();
-        context.dispatcher = dispatcher;
-        context.settings.Set("platform.purchasing.init_delay_ms", 100);
-        context.settings.Set("platform.purchasing.purchase_delay_ms", 100);
-        IAPManager::SetService(std::make_shared<platform::purchasing::LocalPurchasing>(context));
+        mainroad::InstallLocalStore(dispatcher);
         // The buildings' clock (the gem mine's day) moves only when a test moves it.
         Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
     }
@@ -75,12 +72,7 @@ protected:
     }
     template <class F>
     bool Until(F&& done, int frames) {
-        return engine.StepUntil(
-            [&] {
-                dispatcher->Advance(std::chrono::milliseconds(33));
-                return done();
-            },
-            frames);
+        return mainroad::UntilWithServices(engine, *dispatcher, done, frames);
     }
     static std::string Text(const char* name) {
         engine::RectTransform* rect = road::Finger::Shown(name);
@@ -123,28 +115,6 @@ protected:
         const engine::Rect r = road::Finger::ScreenRect(*c.GetComponent<engine::RectTransform>());
         return r.center() + engine::Vector2{r.width * 0.3f, r.height * 0.3f};
     }
-    void Touch(engine::Vector2 at) {
-        engine::Input::SetSource(&script);
-        at_ = at;
-        script.At(script.currentFrame()).TouchBegin(0, at);
-        engine.Step();
-    }
-    void Slide(engine::Vector2 to) {
-        while ((to - at_).Magnitude() > 12.0f) {
-            at_ = at_ + (to - at_).Normalized() * 12.0f;
-            script.At(script.currentFrame()).TouchMove(0, at_);
-            engine.Step();
-        }
-        at_ = to;
-        for (int i = 0; i < 3; ++i) {
-            script.At(script.currentFrame()).TouchMove(0, at_);
-            engine.Step();
-        }
-    }
-    void Lift() {
-        script.At(script.currentFrame()).TouchEnd(0, at_);
-        engine.Step(2);
-    }
     // Steps through the treasure room as a player does (opening its cards, then closing it)
     // until it is gone; `titles` gets the titles of the cards it showed. False when it never
     // showed or never closed.
@@ -180,7 +150,6 @@ protected:
     engine::ScriptedInput script;
     engine::EngineTestHarness engine{1.0f / 30.0f};
     road::Finger finger{script, engine};
-    engine::Vector2 at_;
 };
 
 TEST_F(HarbourActionsRoadTest, ASpareCannonTappedAndASpareSailDraggedAreFittedAndCounted) {
@@ -204,8 +173,8 @@ TEST_F(HarbourActionsRoadTest, ASpareCannonTappedAndASpareSailDraggedAreFittedAn
     ASSERT_GE(road::Finger::ScreenRect(*cannon->GetComponent<engine::RectTransform>()).height,
               40.0f)
         << "the element is a fingertip high";
-    Touch(Fingertip(*cannon));
-    Lift();
+    finger.TouchAt(Fingertip(*cannon));
+    finger.Up();
     ASSERT_TRUE(Press("EquipButton"));
     EXPECT_EQ(screen->Categories[0].Equipped[0], fitted);
     EXPECT_EQ(ship->Damage.MainText->text(),
@@ -218,12 +187,13 @@ TEST_F(HarbourActionsRoadTest, ASpareCannonTappedAndASpareSailDraggedAreFittedAn
     ASSERT_NE(sail, nullptr);
     const auto rigged = std::dynamic_pointer_cast<EquipmentData>(sail->CurPart());
     ASSERT_TRUE(rigged && rigged->Type == EquipmentType::Sail);
-    Touch(Fingertip(*sail));
-    Slide(at_ + engine::Vector2{0, 60});
-    Slide(road::Finger::ScreenRect(
-              *screen->Categories[1].Slots->slots[0]->GetComponent<engine::RectTransform>())
-              .center());
-    Lift();
+    finger.TouchAt(Fingertip(*sail));
+    finger.SlideTo(finger.At() + engine::Vector2{0, 60});
+    finger.SlideTo(
+        road::Finger::ScreenRect(
+            *screen->Categories[1].Slots->slots[0]->GetComponent<engine::RectTransform>())
+            .center());
+    finger.Up();
     EXPECT_EQ(screen->Categories[1].Equipped[0], rigged);
     EXPECT_EQ(ship->Speed.MainText->text(), std::to_string(std::stoi(speedShown) + rigged->Speed));
 
