@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/prefabs/UI/ButtonLooks.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
 #include "engine/anim/Animator.h"
@@ -192,6 +193,8 @@ void MinePage(GameObject& page) {
     // Beside the middle of the bottom, which the harbour's advert slot covers.
     mine->CollectGemsButton = MakeButton("CollectGems", page.transform(), {400, -170}, {360, 90},
                                          "COLLECT", {0.3f, 0.55f, 0.3f, 1.0f});
+    // Off until a gem is ready.
+    ui::LooksOffWhenOff(*mine->CollectGemsButton);
 }
 
 // The milestone page: the row of milestone buttons and the line with the next milestone.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/ButtonLooks.h"
 #include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
@@ -119,6 +120,9 @@ void UpgradeScreens::ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu,
     menu.CancelButton =
         hub::MakeButton("CancelUpgrade", page, {-250, -400}, {300, 90}, "CANCEL", kBack);
     menu.ForgeButton = hub::MakeButton("Forge", page, {250, -400}, {300, 90}, "FORGE", kAction);
+    // Until the cards put in reach the next tier there is nothing to forge or take back.
+    ui::LooksOffWhenOff(*menu.CancelButton);
+    ui::LooksOffWhenOff(*menu.ForgeButton);
 }
 
 namespace {

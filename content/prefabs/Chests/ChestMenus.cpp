@@ -4,6 +4,7 @@
 
 #include "content/prefabs/Chests/ChestParts.h"
 #include "content/prefabs/UI/CurrencyIcons.h"
+#include "content/prefabs/UI/Shop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -14,9 +15,11 @@
 #include "game/economy/chests/TreasureMenuButton.h"
 #include "game/economy/chests/TreasureNotificationUI.h"
 #include "game/foundation/content/SpriteAsset.h"
+#include "game/liveops/store/IShop.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
+#include "game/profile/account/Account.h"
 
 namespace content {
 namespace {
@@ -115,6 +118,11 @@ void InventoryTemplate(engine::GameObject& root) {
     auto* waiting = stateButton("UnlockWaiting", "WAITING");
     auto* timer = stateButton("UnlockTimer", "");
     auto* buy = stateButton("BuyChests", "BUY CHESTS");
+    // An empty place leads to the chests for sale.
+    buy->onClick.AddListener(&root, [] {
+        providers::Provider<IShop>::Get().OpenShop(Account::Instance()->ShopMenu,
+                                                   Shop::kChestsPage);
+    });
     auto* gems = chests::Button("InstantUnlock", root.transform(), {360, -40}, {240, 80}, "");
     auto* ad = chests::Button("WatchAd", root.transform(), {360, -40}, {240, 80}, "VIDEO");
     auto* reduce = chests::Button("ReduceTime", root.transform(), {-360, -40}, {240, 80}, "");

@@ -105,9 +105,13 @@ void ListElement(GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({size, size});
     root.AddComponent<engine::Image>()->SetColor({0.2f, 0.25f, 0.33f, 1});
+    // The row lays its elements out by their sizes: the element keeps its square, so the whole
+    // of it takes a finger.
     auto* layout = root.AddComponent<engine::LayoutElement>();
     layout->SetMinWidth(Equipment::kElementStep);
     layout->SetPreferredWidth(Equipment::kElementStep);
+    layout->SetMinHeight(size);
+    layout->SetPreferredHeight(size);
     auto* element = root.AddComponent<Quorvale::Equipment::PartScrollItem>();
     element->rect = rect;
     element->RarityBorder =

@@ -28,6 +28,7 @@ struct Shop {
     static constexpr const char* kHubButton = "ShopButton";
     static constexpr int kGemsPage = 1;
     static constexpr int kGoldPage = 2;
+    static constexpr int kChestsPage = 3;
 
     // The harbour's shop button under `parent`: opens the shop on its gems page.
     static void PlaceHubButton(engine::Transform* parent, engine::Vector2 position);

@@ -115,6 +115,13 @@ std::string FirstMateTreasure::Name() const {
     return Tr("Header/FIRST MATE");
 }
 
+std::string FirstMateTreasure::AmountText() const {
+    Database* db = Database::UnSafeInstance();
+    const BaseUpgradeItemData* data =
+        db && !FirstMate.empty() ? db->GetFirstMateBaseInfo(FirstMate) : nullptr;
+    return data && !data->Name.empty() ? data->Name : FirstMate;
+}
+
 void FirstMateTreasure::GetTreasury() {
     Account* account = Profile();
     if (!account || FirstMate.empty()) return;

@@ -83,7 +83,8 @@ public:
     bool SetFirstMate();
     std::string Name() const override;
     std::shared_ptr<SpriteAsset> Icon() const override { return _icon; }
-    std::string AmountText() const override { return FirstMate; }
+    // The first mate's name (its id when the catalogue lacks it).
+    std::string AmountText() const override;
     engine::Vector4 CardHDRIColor() const override { return {-1.62f, 2.08f, 6.69f, 3.48f}; }
     void GetTreasury() override;
     int AssignValue(int) override { return 1; }

@@ -18,6 +18,7 @@
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/items/equipment/EquipmentData.h"
 #include "game/items/goods/ItemsProfile.h"
+#include "game/items/upgrades/BaseUpgradeItemData.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -392,6 +393,15 @@ TEST_F(ChestsTest, EachGrantReachesTheProfile) {
     mate.FirstMate = "MateAnna";
     mate.GetTreasury();
     EXPECT_EQ(account->OwnedFirstMates.back(), "MateAnna");
+    // Its card names the first mate as the catalogue does, the id only when it has no record.
+    mate.FirstMate = "MateCora";
+    EXPECT_EQ(mate.AmountText(), "MateCora");
+    auto cora = std::make_shared<BaseUpgradeItemData>();
+    cora->ID = "MateCora";
+    cora->Name = "Cora";
+    db->FirstMates.push_back(cora);
+    EXPECT_EQ(mate.AmountText(), "Cora");
+    db->FirstMates.pop_back();
 }
 
 TEST_F(ChestsTest, GoldAndGemGrantsStopAtTheLargestBalance) {

@@ -33,27 +33,9 @@ protected:
     EquipmentRoadTest() { mainroad::PrepareRun(dataDir.path(), 79); }
     ~EquipmentRoadTest() override { mainroad::TearDownRun(); }
 
-    void Touch(engine::Vector2 at) {
-        at_ = at;
-        script.At(script.currentFrame()).TouchBegin(0, at);
-        engine.Step();
-    }
-    void Slide(engine::Vector2 to) {
-        while ((to - at_).Magnitude() > 12.0f) {
-            at_ = at_ + (to - at_).Normalized() * 12.0f;
-            script.At(script.currentFrame()).TouchMove(0, at_);
-            engine.Step();
-        }
-        at_ = to;
-        for (int i = 0; i < 3; ++i) {
-            script.At(script.currentFrame()).TouchMove(0, at_);
-            engine.Step();
-        }
-    }
-    void Lift() {
-        script.At(script.currentFrame()).TouchEnd(0, at_);
-        engine.Step();
-    }
+    void Touch(engine::Vector2 at) { finger.TouchAt(at); }
+    void Slide(engine::Vector2 to) { finger.SlideTo(to); }
+    void Lift() { finger.Up(); }
     // Lifts the list's element of `item` and drops it at `to`.
     void DragFromList(const std::shared_ptr<ItemData>& item, engine::Vector2 to) {
         PartScrollItem* element = nullptr;
@@ -84,7 +66,6 @@ protected:
     engine::EngineTestHarness engine{1.0f / 30.0f};
     road::Finger finger{script, engine};
     ItemManager* screen = nullptr;
-    engine::Vector2 at_;
 };
 
 TEST_F(EquipmentRoadTest, APlayerFitsACannonAndASailAndCombinesASpareCannon) {

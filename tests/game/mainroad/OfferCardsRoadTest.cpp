@@ -44,6 +44,7 @@
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadServices.h"
 
 namespace {
 
@@ -57,11 +58,7 @@ protected:
     OfferCardsRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 4321);
         // The local store on a dispatcher the frames drive.
-        platform::ServiceContext context = platform::ServiceContext::Default();
-        context.dispatcher = dispatcher;
-        context.settings.Set("platform.purchasing.init_delay_ms", 100);
-        context.settings.Set("platform.purchasing.purchase_delay_ms", 100);
-        IAPManager::SetService(std::make_shared<platform::purchasing::LocalPurchasing>(context));
+        mainroad::InstallLocalStore(dispatcher);
         // A Monday at ten unless a test sets another day: the daily deals run to the end of
         // the day.
         OfferClock::Set([this] {
@@ -83,12 +80,7 @@ protected:
     // Frames, the stand-ins' clock moving with them, until `done`.
     template <class F>
     bool Until(F&& done, int frames) {
-        return engine.StepUntil(
-            [&] {
-                dispatcher->Advance(std::chrono::milliseconds(33));
-                return done();
-            },
-            frames);
+        return mainroad::UntilWithServices(engine, *dispatcher, done, frames);
     }
 
     static std::string Text(const engine::Ref<engine::Text>& text) {

@@ -118,6 +118,33 @@ public:
         engine_.Step();
     }
 
+    // Puts the finger down at the screen point `at` and keeps it there.
+    void TouchAt(engine::Vector2 at) {
+        Install();
+        at_ = at;
+        script_.At(script_.currentFrame()).TouchBegin(0, at_);
+        engine_.Step();
+    }
+
+    // Slides the held finger to `to` at a steady 12 pixels a frame, then holds it there for
+    // three frames (what lies under it notices it has arrived).
+    void SlideTo(engine::Vector2 to) {
+        Install();
+        while ((to - at_).Magnitude() > 12.0f) {
+            at_ = at_ + (to - at_).Normalized() * 12.0f;
+            script_.At(script_.currentFrame()).TouchMove(0, at_);
+            engine_.Step();
+        }
+        at_ = to;
+        for (int i = 0; i < 3; ++i) {
+            script_.At(script_.currentFrame()).TouchMove(0, at_);
+            engine_.Step();
+        }
+    }
+
+    // Where the finger is (or was last lifted).
+    engine::Vector2 At() const { return at_; }
+
     // Puts the finger on the control, slides it `by` pixels in `frames` even steps, one a
     // frame, and lifts it; false (and nothing touched) when the press would not reach it.
     bool Swipe(const std::string& name, engine::Vector2 by, int frames) {

@@ -30,6 +30,7 @@
 #include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadServices.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ class ShopRoadTest : public ::testing::Test {
 protected:
     ShopRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 2468);
-        platform::ServiceContext context = platform::ServiceContext::Default();
-        context.dispatcher = dispatcher;
-        context.settings.Set("platform.purchasing.init_delay_ms", 100);
-        context.settings.Set("platform.purchasing.purchase_delay_ms", 100);
-        IAPManager::SetService(std::make_shared<platform::purchasing::LocalPurchasing>(context));
+        mainroad::InstallLocalStore(dispatcher);
     }
     ~ShopRoadTest() override { mainroad::TearDownRun(); }
 
@@ -61,12 +58,7 @@ protected:
     }
     template <class F>
     bool Until(F&& done, int frames) {
-        return engine.StepUntil(
-            [&] {
-                dispatcher->Advance(std::chrono::milliseconds(33));
-                return done();
-            },
-            frames);
+        return mainroad::UntilWithServices(engine, *dispatcher, done, frames);
     }
     ::testing::AssertionResult Press(const char* name) {
         return mainroad::PressWhenFree(engine, finger, name);

@@ -1,0 +1,41 @@
+#pragma once
+
+// How a button of the harbour's pages reads its state: a button that cannot be pressed yet
+// (nothing to forge, no gem ready) looks off, so the player is not left pressing it.
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/presentation/widgets/ColorTint.h"
+#include "game/presentation/widgets/UIButton.h"
+
+namespace content::ui {
+
+// The face of a button that is off: its own colour, darker and half see-through.
+inline engine::Color OffFace(engine::Color face) {
+    return {face.r * 0.45f, face.g * 0.45f, face.b * 0.45f, face.a * 0.6f};
+}
+
+// Gives `button` (a face image with its label, as LabelledButton makes it) the off look while
+// it is not interactable, and its own colour while it is; a press darkens it a little.
+inline void LooksOffWhenOff(Quorvale::UI::UIButton& button) {
+    auto* image = button.gameObject()->GetComponent<engine::Image>();
+    if (!image) return;
+    const engine::Color face = image->color();
+    auto* tint = button.gameObject()->AddComponent<Quorvale::UI::ColorTint>();
+    tint->normalColor = tint->highlightedColor = tint->SelectedColor = face;
+    tint->pressedColor = {face.r * 0.8f, face.g * 0.8f, face.b * 0.8f, face.a};
+    tint->disabledColor = OffFace(face);
+    button.buttonBehaviours.emplace_back(tint);
+    // A button already set up hands its parts over now; one still to be set up does it then.
+    if (button.Graphic()) {
+        tint->UIButton = &button;
+        tint->Graphic = button.Graphic();
+        tint->Target = button.Target();
+        tint->Rect = button.Rect();
+        tint->Text = button.Text();
+        tint->Ini();
+        tint->OnInteractable(button.Interactable());
+    }
+}
+
+}  // namespace content::ui
