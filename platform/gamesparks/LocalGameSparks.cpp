@@ -74,6 +74,7 @@ const nlohmann::json& StoreShape() {
             "salt": "string", "passwordHash": "string",
             "scriptData": "object",
             "achievements": "array", "friends": "array", "online": "boolean",
+            "matchToken": "string",
             "skill": "int", "skillWhen": "long",
             "matches": {"won": "int", "lost": "int"}
         }},
@@ -244,6 +245,8 @@ MatchServerLink& LocalGameSparks::Link() {
             [this](const std::string& kind, const nlohmann::json& message) {
                 if (kind == "MatchRating") {
                     StoreRating(message);
+                } else if (kind == "SignedIn") {
+                    StoreToken(message);
                 } else {
                     Push(kind, message);
                 }
@@ -252,8 +255,21 @@ MatchServerLink& LocalGameSparks::Link() {
     return *link_;
 }
 
-// The match server rates the players of a round; a player of this store keeps the rating in its
-// script data, where the account details carry it to the game.
+// The match server gives each player a token at its first sign-in, which every later one needs:
+// the player's record keeps it.
+void LocalGameSparks::StoreToken(const nlohmann::json& signedIn) {
+    const auto user = signedIn.value("userId", std::string());
+    auto& players = store_["players"];
+    if (user.empty() || !players.contains(user)) {
+        engine::Log::Warning("GameSparks: the match server signed in a player this store does not know");
+        return;
+    }
+    players[user]["matchToken"] = signedIn.value("token", std::string());
+    JsonFile::Write(storePath_, store_);
+}
+
+// The match server decides the players' ratings and divisions; a player of this store keeps
+// them in its script data, where the account details carry them to the game.
 void LocalGameSparks::StoreRating(const nlohmann::json& rating) {
     const auto user = rating.value("userId", std::string());
     auto& players = store_["players"];
@@ -265,6 +281,7 @@ void LocalGameSparks::StoreRating(const nlohmann::json& rating) {
     auto& script = players[user]["scriptData"];
     if (!script.is_object()) script = nlohmann::json::object();
     script["Elo"] = rating.value("Elo", 0);
+    script["CurrentDivision"] = rating.value("CurrentDivision", 0);
     JsonFile::Write(storePath_, store_);
 }
 
@@ -310,7 +327,9 @@ nlohmann::json LocalGameSparks::HandleMatchmaking(const nlohmann::json& body,
         };
         request.loadout = {id("SelectedShip"), id("Flag"), id("Sail")};
     }
-    if (!Link().Matchmake(request)) return Error("match", "UNAVAILABLE");
+    // Greeted first, so that the connection signs in with the player's token.
+    if (!ToCommunity(player, "", nlohmann::json::object()) || !Link().Matchmake(request))
+        return Error("match", "UNAVAILABLE");
     return nlohmann::json::object();
 }
 
@@ -597,7 +616,7 @@ bool LocalGameSparks::ToCommunity(const nlohmann::json& player, const std::strin
     for (const auto& id : player.value("friends", nlohmann::json::array()))
         if (id.is_string()) friends.push_back(id);
     return Link().Community(session_, player.value("displayName", std::string()), kind, body,
-                            friends);
+                            friends, player.value("matchToken", std::string()));
 }
 
 // Friends are named in the player's store; whether they are online, and their names, the match

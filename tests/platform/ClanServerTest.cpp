@@ -75,7 +75,8 @@ class ClanServerTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> extra = {}) {
         const auto portFile = (dir_.path() / "port").string();
-        std::vector<std::string> args{"--port", "0", "--port-file", portFile};
+        std::vector<std::string> args{"--port", "0", "--port-file", portFile, "--data-dir",
+                                      (dir_.path() / "store").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         server_ = std::make_unique<engine::ChildProcess>(test_support::MatchServerProgram(), args);
         const std::string port = engine::ChildProcess::WaitForFile(portFile);

@@ -65,7 +65,8 @@ class MatchServerTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> extra = {}) {
         const auto portFile = (dir_.path() / "port").string();
-        std::vector<std::string> args{"--port", "0", "--port-file", portFile};
+        std::vector<std::string> args{"--port", "0", "--port-file", portFile, "--data-dir",
+                                      (dir_.path() / "store").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         server_ = std::make_unique<engine::ChildProcess>(test_support::MatchServerProgram(), args);
         const std::string port = engine::ChildProcess::WaitForFile(portFile);
@@ -232,8 +233,11 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
             if (kind == "MatchRating") last = message;
         return last;
     };
-    EXPECT_EQ(rating(a), (nlohmann::json{{"userId", "user-a"}, {"Elo", 1189}}));
-    EXPECT_EQ(rating(b), (nlohmann::json{{"userId", "user-b"}, {"Elo", 911}}));
+    // 1200 is in Bronze III (tier 3), which 1189 keeps: a fall of less than 50 below its bound.
+    EXPECT_EQ(rating(a),
+              (nlohmann::json{{"userId", "user-a"}, {"Elo", 1189}, {"CurrentDivision", 3}}));
+    EXPECT_EQ(rating(b),
+              (nlohmann::json{{"userId", "user-b"}, {"Elo", 911}, {"CurrentDivision", 0}}));
 
     // A respawn request: every peer hears where the asker comes in.
     a.fromServer.clear();
@@ -257,7 +261,9 @@ TEST_F(MatchServerTest, APlayerWithNobodyToMeetIsToldNoMatchWasFound) {
     Start({"--wait-seconds", "1"});
     Side a(port_);
     ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_1", "", 0, {}}));
-    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.pushes.empty(); }));
+    ASSERT_TRUE(PumpUntil({&a}, [&] {
+        return !a.pushes.empty() && a.pushes.back().first != "SignedIn";
+    }));
     EXPECT_EQ(a.pushes.back().first, "MatchNotFoundMessage");
 }
 
@@ -414,7 +420,8 @@ TEST_F(MatchServerTest, APlayerWhoseGameGoesAwayInARoundLosesItAndHearsSoWhenItC
     const auto& push = std::get<match::CommunityPush>(*rated);
     EXPECT_EQ(push.kind, "MatchRating");
     EXPECT_EQ(nlohmann::json::parse(push.body),
-              (nlohmann::json{{"userId", "user-b"}, {"Elo", 984}}));
+              (nlohmann::json{{"userId", "user-b"}, {"Elo", 984}, {"CurrentDivision", 1}}))
+        << "1000 is Bronze I (tier 1), which 984 keeps";
 }
 
 // A user id is the connection's that signed in as it first: another connection is refused while
@@ -611,7 +618,8 @@ TEST_F(BackendMatchmakingTest, ForwardsMatchmakingOfASignedInPlayerAndPushesTheA
     engine::TempFolder serverDir{"matchserver"};
     const auto portFile = (serverDir.path() / "port").string();
     engine::ChildProcess server(test_support::MatchServerProgram(),
-                                {"--port", "0", "--port-file", portFile, "--players", "1"});
+                                {"--port", "0", "--port-file", portFile, "--players", "1",
+                                 "--data-dir", (serverDir.path() / "store").string()});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty());
     context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));
@@ -659,7 +667,8 @@ TEST_F(BackendMatchmakingTest, KeepsTheRatingTheMatchServerGivesAfterARound) {
     const auto portFile = (serverDir.path() / "port").string();
     engine::ChildProcess server(
         test_support::MatchServerProgram(),
-        {"--port", "0", "--port-file", portFile, "--players", "1", "--round-seconds", "1"});
+        {"--port", "0", "--port-file", portFile, "--players", "1", "--round-seconds", "1",
+         "--data-dir", (serverDir.path() / "store").string()});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty());
     context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));

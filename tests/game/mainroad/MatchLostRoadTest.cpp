@@ -30,7 +30,8 @@ TEST(MatchLostRoadTest, AMatchWhoseServerStopsEndsInTheLobbyWithAMessage) {
     const auto portFile = dir.path() / "port";
     engine::ChildProcess server(
         test_support::MatchServerProgram(),
-        {"--port", "0", "--port-file", portFile.string(), "--players", "1"});
+        {"--port", "0", "--port-file", portFile.string(), "--players", "1", "--data-dir",
+         (dir.path() / "store").string()});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty()) << "the match server did not start";
     // The settings and services of an earlier test of this program named another data folder.
