@@ -261,7 +261,8 @@ void LocalGameSparks::StoreToken(const nlohmann::json& signedIn) {
     const auto user = signedIn.value("userId", std::string());
     auto& players = store_["players"];
     if (user.empty() || !players.contains(user)) {
-        engine::Log::Warning("GameSparks: the match server signed in a player this store does not know");
+        engine::Log::Warning(
+            "GameSparks: the match server signed in a player this store does not know");
         return;
     }
     players[user]["matchToken"] = signedIn.value("token", std::string());

@@ -35,8 +35,12 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
                                 {"displayName", p.displayName},
                                 {"peerId", p.peerId},
                                 {"scriptData", script}});
-        stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0},   {"Deaths", 0},
-                           {"Steals", 0},           {"Assists", 0}, {"Elo", p.skill},
+        stats[p.userId] = {{"Name", p.displayName},
+                           {"Kills", 0},
+                           {"Deaths", 0},
+                           {"Steals", 0},
+                           {"Assists", 0},
+                           {"Elo", p.skill},
                            {"CurrentDivision", p.division}};
     }
     return {{"@class", ".MatchFoundMessage"},
@@ -59,6 +63,9 @@ MatchServerLink::MatchServerLink(
 
 MatchServerLink::~MatchServerLink() {
     engine::PlayerLoop::RemoveSystem(loopId_);
+    // The server hears at once that this game has gone, so that the player's user id is free
+    // for its next start.
+    if (datagrams_ && server_ != 0) datagrams_->Drop(server_);
 }
 
 bool MatchServerLink::EnsureConnection() {
@@ -107,7 +114,8 @@ bool MatchServerLink::Community(const std::string& userId, const std::string& di
                                 const nlohmann::json& named, const std::string& token) {
     const nlohmann::json friends = named.is_array() ? named : nlohmann::json::array();
     if (greeted_ != userId || greetedFriends_ != friends) {
-        nlohmann::json hello{{"userId", userId}, {"displayName", displayName}, {"friends", friends}};
+        nlohmann::json hello{
+            {"userId", userId}, {"displayName", displayName}, {"friends", friends}};
         if (!token.empty()) hello["token"] = token;
         if (!Post(match::Community{"HELLO", hello.dump()})) return false;
         if (greeted_ != userId) {
@@ -182,8 +190,9 @@ void MatchServerLink::OnRatingPush(const nlohmann::json& body) {
         return;
     }
     if (push_)
-        push_("MatchRating",
-              {{"userId", user->get<std::string>()}, {"Elo", *elo}, {"CurrentDivision", *division}});
+        push_(
+            "MatchRating",
+            {{"userId", user->get<std::string>()}, {"Elo", *elo}, {"CurrentDivision", *division}});
 }
 
 nlohmann::json MatchServerLink::ChatLines(const std::string& teamId, std::size_t count) const {

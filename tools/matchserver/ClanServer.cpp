@@ -54,12 +54,12 @@ ClanServer::ClanServer(Config config, Push push, ChatPush chat, BackendStore& st
       deliverPush_(std::move(push)),
       deliverChat_(std::move(chat)),
       store_(store),
-      wallOffsetMs_(std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count() -
-                    std::chrono::duration_cast<std::chrono::milliseconds>(
-                        Clock::now().time_since_epoch())
-                        .count()) {
+      wallOffsetMs_(
+          std::chrono::duration_cast<std::chrono::milliseconds>(
+              std::chrono::system_clock::now().time_since_epoch())
+              .count() -
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+              .count()) {
     push_ = [this](const std::string& userId, const std::string& extCode,
                    const nlohmann::json& data) {
         pending_.push_back([this, userId, extCode, data] { deliverPush_(userId, extCode, data); });
@@ -89,8 +89,8 @@ ClanRecords ClanServer::Records() const {
         r.clans.push_back({clan.id, clan.name, clan.ownerId, clan.members, clan.applications});
     r.invitations = invitations_;
     for (const auto& b : battles_) {
-        ClanRecords::Battle kept{b.id, b.inviterClan, b.inviteeClan, std::nullopt, std::nullopt,
-                                 b.inviterScore, b.inviteeScore, b.joined};
+        ClanRecords::Battle kept{b.id,         b.inviterClan,  b.inviteeClan,  std::nullopt,
+                                 std::nullopt, b.inviterScore, b.inviteeScore, b.joined};
         if (b.startsAt) kept.startsAtMs = WallMs(*b.startsAt);
         if (b.endsAt) kept.endsAtMs = WallMs(*b.endsAt);
         r.battles.push_back(std::move(kept));

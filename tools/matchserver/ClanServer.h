@@ -180,8 +180,8 @@ private:
     ChatPush deliverChat_;
     std::vector<std::function<void()>> pending_;
     BackendStore& store_;
-    ClanRecords saved_;          // what the store holds
-    std::int64_t wallOffsetMs_;  // the wall clock less the steady clock, in ms
+    ClanRecords saved_;                  // what the store holds
+    std::int64_t wallOffsetMs_;          // the wall clock less the steady clock, in ms
     std::map<std::string, Clan> clans_;  // by id
     std::vector<Invitation> invitations_;
     std::vector<Battle> battles_;

@@ -98,8 +98,7 @@ public:
 
 private:
     void Fail() {
-        if (!failed_)
-            engine::Log::Error(std::string("Backend store: ") + sqlite3_errmsg(db_));
+        if (!failed_) engine::Log::Error(std::string("Backend store: ") + sqlite3_errmsg(db_));
         failed_ = true;
     }
     sqlite3* db_;
@@ -135,7 +134,8 @@ public:
             return false;
         }
         std::string journal;
-        if (!pragma("PRAGMA journal_mode = WAL", &journal) || !pragma("PRAGMA synchronous = FULL")) {
+        if (!pragma("PRAGMA journal_mode = WAL", &journal) ||
+            !pragma("PRAGMA synchronous = FULL")) {
             error = std::string("cannot be set up: ") + sqlite3_errmsg(db_);
             return false;
         }
@@ -148,12 +148,14 @@ public:
             return Statement(db_, "PRAGMA user_version = 1").Run();
         });
         // A write takes the file's lock, which this connection then holds until it closes.
-        const bool locked = made && Transaction([&] {
-            return Statement(db_,
-                             "INSERT OR REPLACE INTO counters (name, value) VALUES ('opened',"
-                             " coalesce((SELECT value FROM counters WHERE name = 'opened'), 0) + 1)")
-                .Run();
-        });
+        const bool locked =
+            made && Transaction([&] {
+                return Statement(
+                           db_,
+                           "INSERT OR REPLACE INTO counters (name, value) VALUES ('opened',"
+                           " coalesce((SELECT value FROM counters WHERE name = 'opened'), 0) + 1)")
+                    .Run();
+            });
         if (!made) {
             error = "holds a layout this server does not know (version " + version + ")";
             return false;
@@ -301,7 +303,11 @@ ClanRecords Sqlite::Clans() {
                     " invitee_score FROM clan_battles ORDER BY position");
         while (s.Row()) {
             battleAt[s.Text(0)] = out.battles.size();
-            out.battles.push_back({s.Text(0), s.Text(1), s.Text(2), s.MaybeInt(3), s.MaybeInt(4),
+            out.battles.push_back({s.Text(0),
+                                   s.Text(1),
+                                   s.Text(2),
+                                   s.MaybeInt(3),
+                                   s.MaybeInt(4),
                                    static_cast<std::int32_t>(s.Int(5)),
                                    static_cast<std::int32_t>(s.Int(6)),
                                    {}});
@@ -347,7 +353,11 @@ bool Sqlite::PutClans(const ClanRecords& c) {
                 return false;
             for (std::size_t m = 0; m < k.members.size(); ++m) {
                 const auto& p = k.members[m];
-                if (!member.Bind(1, k.id).Bind(2, Position(m)).Bind(3, p.id).Bind(4, p.displayName).Run())
+                if (!member.Bind(1, k.id)
+                         .Bind(2, Position(m))
+                         .Bind(3, p.id)
+                         .Bind(4, p.displayName)
+                         .Run())
                     return false;
             }
             for (std::size_t a = 0; a < k.applications.size(); ++a) {
@@ -422,8 +432,8 @@ std::unique_ptr<BackendStore> OpenSqliteStore(const std::filesystem::path& file,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto store = std::make_unique<Sqlite>(db);  // closes the handle whatever happens
     if (rc != SQLITE_OK) {
-        error = file.string() + " cannot be opened: " +
-                (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        error =
+            file.string() + " cannot be opened: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         return nullptr;
     }
     sqlite3_busy_timeout(db, 0);

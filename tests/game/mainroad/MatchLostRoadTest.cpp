@@ -28,10 +28,9 @@ using GameState = net::NetworkGameHandler::GameState;
 TEST(MatchLostRoadTest, AMatchWhoseServerStopsEndsInTheLobbyWithAMessage) {
     engine::TempFolder dir{"matchlostroad"};
     const auto portFile = dir.path() / "port";
-    engine::ChildProcess server(
-        test_support::MatchServerProgram(),
-        {"--port", "0", "--port-file", portFile.string(), "--players", "1", "--data-dir",
-         (dir.path() / "store").string()});
+    engine::ChildProcess server(test_support::MatchServerProgram(),
+                                {"--port", "0", "--port-file", portFile.string(), "--players", "1",
+                                 "--data-dir", (dir.path() / "store").string()});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty()) << "the match server did not start";
     // The settings and services of an earlier test of this program named another data folder.
