@@ -243,10 +243,8 @@ MatchServerLink& LocalGameSparks::Link() {
             context_.settings.GetString("platform.gamesparks.match_server.host", "127.0.0.1"),
             static_cast<std::uint16_t>(port > 0 && port < 65536 ? port : 25020),
             [this](const std::string& kind, const nlohmann::json& message) {
-                if (kind == "MatchRating") {
-                    StoreRating(message);
-                } else if (kind == "SignedIn") {
-                    StoreToken(message);
+                if (kind == "MatchRating" || kind == "SignedIn") {
+                    FromMatchServer(kind, message);
                 } else {
                     Push(kind, message);
                 }
@@ -255,34 +253,27 @@ MatchServerLink& LocalGameSparks::Link() {
     return *link_;
 }
 
-// The match server gives each player a token at its first sign-in, which every later one needs:
-// the player's record keeps it.
-void LocalGameSparks::StoreToken(const nlohmann::json& signedIn) {
-    const auto user = signedIn.value("userId", std::string());
+// The match server gives each player a token at its first sign-in, which every later one needs,
+// and decides the players' ratings and divisions: a player of this store keeps the token in its
+// record and the rating and division in its script data, where the account details carry them
+// to the game. What names a player this store does not know is logged and dropped.
+void LocalGameSparks::FromMatchServer(const std::string& kind, const nlohmann::json& message) {
+    const auto user = message.value("userId", std::string());
     auto& players = store_["players"];
     if (user.empty() || !players.contains(user)) {
-        engine::Log::Warning(
-            "GameSparks: the match server signed in a player this store does not know");
+        engine::Log::Warning("GameSparks: the match server's " + kind +
+                             " names a player this store does not know");
         return;
     }
-    players[user]["matchToken"] = signedIn.value("token", std::string());
-    JsonFile::Write(storePath_, store_);
-}
-
-// The match server decides the players' ratings and divisions; a player of this store keeps
-// them in its script data, where the account details carry them to the game.
-void LocalGameSparks::StoreRating(const nlohmann::json& rating) {
-    const auto user = rating.value("userId", std::string());
-    auto& players = store_["players"];
-    if (user.empty() || !players.contains(user)) {
-        engine::Log::Warning(
-            "GameSparks: the match server rated a player this store does not know");
-        return;
+    auto& player = players[user];
+    if (kind == "SignedIn") {
+        player["matchToken"] = message.value("token", std::string());
+    } else {
+        auto& script = player["scriptData"];
+        if (!script.is_object()) script = nlohmann::json::object();
+        script["Elo"] = message.value("Elo", 0);
+        script["CurrentDivision"] = message.value("CurrentDivision", 0);
     }
-    auto& script = players[user]["scriptData"];
-    if (!script.is_object()) script = nlohmann::json::object();
-    script["Elo"] = rating.value("Elo", 0);
-    script["CurrentDivision"] = rating.value("CurrentDivision", 0);
     JsonFile::Write(storePath_, store_);
 }
 

@@ -87,8 +87,8 @@ public:
 
 private:
     nlohmann::json Handle(const GSRequest& request);
-    void StoreRating(const nlohmann::json& rating);
-    void StoreToken(const nlohmann::json& signedIn);
+    // Keeps what the match server says of a player ("MatchRating", "SignedIn").
+    void FromMatchServer(const std::string& kind, const nlohmann::json& message);
     nlohmann::json HandleMatchmaking(const nlohmann::json& body, const nlohmann::json& player);
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);
