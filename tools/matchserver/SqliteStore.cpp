@@ -135,7 +135,7 @@ public:
         }
         std::string journal;
         if (!pragma("PRAGMA journal_mode = WAL", &journal) ||
-            !pragma("PRAGMA synchronous = FULL")) {
+            !pragma("PRAGMA synchronous = NORMAL")) {
             error = std::string("cannot be set up: ") + sqlite3_errmsg(db_);
             return false;
         }
