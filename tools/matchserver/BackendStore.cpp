@@ -40,7 +40,13 @@ public:
     }
     ClanRecords Clans() override { return clans_; }
     bool PutClans(const ClanRecords& clans) override {
+        auto names = std::move(clans_.names);
         clans_ = clans;
+        clans_.names = std::move(names);
+        return true;
+    }
+    bool PutName(const std::string& userId, const std::string& displayName) override {
+        clans_.names[userId] = displayName;
         return true;
     }
 

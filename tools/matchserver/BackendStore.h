@@ -51,8 +51,9 @@ struct ClanRecords {
     std::vector<Clan> clans;
     std::vector<Invitation> invitations;
     std::vector<Battle> battles;
-    std::map<std::string, std::string> names;  // the display names players greeted with
-    std::uint64_t lastId = 0;                  // the last number an id was made with
+    // The display names players greeted with: read with the clans, kept one by one (PutName).
+    std::map<std::string, std::string> names;
+    std::uint64_t lastId = 0;  // the last number an id was made with
     bool operator==(const ClanRecords&) const = default;
 };
 
@@ -80,7 +81,9 @@ public:
                              std::size_t keep) = 0;
 
     virtual ClanRecords Clans() = 0;
+    // Replaces the clans, invitations, battles and the id counter (not the names).
     virtual bool PutClans(const ClanRecords& clans) = 0;
+    virtual bool PutName(const std::string& userId, const std::string& displayName) = 0;
 };
 
 // The store in memory only: gone with the process (tests, benchmarks, the load tool).

@@ -69,6 +69,7 @@ ClanServer::ClanServer(Config config, Push push, ChatPush chat, BackendStore& st
     };
     saved_ = store_.Clans();
     Load(saved_);
+    saved_.names.clear();
 }
 
 // ---- the store ----
@@ -95,8 +96,7 @@ ClanRecords ClanServer::Records() const {
         if (b.endsAt) kept.endsAtMs = WallMs(*b.endsAt);
         r.battles.push_back(std::move(kept));
     }
-    r.names = names_;
-    r.lastId = lastId_;
+    r.lastId = lastId_;  // the names are kept one by one
     return r;
 }
 
@@ -131,7 +131,7 @@ void ClanServer::Load(const ClanRecords& r) {
         b.joined = k.joined;
         battles_.push_back(std::move(b));
     }
-    names_ = r.names;
+    if (!r.names.empty()) names_ = r.names;
     lastId_ = r.lastId;
 }
 
@@ -760,7 +760,11 @@ std::vector<nlohmann::json> ClanServer::ChatLines(const std::string& userId) con
 }
 
 void ClanServer::Rename(const std::string& userId, const std::string& displayName) {
-    names_[userId] = displayName;
+    if (auto& known = names_[userId]; known != displayName) {
+        known = displayName;
+        if (!store_.PutName(userId, displayName))
+            engine::Log::Error("Clans: the store did not keep the name of " + userId);
+    }
     for (auto& [id, clan] : clans_) {
         for (auto& p : clan.members)
             if (p.id == userId) p.displayName = displayName;

@@ -243,6 +243,16 @@ public:
 
     ClanRecords Clans() override;
     bool PutClans(const ClanRecords& clans) override;
+    bool PutName(const std::string& userId, const std::string& displayName) override {
+        return Transaction([&] {
+            return Statement(db_,
+                             "INSERT OR REPLACE INTO player_names (user_id, display_name)"
+                             " VALUES (?, ?)")
+                .Bind(1, userId)
+                .Bind(2, displayName)
+                .Run();
+        });
+    }
 
 private:
     static std::int64_t Position(std::size_t i) { return static_cast<std::int64_t>(i); }
@@ -334,10 +344,9 @@ ClanRecords Sqlite::Clans() {
 
 bool Sqlite::PutClans(const ClanRecords& c) {
     return Transaction([&] {
-        for (const char* sql :
-             {"DELETE FROM clans", "DELETE FROM clan_members", "DELETE FROM clan_applications",
-              "DELETE FROM clan_invitations", "DELETE FROM clan_battles",
-              "DELETE FROM clan_battle_players", "DELETE FROM player_names"}) {
+        for (const char* sql : {"DELETE FROM clans", "DELETE FROM clan_members",
+                                "DELETE FROM clan_applications", "DELETE FROM clan_invitations",
+                                "DELETE FROM clan_battles", "DELETE FROM clan_battle_players"}) {
             if (!Statement(db_, sql).Run()) return false;
         }
         Statement clan(db_, "INSERT INTO clans (id, position, name, owner_id) VALUES (?, ?, ?, ?)");
@@ -411,9 +420,6 @@ bool Sqlite::PutClans(const ClanRecords& c) {
                 if (!player.Bind(1, b.id).Bind(2, Position(j)).Bind(3, b.joined[j]).Run())
                     return false;
         }
-        Statement name(db_, "INSERT INTO player_names (user_id, display_name) VALUES (?, ?)");
-        for (const auto& [id, shown] : c.names)
-            if (!name.Bind(1, id).Bind(2, shown).Run()) return false;
         return Statement(db_,
                          "INSERT OR REPLACE INTO counters (name, value) VALUES ('clan_ids', ?)")
             .Bind(1, static_cast<std::int64_t>(c.lastId))
