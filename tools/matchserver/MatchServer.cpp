@@ -345,7 +345,7 @@ void MatchServer::OnClosed(std::uint32_t connection) {
     strangers_.erase(connection);
     OnGone(connection);
     if (const auto bound = signedIn_.find(connection); bound != signedIn_.end()) {
-        accounts_[bound->second].connection = 0;
+        accounts_.erase(bound->second);  // the store keeps its token
         signedIn_.erase(bound);
     }
 }
@@ -400,28 +400,22 @@ bool MatchServer::SignIn(std::uint32_t connection, const std::string& userId,
     if (const auto bound = signedIn_.find(connection); bound != signedIn_.end())
         return bound->second == userId || refuse("it signed in as another player");
     if (userId.empty() || !Printable(userId, 128)) return refuse("no user id");
-    auto [account, fresh] = accounts_.try_emplace(userId);
-    if (fresh) {
-        // An account the store keeps from before; a new one is kept before it is answered.
-        if (auto kept = store_->Token(userId)) {
-            account->second.token = *kept;
-            fresh = false;
-        } else {
-            account->second.token = platform::RandomHex(32);
-            if (!store_->PutToken(userId, account->second.token)) {
-                accounts_.erase(account);
-                return refuse("the store did not keep the account");
-            }
-        }
+    if (accounts_.contains(userId)) return refuse("another connection holds it");
+    // An account the store keeps from before needs its token; a new one is kept before it is
+    // answered.
+    Account account{store_->Token(userId).value_or(""), connection};
+    if (!account.token.empty() && !SameToken(account.token, token)) return refuse("not its token");
+    if (account.token.empty()) {
+        account.token = platform::RandomHex(32);
+        if (!store_->PutToken(userId, account.token))
+            return refuse("the store did not keep the account");
     }
-    if (!fresh && account->second.connection != 0) return refuse("another connection holds it");
-    if (!fresh && !SameToken(account->second.token, token)) return refuse("not its token");
-    account->second.connection = connection;
+    accounts_[userId] = account;
     signedIn_[connection] = userId;
     strangers_.erase(connection);
     engine::Log::Info("Match server: connection " + std::to_string(connection) + " signed in as " +
                       userId);
-    const nlohmann::json body = {{"userId", userId}, {"token", account->second.token}};
+    const nlohmann::json body = {{"userId", userId}, {"token", account.token}};
     Push(connection, {"SignedIn", body.dump()});
     return true;
 }

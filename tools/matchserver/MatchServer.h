@@ -183,9 +183,9 @@ private:
     std::shared_ptr<const DivisionLadder> divisions_;
     struct Account {
         std::string token;
-        std::uint32_t connection = 0;  // 0: signed in on no connection now
+        std::uint32_t connection = 0;  // the connection holding it
     };
-    std::map<std::string, Account> accounts_;        // by user id
+    std::map<std::string, Account> accounts_;        // the signed-in ones, by user id
     std::map<std::uint32_t, std::string> signedIn_;  // by connection: its user id
     // Connections not signed in yet, by when they came.
     std::map<std::uint32_t, std::chrono::steady_clock::time_point> strangers_;
