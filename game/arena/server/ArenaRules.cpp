@@ -50,14 +50,14 @@ int WaterAt(const Tindrel::Arena::SeaArea& sea, int hint, Tindrel::Arena::Int2 p
     return -1;
 }
 
-// The point of the sea nearest to `p`, a point off it: the nearest point of its coast, moved a
-// little towards the water of the triangle that coast bounds. `p` itself when the area has no
-// coast.
+// The point of the sea nearest to `p`, a point off it: the nearest point of its coast, moved
+// half a unit square off the coast into the water (towards the middle of the coast's triangle
+// where that does not reach water). `p` itself when the area has no coast.
 Tindrel::Arena::Int2 NearestWater(const Tindrel::Arena::SeaArea& sea, Tindrel::Arena::Int2 p) {
     using Tindrel::Arena::Int2;
     constexpr float kInward = 0.5f;
     float best = INFINITY;
-    Int2 nearest = p;
+    Int2 nearest = p, along;
     int triangle = -1;
     for (const auto& line : sea.Edge) {
         const Int2 a = sea.NodeAt(line.A()), b = sea.NodeAt(line.B());
@@ -71,6 +71,7 @@ Tindrel::Arena::Int2 NearestWater(const Tindrel::Arena::SeaArea& sea, Tindrel::A
         if (d < best) {
             best = d;
             nearest = q;
+            along = ab;
             triangle = line.Triangle;
         }
     }
@@ -78,6 +79,15 @@ Tindrel::Arena::Int2 NearestWater(const Tindrel::Arena::SeaArea& sea, Tindrel::A
     const auto& corners = sea.Triangles[static_cast<std::size_t>(triangle)].Nodes;
     const Int2 centre =
         (sea.NodeAt(corners[0]) + sea.NodeAt(corners[1]) + sea.NodeAt(corners[2])) * (1.0f / 3.0f);
+    // Square off the coast, on the side of its triangle.
+    const float length = along.magnitude();
+    if (length > 0) {
+        Int2 normal{-along.z / length, along.x / length};
+        if ((centre.x - nearest.x) * normal.x + (centre.z - nearest.z) * normal.z < 0)
+            normal = -normal;
+        const Int2 off = nearest + normal * kInward;
+        if (WaterAt(sea, triangle, off) >= 0) return off;
+    }
     const Int2 in = centre - nearest;
     const float reach = in.magnitude();
     return reach > kInward ? nearest + in * (kInward / reach) : centre;
