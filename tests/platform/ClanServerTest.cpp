@@ -501,6 +501,9 @@ TEST_F(ClanServerTest, WhatTheServerAnsweredOutlivesItsKill) {
     ASSERT_TRUE(ann.link->Community(ann.id, ann.name, "CHAT",
                                     {{"teamId", "GLOBAL_CHAT"}, {"message", "Fair winds"}}));
     ASSERT_TRUE(PumpUntil([&] { return !cid.chat.empty(); }));
+    ASSERT_TRUE(ben.link->Community(ben.id, ben.name, "CHAT",
+                                    {{"teamType", "CLAN"}, {"message", "Hold fast"}}));
+    ASSERT_TRUE(PumpUntil([&] { return ann.chat.size() == 2; }));
 
     // Ann and Ben play a round; the server rates both and decides their divisions.
     ASSERT_TRUE(ann.link->Matchmake({ann.id, ann.name, "MATCH_1", "", 1200, {}}));
@@ -535,8 +538,11 @@ TEST_F(ClanServerTest, WhatTheServerAnsweredOutlivesItsKill) {
     EXPECT_EQ(battles[0]["id"], battle);
     EXPECT_EQ(battles[0]["inviterClan"]["name"], "Reef");
     EXPECT_GT(battles[0]["secondsLeft"], 500) << "the accepted battle still counts down";
-    ASSERT_TRUE(PumpUntil([&] { return !ben2.chat.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return ben2.chat.size() == 2; }));
     EXPECT_EQ(ben2.chat[0]["message"], "Fair winds");
+    EXPECT_EQ(ben2.chat[1]["teamType"], "CLAN");
+    EXPECT_EQ(ben2.chat[1]["message"], "Hold fast");
+    EXPECT_EQ(cid2.chat.size(), 1u) << "another clan's line is not Cid's";
     EXPECT_TRUE(thief.chat.empty()) << "a greeting without the token is refused";
     EXPECT_TRUE(thief.token.empty());
     // Each asks with a rating of its own: the server's kept one is what they are told and rated by.
