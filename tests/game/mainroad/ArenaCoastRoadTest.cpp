@@ -12,31 +12,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/testing/ChildProcess.h"
 #include "engine/core/testing/TempFolder.h"
-#include "engine/io/Settings.h"
 #include "game/net/match/NetworkPlayerShip.h"
 #include "game/net/match/SaltreignNetworkGameHandler.h"
-#include "platform/services/PlatformServices.h"
 #include "tests/game/mainroad/RoadArena.h"
 #include "tests/game/mainroad/RoadRun.h"
-#include "tests/support/MatchServerProgram.h"
 
 namespace {
 
 TEST(ArenaCoastRoadTest, AShipSailingAtTheCoastIsStoppedThereByTheServer) {
     engine::TempFolder dir{"arenacoastroad"};
-    const auto portFile = dir.path() / "port";
-    engine::ChildProcess server(
-        test_support::MatchServerProgram(),
-        {"--port", "0", "--port-file", portFile.string(), "--players", "1", "--round-seconds",
-         "120", "--data-dir", (dir.path() / "store").string()});
-    const std::string port = engine::ChildProcess::WaitForFile(portFile);
-    ASSERT_FALSE(port.empty()) << "the match server did not start";
-    // The settings and services of an earlier test of this program named another data folder.
-    engine::Settings::ForgetShared();
-    platform::PlatformServices::ForgetShared();
-    road::PrepareArenaRun(dir.path() / "game", static_cast<std::uint16_t>(std::stoi(port)), 91);
+    const road::SoloMatch match(dir.path(), {"--round-seconds", "120"}, 91);
+    ASSERT_TRUE(match.started) << "the match server did not start";
     {
         road::ArenaGame game;
         const road::ArenaJoin join = road::JoinArena(game, {}, 1);
