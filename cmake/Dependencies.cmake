@@ -14,6 +14,7 @@ pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLEW REQUIRED IMPORTED_TARGET glew)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 
 # The media libraries' pkg-config flags carry C library feature macros (-pthread, _REENTRANT,
 # _DEFAULT_SOURCE, _XOPEN_SOURCE=600) that g++ already covers with its own _GNU_SOURCE. With

@@ -74,6 +74,7 @@ const nlohmann::json& StoreShape() {
             "salt": "string", "passwordHash": "string",
             "scriptData": "object",
             "achievements": "array", "friends": "array", "online": "boolean",
+            "matchToken": "string",
             "skill": "int", "skillWhen": "long",
             "matches": {"won": "int", "lost": "int"}
         }},
@@ -242,8 +243,8 @@ MatchServerLink& LocalGameSparks::Link() {
             context_.settings.GetString("platform.gamesparks.match_server.host", "127.0.0.1"),
             static_cast<std::uint16_t>(port > 0 && port < 65536 ? port : 25020),
             [this](const std::string& kind, const nlohmann::json& message) {
-                if (kind == "MatchRating") {
-                    StoreRating(message);
+                if (kind == "MatchRating" || kind == "SignedIn") {
+                    FromMatchServer(kind, message);
                 } else {
                     Push(kind, message);
                 }
@@ -252,19 +253,27 @@ MatchServerLink& LocalGameSparks::Link() {
     return *link_;
 }
 
-// The match server rates the players of a round; a player of this store keeps the rating in its
-// script data, where the account details carry it to the game.
-void LocalGameSparks::StoreRating(const nlohmann::json& rating) {
-    const auto user = rating.value("userId", std::string());
+// The match server gives each player a token at its first sign-in, which every later one needs,
+// and decides the players' ratings and divisions: a player of this store keeps the token in its
+// record and the rating and division in its script data, where the account details carry them
+// to the game. What names a player this store does not know is logged and dropped.
+void LocalGameSparks::FromMatchServer(const std::string& kind, const nlohmann::json& message) {
+    const auto user = message.value("userId", std::string());
     auto& players = store_["players"];
     if (user.empty() || !players.contains(user)) {
-        engine::Log::Warning(
-            "GameSparks: the match server rated a player this store does not know");
+        engine::Log::Warning("GameSparks: the match server's " + kind +
+                             " names a player this store does not know");
         return;
     }
-    auto& script = players[user]["scriptData"];
-    if (!script.is_object()) script = nlohmann::json::object();
-    script["Elo"] = rating.value("Elo", 0);
+    auto& player = players[user];
+    if (kind == "SignedIn") {
+        player["matchToken"] = message.value("token", std::string());
+    } else {
+        auto& script = player["scriptData"];
+        if (!script.is_object()) script = nlohmann::json::object();
+        script["Elo"] = message.value("Elo", 0);
+        script["CurrentDivision"] = message.value("CurrentDivision", 0);
+    }
     JsonFile::Write(storePath_, store_);
 }
 
@@ -310,7 +319,9 @@ nlohmann::json LocalGameSparks::HandleMatchmaking(const nlohmann::json& body,
         };
         request.loadout = {id("SelectedShip"), id("Flag"), id("Sail")};
     }
-    if (!Link().Matchmake(request)) return Error("match", "UNAVAILABLE");
+    // Greeted first, so that the connection signs in with the player's token.
+    if (!ToCommunity(player, "", nlohmann::json::object()) || !Link().Matchmake(request))
+        return Error("match", "UNAVAILABLE");
     return nlohmann::json::object();
 }
 
@@ -597,7 +608,7 @@ bool LocalGameSparks::ToCommunity(const nlohmann::json& player, const std::strin
     for (const auto& id : player.value("friends", nlohmann::json::array()))
         if (id.is_string()) friends.push_back(id);
     return Link().Community(session_, player.value("displayName", std::string()), kind, body,
-                            friends);
+                            friends, player.value("matchToken", std::string()));
 }
 
 // Friends are named in the player's store; whether they are online, and their names, the match

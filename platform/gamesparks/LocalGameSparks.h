@@ -45,17 +45,19 @@ namespace platform::gamesparks {
 // ("matchShortCode" of capitals, digits and '_', "skill", optional "matchGroup") goes to the match
 // server program at "platform.gamesparks.match_server.host" and ".port" (loopback by default),
 // which pushes the match as "MatchFoundMessage" ("matchId", "matchShortCode", "accessToken",
-// "participants" with "id", "displayName", "peerId" and "scriptData" ("Elo": the skill asked,
-// "CurrentDivision", and the loadout of the player's account details: "SelectedShip", "Flag",
-// "Sail"), "matchData" with "pendingMatchData" {"Room": the server's arena}
-// and "PlayerStats" by user id ("Name", "Kills", "Deaths", "Steals", "Assists", "Elo",
-// "CurrentDivision")) or
-// "MatchNotFoundMessage"; RealtimeSession() then plays the session on the same connection. After
-// each round the server rates the match's players and this store keeps the rating of its own
-// players in their script data's "Elo" (what the account details answer). The
-// team chat "GLOBAL_CHAT" is the match server's too: SendTeamChatMessageRequest sends a line
-// there, the server pushes every line as "TeamChatMessage", and ListTeamChatRequest answers the
-// last lines heard ("messages", newest first).
+// "participants" with "id", "displayName", "peerId" and "scriptData" ("Elo" and
+// "CurrentDivision": the rating and division the server keeps, and the loadout of the player's
+// account details: "SelectedShip", "Flag", "Sail"), "matchData" with "pendingMatchData" {"Room":
+// the server's arena} and "PlayerStats" by user id ("Name", "Kills", "Deaths", "Steals", "Assists",
+// "Elo", "CurrentDivision")) or "MatchNotFoundMessage"; RealtimeSession() then plays the session on
+// the same connection. After each round the server rates the match's players and decides their
+// divisions, and this store keeps them for its own players in their script data's "Elo" and
+// "CurrentDivision" (what the account details answer). The server gives a player a token at its
+// first sign-in, which every later one brings: the player's record keeps it ("matchToken"), and the
+// player is named to the server (with its token) before it matchmakes. The team chat "GLOBAL_CHAT"
+// is the match server's too: SendTeamChatMessageRequest sends a line there, the server pushes every
+// line as "TeamChatMessage", and ListTeamChatRequest answers the last lines heard ("messages",
+// newest first).
 class LocalGameSparks : public IGameSparks {
 public:
     explicit LocalGameSparks(ServiceContext context);
@@ -85,7 +87,8 @@ public:
 
 private:
     nlohmann::json Handle(const GSRequest& request);
-    void StoreRating(const nlohmann::json& rating);
+    // Keeps what the match server says of a player ("MatchRating", "SignedIn").
+    void FromMatchServer(const std::string& kind, const nlohmann::json& message);
     nlohmann::json HandleMatchmaking(const nlohmann::json& body, const nlohmann::json& player);
     MatchServerLink& Link();
     nlohmann::json HandleLogEvent(const nlohmann::json& body, nlohmann::json& player);

@@ -152,6 +152,7 @@ std::vector<std::uint8_t> Encode(const Message& message) {
                     w.Text(p.displayName);
                     w.I32(p.peerId);
                     w.I32(p.skill);
+                    w.I32(p.division);
                     w.WriteLoadout(p.loadout);
                     w.Count8(p.stats.size(), kMaxStats);
                     for (const auto& [name, value] : p.stats) {
@@ -244,6 +245,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> bytes) {
                 p.displayName = r.Text();
                 p.peerId = r.I32();
                 p.skill = r.I32();
+                p.division = r.I32();
                 p.loadout = r.ReadLoadout();
                 const std::size_t stats = r.Count8(kMaxStats);
                 for (std::size_t k = 0; k < stats && r.ok; ++k) {

@@ -7,7 +7,8 @@
 //   to the server                        from the server
 //   0x01 Matchmake  user, name, short     0x81 MatchFound     match, token, short code, count (8),
 //        code, group, skill (i32),             then per player: user, name, peer (i32),
-//        loadout                               skill (i32), loadout, stats; then the room (i32)
+//        loadout                               skill (i32), division (i32), loadout, stats;
+//                                              then the room (i32)
 //   0x02 Join       match, token          0x82 MatchNotFound  short code
 //   0x03 Leave                            0x83 Ready          peer (i32), count (8), peers (i32)
 //   0x04 Send       op (i32), intent (8),  0x84 PeerConnected  peer (i32)
@@ -86,8 +87,9 @@ struct CommunityPush {
 struct Player {
     std::string userId, displayName;
     std::int32_t peerId = 0;
-    std::int32_t skill = 0;  // as the player asked matchmaking
-    Loadout loadout;         // as the player asked matchmaking
+    std::int32_t skill = 0;     // the rating the server keeps for the player
+    std::int32_t division = 0;  // and the division's tier index
+    Loadout loadout;            // as the player asked matchmaking
     // The match stats of the player's hull as the server knows them ("Width", "Health", ...);
     // empty when the server has none.
     std::map<std::string, float> stats;

@@ -21,7 +21,7 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
     nlohmann::json stats = nlohmann::json::object();
     for (const auto& p : found.players) {
         nlohmann::json script = {{"Elo", p.skill},
-                                 {"CurrentDivision", 0},
+                                 {"CurrentDivision", p.division},
                                  {"SelectedShip", p.loadout.ship},
                                  {"Flag", p.loadout.flag},
                                  {"Sail", p.loadout.sail}};
@@ -35,9 +35,13 @@ nlohmann::json MatchFoundJson(const match::MatchFound& found) {
                                 {"displayName", p.displayName},
                                 {"peerId", p.peerId},
                                 {"scriptData", script}});
-        stats[p.userId] = {{"Name", p.displayName}, {"Kills", 0},   {"Deaths", 0},
-                           {"Steals", 0},           {"Assists", 0}, {"Elo", p.skill},
-                           {"CurrentDivision", 0}};
+        stats[p.userId] = {{"Name", p.displayName},
+                           {"Kills", 0},
+                           {"Deaths", 0},
+                           {"Steals", 0},
+                           {"Assists", 0},
+                           {"Elo", p.skill},
+                           {"CurrentDivision", p.division}};
     }
     return {{"@class", ".MatchFoundMessage"},
             {"matchId", found.matchId},
@@ -59,6 +63,9 @@ MatchServerLink::MatchServerLink(
 
 MatchServerLink::~MatchServerLink() {
     engine::PlayerLoop::RemoveSystem(loopId_);
+    // The server hears at once that this game has gone, so that the player's user id is free
+    // for its next start.
+    if (datagrams_ && server_ != 0) datagrams_->Drop(server_);
 }
 
 bool MatchServerLink::EnsureConnection() {
@@ -104,14 +111,13 @@ bool MatchServerLink::Matchmake(const match::Matchmake& request) {
 
 bool MatchServerLink::Community(const std::string& userId, const std::string& displayName,
                                 const std::string& kind, const nlohmann::json& body,
-                                const nlohmann::json& named) {
+                                const nlohmann::json& named, const std::string& token) {
     const nlohmann::json friends = named.is_array() ? named : nlohmann::json::array();
     if (greeted_ != userId || greetedFriends_ != friends) {
-        if (!Post(match::Community{"HELLO", nlohmann::json{{"userId", userId},
-                                                           {"displayName", displayName},
-                                                           {"friends", friends}}
-                                                .dump()}))
-            return false;
+        nlohmann::json hello{
+            {"userId", userId}, {"displayName", displayName}, {"friends", friends}};
+        if (!token.empty()) hello["token"] = token;
+        if (!Post(match::Community{"HELLO", hello.dump()})) return false;
         if (greeted_ != userId) {
             chat_.clear();
             friends_.clear();
@@ -165,20 +171,28 @@ void MatchServerLink::OnFriendPush(const std::string& kind, nlohmann::json body)
     friends_ = std::move(known);
 }
 
-// The server's word on a player's rating after a round of a match: a user id and a whole
-// rating from 0 up, or nothing.
+// The server's word on a player's rating and division: a user id, a whole rating from 0 up and
+// a tier index from 0 up, or nothing.
 void MatchServerLink::OnRatingPush(const nlohmann::json& body) {
+    auto whole = [&body](const char* key, std::int64_t max) -> std::optional<std::int32_t> {
+        const auto it = body.is_object() ? body.find(key) : body.end();
+        if (it == body.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0 ||
+            it->get<std::int64_t>() > max)
+            return std::nullopt;
+        return static_cast<std::int32_t>(it->get<std::int64_t>());
+    };
     const auto user = body.is_object() ? body.find("userId") : body.end();
-    const auto elo = body.is_object() ? body.find("Elo") : body.end();
-    if (user == body.end() || !user->is_string() || user->get<std::string>().empty() ||
-        elo == body.end() || !elo->is_number_integer() || elo->get<std::int64_t>() < 0 ||
-        elo->get<std::int64_t>() > INT32_MAX) {
+    const auto elo = whole("Elo", INT32_MAX);
+    const auto division = whole("CurrentDivision", 1000);
+    if (user == body.end() || !user->is_string() || user->get<std::string>().empty() || !elo ||
+        !division) {
         engine::Log::Warning("GameSparks: dropped a match rating that is not valid");
         return;
     }
     if (push_)
-        push_("MatchRating", {{"userId", user->get<std::string>()},
-                              {"Elo", static_cast<std::int32_t>(elo->get<std::int64_t>())}});
+        push_(
+            "MatchRating",
+            {{"userId", user->get<std::string>()}, {"Elo", *elo}, {"CurrentDivision", *division}});
 }
 
 nlohmann::json MatchServerLink::ChatLines(const std::string& teamId, std::size_t count) const {
@@ -321,6 +335,18 @@ void MatchServerLink::Handle(const match::Message& message) {
         }
         if (pushed->kind == "MatchRating") {
             OnRatingPush(body);
+            return;
+        }
+        if (pushed->kind == "SignedIn") {
+            // The token this user signs in with from now on, on any connection.
+            const auto user = body.is_object() ? body.value("userId", nlohmann::json()) : nullptr;
+            const auto token = body.is_object() ? body.value("token", nlohmann::json()) : nullptr;
+            if (!user.is_string() || user.get<std::string>().empty() || !token.is_string() ||
+                token.get<std::string>().empty() || token.get<std::string>().size() > 64) {
+                engine::Log::Warning("GameSparks: dropped a sign-in answer that is not valid");
+                return;
+            }
+            if (push_) push_("SignedIn", {{"userId", user}, {"token", token}});
             return;
         }
         if (pushed->kind == "FriendList" || pushed->kind == "FriendMessage") {

@@ -25,8 +25,9 @@ namespace platform::gamesparks {
 class MatchServerLink : public IRTSession, public std::enable_shared_from_this<MatchServerLink> {
 public:
     // `push(kind, message)` hands a pushed message ("MatchFoundMessage",
-    // "MatchNotFoundMessage") to the backend's listeners, and the server's rating of a player
-    // after a round ("MatchRating": "userId", "Elo" a whole number from 0) to the backend's store.
+    // "MatchNotFoundMessage") to the backend's listeners, and to the backend's store the server's
+    // rating of a player ("MatchRating": "userId", "Elo" and "CurrentDivision", whole numbers from
+    // 0) and the token of a first sign-in ("SignedIn": "userId", "token").
     MatchServerLink(std::string host, std::uint16_t port,
                     std::function<void(const std::string&, const nlohmann::json&)> push);
     ~MatchServerLink() override;
@@ -38,9 +39,12 @@ public:
     // false when the server cannot be reached. Pushed team chat lines go to the listeners as
     // "TeamChatMessage" and are kept, friend messages go as "FriendMessage", and the friends
     // the server sees online are kept.
+    // `token` is the one the server gave the user at its first sign-in (pushed as "SignedIn"
+    // {"userId", "token"}), which every later sign-in must bring.
     bool Community(const std::string& userId, const std::string& displayName,
                    const std::string& kind, const nlohmann::json& body,
-                   const nlohmann::json& friends = nlohmann::json::array());
+                   const nlohmann::json& friends = nlohmann::json::array(),
+                   const std::string& token = "");
     // A community request the server answers (the answer push, "SearchPlayersResult" or
     // "CommunityAnswer", carries the request's "requestId"); pushed "ScriptMessage"s go to the
     // listeners: `answer` gets the answer, or null when the server is lost first. False when

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +36,8 @@ struct Player {
                   if (kind == "ScriptMessage") messages.push_back(m);
                   if (kind == "TeamChatMessage") chat.push_back(m);
                   if (kind == "MatchFoundMessage") found = m;
+                  if (kind == "MatchRating") ratings.push_back(m);
+                  if (kind == "SignedIn") token = m.value("token", std::string());
               })) {}
     bool Heard(const std::string& code) const {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -69,13 +74,17 @@ struct Player {
     std::vector<nlohmann::json> messages, chat;
     std::optional<nlohmann::json> found;
     std::vector<gs::RTPacket> fromServer;
+    std::vector<nlohmann::json> ratings;  // the server's "MatchRating" pushes
+    std::string token;                    // the server's, once signed in
 };
 
 class ClanServerTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> extra = {}) {
         const auto portFile = (dir_.path() / "port").string();
-        std::vector<std::string> args{"--port", "0", "--port-file", portFile};
+        std::filesystem::remove(portFile);
+        std::vector<std::string> args{"--port", "0",          "--port-file",
+                                      portFile, "--data-dir", Store().parent_path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         server_ = std::make_unique<engine::ChildProcess>(test_support::MatchServerProgram(), args);
         const std::string port = engine::ChildProcess::WaitForFile(portFile);
@@ -83,10 +92,11 @@ protected:
         port_ = static_cast<std::uint16_t>(std::stoi(port));
     }
 
-    Player& Greeted(const std::string& id, const std::string& name) {
+    Player& Greeted(const std::string& id, const std::string& name, const std::string& token = "") {
         players_.push_back(std::make_unique<Player>(port_, id, name));
         Player& p = *players_.back();
-        EXPECT_TRUE(p.link->Community(p.id, p.name, "", nlohmann::json::object()));
+        EXPECT_TRUE(p.link->Community(p.id, p.name, "", nlohmann::json::object(),
+                                      nlohmann::json::array(), token));
         // The greeting has arrived once the server answers on that line.
         Ask(p, "CLAN_INFO", {{"clanId", ""}});
         return p;
@@ -121,6 +131,9 @@ protected:
     void Settle() {
         PumpUntil([] { return false; }, std::chrono::milliseconds(150));
     }
+
+    // The backend's store of the servers this test starts.
+    std::filesystem::path Store() const { return dir_.path() / "store" / "backend.sqlite3"; }
 
     engine::TempFolder dir_{"clanserver"};
     std::unique_ptr<engine::ChildProcess> server_;
@@ -455,3 +468,138 @@ TEST_F(ClanServerTest, DroppingAClanEndsItsRunningBattleForBothClans) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kills the program at once, as a crash or a power cut would end it.
+void Kill(engine::ChildProcess& program) {
+    ::kill(program.Pid(), SIGKILL);
+    program.Stop();
+}
+
+}  // namespace
+
+// Everything the server answered is in its store: started again on the same folder after a kill,
+// it knows the accounts and their tokens, the clans with their members and their accepted
+// battle, the global chat's lines and every rating and division it decided.
+TEST_F(ClanServerTest, WhatTheServerAnsweredOutlivesItsKill) {
+    Start({"--clan-battle-wait-seconds", "600", "--round-seconds", "1", "--restart-seconds", "60"});
+    Player& ann = Greeted("ann", "Ann");
+    Player& ben = Greeted("ben", "Ben");
+    Player& cid = Greeted("cid", "Cid");
+    Data(ann, "CLAN_CREATE", {{"name", "Reef"}});
+    Data(cid, "CLAN_CREATE", {{"name", "Shoal"}});
+    const std::string reef = Data(ben, "CLAN_SEARCH", {{"name", "Reef"}})["result"][0]["id"];
+    const std::string shoal = Data(ben, "CLAN_SEARCH", {{"name", "Shoal"}})["result"][0]["id"];
+    Data(ben, "CLAN_JOIN", {{"clanId", reef}});
+    const auto applications = Data(ann, "CLAN_INFO", {{"clanId", ""}})["applications"];
+    ASSERT_EQ(applications.size(), 1u);
+    Data(ann, "CLAN_APPLICATION_APPROVE", {{"applicationId", applications[0]["applicationId"]}});
+    Data(ann, "CLANBATTLE_INVITATION_CREATE", {{"inviteeClanId", shoal}});
+    const std::string battle = Data(cid, "CLANBATTLE_INVITATION_LIST")["invitations"][0]["id"];
+    Data(cid, "CLANBATTLE_INVITATION_ACCEPT", {{"invitationId", battle}});
+    ASSERT_TRUE(ann.link->Community(ann.id, ann.name, "CHAT",
+                                    {{"teamId", "GLOBAL_CHAT"}, {"message", "Fair winds"}}));
+    ASSERT_TRUE(PumpUntil([&] { return !cid.chat.empty(); }));
+    ASSERT_TRUE(ben.link->Community(ben.id, ben.name, "CHAT",
+                                    {{"teamType", "CLAN"}, {"message", "Hold fast"}}));
+    ASSERT_TRUE(PumpUntil([&] { return ann.chat.size() == 2; }));
+
+    // Ann and Ben play a round; the server rates both and decides their divisions.
+    ASSERT_TRUE(ann.link->Matchmake({ann.id, ann.name, "MATCH_1", "", 1200, {}}));
+    ASSERT_TRUE(ben.link->Matchmake({ben.id, ben.name, "MATCH_1", "", 900, {}}));
+    ASSERT_TRUE(PumpUntil([&] { return ann.found && ben.found; }));
+    ann.JoinMatch();
+    ben.JoinMatch();
+    ASSERT_TRUE(PumpUntil([&] { return !ann.ratings.empty() && !ben.ratings.empty(); }));
+    const nlohmann::json annRated = ann.ratings.back(), benRated = ben.ratings.back();
+    EXPECT_NE(annRated["Elo"], 1200) << "a round rates";
+    EXPECT_EQ(annRated["CurrentDivision"], 3);
+    const std::string annToken = ann.token, benToken = ben.token, cidToken = cid.token;
+    ASSERT_FALSE(annToken.empty());
+
+    Kill(*server_);
+    players_.clear();
+    Start();
+    // Another game claiming Ann's user id without her token.
+    players_.push_back(std::make_unique<Player>(port_, "ann", "Not Ann"));
+    Player& thief = *players_.back();
+    ASSERT_TRUE(thief.link->Community("ann", "Not Ann", "", nlohmann::json::object()));
+    Settle();
+    Player& ann2 = Greeted("ann", "Ann", annToken);
+    Player& ben2 = Greeted("ben", "Ben", benToken);
+    Player& cid2 = Greeted("cid", "Cid", cidToken);
+    const auto clan = Data(ann2, "CLAN_INFO", {{"clanId", ""}});
+    EXPECT_EQ(clan["clanName"], "Reef");
+    EXPECT_EQ(clan["role"], "Owner");
+    EXPECT_EQ(Ids(clan["members"]), (std::vector<std::string>{"ann", "ben"}));
+    const auto battles = Data(cid2, "CLANBATTLE_INVITATION_LIST")["invitations"];
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0]["id"], battle);
+    EXPECT_EQ(battles[0]["inviterClan"]["name"], "Reef");
+    EXPECT_GT(battles[0]["secondsLeft"], 500) << "the accepted battle still counts down";
+    ASSERT_TRUE(PumpUntil([&] { return ben2.chat.size() == 2; }));
+    EXPECT_EQ(ben2.chat[0]["message"], "Fair winds");
+    EXPECT_EQ(ben2.chat[1]["teamType"], "CLAN");
+    EXPECT_EQ(ben2.chat[1]["message"], "Hold fast");
+    EXPECT_EQ(cid2.chat.size(), 1u) << "another clan's line is not Cid's";
+    EXPECT_TRUE(thief.chat.empty()) << "a greeting without the token is refused";
+    EXPECT_TRUE(thief.token.empty());
+    // Each asks with a rating of its own: the server's kept one is what they are told and rated by.
+    ASSERT_TRUE(ann2.link->Matchmake({"ann", "Ann", "MATCH_2", "", 0, {}}));
+    ASSERT_TRUE(ben2.link->Matchmake({"ben", "Ben", "MATCH_2", "", 5000, {}}));
+    ASSERT_TRUE(PumpUntil([&] { return ann2.found && ben2.found; }));
+    ASSERT_EQ(ann2.ratings.size(), 1u);
+    EXPECT_EQ(ann2.ratings[0], annRated);
+    ASSERT_EQ(ben2.ratings.size(), 1u);
+    EXPECT_EQ(ben2.ratings[0], benRated);
+    for (const auto& p : (*ann2.found)["participants"]) {
+        const auto& kept = p["id"] == "ann" ? annRated : benRated;
+        EXPECT_EQ(p["scriptData"]["Elo"], kept["Elo"]);
+        EXPECT_EQ(p["scriptData"]["CurrentDivision"], kept["CurrentDivision"]);
+    }
+}
+
+// A store the server cannot use stops it at start with an error, never as an empty one: a file
+// that is no database, a damaged one and one another server holds.
+TEST_F(ClanServerTest, AStoreThatCannotBeUsedStopsTheServerAtStart) {
+    Start();
+    Greeted("ann", "Ann");
+    ASSERT_EQ(server_->Stop(), 0);
+    const auto size = std::filesystem::file_size(Store());
+    ASSERT_GT(size, 3 * 4096u);
+    const std::filesystem::path good = dir_.path() / "good.sqlite3";
+    std::filesystem::copy_file(Store(), good);
+
+    auto refused = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const auto portFile = dir_.path() / "refused-port";
+        engine::ChildProcess second(test_support::MatchServerProgram(),
+                                    {"--port", "0", "--port-file", portFile.string(), "--data-dir",
+                                     Store().parent_path().string()});
+        EXPECT_EQ(engine::ChildProcess::WaitForFile(portFile, std::chrono::milliseconds(1500)), "");
+        EXPECT_EQ(second.Stop(), 1);
+    };
+    {
+        std::ofstream(Store(), std::ios::trunc) << std::string(2000, 'x');
+        refused("not a database");
+    }
+    {
+        std::filesystem::copy_file(good, Store(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::fstream file(Store(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096);
+        const std::string junk(2 * 4096, '\x5a');
+        file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        file.close();
+        refused("damaged pages");
+    }
+    {
+        std::filesystem::copy_file(good, Store(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        Start();
+        refused("held by a running server");
+        Player& dan = Greeted("dan", "Dan");
+        EXPECT_FALSE(dan.token.empty()) << "the first one serves on";
+    }
+}

@@ -46,8 +46,9 @@ TEST(MatchLoadTest, SendsToTheLoopbackOnlyAndRefusesACountItCannotPair) {
 TEST(MatchLoadTest, ClientsSailAndFireAgainstTheServerAndStopByThemselves) {
     engine::TempFolder dir{"matchload"};
     const auto portFile = (dir.path() / "port").string();
-    engine::ChildProcess server(test_support::MatchServerProgram(),
-                                {"--port", "0", "--port-file", portFile});
+    engine::ChildProcess server(
+        test_support::MatchServerProgram(),
+        {"--port", "0", "--port-file", portFile, "--data-dir", (dir.path() / "store").string()});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty()) << "the match server did not start";
 

@@ -65,7 +65,8 @@ class MatchServerTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> extra = {}) {
         const auto portFile = (dir_.path() / "port").string();
-        std::vector<std::string> args{"--port", "0", "--port-file", portFile};
+        std::vector<std::string> args{"--port", "0",          "--port-file",
+                                      portFile, "--data-dir", (dir_.path() / "store").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         server_ = std::make_unique<engine::ChildProcess>(test_support::MatchServerProgram(), args);
         const std::string port = engine::ChildProcess::WaitForFile(portFile);
@@ -232,8 +233,11 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
             if (kind == "MatchRating") last = message;
         return last;
     };
-    EXPECT_EQ(rating(a), (nlohmann::json{{"userId", "user-a"}, {"Elo", 1189}}));
-    EXPECT_EQ(rating(b), (nlohmann::json{{"userId", "user-b"}, {"Elo", 911}}));
+    // 1200 is in Bronze III (tier 3), which 1189 keeps: a fall of less than 50 below its bound.
+    EXPECT_EQ(rating(a),
+              (nlohmann::json{{"userId", "user-a"}, {"Elo", 1189}, {"CurrentDivision", 3}}));
+    EXPECT_EQ(rating(b),
+              (nlohmann::json{{"userId", "user-b"}, {"Elo", 911}, {"CurrentDivision", 0}}));
 
     // A respawn request: every peer hears where the asker comes in.
     a.fromServer.clear();
@@ -257,7 +261,8 @@ TEST_F(MatchServerTest, APlayerWithNobodyToMeetIsToldNoMatchWasFound) {
     Start({"--wait-seconds", "1"});
     Side a(port_);
     ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_1", "", 0, {}}));
-    ASSERT_TRUE(PumpUntil({&a}, [&] { return !a.pushes.empty(); }));
+    ASSERT_TRUE(
+        PumpUntil({&a}, [&] { return !a.pushes.empty() && a.pushes.back().first != "SignedIn"; }));
     EXPECT_EQ(a.pushes.back().first, "MatchNotFoundMessage");
 }
 
@@ -414,7 +419,8 @@ TEST_F(MatchServerTest, APlayerWhoseGameGoesAwayInARoundLosesItAndHearsSoWhenItC
     const auto& push = std::get<match::CommunityPush>(*rated);
     EXPECT_EQ(push.kind, "MatchRating");
     EXPECT_EQ(nlohmann::json::parse(push.body),
-              (nlohmann::json{{"userId", "user-b"}, {"Elo", 984}}));
+              (nlohmann::json{{"userId", "user-b"}, {"Elo", 984}, {"CurrentDivision", 1}}))
+        << "1000 is Bronze I (tier 1), which 984 keeps";
 }
 
 // A user id is the connection's that signed in as it first: another connection is refused while
@@ -611,7 +617,8 @@ TEST_F(BackendMatchmakingTest, ForwardsMatchmakingOfASignedInPlayerAndPushesTheA
     engine::TempFolder serverDir{"matchserver"};
     const auto portFile = (serverDir.path() / "port").string();
     engine::ChildProcess server(test_support::MatchServerProgram(),
-                                {"--port", "0", "--port-file", portFile, "--players", "1"});
+                                {"--port", "0", "--port-file", portFile, "--players", "1",
+                                 "--data-dir", (serverDir.path() / "store").string()});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty());
     context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));
@@ -659,15 +666,26 @@ TEST_F(BackendMatchmakingTest, KeepsTheRatingTheMatchServerGivesAfterARound) {
     const auto portFile = (serverDir.path() / "port").string();
     engine::ChildProcess server(
         test_support::MatchServerProgram(),
-        {"--port", "0", "--port-file", portFile, "--players", "1", "--round-seconds", "1"});
+        {"--port", "0", "--port-file", portFile, "--players", "1", "--round-seconds", "1",
+         "--data-dir", (serverDir.path() / "store").string()});
     const std::string port = engine::ChildProcess::WaitForFile(portFile);
     ASSERT_FALSE(port.empty());
     context_.settings.Set("platform.gamesparks.match_server.port", std::stoi(port));
-    auto elo = [&](gs::LocalGameSparks& backend) {
+    auto kept = [&](gs::LocalGameSparks& backend, const char* key) {
         std::optional<gs::GSResponse> details;
         backend.Send(gs::AccountDetailsRequest(), [&](const gs::GSResponse& r) { details = r; });
         Frame();
-        return details ? details->ScriptData().GetInt("Elo") : std::nullopt;
+        return details ? details->ScriptData().GetInt(key) : std::nullopt;
+    };
+    auto elo = [&](gs::LocalGameSparks& backend) { return kept(backend, "Elo"); };
+    auto pump = [&](const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            engine::PlayerLoop::Run(engine::LoopPhase::EarlyUpdate);
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
     };
     {
         gs::LocalGameSparks backend(context_);
@@ -679,15 +697,6 @@ TEST_F(BackendMatchmakingTest, KeepsTheRatingTheMatchServerGivesAfterARound) {
         EXPECT_EQ(elo(backend), std::nullopt) << "not rated yet";
         backend.Send(gs::MatchmakingRequest(1234, "MATCH_1"), nullptr);
         bool ended = false;
-        auto pump = [&](const std::function<bool()>& done) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!done() && std::chrono::steady_clock::now() < until) {
-                engine::PlayerLoop::Run(engine::LoopPhase::EarlyUpdate);
-                Frame();
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return done();
-        };
         ASSERT_TRUE(pump([&] { return !found.empty(); }));
         gs::IRTSession::Handlers handlers;
         handlers.onPacket = [&](const gs::RTPacket& p) { ended = ended || p.OpCode == 205; };
@@ -695,11 +704,22 @@ TEST_F(BackendMatchmakingTest, KeepsTheRatingTheMatchServerGivesAfterARound) {
         backend.RealtimeSession()->Connect();
         ASSERT_TRUE(pump([&] { return ended; }));
         EXPECT_EQ(elo(backend), 1234) << "alone in the match: the rating stays what it was";
+        EXPECT_EQ(kept(backend, "CurrentDivision"), 3) << "1234 is in Bronze III";
     }
     gs::LocalGameSparks again(context_);
     again.Send(gs::DeviceAuthenticationRequest("Ann"), nullptr);
     Frame();
     EXPECT_EQ(elo(again), 1234);
+    // The game started again signs in to the server with the token its store kept, and the
+    // server's rating is the one it matchmakes with, whatever the game asks with.
+    std::vector<gs::GSData> found;
+    again.AddMessageListener("MatchFoundMessage", [&](const gs::GSData& m) { found.push_back(m); });
+    again.Send(gs::MatchmakingRequest(99, "MATCH_1"), nullptr);
+    ASSERT_TRUE(pump([&] { return !found.empty(); })) << "signed in again";
+    const auto participants = found[0].GetGSDataList("participants");
+    ASSERT_TRUE(participants && !participants->empty());
+    EXPECT_EQ(participants->front().GetGSData("scriptData")->GetInt("Elo"), 1234);
+    EXPECT_EQ(elo(again), 1234) << "the server's rating, not the one asked with";
 }
 
 }  // namespace

@@ -49,8 +49,112 @@ std::int64_t SecondsUntil(ClanServer::Clock::time_point at, ClanServer::Clock::t
 
 }  // namespace
 
-ClanServer::ClanServer(Config config, Push push, ChatPush chat)
-    : config_(config), push_(std::move(push)), chat_(std::move(chat)) {}
+ClanServer::ClanServer(Config config, Push push, ChatPush chat, BackendStore& store)
+    : config_(config),
+      deliverPush_(std::move(push)),
+      deliverChat_(std::move(chat)),
+      store_(store),
+      wallOffsetMs_(
+          std::chrono::duration_cast<std::chrono::milliseconds>(
+              std::chrono::system_clock::now().time_since_epoch())
+              .count() -
+          std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+              .count()) {
+    push_ = [this](const std::string& userId, const std::string& extCode,
+                   const nlohmann::json& data) {
+        pending_.push_back([this, userId, extCode, data] { deliverPush_(userId, extCode, data); });
+    };
+    chat_ = [this](const std::string& userId, const nlohmann::json& line) {
+        pending_.push_back([this, userId, line] { deliverChat_(userId, line); });
+    };
+    saved_ = store_.Clans();
+    Load(saved_);
+    saved_.names.clear();
+}
+
+// ---- the store ----
+
+std::int64_t ClanServer::WallMs(Clock::time_point at) const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() +
+           wallOffsetMs_;
+}
+
+ClanServer::Clock::time_point ClanServer::FromWallMs(std::int64_t ms) const {
+    return Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(ms - wallOffsetMs_)));
+}
+
+ClanRecords ClanServer::Records() const {
+    ClanRecords r;
+    for (const auto& [id, clan] : clans_)
+        r.clans.push_back({clan.id, clan.name, clan.ownerId, clan.members, clan.applications});
+    r.invitations = invitations_;
+    for (const auto& b : battles_) {
+        ClanRecords::Battle kept{b.id,         b.inviterClan,  b.inviteeClan,  std::nullopt,
+                                 std::nullopt, b.inviterScore, b.inviteeScore, b.joined};
+        if (b.startsAt) kept.startsAtMs = WallMs(*b.startsAt);
+        if (b.endsAt) kept.endsAtMs = WallMs(*b.endsAt);
+        r.battles.push_back(std::move(kept));
+    }
+    r.lastId = lastId_;  // the names are kept one by one
+    return r;
+}
+
+void ClanServer::Load(const ClanRecords& r) {
+    clans_.clear();
+    for (const auto& k : r.clans) {
+        Clan clan;
+        clan.id = k.id;
+        clan.name = k.name;
+        clan.ownerId = k.ownerId;
+        clan.members = k.members;
+        clan.applications = k.applications;
+        for (const auto& text : store_.ChatLines(ChatTeam(k.id))) {
+            auto line = nlohmann::json::parse(text, nullptr, false);
+            if (line.is_object()) clan.chat.push_back(std::move(line));
+        }
+        clans_[clan.id] = std::move(clan);
+    }
+    invitations_ = r.invitations;
+    battles_.clear();
+    const auto now = Clock::now();
+    for (const auto& k : r.battles) {
+        Battle b;
+        b.id = k.id;
+        b.inviterClan = k.inviterClan;
+        b.inviteeClan = k.inviteeClan;
+        if (k.startsAtMs) b.startsAt = FromWallMs(*k.startsAtMs);
+        if (k.endsAtMs) b.endsAt = FromWallMs(*k.endsAtMs);
+        b.remindedAt = now;
+        b.inviterScore = k.inviterScore;
+        b.inviteeScore = k.inviteeScore;
+        b.joined = k.joined;
+        battles_.push_back(std::move(b));
+    }
+    if (!r.names.empty()) names_ = r.names;
+    lastId_ = r.lastId;
+}
+
+bool ClanServer::Commit() {
+    ClanRecords now = Records();
+    if (now != saved_) {
+        if (!store_.PutClans(now)) {
+            engine::Log::Error("Clans: the store did not keep a change; it is undone");
+            pending_.clear();
+            Load(saved_);
+            return false;
+        }
+        saved_ = std::move(now);
+    }
+    Deliver();
+    return true;
+}
+
+void ClanServer::Deliver() {
+    auto told = std::move(pending_);
+    pending_.clear();
+    for (auto& tell : told) tell();
+}
 
 bool ClanServer::Clan::Has(const std::string& userId) const {
     return std::any_of(members.begin(), members.end(),
@@ -71,7 +175,12 @@ nlohmann::json ClanServer::Handle(const std::string& userId, const std::string& 
         if (!value.is_string() || !Printable(value.get<std::string>(), kMaxId))
             return Error(name, "INVALID");
     }
-    const Person who{userId, displayName};
+    auto answer = Request({userId, displayName}, key, a, now);
+    return Commit() ? answer : Error("clan", "UNAVAILABLE");
+}
+
+nlohmann::json ClanServer::Request(const Person& who, const std::string& key,
+                                   const nlohmann::json& a, Clock::time_point now) {
     if (key == "CLAN_CREATE") return Create(who, a);
     if (key == "CLAN_DROP") return Drop(who);
     if (key == "CLAN_JOIN") return Join(who, a);
@@ -551,10 +660,12 @@ nlohmann::json ClanServer::BattleInfo(const Person& who) const {
 
 void ClanServer::Tick(Clock::time_point now) {
     std::vector<std::string> ended;
+    bool started = false;
     for (auto& b : battles_) {
         if (!b.startsAt) continue;
         if (!b.endsAt && now >= *b.startsAt) {
             b.endsAt = now + config_.battleLength;
+            started = true;
             TellBattle(b, "ClanBattleStartedMessage", {{"invitation", BattleObject(b, now)}});
             TellBattle(b, "ClanBattleScoreUpdatedMessage", {{"clanBattleScore", ScoreObject(b)}});
         } else if (!b.endsAt && now - b.remindedAt >= config_.reminder) {
@@ -568,6 +679,12 @@ void ClanServer::Tick(Clock::time_point now) {
     std::erase_if(battles_, [&](const Battle& b) {
         return std::find(ended.begin(), ended.end(), b.id) != ended.end();
     });
+    // A reminder changes nothing the store keeps; a start or an end does.
+    if (started || !ended.empty()) {
+        Commit();
+    } else {
+        Deliver();
+    }
 }
 
 void ClanServer::TellEnded(const Battle& b) {
@@ -608,6 +725,7 @@ void ClanServer::RoundFinished(const std::vector<Finisher>& finishers, Clock::ti
         b.inviteeScore += inviteePoints;
         TellBattle(b, "ClanBattleScoreUpdatedMessage", {{"clanBattleScore", ScoreObject(b)}});
     }
+    Commit();
 }
 
 // ---- chat and names ----
@@ -624,9 +742,14 @@ bool ClanServer::Chat(const std::string& userId, const std::string& displayName,
                                  {"who", displayName},
                                  {"fromId", userId},
                                  {"message", message}};
+    if (!store_.AddChatLine(ChatTeam(clan->id), line.dump(), kMaxHistory)) {
+        engine::Log::Error("Community: the store did not keep a clan chat line; dropped");
+        return false;
+    }
     clan->chat.push_back(line);
     if (clan->chat.size() > kMaxHistory) clan->chat.pop_front();
     for (const auto& p : clan->members) chat_(p.id, line);
+    Deliver();
     return true;
 }
 
@@ -637,7 +760,11 @@ std::vector<nlohmann::json> ClanServer::ChatLines(const std::string& userId) con
 }
 
 void ClanServer::Rename(const std::string& userId, const std::string& displayName) {
-    names_[userId] = displayName;
+    if (auto& known = names_[userId]; known != displayName) {
+        known = displayName;
+        if (!store_.PutName(userId, displayName))
+            engine::Log::Error("Clans: the store did not keep the name of " + userId);
+    }
     for (auto& [id, clan] : clans_) {
         for (auto& p : clan.members)
             if (p.id == userId) p.displayName = displayName;
@@ -648,6 +775,7 @@ void ClanServer::Rename(const std::string& userId, const std::string& displayNam
         if (i.inviter.id == userId) i.inviter.displayName = displayName;
         if (i.invitee.id == userId) i.invitee.displayName = displayName;
     }
+    Commit();
 }
 
 }  // namespace matchserver

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BackendStore.h"
+
 namespace matchserver {
 
 // Clans and clan battles, as the backend's clan scripts keep them, for every game process on
@@ -38,6 +40,11 @@ namespace matchserver {
 //
 // The clan chat team "CLAN": a member's line goes to every member of the clan, and the clan's
 // last lines are kept for members who greet again.
+//
+// Everything is kept in the backend's store: what a request, a battle's start or end or a
+// round's result changed is written in one transaction before anyone is told of it or the
+// request is answered. A change the store cannot keep is undone and the request refused
+// ({"clan": "UNAVAILABLE"}); the players hear nothing of it.
 class ClanServer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -58,7 +65,8 @@ public:
     static constexpr std::size_t kMaxHistory = 20;  // chat lines kept per clan
     static constexpr std::size_t kMaxAnswer = 900;  // bytes of an answer's JSON text
 
-    ClanServer(Config config, Push push, ChatPush chat);
+    // Starts from what `store` keeps (it must outlive the clan server).
+    ClanServer(Config config, Push push, ChatPush chat, BackendStore& store);
 
     // Whether a log event of this key is a clan or clan battle request.
     static bool Handles(const std::string& eventKey);
@@ -86,19 +94,9 @@ public:
     void Rename(const std::string& userId, const std::string& displayName);
 
 private:
-    struct Person {
-        std::string id, displayName;
-    };
-    struct Application {
-        std::string id;
-        Person player;
-    };
-    struct Invitation {
-        std::string id;
-        std::string clanId;
-        Person inviter, invitee;
-        bool declined = false;
-    };
+    using Person = ClanRecords::Person;
+    using Application = ClanRecords::Application;
+    using Invitation = ClanRecords::Invitation;
     struct Clan {
         std::string id, name;
         std::string ownerId;
@@ -117,6 +115,20 @@ private:
     };
 
     using Reply = nlohmann::json;
+    Reply Request(const Person& who, const std::string& eventKey, const nlohmann::json& a,
+                  Clock::time_point now);
+    // The state as the store keeps it, and back.
+    ClanRecords Records() const;
+    void Load(const ClanRecords& records);
+    std::int64_t WallMs(Clock::time_point at) const;
+    Clock::time_point FromWallMs(std::int64_t ms) const;
+    static std::string ChatTeam(const std::string& clanId) { return "CLAN/" + clanId; }
+    // Writes what changed since the last write and then tells the players; when the store
+    // cannot keep it, the last state kept comes back and nobody is told. False then.
+    bool Commit();
+    // The pushes of a change wait in `pending_` until it is kept.
+    void Deliver();
+
     Reply Create(const Person& who, const nlohmann::json& a);
     Reply Drop(const Person& who);
     Reply Join(const Person& who, const nlohmann::json& a);
@@ -162,8 +174,14 @@ private:
     std::string NewId(const char* kind);
 
     Config config_;
-    Push push_;
+    Push push_;  // queues into pending_
     ChatPush chat_;
+    Push deliverPush_;
+    ChatPush deliverChat_;
+    std::vector<std::function<void()>> pending_;
+    BackendStore& store_;
+    ClanRecords saved_;                  // what the store holds
+    std::int64_t wallOffsetMs_;          // the wall clock less the steady clock, in ms
     std::map<std::string, Clan> clans_;  // by id
     std::vector<Invitation> invitations_;
     std::vector<Battle> battles_;

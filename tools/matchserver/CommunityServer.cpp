@@ -23,8 +23,9 @@ bool Field(const nlohmann::json& body, const char* key, std::size_t max, std::st
 
 }  // namespace
 
-CommunityServer::CommunityServer(ClanServer::Config clans)
-    : clans_(
+CommunityServer::CommunityServer(ClanServer::Config clans, BackendStore& store)
+    : store_(store),
+      clans_(
           clans,
           [this](const std::string& userId, const std::string& extCode,
                  const nlohmann::json& data) {
@@ -32,7 +33,13 @@ CommunityServer::CommunityServer(ClanServer::Config clans)
           },
           [this](const std::string& userId, const nlohmann::json& line) {
               PushToUser(userId, "TeamChatMessage", line);
-          }) {}
+          },
+          store) {
+    for (const auto& text : store_.ChatLines(kGlobalTeam)) {
+        auto line = nlohmann::json::parse(text, nullptr, false);
+        if (line.is_object()) lines_.push_back(std::move(line));
+    }
+}
 
 void CommunityServer::Tick() {
     clans_.Tick(ClanServer::Clock::now());
@@ -109,6 +116,13 @@ void CommunityServer::OnGreeting(std::uint32_t connection, const nlohmann::json&
                          token != body.end() ? token->get<std::string>() : std::string())) {
         engine::Log::Warning("Community: dropped a greeting of a player it may not sign in as");
         return;
+    }
+    // The friends named are kept; a greeting that names none has the list kept.
+    if (body.contains("friends")) {
+        if (store_.Friends(m.userId) != m.friends && !store_.PutFriends(m.userId, m.friends))
+            engine::Log::Error("Community: the store did not keep the friends of " + m.userId);
+    } else {
+        m.friends = store_.Friends(m.userId);
     }
     auto before = members_.find(connection);
     const bool sameUser = before != members_.end() && before->second.userId == m.userId;
@@ -275,6 +289,10 @@ void CommunityServer::OnRequest(std::uint32_t connection, const match::Community
                                      {"who", member->second.displayName},
                                      {"fromId", member->second.userId},
                                      {"message", message}};
+        if (!store_.AddChatLine(kGlobalTeam, line.dump(), kHistory)) {
+            engine::Log::Error("Community: the store did not keep a chat line; dropped");
+            return;
+        }
         lines_.push_back(line);
         if (lines_.size() > kHistory) lines_.pop_front();
         std::vector<std::uint32_t> all;

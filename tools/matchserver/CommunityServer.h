@@ -38,9 +38,13 @@ namespace matchserver {
 // {"teamType": "CLAN", "message"} is a line to the player's clan ("TeamChatMessage" with team id
 // and type "CLAN"). Tick() runs the battles' clock; RoundFinished() hands them each match round's
 // result.
+//
+// The global team's last lines, the friends each player names (a greeting without a list
+// takes the one kept) and the clans are kept in the backend's store (`store`, which must outlive
+// the community server); a line the store cannot keep is logged and dropped.
 class CommunityServer {
 public:
-    explicit CommunityServer(ClanServer::Config clans = {});
+    CommunityServer(ClanServer::Config clans, BackendStore& store);
 
     static constexpr const char* kGlobalTeam = "GLOBAL_CHAT";
     static constexpr std::size_t kHistory = 50;
@@ -75,6 +79,7 @@ private:
     void TellFriendsOf(const std::string& userId);
     void Push(std::uint32_t connection, const char* kind, const nlohmann::json& body);
 
+    BackendStore& store_;
     MatchServer* server_ = nullptr;
     std::map<std::uint32_t, Member> members_;
     std::deque<nlohmann::json> lines_;  // oldest first

@@ -164,6 +164,8 @@ private:
 
     void OnPacket(int opCode, const RTData& data, Clock::time_point now, Tally& tally) {
         if (opCode == kSync) {
+            // A state of its own ship is the server's correction, no relayed copy.
+            if (data.GetString(1) == shipId_) return;
             if (const auto sent = data.GetLong(kSentAt)) {
                 ++tally.statesRelayed;
                 const auto us = std::max<std::int64_t>(Micros(now) - *sent, 0);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DivisionLadder.h"
 #include "PeerChecks.h"
 
 #include "engine/core/Log.h"
@@ -25,7 +26,10 @@ constexpr std::size_t kSpareSlots = 32;
 
 }  // namespace
 
-MatchServer::MatchServer(MatchServerConfig config) : config_(std::move(config)) {
+MatchServer::MatchServer(MatchServerConfig config, BackendStore* store)
+    : config_(std::move(config)),
+      ownStore_(store ? nullptr : MemoryStore()),
+      store_(store ? store : ownStore_.get()) {
     engine::DatagramHostConfig host;
     host.bindAddress = config_.bindAddress;
     host.port = config_.port;
@@ -108,15 +112,31 @@ std::int32_t MatchServer::Match::SkillOf(int peerId) const {
 
 void MatchServer::Match::StoreRating(int peerId, std::int32_t rating) {
     for (auto& seat : seats_) {
-        if (seat.peerId != peerId) continue;
-        seat.skill = rating;
-        const nlohmann::json body = {{"userId", seat.userId}, {"Elo", rating}};
-        if (server_ && !server_->Push(seat.connection, {"MatchRating", body.dump()})) {
-            engine::Log::Warning("Match server: the rating of " + seat.userId +
-                                 " did not reach its backend; it waits for the player");
-            server_->unsentRatings_[seat.userId] = rating;
-        }
+        if (seat.peerId != peerId || !server_) continue;
+        const auto& ladder = server_->divisions_;
+        const StoredRating kept{rating,
+                                ladder ? ladder->Next(seat.division, seat.skill, rating) : 0};
+        seat.skill = kept.elo;
+        seat.division = kept.division;
+        if (!server_->store_->PutRating(seat.userId, kept))
+            engine::Log::Error("Match server: the store did not keep the rating of " + seat.userId);
+        server_->PushRating(seat.connection, seat.userId, kept);
     }
+}
+
+StoredRating MatchServer::RatingOf(const std::string& userId, std::int32_t asked) {
+    if (auto kept = store_->Rating(userId)) return *kept;
+    const std::int32_t first = std::max(asked, 0);
+    return {first, divisions_ ? divisions_->Start(first) : 0};
+}
+
+void MatchServer::PushRating(std::uint32_t connection, const std::string& userId,
+                             const StoredRating& rating) {
+    const nlohmann::json body = {
+        {"userId", userId}, {"Elo", rating.elo}, {"CurrentDivision", rating.division}};
+    if (!Push(connection, {"MatchRating", body.dump()}))
+        engine::Log::Warning("Match server: the rating of " + userId +
+                             " did not reach its backend; it hears it when it comes back");
 }
 
 std::vector<int> MatchServer::Match::Peers() const {
@@ -175,14 +195,12 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         Refuse(connection, "already matchmaking or in a match");
         return;
     }
-    waiting_.push_back({connection, m, std::chrono::steady_clock::now()});
-    if (auto unsent = unsentRatings_.find(m.userId); unsent != unsentRatings_.end()) {
-        const nlohmann::json body = {{"userId", m.userId}, {"Elo", unsent->second}};
-        if (Push(connection, {"MatchRating", body.dump()})) {
-            waiting_.back().request.skill = unsent->second;
-            unsentRatings_.erase(unsent);
-        }
-    }
+    // The player matchmakes with the rating the server keeps; a backend that asked with another
+    // (one that missed a rating while its game was away) hears the kept one.
+    const StoredRating rating = RatingOf(m.userId, m.skill);
+    waiting_.push_back({connection, m, std::chrono::steady_clock::now(), rating.division});
+    waiting_.back().request.skill = rating.elo;
+    if (rating.elo != m.skill) PushRating(connection, m.userId, rating);
     engine::Log::Info("Match server: connection " + std::to_string(connection) + " waits for " +
                       m.shortCode);
 
@@ -217,10 +235,12 @@ void MatchServer::OnMatchmake(std::uint32_t connection, const match::Matchmake& 
         seat.token = platform::RandomHex(32);
         seat.peerId = ++peer;
         seat.skill = waiting_[i].request.skill;
+        seat.division = waiting_[i].division;
         seat.hull = waiting_[i].request.loadout.ship;
         made.seats_.push_back(seat);
         found.players.push_back(
-            {seat.userId, seat.displayName, seat.peerId, seat.skill, waiting_[i].request.loadout,
+            {seat.userId, seat.displayName, seat.peerId, seat.skill, seat.division,
+             waiting_[i].request.loadout,
              hullStats_ ? hullStats_(seat.hull) : std::map<std::string, float>()});
     }
     for (auto it = same.rbegin(); it != same.rend(); ++it) waiting_.erase(waiting_.begin() + *it);
@@ -325,7 +345,7 @@ void MatchServer::OnClosed(std::uint32_t connection) {
     strangers_.erase(connection);
     OnGone(connection);
     if (const auto bound = signedIn_.find(connection); bound != signedIn_.end()) {
-        accounts_[bound->second].connection = 0;
+        accounts_.erase(bound->second);  // the store keeps its token
         signedIn_.erase(bound);
     }
 }
@@ -380,16 +400,22 @@ bool MatchServer::SignIn(std::uint32_t connection, const std::string& userId,
     if (const auto bound = signedIn_.find(connection); bound != signedIn_.end())
         return bound->second == userId || refuse("it signed in as another player");
     if (userId.empty() || !Printable(userId, 128)) return refuse("no user id");
-    auto [account, fresh] = accounts_.try_emplace(userId);
-    if (!fresh && account->second.connection != 0) return refuse("another connection holds it");
-    if (!fresh && !SameToken(account->second.token, token)) return refuse("not its token");
-    if (fresh) account->second.token = platform::RandomHex(32);
-    account->second.connection = connection;
+    if (accounts_.contains(userId)) return refuse("another connection holds it");
+    // An account the store keeps from before needs its token; a new one is kept before it is
+    // answered.
+    Account account{store_->Token(userId).value_or(""), connection};
+    if (!account.token.empty() && !SameToken(account.token, token)) return refuse("not its token");
+    if (account.token.empty()) {
+        account.token = platform::RandomHex(32);
+        if (!store_->PutToken(userId, account.token))
+            return refuse("the store did not keep the account");
+    }
+    accounts_[userId] = account;
     signedIn_[connection] = userId;
     strangers_.erase(connection);
     engine::Log::Info("Match server: connection " + std::to_string(connection) + " signed in as " +
                       userId);
-    const nlohmann::json body = {{"userId", userId}, {"token", account->second.token}};
+    const nlohmann::json body = {{"userId", userId}, {"token", account.token}};
     Push(connection, {"SignedIn", body.dump()});
     return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BackendStore.h"
 #include "engine/io/DatagramHost.h"
 #include "platform/gamesparks/MatchProtocol.h"
 
@@ -33,6 +34,8 @@ struct MatchServerConfig {
     std::chrono::milliseconds tickEvery{10};
 };
 
+class DivisionLadder;
+
 // Pairs players by short code and match group, numbers each match's peers from 1, relays the
 // byte packets of op code 1 between the peers of one match and answers other op codes with the
 // match's scripts, speaking as peer 0.
@@ -49,7 +52,9 @@ public:
     class Match;
     using Script = std::function<void(Match&, int sender, const platform::gamesparks::RTData&)>;
 
-    explicit MatchServer(MatchServerConfig config);
+    // Keeps the accounts and ratings in `store` (which must outlive the server); without one,
+    // in memory only.
+    explicit MatchServer(MatchServerConfig config, BackendStore* store = nullptr);
     ~MatchServer();
     bool Ok() const { return host_ != nullptr; }
     std::uint16_t Port() const;
@@ -60,6 +65,10 @@ public:
     // arena's rules answer them); without it players are sent with none.
     using HullStats = std::function<std::map<std::string, float>(int hull)>;
     void SetHullStats(HullStats stats) { hullStats_ = std::move(stats); }
+    // The divisions every new rating decides (none: every player stays in division 0).
+    void SetDivisions(std::shared_ptr<const DivisionLadder> divisions) {
+        divisions_ = std::move(divisions);
+    }
     // Called on a poll, at most every `tickEvery`, for each match whose players have all joined.
     using Ticker = std::function<void(Match&)>;
     void SetTicker(Ticker ticker) { ticker_ = std::move(ticker); }
@@ -82,10 +91,10 @@ public:
     bool Push(std::uint32_t connection, const platform::gamesparks::match::CommunityPush& push);
 
     // Binds the connection to a user id, or tells whether it is bound to it. The first claim of
-    // a user id is given a token ("SignedIn" {"userId", "token"} pushed to the connection); a
-    // later claim from another connection must bring that token, and is refused while another
-    // connection holds the user id. A connection bound to one user id claims no other. False
-    // (logged) when the claim is refused.
+    // a user id is given a token, kept in the store ("SignedIn" {"userId", "token"} pushed to
+    // the connection); a later claim from another connection, also after a restart, must bring
+    // that token, and is refused while another connection holds the user id. A connection bound
+    // to one user id claims no other. False (logged) when the claim is refused.
     bool SignIn(std::uint32_t connection, const std::string& userId, const std::string& token);
 
     // Handles what arrived within `waitMs` and the matchmaking that timed out.
@@ -103,13 +112,13 @@ public:
         std::string UserIdOf(int peerId) const;
         // The network id of the hull a peer asked matchmaking with; -1 for a peer not in it.
         int HullOf(int peerId) const;
-        // The rating a peer asked matchmaking with, as the match's rounds moved it since; 0 for a
-        // peer not in it.
+        // The peer's rating as the server keeps it (for a player it has never rated, the one
+        // asked with), as the match's rounds moved it since; 0 for a peer not in it.
         std::int32_t SkillOf(int peerId) const;
-        // A peer's rating after a round: kept for the match's next round and pushed to the peer's
-        // backend as "MatchRating" ("userId", "Elo"), which stores it. When the peer's connection
-        // is gone, the rating waits for the user's next matchmaking, which it is pushed to and
-        // rates.
+        // A peer's rating after a round: its division decided, both kept in the store and for
+        // the match's next round, and pushed to the peer's backend as "MatchRating" ("userId",
+        // "Elo", "CurrentDivision"), which shows them. A player whose connection is gone hears
+        // them with its next matchmaking.
         void StoreRating(int peerId, std::int32_t rating);
         // The peers in seat order, and whether every seat has joined.
         std::vector<int> Peers() const;
@@ -122,6 +131,7 @@ public:
             std::string userId, displayName, token;
             int peerId = 0;
             std::int32_t skill = 0;
+            int division = 0;
             std::int32_t hull = -1;
             bool joined = false;
         };
@@ -136,6 +146,7 @@ private:
         std::uint32_t connection;
         platform::gamesparks::match::Matchmake request;
         std::chrono::steady_clock::time_point since;
+        int division = 0;  // the division kept for the player
     };
 
     void Handle(std::uint32_t connection, const platform::gamesparks::match::Message& message);
@@ -163,12 +174,18 @@ private:
     Ticker ticker_;
     PeerLeft peerLeft_;
     MatchOver matchOver_;
-    std::map<std::string, std::int32_t> unsentRatings_;  // by user id
+    // The rating kept for a user: the store's, or for a player never rated the one asked with.
+    StoredRating RatingOf(const std::string& userId, std::int32_t asked);
+    void PushRating(std::uint32_t connection, const std::string& userId,
+                    const StoredRating& rating);
+    std::unique_ptr<BackendStore> ownStore_;
+    BackendStore* store_;
+    std::shared_ptr<const DivisionLadder> divisions_;
     struct Account {
         std::string token;
-        std::uint32_t connection = 0;  // 0: signed in on no connection now
+        std::uint32_t connection = 0;  // the connection holding it
     };
-    std::map<std::string, Account> accounts_;        // by user id
+    std::map<std::string, Account> accounts_;        // the signed-in ones, by user id
     std::map<std::uint32_t, std::string> signedIn_;  // by connection: its user id
     // Connections not signed in yet, by when they came.
     std::map<std::uint32_t, std::chrono::steady_clock::time_point> strangers_;

@@ -2,7 +2,7 @@
 //
 //   saltreign_matchserver [--bind ADDR] [--port N] [--port-file FILE] [--players N]
 //                         [--wait-seconds N] [--max-connections N] [--greeting-seconds N]
-//                         [--rooms N]
+//                         [--rooms N] [--data-dir DIR]
 //                         [--round-seconds N] [--restart-seconds N]
 //                         [--clan-battle-wait-seconds N] [--clan-battle-seconds N]
 //   saltreign_matchserver --relay [--bind ADDR] [--port N] [--port-file FILE]
@@ -11,6 +11,9 @@
 // Listens on 127.0.0.1:25020 unless told otherwise (port 0: the system chooses; --port-file
 // then receives the port, written whole). Runs until SIGTERM or SIGINT. With --relay it is the
 // relay stand-in instead (matchmaking and relay of the relay transport), on 127.0.0.1:25012.
+// What the backend keeps (accounts, ratings and divisions, friends, chat, clans) is in
+// DIR/backend.sqlite3 (DIR: <data>/matchserver unless told); a store that cannot be opened or is
+// damaged stops the server at start.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -20,7 +23,9 @@
 #include <vector>
 
 #include "ArenaScripts.h"
+#include "BackendStore.h"
 #include "CommunityServer.h"
+#include "DivisionLadder.h"
 #include "MatchServer.h"
 #include "RelayServer.h"
 #include "engine/core/AtomicFile.h"
@@ -79,6 +84,7 @@ int main(int argc, char** argv) {
     matchserver::ArenaConfig arena;
     matchserver::ClanServer::Config clans;
     std::string portFile;
+    std::filesystem::path dataDir;
     bool relay = false;
     bool portGiven = false;
     // Options come in pairs, a name and its value; --relay stands alone.
@@ -99,6 +105,8 @@ int main(int argc, char** argv) {
             portGiven = true;
         } else if (ok && arg == "--port-file") {
             portFile = value;
+        } else if (ok && arg == "--data-dir" && (ok = *value != '\0')) {
+            dataDir = value;
         } else if (ok && arg == "--players" && (ok = Number(value, 1, 32, n))) {
             config.playersPerMatch = static_cast<std::size_t>(n);
         } else if (ok && arg == "--wait-seconds" && (ok = Number(value, 1, 86400, n))) {
@@ -140,14 +148,23 @@ int main(int argc, char** argv) {
     // The catalogue's hulls by network id, as every device's match ship takes them.
     arena.hulls =
         Tindrel::ArenaServer::LoadHullStats(engine::Paths::ContentDir() / "data" / "ships");
-    matchserver::MatchServer server(config);
+    if (dataDir.empty()) dataDir = engine::Paths::DataDir() / "matchserver";
+    std::string storeError;
+    const auto store = matchserver::OpenSqliteStore(dataDir / "backend.sqlite3", storeError);
+    if (!store) {
+        std::cerr << "saltreign_matchserver: the backend's store " << storeError << "\n";
+        return 1;
+    }
+    matchserver::MatchServer server(config, store.get());
+    server.SetDivisions(matchserver::DivisionLadder::Load(engine::Paths::ContentDir() / "data" /
+                                                          "divisions" / "DivisionsData.json"));
     matchserver::ArenaScripts scripts(arena, [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
     });
     scripts.Install(server);
-    matchserver::CommunityServer community(clans);
+    matchserver::CommunityServer community(clans, *store);
     community.Install(server);
     // Each round's result counts in the clan battles its players fight.
     scripts.SetRoundEnded([&community](const matchserver::ArenaScripts::Results& results) {

@@ -23,6 +23,76 @@ bool OwnShip(const std::string& id, int sender) {
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whether the triangle holds `p`, its sides included (within a hair, so that a point on the
+// side two triangles share is on the sea).
+bool Holds(const Tindrel::Arena::SeaArea& sea, int triangle, Tindrel::Arena::Int2 p) {
+    const auto& n = sea.Triangles[static_cast<std::size_t>(triangle)].Nodes;
+    const auto a = sea.NodeAt(n[0]), b = sea.NodeAt(n[1]), c = sea.NodeAt(n[2]);
+    auto side = [](Tindrel::Arena::Int2 u, Tindrel::Arena::Int2 v, Tindrel::Arena::Int2 q) {
+        return (v.x - u.x) * (q.z - u.z) - (v.z - u.z) * (q.x - u.x);
+    };
+    constexpr float kHair = 1e-3f;
+    const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+    return (d1 >= -kHair && d2 >= -kHair && d3 >= -kHair) ||
+           (d1 <= kHair && d2 <= kHair && d3 <= kHair);
+}
+
+// The triangle of the sea that holds `p` (-1: none): `hint`, its neighbours, then every one.
+int WaterAt(const Tindrel::Arena::SeaArea& sea, int hint, Tindrel::Arena::Int2 p) {
+    const int count = static_cast<int>(sea.Triangles.size());
+    if (hint >= 0 && hint < count) {
+        if (Holds(sea, hint, p)) return hint;
+        for (int next : sea.Triangles[static_cast<std::size_t>(hint)].LinedNeighbours)
+            if (next >= 0 && next < count && Holds(sea, next, p)) return next;
+    }
+    for (int t = 0; t < count; ++t)
+        if (Holds(sea, t, p)) return t;
+    return -1;
+}
+
+// The point of the sea nearest to `p`, a point off it: the nearest point of its coast, moved
+// half a unit square off the coast into the water (towards the middle of the coast's triangle
+// where that does not reach water). `p` itself when the area has no coast.
+Tindrel::Arena::Int2 NearestWater(const Tindrel::Arena::SeaArea& sea, Tindrel::Arena::Int2 p) {
+    using Tindrel::Arena::Int2;
+    constexpr float kInward = 0.5f;
+    float best = INFINITY;
+    Int2 nearest = p, along;
+    int triangle = -1;
+    for (const auto& line : sea.Edge) {
+        const Int2 a = sea.NodeAt(line.A()), b = sea.NodeAt(line.B());
+        const Int2 ab = b - a;
+        const float length = ab.sqrMagnitude();
+        const float t =
+            length > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / length, 0.0f, 1.0f)
+                       : 0.0f;
+        const Int2 q = a + ab * t;
+        const float d = (p - q).sqrMagnitude();
+        if (d < best) {
+            best = d;
+            nearest = q;
+            along = ab;
+            triangle = line.Triangle;
+        }
+    }
+    if (triangle < 0 || static_cast<std::size_t>(triangle) >= sea.Triangles.size()) return nearest;
+    const auto& corners = sea.Triangles[static_cast<std::size_t>(triangle)].Nodes;
+    const Int2 centre =
+        (sea.NodeAt(corners[0]) + sea.NodeAt(corners[1]) + sea.NodeAt(corners[2])) * (1.0f / 3.0f);
+    // Square off the coast, on the side of its triangle.
+    const float length = along.magnitude();
+    if (length > 0) {
+        Int2 normal{-along.z / length, along.x / length};
+        if ((centre.x - nearest.x) * normal.x + (centre.z - nearest.z) * normal.z < 0)
+            normal = -normal;
+        const Int2 off = nearest + normal * kInward;
+        if (WaterAt(sea, triangle, off) >= 0) return off;
+    }
+    const Int2 in = centre - nearest;
+    const float reach = in.magnitude();
+    return reach > kInward ? nearest + in * (kInward / reach) : centre;
+}
+
 }  // namespace
 
 ArenaRules::ArenaRules(ArenaConfig config, Clock clock)
@@ -158,12 +228,34 @@ void ArenaRules::Sync(ArenaRoom& room, int sender, const RTData& data) {
             return refuse("moved further than its hull sails");
     }
     const auto heading = data.GetFloat(7);
-    ships[*ship] = {*x, *z, now, heading.value_or(0.0f), sender};
+    // A ship stays on the room's sea: a state off it is moved to the nearest water, and the
+    // owner's ship is put there too (a state of its own ship corrects it).
+    Tindrel::Arena::Int2 at{*x, *z};
+    int triangle = -1;
+    bool clamped = false;
+    const int arena = room.Room();
+    if (arena >= 0 && static_cast<std::size_t>(arena) < config_.seaAreas.size()) {
+        const auto& sea = config_.seaAreas[static_cast<std::size_t>(arena)].Walkable;
+        if (!sea.Triangles.empty()) {
+            triangle = WaterAt(sea, last ? last->triangle : -1, at);
+            if (triangle < 0) {
+                at = NearestWater(sea, at);
+                triangle = WaterAt(sea, -1, at);
+                clamped = true;
+            }
+        }
+    }
+    ships[*ship] = {at.x, at.z, now, heading.value_or(0.0f), sender, triangle};
     LifeOf(room, sender).playing = true;
+    RTData relayed = data;
+    if (clamped) {
+        relayed.SetFloat(5, at.x).SetFloat(6, at.z);
+        room.Send(kSync, relayed, {sender});
+    }
     std::vector<int> others;
     for (int peer : room.Peers())
         if (peer != sender) others.push_back(peer);
-    if (!others.empty()) room.Send(kSync, data, others);
+    if (!others.empty()) room.Send(kSync, relayed, others);
 }
 
 void ArenaRules::Respawn(ArenaRoom& room, int sender) {

@@ -110,24 +110,26 @@ struct CoveredShip {
 // of the ship it names (one sync id a peer: the first it names after coming in, until it comes in
 // again; a state or broadside naming another is dropped), with finite values on the arena, a speed
 // within the hull's and a move since the last accepted state (or the owner's last spawn place) that
-// the hull's speed covers in the time between; anything else is dropped and logged. The last
-// accepted state is kept per ship. A broadside (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1
-// or 3, 3 the shooter's stamp as a long) is answered to every peer with 26: the same three keys,
-// the stamp still a long, 4 the number n of ships hit and from 5 per ship hit its user id, 1 when
-// the hit sank it (else 0) and its health after the hit (a whole number), then the shares the
-// server measured for the ships the cone covers (`Covered`): 100 their number m, and from 101 per
-// ship its user id, W and H. Every living ship the cone covers is hit for W x H of the shooter's
-// hull damage (rounded), each ship measured by its own hull's footprint and cone; the hulls' stats
-// come from the config by the peers' loadouts, never from the shooter. A broadside without its
-// sender's own sync id (the peer id followed by digits), with another side or without its stamp,
-// from a sunk ship or from a side still reloading is dropped and logged. A sunk ship's respawn
-// brings it back with its hull's health, told to every peer with PLAYERVALUESUPDATE (32: 1 the
-// count 1, 2 the source "", 3 the user id, 4 0, 5 the health). A new round starts every ship at
-// full health. Pickups (PICKUP 30) and the king-of-the-hill zone (OBJECTIVE_KINGUPDATE 150) follow
-// ArenaPickups and ArenaZone: a take is measured against the taker's last accepted state or
-// spawn place, and a ship that sinks leaves the zone.
-// The special powers (33 and 34) are ArenaPowers': a broadside takes its factor from them, and
-// the hurt of a ram or a mortar shell is told with 32 (the source the acting player's user id).
+// the hull's speed covers in the time between; anything else is dropped and logged. A state off
+// the room's sea area (outside its water triangles) is moved to the nearest water, half a unit in
+// from the coast, before it is relayed, and sent back to its owner as well (25, the same keys:
+// the owner's ship takes it as a correction). The last accepted state is kept per ship. A broadside
+// (FIRECOMMAND 26: 1 the ship's sync id, 2 the side 1 or 3, 3 the shooter's stamp as a long) is
+// answered to every peer with 26: the same three keys, the stamp still a long, 4 the number n of
+// ships hit and from 5 per ship hit its user id, 1 when the hit sank it (else 0) and its health
+// after the hit (a whole number), then the shares the server measured for the ships the cone covers
+// (`Covered`): 100 their number m, and from 101 per ship its user id, W and H. Every living ship
+// the cone covers is hit for W x H of the shooter's hull damage (rounded), each ship measured by
+// its own hull's footprint and cone; the hulls' stats come from the config by the peers' loadouts,
+// never from the shooter. A broadside without its sender's own sync id (the peer id followed by
+// digits), with another side or without its stamp, from a sunk ship or from a side still reloading
+// is dropped and logged. A sunk ship's respawn brings it back with its hull's health, told to every
+// peer with PLAYERVALUESUPDATE (32: 1 the count 1, 2 the source "", 3 the user id, 4 0, 5 the
+// health). A new round starts every ship at full health. Pickups (PICKUP 30) and the
+// king-of-the-hill zone (OBJECTIVE_KINGUPDATE 150) follow ArenaPickups and ArenaZone: a take is
+// measured against the taker's last accepted state or spawn place, and a ship that sinks leaves the
+// zone. The special powers (33 and 34) are ArenaPowers': a broadside takes its factor from them,
+// and the hurt of a ram or a mortar shell is told with 32 (the source the acting player's user id).
 class ArenaRules {
 public:
     using Clock = std::function<std::int64_t()>;  // server time in ms
@@ -190,6 +192,7 @@ private:
         std::int64_t at = 0;  // server time in ms
         float heading = 0;    // degrees
         int owner = 0;        // the peer that sent it
+        int triangle = -1;    // the sea area's triangle it lies in (-1: none known)
     };
     Tindrel::Arena::DamageAreaCalculator areas_;
     // By match id: the last accepted state of each ship (by sync id), and each peer's last spawn

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/arena/geometry/SeaArea.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -103,6 +105,61 @@ RTData State(const char* ship, float x, float z, float speed) {
     d.SetString(1, ship).SetLong(2, 1000).SetFloat(3, 0.4f).SetInt(4, 1).SetFloat(5, x);
     d.SetFloat(6, z).SetFloat(7, 90.0f).SetFloat(8, speed).SetFloat(9, 0.0f);
     return d;
+}
+
+// A ship stays on the arena's sea: a state off it goes on from the nearest water, and its owner
+// is sent that place as well, which puts its ship back on the sea.
+TEST(ArenaRulesTest, AStateOffTheSeaIsMovedToTheNearestWaterAndTheOwnerCorrected) {
+    const auto islands =
+        Tindrel::Arena::LoadSeaArea(std::string(test_support::SourceDir()) +
+                                    "/content/data/arena/Multiplayer_Islands.area.json");
+    ASSERT_TRUE(islands);
+    std::int64_t now = 0;
+    ArenaConfig config;
+    config.seaAreas = {*islands};
+    ArenaRules rules(config, [&now] { return now; });
+    Room room;
+    const auto& sea = islands->Walkable;
+    const struct {
+        const char* what;
+        std::int64_t after;  // ms since the last state
+        float x, z;
+        bool corrected;
+        float nearX, nearZ;  // where the relayed state must lie (within a unit)
+    } steps[] = {
+        {"on the sea near its north coast", 1000, 0, 190, false, 0, 190},
+        {"past the north coast", 1000, 0, 205, true, 0, 200},
+        {"on a side two triangles share", 10000, 190, 190, false, 190, 190},
+        {"past the north-east corner", 1000, 205, 208, true, 200, 200},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        now += step.after;
+        room.sent.clear();
+        rules.OnMessage(room, 25, 2, State("21", step.x, step.z, 5));
+        std::vector<Room::Sent> relayed, corrections;
+        for (const auto& sent : room.sent) {
+            if (sent.op != 25) continue;
+            (sent.targets == std::vector<int>{2} ? corrections : relayed).push_back(sent);
+        }
+        ASSERT_EQ(relayed.size(), 1u);
+        EXPECT_EQ(relayed[0].targets, std::vector<int>{1});
+        const float x = relayed[0].data.GetFloat(5).value_or(NAN);
+        const float z = relayed[0].data.GetFloat(6).value_or(NAN);
+        EXPECT_LT(std::hypot(x - step.nearX, z - step.nearZ), 1.0f) << x << ", " << z;
+        if (step.corrected) {
+            EXPECT_GE(Tindrel::Arena::FindTriangle(sea, -1, {x, z}), 0) << "inside the sea";
+        } else {
+            EXPECT_EQ(x, step.x);
+            EXPECT_EQ(z, step.z);
+        }
+        EXPECT_EQ(relayed[0].data.GetFloat(8), 5.0f) << "the rest of the state as sent";
+        ASSERT_EQ(corrections.size(), step.corrected ? 1u : 0u);
+        if (step.corrected) {
+            EXPECT_EQ(corrections[0].data.GetFloat(5), x);
+            EXPECT_EQ(corrections[0].data.GetFloat(6), z);
+        }
+    }
 }
 
 // A ship's state goes on to the other peers only from its owner, within the hull's speed and

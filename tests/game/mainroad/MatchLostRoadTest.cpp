@@ -27,16 +27,8 @@ using GameState = net::NetworkGameHandler::GameState;
 
 TEST(MatchLostRoadTest, AMatchWhoseServerStopsEndsInTheLobbyWithAMessage) {
     engine::TempFolder dir{"matchlostroad"};
-    const auto portFile = dir.path() / "port";
-    engine::ChildProcess server(
-        test_support::MatchServerProgram(),
-        {"--port", "0", "--port-file", portFile.string(), "--players", "1"});
-    const std::string port = engine::ChildProcess::WaitForFile(portFile);
-    ASSERT_FALSE(port.empty()) << "the match server did not start";
-    // The settings and services of an earlier test of this program named another data folder.
-    engine::Settings::ForgetShared();
-    platform::PlatformServices::ForgetShared();
-    road::PrepareArenaRun(dir.path() / "game", static_cast<std::uint16_t>(std::stoi(port)), 71);
+    road::SoloMatch match(dir.path(), {}, 71);
+    ASSERT_TRUE(match.started) << "the match server did not start";
     {
         road::ArenaGame game;
         const road::ArenaJoin join = road::JoinArena(game, {}, 1);
@@ -46,7 +38,7 @@ TEST(MatchLostRoadTest, AMatchWhoseServerStopsEndsInTheLobbyWithAMessage) {
             [&] { return join.handler->localPlayer.Get() && join.handler->localPlayer->alive; },
             10));
 
-        ASSERT_EQ(server.Stop(), 0);
+        ASSERT_EQ(match.server->Stop(), 0);
         Quorvale::UI::MessageMenu* told = nullptr;
         const bool back = game.Play(
             [&] {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,6 +74,29 @@ inline void PrepareArenaRun(const std::filesystem::path& data, std::uint16_t por
     mainroad::PrepareRun(data, seed);
     engine::Screen::SetResolution(1280, 720);
 }
+
+// A one-player match of the real server for a game of this process: the server started on a
+// store in `dir` (`extra` after its options), the settings and services of an earlier test of
+// this program forgotten and the run prepared in dir/game with `seed`. `started` is false when
+// the server did not start.
+struct SoloMatch {
+    SoloMatch(const std::filesystem::path& dir, const std::vector<std::string>& extra,
+              unsigned seed) {
+        const auto portFile = dir / "port";
+        std::vector<std::string> args{"--port",    "0", "--port-file", portFile.string(),
+                                      "--players", "1", "--data-dir",  (dir / "store").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        server = std::make_unique<engine::ChildProcess>(test_support::MatchServerProgram(), args);
+        const std::string port = engine::ChildProcess::WaitForFile(portFile);
+        if (port.empty()) return;
+        started = true;
+        engine::Settings::ForgetShared();
+        platform::PlatformServices::ForgetShared();
+        PrepareArenaRun(dir / "game", static_cast<std::uint16_t>(std::stoi(port)), seed);
+    }
+    std::unique_ptr<engine::ChildProcess> server;
+    bool started = false;
+};
 
 struct ArenaJoin {
     Tindrel::Networking::SaltreignNetworkGameHandler* handler = nullptr;

@@ -69,7 +69,8 @@ inline Games RunGames(
     Games games;
     games.views.resize(static_cast<std::size_t>(count));
     const auto portFile = dir / "port";
-    std::vector<std::string> args{"--port", "0", "--port-file", portFile.string()};
+    std::vector<std::string> args{"--port",          "0",          "--port-file",
+                                  portFile.string(), "--data-dir", (dir / "store").string()};
     args.insert(args.end(), serverArgs.begin(), serverArgs.end());
     engine::ChildProcess server(test_support::MatchServerProgram(), args);
     const std::string text = engine::ChildProcess::WaitForFile(portFile);
