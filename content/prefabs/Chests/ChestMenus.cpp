@@ -102,9 +102,9 @@ void InventoryTemplate(engine::GameObject& root) {
     engine::Text* infoName = text("InfoName", {-650, 200}, 28);
     engine::Image* infoIcon =
         ui::Panel("InfoIcon", root.transform(), {-650, 330}, {160, 160}, {1, 1, 1, 1});
-    auto* next = chests::Button("NextChest", root.transform(), {600, 150}, {120, 120}, ">");
-    auto* previous =
-        chests::Button("PreviousChest", root.transform(), {-600, 150}, {120, 120}, "<");
+    // Below the info panel's name, clear of it.
+    auto* next = chests::Button("NextChest", root.transform(), {600, 90}, {120, 120}, ">");
+    auto* previous = chests::Button("PreviousChest", root.transform(), {-600, 90}, {120, 120}, "<");
     auto stateButton = [&](const char* id, const char* label) {
         auto* b = chests::Button(id, root.transform(), {0, -40}, {320, 80}, label);
         b->gameObject()->SetActive(false);
@@ -142,6 +142,7 @@ void InventoryTemplate(engine::GameObject& root) {
     screen->CurrentIndexText = index;
     screen->ItemNameInfoText = infoName;
     screen->TreasureIconImage = infoIcon;
+    screen->EmptyTreasureSprite = ui::SpriteAt("ui/equipment/EmptySlot");
     screen->TreasuryParent = models->transform();
     screen->RotationPivot = pivot->transform();
 }
