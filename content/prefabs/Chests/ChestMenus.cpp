@@ -31,6 +31,8 @@ void SlotTemplate(engine::GameObject& root) {
     engine::GameObject* normal = ui::Box("Normal", root.transform(), {0, 0}, {220, 300});
     engine::Image* empty =
         ui::Panel("Empty", root.transform(), {0, 30}, {200, 200}, {0.2f, 0.2f, 0.2f, 0.6f});
+    ui::Panel("EmptyIcon", empty->transform(), {0, 0}, {120, 120}, {1, 1, 1, 1})
+        ->SetSprite(ui::SpriteAt("ui/equipment/EmptySlot"));
     engine::Image* face =
         ui::Panel("Slot", normal->transform(), {0, 30}, {200, 200}, {0.35f, 0.25f, 0.1f, 1});
     auto* button = face->gameObject()->AddComponent<Quorvale::UI::UIButton>();
