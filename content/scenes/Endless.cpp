@@ -93,7 +93,8 @@ void BuildFortDefence(engine::Scene) {
     canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
     auto* fortCanvas = canvas->AddComponent<engine::Canvas>();
     fortCanvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    // Over the battle's controls (-10), under its menus and pages (0 and up).
+    // Drawn over the battle's controls (-10), under its menus and pages (0 and up); the
+    // dialogue between the waves stands in the middle, clear of the controls round the edges.
     fortCanvas->SetSortingOrder(-5);
     // Laid out on 1280 x 720 and scaled to the screen.
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
@@ -102,14 +103,14 @@ void BuildFortDefence(engine::Scene) {
     scaler->SetMatchWidthOrHeight(0.5f);
     engine::Text* waveNumber =
         ui::TextBox("WaveNumber", canvas->transform(), {0, 320}, {200, 50}, 32);
-    engine::Image* dialogue = ui::Panel("Dialogue", canvas->transform(), {0, -220}, {900, 200},
+    engine::Image* dialogue = ui::Panel("Dialogue", canvas->transform(), {0, 40}, {900, 200},
                                         {0.1f, 0.08f, 0.06f, 0.92f});
     engine::Text* text = ui::TextBox("Text", dialogue->transform(), {0, 30}, {860, 120}, 26);
     engine::Image* next = ui::Panel("Continue", dialogue->transform(), {320, -60}, {200, 60},
                                     {0.45f, 0.3f, 0.12f, 1.0f});
     auto* button = next->gameObject()->AddComponent<Quorvale::UI::UIButton>();
     button->rect = next->gameObject()->GetComponent<engine::RectTransform>();
-    button->SetTextComponent(ui::TextBox("Label", next->transform(), {0, 0}, {200, 60}, 24, "Go"));
+    button->SetTextComponent(ui::Label("Label", next->transform(), {0, 0}, {200, 60}, 24, "Go"));
     dialogue->gameObject()->SetActive(false);
 
     engine::GameObject* go = engine::GameObject::Create(EndlessScenes::kFortDefence);

@@ -275,8 +275,8 @@ void BuildHubEssentials(engine::Scene) {
     root->AddComponent<engine::EventSystem>();
     root->AddComponent<HubSceneLinks>();
 
-    // The harbour's house adverts: the banner, the slot and the in-game advert, with the rate
-    // prompt and the push gifts waiting in the log.
+    // The harbour's in-game advert, with the rate prompt and the push gifts waiting in the log
+    // (the banner and the more-games slot are on the harbour's page).
     engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/HubSlots"), root->transform());
 
     // Chests opened in the harbour (the chest inventory, the armoury's cards) are shown in the
@@ -314,6 +314,8 @@ void BuildHubEssentials(engine::Scene) {
     Goods::AddCargoHold(*main, {0, -420});
     // The maker's other games (the house adverts' more-games page).
     engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/MoreGamesButton"),
+                                main->transform());
+    engine::Object::Instantiate(engine::Templates::Find("UI/HouseAds/HarbourSlots"),
                                 main->transform());
     // The ship's hull, crew and cargo, along the top.
     PlayerStats::Place(main->transform(), {0, 470});

@@ -110,14 +110,24 @@ void BuildShipyard(Quorvale::UI::MenuManager& menus, GameObject& canvas, GameObj
     Opens(Button("Back", page->transform(), {0, -440}, "BACK"), page, "Lobby");
 }
 
+// A skill row's icon on its right end: the skill's picture, or the empty slot's.
+net::NetworkSkillListItem* WithIcon(net::NetworkSkillListItem* row) {
+    engine::Image* icon = ui::Panel("Icon", row->transform(), {250, 0}, {70, 70}, {1, 1, 1, 1});
+    icon->SetRaycastTarget(false);
+    row->SkillIcon = engine::Ref<engine::Image>(icon);
+    row->EmptySprite = ui::SpriteAt("ui/equipment/EmptySlot");
+    icon->SetSprite(row->EmptySprite);
+    return row;
+}
+
 void BuildSkills(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
     GameObject* page = Page(menus, canvas, "LobbySkills", "SKILLS");
     GameObject* window = Page(menus, canvas, "SkillSelect", "CHOOSE A SKILL");
     auto* slots = page->AddComponent<net::NetworkSkillsUI>();
     slots->SkillSelectionWindow = "SkillSelect";
     for (int i = 0; i < 2; ++i) {
-        auto* row = MakeRow<net::NetworkSkillListItem>(i == 0 ? "Slot1" : "Slot2",
-                                                       page->transform(), {0, 150.0f - 130.0f * i});
+        auto* row = WithIcon(MakeRow<net::NetworkSkillListItem>(
+            i == 0 ? "Slot1" : "Slot2", page->transform(), {0, 150.0f - 130.0f * i}));
         slots->EquippedSkills[static_cast<std::size_t>(i)] =
             engine::Ref<net::NetworkSkillListItem>(row);
     }
@@ -149,8 +159,8 @@ void BuildSkills(Quorvale::UI::MenuManager& menus, GameObject& canvas) {
     auto* list = window->AddComponent<net::NetworkSkillList>();
     for (int i = 0; i < 4; ++i) {
         static const char* names[] = {"Skill1", "Skill2", "Skill3", "Skill4"};
-        auto* row = MakeRow<net::NetworkSkillListItem>(names[i], window->transform(),
-                                                       {0, 250.0f - 110.0f * i});
+        auto* row = WithIcon(MakeRow<net::NetworkSkillListItem>(names[i], window->transform(),
+                                                                {0, 250.0f - 110.0f * i}));
         row->LockWhenUnowned = true;
         row->CanvasGroup = engine::Ref<engine::CanvasGroup>(
             row->gameObject()->AddComponent<engine::CanvasGroup>());

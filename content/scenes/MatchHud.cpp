@@ -145,6 +145,12 @@ void Powers(net::NetworkInputManager& input, GameObject& screen) {
             powers[i].name, screen.transform(), {x, -170}, {140, 140}, powers[i].text, kPower, 26);
         x += 160.0f;
         if (i >= 2) {
+            // An empty skill slot shows the empty slot's picture; an equipped skill's icon
+            // covers it.
+            engine::Image* empty =
+                ui::Panel("Empty", button->transform(), {0, 0}, {110, 110}, {1, 1, 1, 1});
+            empty->SetRaycastTarget(false);
+            empty->SetSprite(ui::SpriteAt("ui/equipment/EmptySlot"));
             engine::Image* icon =
                 ui::Panel("Icon", button->transform(), {0, 0}, {110, 110}, {1, 1, 1, 1});
             icon->SetRaycastTarget(false);

@@ -238,9 +238,13 @@ void MissionMapView::PlaceMarkers(engine::Transform* canvas) {
     engine::Image* on = ui::Panel("OnScreen", player->transform(), {0.0f, 0.0f}, {40.0f, 40.0f},
                                   {0.95f, 0.95f, 0.4f, 0.5f});
     on->SetRaycastTarget(false);
+    // Both show the player's own arrowhead.
+    const auto ship = ui::SpriteAt("ui/map/PlayerMarker");
+    on->SetSprite(ship);
     markers->IconOnScreen = on->gameObject();
     engine::Image* off = ui::Panel("OffScreen", player->transform(), {0.0f, 0.0f}, {64.0f, 64.0f},
                                    {0.95f, 0.95f, 0.4f, 0.9f});
+    off->SetSprite(ship);
     markers->IconOffScreen = off->gameObject();
     markers->PlayerArrow = arrow(off->transform());
 

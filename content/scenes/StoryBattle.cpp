@@ -37,7 +37,8 @@ engine::GameObject* Place(const char* path, engine::Vector3 at, engine::Transfor
 }
 
 // The story's word before the first battle, once per profile: a page over the battle screen
-// that the player's CONTINUE moves on (the battle sails on behind it).
+// that the player's CONTINUE moves on (the battle sails on behind it). It stands above the
+// ship, clear of the controls along the bottom, which stay in the player's hand.
 void PlaceNarrative() {
     engine::GameObject* root = engine::GameObject::Create("StoryNarrative");
     root->SetActive(false);  // the selector looks for its narrative once it is filled
@@ -47,7 +48,7 @@ void PlaceNarrative() {
     chapterObject->AddComponent<engine::RectTransform>();
     chapterObject->SetActive(false);
     auto* chapter = chapterObject->AddComponent<TutorialChapter>();
-    engine::Image* panel = ui::Panel("NarrativePage", chapterObject->transform(), {0, -300},
+    engine::Image* panel = ui::Panel("NarrativePage", chapterObject->transform(), {0, 250},
                                      {1200, 240}, {0.05f, 0.1f, 0.2f, 0.85f});
     panel->gameObject()->SetActive(false);
     engine::Text* words = ui::TextBox("Words", panel->transform(), {0, 40}, {1140, 120}, 30);

@@ -88,6 +88,8 @@ void CardTemplate(engine::GameObject& root) {
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     engine::Text* amount = ui::TextBox("Amount", face->transform(), {0, -125}, {200, 40}, 26);
     amount->SetAlignment(engine::TextAnchor::MiddleCenter);
+    // Dark ink on the light card face.
+    for (engine::Text* text : {title, amount}) text->SetColor({0.16f, 0.11f, 0.06f, 1.0f});
     chests::Animator(*body, "TreasureCard");
     auto* card = body->AddComponent<Card>();
     card->TitleText = title;

@@ -84,6 +84,9 @@ void UpgradeScreens::ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu,
                                 engine::Transform* page) {
     UIButton* slot = hub::MakeButton("UpgradeItemSlot", page, {0, 210}, {260, 200}, "",
                                      {0.4f, 0.35f, 0.3f, 1.0f}, 30);
+    // The empty slot's picture until the page is given its item.
+    if (auto* face = slot->GetComponent<engine::Image>())
+        face->SetSprite(ui::SpriteAt("ui/equipment/EmptySlot"));
     slot->Text()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -130});
     slot->Text()->GetComponent<engine::RectTransform>()->SetSizeDelta({700, 90});
     menu.CurrentItemSlot = slot;

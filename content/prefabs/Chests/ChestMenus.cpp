@@ -34,6 +34,8 @@ void SlotTemplate(engine::GameObject& root) {
     engine::GameObject* normal = ui::Box("Normal", root.transform(), {0, 0}, {220, 300});
     engine::Image* empty =
         ui::Panel("Empty", root.transform(), {0, 30}, {200, 200}, {0.2f, 0.2f, 0.2f, 0.6f});
+    ui::Panel("EmptyIcon", empty->transform(), {0, 0}, {120, 120}, {1, 1, 1, 1})
+        ->SetSprite(ui::SpriteAt("ui/equipment/EmptySlot"));
     engine::Image* face =
         ui::Panel("Slot", normal->transform(), {0, 30}, {200, 200}, {0.35f, 0.25f, 0.1f, 1});
     auto* button = face->gameObject()->AddComponent<Quorvale::UI::UIButton>();
@@ -105,9 +107,9 @@ void InventoryTemplate(engine::GameObject& root) {
     engine::Text* infoName = text("InfoName", {-650, 200}, 28);
     engine::Image* infoIcon =
         ui::Panel("InfoIcon", root.transform(), {-650, 330}, {160, 160}, {1, 1, 1, 1});
-    auto* next = chests::Button("NextChest", root.transform(), {600, 150}, {120, 120}, ">");
-    auto* previous =
-        chests::Button("PreviousChest", root.transform(), {-600, 150}, {120, 120}, "<");
+    // Below the info panel's name, clear of it.
+    auto* next = chests::Button("NextChest", root.transform(), {600, 90}, {120, 120}, ">");
+    auto* previous = chests::Button("PreviousChest", root.transform(), {-600, 90}, {120, 120}, "<");
     auto stateButton = [&](const char* id, const char* label) {
         auto* b = chests::Button(id, root.transform(), {0, -40}, {320, 80}, label);
         b->gameObject()->SetActive(false);
@@ -150,6 +152,7 @@ void InventoryTemplate(engine::GameObject& root) {
     screen->CurrentIndexText = index;
     screen->ItemNameInfoText = infoName;
     screen->TreasureIconImage = infoIcon;
+    screen->EmptyTreasureSprite = ui::SpriteAt("ui/equipment/EmptySlot");
     screen->TreasuryParent = models->transform();
     screen->RotationPivot = pivot->transform();
 }

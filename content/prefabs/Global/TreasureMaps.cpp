@@ -38,10 +38,13 @@ const engine::RegisterTemplate kTreasureMaps("Global/TreasureMaps", [](engine::G
             ui::Panel("Selected", holder->transform(), {0, 0}, {116, 116}, {1, 0.85f, 0.3f, 1});
         selected->SetRaycastTarget(false);
         button->SelectedImage = selected->gameObject();
-        button->TreasureImage =
-            ui::Panel("Picture", holder->transform(), {0, 0}, {100, 100}, {0.8f, 0.7f, 0.5f, 1});
         button->MapButton = ui::LabelledButton("Map", holder->transform(), {0, 0}, {100, 100}, "",
                                                {0.8f, 0.7f, 0.5f, 0.01f}, 20);
+        // The map's picture is the face of its button, shown with it.
+        button->TreasureImage =
+            ui::Panel("Picture", button->MapButton->transform(), {0, 0}, {100, 100}, {1, 1, 1, 1});
+        button->TreasureImage->SetRaycastTarget(false);
+        button->TreasureImage->transform()->SetSiblingIndex(0);
         button->LockedButton = ui::LabelledButton("Locked", holder->transform(), {0, 0}, {100, 100},
                                                   "?", {0.2f, 0.2f, 0.2f, 1}, 40);
         engine::Image* found =

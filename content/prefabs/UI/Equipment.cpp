@@ -49,17 +49,12 @@ engine::Image* Decor(const char* name, engine::Transform* parent, engine::Vector
 }
 
 using ui::Label;
+using ui::SpriteAt;
 
 void TriggerBox(GameObject& object, engine::Vector2 size) {
     auto* box = object.AddComponent<engine::BoxCollider2D>();
     box->SetSize(size);
     box->SetIsTrigger(true);
-}
-
-// The sprite of the content path `path` (none when it does not load).
-std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
-    const auto asset = engine::Resources::Load<SpriteAsset>(path);
-    return asset ? asset->Sprite() : nullptr;
 }
 
 // A slot's parts on `root`, an ItemSlot the size of `size`; its icon shows the sprite of

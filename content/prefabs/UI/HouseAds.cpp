@@ -1,8 +1,8 @@
 // The house adverts placed in the places: the in-game and own interstitials (each an overlay
-// over everything with its picture and close button, hidden until its advert arrives), and the
-// hub's slots: the more-games button, the house-ad banner (its picture hidden until an advert
-// arrives), the more-games slot, the push gifts' entries in the notification log, and the
-// in-game advert and the rate prompt, placed once the loading screen is gone.
+// over everything with its picture and close button, hidden until its advert arrives), the
+// harbour page's more-games button, house-ad banner and more-games slot (the two pictures hidden
+// until an advert arrives), and the hub's push gifts' entries in the notification log, in-game
+// advert and rate prompt, placed once the loading screen is gone.
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
@@ -131,29 +131,36 @@ const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::Game
         engine::Templates::Find("UI/PushRewardLogWindow");
     // The rate prompt, asked when the harbour opens after enough won battles.
     root.AddComponent<AdvertAfterLoading>()->Advert = engine::Templates::Find("UI/RatePrompt");
-
-    // The banner's picture shows only once an advert has arrived.
-    engine::Image* bannerPicture =
-        Panel("HouseAdBanner", root.transform(), {-640, 200}, {300, 250}, {1, 1, 1, 1});
-    bannerPicture->SetEnabled(false);
-    auto* banner = bannerPicture->gameObject()->AddComponent<qv_banner>();
-    banner->instImage = engine::Ref<engine::Image>(bannerPicture);
-    banner->AnalyticsEvent = "Hub Banner";
-    const engine::Ref<qv_banner> bannerRef(banner);
-    Pressable(bannerPicture, [bannerRef] {
-        if (auto* b = bannerRef.Get()) b->clicked();
-    });
-
-    // The more-games slot, too, shows only once its advert has arrived.
-    engine::Image* slotPicture =
-        Panel("MoreGamesSlot", root.transform(), {640, 200}, {300, 250}, {1, 1, 1, 1});
-    slotPicture->SetEnabled(false);
-    auto* slot = slotPicture->gameObject()->AddComponent<qv_moregames>();
-    slot->instImage = engine::Ref<engine::Image>(slotPicture);
-    const engine::Ref<qv_moregames> slotRef(slot);
-    Pressable(slotPicture, [slotRef] {
-        if (auto* s = slotRef.Get()) s->clicked();
-    });
 });
+
+// The house-ad banner and the more-games slot, on the harbour's own page like the more-games
+// button: they sit inside that page, in the free sea left and right of the middle, clear of its
+// buttons, and go with it when a building's page or a menu opens.
+const engine::RegisterTemplate kHarbourSlots(
+    "UI/HouseAds/HarbourSlots", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        // The banner's picture shows only once an advert has arrived.
+        engine::Image* bannerPicture =
+            Panel("HouseAdBanner", root.transform(), {-790, -80}, {300, 240}, {1, 1, 1, 1});
+        bannerPicture->SetEnabled(false);
+        auto* banner = bannerPicture->gameObject()->AddComponent<qv_banner>();
+        banner->instImage = engine::Ref<engine::Image>(bannerPicture);
+        banner->AnalyticsEvent = "Hub Banner";
+        const engine::Ref<qv_banner> bannerRef(banner);
+        Pressable(bannerPicture, [bannerRef] {
+            if (auto* b = bannerRef.Get()) b->clicked();
+        });
+
+        // The more-games slot, too, shows only once its advert has arrived.
+        engine::Image* slotPicture =
+            Panel("MoreGamesSlot", root.transform(), {480, -80}, {300, 240}, {1, 1, 1, 1});
+        slotPicture->SetEnabled(false);
+        auto* slot = slotPicture->gameObject()->AddComponent<qv_moregames>();
+        slot->instImage = engine::Ref<engine::Image>(slotPicture);
+        const engine::Ref<qv_moregames> slotRef(slot);
+        Pressable(slotPicture, [slotRef] {
+            if (auto* s = slotRef.Get()) s->clicked();
+        });
+    });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "content/prefabs/UI/CurrencyIcons.h"
@@ -48,7 +49,18 @@ UIButton* Button(const char* name, engine::Transform* parent, engine::Vector2 at
     return button;
 }
 
-// One segment: its label on the wheel, its icon and its highlight.
+// The picture of what a segment of the kind pays; none for the blank.
+template <class Kind>
+const char* PictureOf() {
+    using namespace Quorvale::SpinTheWheel;
+    if constexpr (std::is_same_v<Kind, HardCurrencyWheelItem>) return "ui/rewards/RewardGold";
+    if constexpr (std::is_same_v<Kind, IAPCurrencyWheelItem>) return "ui/rewards/RewardGems";
+    if constexpr (std::is_same_v<Kind, FreeSpinWheelItem>) return "ui/rewards/RewardSpin";
+    if constexpr (std::is_same_v<Kind, IAPObjectWheelItem>) return "ui/shop/ProductChest";
+    return nullptr;
+}
+
+// One segment: its label on the wheel, the picture of what it pays and its highlight.
 template <class Kind>
 Kind* Segment(GameObject& wheel, int index, int count, const char* name) {
     const float s = 360.0f / static_cast<float>(count);
@@ -61,9 +73,12 @@ Kind* Segment(GameObject& wheel, int index, int count, const char* name) {
     auto* overlay = go->AddComponent<engine::Image>();
     overlay->SetColor({1.0f, 0.9f, 0.4f, 0.6f});
     overlay->SetRaycastTarget(false);
-    engine::Image* icon =
-        ui::Panel("Icon", go->transform(), {0, 40}, {40, 40}, {0.95f, 0.8f, 0.3f, 1.0f});
+    engine::Image* icon = ui::Panel("Icon", go->transform(), {0, 40}, {40, 40}, {1, 1, 1, 1});
     icon->SetRaycastTarget(false);
+    if (const char* picture = PictureOf<Kind>())
+        icon->SetSprite(ui::SpriteAt(picture));
+    else
+        icon->SetEnabled(false);
     engine::Text* label = ui::TextBox("Label", go->transform(), {0, 0}, {180, 70}, 30);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
@@ -92,7 +107,7 @@ Kind* Gold(GameObject& wheel, int i, int n, int amount, int max, float modifier,
 GameObject* Face(engine::Transform* parent, const char* name, engine::Color colour,
                  engine::Text** counter, GameObject** disc) {
     GameObject* face = ui::Box(name, parent, {0, 20}, {kWheelSize, kWheelSize});
-    GameObject* wheel = ui::Box("Wheel", face->transform(), {0, 0}, {kWheelSize, kWheelSize});
+    GameObject* wheel = ui::Box("PrizeWheel", face->transform(), {0, 0}, {kWheelSize, kWheelSize});
     wheel->AddComponent<engine::Image>()->SetColor(colour);
     ui::Panel("Pointer", face->transform(), {0, kWheelSize / 2.0f + 20.0f}, {40, 60},
               {0.9f, 0.2f, 0.15f, 1.0f})
@@ -137,8 +152,7 @@ GameObject* SpinTheWheelScreen::Place(engine::Transform* canvas) {
     engine::Text* header =
         ui::TextBox("HeaderSpinText", root->transform(), {0, 470}, {900, 80}, 56);
     header->SetAlignment(engine::TextAnchor::MiddleCenter);
-    engine::Image* sign =
-        ui::Panel("Sign", root->transform(), {-420, 470}, {80, 80}, {0.9f, 0.75f, 0.3f, 1.0f});
+    engine::Image* sign = ui::Panel("Sign", root->transform(), {-420, 470}, {80, 80}, {1, 1, 1, 1});
 
     GameObject* overdrive = ui::Box("SpinEffect", root->transform(), {0, 20}, {700, 700});
     overdrive->AddComponent<engine::Image>()->SetColor({1.0f, 1.0f, 0.8f, 0.15f});
@@ -257,6 +271,10 @@ GameObject* SpinTheWheelScreen::Place(engine::Transform* canvas) {
     controller->SpinBtn = spinButton;
     controller->FreeSpinBtn = video->gameObject();
     controller->Sign = sign;
+    // Both wheels' sign is the spin's picture.
+    controller->DailySpinSign = ui::SpriteAt("ui/rewards/RewardSpin");
+    controller->IAPSpinSign = controller->DailySpinSign;
+    sign->SetSprite(controller->DailySpinSign);
     controller->IAPSpinBtnText = switchLabel;
     controller->HeaderSpinText = header;
     controller->IAPBuyButtons = packs;

@@ -4,6 +4,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/foundation/content/SpriteAsset.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/ExternalInputScrollRect.h"
@@ -34,6 +37,12 @@ inline engine::Text* TextBox(const char* name, engine::Transform* parent, engine
     label->SetFontSize(fontSize);
     label->SetText(text);
     return label;
+}
+
+// The sprite of the content path `path` ("ui/equipment/EmptySlot"); none when it does not load.
+inline std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
+    const auto asset = engine::Resources::Load<SpriteAsset>(path);
+    return asset ? asset->Sprite() : nullptr;
 }
 
 inline engine::Image* Panel(const char* name, engine::Transform* parent, engine::Vector2 position,

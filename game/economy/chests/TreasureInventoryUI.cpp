@@ -254,7 +254,8 @@ void TreasureInventoryUI::SetTreasureInfoText() {
     const TreasureChest* chest =
         current && _catalogue ? _catalogue->GetTreasureChest(current->TreasureChestId) : nullptr;
     if (TreasureIconImage)
-        TreasureIconImage->SetSprite(chest && chest->Icon ? chest->Icon->Sprite() : nullptr);
+        TreasureIconImage->SetSprite(chest && chest->Icon ? chest->Icon->Sprite()
+                                                          : EmptyTreasureSprite);
     if (ItemNameInfoText)
         ItemNameInfoText->SetText(chest ? chest->ItemName() : _emptySlotLocalized);
 }

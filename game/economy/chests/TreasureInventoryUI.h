@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -34,6 +36,7 @@ public:
     engine::Ref<UI::UIButton> InstantUnlockButton, AdButton, ReduceTime;
     engine::Ref<engine::Text> CurrentItemNameText, CurrentIndexText, ItemNameInfoText;
     engine::Ref<engine::Image> TreasureIconImage;
+    std::shared_ptr<engine::Sprite> EmptyTreasureSprite;  // the info panel's icon of an empty place
     engine::Ref<engine::Transform> TreasuryParent;
     float Scale = 1.0f;
     engine::Ref<engine::Transform> RotationPivot;

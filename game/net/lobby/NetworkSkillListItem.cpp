@@ -3,6 +3,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
 #include "game/items/upgrades/SkillUpgradeItemData.h"
@@ -16,6 +17,7 @@ void NetworkSkillListItem::RemapReferences(const engine::CloneMap& map) {
     button = map.Remap(button);
     Selected = map.Remap(Selected);
     Label = map.Remap(Label);
+    SkillIcon = map.Remap(SkillIcon);
     CanvasGroup = map.Remap(CanvasGroup);
 }
 
@@ -36,6 +38,11 @@ void NetworkSkillListItem::RefreshUI() {
             data ? data->Name + " " +
                        NetworkEquipmentUpgradeMenu::GetStatString(item->NormalizedMultiplier())
                  : std::string("-"));
+    }
+    if (auto* icon = SkillIcon.Get()) {
+        const auto* data = item ? item->SkillData().get() : nullptr;
+        const auto tier = data ? data->TierIconData(item->TotalTier).Icon : nullptr;
+        icon->SetSprite(tier ? tier->Sprite() : EmptySprite);
     }
     if (LockWhenUnowned) {
         if (auto* group = CanvasGroup.Get()) group->SetAlpha(unlocked ? 1.0f : 0.3f);

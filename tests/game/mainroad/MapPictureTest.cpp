@@ -1,6 +1,7 @@
-// The world map drawn in an off-screen window, as a player sees it when a roaming ship is
-// engaged: the encounter dialog's choices are on the screen with readable labels, and nothing
-// is drawn in the palette's missing colour or left plain white.
+// The world map drawn in an off-screen window, as a player sees it: the route a finger draws
+// from the ship shows in its own colour over the sea, and when a roaming ship is engaged the
+// encounter dialog's choices are on the screen with readable labels; nothing is drawn in the
+// palette's missing colour or left plain white.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,13 +14,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Palette.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/ships/view/MissionMapCamera.h"
 #include "tests/game/mainroad/RoadPicture.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -33,6 +38,7 @@ class MapPictureTest : public ::testing::Test {
 protected:
     ~MapPictureTest() override {
         window.reset();
+        MissionMapCamera::ResetRegistry();
         mainroad::TearDownRun();
     }
 
@@ -65,6 +71,44 @@ protected:
     engine::ScriptedInput script;
     road::Finger finger{script, engine};
 };
+
+TEST_F(MapPictureTest, TheRouteAFingerDrawsFromTheShipShowsInItsOwnColour) {
+    if (!OpenMap() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";
+    auto* ship = engine::GameObject::Find(content::MissionMapScenes::kPlayer)
+                     ->GetComponent<MissionMap::PlayerMapShip>();
+    MissionMapCamera* eye = MissionMapCamera::Registered();
+    ASSERT_TRUE(ship && eye && eye->camera());
+    // The sea `offset` units from the ship, on the screen.
+    auto sea = [&](engine::Vector3 offset) {
+        engine::Vector3 at = ship->transform()->position() + offset;
+        at.y = -4.5f;  // the top of the water's collider
+        const engine::Vector3 p = eye->camera()->WorldToScreenPoint(at);
+        return engine::Vector2(p.x, p.y);
+    };
+    // A finger put down by the ship and drawn out over the sea.
+    const engine::Vector2 from = sea({10, 0, 10}), to = sea({0, 0, 130});
+    engine::Input::SetSource(&script);
+    script.At(script.currentFrame()).TouchBegin(0, from);
+    engine.Step();
+    for (int i = 1; i <= 6; ++i) {
+        script.At(script.currentFrame()).TouchMove(0, from + (to - from) * (i / 6.0f));
+        engine.Step();
+    }
+    script.At(script.currentFrame()).TouchEnd(0, to);
+    engine.Step(5);
+    ASSERT_TRUE(ship->targetSet()) << "the ship sails where the finger ended";
+    ASSERT_TRUE(ship->line && ship->line->enabled()) << "the route is drawn";
+    const Picture shot = Picture::Shot();
+    ASSERT_GT(shot.pixels.width, 0);
+
+    const engine::Color32 route = engine::Palette::Resolve("Route", {}, {}, engine::Color::White());
+    int drawn = 0;
+    for (const engine::Color32& c : shot.pixels.pixels) drawn += road::Distance(c, route) < 40;
+    EXPECT_GT(drawn, 100) << "the route's colour over the sea";
+    const road::FrameShares shares = road::Shares(shot);
+    EXPECT_LT(shares.missing, 0.002) << "drawn in the missing colour";
+    EXPECT_LT(shares.white, 0.02) << "left plain white";
+}
 
 TEST_F(MapPictureTest, TheEncounterDialogsChoicesAreReadable) {
     if (!OpenMap() && !window) GTEST_SKIP() << "no off-screen GL context on this machine";

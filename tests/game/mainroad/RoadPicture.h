@@ -26,15 +26,36 @@ struct Picture {
     bool Inside(int x, int y) const {
         return x >= 0 && y >= 0 && x < pixels.width && y < pixels.height;
     }
+    // The picture at half its width and height, each pixel the mean of the four it stands for.
+    engine::Texture2D Halved() const {
+        engine::Texture2D half(pixels.name, pixels.width / 2, pixels.height / 2);
+        half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
+        for (int y = 0; y < half.height; ++y) {
+            for (int x = 0; x < half.width; ++x) {
+                int sum[4] = {0, 0, 0, 0};
+                for (int dy = 0; dy < 2; ++dy) {
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const engine::Color32 c = At(2 * x + dx, 2 * y + dy);
+                        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+                    }
+                }
+                half.pixels.push_back(
+                    {static_cast<std::uint8_t>(sum[0] / 4), static_cast<std::uint8_t>(sum[1] / 4),
+                     static_cast<std::uint8_t>(sum[2] / 4), static_cast<std::uint8_t>(sum[3] / 4)});
+            }
+        }
+        return half;
+    }
     // The frame the window backend drew last. With SALTREIGN_PICTURES set to a folder, it is
-    // also written there as <test name>.png (how the README's pictures are taken).
+    // also written there as <test name>.png at half its size (how the README's pictures are
+    // taken).
     static Picture Shot() {
         Picture shot{engine::Rendering::Backend().Capture(
             0, engine::Screen::width(), engine::Screen::height(), engine::Color::Black())};
         const char* folder = std::getenv("SALTREIGN_PICTURES");
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        if (folder && *folder && test)
-            engine::WritePng(std::string(folder) + "/" + test->name() + ".png", shot.pixels);
+        if (folder && *folder && test && !shot.pixels.pixels.empty())
+            engine::WritePng(std::string(folder) + "/" + test->name() + ".png", shot.Halved());
         return shot;
     }
 };

@@ -164,6 +164,9 @@ TEST_F(StoryRoadTest, TheFirstStoryBattleIsLeftThroughItsEndScreenAndTheStoryMov
     // The story's word comes first, once: CONTINUE moves it on, and a second start of the same
     // battle goes without it.
     ASSERT_TRUE(mainroad::Shown("NarrativePage"));
+    // The battle sails on behind the page, and its controls stay in the player's hand.
+    for (const char* control : {"Brake", "ControlToggle", "Cannonball", "MortarBall", "Sail2"})
+        EXPECT_EQ(road::Finger::Blocked(control), "") << "under the story's page";
     Press("NarrativeContinue");
     engine.Step();
     EXPECT_FALSE(mainroad::Shown("NarrativePage"));

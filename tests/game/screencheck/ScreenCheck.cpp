@@ -12,6 +12,7 @@
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/i18n/Localize.h"
 #include "engine/render/Palette.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -90,11 +91,14 @@ Rect Clipped(const GameObject& go, Rect r) {
     return r;
 }
 
-// Shown to the eye: some graphic of it or below it is drawn with colour.
+// Shown to the eye: some graphic of it or below it is drawn with colour (a text with no
+// words shows nothing).
 template <class G = engine::Graphic>
 bool Drawn(const GameObject& go) {
     for (const G* g : go.GetComponentsInChildren<G>()) {
-        if (g->isActiveAndEnabled() && g->drawColor().a > 0.01f) return true;
+        if (!g->isActiveAndEnabled() || g->drawColor().a <= 0.01f) continue;
+        const auto* text = dynamic_cast<const engine::Text*>(g);
+        if (!text || !text->visibleText().empty()) return true;
     }
     return false;
 }
@@ -200,7 +204,7 @@ std::string PathOf(const GameObject& go) {
 
 std::vector<Finding> ScreenCheck::Look() {
     std::vector<Finding> out = Colours();
-    for (auto part : {Texts(), Fits(), Controls(), Overlaps()})
+    for (auto part : {Pictures(), Texts(), Fits(), Controls(), Overlaps()})
         out.insert(out.end(), part.begin(), part.end());
     return out;
 }
@@ -221,6 +225,26 @@ std::vector<Finding> ScreenCheck::Colours() {
         out.push_back({"colour", name,
                        "no palette colour for \"" + name + "\"" +
                            (where.empty() ? std::string() : ", drawn by " + where)});
+    }
+    return out;
+}
+
+std::vector<Finding> ScreenCheck::Pictures() {
+    std::vector<Finding> out;
+    // The names whose character the font lacks (nothing is known of them without the font).
+    std::vector<std::string> lacking;
+    engine::Pictures::FontLacks(lacking);
+    for (const engine::Image* image : engine::Object::FindObjectsOfType<engine::Image>()) {
+        if (!image->isActiveAndEnabled() || !image->sprite() || image->drawColor().a <= 0.01f)
+            continue;
+        const std::string& name = image->sprite()->name;
+        if (!engine::Pictures::Find(name)) {
+            out.push_back({"picture", PathOf(*image->gameObject()),
+                           "the sprite \"" + name + "\" has no picture and shows a bare shape"});
+        } else if (std::find(lacking.begin(), lacking.end(), name) != lacking.end()) {
+            out.push_back({"picture", PathOf(*image->gameObject()),
+                           "the icon font has no character for the sprite \"" + name + "\""});
+        }
     }
     return out;
 }
@@ -253,7 +277,7 @@ std::vector<Finding> ScreenCheck::Texts() {
     for (const auto* b : engine::Object::FindObjectsOfType<Quorvale::UI::UIButton>()) {
         const engine::Text* label = b->Text();
         if (b->isActiveAndEnabled() && label && label->isActiveAndEnabled() &&
-            label->visibleText().empty() && !Pictured(*b->gameObject()))
+            label->visibleText().empty() && Drawn(*b->gameObject()) && !Pictured(*b->gameObject()))
             out.push_back(
                 {"empty", PathOf(*b->gameObject()), "a button with neither a label nor a picture"});
     }

@@ -27,12 +27,15 @@ std::string PathOf(const engine::GameObject& go);
 // the localisation keep those lists for the whole run).
 class ScreenCheck {
 public:
-    // Every check below, in turn. Each is one function over the shown objects; a new check
-    // (a sprite name without its picture, once sprites have pictures) is one more in the list.
+    // Every check below, in turn. Each is one function over the shown objects; a new check is
+    // one more in the list.
     std::vector<Finding> Look();
 
     // A colour name the palette lacks (drawn in the missing colour).
     std::vector<Finding> Colours();
+    // A shown sprite whose name has no picture in the picture table (drawn as a bare shape), or
+    // whose picture's character the icon font lacks.
+    static std::vector<Finding> Pictures();
     // A localisation key with no text (shown raw), and a label given a text that shows none.
     std::vector<Finding> Texts();
     // A text wider or taller than its box at the size it is drawn.

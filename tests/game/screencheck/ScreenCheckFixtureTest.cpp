@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <memory>
 #include "content/prefabs/UI/UiParts.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -50,11 +54,19 @@ TEST(ScreenCheckFixtureTest, EachFaultIsFoundWithThePathOfItsObject) {
     // Two cards of one template over each other, and one beside them.
     for (float x : {-400.0f, -380.0f, -100.0f})
         Panel("Card(Clone)", page->transform(), {x, 200}, {100, 140}, {1, 1, 1, 1});
+    // An item whose sprite has its picture, and one whose new sprite has none.
+    engine::Pictures::Set("Cannon1", {"gps_fixed", 0xE1B3, ""});
+    for (const char* sprite : {"Cannon1", "Cannon9"}) {
+        auto picture = std::make_shared<engine::Sprite>();
+        picture->name = sprite;
+        Panel(sprite, page->transform(), {300, -200}, {80, 80}, {1, 1, 1, 1})->SetSprite(picture);
+    }
     engine.Step(2);
 
     screencheck::ScreenCheck check;
     const std::vector<std::string> found = Found(check.Look());
     const std::vector<std::string> expected = {
+        "picture Untitled: Page/Cannon9",
         "fit Untitled: Page/Invite",
         "covered Untitled: Page/Warehouse under Untitled: Adverts/MoreGames",
         "offscreen Untitled: Page/Edge",
