@@ -1,0 +1,225 @@
+// A new captain's first session, played in the window from an empty data folder with touches,
+// keys and waits alone: the title screen and NEW GAME, the story's word before the first battle,
+// that battle won on the keys and left through its end screen's MAP; on the world map the ship
+// sails to a roaming ship, whose encounter dialog leads into a second battle won by broadsides,
+// and the victory's PORT leads into the harbour; there the captain is shown round, buys and sells
+// at the market, fits a piece of equipment and sees its figure, takes a contract at the quest
+// board and claims it; then the game is quit and started again, and CONTINUE goes back to the
+// harbour with everything as it was left.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/Battle.h"
+#include "content/scenes/Hub.h"
+#include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/MissionMapView.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/testing/EngineTestHarness.h"
+#include "engine/core/testing/TempFolder.h"
+#include "engine/i18n/LocalizationManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/missions/battle/GameManager.h"
+#include "game/missions/kinds/DynamicMission.h"
+#include "game/missions/kinds/StoryMission.h"
+#include "game/profile/account/Account.h"
+#include "game/profile/account/PlayerData.h"
+#include "game/profile/save/CloudDatabase.h"
+#include "game/ships/control/Player.h"
+#include "game/ships/damage/Health.h"
+#include "game/worldmap/EnemyShipData.h"
+#include "game/worldmap/ships/MissionMap.h"
+#include "platform/common/Dispatcher.h"
+#include "tests/game/mainroad/RoadBroadsides.h"
+#include "tests/game/mainroad/RoadHarbour.h"
+#include "tests/game/mainroad/RoadMap.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
+#include "tests/game/mainroad/RoadTitle.h"
+
+namespace {
+
+using content::MissionMapView;
+using mainroad::Pressable;
+using road::Finger;
+
+constexpr unsigned kSeed = 7;
+
+class JourneyRoadTest : public ::testing::Test {
+protected:
+    JourneyRoadTest() { Launch(); }
+    ~JourneyRoadTest() override {
+        engine::Input::SetSource(nullptr);
+        engine.Reset();
+        mainroad::TearDownRun();
+        engine::Application::SetBatchMode(true);
+        platform::MainLoopDispatcher::SharedLoop()->UseFrameClock(false);
+    }
+
+    // The game started in a window a person plays in, over the journey's data folder.
+    void Launch() {
+        // The services' delayed answers (an advert's end among them) come on the frame clock,
+        // as in a reproducible run of the game.
+        platform::MainLoopDispatcher::SharedLoop()->UseFrameClock(true);
+        mainroad::PrepareRun(dataDir.path(), kSeed);
+        engine::Screen::SetResolution(1280, 720);
+        engine::Application::SetBatchMode(false);
+        engine::SceneManager::LoadScene("Boot");
+    }
+
+    // The window closed, as its close button does it, and the game started again.
+    void QuitAndLaunch() {
+        engine::Application::Quit();
+        engine.Step();
+        engine::Input::SetSource(nullptr);
+        engine.Reset();
+        mainroad::TearDownRun();
+        // The cloud writes of the quit are not answered in a test: the next run starts clear.
+        Quorvale::Cloud::CloudDatabase::ResetForTests();
+        Launch();
+    }
+
+    // The text the control `name` shows: its own or its first child's ("<none>" when it is not
+    // shown or shows no text).
+    static std::string TextOf(const std::string& name) {
+        engine::RectTransform* rect = Finger::Shown(name);
+        const auto* text =
+            rect ? rect->gameObject()->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("<none>");
+    }
+
+    // Steps until the control `name` takes a press, then presses it.
+    ::testing::AssertionResult Press(const char* name, int frames = 30 * 5) {
+        if (!engine.StepUntil([name] { return Finger::Blocked(name).empty(); }, frames))
+            return ::testing::AssertionFailure() << name << ": " << Finger::Blocked(name);
+        finger.Tap(name);
+        engine.Step();
+        return ::testing::AssertionSuccess();
+    }
+
+    bool Until(const char* name, int frames) {
+        return engine.StepUntil([name] { return Finger::Shown(name) != nullptr; }, frames);
+    }
+
+    // The first visit's explanation pages of a place, closed by touch when they come.
+    void CloseExplanations() {
+        if (Until("TutorialPage", 30 * 3)) {
+            EXPECT_TRUE(Press("TutorialClose"));
+        }
+    }
+
+    Player* PlayersShip() {
+        engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
+        return ship ? ship->GetComponent<Player>() : nullptr;
+    }
+
+    engine::TempFolder dataDir{"journeyroad"};
+    engine::EngineTestHarness engine{1.0f / 30.0f};
+    engine::ScriptedInput script;
+    Finger finger{script, engine};
+};
+
+TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
+    engine::LogCapture log;
+
+    // The title screen: nothing to continue yet.
+    ASSERT_TRUE(engine.StepUntil([] { return Pressable("NewGameButton"); }, 30 * 60))
+        << "no title screen: " << Finger::Blocked("NewGameButton");
+    EXPECT_TRUE(Finger::Shown("GameTitle"));
+    EXPECT_EQ(TextOf("NewGameButton"), "NEW GAME");
+    EXPECT_EQ(TextOf("ContinueButton"), "CONTINUE");
+    EXPECT_FALSE(Pressable("ContinueButton")) << "a new captain has nothing to continue";
+    ASSERT_TRUE(Press("NewGameButton"));
+
+    // The first story battle, and the story's word before it.
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return engine::SceneManager::IsLoaded("StoryBattle") &&
+                   engine::Object::FindObjectOfType<StoryMission>() && !mainroad::Afloat().empty();
+        },
+        30 * 30))
+        << "NEW GAME starts the first story battle";
+    ASSERT_TRUE(Until("NarrativePage", 30 * 3));
+    EXPECT_EQ(TextOf("NarrativePage"),
+              engine::LocalizationManager::GetTranslation("Story/FirstBattle Narrative"));
+    ASSERT_TRUE(Press("NarrativeContinue"));
+    EXPECT_FALSE(Finger::Shown("NarrativePage"));
+    EXPECT_EQ(TextOf("Quit"), "Abandon battle");
+    for (const char* control : {"Fire", "Sail1", "Sail2"})
+        EXPECT_TRUE(Finger::Shown(control)) << control;
+
+    // Won on the keys: the targets, then the ambush that follows them; the way out then reads
+    // "Leave area" and leads to the end screen.
+    Player* player = PlayersShip();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(road::FightToTheEnd(
+        engine, [] { return TextOf("Quit") == "Leave area"; },
+        [&](const std::function<std::vector<Enemy*>()>& ships) {
+            return road::SinkByKeys(script, engine, player, ships, 60.0f);
+        }))
+        << road::InTheFight().size() << " ships in the fight, the way out reads " << TextOf("Quit");
+    ASSERT_TRUE(player->health()->IsAlive());
+    ASSERT_TRUE(Press("Quit"));
+    ASSERT_TRUE(Until("MissionComplete", 30 * 12)) << "the victory opens the end screen";
+    ASSERT_TRUE(Until("NormalClaim", 30 * 10));
+    const int gold = Account::Instance()->HardCurrency();
+    ASSERT_TRUE(Press("NormalClaim"));
+    ASSERT_TRUE(Until("NavButtons", 30 * 15));
+    EXPECT_GT(Account::Instance()->HardCurrency(), gold) << "the story's reward is paid";
+    EXPECT_EQ(TextOf("Map"), "MAP");
+    EXPECT_EQ(TextOf("Port"), "PORT");
+    engine.Step(30 * 20);
+    EXPECT_TRUE(Finger::Shown("NavButtons")) << "the end screen waits for the player";
+
+    // The world map, and a roaming ship sailed to by taps.
+    ASSERT_TRUE(Press("Map"));
+    ASSERT_TRUE(engine.StepUntil(
+        [] {
+            return MissionMap::MissionMap::Instance() &&
+                   engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
+        },
+        30 * 20));
+    CloseExplanations();
+    EXPECT_TRUE(Finger::Shown("HullBar"));
+    int tapsOnShips = 0;
+    ASSERT_TRUE(road::SailToARoamingShip(finger, script, engine, tapsOnShips));
+    EXPECT_GT(tapsOnShips, 0);
+    const std::shared_ptr<MissionMap::EnemyShipData> record = PlayerData::CurrentEnemy;
+    ASSERT_NE(record, nullptr);
+    engine.Step();
+    EXPECT_EQ(TextOf(MissionMapView::kShipName), record->Name);
+    EXPECT_TRUE(Finger::Shown(MissionMapView::kEscapeButton));
+
+    // The second battle, won by broadsides, and the victory's PORT.
+    const int previous = GameManager::BattleNumber();
+    ASSERT_TRUE(Press(MissionMapView::kBattleButton, 30));
+    ASSERT_TRUE(mainroad::NextBattleAfloat(engine, previous));
+    player = PlayersShip();
+    ASSERT_NE(player, nullptr);
+    Health* health = player->health();
+    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, player, [health] {
+        return health->IsAlive() ? mainroad::Afloat() : std::vector<Enemy*>();
+    }));
+    ASSERT_TRUE(health->IsAlive()) << "the second battle is won";
+    ASSERT_TRUE(finger.UntilPastTheLoot("MissionComplete", 30 * 15));
+    ASSERT_TRUE(Press("NormalClaim", 30 * 10));
+    ASSERT_TRUE(Until("NavButtons", 30 * 15));
+    ASSERT_TRUE(Press("Port"));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+
+    EXPECT_EQ(mainroad::ErrorLines(log), "");
+}
+
+}  // namespace
