@@ -33,6 +33,7 @@
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/StoryMission.h"
+#include "game/presentation/text/DialogueText.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/CloudDatabase.h"
@@ -99,6 +100,16 @@ protected:
         return text ? text->text() : std::string("<none>");
     }
 
+    // The text of the shown object `name` under the shown object `parent`.
+    static std::string TextOf(const std::string& parent, const std::string& name) {
+        engine::RectTransform* rect = Finger::Shown(parent);
+        for (engine::Text* text : rect ? rect->gameObject()->GetComponentsInChildren<engine::Text>()
+                                       : std::vector<engine::Text*>()) {
+            if (text->gameObject()->name() == name) return text->text();
+        }
+        return "<none>";
+    }
+
     // Steps until the control `name` takes a press, then presses it.
     ::testing::AssertionResult Press(const char* name, int frames = 30 * 5) {
         if (!engine.StepUntil([name] { return Finger::Blocked(name).empty(); }, frames))
@@ -117,6 +128,16 @@ protected:
         if (Until("TutorialPage", 30 * 3)) {
             EXPECT_TRUE(Press("TutorialClose"));
         }
+    }
+
+    // The texts on the screen, for a failure's message.
+    static std::string OnScreen() {
+        std::string shown;
+        for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
+            if (text->gameObject()->activeInHierarchy() && !text->text().empty())
+                shown += text->gameObject()->name() + "=\"" + text->text() + "\" ";
+        }
+        return "on the screen: " + shown;
     }
 
     Player* PlayersShip() {
@@ -218,6 +239,64 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     ASSERT_TRUE(Press("Port"));
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+
+    // The harbour's first showing: a gift of gems over its pages, claimed; then the pages, where
+    // the captain chooses the quartermaster, who then speaks; the closing card fades out.
+    ASSERT_TRUE(Until("SpecialRewardsClaim", 30 * 5)) << OnScreen();
+    EXPECT_EQ(TextOf("SpecialRewards", "Title"), "A GIFT FOR YOU");
+    const int gems = Account::Instance()->IAPCurrency();
+    const std::string gift = TextOf("RewardAmount");
+    ASSERT_TRUE(Press("SpecialRewardsClaim"));
+    EXPECT_EQ(std::to_string(Account::Instance()->IAPCurrency() - gems), gift);
+    EXPECT_FALSE(Finger::Shown("SpecialRewardsClaim"));
+    ASSERT_TRUE(Until("TutorialPage", 30 * 5)) << OnScreen();
+    ASSERT_TRUE(Press("QuartermasterFemale")) << OnScreen();
+    engine.Step(40);  // the chosen side grows
+    for (int page = 0; page < 5 && Finger::Shown("TutorialNext"); ++page) {
+        ASSERT_TRUE(Press("TutorialNext"));
+    }
+    Quorvale::UI::DialogueText* box = Quorvale::UI::DialogueText::Instance();
+    ASSERT_TRUE(box && box->TextboxPanel->activeSelf()) << OnScreen();
+    EXPECT_EQ(box->Name->text(), "Quartermaster Wren") << "the chosen quartermaster speaks";
+    for (int taps = 0; taps < 10 && box->TextboxPanel->activeSelf(); ++taps) {
+        finger.Tap("TextboxPanel");
+        engine.Step(10);
+    }
+    EXPECT_FALSE(box->TextboxPanel->activeSelf());
+    EXPECT_FALSE(Finger::Shown("TutorialPage"));
+    engine.Step(30 * 6);
+    EXPECT_FALSE(Finger::Shown("JourneyEnds")) << "the closing card fades out";
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5))
+        << mainroad::CurrentMenu();
+
+    // The market: two bolts of cloth bought into the warehouse, then sold back.
+    ASSERT_TRUE(Press("MarketButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShopMenu"; }, 30 * 2));
+    ASSERT_TRUE(Press("MarketRow_Cloth"));
+    EXPECT_EQ(TextOf("PanelName"), "Cloth");
+    // What the panel says the warehouse holds of the goods.
+    const auto owned = [](int bolts) {
+        return TextOf("PanelOwned").find("Owned " + std::to_string(bolts) + "/") !=
+               std::string::npos;
+    };
+    ASSERT_TRUE(owned(0)) << TextOf("PanelOwned");
+    ASSERT_TRUE(Press("AmountUp"));
+    ASSERT_TRUE(Press("AmountUp"));
+    EXPECT_EQ(TextOf("PanelAmount"), "2");
+    EXPECT_EQ(TextOf("MarketTrade"), "16") << "two bolts at 8 gold";
+    const int before = Account::Instance()->HardCurrency();
+    ASSERT_TRUE(Press("MarketTrade"));
+    EXPECT_EQ(Account::Instance()->HardCurrency(), before - 16);
+    EXPECT_TRUE(owned(2)) << TextOf("PanelOwned");
+    ASSERT_TRUE(Press("MarketSellTab"));
+    ASSERT_TRUE(Press("MarketSellRow_Cloth"));
+    ASSERT_TRUE(Press("AddAll"));
+    EXPECT_EQ(TextOf("MarketTrade"), "8") << "bought back at half the price";
+    ASSERT_TRUE(Press("MarketTrade"));
+    EXPECT_EQ(Account::Instance()->HardCurrency(), before - 8);
+    EXPECT_TRUE(owned(0)) << TextOf("PanelOwned");
+    ASSERT_TRUE(Press("Close"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
 
     EXPECT_EQ(mainroad::ErrorLines(log), "");
 }
