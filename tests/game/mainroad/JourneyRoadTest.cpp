@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/UI/Equipment.h"
 #include "content/scenes/Battle.h"
 #include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
@@ -30,6 +31,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/items/equipment/EquipmentData.h"
+#include "game/items/equipment/screens/EquipmentManager.h"
+#include "game/items/equipment/screens/PartScroll.h"
 #include "game/missions/battle/GameManager.h"
 #include "game/missions/kinds/DynamicMission.h"
 #include "game/missions/kinds/StoryMission.h"
@@ -138,6 +142,16 @@ protected:
                 shown += text->gameObject()->name() + "=\"" + text->text() + "\" ";
         }
         return "on the screen: " + shown;
+    }
+
+    // A touch on the middle of `rect`.
+    void TouchAt(engine::RectTransform& rect) {
+        const engine::Vector2 at = Finger::ScreenRect(rect).center();
+        engine::Input::SetSource(&script);
+        script.At(script.currentFrame()).TouchBegin(0, at);
+        engine.Step();
+        script.At(script.currentFrame()).TouchEnd(0, at);
+        engine.Step(2);
     }
 
     Player* PlayersShip() {
@@ -296,6 +310,40 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     EXPECT_EQ(Account::Instance()->HardCurrency(), before - 8);
     EXPECT_TRUE(owned(0)) << TextOf("PanelOwned");
     ASSERT_TRUE(Press("Close"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
+
+    // The equipment screen: its first showing's page closed, the spare cannon touched in the
+    // list and fitted with the inspector's button; the ship's damage grows by its figure.
+    ASSERT_TRUE(Press(content::Equipment::kHubButton));
+    if (Until(content::Equipment::kTutorialClose, 5)) {
+        ASSERT_TRUE(Press(content::Equipment::kTutorialClose));
+    }
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return mainroad::CurrentMenu() == Quorvale::Equipment::EquipmentManager::kMenu; },
+        30 * 2))
+        << mainroad::CurrentMenu();
+    auto* screen = engine::Object::FindObjectOfType<Quorvale::Equipment::EquipmentManager>();
+    ASSERT_NE(screen, nullptr);
+    const std::string damageShown = TextOf("ShipStatsTotal", "Value");
+    const float damage = Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage);
+    Quorvale::Equipment::PartScrollItem* cannon = nullptr;
+    for (auto* element : screen->ItemScroll->ActiveElements()) {
+        if (element->gameObject()->activeInHierarchy() && element->CurPart() &&
+            element->CurPart()->Type == EquipmentType::Cannon)
+            cannon = element;
+    }
+    ASSERT_NE(cannon, nullptr) << "the list shows a spare cannon";
+    const auto fitted =
+        std::dynamic_pointer_cast<Quorvale::Equipment::EquipmentData>(cannon->CurPart());
+    ASSERT_TRUE(fitted && fitted->Damage > 0);
+    TouchAt(*cannon->GetComponent<engine::RectTransform>());
+    ASSERT_TRUE(Press("EquipButton"));
+    EXPECT_EQ(TextOf("ShipStatsTotal", "Value"),
+              std::to_string(std::stoi(damageShown) + fitted->Damage))
+        << "the panel shows the fitted cannon's damage";
+    ASSERT_TRUE(Press(content::Equipment::kHubBack));
+    EXPECT_FLOAT_EQ(Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage),
+                    damage + static_cast<float>(fitted->Damage));
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
 
     EXPECT_EQ(mainroad::ErrorLines(log), "");
