@@ -41,6 +41,8 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/CloudDatabase.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/ui/givers/QuestGiver.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -59,7 +61,7 @@ using content::MissionMapView;
 using mainroad::Pressable;
 using road::Finger;
 
-constexpr unsigned kSeed = 7;
+constexpr unsigned kSeed = 4;
 
 class JourneyRoadTest : public ::testing::Test {
 protected:
@@ -154,6 +156,42 @@ protected:
         engine.Step(2);
     }
 
+    static bool MapLoaded() {
+        return MissionMap::MissionMap::Instance() &&
+               engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
+    }
+
+    // BATTLE in the encounter dialog, and the battle won by broadsides: sunk, looted, the
+    // victory's rewards claimed; true once the end screen offers its ways on.
+    ::testing::AssertionResult WinFromTheDialog() {
+        const int previous = GameManager::BattleNumber();
+        if (auto pressed = Press(MissionMapView::kBattleButton, 30); !pressed) return pressed;
+        if (!mainroad::NextBattleAfloat(engine, previous))
+            return ::testing::AssertionFailure() << "no battle";
+        Player* player = PlayersShip();
+        if (!player) return ::testing::AssertionFailure() << "no player's ship";
+        Health* health = player->health();
+        const bool sunk = road::SinkByBroadsides(finger, engine, player, [health] {
+            return health->IsAlive() ? mainroad::Afloat() : std::vector<Enemy*>();
+        });
+        if (!sunk || !health->IsAlive())
+            return ::testing::AssertionFailure() << "the battle is lost: " << OnScreen();
+        if (!finger.UntilPastTheLoot("MissionComplete", 30 * 15))
+            return ::testing::AssertionFailure() << "no victory: " << OnScreen();
+        // An offer may come over the end screen after a won battle: the player closes it.
+        const bool free = engine.StepUntil(
+            [this] {
+                if (Finger::Shown("OfferClose") && Finger::Blocked("OfferClose").empty())
+                    finger.Tap("OfferClose");
+                return Finger::Blocked("NormalClaim").empty();
+            },
+            30 * 10);
+        if (!free) return ::testing::AssertionFailure() << Finger::Blocked("NormalClaim");
+        finger.Tap("NormalClaim");
+        if (!Until("NavButtons", 30 * 15)) return ::testing::AssertionFailure() << OnScreen();
+        return ::testing::AssertionSuccess();
+    }
+
     Player* PlayersShip() {
         engine::GameObject* ship = engine::GameObject::FindWithTag("Player");
         return ship ? ship->GetComponent<Player>() : nullptr;
@@ -219,37 +257,20 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
 
     // The world map, and a roaming ship sailed to by taps.
     ASSERT_TRUE(Press("Map"));
-    ASSERT_TRUE(engine.StepUntil(
-        [] {
-            return MissionMap::MissionMap::Instance() &&
-                   engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
-        },
-        30 * 20));
+    ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
     CloseExplanations();
     EXPECT_TRUE(Finger::Shown("HullBar"));
     int tapsOnShips = 0;
     ASSERT_TRUE(road::SailToARoamingShip(finger, script, engine, tapsOnShips));
     EXPECT_GT(tapsOnShips, 0);
-    const std::shared_ptr<MissionMap::EnemyShipData> record = PlayerData::CurrentEnemy;
-    ASSERT_NE(record, nullptr);
+    const std::shared_ptr<MissionMap::EnemyShipData> encounter = PlayerData::CurrentEnemy;
+    ASSERT_NE(encounter, nullptr);
     engine.Step();
-    EXPECT_EQ(TextOf(MissionMapView::kShipName), record->Name);
+    EXPECT_EQ(TextOf(MissionMapView::kShipName), encounter->Name);
     EXPECT_TRUE(Finger::Shown(MissionMapView::kEscapeButton));
 
     // The second battle, won by broadsides, and the victory's PORT.
-    const int previous = GameManager::BattleNumber();
-    ASSERT_TRUE(Press(MissionMapView::kBattleButton, 30));
-    ASSERT_TRUE(mainroad::NextBattleAfloat(engine, previous));
-    player = PlayersShip();
-    ASSERT_NE(player, nullptr);
-    Health* health = player->health();
-    ASSERT_TRUE(road::SinkByBroadsides(finger, engine, player, [health] {
-        return health->IsAlive() ? mainroad::Afloat() : std::vector<Enemy*>();
-    }));
-    ASSERT_TRUE(health->IsAlive()) << "the second battle is won";
-    ASSERT_TRUE(finger.UntilPastTheLoot("MissionComplete", 30 * 15));
-    ASSERT_TRUE(Press("NormalClaim", 30 * 10));
-    ASSERT_TRUE(Until("NavButtons", 30 * 15));
+    ASSERT_TRUE(WinFromTheDialog());
     ASSERT_TRUE(Press("Port"));
     ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
@@ -345,6 +366,68 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     EXPECT_FLOAT_EQ(Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage),
                     damage + static_cast<float>(fitted->Damage));
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 2));
+
+    // The quest board: a contract to sink a ship of a nation, taken; its row waits on the
+    // board's active page.
+    ASSERT_TRUE(Press("QuestBoardButton"));
+    engine.Step(5);
+    ASSERT_TRUE(Press("ContractsTab"));
+    auto* board = engine::Object::FindObjectOfType<Quorvale::Quests::QuestGiver>();
+    ASSERT_TRUE(board && board->gameObject()->activeInHierarchy());
+    // The captain picks a contract to sink a ship that pays in gold: a harbour at its first
+    // tier has no room for a large reward in goods.
+    QuestObjectiveUI* offer = nullptr;
+    std::string kinds;
+    for (const auto& row : board->QuestSlots) {
+        if (!row || !row->gameObject()->activeInHierarchy() || !row->quest) continue;
+        const QuestData& data = *row->quest->QuestData;
+        kinds += std::string(engine::EnumName(data.QuestType).value_or("?")) + " of " +
+                 std::string(engine::EnumName(data.RewardType).value_or("?")) + "; ";
+        if (!offer && data.QuestType == QuestType::Kill && data.RewardType == ItemType::None)
+            offer = row.Get();
+    }
+    ASSERT_NE(offer, nullptr) << "the offers: " << kinds;
+    const std::string objective = offer->questObjectiveText->text();
+    TouchAt(*offer->acceptQuestButton->GetComponent<engine::RectTransform>());
+    ASSERT_TRUE(Press("QuestAcceptConfirm"));
+    ASSERT_EQ(QuestManager::Quests.size(), 1u) << OnScreen();
+    const std::shared_ptr<Quest> contract = QuestManager::Quests.back();
+    const QuestData& record = *contract->QuestData;
+    ASSERT_EQ(record.QuestType, QuestType::Kill);
+    ASSERT_EQ(record.Amount(), 1u);
+    ASSERT_TRUE(Press("ActiveTab"));
+    EXPECT_EQ(TextOf("ActivePage", "Objective"), objective);
+    EXPECT_EQ(TextOf("ActivePage", "Progress"), "0/1");
+    ASSERT_TRUE(Press("Close"));
+
+    // At sea again: a ship of the contract's nation sailed to and sunk.
+    ASSERT_TRUE(Press("SetSail"));
+    ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
+    const Factions nation = record.FactionType;
+    ASSERT_TRUE(road::SailToARoamingShip(
+        finger, script, engine, tapsOnShips, [nation](const MissionMap::MapShip& ship) {
+            return ship.ShipData && ship.ShipData->Faction == nation;
+        }));
+    ASSERT_TRUE(WinFromTheDialog());
+    EXPECT_EQ(record.CurrentAmount(), 1u);
+    ASSERT_TRUE(Press("Map"));
+    ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
+
+    // Home by the map's harbour button; the board's active page pays the contract.
+    ASSERT_TRUE(Press(MissionMapView::kHarbourButton));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20));
+    ASSERT_TRUE(Press("QuestBoardButton"));
+    engine.Step(5);
+    ASSERT_TRUE(Press("ActiveTab"));
+    EXPECT_EQ(TextOf("ActivePage", "Progress"), "1/1");
+    const int goldBeforeClaim = Account::Instance()->HardCurrency();
+    ASSERT_TRUE(Press("QuestClaim")) << OnScreen();
+    engine.Step(2);
+    EXPECT_TRUE(QuestManager::Quests.empty());
+    EXPECT_EQ(Account::Instance()->HardCurrency(),
+              goldBeforeClaim + static_cast<int>(record.Reward));
+    ASSERT_TRUE(Press("Close"));
 
     EXPECT_EQ(mainroad::ErrorLines(log), "");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
@@ -37,11 +38,12 @@ inline bool TapTheSea(engine::ScriptedInput& script, engine::EngineTestHarness& 
 
 // The finger taps the roaming ship nearest to the player's ship (or, while none is on the
 // screen, the sea towards it) until an engagement opens the encounter dialog; the taps that
-// landed on a ship are counted into `tapsOnShips`. Sailing past a quest spot opens its popup:
-// the player declines it and sails on.
-inline ::testing::AssertionResult SailToARoamingShip(Finger& finger, engine::ScriptedInput& script,
-                                                     engine::EngineTestHarness& engine,
-                                                     int& tapsOnShips) {
+// landed on a ship are counted into `tapsOnShips`. Only ships that `wanted` answers true for
+// are sailed to (every ship without it). Sailing past a quest spot opens its popup: the player
+// declines it and sails on.
+inline ::testing::AssertionResult SailToARoamingShip(
+    Finger& finger, engine::ScriptedInput& script, engine::EngineTestHarness& engine,
+    int& tapsOnShips, const std::function<bool(const MissionMap::MapShip&)>& wanted = {}) {
     using engine::Vector3;
     engine::GameObject* ship = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
     auto* player = ship ? ship->GetComponent<MissionMap::PlayerMapShip>() : nullptr;
@@ -56,19 +58,21 @@ inline ::testing::AssertionResult SailToARoamingShip(Finger& finger, engine::Scr
         float bestDistance = 0.0f;
         for (const auto& roaming : MissionMap::MissionMap::Instance()->NpcSpawnedShips()) {
             if (!roaming || !roaming->activeInHierarchy()) continue;
+            auto* candidate = roaming->GetComponent<MissionMap::MapShip>();
+            if (!candidate || (wanted && !wanted(*candidate))) continue;
             const float d =
                 (roaming->transform()->position() - ship->transform()->position()).SqrMagnitude();
             // A tap within 60 units of the player's ship is a tap on the player's ship.
             if (d < 65.0f * 65.0f) continue;
             if (!best || d < bestDistance) {
-                best = roaming->GetComponent<MissionMap::MapShip>();
+                best = candidate;
                 bestDistance = d;
             }
         }
         return best;
     };
     const auto asked = [] { return Finger::Shown(content::MissionMapView::kCombatPanel); };
-    for (int round = 0; round < 120 && !asked(); ++round) {
+    for (int round = 0; round < 300 && !asked(); ++round) {
         if (Finger::Shown(content::MissionMapView::kQuestEscapeButton) &&
             Finger::Blocked(content::MissionMapView::kQuestEscapeButton).empty()) {
             finger.Tap(content::MissionMapView::kQuestEscapeButton);
@@ -84,8 +88,9 @@ inline ::testing::AssertionResult SailToARoamingShip(Finger& finger, engine::Scr
                 if (player->lockedTransform.Get() != target->transform() &&
                     TapTheSea(script, engine, {on.x, on.y}))
                     ++tapsOnShips;
-            } else if (!player->targetSet()) {
-                // The sea between the ship and the roaming ship, near the screen's edge.
+            } else {
+                // The sea between the ship and the roaming ship, near the screen's edge: tapped
+                // again every round, so the ship keeps its way towards the moving ship.
                 const Vector3 from = camera->WorldToScreenPoint(ship->transform()->position());
                 engine::Vector2 towards{on.x - from.x, on.y - from.y};
                 if (on.z < 0.0f) towards = towards * -1.0f;
@@ -95,7 +100,16 @@ inline ::testing::AssertionResult SailToARoamingShip(Finger& finger, engine::Scr
         }
         for (int i = 0; i < 10 && !asked(); ++i) engine.Step();
     }
-    if (!asked()) return ::testing::AssertionFailure() << "no engagement asked for battle";
+    if (!asked()) {
+        const MissionMap::MapShip* last = nearest();
+        return ::testing::AssertionFailure()
+               << "no engagement asked for battle; the ship to reach: "
+               << (last ? last->gameObject()->name() : std::string("none")) << ", "
+               << (last
+                       ? (last->transform()->position() - ship->transform()->position()).Magnitude()
+                       : 0.0f)
+               << " units off";
+    }
     return ::testing::AssertionSuccess();
 }
 
