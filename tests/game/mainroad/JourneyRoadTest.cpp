@@ -156,6 +156,21 @@ protected:
         engine.Step(2);
     }
 
+    // Steps until `done`, closing the offers that come over the screen as a player does; whether
+    // `done` came within ten seconds.
+    template <class Done>
+    bool PastTheOffers(Done&& done) {
+        return engine.StepUntil(
+            [this, &done] {
+                if (Finger::Shown("OfferClose") && Finger::Blocked("OfferClose").empty()) {
+                    EXPECT_NE(TextOf("OfferBuy"), "<none>") << "an offer shows what it sells";
+                    finger.Tap("OfferClose");
+                }
+                return done();
+            },
+            30 * 10);
+    }
+
     static bool MapLoaded() {
         return MissionMap::MissionMap::Instance() &&
                engine::SceneManager::IsLoaded(content::Battle::kMapPlaceholder);
@@ -179,14 +194,8 @@ protected:
         if (!finger.UntilPastTheLoot("MissionComplete", 30 * 15))
             return ::testing::AssertionFailure() << "no victory: " << OnScreen();
         // An offer may come over the end screen after a won battle: the player closes it.
-        const bool free = engine.StepUntil(
-            [this] {
-                if (Finger::Shown("OfferClose") && Finger::Blocked("OfferClose").empty())
-                    finger.Tap("OfferClose");
-                return Finger::Blocked("NormalClaim").empty();
-            },
-            30 * 10);
-        if (!free) return ::testing::AssertionFailure() << Finger::Blocked("NormalClaim");
+        if (!PastTheOffers([] { return Finger::Blocked("NormalClaim").empty(); }))
+            return ::testing::AssertionFailure() << Finger::Blocked("NormalClaim");
         finger.Tap("NormalClaim");
         if (!Until("NavButtons", 30 * 15)) return ::testing::AssertionFailure() << OnScreen();
         return ::testing::AssertionSuccess();
@@ -359,8 +368,8 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     ASSERT_TRUE(fitted && fitted->Damage > 0);
     TouchAt(*cannon->GetComponent<engine::RectTransform>());
     ASSERT_TRUE(Press("EquipButton"));
-    EXPECT_EQ(TextOf("ShipStatsTotal", "Value"),
-              std::to_string(std::stoi(damageShown) + fitted->Damage))
+    const std::string damageFitted = TextOf("ShipStatsTotal", "Value");
+    EXPECT_EQ(damageFitted, std::to_string(std::stoi(damageShown) + fitted->Damage))
         << "the panel shows the fitted cannon's damage";
     ASSERT_TRUE(Press(content::Equipment::kHubBack));
     EXPECT_FLOAT_EQ(Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage),
@@ -430,6 +439,39 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     ASSERT_TRUE(Press("Close"));
 
     EXPECT_EQ(mainroad::ErrorLines(log), "");
+
+    // Quit, and the game started again: CONTINUE goes back to the harbour as it was left, the
+    // gold, the level and the fitted cannon with it, and its first showing's gift and pages do
+    // not come again.
+    const std::string goldLeft = mainroad::CounterText("GoldCounter");
+    const std::string levelLeft = TextOf("HeaderLevel");
+    const float damageLeft = Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage);
+    QuitAndLaunch();
+    engine::LogCapture again;
+    ASSERT_TRUE(engine.StepUntil([] { return Pressable("ContinueButton"); }, 30 * 60))
+        << "a save to continue: " << Finger::Blocked("ContinueButton");
+    ASSERT_TRUE(Press("ContinueButton"));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); }, 30 * 20))
+        << "CONTINUE goes back to the harbour";
+    ASSERT_TRUE(PastTheOffers([] { return mainroad::CurrentMenu() == "Hub"; }))
+        << mainroad::CurrentMenu();
+    ASSERT_TRUE(engine.StepUntil([] { return Finger::Blocked("SetSail").empty(); }, 30 * 5));
+    engine.Step(30 * 3);
+    EXPECT_FALSE(Finger::Shown("SpecialRewardsClaim")) << "the gift came once";
+    EXPECT_FALSE(Finger::Shown("TutorialPage")) << "the pages came once";
+    EXPECT_EQ(mainroad::CounterText("GoldCounter"), goldLeft);
+    EXPECT_EQ(TextOf("HeaderLevel"), levelLeft);
+    EXPECT_FLOAT_EQ(Account::Instance()->CalcUpgrade(UpgradeSlotType::Damage), damageLeft);
+    ASSERT_TRUE(Press(content::Equipment::kHubButton));
+    ASSERT_TRUE(engine.StepUntil(
+        [] { return mainroad::CurrentMenu() == Quorvale::Equipment::EquipmentManager::kMenu; },
+        30 * 2))
+        << "the equipment screen's page came once: " << mainroad::CurrentMenu();
+    EXPECT_EQ(TextOf("ShipStatsTotal", "Value"), damageFitted) << "the cannon is still fitted";
+    ASSERT_TRUE(Press(content::Equipment::kHubBack));
+    EXPECT_TRUE(QuestManager::Quests.empty()) << "the claimed contract stays claimed";
+    EXPECT_EQ(mainroad::ErrorLines(again), "");
 }
 
 }  // namespace
