@@ -130,7 +130,7 @@ TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattl
     ASSERT_NE(player, nullptr);
 
     int tapsOnShips = 0;
-    ASSERT_TRUE(road::SailToARoamingShip(finger, script, engine, tapsOnShips));
+    ASSERT_TRUE(road::SailToARoamingShip(finger, engine, tapsOnShips));
     const std::shared_ptr<MissionMap::EnemyShipData> record = PlayerData::CurrentEnemy;
     ASSERT_NE(record, nullptr) << "the engaged ship's record is the next battle's enemy";
     const MapLocationSaveData saved = PlayerData::MapLocationSaveData;

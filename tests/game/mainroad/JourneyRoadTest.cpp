@@ -148,12 +148,8 @@ protected:
 
     // A touch on the middle of `rect`.
     void TouchAt(engine::RectTransform& rect) {
-        const engine::Vector2 at = Finger::ScreenRect(rect).center();
-        engine::Input::SetSource(&script);
-        script.At(script.currentFrame()).TouchBegin(0, at);
+        finger.TapAt(Finger::ScreenRect(rect).center());
         engine.Step();
-        script.At(script.currentFrame()).TouchEnd(0, at);
-        engine.Step(2);
     }
 
     // Steps until `done`, closing the offers that come over the screen as a player does; whether
@@ -270,7 +266,7 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     CloseExplanations();
     EXPECT_TRUE(Finger::Shown("HullBar"));
     int tapsOnShips = 0;
-    ASSERT_TRUE(road::SailToARoamingShip(finger, script, engine, tapsOnShips));
+    ASSERT_TRUE(road::SailToARoamingShip(finger, engine, tapsOnShips));
     EXPECT_GT(tapsOnShips, 0);
     const std::shared_ptr<MissionMap::EnemyShipData> encounter = PlayerData::CurrentEnemy;
     ASSERT_NE(encounter, nullptr);
@@ -414,7 +410,7 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
     ASSERT_TRUE(engine.StepUntil(MapLoaded, 30 * 20));
     const Factions nation = record.FactionType;
     ASSERT_TRUE(road::SailToARoamingShip(
-        finger, script, engine, tapsOnShips, [nation](const MissionMap::MapShip& ship) {
+        finger, engine, tapsOnShips, [nation](const MissionMap::MapShip& ship) {
             return ship.ShipData && ship.ShipData->Faction == nation;
         }));
     ASSERT_TRUE(WinFromTheDialog());

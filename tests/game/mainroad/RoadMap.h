@@ -12,8 +12,6 @@
 #include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "game/worldmap/ships/MapShip.h"
 #include "game/worldmap/ships/MissionMap.h"
@@ -24,15 +22,10 @@ namespace road {
 
 // A tap at a screen point of the map, where its touch panel takes it; false (nothing touched)
 // when a control covers the point.
-inline bool TapTheSea(engine::ScriptedInput& script, engine::EngineTestHarness& engine,
-                      engine::Vector2 at) {
+inline bool TapTheSea(Finger& finger, engine::Vector2 at) {
     engine::RectTransform* panel = Finger::Shown(content::MissionMapView::kTouchPanel);
     if (!panel || !Finger::BlockedAt(*panel, at).empty()) return false;
-    engine::Input::SetSource(&script);
-    script.At(script.currentFrame()).TouchBegin(0, at);
-    engine.Step();
-    script.At(script.currentFrame()).TouchEnd(0, at);
-    engine.Step();
+    finger.TapAt(at);
     return true;
 }
 
@@ -42,8 +35,8 @@ inline bool TapTheSea(engine::ScriptedInput& script, engine::EngineTestHarness& 
 // are sailed to (every ship without it). Sailing past a quest spot opens its popup: the player
 // declines it and sails on.
 inline ::testing::AssertionResult SailToARoamingShip(
-    Finger& finger, engine::ScriptedInput& script, engine::EngineTestHarness& engine,
-    int& tapsOnShips, const std::function<bool(const MissionMap::MapShip&)>& wanted = {}) {
+    Finger& finger, engine::EngineTestHarness& engine, int& tapsOnShips,
+    const std::function<bool(const MissionMap::MapShip&)>& wanted = {}) {
     using engine::Vector3;
     engine::GameObject* ship = engine::GameObject::Find(content::MissionMapScenes::kPlayer);
     auto* player = ship ? ship->GetComponent<MissionMap::PlayerMapShip>() : nullptr;
@@ -86,7 +79,7 @@ inline ::testing::AssertionResult SailToARoamingShip(
                 on.z > 0.0f && on.x > 40.0f && on.x < 1240.0f && on.y > 40.0f && on.y < 680.0f;
             if (onScreen) {
                 if (player->lockedTransform.Get() != target->transform() &&
-                    TapTheSea(script, engine, {on.x, on.y}))
+                    TapTheSea(finger, {on.x, on.y}))
                     ++tapsOnShips;
             } else {
                 // The sea between the ship and the roaming ship, near the screen's edge: tapped
@@ -95,7 +88,7 @@ inline ::testing::AssertionResult SailToARoamingShip(
                 engine::Vector2 towards{on.x - from.x, on.y - from.y};
                 if (on.z < 0.0f) towards = towards * -1.0f;
                 towards = towards * (250.0f / std::max(towards.Magnitude(), 1.0f));
-                TapTheSea(script, engine, {from.x + towards.x, from.y + towards.y});
+                TapTheSea(finger, {from.x + towards.x, from.y + towards.y});
             }
         }
         for (int i = 0; i < 10 && !asked(); ++i) engine.Step();
