@@ -61,6 +61,9 @@ using content::MissionMapView;
 using mainroad::Pressable;
 using road::Finger;
 
+// The run's seed. The harbour's board draws its contracts from the run's random numbers, and
+// one board in about twelve offers a contract to sink a ship for gold; a change to what the run
+// draws before the harbour may ask for another seed (the failure lists the offers).
 constexpr unsigned kSeed = 4;
 
 class JourneyRoadTest : public ::testing::Test {
@@ -391,7 +394,8 @@ TEST_F(JourneyRoadTest, ANewCaptainsFirstSessionByTouchKeysAndWaitsAlone) {
         if (!offer && data.QuestType == QuestType::Kill && data.RewardType == ItemType::None)
             offer = row.Get();
     }
-    ASSERT_NE(offer, nullptr) << "the offers: " << kinds;
+    ASSERT_NE(offer, nullptr) << "no contract to sink a ship for gold (see kSeed); the offers: "
+                              << kinds;
     const std::string objective = offer->questObjectiveText->text();
     TouchAt(*offer->acceptQuestButton->GetComponent<engine::RectTransform>());
     ASSERT_TRUE(Press("QuestAcceptConfirm"));
