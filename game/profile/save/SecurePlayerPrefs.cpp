@@ -501,9 +501,11 @@ void SecurePlayerPrefs::DatasLoaded() {
         } else {
             SaveCloudDataToLocal();
             if (data) {
-                // Nor is the local marker the saved game's, which has replaced the local values.
+                // Nor is the local marker the saved game's, which has replaced the local values;
+                // a new saved game holds no values yet, and the local ones stay as converted.
                 const auto record = CloudDatabase::GetSaveData();
-                if (!record || !record->Savedata.ContainsKey(MigrationManager::kConvertedKey))
+                if (record && !record->Savedata.empty() &&
+                    !record->Savedata.ContainsKey(MigrationManager::kConvertedKey))
                     data->IntValues.Remove(MigrationManager::kConvertedKey);
                 // Play time counts on from the cloud's total (LocalSave).
                 data->TimePlayed = cloud;

@@ -199,7 +199,12 @@ void PlayerMapShip::SpawnCompagnions() {
 }
 
 void PlayerMapShip::Update() {
-    if (lockedTarget && lockedTransform && targetType == TargetType::Enemy) {
+    const bool chasing = lockedTarget && lockedTransform && targetType == TargetType::Enemy;
+    // A chased ship is a destination that moves on: braking for where it stands would hold the
+    // chase at the distance where the ship's speed matches its quarry's, short of the range
+    // that engages it.
+    if (engine::NavMeshAgent* navigator = agent()) navigator->SetAutoBraking(!chasing);
+    if (chasing) {
         SetLocationTargetsNull(false);
         SetTarget(lockedTransform->position());
     }

@@ -70,6 +70,7 @@
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "tests/game/mainroad/RoadBattle.h"
 #include "tests/game/mainroad/RoadBroadsides.h"
+#include "tests/game/mainroad/RoadMap.h"
 
 namespace {
 
@@ -130,70 +131,8 @@ TEST_F(FirstBattleTest, TapsSailTheMapShipToARoamingShipWhoseEncounterIsTheBattl
     auto* player = ship->GetComponent<MissionMap::PlayerMapShip>();
     ASSERT_NE(player, nullptr);
 
-    // A tap at a screen point, where the touch panel takes it.
-    auto tap = [&](engine::Vector2 at) {
-        engine::RectTransform* panel = road::Finger::Shown("MapTouchPanel");
-        if (!panel || !road::Finger::BlockedAt(*panel, at).empty()) return false;
-        engine::Input::SetSource(&script);
-        script.At(script.currentFrame()).TouchBegin(0, at);
-        engine.Step();
-        script.At(script.currentFrame()).TouchEnd(0, at);
-        engine.Step();
-        return true;
-    };
-    auto nearest = [&]() -> MissionMap::MapShip* {
-        // The ship already chased stays the one to reach.
-        if (engine::Transform* chased = player->lockedTransform.Get()) {
-            auto* roaming = chased->root()->GetComponent<MissionMap::MapShip>();
-            if (roaming && roaming->gameObject()->activeInHierarchy()) return roaming;
-        }
-        MissionMap::MapShip* best = nullptr;
-        float bestDistance = 0.0f;
-        for (const auto& roaming : MissionMap::MissionMap::Instance()->NpcSpawnedShips()) {
-            if (!roaming || !roaming->activeInHierarchy()) continue;
-            const float d =
-                (roaming->transform()->position() - ship->transform()->position()).SqrMagnitude();
-            // A tap within 60 units of the player's ship is a tap on the player's ship.
-            if (d < 65.0f * 65.0f) continue;
-            if (!best || d < bestDistance) {
-                best = roaming->GetComponent<MissionMap::MapShip>();
-                bestDistance = d;
-            }
-        }
-        return best;
-    };
-    bool asked = false;
     int tapsOnShips = 0;
-    for (int round = 0; round < 120 && !asked; ++round) {
-        // Sailing past a quest spot opens its popup: the player declines it and sails on.
-        if (road::Finger::Shown("Escape") && road::Finger::Blocked("Escape").empty()) {
-            finger.Tap("Escape");
-            continue;
-        }
-        engine::Camera* camera = engine::Camera::main();
-        ASSERT_NE(camera, nullptr) << "the map has its camera";
-        if (MissionMap::MapShip* target = nearest()) {
-            const Vector3 on = camera->WorldToScreenPoint(target->transform()->position());
-            const bool onScreen =
-                on.z > 0.0f && on.x > 40.0f && on.x < 1240.0f && on.y > 40.0f && on.y < 680.0f;
-            if (onScreen) {
-                if (player->lockedTransform.Get() != target->transform() && tap({on.x, on.y}))
-                    ++tapsOnShips;
-            } else if (!player->targetSet()) {
-                // The sea between the ship and the roaming ship, near the screen's edge.
-                const Vector3 from = camera->WorldToScreenPoint(ship->transform()->position());
-                engine::Vector2 towards{on.x - from.x, on.y - from.y};
-                if (on.z < 0.0f) towards = towards * -1.0f;
-                towards = towards * (250.0f / std::max(towards.Magnitude(), 1.0f));
-                tap({from.x + towards.x, from.y + towards.y});
-            }
-        }
-        for (int i = 0; i < 10 && !asked; ++i) {
-            asked = Shown(content::MissionMapView::kCombatPanel);
-            if (!asked) engine.Step();
-        }
-    }
-    ASSERT_TRUE(asked) << "an engagement asks for battle";
+    ASSERT_TRUE(road::SailToARoamingShip(finger, engine, tapsOnShips));
     const std::shared_ptr<MissionMap::EnemyShipData> record = PlayerData::CurrentEnemy;
     ASSERT_NE(record, nullptr) << "the engaged ship's record is the next battle's enemy";
     const MapLocationSaveData saved = PlayerData::MapLocationSaveData;

@@ -17,11 +17,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/ai/ships/Enemy.h"
+#include "game/ai/ships/StoryEnemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/control/Player.h"
 #include "game/ships/control/TouchPanel.h"
 #include "game/ships/damage/Health.h"
 #include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
 
 namespace road {
 
@@ -160,6 +162,29 @@ inline bool SinkByKeys(engine::ScriptedInput& script, engine::EngineTestHarness&
     hold(KeyCode::None);
     engine.Step();
     return sunk;
+}
+
+// The ships the player's ship fights in a story battle: every ship afloat but the story's ships
+// still lying in wait.
+inline std::vector<Enemy*> InTheFight() {
+    std::vector<Enemy*> fighting;
+    for (Enemy* ship : mainroad::Afloat()) {
+        const auto* story = dynamic_cast<StoryEnemy*>(ship);
+        if (!story || story->state == StoryEnemyState::Hostile) fighting.push_back(ship);
+    }
+    return fighting;
+}
+
+// Sinks whatever joins a story battle's fight with `sink`, a minute at a time, until `over`
+// answers true or ten minutes have passed; whether it did.
+inline bool FightToTheEnd(
+    engine::EngineTestHarness& engine, const std::function<bool()>& over,
+    const std::function<bool(const std::function<std::vector<Enemy*>()>&)>& sink) {
+    for (int round = 0; round < 10 && !over(); ++round) {
+        if (!InTheFight().empty()) sink(InTheFight);
+        engine.StepUntil([&] { return over() || !InTheFight().empty(); }, 30 * 25);
+    }
+    return over();
 }
 
 }  // namespace road

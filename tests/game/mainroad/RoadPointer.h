@@ -93,6 +93,15 @@ public:
         return true;
     }
 
+    // Touches the screen at `at` and lifts the finger in the next frame, whatever lies there.
+    void TapAt(engine::Vector2 at) {
+        Install();
+        script_.At(script_.currentFrame()).TouchBegin(0, at);
+        engine_.Step();
+        script_.At(script_.currentFrame()).TouchEnd(0, at);
+        engine_.Step();
+    }
+
     // Types `text` on the keyboard into the field that has the focus, a character a frame.
     void Type(const std::string& text) {
         Install();

@@ -16,7 +16,6 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
-#include "game/ai/ships/StoryEnemy.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/scenes/LoadInScenes.h"
@@ -67,28 +66,14 @@ protected:
 
     void Press(const char* name) { finger.Press(name); }
 
-    // The ships the player's ship fights: every ship afloat but the story's ships still lying
-    // in wait.
-    static std::vector<Enemy*> InTheFight() {
-        std::vector<Enemy*> fighting;
-        for (Enemy* ship : Afloat()) {
-            const auto* story = dynamic_cast<StoryEnemy*>(ship);
-            if (!story || story->state == StoryEnemyState::Hostile) fighting.push_back(ship);
-        }
-        return fighting;
-    }
+    static std::vector<Enemy*> InTheFight() { return road::InTheFight(); }
 
-    // Sinks whatever joins the fight with `sink`, a minute at a time, until the mission is
-    // complete or ten minutes have passed.
+    // Sinks whatever joins the fight with `sink` until the mission is complete.
     bool FightToTheEnd(
         const engine::LogCapture& log,
         const std::function<bool(const std::function<std::vector<Enemy*>()>&)>& sink) {
-        for (int round = 0; round < 10 && !log.Contains("MISSION COMPLETE"); ++round) {
-            if (!InTheFight().empty()) sink(InTheFight);
-            engine.StepUntil(
-                [&] { return log.Contains("MISSION COMPLETE") || !InTheFight().empty(); }, 30 * 25);
-        }
-        return log.Contains("MISSION COMPLETE");
+        return road::FightToTheEnd(
+            engine, [&log] { return log.Contains("MISSION COMPLETE"); }, sink);
     }
 
     engine::TempFolder dataDir{"storyroad"};

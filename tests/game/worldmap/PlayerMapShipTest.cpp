@@ -235,6 +235,28 @@ TEST_F(PlayerMapShipTest, AChasedEnemyThatDespawnsLeavesTheShipStopped) {
     EXPECT_FALSE(player->agent()->enabled()) << "no destination: the ship stops";
 }
 
+// A tapped ship that sails away at a roaming ship's pace is run down and engaged: the chase
+// keeps its speed up to the ship instead of braking as for a place to stop at.
+TEST_F(PlayerMapShipTest, ATappedShipSailingAwayIsRunDownAndEngaged) {
+    player->agent()->SetSpeed(content::MissionMapView::kPlayerSpeed);
+    player->body()->SetIsKinematic(false);
+    player->transform()->SetPosition(Vector3(0.0f, 0.0f, -400.0f));
+    MapShip* enemy = Enemy(-250.0f);
+    engine.Step(2);
+    player->SetEnemyTarget(enemy->transform());
+    constexpr float kPace = 16.0f;  // units per second, as the roaming ships sail
+    float at = -250.0f;
+    for (int frame = 0; frame < 30 * 25 && !started; ++frame) {
+        at += kPace * kFrame;
+        MoveTo(enemy, at);
+        engine.Step();
+    }
+    EXPECT_EQ(started, enemy->transform())
+        << "the ships "
+        << (enemy->transform()->position() - player->transform()->position()).Magnitude()
+        << " units apart";
+}
+
 TEST_F(PlayerMapShipTest, CompanionsSailBesideTheShipAndASunkOneStaysAway) {
     PlayerShipData* data = Account::Instance()->CurrentPlayerShipData();
     ASSERT_NE(data, nullptr);

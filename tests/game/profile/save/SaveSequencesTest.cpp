@@ -373,6 +373,27 @@ TEST_F(SaveTest, TheWinningRecordIsConvertedExactlyOnceWhateverTheOtherCopySays)
     }
 }
 
+// A new captain on a new account: the new record is converted on the start, before the
+// sign-in, and saved; the cloud, once signed in, holds no game and makes a new one, and its load
+// converts nothing again.
+TEST_F(SaveTest, ANewCaptainsRecordIsConvertedOnceWhenTheCloudHoldsNoGame) {
+    std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+    cloud_->games.clear();
+    signedIn_ = false;
+    Reboot();
+    LoadSignedIn();
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), 150 * 20);
+    SecurePlayerPrefs::Save();
+    signedIn_ = true;
+    SecurePlayerPrefs::Load(true);
+    while (cloud_->AnswerLoad()) Frame(0.2f);
+    Frame(0.2f);
+    while (cloud_->AnswerLoad()) Frame(0.2f);
+    ASSERT_TRUE(CloudDatabase::HasLoaded());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("HardCurrency", 0), 150 * 20);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("IAPCurrency", 0), 5 * 20);
+}
+
 // ---- another account's local file ----
 
 TEST_F(SaveTest, AnotherAccountsFileIsKeptAsideAndTheSignedInAccountDecides) {
