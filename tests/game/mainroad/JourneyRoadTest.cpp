@@ -64,7 +64,7 @@ using road::Finger;
 // The run's seed. The harbour's board draws its contracts from the run's random numbers, and
 // one board in about twelve offers a contract to sink a ship for gold; a change to what the run
 // draws before the harbour may ask for another seed (the failure lists the offers).
-constexpr unsigned kSeed = 4;
+constexpr unsigned kSeed = 23;
 
 class JourneyRoadTest : public ::testing::Test {
 protected:
