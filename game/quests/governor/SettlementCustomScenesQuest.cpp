@@ -62,8 +62,9 @@ void SettlementCustomScenesQuestData::EnterMissionMap() {
 void SettlementCustomScenesQuestData::PlaceLocation(float randomRadius) {
     const auto definition =
         std::dynamic_pointer_cast<SettlementCustomScenesQuest>(SettlementQuestData());
-    if (!definition || !governor::ShownOnCurrentMap(definition->MissionMap) ||
-        IsQuestComplete(QuestOwner))
+    // A quest taken at a spot the map itself holds names no spot of its own: that spot stays.
+    if (!definition || definition->MapLocation.empty() ||
+        !governor::ShownOnCurrentMap(definition->MissionMap) || IsQuestComplete(QuestOwner))
         return;
     QuestLocationRequest request =
         governor::SpotRequest(*definition, definition->MapLocation, definition->Scenes,

@@ -477,3 +477,16 @@ TEST_F(MapRoadTest, ThePortMovesTheCargoAshoreAndSailsHome) {
 }
 
 }  // namespace
+
+// A rescue taken at one of the map's own spots asks for no spot of its own when the map loads
+// again: the battles after it find no error line.
+TEST_F(MapRoadTest, ARescueTakenAtTheMapsOwnSpotAsksForNoSpotOfItsOwnOnTheWayBack) {
+    engine::LogCapture log;
+    ASSERT_TRUE(LoadMap());
+    for (const char* scene : {"MissionRandomRescue", "MissionRescue", "Settlement"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(StartQuestBattle(scene));
+        ASSERT_TRUE(WinAndSailBack(std::string(scene) != "Settlement"));
+    }
+    EXPECT_EQ(mainroad::ErrorLines(log), "");
+}
