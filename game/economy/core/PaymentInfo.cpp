@@ -86,7 +86,7 @@ void PaymentInfo::Buy(engine::Vector3 UIWorldPos, std::function<void()> complete
         case ::Currency::Gem: {
             // One payment of this price at a time: a second press while the first completes (a
             // double click) is refused and pays nothing.
-            if (_completion.IsActive()) {
+            if (*_completing) {
                 engine::Log::Info(
                     "A purchase at this price is still completing; another is refused");
                 if (fail) fail();
@@ -94,9 +94,12 @@ void PaymentInfo::Buy(engine::Vector3 UIWorldPos, std::function<void()> complete
             }
             CurrencyProperty* counter = CounterOf(Currency);
             if (counter && counter->PurchaseItem(Price, UIWorldPos, "", false)) {
-                _completion = engine::tween::Tweens::DelayedCall(
+                *_completing = true;
+                engine::tween::Tweens::DelayedCall(
                     1.4f,
-                    [complete = std::move(complete)] {
+                    [complete = std::move(complete),
+                     completing = std::weak_ptr<bool>(_completing)] {
+                        if (auto flag = completing.lock()) *flag = false;
                         if (complete) complete();
                     },
                     true);

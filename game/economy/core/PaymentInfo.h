@@ -7,7 +7,6 @@
 
 #include "engine/core/RecordFields.h"
 #include "engine/core/Vector3.h"
-#include "engine/tween/Tween.h"
 
 // How a price tag is paid.
 enum class Currency : int {
@@ -57,6 +56,7 @@ private:
     std::vector<std::function<void()>> _onIAPPurchaseFailed;
     // Store answers that arrive after this tag is gone are dropped.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    // The completion of the last gold or gem payment; active while it waits.
-    engine::tween::Tween _completion;
+    // Set while the last gold or gem payment waits for its completion. The delayed completion
+    // holds it weakly, so a completion still waiting keeps no tag alive.
+    std::shared_ptr<bool> _completing = std::make_shared<bool>(false);
 };

@@ -151,6 +151,11 @@ protected:
 };
 
 TEST_F(PlacementTest, EveryComponentAndSceneIsPlacedOrListedWithItsReason) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' build inlines and names the game code's `AddComponent<T>` otherwise, so
+    // its objects do not show what game code adds; the plain build's run of this test counts.
+    GTEST_SKIP() << "the placement census reads the plain build's objects";
+#endif
     mainroad::PrepareRun(dataDir.path(), 17);
     const std::vector<placement::LinkedClass> linked = placement::LinkedClasses();
     ASSERT_FALSE(linked.empty()) << "the program's symbol table lists its classes";
