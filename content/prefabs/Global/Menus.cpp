@@ -6,6 +6,7 @@
 
 #include "content/prefabs/UI/Referrals.h"
 #include "content/prefabs/UI/ScreenEffects.h"
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -43,8 +44,17 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, engine::
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
-    return go->AddComponent<engine::Text>();
+    auto* text = go->AddComponent<engine::Text>();
+    text->SetFontSize(28);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
 }
+
+// The face of the shared menus' buttons, light text on it.
+constexpr engine::Color kButtonFace{0.20f, 0.31f, 0.50f, 1.0f};
+// The face of the chosen one of a pair (the steering layout in use).
+constexpr engine::Color kChosenFace{0.55f, 0.35f, 0.12f, 1.0f};
 
 // A button with a label, a tint and a press scale.
 Quorvale::UI::UIButton* Button(engine::Transform* parent, const std::string& label,
@@ -53,14 +63,18 @@ Quorvale::UI::UIButton* Button(engine::Transform* parent, const std::string& lab
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta({220, 70});
-    go->AddComponent<engine::Image>();
+    go->AddComponent<engine::Image>()->SetColor(kButtonFace);
     auto* button = go->AddComponent<Quorvale::UI::UIButton>();
     button->rect = rect;
     engine::Text* text = Label(go->transform(), "Label", {0, 0}, {200, 60});
     text->SetText(label);
     button->text = text;
-    button->buttonBehaviours = {go->AddComponent<Quorvale::UI::ColorTint>(),
-                                go->AddComponent<Quorvale::UI::LocalScale>()};
+    auto* tint = go->AddComponent<Quorvale::UI::ColorTint>();
+    tint->normalColor = tint->highlightedColor = kButtonFace;
+    tint->SelectedColor = kChosenFace;
+    tint->pressedColor = {kButtonFace.r * 0.7f, kButtonFace.g * 0.7f, kButtonFace.b * 0.7f, 1.0f};
+    tint->disabledColor = {kButtonFace.r, kButtonFace.g, kButtonFace.b, 0.5f};
+    button->buttonBehaviours = {tint, go->AddComponent<Quorvale::UI::LocalScale>()};
     return button;
 }
 
