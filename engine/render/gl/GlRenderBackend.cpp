@@ -101,6 +101,30 @@ GLuint Compile(GLenum type, const char* source) {
     return shader;
 }
 
+// The shared vertex shader linked with one fragment shader; 0 (and the failure logged) when
+// either does not compile or the two do not link.
+GLuint LinkProgram(const char* fragmentSource, const char* failure) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint linked = 0;
+    if (vs && fs) {
+        linked = glCreateProgram();
+        glAttachShader(linked, vs);
+        glAttachShader(linked, fs);
+        glLinkProgram(linked);
+        GLint ok = 0;
+        glGetProgramiv(linked, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            Log::Error(failure);
+            glDeleteProgram(linked);
+            linked = 0;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return linked;
+}
+
 constexpr float kPi = 3.14159265f;
 
 // The edge of a shape inside its rectangle, counter-clockwise (convex for every shape).
@@ -171,23 +195,7 @@ struct GlRenderBackend::Impl {
     bool ready() const { return program != 0; }
 
     void Build() {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        if (vs && fs) {
-            program = glCreateProgram();
-            glAttachShader(program, vs);
-            glAttachShader(program, fs);
-            glLinkProgram(program);
-            GLint ok = 0;
-            glGetProgramiv(program, GL_LINK_STATUS, &ok);
-            if (!ok) {
-                Log::Error("GL shader program did not link");
-                glDeleteProgram(program);
-                program = 0;
-            }
-        }
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
+        program = LinkProgram(kFragmentShader, "GL shader program did not link");
         if (!program) return;
         BuildEffects();
         mvpLocation = glGetUniformLocation(program, "uMvp");
@@ -214,23 +222,7 @@ struct GlRenderBackend::Impl {
     }
 
     void BuildEffects() {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kEffectShader);
-        if (vs && fs) {
-            effectProgram = glCreateProgram();
-            glAttachShader(effectProgram, vs);
-            glAttachShader(effectProgram, fs);
-            glLinkProgram(effectProgram);
-            GLint ok = 0;
-            glGetProgramiv(effectProgram, GL_LINK_STATUS, &ok);
-            if (!ok) {
-                Log::Error("GL screen-effect program did not link");
-                glDeleteProgram(effectProgram);
-                effectProgram = 0;
-            }
-        }
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
+        effectProgram = LinkProgram(kEffectShader, "GL screen-effect program did not link");
         glGenTextures(1, &picture);
         glBindTexture(GL_TEXTURE_2D, picture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
