@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/prefabs/UI/CurrencyIcons.h"
+#include "content/prefabs/UI/StoreCards.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -139,8 +140,15 @@ const engine::RegisterTemplate kGoldCard("Shop/GoldCard", [](GameObject& root) {
     root.SetActive(false);
 });
 
+// A chest bought with gems: the card itself takes no taps, its buy control pays.
 const engine::RegisterTemplate kChestCard("Shop/ChestCard", [](GameObject& root) {
-    CardFace<IAPButtonDefault>(root, kCardSize, "", "ui/shop/ProductChest");
+    auto* card = CardFace<TreasurePack>(root, kCardSize, "GEMS", "ui/shop/ProductChest");
+    auto* buy = ui::LabelledButton("ChestBuy", card->PriceFrame->transform(),
+                                   {kCardSize.x / 2 - 60, 0}, {100, 56}, "BUY", kBuy, 26);
+    const engine::Ref<TreasurePack> ref(card);
+    buy->onClick.AddListener(buy, [ref] {
+        if (auto* c = ref.Get()) c->Purchase();
+    });
     root.SetActive(false);
 });
 
@@ -309,6 +317,9 @@ const engine::RegisterTemplate kShop(Shop::kMenu, [](GameObject& root) {
     ListPage(pages->Menus[3]->transform(), "ChestList", TreasureChestProduct::kSerialName,
              "Shop/ChestCard");
     SpecialsPage(pages->Menus[4]->transform());
+    StoreCards::PlaceOffersPage(pages->Menus[0]->transform());
+    StoreCards::PlaceChestTurntable(pages->Menus[3]->transform());
+    StoreCards::PlacePremiumPage(pages->Menus[5]->transform());
     auto* back = ui::LabelledButton("Back", panel, {0, -450}, {300, 80}, "BACK", kArrow, 36);
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
