@@ -143,6 +143,10 @@ const engine::RegisterTemplate kGoldCard("Shop/GoldCard", [](GameObject& root) {
 // A chest bought with gems: the card itself takes no taps, its buy control pays.
 const engine::RegisterTemplate kChestCard("Shop/ChestCard", [](GameObject& root) {
     auto* card = CardFace<TreasurePack>(root, kCardSize, "GEMS", "ui/shop/ProductChest");
+    // The price between the currency and the buy control.
+    auto* price = card->PriceText->GetComponent<engine::RectTransform>();
+    price->SetAnchoredPosition({-20, 0});
+    price->SetSizeDelta({100, 56});
     auto* buy = ui::LabelledButton("ChestBuy", card->PriceFrame->transform(),
                                    {kCardSize.x / 2 - 60, 0}, {100, 56}, "BUY", kBuy, 26);
     const engine::Ref<TreasurePack> ref(card);

@@ -102,6 +102,7 @@ TEST_F(StoreCardsRoadTest, AChestIsPaidInGemsAndOpensInTheTreasureRoomAndItsTurn
     auto* chest = engine::Object::FindObjectOfType<Quorvale::IAP::UI::TreasurePack>();
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->PriceText->text(), "250") << "the chest's price in gems";
+    EXPECT_EQ(chest->TitleText->text(), "Golden Chest");
 
     // A swipe to the right turns the chest.
     engine::RectTransform* pivot = road::Finger::Shown("ChestPivot");
