@@ -2,7 +2,9 @@
 // shipyard's ship card.
 #include "content/prefabs/UI/Shop.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/StoreCards.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/hub/shipyard/GarageMenu.h"
+#include "game/hub/shipyard/GarageSelectionHandler.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
 #include "game/liveops/store/IAPManager.h"
@@ -63,6 +66,30 @@ protected:
 
 private:
     int shown_ = -1;
+};
+
+// The purchase panel's selection buttons: the shipyard's gold price and the ship card's
+// binding, each set up, shown and refreshed in turn.
+class PurchaseButtons : public Quorvale::Garage::GarageSelectionButton {
+public:
+    std::vector<engine::Ref<Quorvale::Garage::GarageSelectionButton>> Buttons;
+
+    void Init(std::function<void()> callback) override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->Init(callback);
+    }
+    void SetActive() override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->SetActive();
+    }
+    void SetInActive() override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->SetInActive();
+    }
+    void Refresh(Quorvale::Garage::GaragePlayer* model) override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->Refresh(model);
+    }
 };
 
 // A row of cards under `row`.
@@ -340,10 +367,23 @@ void Shop::PlaceHubButton(engine::Transform* parent, engine::Vector2 position) {
     });
 }
 
-void Shop::PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageMenu* garage) {
-    GameObject* holder = ui::Box("ShipCard", menu, {560, -200}, {0, 0});
+void Shop::PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageMenu* garage,
+                              Quorvale::Garage::GarageSelectionHandler& selection) {
+    // The ship card sits with the purchase panel: shown while the ship can be bought, bound to
+    // the shown ship by its selection button.
+    engine::GameObject* panel = selection.CurrencyContainer.Get();
+    engine::Transform* cardParent = panel ? panel->transform() : menu;
+    const engine::Vector2 cardAt = panel ? engine::Vector2{560, 180} : engine::Vector2{560, -200};
+    GameObject* holder = ui::Box("ShipCard", cardParent, cardAt, {0, 0});
     holder->SetActive(false);
     ShipPack* card = ShipCard(*holder, {380, 240}, "ShipCardBuy");
+    auto* gems = holder->AddComponent<GemBuyButton>();
+    gems->GarageMenu = garage;
+    gems->IAPCurrencyButton = card;
+    auto* both = (panel ? panel : holder)->AddComponent<PurchaseButtons>();
+    both->Buttons = {selection.BuyButton,
+                     engine::Ref<Quorvale::Garage::GarageSelectionButton>(gems)};
+    selection.BuyButton = both;
     auto* store = ui::LabelledButton("ShipStoreBuy", menu, {560, -390}, {380, 90}, "BUY WITH CASH",
                                      {0.55f, 0.2f, 0.45f, 1.0f}, 30);
     store->gameObject()->SetActive(false);
@@ -351,7 +391,6 @@ void Shop::PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageM
     cash->button = store;
     cash->PriceText = ui::Label("Price", store->transform(), {0, -60}, {380, 40}, 26);
     cash->GarageMenu = garage;
-    cash->IAPCurrencyButton = card;
     holder->SetActive(true);
     store->gameObject()->SetActive(true);
 }

@@ -1,5 +1,6 @@
 // The shop's store cards in the assembled game: the chest card is paid in gems and its chest
-// opens in the treasure room, the chest turntable turns under a swipe; the premium page's ship
+// opens in the treasure room, the chest turntable turns under a swipe; the shipyard's ship card
+// is bound to the shown ship while the ship can be bought; the premium page's ship
 // deal goes once the ship is bought and the owned badge comes; the offers page draws a running
 // offer and shows the admiral's package in the layout the remote value chooses, with its price;
 // the harbour dresses for Christmas when the remote switch is on; the settings offer restoring
@@ -23,11 +24,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
+#include "game/hub/shipyard/GarageMenu.h"
 #include "game/liveops/config/RemoteConfig.h"
 #include "game/liveops/offers/SpecialOfferBase.h"
 #include "game/liveops/offers/ui/OfferButtons.h"
 #include "game/liveops/store/DefaultProduct.h"
 #include "game/liveops/store/IAPManager.h"
+#include "game/liveops/store/shop/ShipCards.h"
 #include "game/liveops/store/shop/ShopCards.h"
 #include "game/profile/account/Account.h"
 #include "platform/common/Dispatcher.h"
@@ -196,6 +199,43 @@ TEST_F(StoreCardsRoadTest, TheRemoteValuesChooseTheBannerLayoutAndDressTheHarbou
     for (const char* name : {"ChristmasTree", "ChristmasLights"}) {
         auto* go = engine::GameObject::Find(name);
         EXPECT_TRUE(go && go->activeInHierarchy()) << name;
+    }
+}
+
+TEST_F(StoreCardsRoadTest, TheShipyardsShipCardIsBoundToTheShownShipWhileItCanBeBought) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    IAPManager::Instance();
+    ASSERT_TRUE(Until([] { return IAPManager::IsInitialized(); }, 30 * 10));
+    ASSERT_TRUE(Press("ShipyardButton"));
+    ASSERT_TRUE(Until([] { return mainroad::CurrentMenu() == "ShipYard"; }, 30 * 3));
+    auto* garage = Quorvale::Garage::GarageMenu::Shop();
+    ASSERT_NE(garage, nullptr);
+    auto* card = engine::Object::FindObjectOfType<Quorvale::IAP::UI::ShipPack>(true);
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->gameObject()->name(), "ShipCard");
+    // The player's own ship has nothing to buy; the next one is for sale on the card; the
+    // third waits for its requirements, and the card goes with the purchase panel.
+    struct Step {
+        const char* press;
+        const char* ship;
+        bool card;
+    };
+    const Step steps[] = {{nullptr, "El_Gigante", false},
+                          {"NextShip", "Grimjaw", true},
+                          {"NextShip", "RisingSun", false},
+                          {"PreviousShip", "Grimjaw", true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.ship);
+        if (step.press) {
+            ASSERT_TRUE(Press(step.press));
+        }
+        ASSERT_EQ(garage->CurrentShipId(), step.ship);
+        EXPECT_EQ(road::Finger::Shown("ShipCard") != nullptr, step.card);
+        if (!step.card) continue;
+        ASSERT_NE(card->shipProduct(), nullptr);
+        EXPECT_EQ(card->shipProduct()->ProductId, "ShipGrimjaw");
+        EXPECT_EQ(card->TitleText->text(), "Grimjaw");
+        EXPECT_EQ(card->GoldPrice->text(), "5000");
     }
 }
 
