@@ -32,6 +32,7 @@
 #include "game/liveops/store/IAPManager.h"
 #include "game/liveops/store/shop/ShipCards.h"
 #include "game/liveops/store/shop/ShopCards.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "platform/common/Dispatcher.h"
 #include "platform/common/ServiceContext.h"
@@ -188,6 +189,13 @@ TEST_F(StoreCardsRoadTest, TheOffersPageDrawsARunningOfferAndShowsThePackageInTh
     ASSERT_NE(offered, nullptr);
     ASSERT_TRUE(Until([] { return road::Finger::Shown("RandomOfferCard") != nullptr; }, 30));
     EXPECT_EQ(Text("RandomOfferPrice"), offered->CurrentMetadata().localizedPriceString);
+    // A tap buys it through the store.
+    const std::string bought = offered->ProductId;
+    int purchases = 0;
+    IAPManager::OnPurchase.Add(this, [&](IAPProduct* p) { purchases += p->ProductId == bought; });
+    ASSERT_TRUE(Press("RandomOfferCard"));
+    EXPECT_TRUE(Until([&] { return purchases == 1; }, 30 * 5)) << bought;
+    IAPManager::OnPurchase.RemoveAll(this);
 }
 
 TEST_F(StoreCardsRoadTest, TheRemoteValuesChooseTheBannerLayoutAndDressTheHarbourForChristmas) {
@@ -200,6 +208,15 @@ TEST_F(StoreCardsRoadTest, TheRemoteValuesChooseTheBannerLayoutAndDressTheHarbou
         auto* go = engine::GameObject::Find(name);
         EXPECT_TRUE(go && go->activeInHierarchy()) << name;
     }
+    // The layout's buy button sells the package once.
+    auto* package = IAPManager::GetProduct<DefaultProduct>("AdmiralsPackage");
+    ASSERT_NE(package, nullptr);
+    ASSERT_TRUE(Press("TrapOfferBuy"));
+    ASSERT_TRUE(Until([package] { return package->IsPurchased(); }, 30 * 5));
+    auto* buy = road::Finger::Shown("TrapOfferBuy");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->GetComponent<Quorvale::UI::UIButton>()->Interactable())
+        << "an owned package is not sold again";
 }
 
 TEST_F(StoreCardsRoadTest, TheShipyardsShipCardIsBoundToTheShownShipWhileItCanBeBought) {
