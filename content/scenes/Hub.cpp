@@ -1,5 +1,6 @@
 // The harbour hub's scenes and templates (see Hub.h).
 #include "content/scenes/Hub.h"
+#include "content/scenes/HubHolidays.h"
 
 #include <memory>
 #include <string>
@@ -169,6 +170,7 @@ void BuildHub(engine::Scene) {
     ShipyardScenes::PlaceBuilding();
     MarketScenes::PlaceBuilding();
     GemMineScenes::PlaceBuilding();
+    HubHolidays::Place(*harbour);
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");

@@ -211,7 +211,7 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     // and commanders, on tabs of their own.
     ShipyardPanels::Place(*menu, garage, record);
     // The ship card (gold or gems) and the real-money button of the shown ship.
-    Shop::PlaceShipyardCards(menu->transform(), garage);
+    Shop::PlaceShipyardCards(menu->transform(), garage, *handler);
 
     // The notices over the shown ship: the tier it waits for (with the way to the building's
     // upgrade), the treasure it waits for, and the coming-soon overlay of a ship not released.

@@ -6,6 +6,7 @@
 
 #include "content/prefabs/UI/Referrals.h"
 #include "content/prefabs/UI/ScreenEffects.h"
+#include "content/prefabs/UI/StoreCards.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -121,6 +122,8 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
     menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    // Restoring the store's purchases, where the store offers it.
+    content::StoreCards::PlaceRestoreButton(panel, {300, -330});
     // Starting over (outside a battle only), behind a warning that asks first.
     auto* restart = root.AddComponent<NewGame>();
     Quorvale::UI::UIButton* fresh = Button(panel, "New Game", {-300, -330});

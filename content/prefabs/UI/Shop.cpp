@@ -2,9 +2,12 @@
 // shipyard's ship card.
 #include "content/prefabs/UI/Shop.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/UI/CurrencyIcons.h"
+#include "content/prefabs/UI/StoreCards.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/hub/shipyard/GarageMenu.h"
+#include "game/hub/shipyard/GarageSelectionHandler.h"
 #include "game/liveops/store/HardCurrencyProduct.h"
 #include "game/liveops/store/IAPCurrencyProduct.h"
 #include "game/liveops/store/IAPManager.h"
@@ -62,6 +66,30 @@ protected:
 
 private:
     int shown_ = -1;
+};
+
+// The purchase panel's selection buttons: the shipyard's gold price and the ship card's
+// binding, each set up, shown and refreshed in turn.
+class PurchaseButtons : public Quorvale::Garage::GarageSelectionButton {
+public:
+    std::vector<engine::Ref<Quorvale::Garage::GarageSelectionButton>> Buttons;
+
+    void Init(std::function<void()> callback) override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->Init(callback);
+    }
+    void SetActive() override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->SetActive();
+    }
+    void SetInActive() override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->SetInActive();
+    }
+    void Refresh(Quorvale::Garage::GaragePlayer* model) override {
+        for (auto& b : Buttons)
+            if (auto* button = b.Get()) button->Refresh(model);
+    }
 };
 
 // A row of cards under `row`.
@@ -139,8 +167,19 @@ const engine::RegisterTemplate kGoldCard("Shop/GoldCard", [](GameObject& root) {
     root.SetActive(false);
 });
 
+// A chest bought with gems: the card itself takes no taps, its buy control pays.
 const engine::RegisterTemplate kChestCard("Shop/ChestCard", [](GameObject& root) {
-    CardFace<IAPButtonDefault>(root, kCardSize, "", "ui/shop/ProductChest");
+    auto* card = CardFace<TreasurePack>(root, kCardSize, "GEMS", "ui/shop/ProductChest");
+    // The price between the currency and the buy control.
+    auto* price = card->PriceText->GetComponent<engine::RectTransform>();
+    price->SetAnchoredPosition({-20, 0});
+    price->SetSizeDelta({100, 56});
+    auto* buy = ui::LabelledButton("ChestBuy", card->PriceFrame->transform(),
+                                   {kCardSize.x / 2 - 60, 0}, {100, 56}, "BUY", kBuy, 26);
+    const engine::Ref<TreasurePack> ref(card);
+    buy->onClick.AddListener(buy, [ref] {
+        if (auto* c = ref.Get()) c->Purchase();
+    });
     root.SetActive(false);
 });
 
@@ -309,6 +348,9 @@ const engine::RegisterTemplate kShop(Shop::kMenu, [](GameObject& root) {
     ListPage(pages->Menus[3]->transform(), "ChestList", TreasureChestProduct::kSerialName,
              "Shop/ChestCard");
     SpecialsPage(pages->Menus[4]->transform());
+    StoreCards::PlaceOffersPage(pages->Menus[0]->transform());
+    StoreCards::PlaceChestTurntable(pages->Menus[3]->transform());
+    StoreCards::PlacePremiumPage(pages->Menus[5]->transform());
     auto* back = ui::LabelledButton("Back", panel, {0, -450}, {300, 80}, "BACK", kArrow, 36);
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
@@ -325,10 +367,23 @@ void Shop::PlaceHubButton(engine::Transform* parent, engine::Vector2 position) {
     });
 }
 
-void Shop::PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageMenu* garage) {
-    GameObject* holder = ui::Box("ShipCard", menu, {560, -200}, {0, 0});
+void Shop::PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageMenu* garage,
+                              Quorvale::Garage::GarageSelectionHandler& selection) {
+    // The ship card sits with the purchase panel: shown while the ship can be bought, bound to
+    // the shown ship by its selection button.
+    engine::GameObject* panel = selection.CurrencyContainer.Get();
+    engine::Transform* cardParent = panel ? panel->transform() : menu;
+    const engine::Vector2 cardAt = panel ? engine::Vector2{560, 180} : engine::Vector2{560, -200};
+    GameObject* holder = ui::Box("ShipCard", cardParent, cardAt, {0, 0});
     holder->SetActive(false);
     ShipPack* card = ShipCard(*holder, {380, 240}, "ShipCardBuy");
+    auto* gems = holder->AddComponent<GemBuyButton>();
+    gems->GarageMenu = garage;
+    gems->IAPCurrencyButton = card;
+    auto* both = (panel ? panel : holder)->AddComponent<PurchaseButtons>();
+    both->Buttons = {selection.BuyButton,
+                     engine::Ref<Quorvale::Garage::GarageSelectionButton>(gems)};
+    selection.BuyButton = both;
     auto* store = ui::LabelledButton("ShipStoreBuy", menu, {560, -390}, {380, 90}, "BUY WITH CASH",
                                      {0.55f, 0.2f, 0.45f, 1.0f}, 30);
     store->gameObject()->SetActive(false);
@@ -336,7 +391,6 @@ void Shop::PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageM
     cash->button = store;
     cash->PriceText = ui::Label("Price", store->transform(), {0, -60}, {380, 40}, 26);
     cash->GarageMenu = garage;
-    cash->IAPCurrencyButton = card;
     holder->SetActive(true);
     store->gameObject()->SetActive(true);
 }

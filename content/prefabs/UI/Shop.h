@@ -7,7 +7,8 @@ class Transform;
 }
 namespace Quorvale::Garage {
 class GarageMenu;
-}
+class GarageSelectionHandler;
+}  // namespace Quorvale::Garage
 
 namespace content {
 
@@ -32,9 +33,11 @@ struct Shop {
 
     // The harbour's shop button under `parent`: opens the shop on its gems page.
     static void PlaceHubButton(engine::Transform* parent, engine::Vector2 position);
-    // The shipyard's ship card "ShipCard" (gold or gems, with its buy control "ShipCardBuy") and
-    // the real-money button "ShipStoreBuy", both following the carousel `garage` (a GarageMenu).
-    static void PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageMenu* garage);
+    // The shipyard's ship card "ShipCard" (gold or gems, with its buy control "ShipCardBuy") on
+    // the purchase panel of `selection`, bound to the shown ship with the panel's gold price,
+    // and the real-money button "ShipStoreBuy" following the carousel `garage`.
+    static void PlaceShipyardCards(engine::Transform* menu, Quorvale::Garage::GarageMenu* garage,
+                                   Quorvale::Garage::GarageSelectionHandler& selection);
 };
 
 }  // namespace content

@@ -219,7 +219,10 @@ TEST_F(HarbourActionsRoadTest, AnEmptyChestPlaceLeadsToTheShopsChestsAndABoughtO
     ASSERT_TRUE(Until([] { return ShopPage() == content::Shop::kChestsPage; }, 30 * 3))
         << mainroad::CurrentMenu();
     ASSERT_TRUE(Until([] { return road::Finger::Shown("GoldenChest") != nullptr; }, 30));
-    ASSERT_TRUE(Press("GoldenChest"));
+    // The chest is paid in gems on its card's buy control.
+    Account::Instance()->IapCurrencyProperty.SetHardSetProperty(300);
+    ASSERT_TRUE(Press("ChestBuy"));
+    EXPECT_EQ(Account::Instance()->IAPCurrency(), 50);
 
     // The bought chest opens in the treasure room, whose cards the player sees.
     std::vector<std::string> titles;
