@@ -1,7 +1,8 @@
 // The harbour town's moving parts, reached as a captain reaches them: entering the harbour
 // announces the buildings' levels in order, a drag across the harbour pushes the barge along the
 // quay against the finger and it coasts to a stop, and the set-sail button's glow sweeps and
-// fades on real time, also while the game is paused.
+// fades on real time, also while the game is paused; the shipyard shows the commander aboard and
+// follows a newly signed one.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "content/scenes/HubTown.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -16,9 +18,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/foundation/content/CommanderDataObject.h"
+#include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/MenuBaseData.h"
+#include "game/items/hub/CommanderBase.h"
+#include "game/profile/account/Account.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -99,6 +105,47 @@ TEST_F(HubTownRoadTest, TheSetSailGlowSweepsAndFadesOnRealTime) {
     EXPECT_LT(glow->transform()->localPosition().x, 200.5f) << "and turns back at the far end";
     EXPECT_GE(glow->transform()->localPosition().x, -100.5f);
     engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(HubTownRoadTest, TheShipyardShowsTheCommanderAboardAndFollowsANewOne) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    Account* account = Account::Instance();
+    account->SetHardCurrency(100000);
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ShipyardButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShipYard"; }, 30 * 2));
+    const auto shows = [](const CommanderDataObject& commander) {
+        engine::RectTransform* panel = road::Finger::Shown(content::HubTown::kCommander);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(
+            panel->transform()->Find("CommanderPanelName")->GetComponent<engine::Text>()->text(),
+            commander.Name);
+        EXPECT_EQ(
+            panel->transform()->Find("CommanderPanelRank")->GetComponent<engine::Text>()->text(),
+            std::to_string(commander.Rank()));
+        for (const auto& line : panel->GetComponent<CommanderBase>()->CommandersText) {
+            const int value = engine::Mathf::RoundToInt(
+                CommanderBase::GetCommanderStats(commander, line.UpgradeSlotType));
+            SCOPED_TRACE(line.Obj->name());
+            EXPECT_EQ(line.Text->text(), std::to_string(value));
+            EXPECT_EQ(line.Obj->activeInHierarchy(), value != 0) << "a line of 0 is hidden";
+        }
+    };
+    const auto& commanders = Database::Instance()->Commanders;
+    ASSERT_GE(commanders.size(), 2u);
+    const int aboard = account->CurrentCommandorIndex.HardSetProperty();
+    if (aboard >= 0) {
+        shows(*commanders[static_cast<std::size_t>(aboard)]);
+    } else {
+        EXPECT_EQ(road::Finger::Shown("CommanderPanelName")->GetComponent<engine::Text>()->text(),
+                  "NO COMMANDER");
+        EXPECT_FALSE(road::Finger::Shown("CommanderLines"));
+    }
+
+    // The tavern signs the second commander: the panel shows the new one at once.
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "CrewTab"));
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "BuyCommander"));
+    ASSERT_EQ(account->CurrentCommandorIndex.HardSetProperty(), 1);
+    shows(*commanders[1]);
 }
 
 }  // namespace
