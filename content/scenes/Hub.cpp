@@ -15,6 +15,7 @@
 #include "content/prefabs/UI/Goods.h"
 #include "content/prefabs/UI/Offers.h"
 #include "content/prefabs/UI/PlayerStats.h"
+#include "content/prefabs/UI/PowerUps.h"
 #include "content/prefabs/UI/Shop.h"
 #include "content/prefabs/UI/SpinTheWheel.h"
 #include "content/prefabs/UI/UiParts.h"
@@ -23,6 +24,7 @@
 #include "content/scenes/HubHeader.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/HubQuests.h"
+#include "content/scenes/HubTown.h"
 #include "content/scenes/HubUpgrade.h"
 #include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
@@ -171,6 +173,7 @@ void BuildHub(engine::Scene) {
     MarketScenes::PlaceBuilding();
     GemMineScenes::PlaceBuilding();
     HubHolidays::Place(*harbour);
+    HubTown::PlaceInHarbour();
 
     // The town: walkable ground along the quay, and its points.
     GameObject* town = GameObject::Create("Town");
@@ -305,6 +308,7 @@ void BuildHubEssentials(engine::Scene) {
                {0.55f, 0.2f, 0.1f, 1.0f})
         ->gameObject()
         ->AddComponent<LoadMissionMap>();
+    HubTown::PlaceOnMainMenu(*main);
     // The endless menu: the reward track, the repair and the run's start.
     MakeButton("EndlessButton", main->transform(), {-700, -420}, {420, 120}, "ENDLESS",
                {0.2f, 0.3f, 0.5f, 1.0f})
@@ -417,6 +421,7 @@ void BuildHubEssentials(engine::Scene) {
     ChestMenus::PlaceInventory(*menus, canvas->transform(), main->transform(), {-820, 90});
     Offers::PlaceHub(main->transform());
     Equipment::PlacePowerUpPopup(*menus, canvas->transform());
+    PowerUps::PlaceSlot(main->transform(), {560, -270});
     UpgradeScreens::Place(*menus, canvas->transform(), main->transform());
     Equipment::PlaceHubMenu(*menus, canvas->transform(), main->transform(), {820, 250});
     Equipment::PlaceShopMenu(*menus, canvas->transform(), main->transform(), {820, 140});

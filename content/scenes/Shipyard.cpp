@@ -9,6 +9,7 @@
 #include "content/prefabs/UI/Shop.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubParts.h"
+#include "content/scenes/HubTown.h"
 #include "content/scenes/ShipyardPanels.h"
 #include "content/scenes/ShipyardShops.h"
 #include "engine/core/GameObject.h"
@@ -210,6 +211,7 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     // The shown ship's name, stat upgrades and the current ship's repair, and the tavern's crew
     // and commanders, on tabs of their own.
     ShipyardPanels::Place(*menu, garage, record);
+    HubTown::PlaceCommander(*menu);
     // The ship card (gold or gems) and the real-money button of the shown ship.
     Shop::PlaceShipyardCards(menu->transform(), garage, *handler);
 

@@ -9,26 +9,18 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/ShapeMeshes.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hub/MenuBaseData.h"
-#include "game/hub/camera/CameraTouchPanel.h"
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
-#include "game/items/hub/BuildingManager.h"
 #include "game/items/hub/HubResourceItem.h"
-#include "game/items/hub/PathFollower.h"
-#include "game/items/hub/SetSailButtonGlow.h"
-#include "game/items/hub/SplineTouchController.h"
 
 namespace content {
 namespace {
@@ -120,44 +112,10 @@ void BuildTown(engine::Scene) {
     points.HouseSpawnPoints = Points(*town, "House", 3, 28.0f);
     town->SetActive(true);
 
-    GameObject* buildings = GameObject::Create("TownBuildings");
-    buildings->SetActive(false);
-    auto* manager = buildings->AddComponent<BuildingManager>();
-    for (const char* path : {"hub/Warehouse", "hub/Market"})
-        manager->buildings.push_back(engine::Resources::Load<Quorvale::Hub::MenuBaseData>(path));
-    buildings->SetActive(true);
-
     GameObject* canvas = GameObject::Create("TownCanvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::EventSystem>();
-    GameObject* panelObject = ui::Box("TownTouchPanel", canvas->transform(), {0, 0}, {1280, 720});
-    panelObject->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    auto* panel = panelObject->AddComponent<Quorvale::Hub::CameraTouchPanel>();
-
-    GameObject* cart = GameObject::Create("TownCart");
-    cart->SetActive(false);
-    Block(*cart, "CartBody", {}, {2.0f, 1.0f, 3.0f},
-          engine::ShapeMeshes::Prism({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
-                                     1.0f));
-    auto* path = cart->AddComponent<PathFollower>();
-    path->points = {{-15, 0, 0}, {0, 0, 10}, {15, 0, 0}};
-    auto* steering = cart->AddComponent<SplineTouchController>();
-    steering->CameraTouchPanel = panel;
-    steering->follower = path;
-    cart->SetActive(true);
-    path->SetDistance(path->Length() * 0.5f);
-
-    auto* setSail = ui::LabelledButton("TownSetSail", canvas->transform(), {460, -260}, {300, 90},
-                                       "SET SAIL", {0.55f, 0.2f, 0.1f, 1.0f}, 40);
-    GameObject* glow = ui::Box("SetSailGlow", setSail->transform(), {0, 0}, {60, 90});
-    glow->SetActive(false);
-    engine::Image* shine = glow->AddComponent<engine::Image>();
-    shine->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
-    shine->SetRaycastTarget(false);
-    glow->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-    glow->AddComponent<SetSailButtonGlow>();
-    glow->SetActive(true);
 
     const engine::Template line = engine::Templates::Find(TestTown::kResourceItem);
     GameObject* lumber = engine::Object::Instantiate(line, canvas->transform());

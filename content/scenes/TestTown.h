@@ -8,13 +8,10 @@ namespace content {
 //                     with kNormalWalkers normal and kDrunkWalkers drunk walkers
 //                     ("Town/Walker"), each making one of its kind's bodies ("Town/Sailor",
 //                     "Town/Merchant", "Town/Drunkard") at its spawn point
-//   "TownBuildings"   a BuildingManager over the warehouse and the market records, announced
-//                     in that order when the scene starts
-//   "TownCanvas"      with the event system: the drag panel "TownTouchPanel", which steers the
-//                     cart "TownCart" along its path (a PathFollower with a
-//                     SplineTouchController), the set-sail button "TownSetSail" with its glow
-//                     "SetSailGlow", and two requirement lines ("UI/HubResourceItem"):
+//   "TownCanvas"      with the event system and two requirement lines ("UI/HubResourceItem"):
 //                     "LumberLine" (3 of 5 lumber) and "TreasureLine" (a treasure not found)
+// The harbour's own extras (the barge steered by drags, the set-sail glow, the building
+// announcer) stand in the harbour itself (content/scenes/HubTown.cpp).
 struct TestTown {
     static constexpr const char* kSceneName = "TestTown";
     static constexpr const char* kResourceItem = "UI/HubResourceItem";

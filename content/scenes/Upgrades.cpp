@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "game/items/upgrades/screens/FirstMateUpgradeMenu.h"
 #include "game/items/upgrades/screens/SkillList.h"
 #include "game/items/upgrades/screens/SkillsUpgradeMenu.h"
+#include "game/items/upgrades/screens/UpgradeCardScroll.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -78,6 +80,56 @@ GameObject* Rows(GameObject* page, const char* name) {
     return content;
 }
 
+// A material card of the strip: a card face that takes the finger, and its tier badge.
+const engine::RegisterTemplate kMaterialCard(UpgradeScreens::kMaterialCard, [](GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({100, 120});
+    root.AddComponent<engine::Image>()->SetColor({0.3f, 0.35f, 0.5f, 1.0f});
+    auto* layout = root.AddComponent<engine::LayoutElement>();
+    layout->SetMinWidth(UpgradeScreens::kMaterialCardStep);
+    layout->SetPreferredWidth(UpgradeScreens::kMaterialCardStep);
+    layout->SetMinHeight(120);
+    layout->SetPreferredHeight(120);
+    auto* card = root.AddComponent<Quorvale::Prototyping::UpgradeCardScrollItem>();
+    card->rect = rect;
+    Picture("CardFace", root.transform(), {0, 10}, {70, 70}, {0.55f, 0.6f, 0.75f, 1.0f});
+    GameObject* badge =
+        Picture("LevelContainer", root.transform(), {0, -38}, {70, 36}, {0.1f, 0.1f, 0.1f, 0.9f})
+            ->gameObject();
+    card->LevelContainer = badge;
+    card->Level = Label("Level", badge->transform(), {0, 0}, {70, 36}, 26);
+    badge->SetActive(false);
+});
+
+// The item's card on the left of a forge screen and the strip of cards on its right.
+void CardParts(Quorvale::Prototyping::UpgradeMenuBase& menu, engine::Transform* page) {
+    GameObject* card = ui::Box(UpgradeScreens::kItemCard, page, {-620, 220}, {280, 280});
+    card->AddComponent<engine::Image>()->SetColor(kRow);
+    auto* item = card->AddComponent<Quorvale::Prototyping::EquipmentItemUI>();
+    item->ItemIcon =
+        Picture("ItemCardIcon", card->transform(), {0, 40}, {130, 130}, {1.0f, 1.0f, 1.0f, 1.0f});
+    item->CardAmountText = Label("ItemCardLevel", card->transform(), {95, 105}, {80, 50}, 30);
+    item->StatText = Label("ItemCardStat", card->transform(), {0, -60}, {240, 44}, 32);
+    GameObject* stars = ui::Box("ItemCardStars", card->transform(), {0, -110}, {240, 40});
+    for (int i = 0; i < 5; ++i) {
+        Picture("Star", stars->transform(), {-96.0f + 48.0f * static_cast<float>(i), 0}, {36, 36},
+                kGold);
+    }
+    item->StarContainer = stars->transform();
+    menu.ItemCard = item;
+
+    GameObject* view = ui::Box(UpgradeScreens::kCardStrip, page, {620, 250}, {380, 140});
+    view->AddComponent<engine::Image>()->SetColor({0.08f, 0.12f, 0.18f, 1.0f});
+    auto* scroll = ui::ForwardedRow(*view, {380, 140});
+    scroll->content()->GetComponent<engine::HorizontalLayoutGroup>()->SetChildAlignment(
+        engine::TextAnchor::MiddleLeft);
+    auto* strip = view->AddComponent<Quorvale::Prototyping::UpgradeCardScroll>();
+    strip->ElementSize = UpgradeScreens::kMaterialCardStep;
+    strip->Template = engine::Templates::Find(UpgradeScreens::kMaterialCard);
+    strip->ScrollView = scroll;
+    menu.CardStrip = strip;
+}
+
 }  // namespace
 
 void UpgradeScreens::ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu,
@@ -126,6 +178,7 @@ void UpgradeScreens::ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu,
     // Until the cards put in reach the next tier there is nothing to forge or take back.
     ui::LooksOffWhenOff(*menu.CancelButton);
     ui::LooksOffWhenOff(*menu.ForgeButton);
+    CardParts(menu, page);
 }
 
 namespace {

@@ -27,12 +27,19 @@ struct UpgradeScreens {
     static constexpr const char* kSkillMenu = "SkillUpgrade";
     static constexpr const char* kFirstMateRow = "UI/Upgrades/FirstMateRow";
     static constexpr const char* kSkillRow = "UI/Upgrades/SkillRow";
+    static constexpr const char* kMaterialCard = "UI/Upgrades/MaterialCard";
+    static constexpr const char* kCardStrip = "MaterialCardStrip";
+    static constexpr const char* kItemCard = "UpgradeItemCard";
+    static constexpr float kMaterialCardStep = 120.0f;  // the strip's element size
 
     static void Place(Quorvale::UI::MenuManager& menus, engine::Transform* canvas,
                       engine::Transform* main);
     // The forge parts every upgrade screen shares, on `page`: the item slot "UpgradeItemSlot"
     // and its caption, the stars and the ascension, the progress bar, the price, the four
-    // material buttons, "Forge" and "CancelUpgrade".
+    // material buttons, "Forge" and "CancelUpgrade"; on the left the item's card kItemCard
+    // (icon "ItemCardIcon", multiplier "ItemCardStat", previewed level "ItemCardLevel", stars
+    // "ItemCardStars"), on the right the strip kCardStrip of the cards left to put in
+    // (kMaterialCard elements, each with its tier badge "LevelContainer" / "Level").
     static void ForgeParts(Quorvale::Prototyping::UpgradeMenuBase& menu, engine::Transform* page);
 };
 

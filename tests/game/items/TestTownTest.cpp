@@ -1,5 +1,5 @@
-// The test town with the real content: its walkers with their bodies and speeds, the buildings
-// announced in order, and the requirement lines; a walker goes home after 3 to 10 destinations.
+// The test town with the real content: its walkers with their bodies and speeds and the
+// requirement lines; a walker goes home after 3 to 10 destinations.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,15 +36,9 @@ protected:
     engine::EngineTestHarness engine{1.0f / 30.0f};
 };
 
-TEST_F(TestTownTest, TheTownsWalkersBuildingsAndRequirementLinesAreInPlace) {
-    std::vector<std::pair<int, int>> announced;
-    HubEvents::OnBuildingUpdated.Add([&](BuildingType kind, int level) {
-        announced.emplace_back(static_cast<int>(kind), level);
-    });
+TEST_F(TestTownTest, TheTownsWalkersAndRequirementLinesAreInPlace) {
     engine::SceneManager::LoadScene(content::TestTown::kSceneName);
     engine.Step(3);
-    EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}}))
-        << "the warehouse, then the market";
 
     const auto walkers = engine::Object::FindObjectsOfType<Pedestrian>();
     ASSERT_EQ(walkers.size(), static_cast<std::size_t>(content::TestTown::kNormalWalkers +

@@ -407,7 +407,7 @@ TEST_F(CardStripTest, ATapSelectsOrDeselectsAndTheBackKeyCancelsIt) {
 
     // A finger that moves more than sqrt(20) turns the press into a drag.
     int drags = 0;
-    card->OnBeginDrag = [&](UpgradeCardScrollItem*, engine::PointerEventData&) { ++drags; };
+    card->onDragStarted = [&](UpgradeCardScrollItem*, engine::PointerEventData&) { ++drags; };
     card->OnPointerDown(*pointer);
     pointer->position = pointer->position + engine::Vector2{3.0f, 4.0f};
     Frame();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/prefabs/UI/Equipment.h"
+#include "content/prefabs/UI/PowerUps.h"
 #include "content/scenes/Hub.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/items/equipment/screens/BuyPowerUpPopupUI.h"
+#include "game/items/equipment/screens/PowerUpOffer.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/startup/StartFlow.h"
@@ -66,6 +68,11 @@ protected:
             [] { return engine::SceneManager::IsLoaded(content::HubScenes::kEssentials); },
             30 * 20));
         Press("TutorialClose");
+    }
+    static std::string TextOf(const char* name) {
+        engine::RectTransform* rect = road::Finger::Shown(name);
+        engine::Text* text = rect ? rect->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<none>";
     }
     static bool Shown() { return road::Finger::Shown(content::Equipment::kPowerUpMenu) != nullptr; }
 
@@ -166,6 +173,55 @@ TEST_F(PowerUpRoadTest, WithoutListenersAPurchaseStillPaysAndCloses) {
     popup = Open();
     ASSERT_NE(popup, nullptr);
     popup->OnCancel = nullptr;
+    Press("PowerUpCancel");
+    EXPECT_FALSE(Shown());
+}
+
+// The harbour's power-up slot offers its power-up: a tap opens the popup with the held count
+// and the prices, each purchase adds one to the count the slot shows (and the profile keeps),
+// and once the most that may be held is reached the popup no longer sells.
+TEST_F(PowerUpRoadTest, TheHarbourSlotSellsItsPowerUpUpToTheMostHeld) {
+    Account* account = Account::Instance();
+    EnterTheHub();
+    account->HardCurrencyProperty.SetProperty(1200);
+    account->IapCurrencyProperty.SetProperty(7);
+    EXPECT_EQ(TextOf("PowerUpSlotCount"), "0");
+
+    const struct {
+        const char* button;
+        int gold, gems;
+    } rows[] = {{"PowerUpGold", 700, 7}, {"PowerUpGems", 700, 2}, {"PowerUpGold", 200, 2}};
+    int held = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        Press(content::PowerUps::kSlot);
+        engine.Step();
+        ASSERT_TRUE(Shown());
+        EXPECT_EQ(TextOf("PowerUpAmount"), std::to_string(held));
+        EXPECT_EQ(TextOf("PowerUpGoldCost"), "500");
+        EXPECT_EQ(TextOf("PowerUpGemCost"), "5");
+        Press(row.button);
+        ++held;
+        EXPECT_EQ(account->HardCurrency(), row.gold);
+        EXPECT_EQ(account->IAPCurrency(), row.gems);
+        EXPECT_EQ(TextOf("PowerUpSlotCount"), std::to_string(held));
+        EXPECT_EQ(Quorvale::PowerUp::PowerUpAmounts::Get(account->PowerUpsData.HardSetProperty(),
+                                                         content::PowerUps::kPowerUp),
+                  held);
+        engine.StepSeconds(1.2f);
+        EXPECT_FALSE(Shown());
+    }
+
+    // Three held, the most: the popup shows the count but sells no more.
+    Press(content::PowerUps::kSlot);
+    engine.Step();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(TextOf("PowerUpAmount"), "3");
+    finger.Tap("PowerUpGold");
+    finger.Tap("PowerUpGems");
+    EXPECT_EQ(account->HardCurrency(), 200);
+    EXPECT_EQ(account->IAPCurrency(), 2);
+    EXPECT_EQ(TextOf("PowerUpSlotCount"), "3");
     Press("PowerUpCancel");
     EXPECT_FALSE(Shown());
 }

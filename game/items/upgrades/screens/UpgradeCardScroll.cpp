@@ -73,10 +73,10 @@ void UpgradeCardScrollItem::LateUpdate() {
         if (dragValue > 20.0f) {
             dragging = true;
             SetInteractableValue(false);
-            if (OnBeginDrag) OnBeginDrag(this, *pointer);
+            if (onDragStarted) onDragStarted(this, *pointer);
         }
-    } else if (OnDrag) {
-        OnDrag(this, *pointer);
+    } else if (onDragging) {
+        onDragging(this, *pointer);
     }
 }
 
@@ -88,7 +88,7 @@ void UpgradeCardScrollItem::OnPointerUp(engine::PointerEventData& data) {
 void UpgradeCardScrollItem::Release(engine::PointerEventData& data) {
     if (!pointerDown) return;
     if (dragging) {
-        if (OnEndDrag) OnEndDrag(this, data);
+        if (onDragEnded) onDragEnded(this, data);
     } else if (escapeCanceled) {
         escapeCanceled = false;
     } else if (selected_) {
@@ -129,13 +129,13 @@ void UpgradeCardScroll::OnDeselected(UpgradeCardScrollItem* element) {
 }
 
 void UpgradeCardScroll::OnNewElement(UpgradeCardScrollItem* element) {
-    element->OnBeginDrag = [this](UpgradeCardScrollItem* e, engine::PointerEventData& p) {
+    element->onDragStarted = [this](UpgradeCardScrollItem* e, engine::PointerEventData& p) {
         BeginDrag(e, p);
     };
-    element->OnEndDrag = [this](UpgradeCardScrollItem*, engine::PointerEventData& p) {
+    element->onDragEnded = [this](UpgradeCardScrollItem*, engine::PointerEventData& p) {
         EndDrag(p);
     };
-    element->OnDrag = [this](UpgradeCardScrollItem*, engine::PointerEventData& p) { Drag(p); };
+    element->onDragging = [this](UpgradeCardScrollItem*, engine::PointerEventData& p) { Drag(p); };
 }
 
 void UpgradeCardScroll::BeginDrag(UpgradeCardScrollItem* element,

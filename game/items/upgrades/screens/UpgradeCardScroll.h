@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
@@ -19,8 +20,12 @@ namespace Quorvale::Prototyping {
 // end of each frame while the pointer is down, adds up the squared movement; past 20 the card
 // becomes a drag (the button goes non-interactable and the drag callbacks run every frame).
 // Releasing a drag ends it; releasing a tap selects the card, or deselects it when selected. The
-// back key during a press cancels the tap.
-class UpgradeCardScrollItem : public Quorvale::UI::PooledScrollRectElement<UpgradeMaterial> {
+// back key during a press cancels the tap. The card takes the event system's drag itself (and
+// hands it to the strip), so the strip's view never ends its press.
+class UpgradeCardScrollItem : public Quorvale::UI::PooledScrollRectElement<UpgradeMaterial>,
+                              public engine::IBeginDragHandler,
+                              public engine::IDragHandler,
+                              public engine::IEndDragHandler {
 public:
     using DragCallback = std::function<void(UpgradeCardScrollItem*, engine::PointerEventData&)>;
     // The back key's priority while a card is pressed.
@@ -33,8 +38,8 @@ public:
     bool dragging = false;
     float dragValue = 0.0f;  // squared pointer movement while pressed
 
-    DragCallback OnBeginDrag, OnDrag;
-    std::function<void(UpgradeCardScrollItem*, engine::PointerEventData&)> OnEndDrag;
+    // The drag start, every frame of the drag, and its end.
+    DragCallback onDragStarted, onDragging, onDragEnded;
 
     void SetPart(const UpgradeMaterial& card);
     void SetPart(const UpgradeMaterial& card, const std::vector<UpgradeMaterial>& data, int index);
@@ -52,6 +57,9 @@ public:
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
+    void OnBeginDrag(engine::PointerEventData&) override {}
+    void OnDrag(engine::PointerEventData&) override {}
+    void OnEndDrag(engine::PointerEventData&) override {}
     // The list's selection state of this element.
     void MarkSelected(bool selected) { selected_ = selected; }
 

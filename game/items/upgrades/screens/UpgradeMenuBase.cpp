@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -36,9 +37,15 @@ void UpgradeMenuBase::Awake() {
         forge->onClick.AddListener(this, [this] { ConfirmUpgrade(); });
     if (auto* cancel = CancelButton.Get())
         cancel->onClick.AddListener(this, [this] { CancelUpgrade(); });
+    if (UpgradeCardScroll* strip = CardStrip.Get()) {
+        const auto putIn = [this](UpgradeMaterial card) { PreviewUpgrade(card.Tier, 1); };
+        strip->OnCardSelected = putIn;
+        strip->OnDragStarted = putIn;
+    }
 }
 
 void UpgradeMenuBase::OnEnable() {
+    stripShown_.fill(-1);
     std::vector<int>& owned = UpgradeMaterials::OwnedUpgradeMaterials();
     if (owned.size() < UpgradeMaterialButtons.size())
         owned.resize(UpgradeMaterialButtons.size(), 0);
@@ -165,7 +172,9 @@ void UpgradeMenuBase::ConfirmUpgrade() {
     SetInteractable(ForgeButton, false);
     SetInteractable(CancelButton, false);
     OnUpgradeConfirm();
+    punchStars_ = true;
     RefreshUI();
+    punchStars_ = false;
 }
 
 void UpgradeMenuBase::CancelUpgrade() {
@@ -195,6 +204,30 @@ void UpgradeMenuBase::RefreshUI() {
     }
     if (auto* text = LevelProgressText.Get())
         text->SetText(std::to_string(level) + " / " + std::to_string(max));
+    if (EquipmentItemUI* card = ItemCard.Get(); card && CurrentItem) {
+        card->CurrentItem = CurrentItem;
+        card->UpdateUI(!punchStars_, !punchStars_);
+    }
+    RefreshCardStrip();
+}
+
+void UpgradeMenuBase::RefreshCardStrip() {
+    UpgradeCardScroll* strip = CardStrip.Get();
+    if (!strip) return;
+    std::array<int, 4> remaining{};
+    for (std::size_t tier = 0; tier < remaining.size(); ++tier)
+        remaining[tier] = std::max(0, Remaining(static_cast<int>(tier)));
+    if (remaining == stripShown_) return;
+    stripShown_ = remaining;
+    auto cards = std::make_shared<std::vector<UpgradeMaterial>>();
+    for (int tier = static_cast<int>(remaining.size()) - 1; tier >= 0; --tier)
+        cards->insert(cards->end(),
+                      static_cast<std::size_t>(remaining[static_cast<std::size_t>(tier)]),
+                      UpgradeMaterial{tier});
+    strip->Initialize();
+    strip->UpdateElements(cards);
+    // A card put in leaves the strip: no card stays marked as the one chosen.
+    for (UpgradeCardScrollItem* element : strip->ActiveElements()) element->MarkSelected(false);
 }
 
 std::shared_ptr<engine::Sprite> UpgradeMenuBase::TierIconOf(const BaseUpgradeItem* item) {

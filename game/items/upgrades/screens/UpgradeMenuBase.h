@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/items/upgrades/BaseUpgradeItem.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
+#include "game/items/upgrades/screens/EquipmentItemUI.h"
+#include "game/items/upgrades/screens/UpgradeCardScroll.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::Prototyping {
@@ -56,6 +58,11 @@ public:
     engine::Ref<Quorvale::UI::UIButton> ForgeButton;
     engine::Ref<Quorvale::UI::UIButton> CancelButton;
     std::array<UpgradeMaterialDisplay, 4> UpgradeMaterialButtons;
+    // Optional: the strip of the cards left to put in, highest tier first (a tapped card, or one
+    // pulled out upward, goes into the preview), and the card of the item with its previewed
+    // level and stars (which punch in after a forge).
+    engine::Ref<UpgradeCardScroll> CardStrip;
+    engine::Ref<EquipmentItemUI> ItemCard;
     std::array<int, 4> UsedUpgradeMaterials{};
     int TotalUpgradeValue = 0;  // material levels in the preview
     int TotalUpgradeCosts = 0;  // gold shown and charged
@@ -100,7 +107,12 @@ protected:
     void HideStars();
     void ResetHold();
 
+    // Shows the cards left on the strip when they changed since it last showed them.
+    void RefreshCardStrip();
+
     std::vector<engine::Ref<engine::GameObject>> starObjects_;
+    std::array<int, 4> stripShown_{-1, -1, -1, -1};  // the remaining cards the strip shows
+    bool punchStars_ = false;                        // the next refresh follows a forge
 };
 
 }  // namespace Quorvale::Prototyping
