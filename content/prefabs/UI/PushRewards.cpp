@@ -1,6 +1,8 @@
 // The claim window of a push gift, shown inside the notification log: the gift's picture,
 // name and amount and a claim button; the harbour's part that opens the gift page when a gift
 // arrives, and the older single-gift panel.
+#include <utility>
+
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -38,23 +40,27 @@ const engine::RegisterTemplate kClaimWindow("UI/PushRewardLogWindow", [](engine:
     window->ClaimButton = engine::Ref<Quorvale::UI::UIButton>(button);
 });
 
-// Opens the gift page when push gifts arrive while the harbour is up.
+// Opens the gift page when push gifts arrive while the harbour is up: once for the gifts of one
+// frame, however many messages brought them.
 class GiftPageOnArrival : public engine::Behaviour {
 protected:
     void OnEnable() override {
         using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
-        PushNotificationRewardManager::OnNotificationReward.Add(this, &GiftPageOnArrival::Open);
+        PushNotificationRewardManager::OnNotificationReward.Add(this, [this] { arrived_ = true; });
     }
     void OnDisable() override {
         using Quorvale::PushNotificationRewards::PushNotificationRewardManager;
-        PushNotificationRewardManager::OnNotificationReward.Remove(this, &GiftPageOnArrival::Open);
+        PushNotificationRewardManager::OnNotificationReward.Remove(this);
+        arrived_ = false;
+    }
+    void Update() override {
+        if (!std::exchange(arrived_, false)) return;
+        if (auto* menus = Quorvale::UI::MenuManager::Instance())
+            menus->OpenMenu("Global/PushRewardPage", false, true);
     }
 
 private:
-    void Open() {
-        if (auto* menus = Quorvale::UI::MenuManager::Instance())
-            menus->OpenMenu("PushRewardPage", false, true);
-    }
+    bool arrived_ = false;
 };
 
 const engine::RegisterTemplate kGiftPageOpener("UI/PushGiftPageOpener",

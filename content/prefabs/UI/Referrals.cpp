@@ -86,7 +86,7 @@ const engine::RegisterTemplate kClaimPage("Global/PushRewardPage", [](engine::Ga
     auto* page = root.AddComponent<Quorvale::PushNotificationRewards::PushRewardUI>();
     Database* db = Database::Instance();
     page->PushRewardData = db ? db->PushRewardData : nullptr;
-    page->_menuName = "PushRewardPage";
+    page->_menuName = "Global/PushRewardPage";  // the id of the record it closes
     page->_icon = engine::Ref<engine::Image>(
         Panel("GiftIcon", panel, {0, 110}, {160, 160}, {0.85f, 0.7f, 0.3f, 1.0f}));
     page->_nameText = engine::Ref<engine::Text>(Label("GiftName", panel, {0, -10}, {800, 60}, 32));

@@ -77,7 +77,8 @@ const engine::RegisterTemplate kNotice("Global/AdsNotice", [](engine::GameObject
 // Opens the notice when it starts, once per profile, never for an ad-free captain.
 const engine::RegisterTemplate kNoticeOpener(
     VideoRewards::kNoticeOpener, [](engine::GameObject& root) {
-        root.AddComponent<Quorvale::Ads::AdsEnabledPopup>()->PopupName = VideoRewards::kNoticeMenu;
+        root.AddComponent<Quorvale::Ads::AdsEnabledPopup>()->PopupName =
+            std::string("Global/") + VideoRewards::kNoticeMenu;
     });
 
 }  // namespace
@@ -93,7 +94,7 @@ void VideoRewards::PlaceFreeMoney(engine::Transform* page, ::CurrencyType curren
     auto* button = face->gameObject()->AddComponent<Quorvale::Ads::FreeMoneyButton>();
     button->currencyType = currency;
     button->Amount = kFreeGems;
-    button->MessageMenu = kReceivedMenu;
+    button->MessageMenu = std::string("Global/") + kReceivedMenu;
     if (gems) {
         Label("Label", face->transform(), {0, 0}, {300, 80}, 28, "FREE GEMS VIDEO");
         button->counter = engine::Ref<engine::Text>(
