@@ -280,6 +280,29 @@ TEST_F(PushRoadTest, GiftsArrivingInTheHarbourOpenTheGiftPageWhichPaysEachByTouc
     EXPECT_EQ(mainroad::CurrentMenu(), "Hub") << "nothing left to claim";
 }
 
+// A gift in the older form, left in the save by an earlier version of the game, shows on its own
+// panel in the harbour; its claim pays the gems and clears the gift, so that it never shows again.
+TEST_F(PushRoadTest, AnOlderFormGiftInTheSaveIsShownInTheHarbourAndPaidOnce) {
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::SetString("PushNotificationRewardKey", "gems");
+    SecurePlayerPrefs::SetInt("PushNotificationRewardValue", 50);
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("OlderGiftClaim"); }, 30 * 5));
+    EXPECT_TRUE(Shown("GemsImage"));
+    EXPECT_FALSE(Shown("GoldImage"));
+    auto* text = road::Finger::Shown("OlderGiftText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<engine::Text>()->text(), "Gems: 50");
+    Account* account = Account::Instance();
+    const int gems = account->IAPCurrency();
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "OlderGiftClaim"));
+    engine.Step(30);
+    EXPECT_EQ(account->IAPCurrency(), gems + 50);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("PushNotificationRewardValue", 0), 0);
+    EXPECT_FALSE(Shown("OlderGift"));
+}
+
 TEST_F(PushRoadTest, ALevelGiftRaisesTheHeaderAndTheLevellingStatistic) {
     ASSERT_NO_FATAL_FAILURE(DeliveredInTheHarbour(nlohmann::json::array(
         {{{"from", "saltreign-push"}, {"id", "gift-9"}, {"data", {{"Level", "2"}}}}})));
