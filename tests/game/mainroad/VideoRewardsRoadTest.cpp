@@ -139,6 +139,7 @@ TEST_F(VideoRewardsRoadTest, TheShopsFreeVideosPayGemsAndGoldIntoThePurse) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt("IAPCurrency", 0), gems + 10);
     ASSERT_TRUE(PressWhenFree(engine, finger, "ReceivedClose"));
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "IAP"; }, 30 * 2));
+    EXPECT_EQ(mainroad::CounterText("GemCounter"), std::to_string(gems + 10)) << "the purse";
     EXPECT_EQ(TextOf("FreeGemsCounter"), "4/5");
     EXPECT_EQ(TextOf("FreeGemsTimerText"), "Resets in 23h");
 
