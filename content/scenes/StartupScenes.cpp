@@ -41,6 +41,7 @@
 #include "game/liveops/offers/ui/FullScreenOfferHandler.h"
 #include "game/liveops/push/AuthenticateUser.h"
 #include "game/liveops/push/FCMBridge.h"
+#include "game/liveops/push/PushNotification.h"
 #include "game/liveops/push/PushNotificationRewardManager.h"
 #include "game/liveops/store/IAPManager.h"
 #include "game/profile/account/Account.h"
@@ -129,6 +130,8 @@ void BuildBoot(engine::Scene) {
     // The rewards listen first: the messages waiting in the inbox go to the first listener.
     Quorvale::PushNotificationRewards::PushNotificationRewardManager::Instance();
     engine::GameObject::Create("FCMBridge")->AddComponent<FCMBridge>();
+    // The daily notifications that call the captain back, planned anew at every start.
+    Quorvale::Notification::DailyPushNotification::Instance();
     // The social login service initialises the social network's SDK once.
     AuthenticateUser::Instance();
     // A rewarded video is loaded from the start, so that the first press of a video button

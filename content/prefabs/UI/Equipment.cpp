@@ -8,6 +8,7 @@
 #include "engine/i18n/Localize.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,7 @@
 #include "game/items/equipment/screens/ItemManager.h"
 #include "game/items/equipment/screens/ItemSlot.h"
 #include "game/items/equipment/screens/PartScroll.h"
+#include "game/liveops/ads/VideoAdHandler.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -529,10 +531,14 @@ void Equipment::PlaceShopMenu(Quorvale::UI::MenuManager& menus, engine::Transfor
     gems->onClick.AddListener(page, [self] {
         if (auto* p = self.Get()) p->ShuffleGems();
     });
-    Button("ResupplyVideo", menu->transform(), {-90, -260}, {300, 80}, "RESTOCK VIDEO",
-           {0.3f, 0.45f, 0.3f, 1})
-        ->onClick.AddListener(page, [self] {
-            if (auto* p = self.Get()) p->ShuffleAd();
+    // The restock for a watched video: the video button restocks every card once it has paid.
+    engine::Image* video = ui::Panel("ResupplyVideo", menu->transform(), {-90, -260}, {300, 80},
+                                     {0.3f, 0.45f, 0.3f, 1});
+    ui::Label("Label", video->transform(), {0, 0}, {300, 80}, 30, "RESTOCK VIDEO");
+    video->gameObject()->AddComponent<engine::Button>()->SetTargetGraphic(video);
+    video->gameObject()->AddComponent<Quorvale::Ads::WatchAdButton>()->OnAdFinished.Add(
+        page, [self] {
+            if (auto* p = self.Get()) p->ShuffleAdCallback();
         });
     Button("EquipmentShopClose", menu->transform(), {0, -350}, {260, 70}, "BACK",
            {0.35f, 0.3f, 0.25f, 1})

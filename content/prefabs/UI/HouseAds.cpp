@@ -7,6 +7,7 @@
 
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/prefabs/UI/VideoRewards.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -131,6 +132,11 @@ const engine::RegisterTemplate kHubSlots("UI/HouseAds/HubSlots", [](engine::Game
         engine::Templates::Find("UI/PushRewardLogWindow");
     // The rate prompt, asked when the harbour opens after enough won battles.
     root.AddComponent<AdvertAfterLoading>()->Advert = engine::Templates::Find("UI/RatePrompt");
+    // The one-time notice that the game shows adverts, and the gift page for a push gift that
+    // arrives in the harbour.
+    root.AddComponent<AdvertAfterLoading>()->Advert =
+        engine::Templates::Find(content::VideoRewards::kNoticeOpener);
+    engine::Object::Instantiate(engine::Templates::Find("UI/PushGiftPageOpener"), root.transform());
 });
 
 // The house-ad banner and the more-games slot, on the harbour's own page like the more-games
@@ -161,6 +167,9 @@ const engine::RegisterTemplate kHarbourSlots(
         Pressable(slotPicture, [slotRef] {
             if (auto* s = slotRef.Get()) s->clicked();
         });
+
+        // The older single-gift panel, shown only while the save holds such a gift.
+        engine::Object::Instantiate(engine::Templates::Find("UI/OlderPushGift"), root.transform());
     });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/io/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -85,7 +86,7 @@ const engine::RegisterTemplate kClaimPage("Global/PushRewardPage", [](engine::Ga
     auto* page = root.AddComponent<Quorvale::PushNotificationRewards::PushRewardUI>();
     Database* db = Database::Instance();
     page->PushRewardData = db ? db->PushRewardData : nullptr;
-    page->_menuName = "PushRewardPage";
+    page->_menuName = "Global/PushRewardPage";  // the id of the record it closes
     page->_icon = engine::Ref<engine::Image>(
         Panel("GiftIcon", panel, {0, 110}, {160, 160}, {0.85f, 0.7f, 0.3f, 1.0f}));
     page->_nameText = engine::Ref<engine::Text>(Label("GiftName", panel, {0, -10}, {800, 60}, 32));
@@ -127,6 +128,16 @@ void PlaceLinks(engine::Transform* parent, engine::Vector2 position) {
                    colour, 24)
         ->gameObject()
         ->AddComponent<FacebookButton>();
+    // A mail to the support team, and the help pages.
+    LabelledButton("FeedbackLink", parent, {position.x - 520, position.y}, {220, 70}, "Feedback",
+                   colour, 24)
+        ->gameObject()
+        ->AddComponent<FeedbackButton>();
+    Quorvale::UI::UIButton* help = LabelledButton(
+        "HelpLink", parent, {position.x + 520, position.y}, {220, 70}, "Help", colour, 24);
+    auto* link = help->gameObject()->AddComponent<OpenLink>();
+    link->_linkToOpen = engine::Settings::Shared().GetString("links.help");
+    help->onClick.AddListener(link, &OpenLink::Open);
 }
 
 }  // namespace content::Referrals

@@ -9,8 +9,9 @@ namespace content::Referrals {
 // friends' installs waiting for their gems.
 void PlaceButton(engine::Transform* parent, engine::Vector2 position);
 
-// A row of links out of the game at `position`: "PrivacyLink" (the privacy policy),
-// "StorePageLink" (the game's store page) and "CommunityLink" (the community page).
+// A row of links out of the game at `position`: "FeedbackLink" (a mail to the support team),
+// "PrivacyLink" (the privacy policy), "StorePageLink" (the game's store page), "CommunityLink"
+// (the community page) and "HelpLink" (the help pages, setting "links.help").
 void PlaceLinks(engine::Transform* parent, engine::Vector2 position);
 
 }  // namespace content::Referrals

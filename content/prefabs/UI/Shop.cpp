@@ -9,6 +9,7 @@
 #include "content/prefabs/UI/CurrencyIcons.h"
 #include "content/prefabs/UI/StoreCards.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "content/prefabs/UI/VideoRewards.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -248,6 +249,7 @@ void GemsPage(engine::Transform* page) {
     });
     paged->BuyButton = buy->gameObject();
     list->SetActive(true);
+    VideoRewards::PlaceFreeMoney(page, CurrencyType::IAPCurrency, {-200, -270});
 }
 
 void ListPage(engine::Transform* page, const char* name, std::string_view type, const char* templ) {
@@ -345,6 +347,8 @@ const engine::RegisterTemplate kShop(Shop::kMenu, [](GameObject& root) {
     GemsPage(pages->Menus[1]->transform());
     ListPage(pages->Menus[2]->transform(), "GoldList", HardCurrencyProduct::kSerialName,
              "Shop/GoldCard");
+    VideoRewards::PlaceFreeMoney(pages->Menus[2]->transform(), CurrencyType::HardCurrency,
+                                 {0, -230});
     ListPage(pages->Menus[3]->transform(), "ChestList", TreasureChestProduct::kSerialName,
              "Shop/ChestCard");
     SpecialsPage(pages->Menus[4]->transform());

@@ -1,11 +1,12 @@
 #include "game/liveops/push/PushNotification.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/liveops/push/FCMBridge.h"
@@ -134,10 +135,13 @@ void DailyPushNotification::GenerateQuotes() {
     for (std::int32_t id : old) PushNotification::RemoveLocalNotifications(id);
     _pushNotificationIds.assign(static_cast<std::size_t>(std::max(MaxNotification, 0)), -1);
     const int count = static_cast<int>(Quotes.size());
+    // The quotes draw from a stream of their own, seeded by the clock, so that planning the
+    // notifications leaves the game's own random draws as they are.
+    std::mt19937 draw(static_cast<std::uint32_t>(engine::DateTime::UtcNow().Ticks() / 10'000));
     int previous = -1;
     for (std::size_t i = 0; i < _pushNotificationIds.size(); ++i) {
         if (count == 0) continue;
-        int pick = engine::Random::Range(0, count);
+        int pick = std::uniform_int_distribution<int>(0, count - 1)(draw);
         if (pick == previous) pick = (previous + 1) % count;
         previous = std::min(pick, count - 1);
         _pushNotificationIds[i] = PushNotification::ScheduleLocalNotification(

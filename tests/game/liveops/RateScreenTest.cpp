@@ -1,4 +1,6 @@
-// The rate prompt's answers and its ask-again rule.
+// The rate prompt's answers and its ask-again rule, and the links out of the game.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -67,6 +69,32 @@ TEST_F(RateScreenTest, LinksOpenTheAddressesOfTheSettings) {
     EXPECT_TRUE(log.Contains("OpenURL: https://community.example/saltreign"));
     EXPECT_TRUE(log.Contains("OpenURL: https://saltreign.example/Privacypolicy.pdf"));
     EXPECT_TRUE(log.Contains("Links: no address set for this link"));
+}
+
+// The feedback mail names the device and the game for the support team; an identifier not yet
+// known leaves its line empty, and without any support address nothing opens.
+TEST_F(RateScreenTest, TheFeedbackMailCarriesTheDevicesFactsAndNeedsAnAddress) {
+    Quorvale::HouseAds::HouseAdComponent::SetPlatform(
+        std::make_shared<platform::android::LocalAndroidPlatform>(context_));
+    qv_interstitial::UniqueIdentifier = "";
+    auto* go = engine::GameObject::Create("feedback");
+    auto* button = go->AddComponent<Quorvale::UI::UIButton>();
+    auto* feedback = go->AddComponent<FeedbackButton>();
+
+    Set("mail.support_address", "");
+    engine::LogCapture log;
+    button->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("Links: no address set for this link"));
+    EXPECT_FALSE(log.Contains("OpenURL:"));
+
+    feedback->Email = "help@saltreign.example";
+    const std::string link = feedback->MailLink();
+    EXPECT_EQ(link.rfind("mailto:help@saltreign.example?subject=Feedback%20", 0), 0u) << link;
+    EXPECT_NE(link.find("%0AUniqueIdentifier%3A%20%0ARegistrationId%3A"), std::string::npos)
+        << link;
+    EXPECT_EQ(link.find(' '), std::string::npos) << "a link holds no spaces: " << link;
+    button->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("OpenURL: " + link));
 }
 
 }  // namespace

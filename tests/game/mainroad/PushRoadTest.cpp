@@ -246,6 +246,63 @@ TEST_F(PushRoadTest, AGiftsClaimReachesTheSaveFileWithItsPaymentAndWithoutTheGif
     }
 }
 
+// Gifts that arrive while the captain is in the harbour (not waiting from before the start) open
+// the gift page, which offers them
+// one after the other; each press of CLAIM pays one, and the page closes after the last.
+TEST_F(PushRoadTest, GiftsArrivingInTheHarbourOpenTheGiftPageWhichPaysEachByTouch) {
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "Hub"; }, 30 * 5));
+    PutInInbox(nlohmann::json::array(
+        {{{"from", "saltreign-push"}, {"id", "gift-30"}, {"data", {{"Gold", "400"}}}},
+         {{"from", "saltreign-push"}, {"id", "gift-31"}, {"data", {{"Gems", "12"}}}}}));
+    DeliverInbox();
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "PushRewardPage"; }, 30))
+        << mainroad::CurrentMenu();
+    const auto text = [](const char* name) {
+        engine::RectTransform* rect = road::Finger::Shown(name);
+        auto* label = rect ? rect->GetComponent<engine::Text>() : nullptr;
+        return label ? label->text() : std::string("<none>");
+    };
+    Account* account = Account::Instance();
+    const int gold = account->HardCurrency();
+    const int gems = account->IAPCurrency();
+    EXPECT_EQ(text("GiftAmount"), "X400");
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ClaimPageGift"));
+    engine.Step(45);  // the claim completes a second later
+    EXPECT_EQ(account->HardCurrency(), gold + 400);
+    EXPECT_EQ(mainroad::CurrentMenu(), "PushRewardPage") << "the next gift";
+    EXPECT_EQ(text("GiftAmount"), "X12");
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "ClaimPageGift"));
+    engine.Step(45);
+    EXPECT_EQ(account->IAPCurrency(), gems + 12);
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_EQ(mainroad::CurrentMenu(), "Hub") << "nothing left to claim";
+}
+
+// A gift in the older form, left in the save by an earlier version of the game, shows on its own
+// panel in the harbour; its claim pays the gems and clears the gift, so that it never shows again.
+TEST_F(PushRoadTest, AnOlderFormGiftInTheSaveIsShownInTheHarbourAndPaidOnce) {
+    SecurePlayerPrefs::Init();
+    SecurePlayerPrefs::SetString("PushNotificationRewardKey", "gems");
+    SecurePlayerPrefs::SetInt("PushNotificationRewardValue", 50);
+    ASSERT_TRUE(Boot());
+    PastTheTutorial();
+    ASSERT_TRUE(engine.StepUntil([] { return Shown("OlderGiftClaim"); }, 30 * 5));
+    EXPECT_TRUE(Shown("GemsImage"));
+    EXPECT_FALSE(Shown("GoldImage"));
+    auto* text = road::Finger::Shown("OlderGiftText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<engine::Text>()->text(), "Gems: 50");
+    Account* account = Account::Instance();
+    const int gems = account->IAPCurrency();
+    ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "OlderGiftClaim"));
+    engine.Step(30);
+    EXPECT_EQ(account->IAPCurrency(), gems + 50);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("PushNotificationRewardValue", 0), 0);
+    EXPECT_FALSE(Shown("OlderGift"));
+}
+
 TEST_F(PushRoadTest, ALevelGiftRaisesTheHeaderAndTheLevellingStatistic) {
     ASSERT_NO_FATAL_FAILURE(DeliveredInTheHarbour(nlohmann::json::array(
         {{{"from", "saltreign-push"}, {"id", "gift-9"}, {"data", {{"Level", "2"}}}}})));

@@ -1,5 +1,8 @@
 #include "game/liveops/push/screens/LinkButtons.h"
 
+#include <string>
+
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
@@ -7,6 +10,7 @@
 #include "game/liveops/houseads/HouseAdFetch.h"
 #include "game/liveops/houseads/HouseAdsRequest.h"
 #include "game/liveops/houseads/qv_interstitial.h"
+#include "game/liveops/push/FCMBridge.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "platform/android/IAndroidPlatform.h"
 
@@ -44,6 +48,29 @@ void OpenStorePage() {
 
 void OpenPlaystore::OnClick() {
     OpenStorePage();
+}
+
+std::string FeedbackButton::MailLink() const {
+    const std::string address =
+        Email.empty() ? engine::Settings::Shared().GetString(kSetting) : Email;
+    if (address.empty()) return "";
+    auto& phone = Quorvale::HouseAds::HouseAdComponent::Platform();
+    const std::string nl = "\n";
+    const std::string body = "DeviceModel: " + phone.DeviceModel() + nl +
+                             "Game version: " + engine::Application::version() + nl +
+                             "OS: Android API level " + std::to_string(phone.SdkInt()) + nl +
+                             "UniqueIdentifier: " + qv_interstitial::UniqueIdentifier + nl +
+                             "RegistrationId: " + FCMBridge::RegistrationId() + nl +
+                             "Message: " + nl;
+    const std::string product =
+        engine::Settings::Shared().GetString("app.product_name", "Saltreign");
+    using Quorvale::HouseAds::PercentEncode;
+    return "mailto:" + address + "?subject=" + PercentEncode("Feedback " + product) +
+           "&body=" + PercentEncode(body);
+}
+
+void FeedbackButton::OnClick() {
+    ::Open(MailLink());
 }
 
 void FacebookButton::OnClick() {

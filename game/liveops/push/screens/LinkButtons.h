@@ -42,6 +42,17 @@ public:
     void OnClick() override;
 };
 
+// Opens a mail to the support address (`Email`, else the setting "mail.support_address"),
+// its subject naming the game and its body the device's facts for the support team.
+class FeedbackButton : public LinkButton {
+public:
+    static constexpr const char* kSetting = "mail.support_address";
+    std::string Email;
+    void OnClick() override;
+    // The "mailto:" link: the subject and the body are percent-encoded, as a link needs.
+    std::string MailLink() const;
+};
+
 // Opens the game's community page (setting "links.facebook").
 class FacebookButton : public LinkButton {
 public:
