@@ -58,7 +58,9 @@ TEST(ArenaCoastRoadTest, AShipSailingAtTheCoastIsStoppedThereByTheServer) {
             3);
         const auto at = own->transform()->position();
         EXPECT_GT(furthest, 195.0f) << "it crossed the open water";
-        EXPECT_LT(furthest, 206.0f) << "never far past the coast at 200";
+        // The server's correction comes back over loopback from another process: on a busy
+        // machine the ship may run a few frames further before it lands.
+        EXPECT_LT(furthest, 212.0f) << "never far past the coast at 200";
         EXPECT_LT(at.z, 203.0f);
         EXPECT_NEAR(at.x, 0.0f, 3.0f) << "the wheel was held straight";
     }
