@@ -12,8 +12,6 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/NodeNetwork.h"
-#include "game/presentation/menus/MenuManager.h"
-#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
@@ -21,20 +19,6 @@
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
-
-namespace {
-
-void OpenMenu(const char* id, bool closeParent, bool saveInHistory) {
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) {
-        menus->OpenMenu(id, closeParent, saveInHistory);
-    }
-}
-
-int PlayerLevel() {
-    return Account::Instance() ? Account::Instance()->Level() : 1;
-}
-
-}  // namespace
 
 engine::Component* SettlementCanyon::CloneInto(engine::GameObject& target) const {
     auto* copy = target.AddComponent<SettlementCanyon>();
@@ -116,11 +100,11 @@ void SettlementCanyon::EventManager_OnEnemyKilled(engine::Transform* item) {
     engine::tween::Tweens::DelayedCall(
         kVictoryDelay,
         [] {
-            EventManager::ShowVictoryAnimation([] { OpenMenu("MissionComplete", true, false); });
+            EventManager::ShowVictoryAnimation([] { OpenMenu("MissionComplete", false); });
         },
         true);
 }
 
 void SettlementCanyon::EventManager_OnPlayerKilled() {
-    EventManager::ShowDefeatAnimation([] { OpenMenu("MissionFail", true, true); });
+    EventManager::ShowDefeatAnimation([] { OpenMenu("MissionFail", true); });
 }
