@@ -99,9 +99,7 @@ void SettlementCanyon::EventManager_OnEnemyKilled(engine::Transform* item) {
     PlayerData::CurrentEnemy = record;
     engine::tween::Tweens::DelayedCall(
         kVictoryDelay,
-        [] {
-            EventManager::ShowVictoryAnimation([] { OpenMenu("MissionComplete", false); });
-        },
+        [] { EventManager::ShowVictoryAnimation([] { OpenMenu("MissionComplete", false); }); },
         true);
 }
 
