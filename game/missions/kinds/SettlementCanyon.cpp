@@ -12,6 +12,7 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/NodeNetwork.h"
+#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuestData.h"
@@ -19,6 +20,15 @@
 #include "game/ships/damage/Health.h"
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
+
+namespace {
+
+// The profile's level; the profile is made when there is none yet.
+int ProfileLevel() {
+    return Account::Instance() ? Account::Instance()->Level() : 1;
+}
+
+}  // namespace
 
 engine::Component* SettlementCanyon::CloneInto(engine::GameObject& target) const {
     auto* copy = target.AddComponent<SettlementCanyon>();
@@ -65,7 +75,7 @@ void SettlementCanyon::SpawnEnemies() {
     if (!questData) return;
     auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
     if (!network || network->Nodes.empty()) return;
-    const int level = PlayerLevel();
+    const int level = ProfileLevel();
     const int count = static_cast<int>(questData->Amount()) - EnemiesLeft;
     for (int i = 0; i < count; ++i) {
         const NodeNetwork::Node& node = network->Nodes[static_cast<std::size_t>(
@@ -94,7 +104,7 @@ void SettlementCanyon::EventManager_OnEnemyKilled(engine::Transform* item) {
     questData->SetCurrentAmount(questData->Amount());
     const int enemies =
         static_cast<int>(std::floor(static_cast<float>(questData->Amount()) * 0.5f));
-    auto record = MissionMap::Encounters::ForCanyon(PlayerLevel(), EnemyFaction, enemies);
+    auto record = MissionMap::Encounters::ForCanyon(ProfileLevel(), EnemyFaction, enemies);
     record->IgnoreDeath = true;
     PlayerData::CurrentEnemy = record;
     engine::tween::Tweens::DelayedCall(
