@@ -12,13 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/ai/land/GunRotating.h"
-#include "game/foundation/content/Database.h"
-#include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/Ship.h"
 #include "game/ships/weapons/Projectile.h"
-#include "game/ships/weapons/ProjectileData.h"
-#include "game/ships/weapons/TemplateRoots.h"
 
 using engine::Vector3;
 
@@ -35,15 +31,7 @@ void GroundRotatingFireable::OnRegisterPlayer(engine::Transform* ship) {
 }
 
 void GroundRotatingFireable::OnMyGunUpdated() {
-    if (ProjectileType == ::ProjectileType::None) return;
-    Database* db = Database::Instance();
-    projectile = db ? db->GetProjectile(ProjectileType) : nullptr;
-    if (!projectile) return;
-    shell = TemplateRoot(projectile->Shell());
-    barrelAmount = 0;
-    for (const auto& gun : RotatingGuns) {
-        if (gun) barrelAmount += static_cast<int>(gun->FirePositions.size());
-    }
+    if (LoadShell()) barrelAmount = BarrelCount(RotatingGuns);
 }
 
 bool GroundRotatingFireable::CanAttack() {
@@ -132,24 +120,17 @@ engine::Routine GroundRotatingFireable::Salvo(engine::Ref<GunRotating> gun, floa
         Projectile* shot = instance->GetComponent<Projectile>();
         if (!shot) continue;
         const Vector3 aimAt = player ? player->transform()->position() + _up : muzzle->position();
-        const Vector3 aim =
-            ClampDirection(muzzle->forward(), (aimAt - muzzle->position()).Normalized());
-        shot->SetProjectile(
-            muzzle.Get(), muzzle->position() + aim, Vector3(), damage, ProjectileType, transform(),
-            [this](Vector3 p) { OnHitEnemy(p); }, Vector3());
+        AimShot(*shot, muzzle.Get(), aimAt, damage);
     }
     gun->Fire();
 }
 
 engine::Transform* GroundRotatingFireable::SpawnProjectile() {
-    engine::Transform* instance = EventManager::RequestSpawnProjectile(shell.Get());
-    if (instance) SetLayer(instance->gameObject());
-    return instance;
+    return SpawnPooledShell();
 }
 
 void GroundRotatingFireable::SetLayer(engine::GameObject* instance) {
-    Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
-        instance, engine::LayerMask::NameToLayer("EnemyFire"), -1);
+    SetEnemyFireLayer(instance);
 }
 
 void GroundRotatingFireable::RemapReferences(const engine::CloneMap& map) {

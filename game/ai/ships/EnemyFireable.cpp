@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "game/ai/ships/BehaviorEventListener.h"
-#include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/Ship.h"
 
@@ -42,15 +41,16 @@ void EnemyFireable::SetTarget(bool reset) {
 }
 
 engine::Transform* EnemyFireable::SpawnProjectile() {
-    engine::Transform* instance = EventManager::RequestSpawnProjectile(shell.Get());
-    if (instance) SetLayer(instance->gameObject());
-    return instance;
+    return SpawnPooledShell();
 }
 
 void EnemyFireable::SetLayer(engine::GameObject* instance) {
     const bool ally = gameObject()->layer() == engine::LayerMask::NameToLayer("Ally");
-    Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
-        instance, engine::LayerMask::NameToLayer(ally ? "PlayerFire" : "EnemyFire"), -1);
+    if (ally) {
+        SetPlayerFireLayer(instance);
+    } else {
+        SetEnemyFireLayer(instance);
+    }
 }
 
 void EnemyFireable::RemapReferences(const engine::CloneMap& map) {

@@ -6,13 +6,18 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/RecordFields.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/ai/ships/StoryAlly.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/objectives/MissionEvents.h"
+#include "game/presentation/menus/MenuManager.h"
+#include "game/presentation/text/DialogueText.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/quests/DialogueData.h"
 #include "game/ships/core/PlayerSpawner.h"
 #include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
@@ -234,4 +239,47 @@ void DynamicMission::EventManager_OnAllyKilled(engine::Transform* ally) {
     const std::size_t before = allyList.size();
     std::erase_if(allyList, [ally](const auto& entry) { return entry.Raw() == ally; });
     if (allyList.size() < before && allyList.empty()) MissionEvents::ExternalFailMission();
+}
+
+int DynamicMission::PlayerLevel() {
+    Account* account = Account::UnSafeInstance();
+    return account ? account->Level() : 1;
+}
+
+void DynamicMission::UseEncounterOfPlayerLevel() {
+    enemyShipData = MissionMap::Encounters::ForLevel(PlayerLevel(), false, false);
+    enemyShipData->IgnoreDeath = true;
+    PlayerData::CurrentEnemy = enemyShipData;
+}
+
+void DynamicMission::FindTaggedPlayer(engine::Ref<engine::Transform>& player) {
+    if (player) return;
+    if (engine::GameObject* tagged = engine::GameObject::FindWithTag("Player")) {
+        player = tagged->transform();
+    }
+}
+
+int DynamicMission::CollidersAt(const engine::Vector3& at, float radius) {
+    return static_cast<int>(
+        engine::Physics::OverlapSphere(at, radius, engine::Physics::DefaultRaycastLayers).size());
+}
+
+void DynamicMission::ShowPausedDialogue(const DialogueData* dialogue, std::function<void()> then) {
+    engine::Time::SetTimeScale(0.0f);
+    engine::Ref<DynamicMission> self(this);
+    Quorvale::UI::DialogueText::ShowDialogue(dialogue, nullptr, [self, then = std::move(then)] {
+        if (self && then) then();
+    });
+}
+
+void DynamicMission::ShowVictorySequence() {
+    engine::Time::SetTimeScale(1.0f);
+    MissionEvents::MissionComplete();
+    EventManager::ShowVictoryAnimation([] { OpenMenu(PlayerData::MissionCompleteMenu(), false); });
+}
+
+void DynamicMission::OpenMenu(const std::string& menu, bool saveInHistory) {
+    if (auto* menus = Quorvale::UI::MenuManager::Instance()) {
+        menus->OpenMenu(menu, true, saveInHistory);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/missions/objectives/MissionDestructibles.h"
 #include "game/quests/Factions.h"
 
+class DialogueData;
 namespace MissionMap {
 class EnemyShipData;
 }
@@ -69,6 +71,24 @@ protected:
 
     // Copies the authored fields into a fresh mission of a derived kind.
     void CopyDynamicInto(DynamicMission& copy) const;
+
+    // Steps the quest battles (collect and rescue) share.
+    // The level of the signed-in profile; 1 without one.
+    static int PlayerLevel();
+    // A fresh encounter of the player's level, marked to ignore deaths, becomes this battle's
+    // enemy record and the current enemy.
+    void UseEncounterOfPlayerLevel();
+    // The ship tagged "Player" into `player` while it holds none.
+    static void FindTaggedPlayer(engine::Ref<engine::Transform>& player);
+    // How many colliders of the default layers touch a sphere at this point.
+    static int CollidersAt(const engine::Vector3& at, float radius);
+    // Stops the battle's time and shows the dialogue; `then` runs when it closes, unless this
+    // mission is gone by then.
+    void ShowPausedDialogue(const DialogueData* dialogue, std::function<void()> then);
+    // Time back to normal, the mission's completion, then the victory animation that opens
+    // the mission complete menu.
+    static void ShowVictorySequence();
+    static void OpenMenu(const std::string& menu, bool saveInHistory);
 
 private:
     void EventManager_OnEnemyKilled(engine::Transform* enemy);

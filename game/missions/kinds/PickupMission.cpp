@@ -8,29 +8,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/presentation/audio/AudioManager.h"
-#include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/text/DialogueText.h"
-#include "game/profile/account/Account.h"
-#include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/damage/PlayerHealth.h"
-#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
-
-namespace {
-
-float SquaredDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    const engine::Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
-}  // namespace
 
 void PickupMission::Awake() {
     if (splash) {
@@ -95,11 +79,7 @@ void PickupMission::PlacePickups(const PlacementRules& rules) {
     PlayerSpawner = transform();
     pickupTargets.clear();
     collecting = false;
-    if (!player) {
-        if (engine::GameObject* tagged = engine::GameObject::FindWithTag("Player")) {
-            player = tagged->transform();
-        }
-    }
+    FindTaggedPlayer(player);
     playerHealth = player ? player->gameObject()->GetComponent<PlayerHealth>() : nullptr;
 
     if (auto* hud = engine::Object::FindObjectOfType<PickupMissionUIBehaviour>(true)) {
@@ -117,11 +97,7 @@ void PickupMission::PlacePickups(const PlacementRules& rules) {
         engine::Log::Error("no UI found");
     }
 
-    Account* account = Account::UnSafeInstance();
-    const int level = account ? account->Level() : 1;
-    enemyShipData = MissionMap::Encounters::ForLevel(level, false, false);
-    enemyShipData->IgnoreDeath = true;
-    PlayerData::CurrentEnemy = enemyShipData;
+    UseEncounterOfPlayerLevel();
 
     const std::vector<engine::Template>& templates =
         rules.templates ? *rules.templates : pickupTemplates;
@@ -142,10 +118,7 @@ void PickupMission::PlacePickups(const PlacementRules& rules) {
                 randomPosition = {engine::Random::Range(-maxRange, maxRange), 0.0f,
                                   engine::Random::Range(-maxRange, maxRange)};
             }
-            const auto colliders =
-                static_cast<int>(engine::Physics::OverlapSphere(
-                                     randomPosition, radius, engine::Physics::DefaultRaycastLayers)
-                                     .size());
+            const int colliders = CollidersAt(randomPosition, radius);
             if (colliders < 2 || single) {
                 const engine::Template& chosen = templates[static_cast<std::size_t>(
                     engine::Random::Range(0, static_cast<int>(templates.size())))];
@@ -205,7 +178,7 @@ engine::Transform* PickupMission::CheckTargetsDistance() {
     for (int i = 0; i < count; ++i) {
         engine::GameObject* pickup = pickupTargets[static_cast<std::size_t>(i)].Get();
         if (!pickup) continue;
-        const float distance = SquaredDistance(playerPos, pickup->transform()->position());
+        const float distance = (playerPos - pickup->transform()->position()).SqrMagnitude();
         if (!shortestDistanceTarget || distance < shortestDistance) {
             shortestDistanceTarget = pickup;
             shortestDistance = distance;
@@ -220,11 +193,7 @@ void PickupMission::FixedUpdate() {
 }
 
 void PickupMission::StepCollecting() {
-    if (!player) {
-        if (engine::GameObject* tagged = engine::GameObject::FindWithTag("Player")) {
-            player = tagged->transform();
-        }
-    }
+    FindTaggedPlayer(player);
     if (UIBehaviour) {
         if (pickupTargetsCount < 1) {
             UIBehaviour->HideButton();
@@ -323,11 +292,7 @@ std::shared_ptr<DialogueData> PickupMission::ChosenBeginDialogue() const {
 engine::Routine PickupMission::StartBeginDialogue() {
     co_await engine::WaitForSeconds(2.0f);
     if (std::shared_ptr<DialogueData> dialogue = ChosenBeginDialogue()) {
-        engine::Time::SetTimeScale(0.0f);
-        engine::Ref<PickupMission> self(this);
-        Quorvale::UI::DialogueText::ShowDialogue(dialogue.get(), nullptr, [self] {
-            if (self) self->SetTime();
-        });
+        ShowPausedDialogue(dialogue.get(), [this] { SetTime(); });
     }
 }
 
@@ -342,23 +307,10 @@ void PickupMission::MissionComplete() {
 
 engine::Routine PickupMission::ShowEndDialogue() {
     co_await engine::WaitForSeconds(2.0f);
-    engine::Time::SetTimeScale(0.0f);
-    engine::Ref<PickupMission> self(this);
-    Quorvale::UI::DialogueText::ShowDialogue(
-        SettlementCollectQuest ? SettlementCollectQuest->endDialogue.get() : nullptr, nullptr,
-        [self] {
-            if (self) self->ShowVictory();
-        });
-}
-
-void PickupMission::OpenMissionCompleteMenu() {
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) {
-        menus->OpenMenu(PlayerData::MissionCompleteMenu(), true, false);
-    }
+    ShowPausedDialogue(SettlementCollectQuest ? SettlementCollectQuest->endDialogue.get() : nullptr,
+                       [this] { ShowVictory(); });
 }
 
 void PickupMission::ShowVictory() {
-    engine::Time::SetTimeScale(1.0f);
-    MissionEvents::MissionComplete();
-    EventManager::ShowVictoryAnimation([] { OpenMissionCompleteMenu(); });
+    ShowVictorySequence();
 }

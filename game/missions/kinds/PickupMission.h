@@ -115,7 +115,6 @@ protected:
     // The begin dialogue of this battle: the quest's.
     virtual std::shared_ptr<DialogueData> ChosenBeginDialogue() const;
     void StartMissionObjectives() { Mission::Start(); }
-    static void OpenMissionCompleteMenu();
 
 private:
     void PlaceGuards(engine::GameObject& pickup, const engine::Vector3& at);

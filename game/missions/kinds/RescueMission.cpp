@@ -7,25 +7,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/missions/objectives/MissionEvents.h"
-#include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/text/DialogueText.h"
-#include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/ships/damage/Health.h"
-#include "game/worldmap/Encounters.h"
 #include "game/worldmap/EnemyShipData.h"
 
 namespace {
-
-float SquaredDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    const engine::Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
 
 RescueMissionNPC NpcOf(engine::GameObject& ship) {
     return RescueMissionNPC(ship.GetComponentInChildren<engine::bt::BehaviorTree>(true),
@@ -80,17 +69,8 @@ engine::Vector3 RescueMission::DrawCandidate(const engine::Vector3& centre, floa
             engine::Random::Range(centre.z - halfWidth, centre.z + halfWidth)};
 }
 
-int RescueMission::CollidersAt(const engine::Vector3& at, float radius) {
-    return static_cast<int>(
-        engine::Physics::OverlapSphere(at, radius, engine::Physics::DefaultRaycastLayers).size());
-}
-
 void RescueMission::SpawnPickupTemplates() {
-    Account* account = Account::UnSafeInstance();
-    const int level = account ? account->Level() : 1;
-    enemyShipData = MissionMap::Encounters::ForLevel(level, false, false);
-    enemyShipData->IgnoreDeath = true;
-    PlayerData::CurrentEnemy = enemyShipData;
+    UseEncounterOfPlayerLevel();
     placedEnemies_.clear();
     completed_ = false;
 
@@ -125,7 +105,8 @@ void RescueMission::PlaceEnemies() {
     while (enemyAmount >= 1) {
         randomPosition = DrawCandidate(merchantPosition, radius);
         const int colliders = CollidersAt(randomPosition, radius);
-        if (SquaredDistance(randomPosition, merchantPosition) > kEnemyClearance && colliders <= 1) {
+        if ((randomPosition - merchantPosition).SqrMagnitude() > kEnemyClearance &&
+            colliders <= 1) {
             if (engine::Transform* ship = SpawnEnemy(enemyTemplate, randomPosition)) {
                 npcs.push_back(NpcOf(*ship->gameObject()));
                 placedEnemies_.emplace_back(ship);
@@ -155,22 +136,12 @@ void RescueMission::EnemyKilled(engine::Transform* ship) {
 }
 
 void RescueMission::FixedUpdate() {
-    if (!player) {
-        if (engine::GameObject* tagged = engine::GameObject::FindWithTag("Player")) {
-            player = tagged->transform();
-        }
-    }
+    FindTaggedPlayer(player);
     if (!player) return;
-    targetdistance = SquaredDistance(player->position(), merchantPosition);
+    targetdistance = (player->position() - merchantPosition).SqrMagnitude();
     if (!doOnce) {
         if (targetdistance >= kReleaseDistance) return;
-        if (conflictDialogue) {
-            engine::Time::SetTimeScale(0.0f);
-            engine::Ref<RescueMission> self(this);
-            Quorvale::UI::DialogueText::ShowDialogue(conflictDialogue.get(), nullptr, [self] {
-                if (self) self->SetTime();
-            });
-        }
+        if (conflictDialogue) ShowPausedDialogue(conflictDialogue.get(), [this] { SetTime(); });
         ActivateBehaviors();
         if (beaconInstance) beaconInstance->SetActive(false);
         doOnce = true;
@@ -194,12 +165,7 @@ void RescueMission::SetTime() {
 
 void RescueMission::StartDialogue() {
     if (!questData || !settlementRescueQuest) return;
-    engine::Time::SetTimeScale(0.0f);
-    engine::Ref<RescueMission> self(this);
-    Quorvale::UI::DialogueText::ShowDialogue(settlementRescueQuest->beginDialogue.get(), nullptr,
-                                             [self] {
-                                                 if (self) self->SetTime();
-                                             });
+    ShowPausedDialogue(settlementRescueQuest->beginDialogue.get(), [this] { SetTime(); });
 }
 
 engine::Routine RescueMission::StartBeginDialogue() {
@@ -214,27 +180,14 @@ void RescueMission::MissionComplete() {
 engine::Routine RescueMission::EndDialogue() {
     co_await engine::WaitForSeconds(2.0f);
     if (questData && settlementRescueQuest) {
-        engine::Time::SetTimeScale(0.0f);
-        engine::Ref<RescueMission> self(this);
-        Quorvale::UI::DialogueText::ShowDialogue(settlementRescueQuest->endDialogue.get(), nullptr,
-                                                 [self] {
-                                                     if (self) self->ShowVictory();
-                                                 });
+        ShowPausedDialogue(settlementRescueQuest->endDialogue.get(), [this] { ShowVictory(); });
     } else {
         ShowVictory();
     }
 }
 
-void RescueMission::OpenMenu(const std::string& menu, bool saveInHistory) {
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) {
-        menus->OpenMenu(menu, true, saveInHistory);
-    }
-}
-
 void RescueMission::ShowVictory() {
-    engine::Time::SetTimeScale(1.0f);
     if (questData) questData->SetCurrentAmount(questData->CurrentAmount() + 1);
     active = false;
-    MissionEvents::MissionComplete();
-    EventManager::ShowVictoryAnimation([] { OpenMenu(PlayerData::MissionCompleteMenu(), false); });
+    ShowVictorySequence();
 }

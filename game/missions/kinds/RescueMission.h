@@ -76,11 +76,9 @@ protected:
     // A placement candidate in the square of half-width `halfWidth` around `centre` on the sea
     // plane.
     virtual engine::Vector3 DrawCandidate(const engine::Vector3& centre, float halfWidth);
-    static void OpenMenu(const std::string& menu, bool saveInHistory);
 
 private:
     void PlaceEnemies();
-    static int CollidersAt(const engine::Vector3& at, float radius);
 
     std::vector<engine::Ref<engine::Transform>> placedEnemies_;
     bool completed_ = false;

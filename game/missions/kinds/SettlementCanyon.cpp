@@ -12,7 +12,6 @@
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/missions/kinds/NodeNetwork.h"
-#include "game/presentation/menus/MenuManager.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
@@ -24,13 +23,8 @@
 
 namespace {
 
-void OpenMenu(const char* id, bool closeParent, bool saveInHistory) {
-    if (auto* menus = Quorvale::UI::MenuManager::Instance()) {
-        menus->OpenMenu(id, closeParent, saveInHistory);
-    }
-}
-
-int PlayerLevel() {
+// The profile's level; the profile is made when there is none yet.
+int ProfileLevel() {
     return Account::Instance() ? Account::Instance()->Level() : 1;
 }
 
@@ -81,7 +75,7 @@ void SettlementCanyon::SpawnEnemies() {
     if (!questData) return;
     auto* network = engine::Object::FindObjectOfType<NodeNetwork>();
     if (!network || network->Nodes.empty()) return;
-    const int level = PlayerLevel();
+    const int level = ProfileLevel();
     const int count = static_cast<int>(questData->Amount()) - EnemiesLeft;
     for (int i = 0; i < count; ++i) {
         const NodeNetwork::Node& node = network->Nodes[static_cast<std::size_t>(
@@ -110,17 +104,15 @@ void SettlementCanyon::EventManager_OnEnemyKilled(engine::Transform* item) {
     questData->SetCurrentAmount(questData->Amount());
     const int enemies =
         static_cast<int>(std::floor(static_cast<float>(questData->Amount()) * 0.5f));
-    auto record = MissionMap::Encounters::ForCanyon(PlayerLevel(), EnemyFaction, enemies);
+    auto record = MissionMap::Encounters::ForCanyon(ProfileLevel(), EnemyFaction, enemies);
     record->IgnoreDeath = true;
     PlayerData::CurrentEnemy = record;
     engine::tween::Tweens::DelayedCall(
         kVictoryDelay,
-        [] {
-            EventManager::ShowVictoryAnimation([] { OpenMenu("MissionComplete", true, false); });
-        },
+        [] { EventManager::ShowVictoryAnimation([] { OpenMenu("MissionComplete", false); }); },
         true);
 }
 
 void SettlementCanyon::EventManager_OnPlayerKilled() {
-    EventManager::ShowDefeatAnimation([] { OpenMenu("MissionFail", true, true); });
+    EventManager::ShowDefeatAnimation([] { OpenMenu("MissionFail", true); });
 }

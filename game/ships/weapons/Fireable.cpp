@@ -41,25 +41,24 @@ float Fireable::ReloadSpeed() {
         if (Controller) {
             if (auto stats = Controller->EntityStats()) cooldown = stats->Cooldown();
         }
-        int positions = 0;
-        for (const auto& gun : Guns) {
-            if (gun) positions += static_cast<int>(gun->FirePositions.size());
-        }
+        const int positions = BarrelCount(Guns);
         _reloadSpeed = std::max(cooldown * static_cast<float>(positions), cooldown);
     }
     return _reloadSpeed;
 }
 
-void Fireable::OnMyGunUpdated() {
-    if (ProjectileType == ::ProjectileType::None) return;
+bool Fireable::LoadShell() {
+    if (ProjectileType == ::ProjectileType::None) return false;
     Database* db = Database::Instance();
     projectile = db ? db->GetProjectile(ProjectileType) : nullptr;
-    if (!projectile) return;
+    if (!projectile) return false;
     shell = TemplateRoot(projectile->Shell());
-    barrelAmount = 0;
-    for (const auto& gun : Guns) {
-        if (gun) barrelAmount += static_cast<int>(gun->FirePositions.size());
-    }
+    return true;
+}
+
+void Fireable::OnMyGunUpdated() {
+    if (!LoadShell()) return;
+    barrelAmount = BarrelCount(Guns);
     gunCount = static_cast<int>(Guns.size());
     waveCount = Mathf::Clamp(gunCount / 10, 1, 4);
 }
@@ -123,6 +122,20 @@ engine::Transform* Fireable::SpawnPooledShell() {
 void Fireable::SetPlayerFireLayer(engine::GameObject* instance) {
     Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
         instance, engine::LayerMask::NameToLayer("PlayerFire"), -1);
+}
+
+void Fireable::SetEnemyFireLayer(engine::GameObject* instance) {
+    Quorvale::Utility::UtilityFunctions::SetLayerRecursively(
+        instance, engine::LayerMask::NameToLayer("EnemyFire"), -1);
+}
+
+void Fireable::AimShot(Projectile& shot, engine::Transform* muzzle, const Vector3& aimAt,
+                       float damage) {
+    const Vector3 aim =
+        ClampDirection(muzzle->forward(), (aimAt - muzzle->position()).Normalized());
+    shot.SetProjectile(
+        muzzle, muzzle->position() + aim, Vector3(), damage, ProjectileType, transform(),
+        [this](Vector3 p) { OnHitEnemy(p); }, Vector3());
 }
 
 void Fireable::SetGunValues(float d, float /*f*/, float r, float m) {
@@ -189,12 +202,7 @@ engine::Routine Fireable::FireGuns() {
                             muzzle.Get(), target, inertia, dam, ProjectileType, _transform,
                             [this](Vector3 p) { OnHitEnemy(p); }, Vector3());
                     } else {
-                        const Vector3 aim = ClampDirection(
-                            muzzle->forward(),
-                            (curTarget->position() + _up - muzzle->position()).Normalized());
-                        shot->SetProjectile(
-                            muzzle.Get(), muzzle->position() + aim, Vector3(), dam, ProjectileType,
-                            _transform, [this](Vector3 p) { OnHitEnemy(p); }, Vector3());
+                        AimShot(*shot, muzzle.Get(), curTarget->position() + _up, dam);
                     }
                     gunFired = true;
                 }

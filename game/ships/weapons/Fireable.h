@@ -26,6 +26,8 @@ class ProjectileData;
 // player's, mortar, enemy and multiplayer groups derive from this one.
 //
 // Timing: the first wave fires inside Attack; the pauses and the reload run on game time.
+class Projectile;
+
 class Fireable : public engine::Behaviour {
 public:
     ::SlotType SlotType = ::SlotType::Front;
@@ -102,6 +104,24 @@ protected:
     engine::Transform* SpawnPooledShell();
     // Puts a shot and its children on the player side's layer "PlayerFire".
     static void SetPlayerFireLayer(engine::GameObject* instance);
+    // Puts a shot and its children on the enemy side's layer "EnemyFire".
+    static void SetEnemyFireLayer(engine::GameObject* instance);
+    // Sends a shot from this muzzle at the point `aimAt`, its direction kept within the muzzle's
+    // clamp (ClampDirection), with this damage and the group's projectile type.
+    void AimShot(Projectile& shot, engine::Transform* muzzle, const engine::Vector3& aimAt,
+                 float damage);
+    // The projectile record of ProjectileType and its shell template; false (nothing changed)
+    // for no type or when the database has no such projectile.
+    bool LoadShell();
+    // The fire positions of all these guns together.
+    template <class G>
+    static int BarrelCount(const std::vector<engine::Ref<G>>& guns) {
+        int barrels = 0;
+        for (const auto& gun : guns) {
+            if (gun) barrels += static_cast<int>(gun->FirePositions.size());
+        }
+        return barrels;
+    }
     void Start() override;
 
     engine::Transform* _transform = nullptr;

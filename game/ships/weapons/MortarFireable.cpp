@@ -3,9 +3,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/core/Providers.h"
 #include "game/foundation/events/EventManager.h"
@@ -14,7 +11,6 @@
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/weapons/Gun.h"
 #include "game/ships/weapons/Mortar.h"
-#include "game/ships/weapons/MortarEvents.h"
 
 using engine::Vector3;
 
@@ -22,20 +18,9 @@ namespace {
 constexpr const char* kMortarUsed = "mortar_used";
 }
 
-void MortarFireable::OnEnable() {
-    SubscribeMortarEvents(this, true);
-}
-
-void MortarFireable::OnDisable() {
-    SubscribeMortarEvents(this, false);
-}
-
 void MortarFireable::Start() {
     groundLayer = engine::LayerMask::NameToLayer("Ground");
-    ProjectileType = ::ProjectileType::MortarBall;
-    curAmmo = EventManager::RequestAmmoAmount(::ProjectileType::MortarBall);
-    Fireable::Start();
-    lastShipPosition = transform()->position();
+    PlayerMortarFireable::Start();
     if (_mortar) {
         _mortarScript = _mortar->GetComponent<Mortar>();
         _mortarTransform = _mortar->transform();
@@ -83,25 +68,10 @@ bool MortarFireable::CanAttack() {
 void MortarFireable::EventManager_OnTouchPanelInput(Vector3 screenPoint) {
     if (!isActive || fireing) return;
     ShowStrike(true);
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(screenPoint), hit, engine::Mathf::Infinity,
-                                  layerMask)) {
-        return;
-    }
-    target = hit.point;
-    engine::GameObject* hitObject = hit.collider ? hit.collider->gameObject() : nullptr;
+    engine::GameObject* hitObject = nullptr;
+    if (!AimAtTouch(screenPoint, layerMask, hitObject)) return;
     isGround = hitObject && hitObject->layer() == groundLayer;
-    if (CanSnapOnEnemy) {
-        if (hitObject && hitObject->CompareTag("Enemy")) {
-            targetedShip = hitObject->transform();
-            hasShipTarget = true;
-        } else {
-            targetedShip = nullptr;
-            hasShipTarget = false;
-        }
-    }
+    if (CanSnapOnEnemy) FollowTouched(hitObject);
     if (MovesWithShip) AimSpecial();
 }
 
@@ -139,10 +109,6 @@ void MortarFireable::PlaySound(float volume, float pitch) {
     }
 }
 
-void MortarFireable::EventManager_OnAmmoUsed(::ProjectileType type, int count) {
-    if (type == ProjectileType) curAmmo = engine::Mathf::Max(curAmmo - count, 0);
-}
-
 void MortarFireable::EventManager_OnAmmoTypeChanged(::ProjectileType type) {
     isActive = type == ::ProjectileType::MortarBall;
     ShowStrike(isActive);
@@ -152,19 +118,10 @@ void MortarFireable::EventManager_OnUseSpecialWeapon(::ProjectileType /*type*/) 
     isActive = true;
 }
 
-engine::Transform* MortarFireable::SpawnProjectile() {
-    return SpawnPooledShell();
-}
-
-void MortarFireable::SetLayer(engine::GameObject* instance) {
-    SetPlayerFireLayer(instance);
-}
-
 void MortarFireable::RemapReferences(const engine::CloneMap& map) {
-    Fireable::RemapReferences(map);
+    PlayerMortarFireable::RemapReferences(map);
     _mortar = map.Remap(_mortar);
     _mortarScript = map.Remap(_mortarScript);
     _mortarTransform = map.Remap(_mortarTransform);
     MuzzleFlash = map.Remap(MuzzleFlash);
-    targetedShip = map.Remap(targetedShip);
 }

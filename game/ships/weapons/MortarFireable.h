@@ -5,7 +5,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/ships/weapons/Fireable.h"
+#include "game/ships/weapons/PlayerMortarFireable.h"
 
 class Mortar;
 
@@ -15,25 +15,18 @@ class Mortar;
 // weapon is ready. The special-fire command launches a strike of 8 x the per-shot damage that
 // lands 0.6 s later with radius 15. Ready 5 s after the last strike; a strike in flight blocks
 // re-aiming for 0.65 s of real time.
-class MortarFireable : public Fireable {
+class MortarFireable : public PlayerMortarFireable {
 public:
     bool isActive = false;  // mortar ammunition selected
-    int curAmmo = 0;
     bool CanSnapOnEnemy = true;
     bool MovesWithShip = true;
     engine::LayerMask hittableMask;           // what the strike damages
     engine::Ref<engine::GameObject> _mortar;  // the strike, a child of the ship
     engine::Ref<Mortar> _mortarScript;        // found at start
     engine::Ref<engine::Transform> _mortarTransform;
-    engine::Vector3 target;
     float Distance = 500.0f;  // farthest reachable marker distance
     float DeadZone = 50.0f;   // nearest
     engine::Ref<engine::GameObject> MuzzleFlash;
-    engine::Vector3 lastPostion;
-    engine::Vector3 lastShipPosition;
-    engine::Ref<engine::Transform> targetedShip;
-    bool canReachLocation = false;
-    bool hasShipTarget = false;
     bool isGround = false;
     engine::LayerMask layerMask;  // of the aiming ray
     int groundLayer = 0;
@@ -43,18 +36,15 @@ public:
     // Reachable, and the base test (alive, 5 s since the last strike).
     bool CanAttack() override;
     void PlaySound(float volume, float pitch) override;
-    engine::Transform* SpawnProjectile() override;
-    void SetLayer(engine::GameObject* instance) override;
     // Moves the strike to the target (at its height on the ground, else 0.5).
     void AimSpecial();
     // Reachability and its colour.
     void DoPath();
 
-    void EventManager_OnAmmoUsed(::ProjectileType type, int count);
-    void EventManager_OnUseSpecialWeapon(::ProjectileType type);
-    void EventManager_OnTouchPanelInput(engine::Vector3 screenPoint);
-    void EventManager_OnFireSpecial();
-    void EventManager_OnAmmoTypeChanged(::ProjectileType type);
+    void EventManager_OnUseSpecialWeapon(::ProjectileType type) override;
+    void EventManager_OnTouchPanelInput(engine::Vector3 screenPoint) override;
+    void EventManager_OnFireSpecial() override;
+    void EventManager_OnAmmoTypeChanged(::ProjectileType type) override;
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -63,8 +53,6 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:

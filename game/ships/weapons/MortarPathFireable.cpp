@@ -5,9 +5,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -15,25 +13,13 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/core/ShipProfile.h"
 #include "game/ships/weapons/Gun.h"
-#include "game/ships/weapons/MortarEvents.h"
 #include "game/ships/weapons/PathShell.h"
 
 using engine::Mathf;
 using engine::Vector3;
 
-void MortarPathFireable::OnEnable() {
-    SubscribeMortarEvents(this, true);
-}
-
-void MortarPathFireable::OnDisable() {
-    SubscribeMortarEvents(this, false);
-}
-
 void MortarPathFireable::Start() {
-    ProjectileType = ::ProjectileType::MortarBall;
-    curAmmo = EventManager::RequestAmmoAmount(::ProjectileType::MortarBall);
-    Fireable::Start();
-    lastShipPosition = transform()->position();
+    PlayerMortarFireable::Start();
     Gravity = Mathf::Abs(engine::Physics::gravity().y);
     if (!Guns.empty() && Guns.front()) {
         lr = Guns.front()->GetComponentInChildren<engine::LineRenderer>(true);
@@ -142,22 +128,8 @@ void MortarPathFireable::DoPath() {
 
 void MortarPathFireable::EventManager_OnTouchPanelInput(Vector3 screenPoint) {
     if (!IsActive) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(screenPoint), hit, Mathf::Infinity,
-                                  engine::Physics::AllLayers)) {
-        return;
-    }
-    target = hit.point;
-    engine::GameObject* hitObject = hit.collider ? hit.collider->gameObject() : nullptr;
-    if (hitObject && hitObject->CompareTag("Enemy")) {
-        targetedShip = hitObject->transform();
-        hasShipTarget = true;
-    } else {
-        targetedShip = nullptr;
-        hasShipTarget = false;
-    }
+    engine::GameObject* hitObject = nullptr;
+    if (AimAtTouch(screenPoint, engine::Physics::AllLayers, hitObject)) FollowTouched(hitObject);
 }
 
 // Besides a reachable arc, a shot needs the weapon ready and a mortar unit; it uses one, like
@@ -188,10 +160,6 @@ void MortarPathFireable::EventManager_OnFireSpecial() {
     _lastAttackTime = engine::Time::time();
 }
 
-void MortarPathFireable::EventManager_OnAmmoUsed(::ProjectileType type, int count) {
-    if (type == ProjectileType) curAmmo = Mathf::Max(curAmmo - count, 0);
-}
-
 void MortarPathFireable::EventManager_OnAmmoTypeChanged(::ProjectileType type) {
     IsActive = type == ::ProjectileType::MortarBall;
     if (MortarFireZone) MortarFireZone->SetActive(IsActive);
@@ -202,18 +170,10 @@ void MortarPathFireable::EventManager_OnUseSpecialWeapon(::ProjectileType /*type
     IsActive = true;
 }
 
-engine::Transform* MortarPathFireable::SpawnProjectile() {
-    return SpawnPooledShell();
-}
-
-void MortarPathFireable::SetLayer(engine::GameObject* instance) {
-    SetPlayerFireLayer(instance);
-}
-
 void MortarPathFireable::RemapReferences(const engine::CloneMap& map) {
+    PlayerMortarFireable::RemapReferences(map);
     MortarFireZone = map.Remap(MortarFireZone);
     FireZoneRenderer = map.Remap(FireZoneRenderer);
     lr = map.Remap(lr);
     SpecialCannonGun = map.Remap(SpecialCannonGun);
-    targetedShip = map.Remap(targetedShip);
 }

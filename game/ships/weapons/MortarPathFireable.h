@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "game/ships/weapons/Fireable.h"
+#include "game/ships/weapons/PlayerMortarFireable.h"
 
 namespace engine {
 class LineRenderer;
@@ -20,19 +20,17 @@ class Renderer;
 // (green when reachable, red when not), and on the special-fire command a PathShell that
 // follows the drawn arc. It fires only when ready and holding mortar ammunition, and reports
 // each shot like the touch-aimed mortar.
-class MortarPathFireable : public Fireable {
+class MortarPathFireable : public PlayerMortarFireable {
 public:
     bool IsActive = false;  // mortar ammunition selected
-    int curAmmo = 0;        // -1: unlimited
     int ArcWaypointsAmountMinimal = 10;
-    float Velocity = 35.0f;         // muzzle speed
-    float VelocityModifier = 1.5f;  // divides the path duration
-    float Angle = 0.0f;             // the discriminant of the last elevation, then its root
-    float Gravity = 0.0f;           // |physics gravity y|, taken at start
-    float RadianAngle = 0.0f;       // last elevation
-    float TimeOfFlight = 0.0f;      // seconds of the last arc
-    engine::AnimationCurve Curve;   // ease of the shell's path
-    engine::Vector3 target;
+    float Velocity = 35.0f;                 // muzzle speed
+    float VelocityModifier = 1.5f;          // divides the path duration
+    float Angle = 0.0f;                     // the discriminant of the last elevation, then its root
+    float Gravity = 0.0f;                   // |physics gravity y|, taken at start
+    float RadianAngle = 0.0f;               // last elevation
+    float TimeOfFlight = 0.0f;              // seconds of the last arc
+    engine::AnimationCurve Curve;           // ease of the shell's path
     engine::Vector3 targetLocal;            // the marker relative to the ship
     std::vector<engine::Vector3> ArcArray;  // world space
     engine::Ref<engine::GameObject> MortarFireZone;
@@ -40,13 +38,8 @@ public:
     engine::Ref<engine::LineRenderer> lr;  // on the first gun
     engine::Ref<Gun> SpecialCannonGun;     // its first fire position is the muzzle
     engine::Vector3 startPos;
-    engine::Vector3 lastPostion;
-    engine::Vector3 lastShipPosition;
-    engine::Ref<engine::Transform> targetedShip;
     float maxDistance = 0.0f;
-    bool canReachLocation = false;
     bool useableAngle = false;
-    bool hasShipTarget = false;
     engine::tween::TweenHandle tween;
 
     // The high-arc elevation in radians that reaches a point at this local offset (its x is the
@@ -56,14 +49,11 @@ public:
     void Aim();
     // The arc, its line and colours.
     void DoPath();
-    engine::Transform* SpawnProjectile() override;
-    void SetLayer(engine::GameObject* instance) override;
 
-    void EventManager_OnAmmoUsed(::ProjectileType type, int count);
-    void EventManager_OnUseSpecialWeapon(::ProjectileType type);
-    void EventManager_OnTouchPanelInput(engine::Vector3 screenPoint);
-    void EventManager_OnFireSpecial();
-    void EventManager_OnAmmoTypeChanged(::ProjectileType type);
+    void EventManager_OnUseSpecialWeapon(::ProjectileType type) override;
+    void EventManager_OnTouchPanelInput(engine::Vector3 screenPoint) override;
+    void EventManager_OnFireSpecial() override;
+    void EventManager_OnAmmoTypeChanged(::ProjectileType type) override;
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -72,7 +62,5 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 };
