@@ -17,12 +17,14 @@ namespace {
 
 void AllyOrdersTemplate(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchoredPosition({800, 0});
+    // Hidden beyond the right edge; shown, it stands clear of the fire controls' column.
+    rect->SetAnchoredPosition({800.0f - AllyOrdersPanel::kSlide, 0.0f});
     rect->SetSizeDelta({300, 320});
     root.AddComponent<engine::Image>();
     auto* panel = root.AddComponent<AllyOrders>();
     panel->MoveDistance = AllyOrdersPanel::kSlide;
     const std::array<const char*, 4> names = {"Attack", "Follow", "Stay", "TakeCommand"};
+    const std::array<const char*, 4> labels = {"ATTACK", "FOLLOW", "STAY", "TAKE COMMAND"};
     for (int i = 0; i < 4; ++i) {
         engine::GameObject* go =
             engine::GameObject::Create(names[static_cast<std::size_t>(i)], root.transform());
@@ -35,7 +37,7 @@ void AllyOrdersTemplate(engine::GameObject& root) {
         engine::GameObject* label = engine::GameObject::Create("Label", go->transform());
         label->AddComponent<engine::RectTransform>()->SetSizeDelta({240, 54});
         button->text = label->AddComponent<engine::Text>();
-        button->text->SetText(names[static_cast<std::size_t>(i)]);
+        button->text->SetText(labels[static_cast<std::size_t>(i)]);
         button->onClick.AddPersistentListener({panel, "GiveCommand", i});
         panel->Buttons.emplace_back(go);
     }
