@@ -15,6 +15,7 @@
 #include "content/scenes/EndAnimations.h"
 #include "content/scenes/HubParts.h"
 #include "content/scenes/MapMarkers.h"
+#include "content/scenes/MapMaze.h"
 #include "content/scenes/MapParts.h"
 #include "content/scenes/MapSpecialShips.h"
 #include "content/scenes/MissionMapView.h"
@@ -458,9 +459,10 @@ void BuildMap(::MissionMapState state) {
     // room, reached through its gateway.
     engine::Object::Instantiate(engine::Templates::Find(Essentials::kTreasureSceneLoader));
 
-    MissionMapView::PlacePlayer(MissionMapScenes::kPlayer,
-                                MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));
+    engine::GameObject* player = MissionMapView::PlacePlayer(
+        MissionMapScenes::kPlayer, MissionMapScenes::kPort + Vector3(150.0f, 0.0f, 150.0f));
     MissionMapView::PlaceCamera(MissionMapScenes::kHalfSize);
+    if (winter && player) MapMaze::Place(*player);
 }
 
 const engine::RegisterScene mainMap(MissionMapScenes::kMap,

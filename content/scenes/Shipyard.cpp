@@ -73,10 +73,15 @@ const engine::RegisterTemplate kLevel1("Hub/Shipyard_1",
 const engine::RegisterTemplate kLevel2("Hub/Shipyard_2",
                                        [](GameObject& r) { ShipyardLevel(r, 2); });
 
-// The model of one ship of the list; it builds its hull on its first selection.
+// The model of one ship of the list; it builds its hull on its first selection, and the
+// models of the companions its record lists beside it.
 const engine::RegisterTemplate kModel(ShipyardScenes::kModel, [](GameObject& root) {
-    root.AddComponent<Quorvale::Garage::GaragePlayer>();
+    root.AddComponent<Quorvale::Garage::GaragePlayer>()->CompanionTemplate =
+        engine::Templates::Find(ShipyardScenes::kCompanionModel);
 });
+const engine::RegisterTemplate kCompanionModel(
+    ShipyardScenes::kCompanionModel,
+    [](GameObject& root) { root.AddComponent<Quorvale::Garage::GaragePlayer>(); });
 
 std::shared_ptr<Quorvale::Hub::MenuBaseData> Record() {
     auto data = engine::Resources::Load<Quorvale::Hub::MenuBaseData>(ShipyardScenes::kShipyard);

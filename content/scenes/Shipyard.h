@@ -24,10 +24,12 @@ namespace content {
 //                       the notices "TierRequired" (with "OpenUpgrade") and "TreasureRequired",
 //                       the overlay "ComingSoon" (over the RisingSun while it is not released)
 //                       and the way back "ShipyardClose"
-//   "Hub/ShipyardShip": the model template (a GaragePlayer)
+//   "Hub/ShipyardShip": the model template (a GaragePlayer); its companions are made from
+//   "Hub/ShipyardCompanion" (a GaragePlayer too)
 struct ShipyardScenes {
     static constexpr const char* kShipyard = "hub/Shipyard";  // the building record
     static constexpr const char* kModel = "Hub/ShipyardShip";
+    static constexpr const char* kCompanionModel = "Hub/ShipyardCompanion";
     static constexpr const char* kMenu = "ShipYard";
 
     // The building, in the harbour scene.

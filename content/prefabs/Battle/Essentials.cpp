@@ -8,6 +8,7 @@
 #include "content/prefabs/Battle/SeaCombat.h"
 
 #include "content/prefabs/Effects/Effects.h"
+#include "content/prefabs/Enemies/Enemies.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 
@@ -95,6 +96,7 @@ void Essentials::BuildPlayer(engine::GameObject& root, Player* (*addPlayer)(engi
     player->FireLayer = engine::LayerMask::GetMask({"Enemy", "Ground", "Default"});
     player->RamDamageLayer = engine::LayerMask::GetMask({"Enemy"});
     player->RamHitEffectTemplate = engine::Templates::Find(Effects::kRamHit);
+    player->CompanionTemplate = engine::Templates::Find(Enemies::kCompanion);
     player->ramAudioClip = engine::Resources::Load<engine::AudioClip>(Effects::kRamClip);
     player->FireYell = {engine::Resources::Load<engine::AudioClip>("audio/CrewYell")};
     // The mortar: its strike rides 30 units ahead until the player aims it.

@@ -46,6 +46,11 @@ namespace content {
 //                     list; "Cones" are its FiringCones.
 //   Enemies/StoryEnemy the story enemy: the same parts as the Wanderer with a StoryEnemy and
 //                     no tree running until its script starts one (the story enemy trees).
+//   Enemies/Companion  a companion ship that sails with the player's ship (its ship record
+//                     lists them; the player's ship spawns them): the same parts on tag and
+//                     layer "Ally", a CompanionHealth and a CompanionShip aiming at "Enemy",
+//                     "Ground" and "Default"; its tree "bt/Companion" fires at the nearest
+//                     ship tagged "Enemy" while it keeps with the global "Player".
 //
 // The trees of the role set-up (SetAI), by role value: "bt/SetAI/Convoy" (the order flags of
 // OnOrder, fire at "Target" or the "TargetTag" ships, follow "Player" or sail to "WayPoint"),
@@ -70,6 +75,8 @@ struct Enemies {
     static constexpr float kMineRadius = 3.0f;  // units
     static constexpr const char* kAlly = "Enemies/Ally";
     static constexpr const char* kStoryEnemy = "Enemies/StoryEnemy";
+    static constexpr const char* kCompanion = "Enemies/Companion";
+    static constexpr const char* kCompanionTree = "bt/Companion";
     static constexpr const char* kAllyAttackTree = "bt/Story/AllyAttack";
     static constexpr const char* kAllyMoveTree = "bt/Story/AllyMoveToPoint";
     static constexpr const char* kEnemyAttackTree = "bt/Story/EnemyAttack";

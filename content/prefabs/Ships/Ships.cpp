@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeMeshes.h"
 #include "game/foundation/content/ContentTypes.h"
+#include "game/foundation/content/EnemyShipData.h"
 #include "game/foundation/content/MaterialAsset.h"
 #include "game/presentation/effects/FlagDirection.h"
 #include "game/presentation/effects/FlagGlitchFix.h"
@@ -152,6 +153,20 @@ void AddEffects(GameObject& root) {
     speed->AddComponent<FXShipSpeed>();
 }
 
+// Where the companions of a ship that sails with them join it: astern, one on each quarter
+// in turn, the later pairs farther back.
+void AddCompanionPlaces(GameObject& root, ShipInfo& info, const ShipDataObject* data,
+                        float length) {
+    const auto* player = dynamic_cast<const PlayerShipData*>(data);
+    if (!player) return;
+    for (std::size_t i = 0; i < player->Companions.size(); ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const float back = 0.5f * length + 8.0f * static_cast<float>(i / 2 + 1);
+        info.CompanionSpawnPoints.emplace_back(
+            Child(root, "CompanionPlace", {side * 12.0f, 0.0f, -back})->transform());
+    }
+}
+
 }  // namespace
 
 engine::Template::Builder content::HullBuilder(std::string id,
@@ -159,7 +174,11 @@ engine::Template::Builder content::HullBuilder(std::string id,
     return [id, addInfo](GameObject& root) {
         RegisterContentTypes();
         auto* ship = root.AddComponent<ShipObject>();
-        ship->ShipData = engine::Resources::Load<PlayerShipData>("ships/" + id);
+        // A player's ship has its player record; an escort's hull (a companion) has the
+        // enemy form, which is also what the AI reads of it.
+        ship->ShipData = engine::Resources::Load<ShipDataObject>("ships/" + id);
+        if (std::dynamic_pointer_cast<EnemyShipData>(ship->ShipData))
+            ship->EnemyData = ship->ShipData;
 
         const std::shared_ptr<engine::Material> hull = LoadMaterial("materials/HullDissolve");
         ShipInfo* info = addInfo ? addInfo(root) : root.AddComponent<ShipInfo>();
@@ -181,6 +200,7 @@ engine::Template::Builder content::HullBuilder(std::string id,
         info->zoomDistance = 40;
         info->FiringConeFx = engine::Templates::Find(content::BattleScreen::kFiringCone);
         AddEffects(root);
+        AddCompanionPlaces(root, *info, ship->ShipData.get(), size.y);
     };
 }
 
@@ -189,5 +209,6 @@ namespace {
 const engine::RegisterTemplate kElGigante("Ships/El_Gigante", content::HullBuilder("El_Gigante"));
 const engine::RegisterTemplate kGrimjaw("Ships/Grimjaw", content::HullBuilder("Grimjaw"));
 const engine::RegisterTemplate kRisingSun("Ships/RisingSun", content::HullBuilder("RisingSun"));
+const engine::RegisterTemplate kSloop("Ships/Sloop", content::HullBuilder("Sloop"));
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Pictures.h"
 #include "game/foundation/content/Database.h"
+#include "game/foundation/content/EnemyShipData.h"
+#include "game/foundation/content/IHullTemplate.h"
 #include "game/ships/core/PlayerShipData.h"
 
 namespace ContentCheck {
@@ -87,7 +89,16 @@ std::vector<std::string> CheckReferences(Database& db) {
         if (ship->Path.empty() || !engine::Templates::Has(ship->Path)) continue;
         engine::LogCapture quiet;
         // A structure record (a ruin left by a destroyed building) has no hull to check.
-        if (!db.HullTemplate(*ship)) continue;
+        IHullTemplate* hull = db.HullTemplate(*ship);
+        if (!hull) continue;
+        // An escort's hull (a companion of a player's ship) carries the enemy form.
+        if (const auto* escort = dynamic_cast<const EnemyShipData*>(hull->HullShipData())) {
+            if (!db.GetSail(escort->DefaultSail)) {
+                problems.push_back(escort->name() + ".DefaultSail: no sail \"" +
+                                   escort->DefaultSail + "\"");
+            }
+            continue;
+        }
         PlayerShipData* data = db.GetShipData(ship->ID);
         if (!data) {
             problems.push_back("Ships[" + ship->ID + "].Path: the template \"" + ship->Path +
@@ -102,6 +113,16 @@ std::vector<std::string> CheckReferences(Database& db) {
             if (!data->StatsModifiers[i]) {
                 problems.push_back(data->name() + ".StatsModifiers[" + std::to_string(i) +
                                    "]: does not resolve");
+            }
+        }
+        for (std::size_t i = 0; i < data->Companions.size(); ++i) {
+            const std::string& id = data->Companions[i];
+            const bool listed =
+                id.empty() || std::any_of(db.Ships.begin(), db.Ships.end(),
+                                          [&id](const auto& s) { return s && s->ID == id; });
+            if (!listed) {
+                problems.push_back(data->name() + ".Companions[" + std::to_string(i) +
+                                   "]: no ship \"" + id + "\"");
             }
         }
     }

@@ -6,9 +6,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/content/Database.h"
@@ -21,6 +24,13 @@
 #include "game/ships/weapons/TemplateRoots.h"
 
 namespace Quorvale::Garage {
+
+template <class Step>
+void GaragePlayer::ForCompanionModels(Step step) {
+    for (const engine::Ref<CharacterShip>& companion : _companions) {
+        if (auto* model = dynamic_cast<GaragePlayer*>(companion.Get())) step(*model);
+    }
+}
 
 void GaragePlayer::OnEnable() {
     CharacterShip::OnEnable();
@@ -81,6 +91,34 @@ void GaragePlayer::SpawnShip() {
     } else {
         engine::Log::Error("ShipInfo in " + (Data ? Data->UIFriendlyName : ShipID) + " is NULL");
     }
+    ForCompanionModels([](GaragePlayer& companion) { companion.SpawnShip(); });
+    SpawnCompanions();
+}
+
+void GaragePlayer::SpawnCompanions() {
+    const auto* data = dynamic_cast<const ::PlayerShipData*>(Data.get());
+    if (!data || !CompanionTemplate || !ShipInfo) return;
+    for (std::size_t i = 0; i < data->Companions.size(); ++i) {
+        const std::string& id = data->Companions[i];
+        if (id.empty()) continue;
+        const int index = static_cast<int>(i);
+        engine::GameObject* copy = engine::Object::Instantiate(
+            CompanionTemplate, ShipInfo->GetCompanionSpawnPosition(index),
+            ShipInfo->GetCompanionSpawnRotation(index));
+        if (!copy) continue;
+        copy->transform()->SetParent(transform(), true);
+        auto* ship = copy->GetComponent<CharacterShip>();
+        if (!ship) continue;
+        ship->ShipSaveStats = ShipSaveStats;
+        ship->SpawnShip(id);
+        if (auto* model = dynamic_cast<GaragePlayer*>(ship)) {
+            model->WaveTimeOffset = static_cast<float>(index);
+            model->SpawnShip();
+        }
+        if (auto* body = copy->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
+        copy->SetActive(true);
+        _companions.emplace_back(ship);
+    }
 }
 
 void GaragePlayer::ShipStatsChanged() {
@@ -114,6 +152,7 @@ void GaragePlayer::KillSails() {
 }
 
 void GaragePlayer::SetSails(bool value) {
+    ForCompanionModels([value](GaragePlayer& companion) { companion.SetSails(value); });
     if (!ShipInfo) return;
     IsSailOpen = value;
     KillSails();
@@ -133,6 +172,7 @@ void GaragePlayer::UpdateSails() {
     if (!ShipInfo) return;
     ShipInfo->SetSailsDecal(GetSailId());
     if (ShipSaveStats) ShipInfo->SetSkin(ShipSaveStats->SkinId);
+    ForCompanionModels([](GaragePlayer& companion) { companion.UpdateSails(); });
 }
 
 bool GaragePlayer::TreasureRequirementMet() {

@@ -45,6 +45,10 @@ public:
     void CreateCones() override {}
     void ShipStatsChanged() override;
     std::string GetFlagID() override;
+    // The companion models: copies of CompanionTemplate at the hull's companion places, under
+    // this model, showing its record; a copy that is a model builds its own ship and floats
+    // out of phase by its companion index.
+    void SpawnCompanions();
 
     void OnSelect(bool select, int index) override;
     void OnDeselect() override;
@@ -71,6 +75,8 @@ protected:
 
 private:
     void KillSails();
+    template <class Step>
+    void ForCompanionModels(Step step);
 };
 
 }  // namespace Quorvale::Garage

@@ -99,6 +99,21 @@ TEST_F(ContentCheckTest, MissingIdentifiersAndReferencesAreNamed) {
     }
 }
 
+TEST_F(ContentCheckTest, ACompanionThatIsNoCatalogueShipIsNamed) {
+    Database* db = Database::Instance();
+    ASSERT_NE(db, nullptr);
+    PlayerShipData* flagship = db->GetShipData("RisingSun");
+    ASSERT_NE(flagship, nullptr);
+    const std::vector<std::string> kept = flagship->Companions;
+    flagship->Companions = {"", "NoSuchEscort"};
+    const std::string refs = Lines(ContentCheck::CheckReferences(*db));
+    flagship->Companions = kept;
+    EXPECT_NE(refs.find(flagship->name() + ".Companions[1]: no ship \"NoSuchEscort\""),
+              std::string::npos)
+        << refs;
+    EXPECT_EQ(refs.find("Companions[0]"), std::string::npos) << "an empty slot is skipped";
+}
+
 // Every sprite the shipped content has is drawn with a picture the icon font holds.
 TEST_F(ContentCheckTest, EverySpriteHasAPicture) {
     engine::Pictures::Reset();

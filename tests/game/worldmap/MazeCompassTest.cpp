@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/testing/EngineTestHarness.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/view/MazeCompass.h"
 
@@ -125,6 +126,45 @@ TEST_F(MazeCompassTest, TheCompassTurnsTowardsTheAnnouncedCheckpoint) {
     EXPECT_EQ(compass->currentCheckPoint(), points[1]);
     engine.Step(150);  // each frame turns it on for a second towards the checkpoint
     EXPECT_NEAR(compass->needle->localEulerAngles().z, 360.0f - 45.0f, 1.0f);
+}
+
+// A checkpoint as its trigger sees a collider come in.
+class TouchedCheckPoint : public MazeCheckPoint {
+public:
+    using MazeCheckPoint::OnTriggerEnter;
+};
+
+TEST_F(MazeCompassTest, OnlyThePlayersShipEnteringACheckpointPassesIt) {
+    MazeWayPoints* course = Course(2);
+    auto* first = points[0]->gameObject()->AddComponent<TouchedCheckPoint>();
+    first->Course = course;
+    // The colliders sit on the ships' models, below their roots.
+    const auto ship = [](const char* name) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        engine::GameObject* model = engine::GameObject::Create("Model", root->transform());
+        return model->AddComponent<engine::BoxCollider>();
+    };
+    engine::BoxCollider* player = ship("Player");
+    engine::BoxCollider* roamer = ship("Roamer");
+    MissionMapEvents::OnRequestPlayer.Add(
+        this, [player] { return player->gameObject()->transform()->root(); });
+
+    announced.clear();
+    first->OnTriggerEnter(*roamer);
+    EXPECT_EQ(course->currentCheckPoint(), 0) << "another ship passes nothing";
+    EXPECT_TRUE(announced.empty());
+    first->OnTriggerEnter(*player);
+    EXPECT_EQ(course->currentCheckPoint(), 1);
+    EXPECT_EQ(announced, std::vector<engine::Transform*>{points[1]});
+
+    // Without a course, or with nobody answering for the player's ship, nothing happens.
+    MissionMapEvents::OnRequestPlayer.RemoveAll(this);
+    first->OnTriggerEnter(*player);
+    first->Course = nullptr;
+    MissionMapEvents::OnRequestPlayer.Add(
+        this, [player] { return player->gameObject()->transform()->root(); });
+    first->OnTriggerEnter(*player);
+    EXPECT_EQ(course->currentCheckPoint(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/worldmap/MissionMapEvents.h"
 
@@ -58,6 +59,17 @@ void MazeWayPoints::SetCheckPoint(engine::Transform* point) {
         found == CheckPoints.end() ? 0 : static_cast<int>(found - CheckPoints.begin()) + 1;
     if (next == currentCheckPoint_) return;
     SetCheckPoint(next);
+}
+
+void MazeCheckPoint::RemapReferences(const engine::CloneMap& map) {
+    Course = map.Remap(Course);
+}
+
+void MazeCheckPoint::OnTriggerEnter(engine::Collider& other) {
+    MazeWayPoints* course = Course.Get();
+    engine::Transform* player = MissionMapEvents::RequestPlayer();
+    if (!course || !player || other.transform()->root() != player->root()) return;
+    course->SetCheckPoint(transform());
 }
 
 float Compass::NeedleAngle(engine::Vector3 ship, engine::Vector3 forward, engine::Vector3 right,

@@ -46,6 +46,22 @@ private:
     engine::Ref<engine::Transform> currentPoint_;
 };
 
+// One checkpoint of a maze's course, on the object that stands for it (the one listed in the
+// course's CheckPoints) with a trigger collider: the player's map ship entering the trigger
+// passes it (MazeWayPoints::SetCheckPoint with this transform); any other ship does nothing.
+class MazeCheckPoint : public engine::Behaviour {
+public:
+    engine::Ref<MazeWayPoints> Course;
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
 // The maze's on-screen needle: it turns to show where the next checkpoint lies against the
 // heading of the player's ship (positive to the left), over 1 s by the shortest way.
 class Compass : public engine::Behaviour {
