@@ -17,10 +17,9 @@ namespace {
 
 void AllyOrdersTemplate(engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    // Hidden beyond the right edge; shown, it stands clear of the fire controls' column.
-    rect->SetAnchoredPosition({800.0f - AllyOrdersPanel::kSlide, 0.0f});
+    rect->SetAnchoredPosition({800, 0});
     rect->SetSizeDelta({300, 320});
-    root.AddComponent<engine::Image>();
+    // No backdrop: until a story ally sails the buttons wait switched off and nothing shows.
     auto* panel = root.AddComponent<AllyOrders>();
     panel->MoveDistance = AllyOrdersPanel::kSlide;
     const std::array<const char*, 4> names = {"Attack", "Follow", "Stay", "TakeCommand"};
@@ -40,6 +39,7 @@ void AllyOrdersTemplate(engine::GameObject& root) {
         button->text->SetText(labels[static_cast<std::size_t>(i)]);
         button->onClick.AddPersistentListener({panel, "GiveCommand", i});
         panel->Buttons.emplace_back(go);
+        go->SetActive(false);
     }
 }
 
