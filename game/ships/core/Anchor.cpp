@@ -1,6 +1,7 @@
 #include "game/ships/core/Anchor.h"
 
-#include <string>
+#include <algorithm>
+#include <cstddef>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"

@@ -31,6 +31,7 @@ public:
     int RopePartAmount = 5;
     float StartRopeSize = 0.5f;  // spacing of the parts when the rope is made
     float MaxRopeSize = 5.0f;    // how much longer each joint gets when the rope is extended
+    // Settings of the aid that nothing reads.
     float AnchorTargetDepth = -20.0f;
     float MaxRopeDistance = 5.0f;
     engine::Ref<engine::GameObject> anchor;  // the anchor point
