@@ -4,6 +4,7 @@
 #include "content/prefabs/Battle/Essentials.h"
 #include "content/prefabs/Ships/ShipBody.h"
 
+#include "content/prefabs/Battle/AnchorRope.h"
 #include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Battle/SeaCombat.h"
 
@@ -109,6 +110,8 @@ void Essentials::BuildPlayer(engine::GameObject& root, Player* (*addPlayer)(engi
     mortar->layerMask = engine::LayerMask::GetMask({"Enemy", "Ground", "Default"});
     // The player's ship sinks when the defeat is complete; it stays for the defeat screen.
     root.AddComponent<ShipDeath>()->CanDestroyObject = false;
+    // The developer's anchor rope (keys O and P), in development builds.
+    AnchorRope::Attach(root);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ContactHooks.h"
 #include "engine/physics/detail/ContactSolver.h"
@@ -708,7 +709,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::StartAfresh() {
-    if (!colliders_.empty() || !bodies_.empty()) return;  // something outlived its scene
+    // Something outlived its scene.
+    if (!colliders_.empty() || !bodies_.empty() || !joints_.empty()) return;
     this->~PhysicsWorld();
     new (this) PhysicsWorld();
 }
@@ -806,6 +808,11 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     s.own = nullptr;
     s.velocity = FromBt(s.body->getLinearVelocity());
     s.angularVelocity = FromBt(s.body->getAngularVelocity());
+    // Its joints go with it: a constraint must not outlive a body it holds.
+    for (ConfigurableJoint* joint : joints_) {
+        JointState& js = *joint->state();
+        if (js.inWorld && (js.a == s.body.get() || js.b == s.body.get())) DropJoint(js);
+    }
     if (s.inWorld) {
         ForgetBoxCheck(s.body.get());
         world_->removeRigidBody(s.body.get());
@@ -817,6 +824,84 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (it != bodyByObject_.end() && it->second == rb) bodyByObject_.erase(it);
     ForgetBodiesBelow(*rb);
     lastQuerySyncFrame_ = -1;
+}
+
+void PhysicsWorld::AddJoint(ConfigurableJoint* joint) {
+    JointState& s = *joint->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.dirty = true;
+    joints_.push_back(joint);
+}
+
+void PhysicsWorld::RemoveJoint(ConfigurableJoint* joint) {
+    JointState& s = *joint->state();
+    if (!s.registered) return;
+    if (s.inWorld) DropJoint(s);
+    s.registered = false;
+    std::erase(joints_, joint);
+}
+
+void PhysicsWorld::DropJoint(JointState& s) {
+    world_->removeConstraint(s.constraint.get());
+    s.constraint.reset();
+    // What it held moves freely from now on, asleep or not.
+    if (s.a) s.a->activate(true);
+    if (s.b) s.b->activate(true);
+    s.a = s.b = nullptr;
+    s.inWorld = false;
+}
+
+void PhysicsWorld::SyncJoints() {
+    for (ConfigurableJoint* joint : joints_) {
+        JointState& s = *joint->state();
+        Rigidbody* own = joint->gameObject()->GetComponent<Rigidbody>();
+        Rigidbody* other = joint->connectedBody();
+        const bool ownIn = own && own->state()->registered && own->state()->inWorld;
+        const bool otherIn = other && other->state()->registered && other->state()->inWorld;
+        const bool holds = ownIn && (!other || otherIn) && !joint->ConnectedBodyLost() &&
+                           (IsDynamic(own) || IsDynamic(other));
+        btRigidBody* a = holds ? own->state()->body.get() : nullptr;
+        btRigidBody* b = holds && other ? other->state()->body.get() : nullptr;
+        if (s.inWorld && (s.dirty || !holds || a != s.a || b != s.b)) DropJoint(s);
+        if (!holds) continue;
+        Rigidbody* still = !IsDynamic(own) ? own : (other && !IsDynamic(other) ? other : nullptr);
+        if (s.inWorld) {
+            if (still && still->transform()->position() != s.heldAt) {
+                s.heldAt = still->transform()->position();
+                (still == own ? other : own)->state()->body->activate(true);
+            }
+            continue;
+        }
+        if (still) s.heldAt = still->transform()->position();
+        const Vector3 point = own->transform()->TransformPoint(joint->anchor_);
+        if (s.configureAnchor) {
+            joint->connectedAnchor_ =
+                other ? other->transform()->InverseTransformPoint(point) : point;
+            s.configureAnchor = false;
+        }
+        btRigidBody& bodyA = *own->state()->body;
+        const btVector3 pivotA = BodyWorld(*own).inverse() * ToBt(point);
+        std::unique_ptr<btPoint2PointConstraint> constraint;
+        if (other) {
+            const Vector3 held = other->transform()->TransformPoint(joint->connectedAnchor_);
+            btRigidBody& bodyB = *other->state()->body;
+            constraint = std::make_unique<btPoint2PointConstraint>(
+                bodyA, bodyB, pivotA, BodyWorld(*other).inverse() * ToBt(held));
+            bodyB.activate(true);
+        } else {
+            constraint = std::make_unique<btPoint2PointConstraint>(bodyA, pivotA);
+            constraint->setPivotB(ToBt(joint->connectedAnchor_));
+        }
+        bodyA.activate(true);
+        // The two bodies it holds do not collide with each other.
+        world_->addConstraint(constraint.get(), true);
+        s.constraint = std::move(constraint);
+        s.a = a;
+        s.b = b;
+        s.inWorld = true;
+        s.dirty = false;
+    }
 }
 
 void PhysicsWorld::MarkBodyDirty(Rigidbody* rb) {
@@ -1377,6 +1462,7 @@ void PhysicsWorld::StepWithoutHooks(float dt) {
     if (!Sync(dt, false)) {
         for (Rigidbody* rb : bodies_) PrepareForStep(*rb, dt);
     }
+    if (!joints_.empty()) SyncJoints();
     boxChecks_.clear();  // the step gives each of them its box
     world_->stepSimulation(dt, 0, dt);
     for (const Ref<Collider>& moved : movedStatics_) {

@@ -21,6 +21,7 @@
 
 namespace engine {
 class Collider;
+class ConfigurableJoint;
 class GameObject;
 class Rigidbody;
 }  // namespace engine
@@ -137,6 +138,20 @@ struct alignas(64) BodyState {
     CollisionOwner owner;
 };
 
+// A joint's Bullet constraint, built before a step once both its bodies are in the world.
+struct JointState {
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* a = nullptr;  // the bodies it holds (b: none for a point in the world)
+    btRigidBody* b = nullptr;
+    bool registered = false;
+    bool inWorld = false;
+    bool dirty = true;            // its settings changed since the constraint was built
+    bool configureAnchor = true;  // work out the connected anchor when it is built next
+    // Where a kinematic body it holds stood at the last step: Bullet does not wake a sleeping
+    // body when a kinematic one it is joined to moves.
+    Vector3 heldAt;
+};
+
 // One contact pair as seen after a step; `a` has the lower instance id.
 struct ContactRecord {
     std::uint64_t key = 0;
@@ -176,6 +191,8 @@ public:
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
     void MarkBodyDirty(Rigidbody* rb);
+    void AddJoint(ConfigurableJoint* joint);
+    void RemoveJoint(ConfigurableJoint* joint);
     // Something the pose sync reads changed outside it (a shape, a mass, a pending move): the
     // next sync walks the colliders and bodies again.
     void Touch() { touched_ = true; }
@@ -251,6 +268,10 @@ private:
     // the swarm's layers, and the pairs cleaned at the next sync.
     void OnMatrixChanged();
     void UpdateMassProps(Rigidbody& rb);
+    // Builds the constraints of the joints whose bodies are in the world, and takes out those
+    // that no longer hold (a body gone or no longer dynamic, a setting changed).
+    void SyncJoints();
+    void DropJoint(JointState& s);
     void SyncBodyPose(Rigidbody& rb, float dt);
     void Integrate(Rigidbody& rb, float dt);
     // What the step does to each body before Bullet's: its forces, and what it starts with.
@@ -277,6 +298,7 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<ConfigurableJoint*> joints_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     ContactTable pairs_;    // the pairs as last delivered
     ContactTable pending_;  // the pairs of the last step, not delivered yet
