@@ -1,6 +1,7 @@
 // The loading screen's template: a canvas above every menu with the loading overlay (picture,
-// progress bar, spinner, animated label and a tip), the list of the players of a match being
-// loaded, the black cover shown before an advert and the test-build marker. All start hidden.
+// progress bar with its percentage, spinner, animated label and a tip), the list of the players of
+// a match being loaded, the black cover shown before an advert and the test-build marker. All start
+// hidden.
 #include "game/presentation/loading/LoadingScreen.h"
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/presentation/loading/LoadingScreenImage.h"
 #include "game/presentation/loading/LoadingScreenTips.h"
 #include "game/presentation/loading/LoadingText.h"
+#include "game/startup/app/ProgressBar.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ const engine::RegisterTemplate kLoadingScreen(
         fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
         fill->SetFillAmount(0.0f);
         screen->loadingBar = fill;
+
+        // The same progress as a whole percentage beside the bar.
+        engine::GameObject* percent =
+            Item("LoadingPercent", overlay->transform(), {-480, -300}, {120, 40});
+        auto* percentText = percent->AddComponent<engine::Text>();
+        percentText->SetFontSize(28);
+        percentText->SetAlignment(engine::TextAnchor::MiddleCenter);
+        auto* progress = root.AddComponent<ProgressBar>();
+        progress->Bar = fill;
+        progress->Text = percentText;
 
         engine::GameObject* spinner = Item("Spinner", overlay->transform(), {480, -300}, {64, 64});
         spinner->AddComponent<engine::Image>();
