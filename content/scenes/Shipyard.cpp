@@ -210,6 +210,11 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     // The shown ship's name, stat upgrades and the current ship's repair, and the tavern's crew
     // and commanders, on tabs of their own.
     ShipyardPanels::Place(*menu, garage, record);
+    // The way to the shipyard building's own upgrade page, under the tabs at the left.
+    UIButton* upgrade = ui::LabelledButton("UpgradeShipyard", menu->transform(), {-830, 220},
+                                           {220, 68}, "UPGRADE", {0.6f, 0.45f, 0.1f, 1.0f}, 30);
+    upgrade->gameObject()->AddComponent<Quorvale::Garage::UpgradeGarageButton>()->GarageMenu =
+        garage;
     // The ship card (gold or gems) and the real-money button of the shown ship.
     Shop::PlaceShipyardCards(menu->transform(), garage);
 
