@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeMeshes.h"
@@ -72,9 +73,21 @@ const engine::RegisterTemplate kLevel1("Hub/Shipyard_1",
 const engine::RegisterTemplate kLevel2("Hub/Shipyard_2",
                                        [](GameObject& r) { ShipyardLevel(r, 2); });
 
-// The model of one ship of the list; it builds its hull on its first selection.
+// A gun of a shipyard model: a short barrel along the gun's firing direction.
+const engine::RegisterTemplate kGunLook(ShipyardScenes::kGunLook, [](GameObject& root) {
+    hub::Block(root, "Cannon3", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f},
+               engine::ShapeMeshes::Pole(1.4f, 0.35f));
+    root.transform()->GetChild(0)->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+});
+
+// The model of one ship of the list; it builds its hull on its first selection. A ship not
+// owned yet stands in the locked look with its gun set in plain gun metal.
 const engine::RegisterTemplate kModel(ShipyardScenes::kModel, [](GameObject& root) {
-    root.AddComponent<Quorvale::Garage::GaragePlayer>();
+    auto* model = root.AddComponent<Quorvale::Garage::GaragePlayer>();
+    auto guns = std::make_shared<engine::Material>();
+    guns->SetName("ShipyardGuns");
+    model->DefaultGunMaterial = std::move(guns);
+    model->GunLook = engine::Templates::Find(ShipyardScenes::kGunLook);
 });
 
 std::shared_ptr<Quorvale::Hub::MenuBaseData> Record() {

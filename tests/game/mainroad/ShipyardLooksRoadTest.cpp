@@ -1,17 +1,22 @@
-// The shipyard's customise tabs on the road: the sails, flags and dressing tabs bring the camera
-// close to the shown ship's sails, flag and hull and set its sails; closing the tab gives the
-// ship its shipyard framing and its sails back. The shipyard's UPGRADE button opens the shipyard
-// building's own upgrade page.
+// The shipyard's models and tabs on the road: a ship not owned yet stands in the locked look
+// (its flag still flying) with its gun set showing, and takes its own look once bought. The
+// customise tabs: the sails, flags and dressing tabs bring the camera close to the shown ship's
+// sails, flag and hull and set its sails; closing the tab gives the ship its shipyard framing and
+// its sails back. The shipyard's UPGRADE button opens the shipyard building's own upgrade page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/scenes/HubUpgrade.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/hub/BuildingProgress.h"
@@ -31,14 +36,14 @@ using Quorvale::Hub::ShopCamera;
 
 constexpr int kFps = 30;
 
-class ShipyardCloseUpsRoadTest : public ::testing::Test {
+class ShipyardLooksRoadTest : public ::testing::Test {
 protected:
-    ShipyardCloseUpsRoadTest() {
+    ShipyardLooksRoadTest() {
         mainroad::PrepareRun(dataDir.path(), 2468);
         engine::Screen::SetResolution(1280, 720);
         BuildingProgress::SetClock([this] { return now; });
     }
-    ~ShipyardCloseUpsRoadTest() override { mainroad::TearDownRun(); }
+    ~ShipyardLooksRoadTest() override { mainroad::TearDownRun(); }
 
     void Press(const char* name) { ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, name)); }
 
@@ -56,14 +61,14 @@ protected:
         return Camera()->transform()->position();
     }
 
-    engine::TempFolder dataDir{"shipyardcloseups"};
+    engine::TempFolder dataDir{"shipyardlooks"};
     std::int64_t now = 638'000'000'000'000'000;
     engine::ScriptedInput script;
     engine::EngineTestHarness engine{1.0f / kFps};
     road::Finger finger{script, engine};
 };
 
-TEST_F(ShipyardCloseUpsRoadTest, TheCustomiseTabsFrameTheShipsPartsAndSetItsSails) {
+TEST_F(ShipyardLooksRoadTest, TheCustomiseTabsFrameTheShipsPartsAndSetItsSails) {
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     Press("ShipyardButton");
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShipYard"; }, kFps * 2));
@@ -117,7 +122,7 @@ TEST_F(ShipyardCloseUpsRoadTest, TheCustomiseTabsFrameTheShipsPartsAndSetItsSail
     EXPECT_FALSE(ship->IsSailOpen);
 }
 
-TEST_F(ShipyardCloseUpsRoadTest, TheUpgradeButtonOpensTheShipyardsUpgradePage) {
+TEST_F(ShipyardLooksRoadTest, TheUpgradeButtonOpensTheShipyardsUpgradePage) {
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     Press("ShipyardButton");
     ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShipYard"; }, kFps * 2));
@@ -137,6 +142,49 @@ TEST_F(ShipyardCloseUpsRoadTest, TheUpgradeButtonOpensTheShipyardsUpgradePage) {
     Press("ShipyardUpgradeClose");
     EXPECT_EQ(road::Finger::Shown(content::HubUpgradeScenes::kUpgradeMenu), nullptr);
     EXPECT_EQ(mainroad::CurrentMenu(), "ShipYard");
+}
+
+TEST_F(ShipyardLooksRoadTest, AShipNotOwnedLooksLockedWithItsGunsShowingUntilItIsBought) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    Account::Instance()->SetHardCurrency(2600);
+    Press("ShipyardButton");
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShipYard"; }, kFps * 2));
+    GaragePlayer* current = Shown();
+    ASSERT_NE(current, nullptr);
+    EXPECT_FALSE(current->LooksLocked()) << "the player's own ship";
+
+    Press("NextShip");
+    GaragePlayer* ship = Shown();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_EQ(ship->ShipID, "Grimjaw");
+    ASSERT_TRUE(road::Finger::Shown("BuyShip")) << "for sale, not owned";
+    EXPECT_TRUE(ship->LooksLocked());
+    const std::vector<engine::Renderer*> guns = ship->GunRenderers();
+    ASSERT_FALSE(guns.empty()) << "the model carries its gun set";
+    int hull = 0;
+    for (engine::Renderer* r : ship->HullRenderers()) {
+        ASSERT_FALSE(r->sharedMaterials().empty());
+        const auto& material = r->sharedMaterials().front();
+        ASSERT_NE(material, nullptr);
+        if (std::find(guns.begin(), guns.end(), r) != guns.end()) {
+            EXPECT_EQ(material->name(), "ShipyardGuns") << r->gameObject()->name();
+            EXPECT_TRUE(r->gameObject()->activeInHierarchy()) << "the gun set shows";
+        } else {
+            EXPECT_EQ(material->shader(), "ShipLocked") << r->gameObject()->name();
+            ++hull;
+        }
+    }
+    EXPECT_GT(hull, 0);
+
+    Press("BuyShip");
+    ASSERT_EQ(Account::Instance()->CurrentShipId.HardSetProperty(), "Grimjaw");
+    EXPECT_FALSE(ship->LooksLocked());
+    for (engine::Renderer* r : ship->HullRenderers()) {
+        for (const auto& material : r->sharedMaterials())
+            EXPECT_TRUE(material && material->shader() != "ShipLocked" &&
+                        material->name() != "ShipyardGuns")
+                << r->gameObject()->name() << " keeps a locked part";
+    }
 }
 
 }  // namespace
