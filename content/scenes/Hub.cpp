@@ -59,6 +59,7 @@
 #include "game/hub/menus/ShopMenuUI.h"
 #include "game/hub/menus/WarehouseMenu.h"
 #include "game/hub/scene/HubManager.h"
+#include "game/hub/scene/MenuAddonComponents.h"
 #include "game/hub/scene/Pedestrian.h"
 #include "game/hub/scene/TownPedestriansManager.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
@@ -405,6 +406,8 @@ void BuildHubEssentials(engine::Scene) {
     GameObject* shop = ui::Box("Shop", shopMenu->transform(), {0, 30}, {1100, 620});
     auto* container = shopMenu->AddComponent<Quorvale::Hub::ShopMenuUI>();
     container->Shop = shop;
+    // A building with a mixer fade of its own (the warehouse's hush) fades while it is open.
+    shopMenu->AddComponent<Quorvale::Hub::SoundFadeComponent>();
     // The buildings' pages sell for gold and gems: the purse above them.
     ui::CurrencyCounters::PlacePurse(shopMenu->transform());
     HubUpgradeScenes::Place(*menus, canvas->transform(), *shopMenu, *container);

@@ -8,6 +8,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/hub/menus/HubMenuBase.h"
 #include "game/hub/menus/ShopMenuUI.h"
@@ -52,6 +53,38 @@ const engine::RegisterTemplate kRequirement(HubUpgradeScenes::kRow, [](GameObjec
     frame->SetRaycastTarget(false);
     row->Frame = frame->gameObject();
 });
+
+// The popup's goods mode: the goods' name and picture, how many of them leave the hold (the
+// slider and its number) and the warehouse's count after the delivery, filled by the share of
+// the next level's need; DELIVER unloads them.
+void TransferPanel(Quorvale::Hub::TransferGoodsUI& popup, GameObject& popupRoot) {
+    GameObject* transfer = ui::Box("TransferGoods", popupRoot.transform(), {0, 40}, {660, 200});
+    popup.TitleText = ui::Label("TransferTitle", transfer->transform(), {0, 75}, {600, 44}, 32);
+    popup.ItemImage = ui::Panel("TransferItem", transfer->transform(), {-250, -10}, {110, 110},
+                                engine::Color::White());
+    popup.ItemImage->SetRaycastTarget(false);
+    ui::Label("UnloadLabel", transfer->transform(), {-20, 30}, {220, 36}, 24, "UNLOAD");
+    popup.AmountText = ui::Label("TransferAmount", transfer->transform(), {170, 30}, {160, 36}, 28);
+    GameObject* track = ui::Box("DeliverSlider", transfer->transform(), {70, -15}, {420, 44});
+    ui::Panel("SliderTrack", track->transform(), {0, 0}, {420, 16}, kRowColour)
+        ->SetRaycastTarget(false);
+    track->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    popup.DeliverSlider = track->AddComponent<engine::Slider>();
+    engine::Image* back = ui::Panel("WarehouseBar", transfer->transform(), {70, -62}, {420, 14},
+                                    {0.0f, 0.0f, 0.0f, 0.7f});
+    back->SetRaycastTarget(false);
+    engine::Image* fill = ui::Panel("WarehouseFill", back->transform(), {0, 0}, {420, 14}, kGo);
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    popup.AmountImage = fill;
+    popup.DeliverAmountText =
+        ui::Label("WarehouseAmount", transfer->transform(), {70, -92}, {300, 34}, 24);
+    popup.DeliverButton = ui::LabelledButton("DeliverGoods", transfer->transform(), {170, -170},
+                                             {260, 80}, "DELIVER", kGo, 32);
+    transfer->SetActive(false);
+    popup.TransferGoodsPanel = transfer;
+}
 
 // The page's parts; `info`: the read-only kind (no buttons of its own wired).
 template <class Page>
@@ -106,11 +139,9 @@ Quorvale::Hub::HubMenuUpgrade* UpgradePage(GameObject* root) {
     ui::Label("TreasureText", treasure->transform(), {0, 0}, {660, 200}, 30,
               "Find this treasure on the world map first.");
     popup->TreasureRequirementPanel = treasure;
-    GameObject* transfer = ui::Box("TransferGoods", popupRoot->transform(), {0, 40}, {660, 200});
-    transfer->SetActive(false);
-    popup->TransferGoodsPanel = transfer;
+    TransferPanel(*popup, *popupRoot);
     popup->CloseButtons.emplace_back(ui::LabelledButton(
-        "TreasurePopupClose", popupRoot->transform(), {0, -130}, {260, 80}, "OK", kIdle, 32));
+        "TreasurePopupClose", popupRoot->transform(), {-170, -130}, {260, 80}, "OK", kIdle, 32));
     popupRoot->SetActive(false);
     page->TransferGoods = popup;
 

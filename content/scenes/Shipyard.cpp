@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeMeshes.h"
@@ -73,11 +74,23 @@ const engine::RegisterTemplate kLevel1("Hub/Shipyard_1",
 const engine::RegisterTemplate kLevel2("Hub/Shipyard_2",
                                        [](GameObject& r) { ShipyardLevel(r, 2); });
 
+// A gun of a shipyard model: a short barrel along the gun's firing direction.
+const engine::RegisterTemplate kGunLook(ShipyardScenes::kGunLook, [](GameObject& root) {
+    hub::Block(root, "Cannon3", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f},
+               engine::ShapeMeshes::Pole(1.4f, 0.35f));
+    root.transform()->GetChild(0)->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+});
+
 // The model of one ship of the list; it builds its hull on its first selection, and the
-// models of the companions its record lists beside it.
+// models of the companions its record lists beside it. A ship not owned yet stands in the
+// locked look with its gun set in plain gun metal.
 const engine::RegisterTemplate kModel(ShipyardScenes::kModel, [](GameObject& root) {
-    root.AddComponent<Quorvale::Garage::GaragePlayer>()->CompanionTemplate =
-        engine::Templates::Find(ShipyardScenes::kCompanionModel);
+    auto* model = root.AddComponent<Quorvale::Garage::GaragePlayer>();
+    auto guns = std::make_shared<engine::Material>();
+    guns->SetName("ShipyardGuns");
+    model->DefaultGunMaterial = std::move(guns);
+    model->GunLook = engine::Templates::Find(ShipyardScenes::kGunLook);
+    model->CompanionTemplate = engine::Templates::Find(ShipyardScenes::kCompanionModel);
 });
 const engine::RegisterTemplate kCompanionModel(
     ShipyardScenes::kCompanionModel,
@@ -217,6 +230,11 @@ void ShipyardScenes::PlaceMenu(GameObject& root, engine::Transform* canvas,
     // and commanders, on tabs of their own.
     ShipyardPanels::Place(*menu, garage, record);
     HubTown::PlaceCommander(*menu);
+    // The way to the shipyard building's own upgrade page, under the tabs at the left.
+    UIButton* upgrade = ui::LabelledButton("UpgradeShipyard", menu->transform(), {-830, 220},
+                                           {220, 68}, "UPGRADE", {0.6f, 0.45f, 0.1f, 1.0f}, 30);
+    upgrade->gameObject()->AddComponent<Quorvale::Garage::UpgradeGarageButton>()->GarageMenu =
+        garage;
     // The ship card (gold or gems) and the real-money button of the shown ship.
     Shop::PlaceShipyardCards(menu->transform(), garage, *handler);
 

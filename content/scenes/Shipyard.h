@@ -30,6 +30,7 @@ struct ShipyardScenes {
     static constexpr const char* kShipyard = "hub/Shipyard";  // the building record
     static constexpr const char* kModel = "Hub/ShipyardShip";
     static constexpr const char* kCompanionModel = "Hub/ShipyardCompanion";
+    static constexpr const char* kGunLook = "Hub/ShipyardGun";  // a gun of a model
     static constexpr const char* kMenu = "ShipYard";
 
     // The building, in the harbour scene.

@@ -6,6 +6,7 @@
 
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/HubUpgrade.h"
+#include "content/scenes/ShipyardShops.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
@@ -285,8 +286,8 @@ void ShipyardPanels::Place(GameObject& menu, Quorvale::Garage::GarageMenu* garag
     std::vector<engine::Ref<GameObject>> pages{engine::Ref<GameObject>(page),
                                                engine::Ref<GameObject>(crew),
                                                engine::Ref<GameObject>(quartermaster)};
-    for (const char* name :
-         {"GunUpgradesPage", "SailUpgradesPage", "FlagsShopPage", "SailsShopPage", "DressPage"}) {
+    for (const char* name : {"GunUpgradesPage", "SailUpgradesPage", "FlagsShopPage",
+                             "SailsShopPage", "DressPage", ShipyardShops::kCustomiseCamera}) {
         if (engine::Transform* other = menu.transform()->Find(name))
             pages.emplace_back(other->gameObject());
     }

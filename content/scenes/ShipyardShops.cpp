@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hub/MenuBaseData.h"
+#include "game/hub/camera/SetCustomizeCamera.h"
 #include "game/hub/customise/FlagListItem.h"
 #include "game/hub/customise/FlagsCustomize.h"
 #include "game/hub/customise/FlagsPage.h"
@@ -21,6 +22,7 @@
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/items/equipment/screens/UpgradeListItem.h"
 #include "game/presentation/widgets/UIButton.h"
+#include "game/presentation/widgets/UISwitchMenu.h"
 
 namespace content {
 namespace {
@@ -179,22 +181,45 @@ void ShipyardShops::Place(GameObject& menu,
     skins->NoSkins = noSkins;
     for (GameObject* page : {guns, rigging, flags, sails, dress}) pages.emplace_back(page);
 
+    // The customise close-ups: while the sails, flags or dressing page is open the camera frames
+    // the shown ship's sails (switch index 0), flag (1) or hull (2) and its sails are set.
+    GameObject* closeUp = GameObject::Create(kCustomiseCamera, menu.transform());
+    closeUp->SetActive(false);
+    auto* closeUps = closeUp->AddComponent<Quorvale::UI::UISwitchMenu>();
+    for (GameObject* page : {sails, flags, dress})
+        closeUps->Menus.emplace_back(page->GetComponent<engine::RectTransform>());
+    closeUp->AddComponent<Quorvale::Hub::SetCustomizeCamera>();
+    const engine::Ref<GameObject> closeUpRef(closeUp);
+    const engine::Ref<Quorvale::UI::UISwitchMenu> switchRef(closeUps);
+
     // The tabs: each opens its page and closes the others; pressed again it closes its page.
     const char* tabs[][2] = {{"GunUpgradesTab", "GUNS"},
                              {"SailUpgradesTab", "RIGGING"},
                              {"FlagsShopTab", "FLAGS"},
                              {"SailsShopTab", "SAILS"},
                              {"DressTab", "DRESS"}};
+    const int closeUpOf[] = {-1, -1, 1, 0, 2};
     for (int i = 0; i < 5; ++i) {
         UIButton* tab = ui::LabelledButton(tabs[i][0], menu.transform(),
                                            {800, 460.0f - 80.0f * static_cast<float>(i)}, {260, 68},
                                            tabs[i][1], {0.35f, 0.28f, 0.18f, 1}, 30);
-        tab->onClick.AddListener(tab, [pages, i] {
+        const int view = closeUpOf[i];
+        tab->onClick.AddListener(tab, [pages, i, view, closeUpRef, switchRef] {
+            bool open = false;
             for (int p = 0; p < static_cast<int>(pages.size()); ++p) {
                 GameObject* page = pages[static_cast<std::size_t>(p)].Get();
                 if (!page) continue;
                 page->SetActive(p == i && !page->activeSelf());
+                if (p == i) open = page->activeSelf();
             }
+            GameObject* camera = closeUpRef.Get();
+            if (!camera) return;
+            if (!open || view < 0) {
+                camera->SetActive(false);
+                return;
+            }
+            if (auto* views = switchRef.Get()) views->SetSelection(view);
+            camera->SetActive(true);
         });
     }
 }

@@ -28,7 +28,11 @@ namespace content {
 //
 // Upgrade rows ("Hub/UpgradeShopRow") hold "BuyUpgrade", "SelectUpgrade" and "UpgradeTier";
 // flag and sail rows ("Hub/FlagShopRow") "BuyFlag", "SelectFlag" and "FlagTier".
+//
+// While "SailsShopPage", "FlagsShopPage" or "DressPage" is open the object "CustomiseCamera"
+// (SetCustomizeCamera) is on: the camera frames the shown ship's sails, flag or hull.
 struct ShipyardShops {
+    static constexpr const char* kCustomiseCamera = "CustomiseCamera";
     static constexpr const char* kUpgradeRow = "Hub/UpgradeShopRow";
     static constexpr const char* kFlagRow = "Hub/FlagShopRow";
 

@@ -44,6 +44,15 @@ public:
         return nullptr;
     }
 
+    // Hands every add-on to each of `parts` that takes add-ons (IMenuAddon).
+    template <class Part>
+    void HandAddons(const std::vector<Part*>& parts) const {
+        for (const auto& addon : Addons) {
+            if (!addon) continue;
+            for (Part* part : parts) addon->UpdateComponent(part);
+        }
+    }
+
     // The first tab of exactly class T at `level` (clamped to the building's levels); none when
     // the building has no levels or the level has no such tab.
     template <class T>

@@ -136,13 +136,8 @@ void SettlementUI::BindMenuData(const std::shared_ptr<MenuBaseData>& menuData) {
 }
 
 void SettlementUI::SpawnAddonComponent(const std::shared_ptr<MenuBaseData>& menuData) {
-    if (!menuData) return;
     // The add-ons reach the parts of this page that take them.
-    for (const auto& addon : menuData->Addons) {
-        if (!addon) continue;
-        for (IMenuAddon* part : gameObject()->GetComponents<IMenuAddon>())
-            addon->UpdateComponent(part);
-    }
+    if (menuData) menuData->HandAddons(gameObject()->GetComponents<IMenuAddon>());
 }
 
 float SettlementUI::Affinity() const {

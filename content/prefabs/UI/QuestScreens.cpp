@@ -22,6 +22,8 @@
 #include "game/hub/menus/LockedItem.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/presentation/widgets/UISwitchMenu.h"
+#include "game/quests/governor/page/GovernorNotificationUI.h"
+#include "game/quests/governor/page/SettlementQuestsUI.h"
 #include "game/quests/tutorial/lessons/TutorialEventTracker.h"
 #include "game/quests/ui/QuestLogQuestCategory.h"
 #include "game/quests/ui/QuestObjectiveUI.h"
@@ -281,6 +283,20 @@ const engine::RegisterTemplate kBoard("Hub/QuestBoardPage", [](engine::GameObjec
     }
 });
 
+// The governor's claim marker in the corner of the governor's tab: lit while the settlement's
+// active governor quest can be claimed here. It sits on the board, which hands it the
+// settlement's menu asset.
+void GovernorMarker(engine::GameObject& root, UIButton* tab) {
+    if (!tab) return;
+    auto* marker = root.AddComponent<Quorvale::Quests::GovernorNotificationUI>();
+    engine::Image* icon = Panel("GovernorClaimMarker", tab->transform(), {84, 12}, {28, 28},
+                                {0.95f, 0.75f, 0.15f, 1});
+    icon->SetRaycastTarget(false);
+    icon->gameObject()->SetActive(false);
+    marker->Icon = icon;
+    marker->Button = tab;
+}
+
 // A settlement's quest board: the contracts its nation offers (six times the player's standing
 // with it) and the quests that end there, to claim; then the governor's own quests and the
 // settlement's market, whose prices follow the player's standing with the settlement's nation.
@@ -300,6 +316,8 @@ const engine::RegisterTemplate kSettlementBoard(
             pages->Menus.emplace_back(page->GetComponent<engine::RectTransform>());
             pages->UIButtons.emplace_back(
                 Tab(root, static_cast<int>(pages->UIButtons.size()), tabName, key));
+            if (page->GetComponent<Quorvale::Quests::SettlementQuestsUI>())
+                GovernorMarker(root, pages->UIButtons.back().Get());
         }
     });
 

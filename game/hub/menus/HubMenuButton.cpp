@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/BuildingProgress.h"
+#include "game/hub/IMenuAddon.h"
 #include "game/hub/IMenuData.h"
 #include "game/hub/camera/ShopCamera.h"
 #include "game/hub/menus/HubTexts.h"
@@ -147,6 +148,8 @@ void HubMenuButton::OpenMenu(const std::string& menuId) {
     if (auto record = menus->GetMenuInfo(menuId, true, true)) {
         if (engine::GameObject* root = record->MenuRect.Get()) {
             for (IMenuData* part : root->GetComponents<IMenuData>()) part->SetMenuData(MenuData);
+            // The building's add-ons (its mixer fade) reach the menu's parts that take them.
+            if (MenuData) MenuData->HandAddons(root->GetComponents<IMenuAddon>());
         }
     }
     menus->OpenMenu(menuId, CloseParentMenu, SaveMenuToHistory);

@@ -36,6 +36,13 @@ bool Collected(Account& account, TreasureID treasure) {
     return std::find(found.begin(), found.end(), treasure) != found.end();
 }
 
+// Whether goods of `type` can be unloaded from the hold at `building`: a harbour building,
+// beside the warehouse, with some of them in the hold.
+bool CanUnload(const MenuBaseData& building, Account& account, ItemType type) {
+    return building.BuildingType == ::BuildingType::Hub &&
+           account.GetItemCount(InventoryType::ShipInventory, type) > 0;
+}
+
 int Required(const InventoryItem& item) {
     return static_cast<int>(std::lround(item.Amount));
 }
@@ -186,6 +193,13 @@ void HubMenuUpgrade::SetMenuDataPage(const std::shared_ptr<MenuBaseData>& menuDa
         const int held = account ? Held(*account, item.Type) : 0;
         row->SetGoodsIcon(item.Type);
         row->SetActive(held < required);
+        // A harbour building's row takes a tap while the hold carries goods of its kind, to
+        // unload them into the warehouse.
+        if (row->Button && !upgrading && account && CanUnload(*_menuData, *account, item.Type)) {
+            const ItemType type = item.Type;
+            row->Button->SetInteractableValue(true);
+            row->Button->onClick.AddListener(this, [this, type] { OnClickGoodsItem(type); });
+        }
         row->SetAmount(held, required);
         if (upgrading) row->SetUpdating(required);
         if (held < required) allItemsUnlocked = false;
@@ -311,6 +325,37 @@ void HubMenuUpgrade::SkipStep() {
 
 void HubMenuUpgrade::OnClickTreasureItem(TreasureID treasure) {
     if (auto* popup = TransferGoods.Get()) popup->TreasurePopup(treasure);
+}
+
+void HubMenuUpgrade::OnClickGoodsItem(ItemType type) {
+    Account* account = Account::Instance();
+    TransferGoodsUI* popup = TransferGoods.Get();
+    if (!account || !popup || !_menuData || !CanUnload(*_menuData, *account, type)) return;
+    TransferGoodsUI::Goods goods;
+    goods.Type = type;
+    goods.Warehouse = account->GetItemCount(InventoryType::HubInventory, type);
+    goods.Hold = account->GetItemCount(InventoryType::ShipInventory, type);
+    account->InventoryHasSpace(InventoryType::HubInventory, type, goods.Hold, goods.Room);
+    for (const InventoryItem& item : _structureRequirementItems)
+        if (item.Type == type) goods.Required = Required(item);
+    const engine::Ref<HubMenuUpgrade> self(this);
+    popup->TransferPopup(goods, [self, type](int amount) {
+        if (HubMenuUpgrade* page = self.Get()) page->DeliverToWarehouse(type, amount);
+    });
+}
+
+void HubMenuUpgrade::DeliverToWarehouse(ItemType type, int amount) {
+    Account* account = Account::Instance();
+    if (!account || amount <= 0) return;
+    int room = 0;
+    account->InventoryHasSpace(InventoryType::HubInventory, type, amount, room);
+    const int moved =
+        std::min({amount, room, account->GetItemCount(InventoryType::ShipInventory, type)});
+    if (moved <= 0) return;
+    account->RemoveInventoryItem(InventoryType::ShipInventory, InventoryItem(type, moved));
+    account->AddInventoryItem(InventoryType::HubInventory, InventoryItem(type, moved));
+    Refresh();
+    account->Save();
 }
 
 void HubMenuUpgrade::OnClickBackButton() {

@@ -56,6 +56,13 @@ public:
     // The refresh: requirements, rows, description and buttons of `menuData`.
     virtual void SetMenuDataPage(const std::shared_ptr<MenuBaseData>& menuData);
     virtual void OnClickTreasureItem(TreasureID treasure);
+    // A goods requirement of a harbour building tapped while no upgrade runs: the popup offers
+    // to unload that kind from the ship's hold into the warehouse (nothing when the hold
+    // carries none).
+    virtual void OnClickGoodsItem(ItemType type);
+    // Moves up to `amount` of `type` from the hold into the warehouse, as much as both allow;
+    // refreshes and saves the profile.
+    void DeliverToWarehouse(ItemType type, int amount);
     // Pays `amount` of the item's goods kind: a settlement from the hold first, a harbour
     // building from the warehouse first. Saves the profile.
     virtual void OnItemDelivered(const InventoryItem* item, int amount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "game/hub/IMenuAddon.h"
@@ -28,12 +29,18 @@ private:
     bool _hasMusic = false;
 };
 
-// On a building menu: moves a mixer level while the menu is open (1 s fades).
+// On a building menu: moves a mixer level while the menu is open (1 s fades). On a channel
+// that carries the player's volume, the add-on's levels are decibels below the player's own
+// level, which stays the ceiling and is never written: the fade lowers the channel while the
+// menu is open and brings it back to the player's level when it closes. Any other mixer
+// parameter takes the levels as they are.
 class SoundFadeComponent : public engine::Behaviour, public IMenuAddon {
 public:
     static constexpr float kFade = 1.0f;  // seconds
 
     void UpdateAddon(const std::shared_ptr<MenuAddon>& addon) override;
+    // The mixer level (dB) that `level` of the add-on stands for on the parameter `name`.
+    static float Target(const std::string& name, float level);
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

@@ -257,6 +257,7 @@ void GarageMenu::ShowItem(int index) {
     for (const auto& [badge, ability] : badges) {
         if (badge) badge->SetActive(content->HasAbility(ability));
     }
+    model->RefreshLockedLook();
     if (!content->Released()) model->ConsealShip();
 }
 
@@ -286,6 +287,7 @@ void GarageMenu::ItemPurchased(int index) {
     model->Load();
     if (model->ShipSaveStats) model->ShipSaveStats->Unlocked = true;
     model->Save();
+    model->RefreshLockedLook();
     OnItemPurchased.Invoke(model);
     GaragePlayer* shown = GetItem();
     if (shown && shown->ShipSaveStats && shown->ShipSaveStats->Unlocked) LockedEvent(false);

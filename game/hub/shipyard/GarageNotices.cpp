@@ -10,6 +10,8 @@
 #include "game/hub/shipyard/GarageMenu.h"
 #include "game/hub/shipyard/GaragePlayer.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/presentation/menus/MenuUtilitys.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/ships/core/PlayerShipData.h"
 
 namespace Quorvale::Garage {
@@ -158,6 +160,23 @@ void ComingSoonShipYard::Update() {
         overlay->SetAlpha(std::min(target_, alpha + step));
     else if (alpha > target_)
         overlay->SetAlpha(std::max(target_, alpha - step));
+}
+
+// ---- the shipyard's upgrade button ----
+
+void UpgradeGarageButton::Awake() {
+    _button = GetComponent<Quorvale::UI::UIButton>();
+    if (auto* button = _button.Get())
+        button->onClick.AddListener(this, &UpgradeGarageButton::OnClick);
+}
+
+void UpgradeGarageButton::OnClick() {
+    if (auto* shipyard = GarageMenu.Get())
+        Quorvale::UI::MenuUtilitys::SetMenuActive(shipyard->HubMenuUpgrade.Get(), true, false);
+}
+
+void UpgradeGarageButton::RemapReferences(const engine::CloneMap& map) {
+    GarageMenu = map.Remap(GarageMenu);
 }
 
 }  // namespace Quorvale::Garage

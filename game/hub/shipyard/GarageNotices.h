@@ -9,6 +9,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
+namespace Quorvale::UI {
+class UIButton;
+}
+
 namespace Quorvale::Garage {
 
 class GarageMenu;
@@ -61,6 +65,26 @@ protected:
 
 private:
     bool subscribed_ = false;
+};
+
+// A button of the shipyard that opens the shipyard building's own upgrade page
+// (GarageMenu::HubMenuUpgrade) as a menu, with its open hooks.
+class UpgradeGarageButton : public engine::Behaviour {
+public:
+    engine::Ref<Quorvale::Garage::GarageMenu> GarageMenu;
+
+    void OnClick();
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<Quorvale::UI::UIButton> _button;
 };
 
 // A coming-soon overlay over one ship (ShipID) of the shipyard: it fades in, at one alpha unit

@@ -17,10 +17,14 @@
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/hub/shipyard/ShipStats.h"
+#include "game/hub/shipyard/UnlockType.h"
 #include "game/profile/account/Account.h"
+#include "game/ships/core/Flag.h"
 #include "game/ships/core/PlayerShipData.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/core/ShipObject.h"
+#include "game/ships/weapons/Fireable.h"
+#include "game/ships/weapons/Gun.h"
 #include "game/ships/weapons/TemplateRoots.h"
 
 namespace Quorvale::Garage {
@@ -85,6 +89,7 @@ void GaragePlayer::SpawnShip() {
     engine::Transform* root = TemplateRoot(shipTemplate);
     if (ShipObject* shipObject = root ? root->GetComponent<ShipObject>() : nullptr)
         InitializeShip(shipObject);
+    UpdateGunSet();
     if (ShipInfo) {
         UpdateSails();
         _initialized = true;
@@ -196,6 +201,125 @@ void GaragePlayer::OnGunUpgradeId() {
     if (!_initialized) return;
     if (Account* account = Account::UnSafeInstance())
         gunId = account->CurrentGunUpgradeId.HardSetProperty();
+}
+
+// ---- the locked look ----
+
+void GaragePlayer::UpdateGunSet() {
+    if (!GunLook) return;
+    for (const auto& group : fireables) {
+        if (!group) continue;
+        for (const auto& gun : group->Guns) {
+            if (!gun || !gun->GetComponentsInChildren<engine::Renderer>(true).empty()) continue;
+            engine::GameObject* look =
+                engine::Object::Instantiate(GunLook, gun->transform(), false);
+            if (look) look->transform()->SetLocalPosition({});
+        }
+    }
+}
+
+bool GaragePlayer::Owned() {
+    ::PlayerShipData* content = PlayerShipData.get();
+    if (!content) return false;
+    if (content->UnlockType == UnlockType::Unlocked) return true;
+    Load();
+    return content->Released() && ShipSaveStats && ShipSaveStats->Unlocked;
+}
+
+void GaragePlayer::RefreshLockedLook() {
+    if (ShipInfo) ShowLocked(!Owned());
+}
+
+std::vector<engine::Renderer*> GaragePlayer::GunRenderers() {
+    std::vector<engine::Renderer*> guns;
+    for (const auto& group : fireables) {
+        if (!group) continue;
+        for (const auto& gun : group->Guns) {
+            if (!gun) continue;
+            for (engine::Renderer* r : gun->GetComponentsInChildren<engine::Renderer>(true))
+                guns.push_back(r);
+        }
+    }
+    return guns;
+}
+
+std::vector<engine::Renderer*> GaragePlayer::HullRenderers() {
+    std::vector<engine::Renderer*> cloths;
+    for (Flag* flag : GetComponentsInChildren<Flag>(true)) {
+        for (engine::Renderer* r : flag->GetComponentsInChildren<engine::Renderer>(true))
+            cloths.push_back(r);
+    }
+    std::vector<engine::Renderer*> hull;
+    for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true)) {
+        if (std::find(cloths.begin(), cloths.end(), r) == cloths.end()) hull.push_back(r);
+    }
+    return hull;
+}
+
+void GaragePlayer::KeepOwnLook() {
+    if (!_ownLook.empty()) return;
+    const std::vector<engine::Renderer*> guns = GunRenderers();
+    for (engine::Renderer* r : HullRenderers()) {
+        Look look{engine::Ref<engine::Renderer>(r), r->sharedMaterials(),
+                  std::find(guns.begin(), guns.end(), r) != guns.end()};
+        if (!look.gun) {
+            for (const auto& m : look.materials) {
+                if (m && std::find(_defaultShipMaterial.begin(), _defaultShipMaterial.end(), m) ==
+                             _defaultShipMaterial.end())
+                    _defaultShipMaterial.push_back(m);
+            }
+        }
+        _ownLook.push_back(std::move(look));
+    }
+}
+
+const std::vector<std::shared_ptr<engine::Material>>& GaragePlayer::LockedShaderMaterial() {
+    if (_LockedShaderMaterial.size() != _defaultShipMaterial.size()) {
+        _LockedShaderMaterial.clear();
+        for (const auto& own : _defaultShipMaterial) {
+            auto locked = std::make_shared<engine::Material>(LockedShader);
+            locked->SetMainTexture(own ? own->mainTexture() : nullptr);
+            _LockedShaderMaterial.push_back(std::move(locked));
+        }
+    }
+    return _LockedShaderMaterial;
+}
+
+void GaragePlayer::SetGunShader(const std::shared_ptr<engine::Material>& material) {
+    if (!material) return;
+    for (engine::Renderer* r : GunRenderers()) {
+        std::vector<std::shared_ptr<engine::Material>> materials(
+            std::max<std::size_t>(1, r->sharedMaterials().size()), material);
+        r->SetSharedMaterials(std::move(materials));
+    }
+}
+
+void GaragePlayer::ShowLocked(bool locked) {
+    if (!ShipInfo || locked == _looksLocked) return;
+    if (locked) {
+        KeepOwnLook();
+        const auto& lockedMaterials = LockedShaderMaterial();
+        for (const Look& look : _ownLook) {
+            engine::Renderer* r = look.renderer.Get();
+            if (!r || look.gun) continue;
+            std::vector<std::shared_ptr<engine::Material>> materials;
+            for (const auto& m : look.materials) {
+                const auto at =
+                    std::find(_defaultShipMaterial.begin(), _defaultShipMaterial.end(), m);
+                materials.push_back(at == _defaultShipMaterial.end()
+                                        ? m
+                                        : lockedMaterials[static_cast<std::size_t>(
+                                              at - _defaultShipMaterial.begin())]);
+            }
+            r->SetSharedMaterials(std::move(materials));
+        }
+        SetGunShader(DefaultGunMaterial);
+    } else {
+        for (const Look& look : _ownLook) {
+            if (engine::Renderer* r = look.renderer.Get()) r->SetSharedMaterials(look.materials);
+        }
+    }
+    _looksLocked = locked;
 }
 
 }  // namespace Quorvale::Garage

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Material;
-}
+class Renderer;
+}  // namespace engine
 class PlayerShipData;
 
 namespace Quorvale::Garage {
@@ -21,7 +22,8 @@ namespace Quorvale::Garage {
 // in the harbour and never fires, rams or steers. SpawnShip(id) only binds it to its catalogue
 // ship and record; the 3-D ship is built on its first selection (OnSelect). It shows the
 // record's sail, skin and flag, and lets its sails down (as the current ship) or takes them up
-// one after another, 0.8 s apart on real time; a new choice cancels the pending ones.
+// one after another, 0.8 s apart on real time; a new choice cancels the pending ones. Its gun
+// set shows (GunLook on each gun); a ship not owned yet stands in the locked look.
 class GaragePlayer : public CharacterShip, public IGarageItem {
 public:
     static constexpr float kSailStep = 0.8f;  // seconds of real time between two sails
@@ -37,6 +39,15 @@ public:
     int zoomDistance = 0;         // the profile's camera zoom when selected as current
     std::string gunId;
     float timer = 0.0f;
+    // The look of a ship not owned yet: its hull drawn with LockedShader over its own textures,
+    // its gun set in DefaultGunMaterial (its own materials when none).
+    std::string LockedShader = "ShipLocked";
+    // What each gun of the built model shows (the catalogue's guns have no picture of their
+    // own); none leaves the guns as they are.
+    engine::Template GunLook;
+    std::shared_ptr<engine::Material> DefaultGunMaterial;
+    std::vector<std::shared_ptr<engine::Material>> _defaultShipMaterial;   // the hull's own
+    std::vector<std::shared_ptr<engine::Material>> _LockedShaderMaterial;  // one per default
 
     bool IsPlayerController() const override { return true; }
     void SpawnShip(const std::string& id) override;
@@ -62,7 +73,25 @@ public:
     // Draws every renderer below the model with ConsealMaterial.
     void ConsealShip();
     void OnGunUpgradeId();
+    // Puts GunLook on every gun of the gun set that shows nothing yet.
+    void UpdateGunSet();
     void CreateNewSet(UpgradeSlotType slot, int level, bool selected) { timer = 0.0f; }
+    // Owned: released with an unlocked record, or owned from the start whatever the record.
+    bool Owned();
+    // Once built: the locked look while not owned, the ship's own look otherwise.
+    void RefreshLockedLook();
+    void ShowLocked(bool locked);
+    bool LooksLocked() const { return _looksLocked; }
+    // Every mesh of every gun of every weapon group gets `material`.
+    void SetGunShader(const std::shared_ptr<engine::Material>& material);
+    // For each of the hull's own materials, a LockedShader material with its "_MainTex"; made
+    // once.
+    const std::vector<std::shared_ptr<engine::Material>>& LockedShaderMaterial();
+    // The renderers of the gun set.
+    std::vector<engine::Renderer*> GunRenderers();
+    // The renderers the locked look covers: all but the flag cloths (the flag still flies), the
+    // gun set among them.
+    std::vector<engine::Renderer*> HullRenderers();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -77,6 +106,16 @@ private:
     void KillSails();
     template <class Step>
     void ForCompanionModels(Step step);
+
+    void KeepOwnLook();
+
+    struct Look {
+        engine::Ref<engine::Renderer> renderer;
+        std::vector<std::shared_ptr<engine::Material>> materials;
+        bool gun = false;
+    };
+    std::vector<Look> _ownLook;  // what each renderer drew before the locked look
+    bool _looksLocked = false;
 };
 
 }  // namespace Quorvale::Garage

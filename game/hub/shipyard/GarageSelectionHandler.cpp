@@ -80,11 +80,7 @@ void GarageSelectionHandler::OnItemPurchased(GaragePlayer* model) {
 }
 
 bool GarageSelectionHandler::Owned(GaragePlayer* model) {
-    ::PlayerShipData* content = model ? model->PlayerShipData.get() : nullptr;
-    if (!content) return false;
-    if (content->UnlockType == UnlockType::Unlocked) return true;
-    model->Load();
-    return content->Released() && model->ShipSaveStats && model->ShipSaveStats->Unlocked;
+    return model && model->Owned();
 }
 
 void GarageSelectionHandler::RefreshView(GaragePlayer* model) {

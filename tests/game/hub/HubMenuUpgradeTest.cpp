@@ -14,8 +14,10 @@
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
 #include "game/items/goods/GlobalStats.h"
+#include "game/items/goods/WarehouseInventory.h"
 #include "game/items/hub/HubResourceItem.h"
 #include "game/presentation/widgets/ButtonStateGroup.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "tests/game/hub/LocalVideo.h"
 
@@ -151,6 +153,43 @@ TEST_F(HubMenuUpgradeTest, AnUpgradePressWithoutTheGoodsPaysNothing) {
     EXPECT_EQ(Count(InventoryType::HubInventory), 4);
     EXPECT_FALSE(BuildingProgress::Of(building).UpgradeActive());
     EXPECT_EQ(page->UpgradeBtn->ButtonState(), ButtonStateGroup::State::InActive);
+}
+
+// Unloading the hold into the warehouse moves only what the warehouse has room for and loses
+// nothing; a settlement's rows, far from the warehouse, take no tap.
+TEST_F(HubMenuUpgradeTest, UnloadingTheHoldMovesOnlyWhatTheWarehouseCanTake) {
+    Account* account = Account::Instance();
+    account->WarehouseStackSize.SetProperty(20);
+    const int cap = account->WarehouseStackSize.HardSetProperty() +
+                    account->Level() * WarehouseInventory::StackBonusPerLevel;
+    ASSERT_GT(cap, 3);
+    Hold(InventoryType::ShipInventory, 10);
+    Hold(InventoryType::HubInventory, cap - 3);
+    HubMenuUpgrade* page = MakePage();
+    page->DeliverToWarehouse(ItemType::Cloth, 10);
+    EXPECT_EQ(Count(InventoryType::HubInventory), cap);
+    EXPECT_EQ(Count(InventoryType::ShipInventory), 7);
+    page->DeliverToWarehouse(ItemType::Cloth, 5);
+    EXPECT_EQ(Count(InventoryType::ShipInventory), 7) << "the warehouse is full";
+    page->gameObject()->SetActive(false);
+
+    building->BuildingType = BuildingType::Settlement;
+    building->_SaveId = "TestSettlement";
+    engine::Templates::Unregister(kRow);
+    engine::Templates::Register(kRow, [](engine::GameObject& root) {
+        auto* row = root.AddComponent<HubResourceItem>();
+        row->AmountText = root.AddComponent<engine::Text>();
+        row->Button = root.AddComponent<Quorvale::UI::UIButton>();
+    });
+    HubMenuUpgrade* far = MakePage();
+    ASSERT_EQ(far->Rows().size(), 1u);
+    ASSERT_NE(far->Rows()[0]->Button, nullptr);
+    EXPECT_FALSE(far->Rows()[0]->Button->Interactable());
+    far->gameObject()->SetActive(false);
+    building->BuildingType = BuildingType::Hub;
+    building->_SaveId = "TestHub";
+    HubMenuUpgrade* near = MakePage();
+    EXPECT_TRUE(near->Rows()[0]->Button->Interactable()) << "goods in the hold to unload";
 }
 
 TEST_F(HubMenuUpgradeTest, TheCountdownShowsTheTotalHours) {

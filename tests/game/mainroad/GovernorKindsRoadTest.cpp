@@ -106,6 +106,54 @@ protected:
         return OnTheMap();
     }
 
+    // The card of the kill quest "3.Raider Hunt" tapped on Havanna's page; its record.
+    void TakeTheRaiderHunt(std::shared_ptr<SettlementKillQuestData>& record) {
+        ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("GovernorCard2").empty(); },
+                                     kFps * 2))
+            << road::Finger::Blocked("GovernorCard2");
+        ASSERT_TRUE(finger.Tap("GovernorCard2"));
+        ASSERT_TRUE(engine.StepUntil(
+            [] { return QuestManager::GetCurrentSettlementQuestData() != nullptr; }, kFps * 10));
+        record = std::dynamic_pointer_cast<SettlementKillQuestData>(
+            QuestManager::GetCurrentSettlementQuestData());
+        ASSERT_NE(record, nullptr);
+    }
+
+    // Each spot of the kill quest `record`, in the order of its ships `ids`, entered and its
+    // battle won; each win strikes its ship off.
+    void SinkEverySpot(SettlementKillQuestData* record, std::initializer_list<int> ids) {
+        ASSERT_NE(record, nullptr);
+        for (int id : ids) {
+            SCOPED_TRACE(id);
+            // The spot of ship `id`, among those placed on this map entry.
+            const auto at = std::find(record->ShipsIds.begin(), record->ShipsIds.end(), id);
+            ASSERT_NE(at, record->ShipsIds.end());
+            const auto slot = static_cast<std::size_t>(at - record->ShipsIds.begin());
+            ASSERT_LT(slot, record->_mapLocations.size());
+            engine::GameObject* spot = record->_mapLocations[slot].Get();
+            ASSERT_NE(spot, nullptr);
+            engine.Step(2);
+            Enter(spot->GetComponent<MapIcon>());
+            ASSERT_TRUE(
+                engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, kFps * 2))
+                << road::Finger::Blocked("Battle");
+            ASSERT_TRUE(finger.Tap("Battle"));
+            ASSERT_TRUE(engine.StepUntil(
+                [] {
+                    return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
+                           !mainroad::Afloat().empty();
+                },
+                kFps * 30));
+            EXPECT_EQ(PlayerData::CurrentEnemy,
+                      record->EnemyShipData[static_cast<std::size_t>(id)]);
+            ASSERT_TRUE(WinTheBattle());
+            engine.Step(3);
+            EXPECT_EQ(std::count(record->ShipsIds.begin(), record->ShipsIds.end(), id), 0);
+            EXPECT_EQ(record->_mapLocations.size(), record->ShipsIds.size())
+                << "only the spots of the ships left are placed again";
+        }
+    }
+
     static bool Fail(const std::string& why) {
         ADD_FAILURE() << why;
         return false;
@@ -123,48 +171,14 @@ TEST_F(GovernorKindsRoadTest, AKillQuestIsTakenFoughtSpotBySpotAndClaimedAtTheGo
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->_governorQuestItems.size(), 3u);
     EXPECT_EQ(page->_governorQuestItems[2]->TitleText->text(), "3.Raider Hunt");
-    ASSERT_TRUE(
-        engine.StepUntil([] { return road::Finger::Blocked("GovernorCard2").empty(); }, kFps * 2))
-        << road::Finger::Blocked("GovernorCard2");
-    ASSERT_TRUE(finger.Tap("GovernorCard2"));
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return QuestManager::GetCurrentSettlementQuestData() != nullptr; }, kFps * 10));
-    auto record = std::dynamic_pointer_cast<SettlementKillQuestData>(
-        QuestManager::GetCurrentSettlementQuestData());
-    ASSERT_NE(record, nullptr);
+    std::shared_ptr<SettlementKillQuestData> record;
+    ASSERT_NO_FATAL_FAILURE(TakeTheRaiderHunt(record));
     EXPECT_EQ(record->TierLevel, 1);
     engine::Object::Destroy(page->gameObject());
     engine.Step(2);
     ASSERT_EQ(record->_mapLocations.size(), 3u) << "the spots are placed on acceptance";
 
-    for (int id : {1, 0, 2}) {
-        SCOPED_TRACE(id);
-        // The spot of ship `id`, among those placed on this map entry.
-        const auto at = std::find(record->ShipsIds.begin(), record->ShipsIds.end(), id);
-        ASSERT_NE(at, record->ShipsIds.end());
-        const auto slot = static_cast<std::size_t>(at - record->ShipsIds.begin());
-        ASSERT_LT(slot, record->_mapLocations.size());
-        engine::GameObject* spot = record->_mapLocations[slot].Get();
-        ASSERT_NE(spot, nullptr);
-        engine.Step(2);
-        Enter(spot->GetComponent<MapIcon>());
-        ASSERT_TRUE(
-            engine.StepUntil([] { return road::Finger::Blocked("Battle").empty(); }, kFps * 2))
-            << road::Finger::Blocked("Battle");
-        ASSERT_TRUE(finger.Tap("Battle"));
-        ASSERT_TRUE(engine.StepUntil(
-            [] {
-                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) &&
-                       !mainroad::Afloat().empty();
-            },
-            kFps * 30));
-        EXPECT_EQ(PlayerData::CurrentEnemy, record->EnemyShipData[static_cast<std::size_t>(id)]);
-        ASSERT_TRUE(WinTheBattle());
-        engine.Step(3);
-        EXPECT_EQ(std::count(record->ShipsIds.begin(), record->ShipsIds.end(), id), 0);
-        EXPECT_EQ(record->_mapLocations.size(), record->ShipsIds.size())
-            << "only the spots of the ships left are placed again";
-    }
+    ASSERT_NO_FATAL_FAILURE(SinkEverySpot(record.get(), {1, 0, 2}));
     EXPECT_TRUE(record->ShipsIds.empty());
 
     // The count is in the profile's save.
@@ -186,6 +200,41 @@ TEST_F(GovernorKindsRoadTest, AKillQuestIsTakenFoughtSpotBySpotAndClaimedAtTheGo
     engine.Step(kFps * 3);
     EXPECT_EQ(Account::Instance()->HardCurrency() - goldBefore, 600);
     EXPECT_EQ(page->_settlementQuestsTab[1]->GetClaimed(1), 1);
+}
+
+// The claim marker in the corner of Havanna's governor tab stays dark while the kill quest is
+// under way, lights once its last ship is sunk, and goes out when the tab is tapped.
+TEST_F(GovernorKindsRoadTest, HavannasGovernorTabLightsItsClaimMarkerOnceTheKillQuestIsDone) {
+    ASSERT_TRUE(SailToTheMap());
+    SettlementQuestsUI* page = GovernorPage();
+    ASSERT_NE(page, nullptr);
+    std::shared_ptr<SettlementKillQuestData> record;
+    ASSERT_NO_FATAL_FAILURE(TakeTheRaiderHunt(record));
+    engine::Object::Destroy(page->gameObject());
+    engine.Step(2);
+
+    ASSERT_NE(road::SailInto(engine, "Havanna"), nullptr);
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("GovernorTab") != nullptr; }, kFps * 2));
+    EXPECT_EQ(road::Finger::Shown("GovernorClaimMarker"), nullptr) << "nothing sunk yet";
+    ASSERT_TRUE(finger.Tap("CloseSettlement"));
+    engine.Step(3);
+
+    ASSERT_NO_FATAL_FAILURE(SinkEverySpot(record.get(), {0, 1, 2}));
+    ASSERT_TRUE(record->IsQuestComplete(LocationID::Settlement_Havanna));
+    ASSERT_NE(road::SailInto(engine, "Havanna"), nullptr);
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Shown("GovernorTab") != nullptr; }, kFps * 2));
+    EXPECT_NE(road::Finger::Shown("GovernorClaimMarker"), nullptr) << "the quest can be claimed";
+    ASSERT_TRUE(
+        engine.StepUntil([] { return road::Finger::Blocked("GovernorTab").empty(); }, kFps * 2))
+        << road::Finger::Blocked("GovernorTab");
+    ASSERT_TRUE(finger.Tap("GovernorTab"));
+    engine.Step(2);
+    EXPECT_EQ(road::Finger::Shown("GovernorClaimMarker"), nullptr) << "the tap put it out";
+    auto* governor = engine::Object::FindObjectOfType<SettlementQuestsUI>();
+    ASSERT_NE(governor, nullptr) << "the tab shows the governor's page";
+    EXPECT_TRUE(governor->gameObject()->activeInHierarchy());
 }
 
 // The convoy sets out at acceptance; an attacker's battle ends with the convoy at 30 %, which

@@ -30,6 +30,7 @@
 #include "game/hub/pages/FirstMateBanner.h"
 #include "game/hub/pages/HeaderUI.h"
 #include "game/hub/pages/HubMenuUpgrade.h"
+#include "game/hub/pages/TransferGoodsUI.h"
 #include "game/hub/shipyard/ShipStats.h"
 #include "game/hub/shipyard/ShipStatsUI.h"
 #include "game/items/hub/HubResourceItem.h"
@@ -120,6 +121,59 @@ TEST_F(HubUpgradesRoadTest, TheWarehouseUpgradesThroughItsPage) {
     const auto next = HubMenuUpgrade::Requirements(data);
     ASSERT_FALSE(next.empty());
     EXPECT_GT(next[0].Amount, needed[0].Amount);
+}
+
+// Home with goods in the hold, a tap on a requirement of the warehouse's upgrade opens the
+// goods popup: the slider, dragged, picks how many leave the hold, and DELIVER unloads that many
+// into the warehouse; the requirement still counts them.
+TEST_F(HubUpgradesRoadTest, TheUpgradePageUnloadsTheChosenGoodsFromTheHoldIntoTheWarehouse) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    auto* warehouse = engine::Object::FindObjectOfType<Quorvale::Hub::Building>();
+    ASSERT_NE(warehouse, nullptr);
+    const std::vector<InventoryItem> needed = HubMenuUpgrade::Requirements(warehouse->menuData);
+    ASSERT_FALSE(needed.empty());
+    const ItemType kind = needed[0].Type;
+    const int required = static_cast<int>(needed[0].Amount);
+    Account* account = Account::Instance();
+    account->ShipInventory.SetProperty({std::make_shared<InventoryItem>(kind, 20.0f)});
+
+    ASSERT_TRUE(Press("WarehouseButton"));
+    ASSERT_TRUE(engine.StepUntil([] { return mainroad::CurrentMenu() == "ShopMenu"; }, 30 * 2));
+    ASSERT_TRUE(Press("UpgradeButton"));
+    auto* page = engine::Object::FindObjectOfType<HubMenuUpgrade>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->Rows().empty());
+    EXPECT_FALSE(road::Finger::Shown("TransferGoods"));
+    auto* row = page->Rows()[0]->GetComponent<engine::RectTransform>();
+    const engine::Vector2 at = road::Finger::ScreenRect(*row).center();
+    ASSERT_EQ(road::Finger::BlockedAt(*row, at), "");
+    finger.TapAt(at);
+    ASSERT_TRUE(road::Finger::Shown("TransferGoods")) << "the goods popup opens";
+    EXPECT_FALSE(road::Finger::Shown("TreasureRequirement"));
+    Quorvale::Hub::TransferGoodsUI* popup = page->TransferGoods.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Chosen(), 20) << "all the hold carries, to begin with";
+    EXPECT_EQ(popup->AmountText->text(), "20");
+    EXPECT_EQ(popup->DeliverAmountText->text(), "20/" + std::to_string(required));
+
+    // Dragged to the left of its middle: fewer.
+    const engine::Rect slider = road::Finger::ScreenRect(*road::Finger::Shown("DeliverSlider"));
+    ASSERT_TRUE(finger.Swipe("DeliverSlider", {-slider.width * 0.2f, 0.0f}, 4));
+    const int chosen = popup->Chosen();
+    EXPECT_GT(chosen, 0);
+    EXPECT_LT(chosen, 20);
+    EXPECT_EQ(popup->AmountText->text(), std::to_string(chosen));
+    EXPECT_EQ(popup->DeliverAmountText->text(),
+              std::to_string(chosen) + "/" + std::to_string(required));
+    EXPECT_NEAR(popup->AmountImage->fillAmount(),
+                std::min(1.0f, static_cast<float>(chosen) / static_cast<float>(required)), 1e-4f);
+
+    ASSERT_TRUE(Press("DeliverGoods"));
+    EXPECT_FALSE(road::Finger::Shown("TransferGoods"));
+    EXPECT_EQ(account->GetItemCount(InventoryType::HubInventory, kind), chosen);
+    EXPECT_EQ(account->GetItemCount(InventoryType::ShipInventory, kind), 20 - chosen);
+    EXPECT_NE(page->Rows()[0]->AmountText->text().find("20</color>/"), std::string::npos)
+        << "hold and warehouse together still count: " << page->Rows()[0]->AmountText->text();
 }
 
 // Home from a battle on 40 % of the hull: the ship page sells a hull level and repairs the ship

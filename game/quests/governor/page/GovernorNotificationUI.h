@@ -5,22 +5,24 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/hub/IMenuData.h"
 #include "game/hub/MenuBaseData.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::Quests {
 
 // The small marker on a settlement's button that lights while the active governor quest of that
-// settlement can be claimed there; a tap on the button hides it.
-class GovernorNotificationUI : public engine::Behaviour {
+// settlement can be claimed there; a tap on the button hides it. It takes the settlement's menu
+// asset like every part of the settlement's page.
+class GovernorNotificationUI : public engine::Behaviour, public Quorvale::Hub::IMenuData {
 public:
     engine::Ref<engine::Image> Icon;
     std::shared_ptr<Quorvale::Hub::MenuBaseData> _MenuBaseData;
     engine::Ref<Quorvale::UI::UIButton> Button;
 
-    virtual std::shared_ptr<Quorvale::Hub::MenuBaseData> MenuData() const { return _MenuBaseData; }
-    virtual void SetMenuData(std::shared_ptr<Quorvale::Hub::MenuBaseData> data) {
-        _MenuBaseData = std::move(data);
+    std::shared_ptr<Quorvale::Hub::MenuBaseData> MenuData() const override { return _MenuBaseData; }
+    void SetMenuData(const std::shared_ptr<Quorvale::Hub::MenuBaseData>& data) override {
+        _MenuBaseData = data;
         OnUIUpdate();
     }
     virtual void OnUIUpdate();
