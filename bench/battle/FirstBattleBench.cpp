@@ -3,9 +3,10 @@
 // 8, 16 or 32 Wanderers running their trees, sailing on the navigation mesh and firing, two
 // land defences in range of the player's ship aiming and firing at it, and the player's ship
 // firing its broadsides, one side and then the other, whenever its guns are loaded. Every hull
-// is made too strong to sink, so the battle keeps its size. Reported: time per frame, and as
-// counters the ships, the shells in flight fired by ships (the defences' not counted), and
-// the player's broadsides fired.
+// is made too strong to sink, so the battle keeps its size. Reported: time per frame (wall
+// and CPU), and as counters the ships, the shells in flight fired by ships (the defences' not
+// counted), the player's broadsides fired, and the instructions of a frame where the machine
+// counts them ("instructions", per frame; left out where it does not).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/InstructionCounter.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/Structures/Structures.h"
 #include "content/scenes/Battle.h"
@@ -149,9 +151,12 @@ void BM_FirstBattleFrame(benchmark::State& state) {
     int frame = 0;
     double shells = 0.0;
     double playerShells = 0.0;
+    bench::InstructionCounter instructions;
     for (auto _ : state) {
         PlayerOrders(kWarmFrames + frame);
+        instructions.Start();
         engine::Engine::Frame(kFrame);
+        instructions.Stop();
         ++frame;
         state.PauseTiming();
         const Shells n = ShellsInFlight();
@@ -163,6 +168,8 @@ void BM_FirstBattleFrame(benchmark::State& state) {
     state.counters["ships"] = ships;
     state.counters["shells"] = shells / frames;
     state.counters["playerShells"] = playerShells / frames;
+    if (instructions.available())
+        state.counters["instructions"] = static_cast<double>(instructions.count()) / frames;
     engine::Engine::Reset();
     EventManager::ClearAll();
     MissionEvents::ClearAll();

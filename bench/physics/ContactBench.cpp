@@ -1,10 +1,13 @@
 // A contact-heavy scene: crates at rest on a floor, turned by random yaws, with balls falling
 // on them and bouncing off (thrown up again every 25 steps), every body reporting its contacts.
-// The same scene is built once through the engine and once in plain Bullet (which reads the
-// same contacts from its manifolds), so that the engine's cost can be read as a ratio to the
-// library's; a third case runs the engine's scene with no contact receivers at all. Every case
-// settles for the same steps untimed and then times the same fixed number of steps, so that
-// all of them time the same window of the same scene.
+// The same scene is built once through the engine and in plain Bullet twice, with Bullet's
+// defaults and set up as the engine sets up its world (the raw side reads the same contacts
+// from its manifolds), so that the engine's cost can be read as a ratio to the library's; a
+// further case runs the engine's scene with no contact receivers at all. Every case settles for
+// the same steps untimed and then times the same fixed number of steps, so that all of them
+// time the same window of the same scene. Each reports "contacts", the contact points its
+// bodies were told of in the timed steps (a crate or ball hears of each of its own), so that
+// equal work shows as (nearly) equal counts.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +25,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+
+#include "bench/physics/RawWorld.h"
 
 using namespace engine;
 
@@ -90,6 +95,8 @@ void EngineContacts(benchmark::State& state, bool receivers) {
         balls.push_back(rb);
     }
     int step = 0;
+    std::vector<ContactCounter*> counters;
+    if (receivers) counters = Object::FindObjectsOfType<ContactCounter>();
     auto simulate = [&] {
         // Balls that came to rest are thrown up again, so that contacts keep starting and ending.
         if (++step % kThrowEvery == 0) {
@@ -98,7 +105,11 @@ void EngineContacts(benchmark::State& state, bool receivers) {
         Physics::Simulate(kStep);
     };
     for (int i = 0; i < kSettleSteps; ++i) simulate();
+    for (ContactCounter* c : counters) c->contacts = 0;
     for (auto _ : state) simulate();
+    double contacts = 0;
+    for (ContactCounter* c : counters) contacts += c->contacts;
+    if (receivers) state.counters["contacts"] = contacts;
     int awake = 0;
     for (Rigidbody* rb : Object::FindObjectsOfType<Rigidbody>()) awake += rb->IsSleeping() ? 0 : 1;
     state.counters["awake"] = awake;
@@ -117,37 +128,38 @@ void BM_EngineContactsNoReceivers(benchmark::State& state) {
 }
 
 // The plain library: same shapes, masses, gravity and step, contacts read from the manifolds.
-struct RawWorld {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct RawScene {
+    bench::RawWorld raw;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
-    btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& at) {
+    explicit RawScene(bench::RawSettings settings) : raw(settings) {}
+    btRigidBody* Add(std::unique_ptr<btCollisionShape> shape, float mass, const btTransform& at,
+                     float sweep = 0.0f) {
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape->calculateLocalInertia(mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
         info.m_startWorldTransform = at;
         auto body = std::make_unique<btRigidBody>(info);
-        body->setSleepingThresholds(0.1f, 0.1f);
-        world.addRigidBody(body.get());
+        if (mass > 0) raw.Prepare(*body, sweep);
+        raw.world.addRigidBody(body.get());
         shapes.push_back(std::move(shape));
         bodies.push_back(std::move(body));
         return bodies.back().get();
     }
-    ~RawWorld() {
-        for (auto& b : bodies) world.removeRigidBody(b.get());
+    ~RawScene() {
+        for (auto& b : bodies) raw.world.removeRigidBody(b.get());
     }
+    // Each moving body hears of each contact point of its own (the floor has no receiver).
     int ReadContacts() {
         int n = 0;
-        for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-            const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
+        for (int m = 0; m < raw.dispatcher.getNumManifolds(); ++m) {
+            const btPersistentManifold* man = raw.dispatcher.getManifoldByIndexInternal(m);
+            const int sides = (man->getBody0()->isStaticObject() ? 0 : 1) +
+                              (man->getBody1()->isStaticObject() ? 0 : 1);
             for (int p = 0; p < man->getNumContacts(); ++p) {
                 benchmark::DoNotOptimize(man->getContactPoint(p).getAppliedImpulse());
-                n += 2;  // one report for each side
+                n += sides;
             }
         }
         return n;
@@ -159,10 +171,10 @@ btTransform At(const Vector3& p, float yawDegrees = 0) {
     return btTransform(q, btVector3(p.x, p.y, p.z));
 }
 
-void BM_RawBulletContacts(benchmark::State& state) {
+void RawContacts(benchmark::State& state, bench::RawSettings settings) {
     const int count = static_cast<int>(state.range(0));
-    RawWorld w;
-    w.world.setGravity(btVector3(0, -9.81f, 0));
+    RawScene w(settings);
+    w.raw.world.setGravity(btVector3(0, -9.81f, 0));
     w.Add(std::make_unique<btBoxShape>(btVector3(100, 0.5f, 200)), 0, At({20, -0.5f, 20}));
     for (const Placement& p : Crates(count)) {
         w.Add(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)), 10.0f,
@@ -170,10 +182,7 @@ void BM_RawBulletContacts(benchmark::State& state) {
     }
     std::vector<btRigidBody*> balls;
     for (const Vector3& at : Balls(count)) {
-        btRigidBody* rb = w.Add(std::make_unique<btSphereShape>(0.3f), 2.0f, At(at));
-        rb->setCcdMotionThreshold(0.3f);
-        rb->setCcdSweptSphereRadius(0.24f);
-        balls.push_back(rb);
+        balls.push_back(w.Add(std::make_unique<btSphereShape>(0.3f), 2.0f, At(at), 0.3f));
     }
     int contacts = 0;
     int step = 0;
@@ -184,17 +193,27 @@ void BM_RawBulletContacts(benchmark::State& state) {
                 rb->setLinearVelocity(btVector3(0, 6, 0));
             }
         }
-        w.world.stepSimulation(kStep, 0, kStep);
+        w.raw.world.stepSimulation(kStep, 0, kStep);
         contacts += w.ReadContacts();
     };
     for (int i = 0; i < kSettleSteps; ++i) simulate();
+    contacts = 0;
     for (auto _ : state) simulate();
-    benchmark::DoNotOptimize(contacts);
+    state.counters["contacts"] = contacts;
     int awake = 0;
     for (auto& b : w.bodies) awake += b->isActive() ? 1 : 0;
     state.counters["awake"] = awake;
     state.SetComplexityN(count);
     state.counters["bodies"] = static_cast<double>(count + balls.size());
+}
+
+void BM_RawBulletContacts(benchmark::State& state) {
+    RawContacts(state, bench::RawSettings::BulletDefaults);
+}
+
+// The raw world set up as the engine's: the anchor the engine's own cost is read against.
+void BM_RawBulletContactsEngineSettings(benchmark::State& state) {
+    RawContacts(state, bench::RawSettings::LikeTheEngine);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -207,3 +226,4 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_EngineContacts)->Apply(Sizes);
 BENCHMARK(BM_EngineContactsNoReceivers)->Apply(Sizes);
 BENCHMARK(BM_RawBulletContacts)->Apply(Sizes);
+BENCHMARK(BM_RawBulletContactsEngineSettings)->Apply(Sizes);

@@ -160,6 +160,56 @@ void BM_HitTestPlainScan(benchmark::State& state) {
 }
 BENCHMARK(BM_HitTestPlainScan)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
+// The hit test right after a move: the whole column shifts by a pixel, one way and back, before
+// each query, so that no rectangle the query reads is the one it read before. Both this and its
+// baseline report "hits", the buttons found per query: one when both do the same work.
+void BM_HitTestAfterMove(benchmark::State& state) {
+    BigCanvas ui(static_cast<int>(state.range(0)));
+    const std::vector<Vector2> points = ui.CellCentres();
+    std::size_t i = 0;
+    double hits = 0;
+    for (auto _ : state) {
+        const float dx = (i % 2 == 0) ? 1.0f : 0.0f;
+        ui.column->SetAnchoredPosition({dx, 0});
+        const auto results = EventSystem::RaycastAll(points[i++ % points.size()] + Vector2(dx, 0));
+        if (results.empty()) {
+            state.SkipWithError("a query at a moved cell centre hit nothing");
+            break;
+        }
+        hits += static_cast<double>(results.size());
+    }
+    state.counters["elements"] = ui.elements;
+    state.counters["hits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HitTestAfterMove)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the flat array of the cells' screen rectangles, every one moved by the same pixel,
+// then scanned from the top.
+void BM_HitTestPlainScanAfterMove(benchmark::State& state) {
+    BigCanvas ui(static_cast<int>(state.range(0)));
+    const std::vector<Vector2> points = ui.CellCentres();
+    std::vector<engine::Rect> rects;
+    for (const RectTransform* cell : ui.cells) rects.push_back(cell->worldRect());
+    std::size_t i = 0;
+    double hits = 0;
+    std::vector<std::size_t> found;
+    for (auto _ : state) {
+        const float step = (i % 2 == 0) ? 1.0f : -1.0f;
+        const float dx = (i % 2 == 0) ? 1.0f : 0.0f;
+        for (engine::Rect& r : rects) r.x += step;
+        const Vector2 p = points[i++ % points.size()] + Vector2(dx, 0);
+        found.clear();
+        for (std::size_t k = rects.size(); k-- > 0;) {
+            if (rects[k].Contains(p)) found.push_back(k);
+        }
+        benchmark::DoNotOptimize(found.data());
+        hits += static_cast<double>(found.size());
+    }
+    state.counters["elements"] = ui.elements;
+    state.counters["hits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HitTestPlainScanAfterMove)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
 // A mouse that moves to the next cell centre every frame.
 class MovingPointer : public InputSource {
 public:

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
 #include "engine/core/detail/World.h"
@@ -62,6 +63,8 @@ void Application::CarryOutQuit() {
     if (S().quitWork) S().quitWork();
     world.DestroyEverything();
     world.EndOfFrameCleanup();
+    // What the quit saved is on the disk before the program goes on to end.
+    WaitForFileWrites();
     S().quit = true;
 }
 

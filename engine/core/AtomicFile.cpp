@@ -8,8 +8,15 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -79,10 +86,7 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path
     return target;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error) {
+bool WriteNow(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     if (path.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
@@ -137,7 +141,156 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
+// Set when the program's file writer has ended (at the program's end): what writes after
+// that, from the ends of other objects, writes at once.
+std::atomic<bool> writerGone{false};
+
+// The program's file writer: one thread, started with the first write handed to it, that
+// writes the waiting writes one after another. Its end (the program's) waits for them all.
+// Its state is the process's own: a child forked while the parent's thread waited holds a
+// copy of that state (its lock and signals in use by a thread the child does not have), so
+// the child leaves the copy as it is and starts afresh.
+class FileWriter {
+public:
+    FileWriter() : state_(std::make_unique<State>()), owner_(::getpid()) {}
+    ~FileWriter() {
+        writerGone = true;
+        State* s = Own();
+        if (!s->thread) return;
+        {
+            std::lock_guard lock(s->mutex);
+            s->stop = true;
+        }
+        s->wake.notify_all();
+        s->thread->join();
+    }
+
+    void Hand(const std::filesystem::path& path, std::string bytes,
+              std::function<void(const std::string&)> failed) {
+        State* s = Own();
+        std::unique_lock lock(s->mutex);
+        if (!s->thread) {
+            try {
+                s->thread = std::make_unique<std::thread>([s] { Run(*s); });
+            } catch (const std::system_error&) {
+                lock.unlock();
+                std::string error;
+                if (!WriteNow(path, bytes, &error) && failed) failed(error);
+                return;
+            }
+        }
+        for (Job& waiting : s->queue) {
+            if (waiting.path == path) {
+                waiting.bytes = std::move(bytes);
+                waiting.failed = std::move(failed);
+                return;
+            }
+        }
+        s->queue.push_back({path, std::move(bytes), std::move(failed)});
+        lock.unlock();
+        s->wake.notify_one();
+    }
+
+    void WaitForAll() {
+        State* s = Own();
+        std::unique_lock lock(s->mutex);
+        s->ended.wait(lock, [s] { return s->queue.empty() && !s->busy; });
+    }
+
+    void WaitFor(const std::filesystem::path& path) {
+        State* s = Own();
+        std::unique_lock lock(s->mutex);
+        s->ended.wait(lock, [&] {
+            if (s->busy && s->writing == path) return false;
+            for (const Job& waiting : s->queue)
+                if (waiting.path == path) return false;
+            return true;
+        });
+    }
+
+private:
+    struct Job {
+        std::filesystem::path path;
+        std::string bytes;
+        std::function<void(const std::string&)> failed;
+    };
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;   // a write waits, or the end
+        std::condition_variable ended;  // a write ended
+        std::deque<Job> queue;
+        std::filesystem::path writing;
+        bool busy = false;
+        bool stop = false;
+        std::unique_ptr<std::thread> thread;
+    };
+
+    // This process's state (a forked child's first call leaves the parent's copy behind).
+    State* Own() {
+        const pid_t self = ::getpid();
+        if (owner_ != self) {
+            if (state_) (void)state_.release();
+            state_ = std::make_unique<State>();
+            owner_ = self;
+        }
+        return state_.get();
+    }
+
+    static void Run(State& s) {
+        std::unique_lock lock(s.mutex);
+        for (;;) {
+            s.wake.wait(lock, [&s] { return s.stop || !s.queue.empty(); });
+            if (s.queue.empty()) return;  // stopping, and nothing left
+            Job job = std::move(s.queue.front());
+            s.queue.pop_front();
+            s.writing = job.path;
+            s.busy = true;
+            lock.unlock();
+            std::string error;
+            if (!WriteNow(job.path, job.bytes, &error) && job.failed) job.failed(error);
+            lock.lock();
+            s.busy = false;
+            s.ended.notify_all();
+        }
+    }
+
+    std::unique_ptr<State> state_;
+    pid_t owner_ = 0;  // the process `state_` belongs to
+};
+
+FileWriter& Writer() {
+    static FileWriter writer;
+    return writer;
+}
+
+void WaitForWritesOf(const std::filesystem::path& path) {
+    if (!writerGone) Writer().WaitFor(path);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error) {
+    WaitForWritesOf(path);
+    return WriteNow(path, bytes, error);
+}
+
+void WriteFileInBackground(const std::filesystem::path& path, std::string bytes,
+                           std::function<void(const std::string& error)> failed) {
+    if (!writerGone) {
+        Writer().Hand(path, std::move(bytes), std::move(failed));
+        return;
+    }
+    std::string error;
+    if (!WriteNow(path, bytes, &error) && failed) failed(error);
+}
+
+void WaitForFileWrites() {
+    if (!writerGone) Writer().WaitForAll();
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+    WaitForWritesOf(path);
     if (error != nullptr) error->clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -182,6 +335,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path,
                                                    std::string_view suffix, std::string* error) {
+    WaitForWritesOf(path);
     return KeepAside(path, suffix, error,
                      [](const auto& from, const auto& to, std::error_code& ec) {
                          std::filesystem::rename(from, to, ec);
@@ -190,6 +344,7 @@ std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& 
 
 std::optional<std::filesystem::path> CopyFileAside(const std::filesystem::path& path,
                                                    std::string_view suffix, std::string* error) {
+    WaitForWritesOf(path);
     return KeepAside(path, suffix, error,
                      [](const auto& from, const auto& to, std::error_code& ec) {
                          std::filesystem::copy_file(from, to, ec);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
+
 namespace engine {
 
 // A fresh, empty folder under the system's temporary folder for one test, removed with
@@ -30,6 +32,8 @@ public:
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
+        // A save still being written would make the folder again.
+        WaitForFileWrites();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

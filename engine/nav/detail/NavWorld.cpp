@@ -328,17 +328,7 @@ void NavWorld::Avoid(NavMeshAgent& agent) {
         ToDt(o.desiredVelocity, dv);
         avoidance_->addCircle(p, near[i].agent->radius(), v, dv);
     }
-    dtObstacleAvoidanceParams params;
-    params.velBias = 0.4f;
-    params.weightDesVel = 2.0f;
-    params.weightCurVel = 0.75f;
-    params.weightSide = 0.75f;
-    params.weightToi = 2.5f;
-    params.horizTime = 2.5f;
-    params.gridSize = 33;
-    params.adaptiveDivs = 7;
-    params.adaptiveRings = 2;
-    params.adaptiveDepth = 3;
+    const dtObstacleAvoidanceParams params = AvoidanceParams();
     float pos[3], vel[3], dvel[3], nvel[3];
     ToDt(s.position, pos);
     ToDt(s.velocity, vel);

@@ -67,6 +67,22 @@ class NavWorld {
 public:
     static NavWorld& Get();
 
+    // How an agent samples its velocity around its neighbours.
+    static dtObstacleAvoidanceParams AvoidanceParams() {
+        dtObstacleAvoidanceParams params;
+        params.velBias = 0.4f;
+        params.weightDesVel = 2.0f;
+        params.weightCurVel = 0.75f;
+        params.weightSide = 0.75f;
+        params.weightToi = 2.5f;
+        params.horizTime = 2.5f;
+        params.gridSize = 33;
+        params.adaptiveDivs = 7;
+        params.adaptiveRings = 2;
+        params.adaptiveDepth = 3;
+        return params;
+    }
+
     void AddData(const std::shared_ptr<NavMeshData>& data);
     void RemoveData(const NavMeshData* data);
     void RemoveAllData();

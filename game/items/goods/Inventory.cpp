@@ -40,6 +40,10 @@ void Inventory::Initialize(const InventoryItemList& items) {
 }
 
 void Inventory::RedrawSlots() {
+    if (redrawsHeld_ > 0) {
+        redrawDue_ = true;
+        return;
+    }
     for (std::size_t i = 0; i < InventorySlots.size(); ++i) {
         InventorySlot* cell = InventorySlots[i].Get();
         if (!cell) continue;

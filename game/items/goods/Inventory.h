@@ -41,8 +41,17 @@ public:
     // Binds every cell to the grid, shows the stacks in order (the cells beyond them reset, the
     // stacks beyond the cells kept but not shown) and keeps copies of them as `curItems`.
     virtual void Initialize(const InventoryItemList& items);
-    // Cell i shows the i-th stack of curItems; the cells beyond are reset.
+    // Cell i shows the i-th stack of curItems; the cells beyond are reset. While redraws are
+    // held, only noted: the release draws once.
     virtual void RedrawSlots();
+    // Many changes in a row (a take-all) draw the cells once at the end, not after each.
+    void HoldRedraws() { ++redrawsHeld_; }
+    void ReleaseRedraws() {
+        if (redrawsHeld_ > 0 && --redrawsHeld_ == 0 && redrawDue_) {
+            redrawDue_ = false;
+            RedrawSlots();
+        }
+    }
     // Default: the first cell of the kind takes the amount.
     virtual void ReceiveItem(ItemType kind, int amount, bool& success, int& amountBack);
     virtual void DeductAmount(const InventoryItem& record, int amount) {}
@@ -67,4 +76,8 @@ protected:
     void Awake() override;
     void OnDisable() override { ScrollToTop(); }
     void ScrollToTop();
+
+private:
+    int redrawsHeld_ = 0;
+    bool redrawDue_ = false;
 };

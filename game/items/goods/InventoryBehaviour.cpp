@@ -14,12 +14,15 @@ void RemoveMissing(InventoryItemList& items) {
     std::erase_if(items, [](const auto& e) { return !e; });
 }
 
-// Goods order: kind ascending, the larger stack first.
+// Goods order: kind ascending, the larger stack first. A list that is in order already (as
+// after most single changes, one after another in a take-all) is only looked over.
 void Sort(InventoryItemList& items) {
-    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+    const auto before = [](const auto& a, const auto& b) {
         if (a->Type != b->Type) return a->Type < b->Type;
         return a->Amount > b->Amount;
-    });
+    };
+    if (!std::is_sorted(items.begin(), items.end(), before))
+        std::sort(items.begin(), items.end(), before);
 }
 
 int Trunc(float value) {

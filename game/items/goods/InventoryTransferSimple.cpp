@@ -52,6 +52,9 @@ void InventoryTransferSimple::Transfer() {
 
 void InventoryTransferSimple::TransferAll() {
     if (Left && Right) {
+        // Each grid draws its cells once, when everything has moved.
+        Left->HoldRedraws();
+        Right->HoldRedraws();
         std::vector<std::pair<ItemType, float>> stacks;
         for (const auto& stack : Right->GetItems()) {
             if (stack) stacks.emplace_back(stack->Type, stack->Amount);
@@ -65,6 +68,8 @@ void InventoryTransferSimple::TransferAll() {
                                                  true, Left->GetMaxSlotsCount());
             Left->RedrawSlots();
         }
+        Right->ReleaseRedraws();
+        Left->ReleaseRedraws();
     }
     OnTransferComplete.Invoke();
 }

@@ -121,6 +121,8 @@ void SecurePlayerPrefs::Load(bool forceLoad) {
 }
 
 void SecurePlayerPrefs::ReadLocalFile() {
+    // The file as the last save left it, not as the writer may still leave it.
+    engine::WaitForFileWrites();
     const bool signedIn = providers::Provider<IDevice>::Get().IsSignedIn();
     const std::string userId = providers::Provider<IDevice>::Get().UserId();
     const std::filesystem::path path = SaveFilePath();
@@ -207,6 +209,7 @@ std::shared_ptr<SecurePlayerPrefs::SaveData> SecurePlayerPrefs::ReadRecord(const
 }
 
 bool SecurePlayerPrefs::SwapAccountFiles(const std::string& owner, const std::string& userId) {
+    engine::WaitForFileWrites();
     const std::filesystem::path path = SaveFilePath();
     std::error_code ec;
     std::filesystem::path aside = AccountFilePath(owner);
@@ -233,6 +236,7 @@ bool SecurePlayerPrefs::SwapAccountFiles(const std::string& owner, const std::st
 }
 
 bool SecurePlayerPrefs::KeepUnreadableFileAside() {
+    engine::WaitForFileWrites();
     const std::filesystem::path path = SaveFilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -285,6 +289,30 @@ bool SecurePlayerPrefs::WriteRecord(const SaveData& record, const char* errorPre
     } catch (const std::exception& e) {
         Log::Error(std::string(errorPrefix) + e.what());
         return false;
+    }
+}
+
+// The save of the running game: the record's bytes are made here and written by the file
+// writer, so that the frame never waits on the disk. A failed write is logged by the writer.
+void SecurePlayerPrefs::HandRecordToWriter(const SaveData& record, const char* errorPrefix) {
+    if (St().unreadableFileInPlace && !KeepUnreadableFileAside()) {
+        Log::Error(std::string(errorPrefix) + "the unreadable save file is still in place");
+        return;
+    }
+    try {
+        const auto bytes = engine::serial::ToNrbf(record);
+        engine::WriteFileInBackground(
+            SaveFilePath(), std::string(bytes.begin(), bytes.end()),
+            [prefix = std::string(errorPrefix)](const std::string& error) {
+                Log::Error(prefix + error);
+            });
+    } catch (const std::exception& e) {
+        Log::Error(std::string(errorPrefix) + e.what());
+        return;
+    }
+    if (WriteObserver()) {
+        engine::WaitForFileWrites();
+        WriteObserver()();
     }
 }
 
@@ -468,7 +496,7 @@ void SecurePlayerPrefs::LocalSave() {
     if (providers::Provider<IDevice>::Get().IsSignedIn())
         data->SocialID = providers::Provider<IDevice>::Get().UserId();
     St().saving = true;
-    WriteRecord(*data, "SAVE DATA ERROR: ");
+    HandRecordToWriter(*data, "SAVE DATA ERROR: ");
     St().saving = false;
 }
 

@@ -119,7 +119,8 @@ public:
     // Drops all state and listeners (tests).
     static void ResetForTests();
     // Called after each write of the local file (tests: a kill loop stops the game there);
-    // none to stop calling. Outlives ResetForTests.
+    // none to stop calling. Outlives ResetForTests. While one is set, a save waits for the
+    // file writer, so that the observer sees each write in place.
     static void SetWriteObserverForTests(std::function<void()> observer);
 
 private:
@@ -131,6 +132,7 @@ private:
     static bool SwapAccountFiles(const std::string& owner, const std::string& userId);
     static void CopyCloudOnlyKeysToLocal();
     static bool WriteRecord(const SaveData& record, const char* errorPrefix);
+    static void HandRecordToWriter(const SaveData& record, const char* errorPrefix);
     static bool KeepUnreadableFileAside();
     static void RunPendingSave();
 };

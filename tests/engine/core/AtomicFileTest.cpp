@@ -7,8 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -195,6 +200,99 @@ TEST_F(AtomicFileTest, KeepsAFileAsideUnderAFreeName) {
     std::string error;
     EXPECT_FALSE(MoveFileAside(dir_ / "absent.json", ".bad", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// A save of some size that tells whether it is whole: its number, a body of a letter that
+// the number picks and an end mark.
+std::string NumberedSave(int n) {
+    return "save " + std::to_string(n) + ":" +
+           std::string(200000, static_cast<char>('a' + n % 26)) + ":end";
+}
+// The number of a whole NumberedSave, or -1.
+int WholeSaveNumber(const std::string& text) {
+    const auto colon = text.find(':');
+    if (text.rfind("save ", 0) != 0 || colon == std::string::npos) return -1;
+    const int n = std::atoi(text.substr(5, colon - 5).c_str());
+    return text == NumberedSave(n) ? n : -1;
+}
+
+TEST_F(AtomicFileTest, TheWriterWritesTheNewestSaveWholeAndReadersSeeOnlyWholeOnes) {
+    const auto file = dir_ / "save.dat";
+    ASSERT_TRUE(WriteFileAtomically(file, NumberedSave(0)));
+    // Another thread looks at the file all along, as a second look at the folder would.
+    std::atomic<bool> done{false};
+    std::atomic<int> seen{0};
+    std::atomic<int> broken{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            if (WholeSaveNumber(Read(file)) < 0) ++broken;
+            ++seen;
+        }
+    });
+    for (int n = 1; n <= 40; ++n) WriteFileInBackground(file, NumberedSave(n));
+    WaitForFileWrites();
+    done = true;
+    reader.join();
+    EXPECT_GT(seen.load(), 0);
+    EXPECT_EQ(broken.load(), 0) << "a reader saw a save that was not whole";
+    EXPECT_EQ(WholeSaveNumber(Read(file)), 40) << "the newest save is the one kept";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1)
+        << "no temporary file stays";
+}
+
+TEST_F(AtomicFileTest, TheProcessReadsAndWritesAfterItsOwnWaitingSave) {
+    const auto file = dir_ / "save.dat";
+    WriteFileInBackground(file, NumberedSave(1));
+    // A read of the file waits for the save handed over; a direct write lands after it.
+    EXPECT_EQ(WholeSaveNumber(ReadWholeFile(file).value_or("")), 1);
+    WriteFileInBackground(file, NumberedSave(2));
+    ASSERT_TRUE(WriteFileAtomically(file, NumberedSave(3)));
+    WaitForFileWrites();
+    EXPECT_EQ(WholeSaveNumber(Read(file)), 3);
+}
+
+TEST_F(AtomicFileTest, AFailedBackgroundWriteReportsAndLeavesNothing) {
+    std::string reported;
+    std::mutex m;
+    WriteFileInBackground("/proc/self/save.dat", "x", [&](const std::string& error) {
+        std::lock_guard lock(m);
+        reported = error;
+    });
+    WaitForFileWrites();
+    std::lock_guard lock(m);
+    EXPECT_NE(reported.find("cannot create /proc/self/save.dat."), std::string::npos) << reported;
+}
+
+// A game killed at any moment while its writer saves, again and again, leaves the last whole
+// save: the kill comes after a different number of saves in each round.
+TEST_F(AtomicFileTest, AKillWhileTheWriterSavesLeavesAWholeSave) {
+    const auto file = dir_ / "save.dat";
+    ASSERT_TRUE(WriteFileAtomically(file, NumberedSave(0)));
+    for (int round = 0; round < 6; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            for (int n = 1; n <= 4000; ++n) {
+                WriteFileInBackground(file, NumberedSave(n));
+                // Word to the parent once `round` saves have been handed over.
+                if (n == round + 1 && ::write(ready[1], "r", 1) != 1) ::_exit(2);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            WaitForFileWrites();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 3));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_GE(WholeSaveNumber(Read(file)), 0) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -249,6 +249,18 @@ TEST_F(GoodsTransferTest, TheLootWindowTakesOnlyWhatTheCargoHasRoomFor) {
     EXPECT_EQ(AmountOf(hold->GetItems(), ItemType::Tar), 3.0f);
     EXPECT_EQ(AmountOf(hold->GetItems(), ItemType::Iron), 20.0f);
     EXPECT_EQ(ship->GetItems().size(), 2u) << "never past the cargo's slots";
+    // Both grids' cells show their stacks as they stand after the take-all.
+    for (Inventory* grid : {static_cast<Inventory*>(ship), static_cast<Inventory*>(hold)}) {
+        const InventoryItemList& stacks = grid->GetItems();
+        for (std::size_t i = 0; i < grid->InventorySlots.size(); ++i) {
+            const InventorySlot* cell = grid->InventorySlots[i].Get();
+            ASSERT_TRUE(cell);
+            const bool shown = i < stacks.size() && stacks[i];
+            EXPECT_EQ(cell->Type, shown ? stacks[i]->Type : ItemType::None) << "cell " << i;
+            EXPECT_EQ(cell->CurrentAmount(), shown ? static_cast<int>(stacks[i]->Amount) : 0)
+                << "cell " << i;
+        }
+    }
     EXPECT_EQ(completed, 2);
     EXPECT_TRUE(profile->Cargo.empty()) << "the loot window writes nothing";
 }

@@ -21,6 +21,7 @@
 #include "content/scenes/MissionMapScenes.h"
 #include "content/scenes/MissionMapView.h"
 #include "content/scenes/TreasureHunt.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -83,7 +84,9 @@ protected:
         return root ? root->GetComponent<MissionFinishEvents>() : nullptr;
     }
 
+    // The local file once the game's file writer has written what was saved.
     static std::string SavedBytes() {
+        engine::WaitForFileWrites();
         std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
@@ -227,8 +230,8 @@ TEST_F(FirstBattleTest, BroadsidesSinkTheEncounterAndTheRewardsAreSavedBeforeThe
     EXPECT_GT(account->Experience(), xpBefore);
     ASSERT_TRUE(engine.StepUntil([] { return Shown("NavButtons"); }, 30 * 10));
     engine.Step();
-    ASSERT_TRUE(std::filesystem::exists(SecurePlayerPrefs::SaveFilePath()));
     EXPECT_FALSE(SavedBytes().empty());
+    ASSERT_TRUE(std::filesystem::exists(SecurePlayerPrefs::SaveFilePath()));
     // A new run of the game reads the rewards back from the file.
     SecurePlayerPrefs::ResetForTests();
     SecurePlayerPrefs::Init();

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
@@ -130,6 +131,7 @@ TEST_F(OffersRoadTest, TheSpenderTierOfferFollowsTheReportedSpendPercentile) {
             << product;
         EXPECT_EQ(result["stored"].get<int>(), 11) << "the schedule is filled ahead";
         std::error_code ec;
+        engine::WaitForFileWrites();
         std::filesystem::remove_all(dataDir_ / "files", ec);
         engine::PlayerPrefs::DeleteAll();
         engine::PlayerPrefs::Save();

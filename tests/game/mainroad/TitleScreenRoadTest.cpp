@@ -15,6 +15,7 @@
 #include "content/scenes/MissionMapScenes.h"
 #include "engine/app/WindowBackend.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -97,7 +98,9 @@ protected:
         return text ? text->text() : std::string("<no label>");
     }
 
+    // The local file once the game's file writer has written what was saved.
     static std::string SavedBytes() {
+        engine::WaitForFileWrites();
         std::ifstream in(SecurePlayerPrefs::SaveFilePath(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -139,6 +140,7 @@ protected:
         PermissionManager::SetPlatform(nullptr);
         engine::SceneBuilders::SetBuildList(buildList_);
         std::error_code ec;
+        engine::WaitForFileWrites();
         std::filesystem::remove_all(dataDir_, ec);
     }
     void ResetStatics() {

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Engine.h"
@@ -235,12 +236,24 @@ protected:
         return loader && !loader->LoadingSet().empty() ? 1 : 0;
     }
 
-    std::filesystem::path SavePath() const { return SecurePlayerPrefs::SaveFilePath(); }
+    // The local file, once the game's file writer has written what was saved.
+    std::filesystem::path SavePath() const {
+        engine::WaitForFileWrites();
+        return SecurePlayerPrefs::SaveFilePath();
+    }
+    // The local folder gone, as on a fresh device (after what the file writer still writes).
+    static void RemoveLocalFolder() {
+        engine::WaitForFileWrites();
+        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+    }
+    // Reads and writes of the files wait for the game's file writer, as the game's own do.
     static Bytes ReadBytes(const std::filesystem::path& path) {
+        engine::WaitForFileWrites();
         std::ifstream in(path, std::ios::binary);
         return Bytes((std::istreambuf_iterator<char>(in)), {});
     }
     static void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+        engine::WaitForFileWrites();
         std::filesystem::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),

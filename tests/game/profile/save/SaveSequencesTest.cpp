@@ -44,7 +44,7 @@ TEST_F(SaveTest, AFailedCloudLoadNeverOverwritesTheSavedGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());  // a fresh device
+        RemoveLocalFolder();  // a fresh device
         cloud_->games.clear();
         if (c.garbage)
             cloud_->games[c.slot] = Bytes{0x00, 0x01, 0x02, 0x03};
@@ -147,7 +147,7 @@ TEST_F(SaveTest, ANewGameIsNeverReplacedByTheOldSavedGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        RemoveLocalFolder();
         cloud_->games.clear();
         PutCloudGame(RealGame(123456));
         Reboot();
@@ -197,7 +197,7 @@ TEST_F(SaveTest, OnlyTimePlayedCountsAsLocalPlayTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        RemoveLocalFolder();
         cloud_->games.clear();
         signedIn_ = c.signedIn;
         SecurePlayerPrefs::SaveData file;
@@ -339,7 +339,7 @@ TEST_F(SaveTest, TheWinningRecordIsConvertedExactlyOnceWhateverTheOtherCopySays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        RemoveLocalFolder();
         cloud_->games.clear();
         SecurePlayerPrefs::SaveData file;
         file.TimePlayed = c.local.seconds;
@@ -377,7 +377,7 @@ TEST_F(SaveTest, TheWinningRecordIsConvertedExactlyOnceWhateverTheOtherCopySays)
 // sign-in, and saved; the cloud, once signed in, holds no game and makes a new one, and its load
 // converts nothing again.
 TEST_F(SaveTest, ANewCaptainsRecordIsConvertedOnceWhenTheCloudHoldsNoGame) {
-    std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+    RemoveLocalFolder();
     cloud_->games.clear();
     signedIn_ = false;
     Reboot();
@@ -408,7 +408,7 @@ TEST_F(SaveTest, AnotherAccountsFileIsKeptAsideAndTheSignedInAccountDecides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        RemoveLocalFolder();
         cloud_->games.clear();
         SecurePlayerPrefs::SaveData other;
         other.TimePlayed = 90000;  // far longer than this account's saved game
@@ -459,7 +459,7 @@ TEST_F(SaveTest, ARecordReadBeforeTheSignInIsCheckedAgainstTheSignedInAccount) {
     const Case cases[] = {{"the account's saved game", true, 99}, {"no saved game", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        RemoveLocalFolder();
         cloud_->games.clear();
         SecurePlayerPrefs::SaveData other;
         other.TimePlayed = 90000;

@@ -267,7 +267,7 @@ TEST_F(SaveTest, AnUnreadableFileIsKeptAsideAndReplacedByAFreshRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        RemoveLocalFolder();
         WriteBytes(SavePath(), c.bytes);
         signedIn_ = false;
         Reboot();
@@ -564,7 +564,7 @@ TEST_F(SaveTest, ASignOutRewritesTheFileOnlyOnAnotherDevice) {
         SCOPED_TRACE(c.device);
         signedIn_ = true;
         deviceId_ = c.device;
-        std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+        RemoveLocalFolder();
         WriteLocalFile(LocalRecord(10, 8));
         PutCloudGame(CloudRecord(1));  // main device: device-A
         Reboot();

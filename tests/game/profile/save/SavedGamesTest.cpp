@@ -91,7 +91,7 @@ TEST_F(SavedGamesTest, ASavedGameRoundTripsThroughTheService) {
     EXPECT_TRUE(CloudDatabase::Instance()->savedSuccess);
 
     // Another device: no local file, the saved game comes back from the service.
-    std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+    RemoveLocalFolder();
     RebootOnService();
     SecurePlayerPrefs::Load(false);
     Settle();
@@ -167,6 +167,7 @@ TEST_F(SavedGamesTest, AnotherAccountNeverGetsTheHeldRecord) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        engine::WaitForFileWrites();
         std::filesystem::remove_all(dataDir_.path());
         writeGame("account-B", 5, 100);
         writeGame("account-A", 111, 200);
@@ -335,7 +336,7 @@ TEST_F(SavedGamesTest, TheQuitSaveReachesTheSavedGameAndAKilledRunIsNotUndone) {
     EXPECT_FALSE(CloudDatabase::IsSaving());
 
     // Another device: only the saved game tells what the first run played.
-    std::filesystem::remove_all(SecurePlayerPrefs::EXTERNAL_DATA_PATH());
+    RemoveLocalFolder();
     start();
     EXPECT_EQ(SecurePlayerPrefs::GetInt("Gold", 0), 10);
     auto data = SecurePlayerPrefs::GetSaveData();
