@@ -58,12 +58,12 @@ TEST_F(WheelPictureTest, WavesRollBesideTheSpinningWheel) {
     const Picture shot = Picture::Shot();
     ASSERT_GT(shot.pixels.width, 0);
 
-    // Down a column beside the wheel the backdrop goes from dark troughs to bright crests,
-    // where before the spin it was one dark colour.
+    // Down a column between the wheel and the buttons on the left the backdrop goes from dark
+    // troughs to bright crests, where before the spin it was one dark colour.
     const auto spread = [](const Picture& p) {
-        const int x = p.pixels.width / 12;
+        const int x = p.pixels.width / 4;
         int lo = 255, hi = 0;
-        for (int y = p.pixels.height / 10; y < p.pixels.height * 7 / 10; ++y) {
+        for (int y = p.pixels.height / 5; y < p.pixels.height * 4 / 5; ++y) {
             const int b = p.At(x, y).b;
             lo = std::min(lo, b);
             hi = std::max(hi, b);
