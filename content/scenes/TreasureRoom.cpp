@@ -1,7 +1,8 @@
 // The treasure room, loaded on top of the running scene by its gateway (TreasureSceneLoaderUI):
 // the director with its camera and its canvas (tagged "TreasureCanvas", so the gateway leaves it
 // alone), the dimming layer, the open-all and close buttons, the default chest model and the
-// cards. Cards are drawn as images on the room's canvas.
+// cards. Cards are drawn as images on the room's canvas, each framed by its glow, a mesh drawn
+// in the interface (MeshUI) with the card's glow material.
 #include <memory>
 #include <type_traits>
 
@@ -24,6 +25,8 @@
 #include "game/economy/chests/TreasureFX.h"
 #include "game/economy/chests/TreasureKinds.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
+#include "game/presentation/widgets/MeshCanvasRender.h"
+#include "game/presentation/widgets/MeshUI.h"
 
 namespace content {
 namespace {
@@ -71,6 +74,52 @@ void ChestTemplate(engine::GameObject& root) {
     effects->GlowMaterial = glow;
 }
 
+// The glow around a card: a frame `thickness` wide just outside a `w` x `h` card, with a
+// pointed ray out of the middle of each side, as a triangle list.
+std::shared_ptr<engine::Mesh> CardGlowMesh(float w, float h, float thickness) {
+    const float x0 = w / 2, y0 = h / 2, x1 = x0 + thickness, y1 = y0 + thickness;
+    const float ray = 2.5f * thickness;
+    std::vector<engine::Vector3> at = {
+        {-x1, -y1, 0},     {x1, -y1, 0},     {x1, y1, 0},      {-x1, y1, 0},      // outer 0-3
+        {-x0, -y0, 0},     {x0, -y0, 0},     {x0, y0, 0},      {-x0, y0, 0},      // inner 4-7
+        {0, -y1 - ray, 0}, {x1 + ray, 0, 0}, {0, y1 + ray, 0}, {-x1 - ray, 0, 0}  // rays 8-11
+    };
+    std::vector<int> triangles = {
+        0, 1, 5, 5, 4, 0,                     // bottom
+        1, 2, 6, 6, 5, 1,                     // right
+        2, 3, 7, 7, 6, 2,                     // top
+        3, 0, 4, 4, 7, 3,                     // left
+        1, 0, 8, 2, 1, 9, 3, 2, 10, 0, 3, 11  // rays
+    };
+    std::vector<engine::Vector2> uv;
+    for (const engine::Vector3& v : at)
+        uv.push_back({v.x / (2 * x1) + 0.5f, v.y / (2 * y1) + 0.5f});
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetName("CardGlow");
+    mesh->SetVertices(std::move(at));
+    mesh->SetUv(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+// The card's glow: the mesh drawn through a MeshUI with the card's glow material.
+Quorvale::UI::MeshUI* CardGlow(engine::Transform* parent) {
+    engine::GameObject* go = ui::Box("GlowMesh", parent, {0, 0}, {250, 350});
+    auto mesh = CardGlowMesh(220, 320, 12);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto* renderer = go->AddComponent<Quorvale::UI::MeshCanvasRender>();
+    renderer->mesh = mesh;
+    renderer->hoi = static_cast<int>(mesh->triangles().size());
+    renderer->SetRaycastTarget(false);
+    auto glow = std::make_shared<engine::Material>("Treasure/CardGlow");
+    glow->SetColor("_Color", {1.0f, 0.85f, 0.4f, 1.0f});
+    glow->SetFloat("_scale", 0.0f);
+    auto* meshUi = go->AddComponent<Quorvale::UI::MeshUI>();
+    meshUi->SetMaterials({glow});
+    return meshUi;
+}
+
 // One content card: the card face with its glow, icon, title and amount; a tap flips it.
 template <class Card>
 void CardTemplate(engine::GameObject& root) {
@@ -78,7 +127,11 @@ void CardTemplate(engine::GameObject& root) {
     rect->SetSizeDelta({220, 320});
     engine::GameObject* body = engine::GameObject::Create("Card", root.transform());
     body->AddComponent<engine::RectTransform>()->SetSizeDelta({220, 320});
-    engine::Image* glow = ui::Panel("Glow", body->transform(), {0, 0}, {250, 350}, {1, 1, 1, 0.7f});
+    Quorvale::UI::MeshUI* glowMesh = CardGlow(body->transform());
+    // The equipment card's rarity glow, behind the face.
+    engine::Image* glow = nullptr;
+    if constexpr (std::is_same_v<Card, EquipmentCardFx>)
+        glow = ui::Panel("Glow", body->transform(), {0, 0}, {236, 336}, {1, 1, 1, 0.7f});
     engine::Image* face =
         ui::Panel("Face", body->transform(), {0, 0}, {220, 320}, {0.85f, 0.75f, 0.55f, 1});
     auto* button = face->gameObject()->AddComponent<Quorvale::UI::UIButton>();
@@ -96,11 +149,10 @@ void CardTemplate(engine::GameObject& root) {
     card->AmountText = amount;
     card->IconImage = icon;
     card->CardImage = face;
-    card->GlowImage = glow;
+    card->GlowMeshUI = glowMesh;
     card->CardButton = button;
     card->Animator = body->GetComponent<engine::Animator>();
     card->CardMaterial = std::make_shared<engine::Material>("Treasure/Card");
-    card->GlowMaterial = std::make_shared<engine::Material>("Treasure/CardGlow");
     if constexpr (std::is_same_v<Card, EquipmentCardFx>) card->Glow = glow;
 }
 

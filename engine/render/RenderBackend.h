@@ -10,6 +10,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Texture2D.h"
 #include "engine/core/Vector3.h"
+#include "engine/core/Vector4.h"
 #include "engine/render/Palette.h"
 
 namespace engine {
@@ -43,17 +44,20 @@ struct RadialFill {
 
 // What an interface rectangle drawn with a screen-effect shader does to the picture under it:
 // blurs it, or darkens it towards the rectangle's edges. The strength comes from the material's
-// "_Intensity" and the tint from its "_Color".
-enum class ScreenEffect { None, Blur, Vignette };
+// "_Intensity" and the tint from its "_Color". Waves paints moving wave crests over the
+// material's "_Color" background instead (DrawCall::wave).
+enum class ScreenEffect { None, Blur, Vignette, Waves };
 
 // The shaders that make an interface graphic's material a screen effect.
 struct ScreenEffectShaders {
     static constexpr const char* kBlur = "UI/ScreenBlur";
     static constexpr const char* kVignette = "UI/ScreenVignette";
+    static constexpr const char* kWaves = "Saltreign/Waves";
     // The effect of a shader (None for any other shader).
     static ScreenEffect Of(const std::string& shader) {
         if (shader == kBlur) return ScreenEffect::Blur;
         if (shader == kVignette) return ScreenEffect::Vignette;
+        if (shader == kWaves) return ScreenEffect::Waves;
         return ScreenEffect::None;
     }
 };
@@ -73,7 +77,9 @@ struct DrawCall {
     int order = 0;                         // sorting order
     std::vector<TextGlyph> glyphs;         // texts: the characters as the layout placed them
     SpriteShape shape = SpriteShape::Box;  // sprites and interface rectangles
-    // Shapes with a mesh: its triangles, placed by `localToWorld`.
+    // Shapes with a mesh: its triangles, placed by `localToWorld`. Interface rectangles with a
+    // mesh (graphics drawn as their own geometry) draw its triangles, placed on the screen by
+    // `localToWorld`, in their vertex colours times `color`, instead of the rectangle.
     std::shared_ptr<const Mesh> mesh;
     Matrix4x4 localToWorld = Matrix4x4::Identity();
     // Lines and trails: the points (world space) and the widths at the first and last.
@@ -92,6 +98,13 @@ struct DrawCall {
     // Screen effects: which, and how strong (0 leaves the picture as it is).
     ScreenEffect effect = ScreenEffect::None;
     float effectIntensity = 0.0f;
+    // Waves: the crests' colour times their strength ("_wave_Settings", w unused), their size
+    // ("_scale"), how fast they run ("_timeSpeed") and the real time of the frame (seconds).
+    // `color` is the background, `effectIntensity` the strength (the largest of wave's x, y, z).
+    Vector4 wave;
+    float waveScale = 0.0f;
+    float waveSpeed = 0.0f;
+    float effectTime = 0.0f;
 };
 
 // The settings one camera draws with, handed to the backend before its draw calls.

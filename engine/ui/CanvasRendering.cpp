@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/RenderBackend.h"
@@ -16,8 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MaterialGraphic.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 #include "engine/ui/detail/CollectGraphics.h"
 #include "engine/ui/detail/HitCache.h"
 
@@ -162,6 +166,34 @@ bool HiddenByMask(const Placed& placed) {
     return false;
 }
 
+// A wave screen: crests in the material's wave colour and strength over its background,
+// which the graphic's own alpha (and its groups') fades.
+void WaveLook(const Material& material, DrawCall& call) {
+    const Vector4 wave = material.GetVector("_wave_Settings");
+    const float alpha = call.color.a;
+    call.color = material.GetColor("_Color");
+    call.color.a *= alpha;
+    call.wave = wave;
+    call.effectIntensity = std::max({wave.x, wave.y, wave.z, 0.0f});
+    call.waveScale = material.GetFloat("_scale");
+    call.waveSpeed = material.GetFloat("_timeSpeed");
+    call.effectTime = Time::unscaledTime();
+}
+
+// A graphic drawn as its own triangles: its geometry (mesh effects included), placed on the
+// screen as its rectangle is. Nothing is drawn without triangles.
+void DrawMeshGraphic(const Graphic& g, const Placed& placed, DrawCall& call,
+                     RenderBackend& backend) {
+    VertexHelper vh;
+    g.GenerateMesh(vh);
+    if (vh.currentIndexCount() < 3) return;
+    auto mesh = std::make_shared<Mesh>();
+    vh.FillMesh(*mesh);
+    call.mesh = std::move(mesh);
+    call.localToWorld = placed.localToWorld;
+    backend.DrawRect(call);
+}
+
 // The draw calls of one placed graphic, made in `call`.
 void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order, bool palette,
                  DrawCall& call, RenderBackend& backend) {
@@ -183,12 +215,21 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
     const auto* withMaterial = dynamic_cast<const MaterialGraphic*>(g);
     if (const Material* material = withMaterial ? withMaterial->materialForRendering() : nullptr) {
         call.effect = ScreenEffectShaders::Of(material->shader());
+        if (call.effect == ScreenEffect::Waves) {
+            WaveLook(*material, call);
+            backend.DrawScreenEffect(call);
+            return;
+        }
         if (call.effect != ScreenEffect::None) {
             call.effectIntensity = material->GetFloat("_Intensity");
             call.color = material->GetColor("_Color");
             backend.DrawScreenEffect(call);
             return;
         }
+    }
+    if (dynamic_cast<const MeshGraphic*>(g)) {
+        DrawMeshGraphic(*g, placed, call, backend);
+        return;
     }
     const Image* image = placed.image;
     if (image && image->sprite()) call.text = image->sprite()->name;
@@ -279,6 +320,8 @@ void DrawCanvas(Canvas& canvas, RenderBackend& backend) {
         call.icon = 0;
         call.effect = ScreenEffect::None;
         call.effectIntensity = 0.0f;
+        call.mesh.reset();
+        call.localToWorld = Matrix4x4::Identity();
         DrawGraphic(placed, clips, canvas.sortingOrder(), palette, call, backend);
     }
 }

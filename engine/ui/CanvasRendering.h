@@ -11,7 +11,9 @@ class RenderBackend;
 // hides its graphic keeps it out.
 // World-space canvases are drawn first, where the main camera sees them, facing the viewer at
 // the size their distance gives. With a palette loaded, images and texts take their colours
-// and shapes from it; filled images draw the share they are filled to.
+// and shapes from it; filled images draw the share they are filled to. Graphics drawn as their
+// own geometry (MeshGraphic) hand their triangles with the rectangle; an image with a wave
+// material is drawn as the wave screen effect.
 class CanvasRendering {
 public:
     static void Draw(RenderBackend& backend);

@@ -17,6 +17,12 @@ void Image::SetOverrideSprite(std::shared_ptr<Sprite> s) {
     SetAllDirty();
 }
 
+void Image::SetMaterial(std::shared_ptr<Material> m) {
+    if (m == material_) return;
+    material_ = std::move(m);
+    SetVerticesDirty();
+}
+
 void Image::SetType(Type t) {
     if (t == type_) return;
     type_ = t;

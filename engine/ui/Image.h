@@ -4,13 +4,15 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Sprite.h"
+#include "engine/ui/MaterialGraphic.h"
 #include "engine/ui/SizedGraphic.h"
 
 namespace engine {
 
 // A sprite drawn in the rectangle: whole, nine-sliced, tiled, or filled to a share
-// (`fillAmount`) by one of the fill methods. Its preferred size is the sprite's size.
-class Image : public SizedGraphic {
+// (`fillAmount`) by one of the fill methods. Its preferred size is the sprite's size. An image
+// may carry a material: one of a screen-effect shader draws the rectangle as that effect.
+class Image : public SizedGraphic, public MaterialGraphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod {
@@ -54,6 +56,10 @@ public:
     // Sizes the rectangle to the sprite.
     void SetNativeSize();
 
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> m);
+    const Material* materialForRendering() const override { return material_.get(); }
+
     float preferredWidth() const override;
     float preferredHeight() const override;
 
@@ -62,6 +68,7 @@ private:
 
     std::shared_ptr<Sprite> sprite_;
     std::shared_ptr<Sprite> overrideSprite_;
+    std::shared_ptr<Material> material_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1.0f;

@@ -148,6 +148,8 @@ GameObject* SpinTheWheelScreen::Place(engine::Transform* canvas) {
         waves->WaveMaterial = std::make_shared<engine::Material>(*asset->Material());
     waves->DefaultWaveColor = {0.3f, 0.55f, 0.8f};
     waves->DefaultBackground = {0.04f, 0.08f, 0.16f, 1.0f};
+    // The screen's backdrop draws with the wave material.
+    root->GetComponent<engine::Image>()->SetMaterial(waves->WaveMaterial);
 
     engine::Text* header =
         ui::TextBox("HeaderSpinText", root->transform(), {0, 470}, {900, 80}, 56);

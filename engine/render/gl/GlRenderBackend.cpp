@@ -50,7 +50,10 @@ void main() {
 
 // The screen effects: mode 1 averages a 5 x 5 neighbourhood of the picture copied from under
 // the rectangle, spread by the intensity (pixels per tap); mode 2 darkens towards the
-// rectangle's edges, to full colour where intensity x (distance from the centre)^2 grows large.
+// rectangle's edges, to full colour where intensity x (distance from the centre)^2 grows large;
+// mode 3 paints the background colour with five rows of rolling wave crests in the wave colour
+// (its strength already multiplied in), the rows bunching and swelling as the scale grows and
+// rolling faster with the speed.
 const char* const kEffectShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -59,9 +62,29 @@ uniform int uMode;
 uniform float uIntensity;
 uniform vec2 uTexel;
 uniform vec4 uRect;
+uniform vec3 uWave;
+uniform float uScale;
+uniform float uSpeed;
+uniform float uTime;
 out vec4 fragColor;
 void main() {
-    if (uMode == 1) {
+    if (uMode == 3) {
+        vec2 p = (gl_FragCoord.xy - uRect.xy) / uRect.z;
+        float t = uTime * uSpeed * 0.1;
+        float size = 1.0 + 0.25 * uScale;
+        float light = 0.0;
+        for (int i = 0; i < 5; ++i) {
+            float k = float(i);
+            float base = (0.12 + 0.1 * k) * uRect.w / uRect.z;
+            float swell = (0.015 + 0.006 * k) * size;
+            float crest = base + swell * sin(p.x * (9.0 + 3.0 * k) * size + t * (1.0 + 0.3 * k) + k)
+                        + 0.5 * swell * sin(p.x * 23.0 * size - t * 1.7 + 2.0 * k);
+            float d = p.y - crest;
+            light += smoothstep(0.006, 0.0, abs(d)) * 0.9;
+            light += (d < 0.0 ? exp(d * 40.0) * 0.25 : 0.0);
+        }
+        fragColor = vec4(vColor.rgb + uWave * light, vColor.a);
+    } else if (uMode == 1) {
         vec4 sum = vec4(0.0);
         for (int i = -2; i <= 2; ++i)
             for (int j = -2; j <= 2; ++j)
@@ -234,7 +257,8 @@ struct GlRenderBackend::Impl {
     // One screen effect over what is drawn so far: everything gathered is drawn first, then
     // (for a blur) the picture is copied and drawn back blurred inside the rectangle.
     void ScreenEffectPass(const DrawCall& call) {
-        if (!effectProgram || call.effectIntensity <= 0.0f) return;
+        const bool waves = call.effect == ScreenEffect::Waves;
+        if (!effectProgram || (!waves && call.effectIntensity <= 0.0f)) return;
         FlushWorld();
         FlushUi();
         const float w = static_cast<float>(frameWidth), h = static_cast<float>(frameHeight);
@@ -264,7 +288,14 @@ struct GlRenderBackend::Impl {
         glUniformMatrix4fv(glGetUniformLocation(effectProgram, "uMvp"), 1, GL_FALSE, ortho.m);
         glUniform1i(glGetUniformLocation(effectProgram, "uPicture"), 0);
         glUniform1i(glGetUniformLocation(effectProgram, "uMode"),
-                    call.effect == ScreenEffect::Blur ? 1 : 2);
+                    waves                               ? 3
+                    : call.effect == ScreenEffect::Blur ? 1
+                                                        : 2);
+        glUniform3f(glGetUniformLocation(effectProgram, "uWave"), call.wave.x, call.wave.y,
+                    call.wave.z);
+        glUniform1f(glGetUniformLocation(effectProgram, "uScale"), call.waveScale);
+        glUniform1f(glGetUniformLocation(effectProgram, "uSpeed"), call.waveSpeed);
+        glUniform1f(glGetUniformLocation(effectProgram, "uTime"), call.effectTime);
         glUniform1f(glGetUniformLocation(effectProgram, "uIntensity"), call.effectIntensity);
         glUniform2f(glGetUniformLocation(effectProgram, "uTexel"), 1.0f / w, 1.0f / h);
         glUniform4f(glGetUniformLocation(effectProgram, "uRect"), r.xMin(), r.yMin(), r.width,
@@ -355,6 +386,22 @@ struct GlRenderBackend::Impl {
                       Channel(color.g),
                       Channel(color.b),
                       Channel(color.a)};
+    }
+
+    // An interface graphic's own triangles, placed on the screen, in their vertex colours times
+    // the graphic's colour (white where the mesh has no colours).
+    void ScreenMesh(const DrawCall& call) {
+        const Mesh& mesh = *call.mesh;
+        const std::vector<Vector3>& at = mesh.vertices();
+        const std::vector<Color>& colours = mesh.colors();
+        for (int index : mesh.triangles()) {
+            const auto i = static_cast<std::size_t>(index);
+            const Color c =
+                (colours.size() == at.size() ? colours[i] : Color::White()) * call.color;
+            Vector3 p = call.localToWorld.MultiplyPoint3x4(at[i]);
+            p.z = 0.0f;
+            ui.push_back(Plain(p, c));
+        }
     }
 
     // An interface shape in its rectangle: filled, or a ring a fifth of its size thick.
@@ -764,6 +811,10 @@ void GlRenderBackend::DrawRect(const DrawCall& call) {
     Impl& s = *impl_;
     ++s.uiItems;
     if (!s.ready()) return;
+    if (call.mesh) {
+        s.ScreenMesh(call);
+        return;
+    }
     if (call.radial.sweep != RadialFill::Sweep::None && call.radial.amount < 1.0f) {
         s.RadialShape(call.rect.xMin(), call.rect.yMin(), call.rect.xMax(), call.rect.yMax(),
                       call.shape, call.radial, call.color);

@@ -14,6 +14,7 @@
 #include "game/foundation/content/SpriteAsset.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/widgets/MeshUI.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::MiniGames::Treasury {
@@ -40,7 +41,7 @@ void Cardfx::RemapReferences(const engine::CloneMap& map) {
     AmountText = map.Remap(AmountText);
     IconImage = map.Remap(IconImage);
     CardImage = map.Remap(CardImage);
-    GlowImage = map.Remap(GlowImage);
+    GlowMeshUI = map.Remap(GlowMeshUI);
     CardButton = map.Remap(CardButton);
     Camera = map.Remap(Camera);
     Animator = map.Remap(Animator);
@@ -48,7 +49,12 @@ void Cardfx::RemapReferences(const engine::CloneMap& map) {
 
 void Cardfx::Awake() {
     // Each card draws with its own copies of the glow and card materials.
-    if (GlowMaterial) _glowMat = std::make_shared<engine::Material>(*GlowMaterial);
+    if (GlowMeshUI && !GlowMeshUI->Materials().empty() && GlowMeshUI->Materials().front()) {
+        std::vector<std::shared_ptr<engine::Material>> materials = GlowMeshUI->Materials();
+        _glowMat = std::make_shared<engine::Material>(*materials.front());
+        materials.front() = _glowMat;
+        GlowMeshUI->SetMaterials(std::move(materials));
+    }
     if (CardImage) {
         _cardMat = CardMaterial ? std::make_shared<engine::Material>(*CardMaterial)
                                 : std::make_shared<engine::Material>("UI/Card");
@@ -59,6 +65,8 @@ void Cardfx::Awake() {
         put("_Mask", Mask);
         put("_MainTex", FrontTexture);
         put("_BackTex", BackTexture);
+        CardImage->SetSprite(nullptr);
+        CardImage->SetMaterial(_cardMat);
     }
 }
 
@@ -90,7 +98,7 @@ void Cardfx::ShowFace(bool facing) {
     Show(TitleText, facing);
     Show(AmountText, facing);
     Show(IconImage, facing);
-    Show(GlowImage, facing);
+    Show(GlowMeshUI, facing);
 }
 
 void Cardfx::PlayCardIntro() {
@@ -119,8 +127,7 @@ bool Cardfx::SetItem(const TreasureItem&) {
 }
 
 void Cardfx::SetCardColor(const engine::Vector4& c) {
-    if (_glowMat) _glowMat->SetVector("_Color", c);
-    if (GlowImage) GlowImage->SetColor({c.x, c.y, c.z, c.w > 1.0f ? 1.0f : c.w});
+    if (_glowMat) _glowMat->SetColor("_Color", {c.x, c.y, c.z, c.w});
 }
 
 void Cardfx::SetTitle(const std::string& title) {

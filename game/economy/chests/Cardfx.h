@@ -18,8 +18,9 @@ class Material;
 class Text;
 }  // namespace engine
 namespace Quorvale::UI {
+class MeshUI;
 class UIButton;
-}
+}  // namespace Quorvale::UI
 class SpriteAsset;
 class TreasureItem;
 
@@ -27,19 +28,20 @@ namespace Quorvale::MiniGames::Treasury {
 
 // One content card of the treasure room: dealt face down, flipped once by a tap (or by the
 // room's open-all), its title, amount, icon and glow shown only while its front faces the room's
-// camera. The glow is an image here; its material (the card's own copy) carries "_Color" and
-// "_scale", the card material "_Mask", "_MainTex" and "_BackTex".
+// camera. The glow is a mesh drawn in the interface (GlowMeshUI); its first material, the
+// card's own copy, carries "_Color" and "_scale", the card material "_Mask", "_MainTex" and
+// "_BackTex".
 class Cardfx : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> TitleText, AmountText;
     engine::Ref<engine::Image> IconImage, CardImage;
-    engine::Ref<engine::Image> GlowImage;  // the card's glow, drawn as an image
+    engine::Ref<UI::MeshUI> GlowMeshUI;  // the card's glow, a mesh drawn in the interface
     engine::Ref<UI::UIButton> CardButton;
     engine::Ref<engine::Camera> Camera;  // set by the room's director
     engine::Ref<engine::Animator> Animator;
     std::shared_ptr<engine::AudioClip> OpenSound, IntroSound;
     std::shared_ptr<SpriteAsset> FrontTexture, BackTexture, Mask;
-    std::shared_ptr<engine::Material> CardMaterial, GlowMaterial;  // shared sources
+    std::shared_ptr<engine::Material> CardMaterial;  // shared source
     float CardGlow = 0.0f;
 
     engine::Event<> OnCardOpen;

@@ -10,19 +10,42 @@
 #include "UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 namespace {
 
 using testing::UiFixture;
+
+// A graphic drawn as its own geometry: one triangle over the left half of its rectangle.
+class Wedge : public Graphic, public MeshGraphic {
+public:
+    bool empty = false;
+    Component* CloneInto(GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) const override {
+        vh.Clear();
+        if (empty) return;
+        vh.AddVert({-50, -50, 0}, Color32(255, 0, 0, 255), {});
+        vh.AddVert({0, -50, 0}, Color32(255, 0, 0, 255), {});
+        vh.AddVert({-50, 50, 0}, Color32(255, 0, 0, 255), {});
+        vh.AddTriangle(0, 1, 2);
+    }
+};
 
 class CanvasRenderingTest : public UiFixture {
 protected:
@@ -476,6 +499,63 @@ TEST_F(CanvasRenderingTest, ASpriteWithAPictureCarriesItsCharacterInAnInkThatRea
     EXPECT_EQ(byName["SlotPlain"].icon, 0u);
     Pictures::Reset();
     Palette::Reset();
+}
+
+TEST_F(CanvasRenderingTest, AnImageWithAWaveMaterialDrawsAsWavesFromItsProperties) {
+    auto waves = std::make_shared<Material>(ScreenEffectShaders::kWaves);
+    waves->SetColor("_Color", {0.1f, 0.2f, 0.3f, 1.0f});
+    waves->SetVector("_wave_Settings", {0.15f, 0.3f, 0.6f, 0.0f});
+    waves->SetFloat("_scale", 0.2f);
+    waves->SetFloat("_timeSpeed", 15.0f);
+    Image* sea = Panel("Sea", canvas->transform(), {400, 200}, {0, 0})->GetComponent<Image>();
+    sea->SetColor({1, 1, 1, 0.5f});
+    sea->SetMaterial(waves);
+    Image* plain = Panel("Plain", canvas->transform(), {50, 50}, {0, 0})->GetComponent<Image>();
+    plain->SetMaterial(std::make_shared<Material>("Treasure/Card"));
+    Step();
+    const std::vector<DrawCall> calls = Drawn();
+    ASSERT_EQ(Names(calls), (std::vector<std::string>{"Sea", "Plain"}));
+    const DrawCall& drawn = calls[0];
+    EXPECT_EQ(drawn.effect, ScreenEffect::Waves);
+    EXPECT_FLOAT_EQ(drawn.effectIntensity, 0.6f) << "the strongest channel";
+    EXPECT_FLOAT_EQ(drawn.wave.y, 0.3f);
+    EXPECT_FLOAT_EQ(drawn.waveScale, 0.2f);
+    EXPECT_FLOAT_EQ(drawn.waveSpeed, 15.0f);
+    EXPECT_FLOAT_EQ(drawn.color.b, 0.3f) << "over the material's background";
+    EXPECT_FLOAT_EQ(drawn.color.a, 0.5f) << "faded with the image";
+    EXPECT_FLOAT_EQ(drawn.rect.width, 400.0f);
+    EXPECT_EQ(calls[1].effect, ScreenEffect::None) << "any other material draws plainly";
+
+    // A weaker setting is drawn the next frame; the time runs on.
+    const float time = drawn.effectTime;
+    waves->SetVector("_wave_Settings", {0, 0, 0, 0});
+    Step();
+    EXPECT_FLOAT_EQ(Drawn()[0].effectIntensity, 0.0f);
+    EXPECT_GT(Drawn()[0].effectTime, time);
+}
+
+TEST_F(CanvasRenderingTest, AMeshGraphicHandsItsTrianglesPlacedOnTheScreen) {
+    RectTransform* rt = Rect("Wedge", canvas->transform(), {100, 100}, {100, 0});
+    auto* wedge = rt->gameObject()->AddComponent<Wedge>();
+    wedge->SetColor({1, 1, 1, 0.5f});
+    Step();
+    std::vector<DrawCall> calls = Drawn();
+    ASSERT_EQ(calls.size(), 1u);
+    ASSERT_TRUE(calls[0].mesh);
+    ASSERT_EQ(calls[0].mesh->triangles().size(), 3u);
+    const Vector3 corner = calls[0].localToWorld.MultiplyPoint3x4(calls[0].mesh->vertices()[0]);
+    EXPECT_FLOAT_EQ(corner.x, 640.0f + 100.0f - 50.0f) << "placed as its rectangle";
+    EXPECT_FLOAT_EQ(corner.y, 360.0f - 50.0f);
+    EXPECT_FLOAT_EQ(calls[0].mesh->colors()[0].r, 1.0f);
+    EXPECT_FLOAT_EQ(calls[0].color.a, 0.5f);
+
+    // Without triangles nothing is drawn, not even its rectangle; the next call is plain.
+    wedge->empty = true;
+    Panel("After", canvas->transform(), {10, 10}, {0, 0});
+    Step();
+    calls = Drawn();
+    ASSERT_EQ(Names(calls), std::vector<std::string>{"After"});
+    EXPECT_FALSE(calls[0].mesh) << "what one graphic leaves in the call is set back";
 }
 
 }  // namespace

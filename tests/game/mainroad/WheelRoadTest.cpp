@@ -1,8 +1,11 @@
 // The prize wheel on the road: from the harbour's wheel button a spin of the daily wheel on the
 // test clock stops on its drawn prize, pays it, and the counter it leaves is read back after a
-// restart of the save store; a premium spin's chest is paid in the write that takes the spin.
+// restart of the save store; a premium spin's chest is paid in the write that takes the spin and
+// its cards are dealt in the treasure room, each framed by its glow mesh; the waves behind the
+// wheel swell while it spins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +19,8 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/serial/NrbfCodec.h"
 #include "game/economy/chests/TreasureKinds.h"
@@ -62,6 +67,20 @@ protected:
             if (!dynamic_cast<PaidSpin*>(w)) daily = w;
         }
         return daily && daily->SpinCounterText ? daily->SpinCounterText->text() : std::string();
+    }
+
+    // The calls of the last frame drawn for the object `name`.
+    static std::vector<engine::DrawCall> Drawn(const std::string& name) {
+        std::vector<engine::DrawCall> out;
+        for (const engine::DrawCall& c : engine::Rendering::NullBackend()->lastFrame())
+            if (c.name == name) out.push_back(c);
+        return out;
+    }
+    // The wave screen behind the wheel as last drawn (none when it was not drawn as waves).
+    static const engine::DrawCall* Waves() {
+        for (const engine::DrawCall& c : engine::Rendering::NullBackend()->lastFrame())
+            if (c.effect == engine::ScreenEffect::Waves) return &c;
+        return nullptr;
     }
 
     engine::TempFolder dataDir{"wheelroad"};
@@ -189,8 +208,68 @@ TEST_F(WheelRoadTest, APremiumSpinsChestIsPaidWithItsSpinAndShownOnceTheWheelIsS
     engine.StepSeconds(1.0f);
     EXPECT_FALSE(engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName))
         << "the room waits for the wheel to be still";
-    EXPECT_TRUE(engine.StepUntil(
+    ASSERT_TRUE(engine.StepUntil(
         [] { return engine::SceneManager::IsLoaded(TreasureSceneLoaderUI::kSceneName); }, 30 * 3));
+
+    // The chest's cards are dealt, each framed by its glow: a mesh drawn in the interface in
+    // the card's glow colour, around the card's face.
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("OpenAllCards"); }, 30 * 15));
+    Press("OpenAllCards");
+    ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Shown("CloseTreasure"); }, 30 * 5));
+    const std::vector<engine::DrawCall> glows = Drawn("GlowMesh");
+    const std::vector<engine::DrawCall> faces = Drawn("Face");
+    ASSERT_FALSE(faces.empty());
+    ASSERT_EQ(glows.size(), faces.size()) << "one glow a card";
+    for (std::size_t i = 0; i < glows.size(); ++i) {
+        const engine::DrawCall& glow = glows[i];
+        ASSERT_TRUE(glow.mesh) << "drawn as its triangles";
+        ASSERT_GE(glow.mesh->triangles().size(), 3u);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const engine::Vector3& v : glow.mesh->vertices()) {
+            const engine::Vector3 p = glow.localToWorld.MultiplyPoint3x4(v);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        const engine::Rect& face = faces[i].rect;
+        EXPECT_LT(x0, face.xMin()) << "the glow frames the card";
+        EXPECT_GT(x1, face.xMax());
+        EXPECT_LT(y0, face.yMin());
+        EXPECT_GT(y1, face.yMax());
+        EXPECT_GT(glow.mesh->colors().front().a, 0.0f) << "in the card's glow colour";
+    }
+    Press("CloseTreasure");
+}
+
+// The waves behind the wheels: still and dark while the wheel waits, they swell in the wave
+// colour once a spin has run a while, in the frame as drawn.
+TEST_F(WheelRoadTest, TheWavesBehindTheWheelSwellWhileItSpins) {
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    Press("SpinTheWheelButton");
+    ASSERT_TRUE(
+        engine.StepUntil([] { return Menu() == content::SpinTheWheelScreen::kMenu; }, 30 * 2))
+        << Menu();
+    engine.Step(2);
+    const engine::DrawCall* still = Waves();
+    ASSERT_NE(still, nullptr) << "the backdrop draws as waves";
+    EXPECT_EQ(still->name, content::SpinTheWheelScreen::kMenu);
+    EXPECT_EQ(still->effectIntensity, 0.0f) << "no waves before a spin";
+    EXPECT_NEAR(still->color.b, 0.16f, 0.01f) << "the dark sea behind them";
+    EXPECT_GT(still->waveSpeed, 0.0f);
+
+    Press("SpinButton");
+    engine.StepSeconds(3.0f);
+    const engine::DrawCall* early = Waves();
+    ASSERT_NE(early, nullptr);
+    const float first = early->effectIntensity;
+    const float firstTime = early->effectTime;
+    engine.StepSeconds(1.5f);
+    const engine::DrawCall* later = Waves();
+    ASSERT_NE(later, nullptr);
+    EXPECT_GT(first, 0.0f) << "the waves fade in";
+    EXPECT_GT(later->effectIntensity, first) << "and keep swelling while it spins";
+    EXPECT_GT(later->effectTime, firstTime) << "they roll on";
+    // In the wheel's wave colour (0.3, 0.55, 0.8) times their strength.
+    EXPECT_NEAR(later->wave.z / later->wave.x, 0.8f / 0.3f, 0.01f);
 }
 
 }  // namespace
