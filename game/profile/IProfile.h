@@ -101,11 +101,6 @@ public:
         providers::Unbuilt("IProfile::Summary");
         return std::nullopt;
     }
-    // The gold of the player's current level (0 without a profile).
-    virtual int GoldForLevel() {
-        providers::Unbuilt("IProfile::GoldForLevel");
-        return 0;
-    }
 
     template <class P>
     static void Unbuilt(std::vector<std::string>& out) {
@@ -122,6 +117,5 @@ public:
         SALTREIGN_UNBUILT(out, P, IProfile, QuartermasterGender);
         SALTREIGN_UNBUILT(out, P, IProfile, NetworkMultipliers);
         SALTREIGN_UNBUILT(out, P, IProfile, Summary);
-        SALTREIGN_UNBUILT(out, P, IProfile, GoldForLevel);
     }
 };

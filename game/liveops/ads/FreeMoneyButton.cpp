@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/core/Transform.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/liveops/ads/VideoAdHandler.h"
@@ -66,7 +67,8 @@ void FreeMoneyButton::OnDisable() {
 
 int FreeMoneyButton::RewardAmount() const {
     if (currencyType != CurrencyType::HardCurrency) return Amount;
-    const int gold = providers::Provider<IProfile>::Get().GoldForLevel();
+    const int level = providers::Provider<IProfile>::Get().Level();
+    const int gold = providers::Provider<IEconomyRules>::Get().GoldForLevel(level);
     return static_cast<int>(std::ceil(gold * 0.1));
 }
 

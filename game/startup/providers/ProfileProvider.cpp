@@ -1,6 +1,5 @@
 #include "game/startup/providers/ProfileProvider.h"
 
-#include "game/economy/core/RewardManager.h"
 #include "game/items/upgrades/SkillNames.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/account/XpManager.h"
@@ -78,8 +77,4 @@ std::optional<ProfileSummary> ProfileProvider::Summary() {
     profile.gold = account->HardCurrency();
     profile.gems = account->IAPCurrency();
     return profile;
-}
-
-int ProfileProvider::GoldForLevel() {
-    return RewardManager::GetGoldForLevel(Account::Instance()->Level());
 }

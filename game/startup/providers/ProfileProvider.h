@@ -22,5 +22,4 @@ public:
     int QuartermasterGender() override;
     MatchMultipliers NetworkMultipliers(SkillNames first, SkillNames second) override;
     std::optional<ProfileSummary> Summary() override;
-    int GoldForLevel() override;
 };

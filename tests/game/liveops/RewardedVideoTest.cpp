@@ -2,6 +2,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/i18n/LocalizationManager.h"
+#include "game/economy/EconomyRulesProvider.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/liveops/ads/FreeMoneyButton.h"
 #include "game/liveops/ads/HeyzapHandler.h"
 #include "game/liveops/ads/IAdverts.h"
@@ -199,11 +201,11 @@ private:
     const engine::DateTime& now_;
 };
 
-// The gold of the test's level, by the economy's rule.
+// The test's level; the economy's own rule prices it.
 class LevelProfile : public IProfile {
 public:
     explicit LevelProfile(const int& level) : level_(level) {}
-    int GoldForLevel() override { return 1000 * level_ + 2000; }
+    int Level() override { return level_; }
 
 private:
     const int& level_;
@@ -217,6 +219,7 @@ protected:
             std::make_shared<platform::firebase::LocalRemoteConfig>(context_));
         providers::Provider<IDevice>::Install(std::make_unique<ClockDevice>(now_));
         providers::Provider<IProfile>::Install(std::make_unique<LevelProfile>(level_));
+        providers::Provider<IEconomyRules>::Install(std::make_unique<EconomyRulesProvider>());
         // The rewards fly in to the profile's counters.
         account_ = Account::Instance();
         account_->SetIAPCurrency(0);
