@@ -7,14 +7,21 @@
 #include "content/prefabs/UI/Referrals.h"
 #include "content/prefabs/UI/ScreenEffects.h"
 #include "content/prefabs/UI/StoreCards.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/foundation/quality/QualitySettingsUI.h"
+#include "game/presentation/audio/AudioSettingsUI.h"
+#include "game/presentation/audio/SoundType.h"
 #include "game/presentation/menus/ControlsUI.h"
 #include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MessageMenu.h"
@@ -99,6 +106,113 @@ void MessageWindow(engine::GameObject& root, MessageType type,
     }
 }
 
+// A page over the settings, hidden until `open` is pressed; its "Done" button hides it again.
+engine::GameObject* SubPage(engine::Transform* panel, const std::string& name,
+                            const std::string& title, Quorvale::UI::UIButton* open) {
+    engine::GameObject* page = engine::GameObject::Create(name, panel);
+    // Hidden before anything is added, so nothing on it starts while the menu is built.
+    page->SetActive(false);
+    Panel(*page)->gameObject()->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.85f});
+    Label(page->transform(), name + "Title", {0, 250}, {600, 80})->SetText(title);
+    const engine::Ref<engine::GameObject> shown(page);
+    open->onClick.AddListener(page, [shown] {
+        engine::GameObject* p = shown.Get();
+        if (!p) return;
+        // Over everything else of the settings, whatever was placed after it.
+        p->transform()->SetAsLastSibling();
+        p->SetActive(true);
+    });
+    Button(page->transform(), "Done", {0, -330})->onClick.AddListener(page, [shown] {
+        if (engine::GameObject* p = shown.Get()) p->SetActive(false);
+    });
+    return page;
+}
+
+// A horizontal slider from 0 to 1 named `name`, its fill growing from the left.
+engine::Slider* Slider(engine::Transform* parent, const std::string& name,
+                       engine::Vector2 position) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta({420, 40});
+    go->AddComponent<engine::Image>()->SetColor({0.10f, 0.12f, 0.18f, 1.0f});
+    engine::GameObject* fill = engine::GameObject::Create("Fill", go->transform());
+    auto* fillRect = fill->AddComponent<engine::RectTransform>();
+    fillRect->SetAnchorMin({0, 0});
+    fillRect->SetAnchorMax({1, 1});
+    fillRect->SetSizeDelta({0, 0});
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->SetColor(kButtonFace);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = go->AddComponent<engine::Slider>();
+    slider->SetFillRect(fillRect);
+    return slider;
+}
+
+// The sound page: one volume slider per channel the player sets (the voices follow the
+// effects); the volumes are kept when the page closes.
+void SoundPage(engine::Transform* panel, engine::Vector2 position) {
+    using Quorvale::Audio::SoundType;
+    Quorvale::UI::UIButton* open = Button(panel, "Sound", position);
+    engine::GameObject* page = SubPage(panel, "SoundPage", "Sound", open);
+    struct Channel {
+        const char* name;
+        const char* label;
+        SoundType type;
+    };
+    const Channel channels[] = {{"Music", "Music", SoundType::Music},
+                                {"Effects", "Effects", SoundType::FX},
+                                {"Interface", "Interface", SoundType::UI}};
+    std::vector<Quorvale::Audio::UI::AudioSettingsUI::AudioSlider> sliders;
+    float y = 140;
+    for (const Channel& channel : channels) {
+        Label(page->transform(), std::string(channel.name) + "Label", {0, y}, {600, 50})
+            ->SetText(channel.label);
+        Quorvale::Audio::UI::AudioSettingsUI::AudioSlider entry;
+        entry.SoundType = channel.type;
+        entry.Slider = Slider(page->transform(), std::string(channel.name) + "Slider", {0, y - 55});
+        sliders.push_back(entry);
+        y -= 140;
+    }
+    page->AddComponent<Quorvale::Audio::UI::AudioSettingsUI>()->AudioSliders = std::move(sliders);
+}
+
+// The graphics page: the texture resolution (full at the right end, each step left halves it),
+// the anti-aliasing level and the hard difficulty. The graphics settings are kept when the page
+// closes, the difficulty with the profile.
+void QualityPage(engine::Transform* panel, engine::Vector2 position) {
+    Quorvale::UI::UIButton* open = Button(panel, "Graphics", position);
+    engine::GameObject* page = SubPage(panel, "QualityPage", "Graphics", open);
+    auto* quality = page->AddComponent<Quorvale::Quality::UI::QualitySettingsUI>();
+    quality->ButtonSound = engine::Resources::Load<engine::AudioClip>("audio/UIClick");
+    Label(page->transform(), "TextureLabel", {0, 140}, {600, 50})->SetText("Textures");
+    engine::Slider* texture = Slider(page->transform(), "TextureSlider", {0, 85});
+    texture->SetWholeNumbers(true);
+    texture->SetMaxValue(3);
+    quality->TextureQuality = texture;
+    Label(page->transform(), "AntiAliasingLabel", {0, 0}, {600, 50})->SetText("Anti-aliasing");
+    engine::Slider* smoothing = Slider(page->transform(), "AntiAliasingSlider", {0, -55});
+    smoothing->SetWholeNumbers(true);
+    smoothing->SetMaxValue(3);
+    quality->AntiAliasingSilder = smoothing;
+    Label(page->transform(), "HardModeLabel", {-60, -160}, {300, 60})->SetText("Hard mode");
+    engine::GameObject* box = engine::GameObject::Create("HardModeToggle", page->transform());
+    auto* boxRect = box->AddComponent<engine::RectTransform>();
+    boxRect->SetAnchoredPosition({140, -160});
+    boxRect->SetSizeDelta({60, 60});
+    auto* boxImage = box->AddComponent<engine::Image>();
+    boxImage->SetColor(kButtonFace);
+    engine::GameObject* tick = engine::GameObject::Create("Tick", box->transform());
+    tick->AddComponent<engine::RectTransform>()->SetSizeDelta({36, 36});
+    auto* tickImage = tick->AddComponent<engine::Image>();
+    tickImage->SetColor({0.95f, 0.85f, 0.45f, 1.0f});
+    tickImage->SetRaycastTarget(false);
+    auto* toggle = box->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(boxImage);
+    toggle->SetGraphic(tickImage);
+    quality->DifficulyToggle = toggle;
+}
+
 const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObject& root) {
     engine::Transform* panel = Panel(root);
     Label(panel, "Title", {0, 250}, {600, 80})->SetText("Settings");
@@ -118,6 +232,9 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     content::Referrals::PlaceButton(panel, {0, -170});
     // The privacy policy, the store page and the community page.
     content::Referrals::PlaceLinks(panel, {0, -250});
+    // The sound volumes and the graphics, each on a page of its own.
+    SoundPage(panel, {-450, 90});
+    QualityPage(panel, {-450, -60});
     auto* back = Button(panel, "Back", {0, -330});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
