@@ -16,9 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/foundation/quality/QualitySettingsUI.h"
 #include "game/presentation/audio/AudioSettingsUI.h"
 #include "game/presentation/audio/SoundType.h"
@@ -29,6 +31,9 @@
 #include "game/presentation/widgets/LocalScale.h"
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/NewGame.h"
+#include "game/profile/screens/CloudRows.h"
+#include "game/profile/screens/CloudSettingsMenu.h"
+#include "game/profile/social/SocialManager.h"
 #include "game/ships/control/ControlPicker.h"
 
 namespace {
@@ -213,6 +218,67 @@ void QualityPage(engine::Transform* panel, engine::Vector2 position) {
     quality->DifficulyToggle = toggle;
 }
 
+constexpr const char* kCloudRow = "Global/CloudRow";
+
+// One saved game of the cloud saves page: its device and time, "In use" on the one in use, and
+// the level, gold and gems stored in it; pressing it offers to take that saved game over.
+const engine::RegisterTemplate kCloudRowTemplate(kCloudRow, [](engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({760, 80});
+    root.AddComponent<engine::Image>()->SetColor(kButtonFace);
+    auto* row = root.AddComponent<Quorvale::Cloud::UI::SaltreignSaveUI>();
+    row->Button = root.AddComponent<Quorvale::UI::UIButton>();
+    row->SelectedColor = {0.95f, 0.85f, 0.45f, 1.0f};
+    row->DeviceText = Label(root.transform(), "Device", {-230, 15}, {280, 40});
+    row->LastModifiedTimeText = Label(root.transform(), "Time", {-230, -20}, {280, 36});
+    row->CurrentText = Label(root.transform(), "InUse", {0, 0}, {160, 40});
+    row->CurrentText->SetText("In use");
+    engine::GameObject* stats = engine::GameObject::Create("Stats", root.transform());
+    stats->AddComponent<engine::RectTransform>()->SetSizeDelta({760, 80});
+    row->LevelText = Label(stats->transform(), "Level", {150, 0}, {110, 40});
+    row->GoldText = Label(stats->transform(), "Gold", {250, 0}, {100, 40});
+    row->GemsText = Label(stats->transform(), "Gems", {340, 0}, {80, 40});
+    stats->SetActive(false);
+    row->Stats = stats;
+});
+
+// The cloud saves page: the saved games of the player's account, one row each; signed out it
+// offers signing in.
+void CloudPage(engine::Transform* panel, engine::Vector2 position) {
+    Quorvale::UI::UIButton* open = Button(panel, "Cloud", position);
+    open->gameObject()->SetName("CloudSavesButton");
+    // Saved games are not taken over in the middle of a battle.
+    open->gameObject()->AddComponent<Quorvale::Cloud::UI::CloudSavesButton>();
+    engine::GameObject* page = SubPage(panel, "CloudPage", "Cloud saves", open);
+    engine::GameObject* view = engine::GameObject::Create("CloudRows", page->transform());
+    auto* viewRect = view->AddComponent<engine::RectTransform>();
+    viewRect->SetAnchoredPosition({0, 0});
+    viewRect->SetSizeDelta({780, 400});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    engine::GameObject* rows = engine::GameObject::Create("Content", view->transform());
+    auto* rowsRect = rows->AddComponent<engine::RectTransform>();
+    rowsRect->SetSizeDelta({780, 400});
+    auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetSpacing(10);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    scroll->SetContent(rowsRect);
+    auto* menu = page->AddComponent<Quorvale::Cloud::UI::CloudSettingsMenu>();
+    menu->ScrollRect = scroll;
+    menu->RowTemplate = engine::Templates::Find(kCloudRow);
+    Quorvale::UI::UIButton* refresh = Button(page->transform(), "Refresh", {250, -250});
+    menu->RefreshBtn = refresh;
+    Quorvale::UI::UIButton* signIn = Button(page->transform(), "Sign in", {-250, -250});
+    signIn->gameObject()->SetName("SignInButton");
+    signIn->onClick.AddListener(page,
+                                [] { Quorvale::SocialPlatforms::SocialManager::SignIn(false); });
+    menu->SignInButton = signIn->gameObject();
+}
+
 const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObject& root) {
     engine::Transform* panel = Panel(root);
     Label(panel, "Title", {0, 250}, {600, 80})->SetText("Settings");
@@ -235,6 +301,8 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     // The sound volumes and the graphics, each on a page of its own.
     SoundPage(panel, {-450, 90});
     QualityPage(panel, {-450, -60});
+    // The saved games in the cloud, on a page of their own.
+    CloudPage(panel, {450, 90});
     auto* back = Button(panel, "Back", {0, -330});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;

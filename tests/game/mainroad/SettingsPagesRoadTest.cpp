@@ -1,12 +1,14 @@
 // The settings' own pages in the assembled harbour: the sound page's sliders set the channels'
 // volumes as they are dragged and keep them once the page closes; the graphics page sets the
-// renderer's texture level and the profile's hard mode, and keeps the graphics settings.
+// renderer's texture level and the profile's hard mode, and keeps the graphics settings; the
+// cloud page signs in and lists the saved games, the one in use marked.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
@@ -18,7 +20,10 @@
 #include "game/foundation/quality/QualityManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/SoundType.h"
+#include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
+#include "game/profile/screens/CloudRows.h"
+#include "game/profile/screens/CloudSettingsMenu.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
 #include "tests/game/mainroad/RoadRun.h"
@@ -121,6 +126,35 @@ TEST_F(SettingsPagesRoadTest, TheGraphicsPageSetsTheTexturesAndTheHardMode) {
               std::string::npos)
         << "closing the page keeps the graphics settings: "
         << engine::PlayerPrefs::GetString("QualityData", "");
+}
+
+TEST_F(SettingsPagesRoadTest, TheCloudPageSignsInAndListsTheSavedGames) {
+    using Quorvale::Cloud::UI::CloudSettingsMenu;
+    ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
+    ASSERT_TRUE(Press("SettingsButton"));
+    ASSERT_TRUE(Press("CloudSavesButton"));
+    ASSERT_NE(road::Finger::Shown("CloudPage"), nullptr);
+    auto* menu = engine::Object::FindObjectOfType<CloudSettingsMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->rowItems.empty()) << "no rows while signed out";
+    ASSERT_TRUE(Press("SignInButton"));
+    ASSERT_TRUE(engine.StepUntil([&] { return !menu->rowItems.empty() && !menu->refreshingRows; },
+                                 30 * 10));
+    EXPECT_EQ(road::Finger::Shown("SignInButton"), nullptr) << "signed in";
+    // This road's start leaves the saved games switched off: the list is empty, and its one
+    // row says so, marked and not to be chosen.
+    ASSERT_EQ(menu->rowItems.size(), 1u);
+    Quorvale::Cloud::UI::CloudRowItem* row = menu->rowItems.front();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->DeviceText->text(), "No saved games found");
+    EXPECT_TRUE(row->CurrentText->gameObject()->activeSelf());
+    EXPECT_FALSE(row->Button->Interactable());
+    ASSERT_TRUE(Press("RefreshButton"));
+    EXPECT_TRUE(engine.StepUntil([&] { return !menu->rowItems.empty() && !menu->refreshingRows; },
+                                 30 * 10));
+    EXPECT_EQ(menu->rowItems.size(), 1u) << "a refresh rebuilds the rows, not adds to them";
+    ASSERT_TRUE(Press("DoneButton"));
+    EXPECT_EQ(road::Finger::Shown("CloudPage"), nullptr);
 }
 
 }  // namespace
