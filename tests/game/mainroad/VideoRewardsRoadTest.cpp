@@ -22,6 +22,7 @@
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Text.h"
+#include "game/economy/IEconomyRules.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/items/equipment/screens/EquipsPage.h"
 #include "game/profile/IProfile.h"
@@ -147,7 +148,9 @@ TEST_F(VideoRewardsRoadTest, TheShopsFreeVideosPayGemsAndGoldIntoThePurse) {
     ASSERT_TRUE(PressWhenFree(engine, finger, "ShopTabGold"));
     const int gold = account->HardCurrency();
     const int reward =
-        static_cast<int>(std::ceil(providers::Provider<IProfile>::Get().GoldForLevel() * 0.1));
+        static_cast<int>(std::ceil(providers::Provider<IEconomyRules>::Get().GoldForLevel(
+                                       providers::Provider<IProfile>::Get().Level()) *
+                                   0.1));
     EXPECT_EQ(TextOf("FreeGoldAmount"), "+" + std::to_string(reward));
     ASSERT_TRUE(PressWhenFree(engine, finger, "FreeGoldButton"));
     ASSERT_TRUE(
