@@ -117,7 +117,8 @@ engine::GameObject* SubPage(engine::Transform* panel, const std::string& name,
     engine::GameObject* page = engine::GameObject::Create(name, panel);
     // Hidden before anything is added, so nothing on it starts while the menu is built.
     page->SetActive(false);
-    Panel(*page)->gameObject()->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.85f});
+    Panel(*page)->gameObject()->GetComponent<engine::Image>()->SetColor(
+        {0.03f, 0.04f, 0.07f, 0.98f});
     Label(page->transform(), name + "Title", {0, 250}, {600, 80})->SetText(title);
     const engine::Ref<engine::GameObject> shown(page);
     open->onClick.AddListener(page, [shown] {
@@ -140,7 +141,7 @@ engine::Slider* Slider(engine::Transform* parent, const std::string& name,
     auto* rect = go->AddComponent<engine::RectTransform>();
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta({420, 40});
-    go->AddComponent<engine::Image>()->SetColor({0.10f, 0.12f, 0.18f, 1.0f});
+    go->AddComponent<engine::Image>()->SetColor({0.30f, 0.32f, 0.38f, 1.0f});
     engine::GameObject* fill = engine::GameObject::Create("Fill", go->transform());
     auto* fillRect = fill->AddComponent<engine::RectTransform>();
     fillRect->SetAnchorMin({0, 0});
@@ -316,7 +317,8 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     fresh->onClick.AddListener(restart, &NewGame::PressNewGame);
     restart->NewGameButton = fresh->gameObject();
     engine::GameObject* warning = engine::GameObject::Create("RestartWarning", panel);
-    Panel(*warning)->gameObject()->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0.85f});
+    Panel(*warning)->gameObject()->GetComponent<engine::Image>()->SetColor(
+        {0.03f, 0.04f, 0.07f, 0.98f});
     Label(warning->transform(), "RestartText", {0, 80}, {700, 160})
         ->SetText("All progress is lost. Gems bought are kept.");
     Button(warning->transform(), "Restart", {-140, -80})

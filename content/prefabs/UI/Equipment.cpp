@@ -305,11 +305,11 @@ void Equipment::PlacePowerUpPopup(Quorvale::UI::MenuManager& menus, engine::Tran
     popup->SoftCurrencyButton = Button("PowerUpGold", menu->transform(), {-170, -80}, {280, 80},
                                        "GOLD", {0.55f, 0.45f, 0.2f, 1});
     popup->SoftCurrencyText =
-        Label("PowerUpGoldCost", popup->SoftCurrencyButton->transform(), {70, 0}, {120, 60}, 30);
+        Label("PowerUpGoldCost", popup->SoftCurrencyButton->transform(), {95, 0}, {90, 60}, 30);
     popup->HardCurrencyButton = Button("PowerUpGems", menu->transform(), {170, -80}, {280, 80},
                                        "GEMS", {0.3f, 0.4f, 0.6f, 1});
     popup->HardCurrencyText =
-        Label("PowerUpGemCost", popup->HardCurrencyButton->transform(), {70, 0}, {120, 60}, 30);
+        Label("PowerUpGemCost", popup->HardCurrencyButton->transform(), {95, 0}, {90, 60}, 30);
     popup->CancelButtons.emplace_back(Button("PowerUpCancel", menu->transform(), {0, -185},
                                              {260, 64}, "CANCEL", {0.35f, 0.3f, 0.25f, 1}));
     auto record = std::make_shared<Quorvale::UI::MenuInfo>();
