@@ -206,6 +206,7 @@ void MapSpecialShips::PlaceShop(Quorvale::UI::MenuManager& menus, engine::Transf
     GameObject* host = ui::Box("MerchantDialogues", p, {0.0f, 0.0f}, {1400.0f, 800.0f});
     host->SetActive(false);
     auto* dialogues = host->AddComponent<TravellingMerchantDialogues>();
+    dialogues->CardTemplate = engine::Templates::Find(kMerchantCard);
     engine::Image* back = ui::Panel("MerchantBackGround", host->transform(), {0.0f, 0.0f},
                                     {1400.0f, 800.0f}, {0.0f, 0.0f, 0.0f, 0.7f});
     back->gameObject()->SetActive(false);

@@ -19,6 +19,7 @@
 #include "game/profile/account/Account.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
+#include "game/worldmap/ships/special/TravellingMerchantShopUI.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
 #include "tests/game/mainroad/RoadMerchant.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -79,6 +80,24 @@ TEST_F(MerchantRoadTest, TheMerchantArrivesAndACardBoughtInItsShopIsPaidAndSaved
     profile->SetHardCurrency(2000);
     const int gems = profile->IAPCurrency();
     ASSERT_TRUE(finger.Tap("MerchantCard")) << road::Finger::Blocked("MerchantCard");
+    // The buy dialogue enlarges the tapped card, showing what it shows.
+    const auto* tapped =
+        engine::GameObject::Find("MerchantCard")
+            ->transform()
+            ->parent()
+            ->gameObject()
+            ->GetComponent<MissionMap::TravelingMerchant::TravellingMerchantCardUI>();
+    ASSERT_NE(tapped, nullptr);
+    const auto* dialogues =
+        engine::GameObject::Find("MerchantDialogues")
+            ->GetComponent<MissionMap::TravelingMerchant::TravellingMerchantDialogues>();
+    const MissionMap::TravelingMerchant::TravellingMerchantCardUI* big = dialogues->CurrentCard();
+    ASSERT_NE(big, nullptr) << "the dialogue shows the card";
+    EXPECT_TRUE(big->gameObject()->activeInHierarchy());
+    EXPECT_EQ(big->Id, tapped->Id);
+    EXPECT_EQ(big->_nameText->text(), tapped->_nameText->text());
+    EXPECT_FALSE(big->_nameText->text().empty());
+    EXPECT_EQ(big->_iconImage->sprite(), tapped->_iconImage->sprite());
     ASSERT_TRUE(finger.Tap(content::MapSpecialShips::kMerchantBuy))
         << road::Finger::Blocked(content::MapSpecialShips::kMerchantBuy);
     ASSERT_TRUE(engine.StepUntil(

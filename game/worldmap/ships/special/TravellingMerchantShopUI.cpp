@@ -5,8 +5,11 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/worldmap/ships/special/TravelingMerchantMapShip.h"
@@ -148,10 +151,12 @@ void TravellingMerchantDialogues::ShowCard(TravellingMerchantCardUI& card, bool 
     if (!copy || copy->Id != card.Id) {
         if (copy) engine::Object::Destroy(copy->gameObject());
         engine::GameObject* made =
-            engine::Object::Instantiate(card.gameObject(), DialogueCardParent.Get());
+            CardTemplate ? engine::Object::Instantiate(CardTemplate, DialogueCardParent.Get())
+                         : engine::Object::Instantiate(card.gameObject(), DialogueCardParent.Get());
         copy = made ? made->GetComponent<TravellingMerchantCardUI>() : nullptr;
         _currentCard = engine::Ref<TravellingMerchantCardUI>(copy);
         if (!copy) return;
+        if (CardTemplate) copy->CopyLook(card);
         if (auto* rect = made->GetComponent<engine::RectTransform>()) {
             rect->SetAnchorMin({0.5f, 0.5f});
             rect->SetAnchorMax({0.5f, 0.5f});
@@ -170,6 +175,27 @@ void TravellingMerchantDialogues::ShowCard(TravellingMerchantCardUI& card, bool 
     });
     copy->SetState(CardState::Locked);
     Shown(BackGround, true);
+}
+
+void TravellingMerchantCardUI::CopyLook(const TravellingMerchantCardUI& other) {
+    Id = other.Id;
+    const auto copyText = [](const engine::Ref<engine::Text>& to,
+                             const engine::Ref<engine::Text>& from) {
+        engine::Text* t = to.Get();
+        const engine::Text* f = from.Get();
+        if (!t || !f) return;
+        t->SetText(f->text());
+        t->gameObject()->SetActive(f->gameObject()->activeSelf());
+    };
+    copyText(_nameText, other._nameText);
+    copyText(_amountText, other._amountText);
+    copyText(_stockCountText, other._stockCountText);
+    if (auto* icon = _iconImage.Get()) {
+        if (const auto* from = other._iconImage.Get()) icon->SetSprite(from->sprite());
+    }
+    if (auto* stock = _stockCountObj.Get()) {
+        if (const auto* from = other._stockCountObj.Get()) stock->SetActive(from->activeSelf());
+    }
 }
 
 void TravellingMerchantDialogues::ShowBuyDialogue(TravellingMerchantCardUI& card, bool premium,

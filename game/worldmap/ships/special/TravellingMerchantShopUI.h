@@ -53,6 +53,8 @@ public:
         if (OnPurchase) OnPurchase();
     }
     engine::Vector3 CurrencyPosition() const;
+    // Shows what `other` shows: its id, name, icon, amount and stock counter.
+    void CopyLook(const TravellingMerchantCardUI& other);
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -70,6 +72,9 @@ class TravellingMerchantDialogues : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> WelcomeDialogue, BuyDialogue, BackGround;
     engine::Ref<engine::Transform> DialogueCardParent;
+    // The card the dialogue enlarges is made from this template, showing the clicked card's look;
+    // without one the clicked card itself is copied.
+    engine::Template CardTemplate;
     std::vector<engine::Ref<Quorvale::UI::UIButton>> CancelButtons, BuyButtons;
     std::function<void()> OnBuy;
     engine::Ref<TravellingMerchantCardUI> _currentCard;
