@@ -36,8 +36,16 @@ struct Side {
                   pushes.push_back({kind, message});
               })) {}
 
+    // The last match found pushed to this side, or null: other pushes (the sign-in's) may come
+    // before or after it.
+    const nlohmann::json* Found() const {
+        for (auto it = pushes.rbegin(); it != pushes.rend(); ++it)
+            if (it->first == "MatchFoundMessage") return &it->second;
+        return nullptr;
+    }
+
     void Join() {
-        ASSERT_FALSE(pushes.empty());
+        ASSERT_NE(Found(), nullptr);
         gs::IRTSession::Handlers handlers;
         handlers.onReady = [this](bool up) {
             ready = up;
@@ -48,7 +56,7 @@ struct Side {
         handlers.onPacket = [this](const gs::RTPacket& p) {
             (p.Stream ? packets : fromServer).push_back(p);
         };
-        ASSERT_TRUE(link->Configure(gs::GSData(pushes.back().second), handlers));
+        ASSERT_TRUE(link->Configure(gs::GSData(*Found()), handlers));
         link->Connect();
     }
 
@@ -105,15 +113,14 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
     ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 100, {14, 2, 1}}));
     FirstInLine(a);
     ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 100, {}}));
-    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Found() && b.Found(); }));
 
     // The two requests reach the server on two connections, in either order: the peer ids are
     // 1 and 2, one each, the same in both players' messages, and each player's loadout reaches
     // both.
     int peerOf[2] = {0, 0};  // user-a, user-b
     for (Side* side : {&a, &b}) {
-        const auto& [kind, found] = side->pushes.back();
-        EXPECT_EQ(kind, "MatchFoundMessage");
+        const nlohmann::json& found = *side->Found();
         EXPECT_EQ(found["matchShortCode"], "MATCH_7");
         ASSERT_EQ(found["participants"].size(), 2u);
         for (const auto& participant : found["participants"]) {
@@ -133,9 +140,9 @@ TEST_F(MatchServerTest, PairsTwoPlayersOfOneShortCodeAndRelaysTheirBytesBothWays
     const int peerA = peerOf[0], peerB = peerOf[1];
     EXPECT_EQ(std::min(peerA, peerB), 1);
     EXPECT_EQ(std::max(peerA, peerB), 2);
-    EXPECT_EQ(a.pushes.back().second["matchId"], b.pushes.back().second["matchId"]);
+    EXPECT_EQ((*a.Found())["matchId"], (*b.Found())["matchId"]);
     // Each player has a token of its own.
-    EXPECT_NE(a.pushes.back().second["accessToken"], b.pushes.back().second["accessToken"]);
+    EXPECT_NE((*a.Found())["accessToken"], (*b.Found())["accessToken"]);
 
     a.Join();
     b.Join();
@@ -174,9 +181,9 @@ TEST_F(MatchServerTest, TheArenaKeepsTheRoundsClockAndAnswersRespawnsWithASpawnP
     ASSERT_TRUE(a.link->Matchmake({"user-a", "Ann", "MATCH_7", "", 1200, {}}));
     FirstInLine(a);
     ASSERT_TRUE(b.link->Matchmake({"user-b", "Bob", "MATCH_7", "", 900, {}}));
-    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.pushes.empty() && !b.pushes.empty(); }));
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Found() && b.Found(); }));
     // The match data names the arena and each player's starting stats.
-    const auto& found = a.pushes.back().second;
+    const nlohmann::json& found = *a.Found();
     EXPECT_EQ(found["matchData"]["pendingMatchData"]["Room"], 0);
     EXPECT_EQ(found["matchData"]["PlayerStats"]["user-b"],
               (nlohmann::json{{"Name", "Bob"},
