@@ -3,19 +3,24 @@
 
 #include <string>
 
+#include "content/prefabs/Battle/BattleCanvas.h"
 #include "content/prefabs/Endless/EndlessMenus.h"
 #include "content/prefabs/Enemies/Enemies.h"
 #include "content/prefabs/Structures/Structures.h"
 #include "content/prefabs/UI/UiParts.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/ExternalBehavior.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneBuilders.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/missions/endless/EndlessEventsHandler.h"
 #include "game/missions/endless/SettlementFortDefence.h"
 #include "game/missions/kinds/NodeNetwork.h"
 #include "game/presentation/menus/MenuManager.h"
@@ -39,6 +44,60 @@ protected:
         SetEnabled(false);
     }
 };
+
+// Hands a wave banner's animation end, which reaches the components of the animated object,
+// to the scene's wave events handler on its parent.
+class WaveBannerRelay : public engine::Behaviour {
+public:
+    void WaveClearedAnimationFinished() {
+        if (auto* events = Events()) events->WaveClearedAnimationFinished();
+    }
+
+    engine::Component* CloneInto(engine::GameObject& target) const override {
+        return CloneComponent(*this, target);
+    }
+
+protected:
+    void Awake() override {
+        engine::Messages::Register<WaveBannerRelay>("WaveClearedAnimationFinished",
+                                                    &WaveBannerRelay::WaveClearedAnimationFinished);
+    }
+
+private:
+    EndlessEventsHandler* Events() const {
+        return transform()->GetComponentInParent<EndlessEventsHandler>();
+    }
+};
+
+// A banner across the top of the screen with `caption`, hidden until its wave event; its
+// animation (on real time, as the end sequences run) ends by calling its relay.
+engine::GameObject* WaveBanner(engine::Transform* parent, const char* name, const char* caption,
+                               const char* animation, engine::Color colour) {
+    engine::Image* band = ui::Panel(name, parent, {0, 330}, {900, 110}, colour);
+    band->SetRaycastTarget(false);
+    ui::Label("Caption", band->transform(), {0, 0}, {880, 100}, 60, caption);
+    auto* animator = band->gameObject()->AddComponent<engine::Animator>();
+    animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    animator->SetRuntimeAnimatorController(
+        engine::Resources::Load<engine::AnimatorController>(animation));
+    band->gameObject()->AddComponent<WaveBannerRelay>();
+    band->gameObject()->SetActive(false);
+    return band->gameObject();
+}
+
+// The wave banner "WaveCleared", shown by the EndlessEventsHandler "WaveEvents" when a wave
+// is cleared and hidden again when its animation ends, as the end screen opens.
+void AddWaveBanners() {
+    engine::GameObject* root = engine::GameObject::Create(EndlessScenes::kWaveEvents);
+    // Over the battle's controls (-10), under its menus (0 and up).
+    BattleCanvas::Make(*root, -5);
+    auto* events = root->AddComponent<EndlessEventsHandler>();
+    const engine::Ref<engine::GameObject> cleared(
+        WaveBanner(root->transform(), EndlessScenes::kWaveCleared, "WAVE CLEARED",
+                   "anim/WaveCleared", {0.08f, 0.3f, 0.12f, 0.9f}));
+    events->EnableOnWaveEnd.push_back(cleared);
+    events->DisableOnWaveClearAnimationFinished.push_back(cleared);
+}
 
 // The spawn graph: nodes on a 3 x 3 grid, 200 units apart, ahead of the player's start.
 void AddSpawnGrid(engine::GameObject& holder) {
@@ -80,6 +139,7 @@ void BuildEndless(engine::Scene) {
     mode->EnemyTemplate = engine::Templates::Find(Enemies::kWanderer);
     go->AddComponent<EndlessMenuInstaller>();
     go->SetActive(true);
+    AddWaveBanners();
 }
 
 void BuildFortDefence(engine::Scene) {

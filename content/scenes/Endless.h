@@ -7,8 +7,11 @@ namespace content {
 //   "Endless"                the object "EnemyNodeNetwork" (tag "EnemyNodeNetwork", a 3 x 3
 //                            grid of spawn nodes over the sea), the EndlessManager "Endless"
 //                            (its enemy table, the "Enemies/Wanderer" template, its budget,
-//                            level step and next-type interval) and the endless menus, added
-//                            to the battle's menu manager once it is there
+//                            level step and next-type interval), the endless menus, added
+//                            to the battle's menu manager once it is there, and the wave
+//                            banner's canvas "WaveEvents" (EndlessEventsHandler): "WaveCleared"
+//                            shown on a cleared wave and hidden when its animation
+//                            ("anim/WaveCleared", 2.5 s on real time) ends
 //   "SettlementFortDefence"  the "EnemyNodeNetwork" marker, the allied fort
 //                            "Structures/AlliedFort" at FortPosition, the SettlementFortDefence
 //                            "SettlementFortDefence" (the same table, the attackers
@@ -19,6 +22,8 @@ namespace content {
 //                            "FollowTarget" (the fort) and fires at its "Target"
 struct EndlessScenes {
     static constexpr const char* kEndless = "Endless";
+    static constexpr const char* kWaveEvents = "WaveEvents";
+    static constexpr const char* kWaveCleared = "WaveCleared";
     static constexpr const char* kFortDefence = "SettlementFortDefence";
     static constexpr const char* kFortAttacker = "Enemies/FortAttacker";
     static constexpr const char* kFortAttackerTree = "bt/FortAttacker";

@@ -40,10 +40,13 @@ namespace content {
 //
 //   Enemies/Ally      the allied ship of story battles and encounters: the same parts on
 //                     tag and layer "Ally", a plain Health and a StoryAlly aiming at
-//                     "Enemy", "Ground" and "Default"; its tree starts on the attack tree
-//                     "bt/Story/AllyAttack" (fire at and chase "AllyTarget"), its
-//                     move-to-point tree "bt/Story/AllyMoveToPoint" sails its "WayPoint"
-//                     list; "Cones" are its FiringCones.
+//                     "Enemy", "Ground" and "Default"; its attack tree "bt/Story/AllyAttack"
+//                     follows the player's orders (OnOrder's flags: follow "Player", hold
+//                     its place, or fire at and chase "AllyTarget", the start and the order
+//                     to attack or take command), its move-to-point tree
+//                     "bt/Story/AllyMoveToPoint" sails its "WayPoint" list; "Cones" are its
+//                     FiringCones. It turns to attack as soon as it sails, which shows the
+//                     order panel.
 //   Enemies/StoryEnemy the story enemy: the same parts as the Wanderer with a StoryEnemy and
 //                     no tree running until its script starts one (the story enemy trees).
 //   Enemies/Companion  a companion ship that sails with the player's ship (its ship record

@@ -10,6 +10,7 @@
 #include "game/ai/tasks/FollowFromBehind.h"
 #include "game/ai/tasks/FollowWhenAttacking.h"
 #include "game/ai/tasks/FollowWithTimer.h"
+#include "game/ai/tasks/HoldPosition.h"
 #include "game/ai/tasks/RandomAttackLocation.h"
 #include "game/ai/tasks/RePosition.h"
 #include "game/ai/tasks/SetFiringPosition.h"
@@ -33,6 +34,7 @@ void RegisterMovementTasks() {
         TaskRegistry::Register<TestDestination>("TestDestination");
         TaskRegistry::Register<DropExplosive>("DropExplosive");
         TaskRegistry::Register<FireMortarToTarget>("FireMortarToTarget");
+        TaskRegistry::Register<HoldPosition>("HoldPosition");
         return true;
     }();
     (void)done;
