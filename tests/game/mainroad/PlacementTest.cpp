@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "content/scenes/Hub.h"
 #include "content/scenes/MissionMapScenes.h"
 #include "engine/core/Component.h"
 #include "engine/core/ContentCatalogue.h"
@@ -29,8 +30,10 @@
 #include "engine/core/UsageCensus.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/chests/TreasureSceneLoaderUI.h"
 #include "game/foundation/scenes/LoadInScenes.h"
+#include "game/quests/tutorial/TutorialManager.h"
 #include "tests/game/mainroad/PlacementTypes.h"
 #include "tests/game/mainroad/RoadRun.h"
 #include "tests/support/SourceDir.h"
@@ -180,12 +183,22 @@ TEST_F(PlacementTest, EveryComponentAndSceneIsPlacedOrListedWithItsReason) {
     // The gameplay loader's sets that it names only as it loads them.
     for (int lesson : {0, 1}) LoadInScenes::Instance()->LoadGameplayTutorial(lesson);
     const Usage loader = TakeCensus();
+    // The harbour's tutorial steps, which bring their own lessons into the harbour.
+    for (int step : {3, 6}) {
+        const engine::LogCapture quiet;
+        engine::PlayerPrefs::SetInt(TutorialManager::kIndexKey, step);
+        engine::SceneManager::LoadScene(content::HubScenes::kEssentials);
+        engine.Step(3);
+    }
+    engine::PlayerPrefs::DeleteKey(TutorialManager::kIndexKey);
+    const Usage harbourLessons = TakeCensus();
 
     // Placed: what the start-up and the templates made, what the game's code adds as it runs,
     // and what every scene that is reached made. Reached: a scene the start-up or the gameplay
     // loader asks for, that the build list, the loader's sets or a content record name, that a
     // reached scene asks for, or whose one loader is placed.
     std::vector<const std::type_info*> added = startUp.components;
+    added.insert(added.end(), harbourLessons.components.begin(), harbourLessons.components.end());
     added.insert(added.end(), templates.components.begin(), templates.components.end());
     for (const placement::LinkedClass& c : linked)
         if (addedByCode.count(c.name) != 0) added.push_back(c.type);
@@ -210,6 +223,9 @@ TEST_F(PlacementTest, EveryComponentAndSceneIsPlacedOrListedWithItsReason) {
         if (reached.count(content::MissionMapScenes::kMap) != 0)
             for (const auto& spot : content::MissionMapScenes::kQuestSpots)
                 grew |= reached.insert(spot.scene).second;
+        // The winter map has one quest spot more: the territory battle's.
+        if (reached.count(content::MissionMapScenes::kWinterMap) != 0)
+            grew |= reached.insert(content::MissionMapScenes::kTerritorySpot.scene).second;
     }
 
     std::set<std::string> notPlaced;
