@@ -11,7 +11,6 @@
 
 #include "content/scenes/Battle.h"
 #include "content/scenes/MissionMapScenes.h"
-#include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -254,20 +253,8 @@ TEST_F(GovernorKindsRoadTest, AConvoySailsFromBattleToBattleWithItsHealthToItsDe
     for (int battle = 1; battle <= 2; ++battle) {
         SCOPED_TRACE(battle);
         // An attacker catches the player; the encounter dialog offers the battle.
-        ASSERT_TRUE(engine.StepUntil(
-            [] { return road::Finger::Blocked(content::MissionMapView::kBattleButton).empty(); },
-            kFps * 90))
-            << road::Finger::Blocked(content::MissionMapView::kBattleButton);
-        ASSERT_TRUE(finger.Tap(content::MissionMapView::kBattleButton));
-        StoryAlly* convoy = nullptr;
-        ASSERT_TRUE(engine.StepUntil(
-            [&] {
-                convoy = engine::Object::FindObjectOfType<StoryAlly>();
-                return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) && convoy &&
-                       convoy->health() && convoy->health()->StartHealth > 0.0f &&
-                       mainroad::Afloat().size() > 1;
-            },
-            kFps * 30));
+        StoryAlly* convoy = road::IntoTheConvoysBattle(engine, finger);
+        ASSERT_NE(convoy, nullptr);
         engine.Step(3);
         Health* hull = convoy->health();
         EXPECT_NEAR(hull->CurrentHealth() / hull->StartHealth, battle == 1 ? 1.0f : fraction, 0.01f)

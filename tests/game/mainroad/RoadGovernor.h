@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/Battle.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -14,13 +16,17 @@
 #include "engine/core/Template.h"
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/ui/Canvas.h"
+#include "game/ai/ships/StoryAlly.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/ShopData.h"
 #include "game/quests/governor/page/SettlementQuestsUI.h"
+#include "game/ships/damage/Health.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/PlayerMapShip.h"
 #include "game/worldmap/ships/locations/MapIcon.h"
+#include "tests/game/mainroad/RoadPointer.h"
+#include "tests/game/mainroad/RoadRun.h"
 
 namespace road {
 
@@ -82,6 +88,29 @@ inline Quorvale::Quests::SettlementQuestsUI* GovernorPage(engine::EngineTestHarn
         page->_governorQuestItems[i]->gameObject()->SetName(cards + std::to_string(i));
     engine.Step(2);
     return page;
+}
+
+// With a convoy under way on the map: waits (up to 90 s) for an attacker to catch the player,
+// takes the battle the encounter dialog offers and waits for the battle with the convoy and
+// its attackers at sea; the convoy, or nullptr when the battle did not come.
+inline StoryAlly* IntoTheConvoysBattle(engine::EngineTestHarness& engine, Finger& finger) {
+    const char* battle = content::MissionMapView::kBattleButton;
+    if (!engine.StepUntil([battle] { return Finger::Blocked(battle).empty(); }, 30 * 90)) {
+        ADD_FAILURE() << "no battle offered: " << Finger::Blocked(battle);
+        return nullptr;
+    }
+    if (!finger.Tap(battle)) return nullptr;
+    StoryAlly* convoy = nullptr;
+    const bool afloat = engine.StepUntil(
+        [&convoy] {
+            convoy = engine::Object::FindObjectOfType<StoryAlly>();
+            return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) && convoy &&
+                   convoy->health() && convoy->health()->StartHealth > 0.0f &&
+                   mainroad::Afloat().size() > 1;
+        },
+        30 * 30);
+    if (!afloat) ADD_FAILURE() << "the convoy's battle did not come";
+    return afloat ? convoy : nullptr;
 }
 
 }  // namespace road

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-#include "content/scenes/Battle.h"
 #include "content/scenes/Endless.h"
-#include "content/scenes/MissionMapView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -118,19 +116,8 @@ TEST_F(WaveAndOrdersRoadTest, TheConvoyStaysAndFollowsAsThePlayerOrders) {
     if (road::Finger::Shown("CloseSettlement")) Press("CloseSettlement");
 
     // An attacker catches the player; the encounter dialog offers the battle.
-    ASSERT_TRUE(engine.StepUntil(
-        [] { return road::Finger::Blocked(content::MissionMapView::kBattleButton).empty(); },
-        kFps * 120))
-        << road::Finger::Blocked(content::MissionMapView::kBattleButton);
-    ASSERT_TRUE(finger.Tap(content::MissionMapView::kBattleButton));
-    StoryAlly* convoy = nullptr;
-    ASSERT_TRUE(engine.StepUntil(
-        [&] {
-            convoy = engine::Object::FindObjectOfType<StoryAlly>();
-            return engine::SceneManager::IsLoaded(content::Battle::kMissionDestroy) && convoy &&
-                   PlayersShip();
-        },
-        kFps * 30));
+    StoryAlly* convoy = road::IntoTheConvoysBattle(engine, finger);
+    ASSERT_NE(convoy, nullptr);
     ASSERT_TRUE(engine.StepUntil([] { return road::Finger::Blocked("Stay").empty(); }, kFps * 5))
         << "the convoy sails and its orders show: " << road::Finger::Blocked("Stay");
     EXPECT_EQ(convoy->state, StoryEnemyState::Hostile);
