@@ -23,6 +23,7 @@
 #include "game/ai/tasks/FollowFromBehind.h"
 #include "game/ai/tasks/FollowWhenAttacking.h"
 #include "game/ai/tasks/FollowWithTimer.h"
+#include "game/ai/tasks/HoldPosition.h"
 #include "game/ai/tasks/SetFiringPosition.h"
 #include "tests/game/ai/AiTestSupport.h"
 
@@ -431,6 +432,36 @@ TEST_F(MovementTasksTest, FollowWithTimerStopsWithinStopDistance) {
     Tree(ship)->Tick();
     EXPECT_FALSE(task->hasMoved) << "10 units off, inside the stop distance";
     EXPECT_TRUE(ship->Navigator->isStopped());
+}
+
+// A ship told to hold its place drops its course and comes to rest; its top speed comes back
+// when the hold ends by its timer, and also when the tree is stopped in the middle of it.
+TEST_F(MovementTasksTest, HoldPositionBringsTheShipToRestAndGivesItsSpeedBackHoweverItEnds) {
+    Enemy* ship = Wanderer({0, 0, -150});
+    const float topSpeed = ship->Speed;
+    ASSERT_GT(topSpeed, 0.0f);
+    ship->Navigator->SetDestination({0, 0, 150});
+    engine.StepSeconds(3.0f);
+    ASSERT_GT(ship->currentSpeed, 0.5f) << "under way before the order";
+
+    auto* task = Run<HoldPosition>(ship->gameObject(), "HoldPosition", R"({"holdFor": 8})");
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(ship->Navigator->hasPath()) << "the course is dropped";
+    EXPECT_FLOAT_EQ(ship->Speed, 0.0f);
+    engine.StepSeconds(5.0f);
+    const Vector3 held = ship->transform()->position();
+    engine.StepSeconds(2.0f);
+    EXPECT_LT((ship->transform()->position() - held).Magnitude(), 0.5f) << "at rest";
+    EXPECT_EQ(task->Status(), TaskStatus::Running);
+    engine.StepSeconds(1.5f);
+    EXPECT_EQ(task->Status(), TaskStatus::Success);
+    EXPECT_FLOAT_EQ(ship->Speed, topSpeed) << "the timer's end";
+
+    task = Run<HoldPosition>(ship->gameObject(), "HoldPosition", R"({"holdFor": 8})");
+    ASSERT_NE(task, nullptr);
+    EXPECT_FLOAT_EQ(ship->Speed, 0.0f);
+    Tree(ship)->DisableBehavior();
+    EXPECT_FLOAT_EQ(ship->Speed, topSpeed) << "the tree stopped in the middle of the hold";
 }
 
 TEST_F(MovementTasksTest, FollowWhenAttackingFailsWithoutATargetAndListsLiveShipsOnEachStart) {
