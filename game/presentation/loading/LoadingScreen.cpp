@@ -46,6 +46,7 @@ void LoadingScreen::ShowLoadingScreen() {
 }
 
 void LoadingScreen::ReportProgress(float progress) {
+    if (async) return;
     reportedProgress_ = std::clamp(progress, 0.0f, 1.0f);
 }
 

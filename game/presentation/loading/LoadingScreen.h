@@ -50,7 +50,8 @@ public:
     // The progress the bar shows, 0 to 1: that of the screen's own load while one runs,
     // otherwise what the caller loading its scenes itself last reported (0 once shown anew).
     float Progress() const { return async ? async->progress() : reportedProgress_; }
-    // The progress of the loads the caller runs itself (clamped to 0..1).
+    // The progress of the loads the caller runs itself (clamped to 0..1); ignored while the
+    // screen's own load runs.
     void ReportProgress(float progress);
 
     virtual void ShowLoadingScreen();
