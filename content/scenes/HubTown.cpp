@@ -52,11 +52,12 @@ protected:
     }
 };
 
-// Keeps the commander panel on the profile's current commander.
+// Keeps the commander panel on the profile's current commander; without one it says so, its
+// portrait and stat lines hidden.
 class CurrentCommanderPanel : public engine::Behaviour {
 public:
     engine::Ref<CommanderBase> panel;
-    engine::Ref<engine::GameObject> lines;  // the stat lines, hidden without a commander
+    engine::Ref<engine::GameObject> lines;  // the stat lines
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -68,6 +69,7 @@ public:
         shown->index = account->CurrentCommandorIndex.HardSetProperty();
         const CommanderDataObject* commander = shown->CommanderData();
         if (lines) lines->SetActive(commander != nullptr);
+        if (shown->Avatar) shown->Avatar->gameObject()->SetActive(commander != nullptr);
         if (!commander) {
             if (shown->Name) shown->Name->SetText("NO COMMANDER");
             if (shown->Rank) shown->Rank->SetText("");

@@ -39,6 +39,11 @@ public:
     // The loading screen: show it, hide it at once.
     virtual void ShowLoadingScreen() { providers::Unbuilt("IScreens::ShowLoadingScreen"); }
     virtual void HideLoadingScreen() { providers::Unbuilt("IScreens::HideLoadingScreen"); }
+    // How far the loads under the shown loading screen have come, 0 to 1 (its bar shows it).
+    virtual void ReportLoadingProgress(float progress) {
+        (void)progress;
+        providers::Unbuilt("IScreens::ReportLoadingProgress");
+    }
 
     // Opens an Okay message window without actions; answers its menu id ("" when none opened).
     virtual std::string MessageBox(const std::string& text, const std::string& title) {
@@ -106,6 +111,7 @@ public:
         SALTREIGN_UNBUILT(out, P, IScreens, UnregisterBackKey);
         SALTREIGN_UNBUILT(out, P, IScreens, ShowLoadingScreen);
         SALTREIGN_UNBUILT(out, P, IScreens, HideLoadingScreen);
+        SALTREIGN_UNBUILT(out, P, IScreens, ReportLoadingProgress);
         SALTREIGN_UNBUILT(out, P, IScreens, MessageBox);
         SALTREIGN_UNBUILT(out, P, IScreens, OpenMenu);
         SALTREIGN_UNBUILT(out, P, IScreens, CloseMenu);

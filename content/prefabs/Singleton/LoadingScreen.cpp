@@ -70,7 +70,6 @@ const engine::RegisterTemplate kLoadingScreen(
         fill->SetType(engine::Image::Type::Filled);
         fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
         fill->SetFillAmount(0.0f);
-        screen->loadingBar = fill;
 
         // The same progress as a whole percentage beside the bar.
         engine::GameObject* percent =

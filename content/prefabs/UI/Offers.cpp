@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "content/prefabs/UI/ShopColours.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -31,9 +32,9 @@ using namespace Quorvale::IAP::SpecialOffers::UI;
 
 constexpr int kScreenSortingOrder = 15;
 constexpr engine::Color kScreen{0.05f, 0.08f, 0.12f, 0.92f};
-constexpr engine::Color kBuy{0.2f, 0.5f, 0.25f, 1.0f};
-constexpr engine::Color kCard{0.35f, 0.2f, 0.45f, 1.0f};
-constexpr engine::Color kBadge{0.75f, 0.15f, 0.1f, 1.0f};
+using ui::shop::kBanner;
+using ui::shop::kBuy;
+using ui::shop::kOffer;
 
 // The products of the tiered daily offer, each with a screen of its own.
 const char* const kTieredProducts[] = {"GemsSmall", "GoldenChest", "GemsLarge", "ShipRisingSun",
@@ -156,7 +157,7 @@ const engine::RegisterTemplate kStarterPack("Global/StarterPackOffer", [](GameOb
     shipRow.NameText = ui::Label("Name", ship->transform(), {110, 0}, {200, 60}, 36);
     button->ShipUI.push_back(shipRow);
     GameObject* best =
-        ui::Panel("PackBestOffer", screen, {-520, 300}, {260, 90}, kBadge)->gameObject();
+        ui::Panel("PackBestOffer", screen, {-520, 300}, {260, 90}, kBanner)->gameObject();
     ui::Label("Label", best->transform(), {0, 0}, {260, 90}, 40, "BEST OFFER");
     best->SetActive(false);
     button->BestOffer = best;
@@ -188,7 +189,7 @@ B* OfferCard(engine::Transform* panels, const char* holderName, const char* face
     GameObject* holder = ui::Box(holderName, panels, {0, 0}, {420, 190});
     holder->SetActive(false);
     auto* face =
-        ui::LabelledButton(faceName, holder->transform(), {0, 0}, {420, 190}, "", kCard, 36);
+        ui::LabelledButton(faceName, holder->transform(), {0, 0}, {420, 190}, "", kOffer, 36);
     GameObject* card = face->gameObject();
     face->Text()->transform()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 55});
     auto* button = holder->AddComponent<B>();

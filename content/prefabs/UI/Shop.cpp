@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/prefabs/UI/CurrencyIcons.h"
+#include "content/prefabs/UI/ShopColours.h"
 #include "content/prefabs/UI/StoreCards.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/prefabs/UI/VideoRewards.h"
@@ -44,10 +45,10 @@ namespace {
 using engine::GameObject;
 using namespace Quorvale::IAP::UI;
 
-constexpr engine::Color kCard{0.18f, 0.22f, 0.32f, 1.0f};
-constexpr engine::Color kBuy{0.2f, 0.5f, 0.25f, 1.0f};
-constexpr engine::Color kArrow{0.3f, 0.3f, 0.35f, 1.0f};
-constexpr engine::Color kBadge{0.75f, 0.15f, 0.1f, 1.0f};
+using ui::shop::kArrow;
+using ui::shop::kBanner;
+using ui::shop::kBuy;
+using ui::shop::kCard;
 constexpr engine::Vector2 kCardSize{300, 260};
 
 // Lays its row of cards out again whenever cards come or go (the lists make theirs at their
@@ -146,7 +147,7 @@ C* CardFace(GameObject& root, engine::Vector2 size, const char* priceLabel,
 template <class C>
 void Discount(C* card, GameObject& root) {
     GameObject* badge = ui::Box("Discount", root.transform(), {110, 110}, {120, 44});
-    badge->AddComponent<engine::Image>()->SetColor(kBadge);
+    badge->AddComponent<engine::Image>()->SetColor(kBanner);
     card->DiscountText = ui::Label("Text", badge->transform(), {0, 0}, {120, 44}, 22);
     card->DiscountObject = badge;
     badge->SetActive(false);

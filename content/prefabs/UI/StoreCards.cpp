@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/prefabs/UI/ShopColours.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -27,10 +28,10 @@ namespace {
 using engine::GameObject;
 using namespace Quorvale::IAP::UI;
 
-constexpr engine::Color kCard{0.18f, 0.22f, 0.32f, 1.0f};
-constexpr engine::Color kOffer{0.35f, 0.2f, 0.45f, 1.0f};
-constexpr engine::Color kBuy{0.2f, 0.5f, 0.25f, 1.0f};
-constexpr engine::Color kBanner{0.75f, 0.15f, 0.1f, 1.0f};
+using ui::shop::kBanner;
+using ui::shop::kBuy;
+using ui::shop::kCard;
+using ui::shop::kOffer;
 
 // One layout of the admiral's package: its caption, the price label and the buy button.
 GameObject* TrapLayout(engine::Transform* parent, const char* name, const char* caption,

@@ -82,12 +82,23 @@ void LoadInScenes::Begin(::SceneState state, bool stopTweens) {
 
 void LoadInScenes::LoadSet(const std::vector<std::string>& scenes, std::string activeScene) {
     loadingSet_ = scenes;
+    setLoads_.clear();
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         if (scenes[i].empty()) continue;
         const LoadSceneMode mode = i == 0 ? LoadSceneMode::Single : LoadSceneMode::Additive;
-        if (auto op = SceneManager::LoadSceneAsync(scenes[i], mode)) asyncOperators.push_back(op);
+        if (auto op = SceneManager::LoadSceneAsync(scenes[i], mode)) {
+            asyncOperators.push_back(op);
+            setLoads_.push_back(op);
+        }
     }
     StartCoroutine(LoadingRoutine(std::move(activeScene)));
+}
+
+float LoadInScenes::LoadProgress() const {
+    if (setLoads_.empty()) return 1.0f;
+    float sum = 0.0f;
+    for (const auto& op : setLoads_) sum += op->progress();
+    return sum / static_cast<float>(setLoads_.size());
 }
 
 void LoadInScenes::AddStoryScene(bool hub, std::vector<std::string>& scenes) const {
@@ -287,6 +298,7 @@ void LoadInScenes::EventManager_OnRestartEndless() {
 engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
     const bool noAds = providers::Provider<IShop>::Get().NoAds();
     providers::Provider<IScreens>::Get().ShowLoadingScreen();
+    providers::Provider<IScreens>::Get().ReportLoadingProgress(LoadProgress());
     if (!noAds && Adverts().HasAdsHandler() && ShowAdvertisement) Adverts().ShowTopBanner();
     co_await engine::NextFrame();
     if (SkipLoadEvent) {
@@ -298,6 +310,7 @@ engine::Routine LoadInScenes::LoadingRoutine(std::string activeScene) {
         for (std::size_t i = asyncOperators.size(); i-- > 0;) {
             if (asyncOperators[i]->isDone()) asyncOperators.erase(asyncOperators.begin() + i);
         }
+        providers::Provider<IScreens>::Get().ReportLoadingProgress(LoadProgress());
         if (asyncOperators.empty()) break;
         co_await engine::NextFrame();
     }

@@ -21,8 +21,9 @@ using SharedInt = Shared<int>;
 // The service through which the game moves between its places. Every destination is a scene
 // set: the first scene replaces everything loaded, the others are added beside it, all loads
 // start at once in the background and one loading routine shows the loading screen, raises the
-// game-wide scene-load event (the profile saves on it), waits for the loads and closes the
-// screen, then raises `OnSceneLoaded`. It records the current `SceneState` and holds the scene
+// game-wide scene-load event (the profile saves on it), waits for the loads (reporting their
+// progress to the loading screen each frame) and closes the screen, then raises
+// `OnSceneLoaded`. It records the current `SceneState` and holds the scene
 // tables of the battle environments, the arenas and the hub.
 //
 // What it needs of the save store, the loading screen, the shop, the adverts, the quests and
@@ -74,6 +75,9 @@ public:
     std::vector<std::shared_ptr<engine::AsyncOperation>> asyncOperators;
     // The scenes of the set loaded last, in order (a scene's builder may look at its company).
     const std::vector<std::string>& LoadingSet() const { return loadingSet_; }
+    // How far the loads of the set started last have come, 0 to 1, each load counting alike;
+    // 1 when it started none.
+    float LoadProgress() const;
     std::string lastMatch;
 
     // Scene sets.
@@ -126,6 +130,7 @@ private:
     // Forgets earlier loads, stops the tweens when asked, and records the state.
     void Begin(::SceneState state, bool stopTweens);
     std::vector<std::string> loadingSet_;
+    std::vector<std::shared_ptr<engine::AsyncOperation>> setLoads_;
     // Starts the set's loads (first replaces, the rest are added) and the loading routine.
     void LoadSet(const std::vector<std::string>& scenes, std::string activeScene = {});
     void AddStoryScene(bool hub, std::vector<std::string>& scenes) const;

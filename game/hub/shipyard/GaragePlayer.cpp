@@ -106,6 +106,8 @@ void GaragePlayer::SpawnCompanions() {
     for (std::size_t i = 0; i < data->Companions.size(); ++i) {
         const std::string& id = data->Companions[i];
         if (id.empty()) continue;
+        if (_companions.size() <= i) _companions.resize(i + 1);
+        if (_companions[i].Get()) continue;
         const int index = static_cast<int>(i);
         engine::GameObject* copy = engine::Object::Instantiate(
             CompanionTemplate, ShipInfo->GetCompanionSpawnPosition(index),
@@ -122,7 +124,7 @@ void GaragePlayer::SpawnCompanions() {
         }
         if (auto* body = copy->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
         copy->SetActive(true);
-        _companions.emplace_back(ship);
+        _companions[i] = ship;
     }
 }
 

@@ -58,8 +58,8 @@ public:
     std::string GetFlagID() override;
     // The companion models: copies of CompanionTemplate at the hull's companion places, under
     // this model, showing its record; a copy that is a model builds its own ship and floats
-    // out of phase by its companion index.
-    void SpawnCompanions();
+    // out of phase by its companion index. A companion already made is kept, not made again.
+    void SpawnCompanions() override;
 
     void OnSelect(bool select, int index) override;
     void OnDeselect() override;

@@ -1,5 +1,7 @@
 #include "game/presentation/loading/LoadingScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -39,7 +41,13 @@ std::string LoadingScreen::Description() const {
 }
 
 void LoadingScreen::ShowLoadingScreen() {
+    reportedProgress_ = 0.0f;
     SetShown(OverLay, true);
+}
+
+void LoadingScreen::ReportProgress(float progress) {
+    if (async) return;
+    reportedProgress_ = std::clamp(progress, 0.0f, 1.0f);
 }
 
 void LoadingScreen::HideLoadingScreen() {
@@ -92,7 +100,6 @@ void LoadingScreen::Update() {
         }
         return;
     }
-    if (async && loadingBar) loadingBar->SetFillAmount(async->progress());
     if (!isVirtuallyDone && async && async->progress() >= 0.9f) {
         if (EnableAd && Ads()) {
             engine::Log::Info("Show black overlay!");

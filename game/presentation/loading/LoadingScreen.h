@@ -8,7 +8,6 @@
 #include "engine/core/AuthoredEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/core/Singleton.h"
 
@@ -17,11 +16,13 @@ namespace Quorvale::LoadingScreen {
 // The overlay that covers every scene change, and the one place the game shows interstitial
 // adverts (at most one per 180 s of real time since the last one, or since SetAdCooldown).
 //
-// - Load(scene): a background single-scene load with activation held; the bar follows its
-//   progress; at 0.9 the advert gate runs (when EnableAd and an advert service exist) or the
-//   scene is shown.
+// - Load(scene): a background single-scene load with activation held; Progress follows it; at
+//   0.9 the advert gate runs (when EnableAd and an advert service exist) or the scene is shown.
 // - LoadFake(callback, forceAd): the caller loads its scenes itself; the screen stays up for a
 //   short count (or goes to the gate at once when forced), then runs the gate and closes.
+// - ShowLoadingScreen, ReportProgress, HideLoadingScreen: the cover over loads the caller runs
+//   itself, Progress following what it reports.
+// The bar on the cover (ProgressBar) shows Progress.
 // Every path ends in SafetyClose, which hides both covers and sets the time scale back to 1.
 // The gate and the closes after an advert wait on real time; ShowScene after SceneDelay and the
 // close after a real load wait on game time.
@@ -41,14 +42,17 @@ public:
     bool isVirtuallyDone = false;
     float FakeLoad = 0.0f;  // counts up to 100
     bool isFakeLoading = false;
-    engine::Image* loadingBar = nullptr;
     std::shared_ptr<engine::AsyncOperation> async;
     float lastAd = 0.0f;  // real seconds since start
 
     static constexpr float AdCooldown = 180.0f;  // real seconds
 
-    // Progress of the running real load, 0 when none runs.
-    float Progress() const { return async ? async->progress() : 0.0f; }
+    // The progress the bar shows, 0 to 1: that of the screen's own load while one runs,
+    // otherwise what the caller loading its scenes itself last reported (0 once shown anew).
+    float Progress() const { return async ? async->progress() : reportedProgress_; }
+    // The progress of the loads the caller runs itself (clamped to 0..1); ignored while the
+    // screen's own load runs.
+    void ReportProgress(float progress);
 
     virtual void ShowLoadingScreen();
     virtual void HideLoadingScreen();
@@ -82,6 +86,7 @@ private:
     engine::Routine LoadRoutine(std::function<std::shared_ptr<engine::AsyncOperation>()> begin);
     engine::Routine UnscaledInvokeRoutine(std::string functionName, float delay);
 
+    float reportedProgress_ = 0.0f;
     // The owner key of the running fake load's advert subscriptions.
     std::shared_ptr<int> fakeLoadKey_;
 };

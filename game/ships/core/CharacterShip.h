@@ -135,7 +135,7 @@ public:
     // CompanionTemplate at the hull's companion places; a missing or sunk one is replaced. Each
     // takes this ship's save record and its own saved hull fraction, is shown only while that
     // fraction is above 0, and gives way to the companions listed before it.
-    void SpawnCompanions();
+    virtual void SpawnCompanions();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

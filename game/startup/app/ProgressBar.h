@@ -11,7 +11,8 @@ namespace Quorvale::LoadingScreen {
 class LoadingScreen;
 }
 
-// Shows the loading screen's progress on a filled image and as a whole percentage.
+// Shows the loading screen's progress (its own load's, or what the scene loader reports) on the
+// bar's filled image, which nothing else writes, and as a whole percentage.
 class ProgressBar : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> Bar;

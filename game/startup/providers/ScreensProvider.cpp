@@ -39,6 +39,10 @@ void ScreensProvider::HideLoadingScreen() {
     if (LoadingScreen* screen = LoadingScreen::Instance()) screen->HideLoadingScreen();
 }
 
+void ScreensProvider::ReportLoadingProgress(float progress) {
+    if (LoadingScreen* screen = LoadingScreen::Instance()) screen->ReportProgress(progress);
+}
+
 std::string ScreensProvider::MessageBox(const std::string& text, const std::string& title) {
     MenuManager* menus = MenuManager::Instance();
     if (!menus) return {};

@@ -10,6 +10,7 @@ public:
     void UnregisterBackKey(int priority, const void* owner) override;
     void ShowLoadingScreen() override;
     void HideLoadingScreen() override;
+    void ReportLoadingProgress(float progress) override;
     std::string MessageBox(const std::string& text, const std::string& title) override;
     void OpenMenu(const std::string& menuId) override;
     void CloseMenu(const std::string& menuId) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,15 +37,19 @@ private:
     Scenes& journal_;
 };
 
-// The loading screen's showing and hiding, noted in the test's journal.
+// The loading screen's showing and hiding, noted in the test's journal, and the progress
+// reported to it, kept in order.
 class JournalScreens : public IScreens {
 public:
-    explicit JournalScreens(Scenes& journal) : journal_(journal) {}
+    JournalScreens(Scenes& journal, std::vector<float>& progress)
+        : journal_(journal), progress_(progress) {}
     void ShowLoadingScreen() override { journal_.emplace_back("show"); }
     void HideLoadingScreen() override { journal_.emplace_back("hide"); }
+    void ReportLoadingProgress(float progress) override { progress_.push_back(progress); }
 
 private:
     Scenes& journal_;
+    std::vector<float>& progress_;
 };
 
 // A save store of plain values that counts its saves.
@@ -82,7 +87,8 @@ protected:
         providers::Provider<ISaveStore>::Install(std::make_unique<MapStore>(store_, saves_));
         providers::Provider<IAdverts>::Install(
             std::make_unique<JournalAdverts>(adsEnabled_, journal_));
-        providers::Provider<IScreens>::Install(std::make_unique<JournalScreens>(journal_));
+        providers::Provider<IScreens>::Install(
+            std::make_unique<JournalScreens>(journal_, progress_));
         providers::Provider<IQuestLines>::Install(std::make_unique<StoryLine>(this));
         providers::Provider<IWorldMap>::Install(std::make_unique<Encounter>(this));
         engine::SceneManager::LoadScene("Start");
@@ -147,6 +153,7 @@ protected:
     bool adsEnabled_ = false;
     Scenes built_;
     Scenes journal_;
+    std::vector<float> progress_;
     int loadedEvents_ = 0;
     int loadSceneEvents_ = 0;
     std::string activeAtLoaded_;
@@ -346,6 +353,19 @@ TEST_F(LoadInScenesTest, LoadingRoutineSkipsTheSceneLoadEventOnceAndClosesTheScr
     Finish();
     EXPECT_EQ(journal_, (Scenes{"show", "fake-load"}));
     EXPECT_TRUE(log.Contains("Ads enabled is: True"));
+}
+
+TEST_F(LoadInScenesTest, TheLoadingScreenHearsTheSetsProgressFromNoneToAll) {
+    Loader()->LoadEndless();
+    Finish();
+    ASSERT_GE(progress_.size(), 3u);
+    EXPECT_FLOAT_EQ(progress_.front(), 0.0f) << "nothing loaded as the screen shows";
+    EXPECT_FLOAT_EQ(progress_.back(), 1.0f) << "every scene loaded as it closes";
+    EXPECT_TRUE(std::is_sorted(progress_.begin(), progress_.end())) << "it never goes back";
+    EXPECT_TRUE(std::any_of(progress_.begin(), progress_.end(), [](float p) {
+        return p > 0.0f && p < 1.0f;
+    })) << "the loads' way between";
+    EXPECT_FLOAT_EQ(Loader()->LoadProgress(), 1.0f);
 }
 
 TEST_F(LoadInScenesTest, ReloadCurrentSceneRebuildsMapOrHubOnly) {

@@ -27,6 +27,7 @@
 #include "game/profile/account/Account.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/ships/control/Player.h"
+#include "game/ships/core/CharacterShip.h"
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/damage/DamageInfo.h"
 #include "game/ships/damage/Health.h"
@@ -95,6 +96,10 @@ TEST_F(CompanionsRoadTest, TheFlagshipsCompanionsFloatBesideItEscortItOnTheMapAn
         EXPECT_GT(Distance(models[i]->transform(), flagship->transform()), 10.0f)
             << "beside the flagship, not inside it";
     }
+    // Asked again through the ship it is, the model keeps the companions it made.
+    static_cast<CharacterShip&>(*flagship).SpawnCompanions();
+    engine.Step(2);
+    EXPECT_EQ(CompanionModels(*flagship), models);
 
     // The flagship granted as the store's ship product grants it: the current ship.
     IHub& hub = providers::Provider<IHub>::Get();

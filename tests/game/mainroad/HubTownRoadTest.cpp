@@ -16,8 +16,11 @@
 #include "engine/core/testing/EngineTestHarness.h"
 #include "engine/core/testing/TempFolder.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/events/HubEvents.h"
@@ -122,6 +125,15 @@ TEST_F(HubTownRoadTest, TheShipyardShowsTheCommanderAboardAndFollowsANewOne) {
         EXPECT_EQ(
             panel->transform()->Find("CommanderPanelRank")->GetComponent<engine::Text>()->text(),
             std::to_string(commander.Rank()));
+        // The commander's own portrait, a picture of its own.
+        engine::RectTransform* avatar = road::Finger::Shown("CommanderPanelAvatar");
+        ASSERT_NE(avatar, nullptr);
+        ASSERT_NE(commander.Avatar, nullptr);
+        const auto sprite = avatar->GetComponent<engine::Image>()->sprite();
+        ASSERT_NE(sprite, nullptr) << "not a blank portrait";
+        EXPECT_EQ(sprite, commander.Avatar->Sprite());
+        EXPECT_NE(engine::Pictures::Find(sprite->name), nullptr) << sprite->name;
+        EXPECT_NE(engine::Palette::Find(sprite->name), nullptr) << sprite->name;
         for (const auto& line : panel->GetComponent<CommanderBase>()->CommandersText) {
             const int value = engine::Mathf::RoundToInt(
                 CommanderBase::GetCommanderStats(commander, line.UpgradeSlotType));
@@ -139,6 +151,7 @@ TEST_F(HubTownRoadTest, TheShipyardShowsTheCommanderAboardAndFollowsANewOne) {
         EXPECT_EQ(road::Finger::Shown("CommanderPanelName")->GetComponent<engine::Text>()->text(),
                   "NO COMMANDER");
         EXPECT_FALSE(road::Finger::Shown("CommanderLines"));
+        EXPECT_FALSE(road::Finger::Shown("CommanderPanelAvatar")) << "no blank portrait";
     }
 
     // The tavern signs the second commander: the panel shows the new one at once.

@@ -1,6 +1,6 @@
 // The loading screen's bar as a player sees it when NEW GAME sails for the first story battle:
-// while the cover is up the bar's percentage stands beside it, and it goes with the cover once
-// the battle has loaded.
+// while the cover is up the bar fills as the battle's scenes load, its percentage beside it,
+// and both go with the cover once the battle has loaded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +42,7 @@ protected:
     Finger finger{script, engine};
 };
 
-TEST_F(LoadingBarRoadTest, TheLoadingCoverShowsItsPercentageWhileTheBattleLoads) {
+TEST_F(LoadingBarRoadTest, TheLoadingBarFillsWithItsPercentageWhileTheBattleLoads) {
     ASSERT_TRUE(mainroad::StartFromTheTitle(engine, finger, "NewGameButton"));
     ASSERT_TRUE(engine.StepUntil([] { return Finger::Shown("LoadingPercent") != nullptr; }, 30 * 5))
         << "NEW GAME raises the loading cover";
@@ -56,17 +56,31 @@ TEST_F(LoadingBarRoadTest, TheLoadingCoverShowsItsPercentageWhileTheBattleLoads)
     EXPECT_EQ(progress->Text.Get(), percent->gameObject()->GetComponent<engine::Text>());
     EXPECT_EQ(progress->Bar.Get(), bar->gameObject()->GetComponent<engine::Image>());
 
-    // The scenes of a story battle come through the scene loader, not the screen's own load, so
-    // the screen reads no load of its own: an empty bar and "0%".
-    engine.Step(2);
-    EXPECT_EQ(percent->gameObject()->GetComponent<engine::Text>()->text(), "0%");
-    EXPECT_EQ(bar->gameObject()->GetComponent<engine::Image>()->fillAmount(), 0.0f);
-
     // On screen, clear of the bar and the spinner.
     const engine::Rect shown = Finger::ScreenRect(*percent);
     EXPECT_TRUE(shown.xMin() >= 0 && shown.yMin() >= 0 && shown.xMax() <= 1280 &&
                 shown.yMax() <= 720);
     EXPECT_FALSE(shown.Overlaps(Finger::ScreenRect(*bar)));
+
+    // The scenes of a story battle come through the scene loader, which reports their progress:
+    // the bar fills from empty while the cover is up, never going back, its percentage with it.
+    auto* fill = bar->gameObject()->GetComponent<engine::Image>();
+    auto* label = percent->gameObject()->GetComponent<engine::Text>();
+    float last = fill->fillAmount();
+    bool wentBack = false;
+    bool partway = false;
+    for (int frame = 0;
+         Finger::Shown("LoadingBar") && !engine::SceneManager::IsLoaded("StoryBattle"); ++frame) {
+        ASSERT_LT(frame, 30 * 60) << "the battle never loads";
+        const float now = fill->fillAmount();
+        wentBack = wentBack || now < last;
+        partway = partway || (now > 0.0f && now < 1.0f);
+        EXPECT_EQ(label->text(), ProgressBar::PercentText(now));
+        last = now;
+        engine.Step(1);
+    }
+    EXPECT_TRUE(partway) << "the bar shows the load part of the way";
+    EXPECT_FALSE(wentBack);
 
     ASSERT_TRUE(
         engine.StepUntil([] { return engine::SceneManager::IsLoaded("StoryBattle"); }, 30 * 30));

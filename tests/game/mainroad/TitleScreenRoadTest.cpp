@@ -146,6 +146,22 @@ TEST_F(TitleScreenRoadTest, ANewCaptainMeetsTheTitleScreenAndNewGameSetsSail) {
     EXPECT_EQ(SecurePlayerPrefs::GetInt("SaveGameExists", 0), 1);
 }
 
+// A captain who only looked at the title screen has nothing to lose: on the next start NEW
+// GAME sails at once, with no warning about erasing a save.
+TEST_F(TitleScreenRoadTest, ALookAtTheTitleLeavesNoSaveToWarnAbout) {
+    Window window;
+    ASSERT_TRUE(Boot());
+    engine.Step(30 * 5);
+    Restart();
+
+    ASSERT_TRUE(Boot());
+    EXPECT_FALSE(Pressable("ContinueButton")) << "nothing to continue yet";
+    finger.Press("NewGameButton");
+    engine.Step(2);
+    EXPECT_FALSE(Finger::Shown("NewGameWarning"));
+    EXPECT_TRUE(InTheFirstStoryBattle()) << "NEW GAME starts the first story battle";
+}
+
 // A restart after the first start: CONTINUE is live and goes back to where the captain left
 // (the story has not moved on, so the first story battle); NEW GAME first asks, and BACK keeps
 // the save as it was.

@@ -224,6 +224,21 @@ TEST_F(LoadingScreenTest, SafetyCloseHidesBothCoversAndRestoresTheTimeScale) {
     EXPECT_EQ(closes, 1);
 }
 
+// Without a load of its own the screen shows what the caller loading its scenes reports, kept
+// within 0..1, and starts again from nothing each time it is shown.
+TEST_F(LoadingScreenTest, TheProgressFollowsTheCallersReportsFromEachShowing) {
+    LoadingScreen* screen = Screen();
+    screen->ShowLoadingScreen();
+    EXPECT_EQ(screen->Progress(), 0.0f);
+    const float reports[][2] = {{0.4f, 0.4f}, {-1.0f, 0.0f}, {2.0f, 1.0f}};
+    for (const auto& report : reports) {
+        screen->ReportProgress(report[0]);
+        EXPECT_FLOAT_EQ(screen->Progress(), report[1]) << report[0];
+    }
+    screen->ShowLoadingScreen();
+    EXPECT_EQ(screen->Progress(), 0.0f) << "a new cover starts empty";
+}
+
 TEST_F(LoadingScreenTest, ARealLoadHoldsItsSceneForTheAdvertThenShowsIt) {
     engine::SceneBuilders::Register("LoadingTestScene", [](engine::Scene) {});
     UseAds();
@@ -236,8 +251,9 @@ TEST_F(LoadingScreenTest, ARealLoadHoldsItsSceneForTheAdvertThenShowsIt) {
     ASSERT_NE(screen->async, nullptr);
     screen->Load("LoadingTestScene");  // ignored while the first is pending
     ASSERT_TRUE(engine.StepUntil([&] { return ads.shows > 0; }, 20));
-    EXPECT_FLOAT_EQ(screen->loadingBar->fillAmount(), screen->Progress());
     EXPECT_GE(screen->Progress(), 0.9f);
+    screen->ReportProgress(0.2f);
+    EXPECT_GE(screen->Progress(), 0.9f) << "a caller's report does not cross the screen's own load";
     EXPECT_EQ(ads.shows, 1);
     EXPECT_TRUE(screen->BlackOverLay->activeSelf());
     engine.Step(10);
