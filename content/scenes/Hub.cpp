@@ -162,8 +162,7 @@ void BuildHub(engine::Scene) {
     building->menuData = HubWorldButtons::WarehouseRecord();
     for (const char* path : {"Hub/Warehouse_0", "Hub/Warehouse_1", "Hub/Warehouse_2"})
         building->buildings.push_back(engine::Templates::Find(path));
-    HubWorldButtons::Anchor(*place, HubWorldButtons::kWarehouseButton,
-                            HubWorldButtons::kWarehouseHeight);
+    HubWorldButtons::Anchor(*place, HubWorldButtons::kWarehouseButton);
     place->SetActive(true);
     ShipyardScenes::PlaceBuilding();
     MarketScenes::PlaceBuilding();
@@ -376,7 +375,7 @@ void BuildHubEssentials(engine::Scene) {
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
     buttons->transform()->SetSiblingIndex(main->transform()->GetSiblingIndex());
     // The warehouse's button floats over the warehouse.
-    HubWorldButtons::PlaceDrawer(canvas->transform(), buttons->transform()->GetSiblingIndex());
+    HubWorldButtons::PlaceDrawer(*buttons);
     HubQuests::Place(canvas->transform(), buttons->transform());
     GemMineScenes::PlaceButton(buttons->transform());
 

@@ -27,6 +27,8 @@ namespace {
 // The warehouse's button: its name over its level bar.
 const engine::RegisterTemplate kWarehouse(
     HubWorldButtons::kWarehouseButton, [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>()->SetSizeDelta({320, 110});
+        root.GetComponent<engine::RectTransform>()->SetPivot({0.5f, HubWorldButtons::kPivotY});
         auto* button = hub::FillBuildingButton(root, {0.45f, 0.32f, 0.15f, 1.0f}, "ShopMenu",
                                                HubWorldButtons::WarehouseRecord(), 28.0f);
         engine::Text* name = ui::TextBox("NameText", root.transform(), {0, 14}, {300, 60}, 34);
@@ -46,20 +48,14 @@ const engine::RegisterTemplate kWarehouse(
 
 }  // namespace
 
-void HubWorldButtons::PlaceDrawer(engine::Transform* canvas, int siblingIndex) {
-    engine::GameObject* layer = ui::Box(kDrawer, canvas, {0, 0}, {0, 0});
-    layer->transform()->SetSiblingIndex(siblingIndex);
+void HubWorldButtons::PlaceDrawer(engine::GameObject& layer) {
     // The harbour's camera lives in the harbour's scene: the drawer takes the main camera.
-    layer->AddComponent<Quorvale::UI::WorldItemsUIDrawer>();
+    layer.AddComponent<Quorvale::UI::WorldItemsUIDrawer>();
 }
 
-void HubWorldButtons::Anchor(engine::GameObject& building, const char* templatePath, float height) {
-    engine::GameObject* point = engine::GameObject::Create(kPoint, building.transform());
-    point->SetActive(false);
-    point->transform()->SetLocalPosition({0.0f, height, 0.0f});
-    point->AddComponent<Quorvale::UI::WorldUIObject>()->_UITemplate =
+void HubWorldButtons::Anchor(engine::GameObject& building, const char* templatePath) {
+    building.AddComponent<Quorvale::UI::WorldUIObject>()->_UITemplate =
         engine::Templates::Find(templatePath);
-    point->SetActive(true);
 }
 
 }  // namespace content

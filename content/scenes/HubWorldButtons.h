@@ -15,25 +15,24 @@ namespace content {
 //
 //   "Hub/WarehouseButton"  the warehouse's button (a HubMenuButton opening "ShopMenu" with the
 //                          warehouse record): its name "NameText" and its level bar
-//                          "LevelSlider"; made by the drawer over the warehouse's hall
-//   "BuildingsOverHarbour" in the interface scene's canvas: the WorldItemsUIDrawer that keeps
-//                          each building's button over its building as the camera moves, the
-//                          nearer drawn over the farther
-//   "ButtonPoint"          under a building: the WorldUIObject naming its button's template
+//                          "LevelSlider"; its pivot lies under it, so that it stands over its
+//                          building's foot
+//   the building buttons' layer of the interface scene's canvas carries the WorldItemsUIDrawer
+//                          that keeps each such button over its building as the camera moves,
+//                          the nearer drawn over the farther
+// A building that shows its button this way carries a WorldUIObject naming the template.
 struct HubWorldButtons {
     static constexpr const char* kWarehouseButton = "Hub/WarehouseButton";
-    static constexpr const char* kDrawer = "BuildingsOverHarbour";
-    static constexpr const char* kPoint = "ButtonPoint";
-    // How far over the warehouse's foot its button floats: with the whole harbour framed, clear
-    // above the row of the other buildings' buttons.
-    static constexpr float kWarehouseHeight = 14.0f;
+    // Where a button's pivot lies, in its own heights from its bottom: with the whole harbour
+    // framed, the warehouse's button stands clear above the row of the other buildings' buttons.
+    static constexpr float kPivotY = -2.1f;
 
     // The warehouse's building record (an error line when it is missing).
     static std::shared_ptr<Quorvale::Hub::ShopData> WarehouseRecord();
-    // The drawer under `canvas`, at `siblingIndex` among its children.
-    static void PlaceDrawer(engine::Transform* canvas, int siblingIndex);
-    // The point `height` over `building` that shows the button made from `templatePath`.
-    static void Anchor(engine::GameObject& building, const char* templatePath, float height);
+    // The drawer on `layer`, the building buttons' layer of the canvas.
+    static void PlaceDrawer(engine::GameObject& layer);
+    // `building` shows the button made from `templatePath` over itself.
+    static void Anchor(engine::GameObject& building, const char* templatePath);
 };
 
 }  // namespace content

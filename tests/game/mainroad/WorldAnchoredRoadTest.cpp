@@ -51,17 +51,20 @@ TEST_F(WorldAnchoredRoadTest, TheWarehousesButtonFloatsOverTheWarehouseAsTheCame
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     engine::GameObject* warehouse = engine::GameObject::Find("Warehouse");
     ASSERT_NE(warehouse, nullptr);
-    engine::Transform* point = warehouse->transform()->Find(content::HubWorldButtons::kPoint);
-    ASSERT_NE(point, nullptr);
+    engine::Transform* point = warehouse->transform();
     engine.StepSeconds(1.0f);  // the buttons have grown in
     engine::RectTransform* button = road::Finger::Shown("WarehouseButton");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->transform()->parent()->gameObject()->name(),
-              content::HubWorldButtons::kDrawer);
+    EXPECT_EQ(button->transform()->parent()->gameObject()->name(), "BuildingButtons");
+    // It stands on the warehouse's foot: its pivot there, the button itself above.
     const auto over = [&] {
-        return (road::Finger::ScreenRect(*button).center() - OnScreen(*point)).Magnitude();
+        const engine::Vector3 at = button->transform()->position();
+        return (engine::Vector2(at.x, at.y) - OnScreen(*point)).Magnitude();
     };
     EXPECT_LT(over(), 1.0f) << "over the warehouse";
+    const engine::Rect shown = road::Finger::ScreenRect(*button);
+    EXPECT_NEAR(shown.center().x, OnScreen(*point).x, 1.0f);
+    EXPECT_GT(shown.yMin(), OnScreen(*point).y) << "above the warehouse";
 
     // The button opens the warehouse and the camera turns to it; the button stays hidden while
     // the menu covers the harbour.
