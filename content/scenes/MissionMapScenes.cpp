@@ -1,5 +1,6 @@
 #include "content/scenes/MissionMapScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -353,6 +354,14 @@ IconTemplates PlaceIconTemplates() {
             IconTemplate(t, "QuestIcon", MissionMapScenes::kQuestIcon), TitleTemplate(t)};
 }
 
+// Whether the map is loaded with its lessons (the tutorial scene beside it).
+bool WithTheLessons() {
+    const LoadInScenes* loader = LoadInScenes::UnSafeInstance();
+    if (!loader) return false;
+    const std::vector<std::string>& scenes = loader->LoadingSet();
+    return std::find(scenes.begin(), scenes.end(), "Tutorial") != scenes.end();
+}
+
 void BuildMap(::MissionMapState state) {
     mapparts::Sea(MissionMapScenes::NavSource(), MissionMapScenes::kHalfSize);
     const IconTemplates icons = PlaceIconTemplates();
@@ -417,9 +426,9 @@ void BuildMap(::MissionMapState state) {
     gate->MenuName = "SettlementQuestMenu";
     gate->SetUIInfo(QuestText("Gate"));
     gate->MapIconTemplate = icons.quest;
-    // The way to the winter sea is announced in the log once, as a new place of the map; the
-    // row's button shows it.
-    if (!winter) {
+    // The way to the winter sea is announced in the log once, as a new place of the map (not
+    // over the map's first lessons); the row's button shows it.
+    if (!winter && !WithTheLessons()) {
         auto* news =
             gate->gameObject()->AddComponent<Quorvale::UI::NewLocationNotificationsEvent>();
         news->Id = MissionMapScenes::kGateNotification;
