@@ -107,7 +107,7 @@ TEST_F(WorldAnchoredRoadTest, TheMapsLogAnnouncesTheGateAndItsRowShowsIt) {
     for (auto* item : engine::Object::FindObjectsOfType<Quorvale::UI::NotificationItem>())
         if (item->Id == content::MissionMapScenes::kGateNotification) row = item;
     ASSERT_NE(row, nullptr) << "the gate has a row in the log";
-    EXPECT_EQ(row->NotificationTitleText->text(), "A gate to the winter sea has been found");
+    EXPECT_EQ(row->NotificationTitleText->text(), "A gate to the winter sea");
     EXPECT_TRUE(row->IsNew);
 
     // Far off at the start; the row's press takes the camera to it.
