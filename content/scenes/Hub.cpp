@@ -26,6 +26,7 @@
 #include "content/scenes/HubQuests.h"
 #include "content/scenes/HubTown.h"
 #include "content/scenes/HubUpgrade.h"
+#include "content/scenes/HubWorldButtons.h"
 #include "content/scenes/Market.h"
 #include "content/scenes/Shipyard.h"
 #include "content/scenes/TutorialPages.h"
@@ -121,14 +122,6 @@ const engine::RegisterTemplate kPedestrian(HubScenes::kPedestrian, [](GameObject
     Block(root, "Walker", {}, {1.0f, 1.0f, 1.0f}, engine::ShapeMeshes::Tower(0.3f, 1.8f, 8));
 });
 
-std::shared_ptr<Quorvale::Hub::ShopData> Warehouse() {
-    auto data = engine::Resources::Load<Quorvale::Hub::ShopData>(HubScenes::kWarehouse);
-    if (!data)
-        engine::Log::Error(std::string("The hub's building record is missing: ") +
-                           HubScenes::kWarehouse);
-    return data;
-}
-
 // A row of points along x at depth z.
 std::vector<engine::Ref<engine::Transform>> Points(GameObject& parent, const char* name, int count,
                                                    float z, float spacing) {
@@ -166,9 +159,10 @@ void BuildHub(engine::Scene) {
     place->SetActive(false);
     place->transform()->SetPosition(kWarehouseAt);
     auto* building = place->AddComponent<Quorvale::Hub::Building>();
-    building->menuData = Warehouse();
+    building->menuData = HubWorldButtons::WarehouseRecord();
     for (const char* path : {"Hub/Warehouse_0", "Hub/Warehouse_1", "Hub/Warehouse_2"})
         building->buildings.push_back(engine::Templates::Find(path));
+    HubWorldButtons::Anchor(*place, HubWorldButtons::kWarehouseButton);
     place->SetActive(true);
     ShipyardScenes::PlaceBuilding();
     MarketScenes::PlaceBuilding();
@@ -380,23 +374,8 @@ void BuildHubEssentials(engine::Scene) {
     // visit's explanation covers them).
     GameObject* buttons = ui::Box("BuildingButtons", canvas->transform(), {0, 0}, {0, 0});
     buttons->transform()->SetSiblingIndex(main->transform()->GetSiblingIndex());
-    auto* button = hub::BuildingButton("WarehouseButton", buttons->transform(), {0, 330},
-                                       {0.45f, 0.32f, 0.15f, 1.0f}, "ShopMenu", Warehouse(), 28.0f);
-    GameObject* holder = button->gameObject();
-    engine::Text* name = ui::TextBox("NameText", holder->transform(), {0, 14}, {300, 60}, 34);
-    name->SetAlignment(engine::TextAnchor::MiddleCenter);
-    name->SetRaycastTarget(false);
-    button->NameText = name;
-    engine::Image* track =
-        ui::Panel("LevelTrack", holder->transform(), {0, -34}, {260, 16}, {0.1f, 0.1f, 0.1f, 1.0f});
-    track->SetRaycastTarget(false);
-    engine::Image* fill =
-        ui::Panel("LevelSlider", track->transform(), {0, 0}, {260, 16}, {0.9f, 0.75f, 0.3f, 1.0f});
-    fill->SetRaycastTarget(false);
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    button->LevelSlider = fill;
-    holder->SetActive(true);
+    // The warehouse's button floats over the warehouse.
+    HubWorldButtons::PlaceDrawer(*buttons);
     HubQuests::Place(canvas->transform(), buttons->transform());
     GemMineScenes::PlaceButton(buttons->transform());
 

@@ -36,18 +36,18 @@ inline Quorvale::UI::UIButton* MakeButton(const char* name, engine::Transform* p
     return ui::LabelledButton(name, parent, at, size, label, colour, fontSize);
 }
 
-// A building's button in the harbour, `at` under `parent`: it opens `menuId` on `record` from
-// the main menu "Hub" and frames the building from `distance` away. Left inactive (the caller
-// adds its parts and activates it).
-inline Quorvale::Hub::HubMenuButton* BuildingButton(
-    const char* name, engine::Transform* parent, engine::Vector2 at, engine::Color colour,
-    const char* menuId, std::shared_ptr<Quorvale::Hub::MenuBaseData> record, float distance) {
-    engine::GameObject* holder = ui::Box(name, parent, at, {320, 110});
-    holder->SetActive(false);
-    holder->AddComponent<engine::Image>()->SetColor(colour);
-    auto* press = holder->AddComponent<Quorvale::UI::UIButton>();
-    press->rect = holder->GetComponent<engine::RectTransform>();
-    auto* button = holder->AddComponent<Quorvale::Hub::HubMenuButton>();
+// A building's button of the harbour on `holder` (given a 320 x 110 frame when it has none): it
+// opens `menuId` on `record` from the main menu "Hub" and frames the building from `distance`
+// away.
+inline Quorvale::Hub::HubMenuButton* FillBuildingButton(
+    engine::GameObject& holder, engine::Color colour, const char* menuId,
+    std::shared_ptr<Quorvale::Hub::MenuBaseData> record, float distance) {
+    if (!holder.GetComponent<engine::RectTransform>())
+        holder.AddComponent<engine::RectTransform>()->SetSizeDelta({320, 110});
+    holder.AddComponent<engine::Image>()->SetColor(colour);
+    auto* press = holder.AddComponent<Quorvale::UI::UIButton>();
+    press->rect = holder.GetComponent<engine::RectTransform>();
+    auto* button = holder.AddComponent<Quorvale::Hub::HubMenuButton>();
     button->Button = press;
     button->MenuId = menuId;
     button->HubMenu = "Hub";
@@ -57,6 +57,16 @@ inline Quorvale::Hub::HubMenuButton* BuildingButton(
     button->CameraSetting.PositionOffset = {0.0f, 4.0f, 0.0f};
     button->CameraSetting.UseTouchInput = false;
     return button;
+}
+
+// The same as a new button `name`, `at` under `parent`, left inactive (the caller adds its parts
+// and activates it).
+inline Quorvale::Hub::HubMenuButton* BuildingButton(
+    const char* name, engine::Transform* parent, engine::Vector2 at, engine::Color colour,
+    const char* menuId, std::shared_ptr<Quorvale::Hub::MenuBaseData> record, float distance) {
+    engine::GameObject* holder = ui::Box(name, parent, at, {320, 110});
+    holder->SetActive(false);
+    return FillBuildingButton(*holder, colour, menuId, std::move(record), distance);
 }
 
 }  // namespace content::hub

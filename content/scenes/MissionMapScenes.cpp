@@ -1,5 +1,6 @@
 #include "content/scenes/MissionMapScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "game/items/goods/ShipInventory.h"
 #include "game/items/goods/WarehouseInventory.h"
 #include "game/missions/kinds/SettlementKillQuestBehaviour.h"
+#include "game/presentation/text/NewLocationNotificationsEvent.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
@@ -352,6 +354,14 @@ IconTemplates PlaceIconTemplates() {
             IconTemplate(t, "QuestIcon", MissionMapScenes::kQuestIcon), TitleTemplate(t)};
 }
 
+// Whether the map is loaded with its lessons (the tutorial scene beside it).
+bool WithTheLessons() {
+    const LoadInScenes* loader = LoadInScenes::UnSafeInstance();
+    if (!loader) return false;
+    const std::vector<std::string>& scenes = loader->LoadingSet();
+    return std::find(scenes.begin(), scenes.end(), "Tutorial") != scenes.end();
+}
+
 void BuildMap(::MissionMapState state) {
     mapparts::Sea(MissionMapScenes::NavSource(), MissionMapScenes::kHalfSize);
     const IconTemplates icons = PlaceIconTemplates();
@@ -416,6 +426,16 @@ void BuildMap(::MissionMapState state) {
     gate->MenuName = "SettlementQuestMenu";
     gate->SetUIInfo(QuestText("Gate"));
     gate->MapIconTemplate = icons.quest;
+    // The way to the winter sea is announced in the log once, as a new place of the map (not
+    // over the map's first lessons); the row's button shows it.
+    if (!winter && !WithTheLessons()) {
+        auto* news =
+            gate->gameObject()->AddComponent<Quorvale::UI::NewLocationNotificationsEvent>();
+        news->Id = MissionMapScenes::kGateNotification;
+        news->Notification = std::make_shared<Quorvale::UI::NotificationBase>(
+            "Notifications/Winter Gate", "", nullptr, nullptr, "Notifications/Show",
+            engine::Template());
+    }
     // Where a ship coming from the other map's gate appears on this one.
     engine::GameObject* spawn = engine::GameObject::Create("GateSpawn", gate->transform());
     spawn->transform()->SetPosition(MissionMapScenes::kGate + Vector3(-80.0f, 0.0f, -80.0f));

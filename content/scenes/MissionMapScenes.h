@@ -29,7 +29,8 @@ namespace content {
 //              end animations
 //   KillSpots  the spots of a settlement kill quest (SettlementMissionLocationGroup with its
 //              first two spots in play) and the SettlementKillQuestBehaviour
-//   Gate       the gate to the other map with its spawn point "GateSpawn"
+//   Gate       the gate to the other map with its spawn point "GateSpawn"; on the main map it
+//              announces the winter sea in the notification log (id kGateNotification)
 //   MainQuest  the main quest's place (MainQuest), moved by "MainQuestLocations" to the main
 //              quest's spot (kMainSpots), hidden without one
 //   StoryQuest the story quest's place (StoryQuest), moved by "StoryQuestLocations" to the
@@ -88,6 +89,7 @@ struct MissionMapScenes {
     static constexpr engine::Vector3 kPort{-700.0f, 0.0f, -700.0f};
     static constexpr engine::Vector3 kSettlement{700.0f, 0.0f, -700.0f};
     static constexpr engine::Vector3 kGate{700.0f, 0.0f, 700.0f};
+    static constexpr const char* kGateNotification = "WinterSeaGate";
     static constexpr std::array<engine::Vector3, 2> kKillSpots = {
         {{-700.0f, 0.0f, 300.0f}, {700.0f, 0.0f, 100.0f}}};
     // Where the main quests lie (main quest n at entry n modulo the count).

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/hub/MenuBaseData.h"
 #include "game/hub/camera/CameraSetting.h"
+#include "game/presentation/screen/IWorldUIObject.h"
 #include "game/presentation/widgets/UIButton.h"
 
 namespace Quorvale::UI {
@@ -28,7 +29,8 @@ class ShopCamera;
 // and raises the hub's menu-opened event. The button shows (scaled up, staggered 0.2 s per
 // sibling index) while the hub's main menu, the daily rewards or no menu is in front, and hides
 // otherwise; its LevelSlider stands at level / maximum level plus the running upgrade's share.
-class HubMenuButton : public engine::Behaviour {
+// A button floating over its building is told the building (its Target) when it is made.
+class HubMenuButton : public engine::Behaviour, public Quorvale::UI::IWorldUITarget {
 public:
     std::string MenuId;
     bool CloseParentMenu = true;
@@ -45,8 +47,8 @@ public:
     engine::tween::Ease Ease = engine::tween::Ease::OutBack;
     float Duration = 0.5f;  // seconds of the show and hide tweens
 
-    engine::Transform* Target() const { return _target.Get(); }
-    void SetTarget(engine::Transform* value) { _target = value; }
+    engine::Transform* Target() const override { return _target.Get(); }
+    void SetTarget(engine::Transform* value) override { _target = value; }
 
     void OpenMenu(const std::string& menuId);
     void FocusCamera();

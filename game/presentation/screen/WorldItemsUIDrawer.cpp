@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "game/presentation/screen/WorldUIObject.h"
 
 namespace Quorvale::UI {
 
@@ -16,6 +17,15 @@ WorldItemsUIDrawer* WorldItemsUIDrawer::Instance() {
 void WorldItemsUIDrawer::Awake() {
     _canvas = GetComponentInParent<engine::Canvas>();
     if (!_instance) _instance = this;
+    if (_instance.Get() != this) return;
+    // The world's objects may have woken in a scene loaded before this one.
+    for (WorldUIObject* object : engine::Object::FindObjectsOfType<WorldUIObject>(true))
+        if (object->ObjTransform() && !Find(object)) RegisterItem(object);
+}
+
+engine::Camera* WorldItemsUIDrawer::WorldCamera() const {
+    if (engine::Camera* main = MainCamera.Get()) return main;
+    return engine::Camera::main();
 }
 
 void WorldItemsUIDrawer::RegisterItem(IWorldUIObject* object) {
@@ -24,6 +34,7 @@ void WorldItemsUIDrawer::RegisterItem(IWorldUIObject* object) {
     if (!element) return;
     engine::GameObject* copy = engine::Object::Instantiate(element, transform(), false);
     if (!copy) return;
+    copy->SetName(element.name());
     auto* rect = dynamic_cast<engine::RectTransform*>(copy->transform());
     if (!rect) return;  // not an interface element: no entry
     rect->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -56,7 +67,7 @@ void WorldItemsUIDrawer::EnableItem(IWorldUIObject* object, bool value) {
     UIObject* entry = Find(object);
     if (!entry) return;
     entry->enabled = value;
-    entry->UIRect->gameObject()->SetActive(value);
+    entry->UIRect->gameObject()->SetActive(value && entry->inFront);
 }
 
 void WorldItemsUIDrawer::RemoveItem(IWorldUIObject* object) {
@@ -69,7 +80,7 @@ void WorldItemsUIDrawer::RemoveItem(IWorldUIObject* object) {
 
 void WorldItemsUIDrawer::LateUpdate() {
     std::erase_if(_UIObjects, [](const UIObject& e) { return !Alive(e); });
-    engine::Camera* main = MainCamera.Get();
+    engine::Camera* main = WorldCamera();
     if (!main) return;
     const engine::Vector3 cameraPosition = main->transform()->position();
     const engine::Vector3 forward = main->transform()->forward();
@@ -81,14 +92,16 @@ void WorldItemsUIDrawer::LateUpdate() {
         engine::GameObject* element = entry.UIRect->gameObject();
         if (engine::Vector3::Dot(v, forward) < 0.0f) {
             entry.dist = v.SqrMagnitude();
-            if (!entry.enabled) continue;  // kept hidden while its object is disabled
             const engine::Vector3 viewport = main->WorldToViewportPoint(position);
             const engine::Vector3 at{viewport.x, viewport.y, planeDistance};
             entry.UIRect->SetPosition(hud ? hud->ViewportToWorldPoint(at)
                                           : main->ViewportToScreenPoint(at));
-            element->SetActive(true);
+            // Shown as it comes in front; kept hidden while its object is disabled.
+            if (!entry.inFront && entry.enabled) element->SetActive(true);
+            entry.inFront = true;
         } else {
-            element->SetActive(false);
+            if (entry.inFront) element->SetActive(false);
+            entry.inFront = false;
         }
     }
     std::stable_sort(_UIObjects.begin(), _UIObjects.end(),

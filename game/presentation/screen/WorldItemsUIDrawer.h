@@ -15,8 +15,12 @@ namespace Quorvale::UI {
 // each registered object's template and, every frame after the cameras moved, places it over
 // its object while the object lies in front of MainCamera (hidden otherwise; an object exactly
 // in the camera's plane counts as behind), then orders the copies so that nearer ones are
-// drawn on top. A hidden element keeps its last distance for the ordering. An element hidden
-// with EnableItem(..., false) stays hidden until it is enabled again.
+// drawn on top. A hidden element keeps its last distance for the ordering. An element is shown
+// when its object comes in front of the camera, so an element that hides itself meanwhile (a
+// building's button while a menu covers the harbour) stays hidden; one hidden with
+// EnableItem(..., false) stays hidden until it is enabled again. Without a MainCamera the
+// scene's main camera is used (the world may be another scene than the canvas), and world
+// objects of a scene loaded before the drawer's register when the drawer is created.
 class WorldItemsUIDrawer : public engine::Behaviour {
 public:
     struct UIObject {
@@ -26,6 +30,7 @@ public:
         engine::Ref<engine::RectTransform> UIRect;
         float dist = 0.0f;  // squared distance from the camera, set while in front
         bool enabled = true;
+        bool inFront = false;  // shown by the last pass
     };
 
     engine::Ref<engine::Camera> HudCamera;  // for a camera-space canvas; may be empty
@@ -46,6 +51,7 @@ protected:
 
 private:
     UIObject* Find(const IWorldUIObject* object);
+    engine::Camera* WorldCamera() const;
     static bool Alive(const UIObject& entry);
 
     static inline engine::Ref<WorldItemsUIDrawer> _instance;

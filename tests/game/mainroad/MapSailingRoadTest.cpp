@@ -61,6 +61,13 @@ protected:
             30 * 20));
         engine.Step(30);
         if (road::Finger::Shown("TutorialClose")) finger.Tap("TutorialClose");
+        // The first visit's notice of a new place fades from the top of the screen.
+        ASSERT_TRUE(engine.StepUntil(
+            [] {
+                return road::Finger::Shown("PopUp") == nullptr ||
+                       road::Finger::Blocked("PopUp") != "";
+            },
+            30 * 12));
         ship = engine::GameObject::Find(content::MissionMapScenes::kPlayer)
                    ->GetComponent<MissionMap::PlayerMapShip>();
         camera = MissionMapCamera::Registered();

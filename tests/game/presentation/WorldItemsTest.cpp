@@ -137,3 +137,51 @@ TEST_F(WorldItemsTest, NonInterfaceTemplateAndDestroyedObjectsLeaveNoEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world in a scene loaded before the canvas's: objects that woke without a drawer register
+// when it comes, and it sees them through the main camera.
+TEST(WorldItemsLateDrawerTest, ObjectsAwakeBeforeTheDrawerRegisterWithItAndTheMainCameraSees) {
+    engine::EngineTestHarness engine;
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject* ship = engine::GameObject::Create("Ship");
+    ship->SetActive(false);
+    ship->transform()->SetPosition({0, 0, 10});
+    auto* object = ship->AddComponent<WorldUIObject>();
+    object->_UITemplate = engine::Templates::Find("Tests/WorldPanel");
+    ship->SetActive(true);
+    EXPECT_EQ(WorldItemsUIDrawer::Instance(), nullptr);
+
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* drawer = engine::GameObject::Create("Drawer", canvas->transform())
+                       ->AddComponent<WorldItemsUIDrawer>();
+    ASSERT_EQ(drawer->_UIObjects.size(), 1u);
+    engine::GameObject* element = drawer->_UIObjects[0].UIRect->gameObject();
+    EXPECT_EQ(element->name(), "WorldPanel") << "named after its template";
+    EXPECT_EQ(element->GetComponent<TargetedPanel>()->Target(), ship->transform());
+    engine.Step();
+    EXPECT_TRUE(element->activeSelf()) << "in front of the main camera";
+}
+
+// An element that hides itself (a button while a menu covers the world) stays hidden while its
+// object stays in front; it shows again when the object comes back in front.
+TEST_F(WorldItemsTest, AnElementThatHidesItselfStaysHiddenUntilItsObjectComesInFrontAgain) {
+    WorldUIObject* ship = Ship({0, 0, 10});
+    engine.Step();
+    engine::GameObject* element = ElementOf(ship);
+    ASSERT_TRUE(element->activeSelf());
+    element->SetActive(false);
+    engine.Step(3);
+    EXPECT_FALSE(element->activeSelf());
+    ship->transform()->SetPosition({0, 0, -10});
+    engine.Step();
+    ship->transform()->SetPosition({0, 0, 10});
+    engine.Step();
+    EXPECT_TRUE(element->activeSelf());
+}
+
+}  // namespace
