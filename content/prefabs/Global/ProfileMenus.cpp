@@ -173,7 +173,7 @@ const engine::RegisterTemplate kServiceScreen(
         auto* front = root.AddComponent<engine::Canvas>();
         front->SetOverrideSorting(true);
         front->SetSortingOrder(kServiceScreenSortingOrder);
-        engine::Transform* window = Window(root, {820, 600}, "");
+        engine::Transform* window = Window(root, {820, 600}, "Games service");
         auto* screen = root.AddComponent<GamesServiceScreen>();
         engine::Transform* title = window->Find("Title");
         title->gameObject()->SetName("ServiceTitle");

@@ -89,8 +89,13 @@ void GamesServiceScreen::AddRow(const std::string& text) {
 
 void GamesServiceScreen::ClearRows() {
     if (!Rows) return;
-    for (int i = Rows->childCount() - 1; i >= 0; --i)
-        engine::Object::Destroy(Rows->GetChild(i)->gameObject());
+    // Out of the layout at once: a row destroyed at the end of the frame would still take its
+    // place in the rows built again before then.
+    for (int i = Rows->childCount() - 1; i >= 0; --i) {
+        engine::GameObject* row = Rows->GetChild(i)->gameObject();
+        row->transform()->SetParent(nullptr, false);
+        engine::Object::Destroy(row);
+    }
 }
 
 }  // namespace Quorvale::SocialPlatforms::UI

@@ -40,8 +40,12 @@ void GameStatsCanvas::OnEnable() {
 
 void GameStatsCanvas::OnDisable() {
     if (!ScrolableContent) return;
+    // Out of the layout at once: a row destroyed at the end of the frame would still take its
+    // place in the rows built again before then.
     for (int i = ScrolableContent->childCount() - 1; i >= 0; --i) {
-        engine::Object::Destroy(ScrolableContent->GetChild(i)->gameObject());
+        engine::GameObject* row = ScrolableContent->GetChild(i)->gameObject();
+        row->transform()->SetParent(nullptr, false);
+        engine::Object::Destroy(row);
     }
 }
 

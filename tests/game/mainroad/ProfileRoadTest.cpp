@@ -116,8 +116,14 @@ TEST_F(ProfileRoadTest, TheProfileShowsTheCardTheStatisticsAndTheServiceScreens)
         ASSERT_EQ(mainroad::CurrentMenu(), "Statistics");
         const auto rows = engine::Object::FindObjectsOfType<GameStatsDisplay>();
         ASSERT_EQ(rows.size(), std::size(kCounters));
+        // Each row stands inside the list, the first of them at its top.
+        const engine::Rect list = road::Finger::ScreenRect(*road::Finger::Shown("StatsRows"));
         for (GameStatsDisplay* row : rows) {
             SCOPED_TRACE(row->Name);
+            const engine::Rect r =
+                road::Finger::ScreenRect(*row->GetComponent<engine::RectTransform>());
+            EXPECT_TRUE(list.Contains({(r.xMin() + r.xMax()) * 0.5f, (r.yMin() + r.yMax()) * 0.5f}))
+                << "the row lies at " << r.yMin() << " to " << r.yMax();
             EXPECT_FALSE(row->Title->text().empty());
             EXPECT_EQ(row->Title->text().find("Game Stats/"), std::string::npos);
             const auto* counter =
