@@ -24,6 +24,7 @@
 #include "game/profile/social/GameStatsCanvas.h"
 #include "game/profile/social/GameStatsDisplay.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
+#include "game/startup/app/BuildVersionUI.h"
 
 namespace content {
 
@@ -125,6 +126,9 @@ const engine::RegisterTemplate kProfile("Global/Profile", [](engine::GameObject&
            true);
     Social(window, "WebsiteLink", "Website", SocialButton::SocalType::Website, {330, -140}, false);
     CloseButton(window, "ProfileBack", -250);
+    // The game's version, in the corner.
+    engine::Text* version = Label("BuildVersion", window, {-420, -280}, {300, 36}, 20);
+    version->gameObject()->AddComponent<BuildVersionUI>()->VersionText = version;
 });
 
 // One counter of the statistics: its title at the left, its value at the right.

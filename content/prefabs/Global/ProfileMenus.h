@@ -16,7 +16,8 @@ namespace content {
 //                              "LeaderboardsScreenButton", the statistics "StatisticsButton"
 //                              and the game's pages "FacebookLink", "TwitterLink",
 //                              "InstagramLink" (each paying its gold once, the coin "Coin"
-//                              shown until then) and "WebsiteLink"; "ProfileBack" closes it
+//                              shown until then) and "WebsiteLink", the game's version
+//                              "BuildVersion"; "ProfileBack" closes it
 //   Global/Statistics          the lifetime statistics, one row "UI/GameStatRow" per counter
 //                              under "StatsRows"; "StatisticsBack" closes it
 //   Global/GamesServiceScreen  the games service's achievements or leaderboards where the

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -97,6 +98,7 @@ TEST_F(ProfileRoadTest, TheProfileShowsTheCardTheStatisticsAndTheServiceScreens)
     ASSERT_FALSE(SocialManager::Authenticated());
     EXPECT_EQ(TextOf("ProfileName"), "Captain");
     EXPECT_EQ(TextOf("ProfileLevel"), std::to_string(Account::Instance()->Level()));
+    EXPECT_EQ(TextOf("BuildVersion"), "Version: " + engine::Application::version());
     EXPECT_NE(road::Finger::Shown("ProfileSignInButton"), nullptr);
     EXPECT_EQ(road::Finger::Shown("ProfileSignOutButton"), nullptr);
 
