@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/foundation/core/UtilityFunctions.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/social/ISocialPlatform.h"
@@ -89,13 +90,7 @@ void GamesServiceScreen::AddRow(const std::string& text) {
 
 void GamesServiceScreen::ClearRows() {
     if (!Rows) return;
-    // Out of the layout at once: a row destroyed at the end of the frame would still take its
-    // place in the rows built again before then.
-    for (int i = Rows->childCount() - 1; i >= 0; --i) {
-        engine::GameObject* row = Rows->GetChild(i)->gameObject();
-        row->transform()->SetParent(nullptr, false);
-        engine::Object::Destroy(row);
-    }
+    Quorvale::Utility::UtilityFunctions::DestroyChildren(*Rows);
 }
 
 }  // namespace Quorvale::SocialPlatforms::UI

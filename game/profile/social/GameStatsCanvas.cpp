@@ -40,13 +40,7 @@ void GameStatsCanvas::OnEnable() {
 
 void GameStatsCanvas::OnDisable() {
     if (!ScrolableContent) return;
-    // Out of the layout at once: a row destroyed at the end of the frame would still take its
-    // place in the rows built again before then.
-    for (int i = ScrolableContent->childCount() - 1; i >= 0; --i) {
-        engine::GameObject* row = ScrolableContent->GetChild(i)->gameObject();
-        row->transform()->SetParent(nullptr, false);
-        engine::Object::Destroy(row);
-    }
+    Quorvale::Utility::UtilityFunctions::DestroyChildren(*ScrolableContent);
 }
 
 std::string GameStatsCanvas::ParseTime(std::int64_t value) {
