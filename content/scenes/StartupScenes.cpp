@@ -19,6 +19,7 @@
 #include <string>
 
 #include "content/prefabs/Battle/BattleCanvas.h"
+#include "content/prefabs/UI/PermissionPanel.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "content/scenes/Unattended.h"
 #include "engine/core/Behaviour.h"
@@ -147,6 +148,8 @@ void BuildBoot(engine::Scene) {
 
     engine::GameObject* canvas = UiObject("Canvas", nullptr);
     canvas->AddComponent<engine::Canvas>();
+    // The permission panels' buttons take the player's touch.
+    canvas->AddComponent<engine::EventSystem>();
     Splash(canvas);
     engine::GameObject* request = Panel("PermissionRequest", canvas->transform());
     engine::GameObject* denied = Panel("PermissionDenied", canvas->transform());
@@ -161,6 +164,7 @@ void BuildBoot(engine::Scene) {
     AddButton("RequestButton", request->transform(), [ref] {
         if (auto* b = ref.Get()) b->RequestPermission();
     });
+    content::ui::DressPermissionRequest(*request);
     boot->SettingsButton = AddButton("SettingsButton", denied->transform(), [ref] {
         if (auto* b = ref.Get()) b->GoToSettings();
     });

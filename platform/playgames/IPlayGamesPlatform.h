@@ -170,6 +170,9 @@ public:
                             LeaderboardCollection collection, LeaderboardTimeSpan timeSpan,
                             std::function<void(const LeaderboardScoreData&)> callback) = 0;
     virtual void ShowLeaderboardUI() = 0;
+    // Whether the service draws its achievements and leaderboards screens over the game; a
+    // service that does not leaves showing them to the game.
+    virtual bool DrawsOwnScreens() const { return true; }
 
     virtual void GetPlayerStats(std::function<void(ResponseStatus, const PlayerStats&)> cb) = 0;
 };

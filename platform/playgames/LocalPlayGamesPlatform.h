@@ -40,6 +40,8 @@ public:
                     LeaderboardCollection collection, LeaderboardTimeSpan timeSpan,
                     std::function<void(const LeaderboardScoreData&)> callback) override;
     void ShowLeaderboardUI() override;
+    // This machine has no screens of the service: the game shows what the service holds.
+    bool DrawsOwnScreens() const override { return false; }
     void GetPlayerStats(std::function<void(ResponseStatus, const PlayerStats&)> cb) override;
 
     // Signs out and makes `id` the account of the next sign-in (the account picker of the

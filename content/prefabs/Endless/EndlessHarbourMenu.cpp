@@ -1,6 +1,7 @@
 // The harbour's endless menu (see EndlessMenus.h): the reward track where the next run starts,
 // the repair of the carried hull, and the run's start.
 #include "content/prefabs/Endless/EndlessMenus.h"
+#include "content/prefabs/Endless/EndlessRanks.h"
 #include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,7 @@ engine::GameObject* EndlessMenus::PlaceHarbourMenu(Quorvale::UI::MenuManager& ma
                       ->gameObject()
                       ->AddComponent<Quorvale::UI::MenuButton>();
     leave->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    EndlessRanks::Place(*menu);
     ui::AddMenu(manager, menu, kHarbourMenu);
     return menu;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/Global/ProfileMenus.h"
 #include "content/prefabs/UI/ButtonLooks.h"
 #include "content/prefabs/UI/Referrals.h"
 #include "content/prefabs/UI/ScreenEffects.h"
@@ -258,6 +259,8 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     QualityPage(panel, {-450, -60});
     // The saved games in the cloud, on a page of their own.
     CloudPage(panel, {450, 90});
+    // The player's profile: the avatar card, the games service, the statistics and the links.
+    content::ProfileMenus::PlaceButton(panel, {450, -60});
     auto* back = SharedButton(panel, "Back", {0, -330});
     auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
     menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;

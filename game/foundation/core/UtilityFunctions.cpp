@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Object.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/Time.h"
@@ -72,6 +73,14 @@ Vector3 UtilityFunctions::ClampPointInPlane(const engine::Transform* trans, cons
     p.x = std::clamp(p.x, -size.x * 0.5f, size.x * 0.5f);
     p.z = std::clamp(p.z, -size.y * 0.5f, size.y * 0.5f);
     return trans->TransformPoint(p);
+}
+
+void UtilityFunctions::DestroyChildren(engine::Transform& parent) {
+    for (int i = parent.childCount() - 1; i >= 0; --i) {
+        engine::GameObject* child = parent.GetChild(i)->gameObject();
+        child->transform()->SetParent(nullptr, false);
+        engine::Object::Destroy(child);
+    }
 }
 
 Vector3 UtilityFunctions::RotatePointAroundPivot(const Vector3& point, const Vector3& pivot,

@@ -94,6 +94,10 @@ public:
                                                   const engine::Vector3& pivot,
                                                   const engine::Quaternion& rotation);
 
+    // Destroys every child of `parent`, from the last to the first, taking each out of the
+    // parent at once: a laid-out list built again in the same frame counts only its new rows.
+    static void DestroyChildren(engine::Transform& parent);
+
     // Shows the sprite's region of its texture on the material's "_MainTex" / the named
     // texture property: the texture, an offset and a scale in texture fractions. A missing
     // material, sprite or texture (or a texture without size) leaves the material as it was.

@@ -5,6 +5,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/screens/GamesServiceScreen.h"
 #include "game/profile/social/ISocialPlatform.h"
 #include "game/profile/social/SocialManager.h"
 #include "platform/playgames/IPlayGamesPlatform.h"
@@ -13,9 +14,10 @@ namespace {
 
 using platform::playgames::LeaderboardCollection;
 using platform::playgames::LeaderboardScoreData;
+using Quorvale::SocialPlatforms::UI::GamesServiceScreen;
 
 std::shared_ptr<ILocalUser> LocalUser() {
-    auto platform = Social::Active();
+    auto platform = Social::Platform();
     return platform ? platform->localUser() : nullptr;
 }
 
@@ -37,7 +39,7 @@ void PlatformScreenButton::Awake() {
 
 void ShowAchievementsUI::OnClick() {
     if (SignedIn()) {
-        Social::Active()->ShowAchievementsUI();
+        GamesServiceScreen::Open(GamesServiceScreen::Kind::Achievements);
         return;
     }
     if (auto games = providers::Provider<IDevice>::Get().PlayGames()) games->Activate();
@@ -46,7 +48,7 @@ void ShowAchievementsUI::OnClick() {
 
 void ShowLeaderboardsUI::OnClick() {
     if (SignedIn()) {
-        Social::Active()->ShowLeaderboardUI();
+        GamesServiceScreen::Open(GamesServiceScreen::Kind::Leaderboards);
         return;
     }
     engine::Log::Info("Trying to activate");
@@ -63,7 +65,7 @@ void ButtonReportProgress::Awake() {
         return;
     }
     _button->onClick.AddListener(this, [this] {
-        if (auto platform = Social::Active())
+        if (auto platform = Social::Platform())
             platform->ReportProgress(_achievementEventId, 0.0, nullptr);
     });
 }
@@ -123,12 +125,12 @@ void LeaderboardHighscore::LoggedIn(bool success) {
 
 void LeaderboardHighscore::ShowLeaderboard() {
     engine::Log::Info("SHOW");
-    if (auto platform = Social::Active()) platform->ShowLeaderboardUI();
+    GamesServiceScreen::Open(GamesServiceScreen::Kind::Leaderboards);
 }
 
 void LeaderboardHighscore::PostScore(int score) {
     if (LeaderboardID.empty()) engine::Log::Error("Leaderboard ID is empty!");
-    auto platform = Social::Active();
+    auto platform = Social::Platform();
     if (!platform) return;
     platform->ReportScore(static_cast<std::int64_t>(score), LeaderboardID, [](bool success) {
         engine::Log::Info(std::string("Post score success: ") + (success ? "True" : "False"));

@@ -9,6 +9,7 @@
 #include "game/presentation/widgets/UIButton.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/profile/screens/GamesServiceScreen.h"
 #include "game/profile/social/ISocialPlatform.h"
 #include "game/profile/social/SocialManager.h"
 #include "platform/services/PlatformServices.h"
@@ -99,10 +100,10 @@ void SocialButton::OnPointerClick(engine::PointerEventData& /*data*/) {
             OpenLink(ManagerLink(&SocialManager::RateMeURL));
             break;
         case SocalType::Achievements:
-            if (auto platform = Social::Active()) platform->ShowAchievementsUI();
+            GamesServiceScreen::Open(GamesServiceScreen::Kind::Achievements);
             break;
         case SocalType::LeaderBoard:
-            if (auto platform = Social::Active()) platform->ShowLeaderboardUI();
+            GamesServiceScreen::Open(GamesServiceScreen::Kind::Leaderboards);
             break;
         case SocalType::SignIn:
             SocialManager::SignIn(false, [this](bool success) { LogIn(success); });

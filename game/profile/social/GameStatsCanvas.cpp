@@ -40,9 +40,7 @@ void GameStatsCanvas::OnEnable() {
 
 void GameStatsCanvas::OnDisable() {
     if (!ScrolableContent) return;
-    for (int i = ScrolableContent->childCount() - 1; i >= 0; --i) {
-        engine::Object::Destroy(ScrolableContent->GetChild(i)->gameObject());
-    }
+    Quorvale::Utility::UtilityFunctions::DestroyChildren(*ScrolableContent);
 }
 
 std::string GameStatsCanvas::ParseTime(std::int64_t value) {

@@ -136,4 +136,7 @@ class Social {
 public:
     static std::shared_ptr<ISocialPlatform> Active();
     static void SetActive(std::shared_ptr<ISocialPlatform> platform);
+    // The platform the menus' buttons talk to: the active one, else the phone's games service
+    // (none without either).
+    static std::shared_ptr<ISocialPlatform> Platform();
 };
