@@ -10,33 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::serial {
 
 namespace {
-
-// The length of the UTF-8 sequence that starts at `p` (at most `left` bytes are there), or 0
-// when it is not a whole, shortest, valid sequence of a code point (RFC 3629).
-std::size_t Utf8Sequence(const unsigned char* p, std::size_t left) {
-    const unsigned char c = p[0];
-    const auto tail = [&](std::size_t i) { return i < left && (p[i] & 0xC0) == 0x80; };
-    if (c < 0x80) return 1;
-    if (c < 0xC2) return 0;
-    if (c < 0xE0) return tail(1) ? 2 : 0;
-    if (c < 0xF0) {
-        if (left < 3 || !tail(1) || !tail(2)) return 0;
-        if (c == 0xE0 && p[1] < 0xA0) return 0;  // overlong
-        if (c == 0xED && p[1] > 0x9F) return 0;  // surrogate
-        return 3;
-    }
-    if (c < 0xF5) {
-        if (left < 4 || !tail(1) || !tail(2) || !tail(3)) return 0;
-        if (c == 0xF0 && p[1] < 0x90) return 0;  // overlong
-        if (c == 0xF4 && p[1] > 0x8F) return 0;  // past U+10FFFF
-        return 4;
-    }
-    return 0;
-}
 
 // Bytes a string writes as they are: printable ASCII other than the quote and the backslash.
 constexpr std::array<bool, 256> kPlain = [] {
@@ -61,24 +39,6 @@ int Hex4(const char* p) {
         value = value * 16 + d;
     }
     return value;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Resolves the escapes of a string that the parser accepted.
@@ -117,7 +77,7 @@ void Unescape(const char* p, std::size_t size, std::string& out) {
                     p += 6;
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 }
-                AppendUtf8(out, cp);
+                utf8::Append(out, cp);
                 break;
             }
             default:
@@ -299,8 +259,9 @@ private:
                 continue;
             }
             if (c < 0x20) return Fail();
-            const std::size_t n = Utf8Sequence(reinterpret_cast<const unsigned char*>(p_),
-                                               static_cast<std::size_t>(end_ - p_));
+            const std::size_t n =
+                utf8::SequenceLength({begin_, static_cast<std::size_t>(end_ - begin_)},
+                                     static_cast<std::size_t>(p_ - begin_));
             if (n == 0) return Fail();
             p_ += n;
         }
@@ -422,7 +383,9 @@ void JsonOut::String(std::string_view value) {
         if (p == end) break;
         const unsigned char c = *p;
         if (c >= 0x80) {
-            const std::size_t n = Utf8Sequence(p, static_cast<std::size_t>(end - p));
+            const std::size_t n = utf8::SequenceLength(
+                value,
+                static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(value.data())));
             if (n == 0) {
                 char hex[8];
                 std::snprintf(hex, sizeof(hex), "%02X", c);
