@@ -143,9 +143,9 @@ private:
         if (p_ == end_) return Fail();
         switch (*p_) {
             case '{':
-                return Object(depth + 1);
+                return Container(depth + 1, true);
             case '[':
-                return Array(depth + 1);
+                return Container(depth + 1, false);
             case '"':
                 return String();
             case 't':
@@ -173,62 +173,39 @@ private:
         return false;
     }
 
-    bool Object(int depth) {
+    // An object (a key, a colon and a value per member) or an array.
+    bool Container(int depth, bool object) {
         if (!Deeper(depth)) return false;
-        const std::uint32_t at = Add(JsonKind::Object);
+        const std::uint32_t at = Add(object ? JsonKind::Object : JsonKind::Array);
+        const char close = object ? '}' : ']';
         ++p_;
         SkipSpace();
-        std::uint32_t members = 0;
-        if (p_ < end_ && *p_ == '}') {
+        std::uint32_t entries = 0;
+        if (p_ < end_ && *p_ == close) {
             ++p_;
             Close(at, 0);
             return true;
         }
         for (;;) {
-            SkipSpace();
-            if (p_ == end_ || *p_ != '"') return Fail();
-            if (!String()) return false;
-            SkipSpace();
-            if (p_ == end_ || *p_ != ':') return Fail();
-            ++p_;
+            if (object) {
+                SkipSpace();
+                if (p_ == end_ || *p_ != '"') return Fail();
+                if (!String()) return false;
+                SkipSpace();
+                if (p_ == end_ || *p_ != ':') return Fail();
+                ++p_;
+            }
             if (!Value(depth)) return false;
-            ++members;
+            ++entries;
             SkipSpace();
             if (p_ == end_) return Fail();
             if (*p_ == ',') {
                 ++p_;
                 continue;
             }
-            if (*p_ != '}') return Fail();
+            if (*p_ != close) return Fail();
             ++p_;
-            Close(at, members);
-            return true;
-        }
-    }
-
-    bool Array(int depth) {
-        if (!Deeper(depth)) return false;
-        const std::uint32_t at = Add(JsonKind::Array);
-        ++p_;
-        SkipSpace();
-        std::uint32_t count = 0;
-        if (p_ < end_ && *p_ == ']') {
-            ++p_;
-            Close(at, 0);
-            return true;
-        }
-        for (;;) {
-            if (!Value(depth)) return false;
-            ++count;
-            SkipSpace();
-            if (p_ == end_) return Fail();
-            if (*p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (*p_ != ']') return Fail();
-            ++p_;
-            Close(at, count);
+            Close(at, entries);
             return true;
         }
     }
