@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -205,7 +204,15 @@ bool InventoryBehaviour::TakeAll(InventoryItemList& from, InventoryItemList& to,
     }
     // Each list's stacks by kind, in list order: each step works on one kind's stacks only.
     // Both lists come into goods order with their first change, as the single steps sort them.
-    using Kinds = std::map<ItemType, std::vector<InventoryItem*>>;
+    struct Kinds {
+        std::vector<std::pair<ItemType, std::vector<InventoryItem*>>> lists;
+        std::vector<InventoryItem*>& operator[](ItemType type) {
+            for (auto& entry : lists) {
+                if (entry.first == type) return entry.second;
+            }
+            return lists.emplace_back(type, std::vector<InventoryItem*>{}).second;
+        }
+    };
     Kinds mine;
     Kinds theirs;
     bool indexed = false;
@@ -217,7 +224,7 @@ bool InventoryBehaviour::TakeAll(InventoryItemList& from, InventoryItemList& to,
         for (const auto& stack : items) kinds[stack->Type].push_back(stack.get());
     };
     const auto sortAll = [](Kinds& kinds) {
-        for (auto& entry : kinds) SortKind(entry.second);
+        for (auto& entry : kinds.lists) SortKind(entry.second);
     };
     for (const auto& [type, held] : offered) {
         if (!takes(type)) continue;  // no room for it
