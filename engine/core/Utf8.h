@@ -34,6 +34,9 @@ inline bool IsValid(std::string_view text) {
     return FirstBad(text) == std::string_view::npos;
 }
 
+// Appends the bytes of code point `cp` (below U+110000).
+void Append(std::string& out, char32_t cp);
+
 // `text` made well-formed: each ill-formed byte, or each maximal ill-formed part, becomes
 // `replacement`; well-formed text comes back unchanged.
 enum class Repair { EachByte, EachIllFormedPart };

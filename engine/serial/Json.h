@@ -10,12 +10,14 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Fields.h"
+#include "engine/serial/JsonCodec.h"
 #include "engine/serial/NrbfCodec.h"
 #include "engine/serial/TypeRegistry.h"
 
@@ -23,7 +25,8 @@
 // record's class where the mode asks for it; enums are numbers; Dictionary is an array of
 // {"Key","Value"}; engine values are objects of their member names; none is null; non-finite
 // numbers are the texts "NaN", "Infinity", "-Infinity". Reading is tolerant: a member that
-// does not convert is logged and keeps its default, the rest is read.
+// does not convert is logged and keeps its default, the rest is read. The text is written and
+// read directly (JsonCodec.h); the JSON library's documents (ToJson, FromJson) go through it.
 namespace engine::serial {
 
 using Json = nlohmann::ordered_json;
@@ -32,19 +35,34 @@ enum class TypeNameHandling { Auto, All };
 
 inline constexpr std::string_view kJsonErrorPrefix = "<Color=Red>Json serialize error:</Color> ";
 
-struct JsonWriteError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 struct JsonContext {
     TypeNameHandling mode = TypeNameHandling::Auto;
-    std::string path;  // of the member being read, for messages
+    // The member being read, for messages: a name, or an index where the name is empty.
+    struct PathPart {
+        std::string_view name;
+        std::size_t index = 0;
+    };
+    std::vector<PathPart> path;
     int errors = 0;
 
+    // "Items[2].Name".
+    std::string PathText() const {
+        std::string text;
+        for (const PathPart& part : path) {
+            if (part.name.empty()) {
+                text += '[' + std::to_string(part.index) + ']';
+            } else {
+                if (!text.empty()) text += '.';
+                text += part.name;
+            }
+        }
+        return text;
+    }
     void Error(const std::string& message) {
         ++errors;
+        const std::string at = PathText();
         Log::Error(std::string(kJsonErrorPrefix) + message +
-                   (path.empty() ? "" : ", path '" + path + "'"));
+                   (at.empty() ? "" : ", path '" + at + "'"));
     }
 };
 
@@ -54,17 +72,21 @@ namespace json_detail {
 inline double FloatForJson(float f) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof(buf), f);
-    return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
 }
 
 template <typename F>
-Json NumberToJson(F v) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    if constexpr (std::is_same_v<F, float>)
-        return FloatForJson(v);
+void WriteNumber(F v, JsonOut& out) {
+    if (std::isnan(v))
+        out.String("NaN");
+    else if (std::isinf(v))
+        out.String(v > 0 ? "Infinity" : "-Infinity");
+    else if constexpr (std::is_same_v<F, float>)
+        out.Double(FloatForJson(v));
     else
-        return v;
+        out.Double(static_cast<double>(v));
 }
 
 std::string Base64Encode(const std::vector<std::uint8_t>& bytes);
@@ -90,40 +112,44 @@ std::string TypeName() {
 }
 
 template <typename T>
-void Write(const T& v, Json& out, JsonContext& ctx);
+void Write(const T& v, JsonOut& out, JsonContext& ctx);
 
 struct WriteVisitor {
-    Json& out;
+    JsonOut& out;
     JsonContext& ctx;
     template <typename F>
     void operator()(std::string_view name, F& field) {
-        Json value;
-        Write(field, value, ctx);
-        out[std::string(name)] = std::move(value);
+        out.Key(name);
+        Write(field, out, ctx);
     }
 };
 
+// The members of a record, without the braces around them.
 template <typename T>
-void WriteFields(const T& record, Json& out, JsonContext& ctx) {
+void WriteFields(const T& record, JsonOut& out, JsonContext& ctx) {
     WriteVisitor visitor{out, ctx};
     VisitFields(const_cast<T&>(record), visitor);
 }
 
 template <typename T>
-void WriteRecord(const T& record, Json& out, JsonContext& ctx, bool withType) {
-    out = Json::object();
+void WriteRecord(const T& record, JsonOut& out, JsonContext& ctx) {
+    out.BeginObject();
     if constexpr (NamedRecord<T>) {
-        if (withType || ctx.mode == TypeNameHandling::All) out["$type"] = TypeName<T>();
+        if (ctx.mode == TypeNameHandling::All) {
+            out.Key("$type");
+            out.String(T::kSerialName);
+        }
     }
     WriteFields(record, out, ctx);
+    out.EndObject();
 }
 
 template <typename T>
-void Write(const T& v, Json& out, JsonContext& ctx) {
+void Write(const T& v, JsonOut& out, JsonContext& ctx) {
     if constexpr (IsSharedPtr<T>::value) {
         using E = typename IsSharedPtr<T>::Element;
         if (!v) {
-            out = nullptr;
+            out.Null();
             return;
         }
         if constexpr (std::is_polymorphic_v<E>) {
@@ -132,9 +158,11 @@ void Write(const T& v, Json& out, JsonContext& ctx) {
                 const TypeInfo* info = TypeRegistry::Instance().FindByType(typeid(*v));
                 if (!info || !info->writeJson)
                     throw JsonWriteError(std::string("an unregistered class ") + typeid(*v).name());
-                out = Json::object();
-                out["$type"] = info->name;
+                out.BeginObject();
+                out.Key("$type");
+                out.String(info->name);
                 info->writeJson(dynamic_cast<const void*>(v.get()), out, ctx);
+                out.EndObject();
                 return;
             }
         }
@@ -142,114 +170,136 @@ void Write(const T& v, Json& out, JsonContext& ctx) {
     } else if constexpr (std::is_same_v<T, Boxed>) {
         throw JsonWriteError("a binary object value has no JSON form");
     } else if constexpr (Scalar<T>) {
-        out = ScalarTraits<T>::ToText(v);
+        out.String(ScalarTraits<T>::ToText(v));
     } else if constexpr (std::is_same_v<T, bool>) {
-        out = v;
+        out.Bool(v);
     } else if constexpr (std::is_floating_point_v<T>) {
-        out = NumberToJson(v);
+        WriteNumber(v, out);
     } else if constexpr (kIsNumber<T>) {
-        out = v;
+        if constexpr (std::is_signed_v<T>)
+            out.Int(v);
+        else
+            out.UInt(v);
     } else if constexpr (std::is_enum_v<T>) {
-        out = static_cast<std::underlying_type_t<T>>(v);
+        using U = std::underlying_type_t<T>;
+        if constexpr (std::is_signed_v<U>)
+            out.Int(static_cast<U>(v));
+        else
+            out.UInt(static_cast<U>(v));
     } else if constexpr (std::is_same_v<T, std::string>) {
-        out = v;
+        out.String(v);
     } else if constexpr (kIsBytes<T>) {
-        out = Base64Encode(v);
+        out.String(Base64Encode(v));
     } else if constexpr (IsVector<T>::value) {
-        Json items = Json::array();
+        const bool named = ctx.mode == TypeNameHandling::All;
+        if (named) {
+            out.BeginObject();
+            out.Key("$type");
+            out.String(TypeName<T>());
+            out.Key("$values");
+        }
+        out.BeginArray();
         for (const auto& e : v) {
-            Json item;
-            Write(e, item, ctx);
-            items.push_back(std::move(item));
+            out.Element();
+            Write(e, out, ctx);
         }
-        if (ctx.mode == TypeNameHandling::All) {
-            out = Json::object();
-            out["$type"] = TypeName<T>();
-            out["$values"] = std::move(items);
-        } else {
-            out = std::move(items);
-        }
+        out.EndArray();
+        if (named) out.EndObject();
     } else if constexpr (IsDictionary<T>::value) {
-        out = Json::array();
+        out.BeginArray();
         for (const auto& [key, value] : v) {
-            Json entry = Json::object();
-            Write(key, entry["Key"], ctx);
-            Write(value, entry["Value"], ctx);
-            out.push_back(std::move(entry));
+            out.Element();
+            out.BeginObject();
+            out.Key("Key");
+            Write(key, out, ctx);
+            out.Key("Value");
+            Write(value, out, ctx);
+            out.EndObject();
         }
+        out.EndArray();
     } else {
         static_assert(Record<T>, "this type has no JSON form");
-        WriteRecord(v, out, ctx, false);
+        WriteRecord(v, out, ctx);
     }
 }
 
 struct PathScope {
     JsonContext& ctx;
-    std::size_t size;
-    PathScope(JsonContext& c, std::string_view part) : ctx(c), size(c.path.size()) {
-        if (!ctx.path.empty() && part.front() != '[') ctx.path += '.';
-        ctx.path += part;
-    }
-    ~PathScope() { ctx.path.resize(size); }
+    PathScope(JsonContext& c, std::string_view name) : ctx(c) { ctx.path.push_back({name, 0}); }
+    PathScope(JsonContext& c, std::size_t index) : ctx(c) { ctx.path.push_back({{}, index}); }
+    PathScope(const PathScope&) = delete;
+    PathScope& operator=(const PathScope&) = delete;
+    ~PathScope() { ctx.path.pop_back(); }
 };
 
 template <typename T>
-bool Read(const Json& j, T& out, JsonContext& ctx);
+bool Read(const JsonValue& j, T& out, JsonContext& ctx);
+
+// Whether Read of a T changes its target only when it succeeds (or, for a record, reads it
+// member by member): such fields are read in place, the others through a copy.
+template <typename T>
+inline constexpr bool kReadsInPlace = IsSharedPtr<T>::value || IsVector<T>::value ||
+                                      IsDictionary<T>::value ||
+                                      (Record<T> && !Scalar<T> && !std::is_same_v<T, Boxed>);
 
 struct ReadVisitor {
-    const Json& object;
+    const JsonValue& object;
     JsonContext& ctx;
     template <typename F>
     void operator()(std::string_view name, F& field) {
-        auto it = object.find(name);
-        if (it == object.end()) return;
+        const JsonValue member = object.Find(name);
+        if (!member.valid()) return;
         PathScope scope(ctx, name);
-        F value = field;
-        if (Read(*it, value, ctx)) field = std::move(value);
+        if constexpr (kReadsInPlace<F>) {
+            Read(member, field, ctx);
+        } else {
+            F value = field;
+            if (Read(member, value, ctx)) field = std::move(value);
+        }
     }
 };
 
 template <typename T>
-void ReadFields(const Json& j, T& record, JsonContext& ctx) {
+void ReadFields(const JsonValue& j, T& record, JsonContext& ctx) {
     ReadVisitor visitor{j, ctx};
     VisitFields(record, visitor);
 }
 
-inline std::string_view KindOf(const Json& j) {
+inline std::string_view KindOf(const JsonValue& j) {
     return j.type_name();
 }
 
 template <typename T>
-bool ReadInteger(const Json& j, T& out, JsonContext& ctx) {
+bool ReadInteger(const JsonValue& j, T& out, JsonContext& ctx) {
     using U = typename IntegerOf<T>::type;
     bool ok = false;
     U value{};
     if (j.is_number_unsigned()) {
-        auto u = j.get<std::uint64_t>();
+        auto u = j.GetUnsigned();
         ok = u <= static_cast<std::uint64_t>(std::numeric_limits<U>::max());
         value = static_cast<U>(u);
     } else if (j.is_number_integer()) {
-        auto i = j.get<std::int64_t>();
+        auto i = j.GetInteger();
         if constexpr (std::is_signed_v<U>)
             ok = i >= std::numeric_limits<U>::min() && i <= std::numeric_limits<U>::max();
         else
             ok = i >= 0 && static_cast<std::uint64_t>(i) <= std::numeric_limits<U>::max();
         value = static_cast<U>(i);
     } else if (j.is_number_float()) {
-        double d = j.get<double>();
+        double d = j.GetDouble();
         ok = std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<U>::min()) &&
              d <= static_cast<double>(std::numeric_limits<U>::max());
         if (ok) value = static_cast<U>(d);
     } else if constexpr (NamedEnum<T>) {
         if (j.is_string()) {
-            if (auto e = EnumFromName<T>(j.get_ref<const std::string&>())) {
+            if (auto e = EnumFromName<T>(j.GetString())) {
                 out = *e;
                 return true;
             }
         }
     }
     if (!ok) {
-        ctx.Error("could not convert " + j.dump() + " to an integer");
+        ctx.Error("could not convert " + j.Dump() + " to an integer");
         return false;
     }
     out = static_cast<T>(value);
@@ -257,7 +307,7 @@ bool ReadInteger(const Json& j, T& out, JsonContext& ctx) {
 }
 
 template <typename T>
-bool Read(const Json& j, T& out, JsonContext& ctx) {
+bool Read(const JsonValue& j, T& out, JsonContext& ctx) {
     if constexpr (IsSharedPtr<T>::value) {
         using E = typename IsSharedPtr<T>::Element;
         if (j.is_null()) {
@@ -266,24 +316,26 @@ bool Read(const Json& j, T& out, JsonContext& ctx) {
         }
         if constexpr (NamedRecord<E>) {
             if (j.is_object()) {
-                auto type = j.find("$type");
-                if (type != j.end() && type->is_string() &&
-                    StripAssembly(type->get_ref<const std::string&>()) != E::kSerialName) {
-                    const std::string& name = type->get_ref<const std::string&>();
-                    const TypeInfo* info = TypeRegistry::Instance().FindByName(name);
-                    if (!info || !info->readJson) {
-                        ctx.Error("unknown type \"" + name + "\"");
-                        return false;
+                const JsonValue type = j.Find("$type");
+                if (type.valid() && type.is_string() && !type.StringEquals(E::kSerialName)) {
+                    const std::string name = type.GetString();
+                    if (StripAssembly(name) != E::kSerialName) {
+                        const TypeInfo* info = TypeRegistry::Instance().FindByName(name);
+                        if (!info || !info->readJson) {
+                            ctx.Error("unknown type \"" + name + "\"");
+                            return false;
+                        }
+                        auto up = info->upcast.find(typeid(E));
+                        if (up == info->upcast.end()) {
+                            ctx.Error("type \"" + name + "\" is not a " +
+                                      std::string(E::kSerialName));
+                            return false;
+                        }
+                        std::shared_ptr<void> made = info->create();
+                        info->readJson(made.get(), j, ctx);
+                        out = std::static_pointer_cast<E>(up->second(made));
+                        return true;
                     }
-                    auto up = info->upcast.find(typeid(E));
-                    if (up == info->upcast.end()) {
-                        ctx.Error("type \"" + name + "\" is not a " + std::string(E::kSerialName));
-                        return false;
-                    }
-                    std::shared_ptr<void> made = info->create();
-                    info->readJson(made.get(), j, ctx);
-                    out = std::static_pointer_cast<E>(up->second(made));
-                    return true;
                 }
             }
         }
@@ -295,69 +347,67 @@ bool Read(const Json& j, T& out, JsonContext& ctx) {
         ctx.Error("a binary object value has no JSON form");
         return false;
     } else if constexpr (Scalar<T>) {
-        if (j.is_string() && ScalarTraits<T>::FromText(j.get_ref<const std::string&>(), out))
-            return true;
-        ctx.Error("could not convert " + j.dump() + " to a date or time");
+        if (j.is_string() && ScalarTraits<T>::FromText(j.GetString(), out)) return true;
+        ctx.Error("could not convert " + j.Dump() + " to a date or time");
         return false;
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) {
-            ctx.Error("could not convert " + j.dump() + " to a boolean");
+            ctx.Error("could not convert " + j.Dump() + " to a boolean");
             return false;
         }
-        out = j.get<bool>();
+        out = j.GetBool();
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (j.is_number()) {
-            out = static_cast<T>(j.get<double>());
+            out = static_cast<T>(j.GetDouble());
             return true;
         }
         if (j.is_string()) {
-            const auto& s = j.get_ref<const std::string&>();
-            if (s == "NaN")
+            if (j.StringEquals("NaN"))
                 out = std::numeric_limits<T>::quiet_NaN();
-            else if (s == "Infinity")
+            else if (j.StringEquals("Infinity"))
                 out = std::numeric_limits<T>::infinity();
-            else if (s == "-Infinity")
+            else if (j.StringEquals("-Infinity"))
                 out = -std::numeric_limits<T>::infinity();
             else {
-                ctx.Error("could not convert " + j.dump() + " to a number");
+                ctx.Error("could not convert " + j.Dump() + " to a number");
                 return false;
             }
             return true;
         }
-        ctx.Error("could not convert " + j.dump() + " to a number");
+        ctx.Error("could not convert " + j.Dump() + " to a number");
         return false;
     } else if constexpr (kIsNumber<T> || std::is_enum_v<T>) {
         return ReadInteger(j, out, ctx);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_null()) return true;
         if (!j.is_string()) {
-            ctx.Error("could not convert " + j.dump() + " to a text");
+            ctx.Error("could not convert " + j.Dump() + " to a text");
             return false;
         }
-        out = j.get<std::string>();
+        j.GetString(out);
         return true;
     } else if constexpr (kIsBytes<T>) {
-        if (j.is_string() && Base64Decode(j.get_ref<const std::string&>(), out)) return true;
-        ctx.Error("could not convert " + j.dump() + " to bytes");
+        if (j.is_string() && Base64Decode(j.GetString(), out)) return true;
+        ctx.Error("could not convert " + j.Dump() + " to bytes");
         return false;
     } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
-        const Json* items = &j;
+        JsonValue items = j;
         if (j.is_object()) {
-            auto values = j.find("$values");
-            if (values != j.end()) items = &*values;
+            const JsonValue values = j.Find("$values");
+            if (values.valid()) items = values;
         }
-        if (items->is_null()) return true;
-        if (!items->is_array()) {
+        if (items.is_null()) return true;
+        if (!items.is_array()) {
             ctx.Error("expected an array, found " + std::string(KindOf(j)));
             return false;
         }
         T result;
-        result.reserve(items->size());
+        result.reserve(items.size());
         std::size_t index = 0;
-        for (const Json& item : *items) {
-            PathScope scope(ctx, "[" + std::to_string(index++) + "]");
+        for (const JsonValue item : items.elements()) {
+            PathScope scope(ctx, index++);
             E element{};
             if (Read(item, element, ctx)) result.push_back(std::move(element));
         }
@@ -372,24 +422,25 @@ bool Read(const Json& j, T& out, JsonContext& ctx) {
             return false;
         }
         T result;
+        result.reserve(j.size());
         std::size_t index = 0;
-        for (const Json& entry : j) {
-            PathScope scope(ctx, "[" + std::to_string(index++) + "]");
-            auto key = entry.is_object() ? entry.find("Key") : entry.end();
-            if (!entry.is_object() || key == entry.end()) {
+        for (const JsonValue entry : j.elements()) {
+            PathScope scope(ctx, index++);
+            const JsonValue key = entry.Find("Key");
+            if (!key.valid()) {
                 ctx.Error("a dictionary entry without a Key");
                 continue;
             }
             K k{};
-            if (!Read(*key, k, ctx)) continue;
+            if (!Read(key, k, ctx)) continue;
             if (result.ContainsKey(k)) {
-                Log::Warning("Ignore pair with repeat key: " + key->dump());
+                Log::Warning("Ignore pair with repeat key: " + key.Dump());
                 continue;
             }
             M m{};
-            auto value = entry.find("Value");
-            if (value != entry.end() && !Read(*value, m, ctx)) continue;
-            result.TryAdd(k, std::move(m));
+            const JsonValue value = entry.Find("Value");
+            if (value.valid() && !Read(value, m, ctx)) continue;
+            result.TryAdd(std::move(k), std::move(m));
         }
         out = std::move(result);
         return true;
@@ -400,12 +451,14 @@ bool Read(const Json& j, T& out, JsonContext& ctx) {
             return false;
         }
         if constexpr (NamedRecord<T>) {
-            auto type = j.find("$type");
-            if (type != j.end() && type->is_string() &&
-                StripAssembly(type->get_ref<const std::string&>()) != T::kSerialName) {
-                ctx.Error("type \"" + type->get<std::string>() + "\" where a " +
-                          std::string(T::kSerialName) + " was expected");
-                return false;
+            const JsonValue type = j.Find("$type");
+            if (type.valid() && type.is_string() && !type.StringEquals(T::kSerialName)) {
+                const std::string name = type.GetString();
+                if (StripAssembly(name) != T::kSerialName) {
+                    ctx.Error("type \"" + name + "\" where a " + std::string(T::kSerialName) +
+                              " was expected");
+                    return false;
+                }
             }
         }
         ReadFields(j, out, ctx);
@@ -413,32 +466,50 @@ bool Read(const Json& j, T& out, JsonContext& ctx) {
     }
 }
 
+// The compact JSON text of a value; throws JsonWriteError for data that has no JSON form.
+template <typename T>
+std::string WriteText(const T& value, TypeNameHandling mode) {
+    JsonContext ctx;
+    ctx.mode = mode;
+    JsonOut out;
+    out.text.reserve(256);
+    Write(value, out, ctx);
+    return std::move(out.text);
+}
+
+// Parses `text` into `doc`; false, with the error logged, when it is damaged.
+inline bool ParseText(std::string_view text, JsonDoc& doc) {
+    std::string problem;
+    if (doc.Parse(text, &problem)) return true;
+    Log::Error(std::string(kJsonErrorPrefix) + "the text is damaged: " + problem);
+    return false;
+}
+
 }  // namespace json_detail
 
 // The JSON value of a record; throws JsonWriteError for data that has no JSON form.
 template <typename T>
 Json ToJson(const T& value, TypeNameHandling mode = TypeNameHandling::Auto) {
-    JsonContext ctx;
-    ctx.mode = mode;
-    Json out;
-    json_detail::Write(value, out, ctx);
-    return out;
+    return Json::parse(json_detail::WriteText(value, mode));
 }
 
 // Reads into `out` (keeping defaults where members are missing or damaged). False when the
 // value as a whole is not of the right shape.
 template <typename T>
 bool FromJson(const Json& j, T& out, TypeNameHandling mode = TypeNameHandling::Auto) {
+    const std::string text = DumpJsonText(j);
+    JsonDoc doc;
+    if (!json_detail::ParseText(text, doc)) return false;
     JsonContext ctx;
     ctx.mode = mode;
-    return json_detail::Read(j, out, ctx);
+    return json_detail::Read(doc.Root(), out, ctx);
 }
 
 // Compact JSON text; "" with a log line when the record cannot be written whole.
 template <typename T>
 std::string ToJsonText(const T& value, TypeNameHandling mode = TypeNameHandling::Auto) {
     try {
-        return ToJson(value, mode).dump();
+        return json_detail::WriteText(value, mode);
     } catch (const std::exception& e) {
         Log::Error(std::string(kJsonErrorPrefix) + e.what());
         return {};
@@ -450,23 +521,19 @@ template <typename T>
 std::shared_ptr<T> FromJsonText(std::string_view text,
                                 TypeNameHandling mode = TypeNameHandling::Auto) {
     if (text.empty()) return nullptr;
-    std::string problem;
-    std::optional<Json> parsed = ParseJsonText<Json>(text, &problem);
-    if (!parsed) {
-        Log::Error(std::string(kJsonErrorPrefix) + "the text is damaged: " + problem);
-        return nullptr;
-    }
-    const Json j = std::move(*parsed);
+    JsonDoc doc;
+    if (!json_detail::ParseText(text, doc)) return nullptr;
+    const JsonValue j = doc.Root();
     if (j.is_null()) return nullptr;
+    JsonContext ctx;
+    ctx.mode = mode;
     if constexpr (IsSharedPtr<T>::value) {
         T out;
-        JsonContext ctx;
-        ctx.mode = mode;
         if (!json_detail::Read(j, out, ctx)) return nullptr;
         return std::make_shared<T>(std::move(out));
     } else {
         auto out = std::make_shared<T>();
-        if (!FromJson(j, *out, mode)) return nullptr;
+        if (!json_detail::Read(j, *out, ctx)) return nullptr;
         return out;
     }
 }

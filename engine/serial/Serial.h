@@ -32,10 +32,10 @@ void RegisterType() {
                              return std::static_pointer_cast<void>(base);
                          }),
      ...);
-    info.writeJson = [](const void* object, Json& out, JsonContext& ctx) {
+    info.writeJson = [](const void* object, JsonOut& out, JsonContext& ctx) {
         json_detail::WriteFields(*static_cast<const T*>(object), out, ctx);
     };
-    info.readJson = [](void* object, const Json& in, JsonContext& ctx) {
+    info.readJson = [](void* object, const JsonValue& in, JsonContext& ctx) {
         json_detail::ReadFields(in, *static_cast<T*>(object), ctx);
     };
     info.encodeNrbf = [](const void* object) {

@@ -8,13 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/serial/Nrbf.h"
 
 namespace engine::serial {
 
 struct JsonContext;
+class JsonOut;
+class JsonValue;
 struct NrbfDecodeContext;
 
 // What the serialisers know of one registered record type. The function pointers work on the
@@ -26,8 +26,9 @@ struct TypeInfo {
     // Converts a pointer made by `create` to a pointer to one of the registered bases.
     std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(std::shared_ptr<void>)>>
         upcast;
-    void (*writeJson)(const void* object, nlohmann::ordered_json& out, JsonContext& ctx) = nullptr;
-    void (*readJson)(void* object, const nlohmann::ordered_json& in, JsonContext& ctx) = nullptr;
+    // The members of the object, into an object that its caller opens and closes.
+    void (*writeJson)(const void* object, JsonOut& out, JsonContext& ctx) = nullptr;
+    void (*readJson)(void* object, const JsonValue& in, JsonContext& ctx) = nullptr;
     nrbf::ValuePtr (*encodeNrbf)(const void* object) = nullptr;
     void (*decodeNrbf)(void* object, const nrbf::Value& in, NrbfDecodeContext& ctx) = nullptr;
 };

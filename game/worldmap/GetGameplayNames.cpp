@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 #include "engine/i18n/LocalizationManager.h"
 
 namespace {
@@ -162,24 +163,6 @@ char32_t UpperOf(char32_t c) {
     return c;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string GetGameplayNames::ToUpper(std::string_view text) {
@@ -208,7 +191,7 @@ std::string GetGameplayNames::ToUpper(std::string_view text) {
             ++i;
             continue;
         }
-        AppendUtf8(out, UpperOf(c));
+        engine::utf8::Append(out, UpperOf(c));
         i += length;
     }
     return out;

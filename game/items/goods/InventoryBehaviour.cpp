@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -35,6 +37,74 @@ int Trunc(float value) {
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+
+// Overflow lists: the room the free slots and the kind's stacks leave. `stacks` may hold other
+// kinds, which count for nothing.
+template <class Stacks>
+int OverflowSpace(const Stacks& stacks, ItemType type, int maxAmount, std::int64_t freeSlots) {
+    const float size = static_cast<float>(maxAmount);
+    float space = static_cast<float>(ClampToInt(static_cast<std::int64_t>(maxAmount) * freeSlots));
+    for (const auto& stack : stacks) {
+        if (stack->Type == type && stack->Amount < size) space += size - stack->Amount;
+    }
+    return Trunc(space);
+}
+
+// Overflow lists: tops up the kind's stacks in order; returns what does not fit in them.
+template <class Stacks>
+std::int64_t FillStacks(Stacks& stacks, ItemType type, std::int64_t left, int maxAmount) {
+    const float size = static_cast<float>(maxAmount);
+    for (const auto& stack : stacks) {
+        if (stack->Type != type || stack->Amount == size) continue;
+        if (stack->Amount + static_cast<float>(left) <= size) {
+            stack->Amount += static_cast<float>(left);
+            return 0;
+        }
+        left = left - maxAmount + Trunc(stack->Amount);
+        stack->Amount = size;
+    }
+    return left;
+}
+
+// Overflow lists: new stacks of the kind for what is left, in up to `free` slots; returns what
+// still does not fit. A stack size of 0 or less makes no new stacks: they would hold nothing.
+template <class Add>
+std::int64_t NewStacks(ItemType type, std::int64_t left, int maxAmount, int free, Add add) {
+    while (free > 0 && left > 0 && maxAmount > 0) {
+        const std::int64_t put = std::min<std::int64_t>(left, maxAmount);
+        add(std::make_shared<InventoryItem>(type, static_cast<float>(put)));
+        left -= put;
+        --free;
+    }
+    return left;
+}
+
+// Overflow lists: takes `amount` from one kind's stacks (`kind`, in list order), the smallest
+// first, and leaves `kind` smallest first. Returns how many of them (from its front) empty and
+// leave the list.
+template <class Kind>
+std::size_t TakeSmallestFirst(Kind& kind, int amount) {
+    std::stable_sort(kind.begin(), kind.end(),
+                     [](const auto& a, const auto& b) { return a->Amount < b->Amount; });
+    std::int64_t remaining = amount;
+    std::size_t emptied = 0;
+    for (const auto& stack : kind) {
+        if (stack->Amount <= static_cast<float>(remaining)) {
+            ++emptied;
+            remaining -= Trunc(stack->Amount);
+        } else {
+            stack->Amount -= static_cast<float>(remaining);
+            break;
+        }
+    }
+    return emptied;
+}
+
+// A kind's stacks as goods order has them: the larger first.
+void SortKind(std::vector<InventoryItem*>& stacks) {
+    std::sort(stacks.begin(), stacks.end(),
+              [](const InventoryItem* a, const InventoryItem* b) { return a->Amount > b->Amount; });
 }
 
 }  // namespace
@@ -69,25 +139,10 @@ void InventoryBehaviour::AddInventoryItem(InventoryItemList& items, ItemType typ
         return;
     }
 
-    std::int64_t left = amount;
-    for (const auto& stack : items) {
-        if (stack->Type != type || stack->Amount == size) continue;
-        if (stack->Amount + static_cast<float>(left) <= size) {
-            stack->Amount += static_cast<float>(left);
-            left = 0;
-            break;
-        }
-        left = left - maxAmount + Trunc(stack->Amount);
-        stack->Amount = size;
-    }
-    int free = maxSlots - static_cast<int>(items.size());
-    // A stack size of 0 or less makes no new stacks: they would hold nothing.
-    while (free > 0 && left > 0 && maxAmount > 0) {
-        const std::int64_t put = std::min<std::int64_t>(left, maxAmount);
-        items.push_back(std::make_shared<InventoryItem>(type, static_cast<float>(put)));
-        left -= put;
-        --free;
-    }
+    std::int64_t left = FillStacks(items, type, amount, maxAmount);
+    left =
+        NewStacks(type, left, maxAmount, maxSlots - static_cast<int>(items.size()),
+                  [&](std::shared_ptr<InventoryItem> stack) { items.push_back(std::move(stack)); });
     success = left == 0;
     amountLeft = ClampToInt(left);
     Sort(items);
@@ -115,18 +170,8 @@ void InventoryBehaviour::DeductInventoryItem(InventoryItemList& items, ItemType 
     for (const auto& stack : items) {
         if (stack->Type == type) kind.push_back(stack);
     }
-    std::stable_sort(kind.begin(), kind.end(),
-                     [](const auto& a, const auto& b) { return a->Amount < b->Amount; });
-    std::int64_t remaining = amount;
-    for (const auto& stack : kind) {
-        if (stack->Amount <= static_cast<float>(remaining)) {
-            std::erase(items, stack);
-            remaining -= Trunc(stack->Amount);
-        } else {
-            stack->Amount -= static_cast<float>(remaining);
-            break;
-        }
-    }
+    const std::size_t emptied = TakeSmallestFirst(kind, amount);
+    for (std::size_t i = 0; i < emptied; ++i) std::erase(items, kind[i]);
     Sort(items);
 }
 
@@ -144,14 +189,91 @@ int InventoryBehaviour::GetAvailableSpaceLeft(InventoryItemList& items, ItemType
         }
         return Trunc(size - held);
     }
-    const std::int64_t slots =
-        static_cast<std::int64_t>(maxAmount) *
-        (static_cast<std::int64_t>(maxSlots) - static_cast<std::int64_t>(items.size()));
-    float space = static_cast<float>(ClampToInt(slots));
-    for (const auto& stack : items) {
-        if (stack->Type == type && stack->Amount < size) space += size - stack->Amount;
+    return OverflowSpace(
+        items, type, maxAmount,
+        static_cast<std::int64_t>(maxSlots) - static_cast<std::int64_t>(items.size()));
+}
+
+bool InventoryBehaviour::TakeAll(InventoryItemList& from, InventoryItemList& to, int maxAmount,
+                                 const std::function<int(std::size_t)>& maxSlots,
+                                 const std::function<bool(ItemType)>& takes) {
+    std::vector<std::pair<ItemType, float>> offered;
+    offered.reserve(from.size());
+    for (const auto& stack : from) {
+        if (stack) offered.emplace_back(stack->Type, stack->Amount);
     }
-    return Trunc(space);
+    // Each list's stacks by kind, in list order: each step works on one kind's stacks only.
+    // Both lists come into goods order with their first change, as the single steps sort them.
+    struct Kinds {
+        std::vector<std::pair<ItemType, std::vector<InventoryItem*>>> lists;
+        std::vector<InventoryItem*>& operator[](ItemType type) {
+            for (auto& entry : lists) {
+                if (entry.first == type) return entry.second;
+            }
+            return lists.emplace_back(type, std::vector<InventoryItem*>{}).second;
+        }
+    };
+    Kinds mine;
+    Kinds theirs;
+    bool indexed = false;
+    bool added = false;
+    bool deducted = false;
+    std::vector<InventoryItem*> emptied;
+    const auto index = [](InventoryItemList& items, Kinds& kinds) {
+        RemoveMissing(items);
+        for (const auto& stack : items) kinds[stack->Type].push_back(stack.get());
+    };
+    const auto sortAll = [](Kinds& kinds) {
+        for (auto& entry : kinds.lists) SortKind(entry.second);
+    };
+    for (const auto& [type, held] : offered) {
+        if (!takes(type)) continue;  // no room for it
+        const int slots = maxSlots(to.size());
+        if (!indexed) {
+            index(to, mine);
+            indexed = true;
+        }
+        std::vector<InventoryItem*>& room = mine[type];
+        const std::int64_t free =
+            static_cast<std::int64_t>(slots) - static_cast<std::int64_t>(to.size());
+        const int amount = std::min(static_cast<int>(std::trunc(held)),
+                                    OverflowSpace(room, type, maxAmount, free));
+        if (amount <= 0) continue;
+
+        if (!deducted) index(from, theirs);
+        std::vector<InventoryItem*>& source = theirs[type];
+        const std::size_t gone = TakeSmallestFirst(source, amount);
+        emptied.insert(emptied.end(), source.begin(), source.begin() + static_cast<long>(gone));
+        source.erase(source.begin(), source.begin() + static_cast<long>(gone));
+        if (!deducted) {
+            sortAll(theirs);
+            deducted = true;
+        } else {
+            SortKind(source);
+        }
+
+        const std::int64_t left = FillStacks(room, type, amount, maxAmount);
+        NewStacks(type, left, maxAmount, maxSlots(to.size()) - static_cast<int>(to.size()),
+                  [&](std::shared_ptr<InventoryItem> stack) {
+                      room.push_back(stack.get());
+                      to.push_back(std::move(stack));
+                  });
+        if (!added) {
+            sortAll(mine);
+            added = true;
+        } else {
+            SortKind(room);
+        }
+    }
+    if (deducted) {
+        std::sort(emptied.begin(), emptied.end());
+        std::erase_if(from, [&](const auto& stack) {
+            return std::binary_search(emptied.begin(), emptied.end(), stack.get());
+        });
+        Sort(from);
+    }
+    if (added) Sort(to);
+    return added || deducted;
 }
 
 float InventoryBehaviour::GetInventoryAmount(InventoryItemList& inventory, ItemType itemType) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include "game/items/goods/InventoryItem.h"
 
 // The rules of every goods list. Two modes, chosen by the caller with `overflow`:
@@ -27,6 +30,15 @@ public:
     // stack: the room in the kind's first stack (the whole stack size without one).
     static int GetAvailableSpaceLeft(InventoryItemList& items, ItemType type, bool overflow,
                                      int maxAmount, int maxSlots);
+    // A take-all between two overflow lists of stack size `maxAmount`: each stack of `from`, in
+    // turn as the list stands at the start, moves into `to` as much as fits there (at most
+    // `maxSlots(stacks in to)` stacks), taken from the smallest stacks of its kind in `from`.
+    // The result is that of those single moves (GetAvailableSpaceLeft, DeductInventoryItem,
+    // AddInventoryItem) one after another, in time linear in the stacks. Kinds `takes` refuses
+    // stay. Returns whether anything moved.
+    static bool TakeAll(InventoryItemList& from, InventoryItemList& to, int maxAmount,
+                        const std::function<int(std::size_t)>& maxSlots,
+                        const std::function<bool(ItemType)>& takes);
     // The units of the kind held; 0 without a stack of it.
     static float GetInventoryAmount(InventoryItemList& inventory, ItemType itemType);
     // A new list: one summed stack per kind, in the order the kinds first appear.

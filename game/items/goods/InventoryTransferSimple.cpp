@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/items/goods/InventoryBehaviour.h"
+#include "game/items/goods/ShipInventory.h"
 
 void InventoryTransferSimple::RemapReferences(const engine::CloneMap& map) {
     TransferAmountPanel::RemapReferences(map);
@@ -55,23 +56,33 @@ void InventoryTransferSimple::TransferAll() {
         // Each grid draws its cells once, when everything has moved.
         Left->HoldRedraws();
         Right->HoldRedraws();
-        std::vector<std::pair<ItemType, float>> stacks;
-        for (const auto& stack : Right->GetItems()) {
-            if (stack) stacks.emplace_back(stack->Type, stack->Amount);
-        }
-        for (const auto& [type, held] : stacks) {
-            const int amount =
-                std::min(static_cast<int>(std::trunc(held)), Left->GetAvailableSpaceLeft(type));
-            if (amount <= 0) continue;
-            Right->DeductAmount(InventoryItem(type, held), amount);
-            InventoryBehaviour::AddInventoryItem(Left->GetItems(), type, amount, Left->MaxWeight(),
-                                                 true, Left->GetMaxSlotsCount());
-            Left->RedrawSlots();
+        auto* cargo = dynamic_cast<ShipInventory*>(Left.Get());
+        auto* hold = dynamic_cast<ShipInventory*>(Right.Get());
+        if (cargo && hold) {
+            cargo->TakeAllFrom(*hold);
+        } else {
+            TakeEachStack();
         }
         Right->ReleaseRedraws();
         Left->ReleaseRedraws();
     }
     OnTransferComplete.Invoke();
+}
+
+void InventoryTransferSimple::TakeEachStack() {
+    std::vector<std::pair<ItemType, float>> stacks;
+    for (const auto& stack : Right->GetItems()) {
+        if (stack) stacks.emplace_back(stack->Type, stack->Amount);
+    }
+    for (const auto& [type, held] : stacks) {
+        const int amount =
+            std::min(static_cast<int>(std::trunc(held)), Left->GetAvailableSpaceLeft(type));
+        if (amount <= 0) continue;
+        Right->DeductAmount(InventoryItem(type, held), amount);
+        InventoryBehaviour::AddInventoryItem(Left->GetItems(), type, amount, Left->MaxWeight(),
+                                             true, Left->GetMaxSlotsCount());
+        Left->RedrawSlots();
+    }
 }
 
 void InventoryTransferSimple::Close() {

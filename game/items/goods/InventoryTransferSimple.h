@@ -44,4 +44,7 @@ protected:
 
 private:
     void Select(InventorySlot* cell, Inventory* from, Inventory* to);
+    // Take-all between any two grids: each stack of Right in turn, through the grids' rules.
+    // Two cargo grids take the same result in one pass (ShipInventory::TakeAllFrom).
+    void TakeEachStack();
 };

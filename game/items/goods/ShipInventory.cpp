@@ -52,8 +52,21 @@ int ShipInventory::MaxWeight() {
 }
 
 int ShipInventory::GetMaxSlotsCount() {
+    return SlotsFor(curItems.size());
+}
+
+int ShipInventory::SlotsFor(std::size_t stacks) {
     if (InventoryType == ::InventoryType::ShipInventory) return ItemsProfile::Get().CargoSlots();
-    return static_cast<int>(std::max(InventorySlots.size(), curItems.size()));
+    return static_cast<int>(std::max(InventorySlots.size(), stacks));
+}
+
+void ShipInventory::TakeAllFrom(ShipInventory& hold) {
+    const bool moved = InventoryBehaviour::TakeAll(
+        hold.curItems, curItems, MaxWeight(),
+        [this](std::size_t stacks) { return SlotsFor(stacks); }, IsGoods);
+    if (!moved) return;
+    hold.RedrawSlots();
+    RedrawSlots();
 }
 
 engine::Transform* ShipInventory::CellParent() {

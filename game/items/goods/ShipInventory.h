@@ -21,13 +21,17 @@ public:
 
     ShipInventory() { InventoryType = ::InventoryType::ShipInventory; }
 
-    int MaxWeight() override;
+    // The stack rule is the same for every cargo grid (TakeAllFrom relies on it).
+    int MaxWeight() final;
     void Initialize(const InventoryItemList& items) override;
     void ReceiveItem(ItemType kind, int amount, bool& success, int& amountBack) override;
-    void DeductAmount(const InventoryItem& record, int amount) override;
-    void DeductAmount(const InventoryItem& record, InventorySlot* cell, int amount) override;
-    int GetAvailableSpaceLeft(ItemType kind) override;
-    int GetMaxSlotsCount() override;
+    void DeductAmount(const InventoryItem& record, int amount) final;
+    void DeductAmount(const InventoryItem& record, InventorySlot* cell, int amount) final;
+    int GetAvailableSpaceLeft(ItemType kind) final;
+    int GetMaxSlotsCount() final;
+    // Moves from `hold` all that fits, as taking each of its stacks in turn (its room, then
+    // DeductAmount on the hold) would, in one pass; both grids redraw when anything moved.
+    void TakeAllFrom(ShipInventory& hold);
     void SetAccountData() override;
     // Cell i is shown only when i < GetMaxSlotsCount().
     void SetActiveSlots();
@@ -45,4 +49,6 @@ private:
     // Makes cells from the template until the grid has the balance maximum of them.
     void MakeSlots();
     engine::Transform* CellParent();
+    // The slot limit with `stacks` stacks held.
+    int SlotsFor(std::size_t stacks);
 };

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -210,6 +213,73 @@ TEST(InventoryBehaviourTest, StoredTextIsAnArrayOfInventoryItemReadLeniently) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(Read(*read), (Stacks{{ItemType::Rum, 3}, {ItemType::Silk, 1.25f}}));
     EXPECT_EQ(SerializeToString::XmlDeserializeFromString<InventoryItemList>("not xml"), nullptr);
+}
+
+// The take-all of two overflow lists in one pass ends where its single moves, one stack after
+// another, end: on lists in and out of goods order, with fractions, missing entries, gold,
+// full cargo and a slot limit that grows with the list.
+TEST(InventoryBehaviourTest, TakeAllEndsWhereItsSingleMovesEnd) {
+    std::mt19937 random(7);
+    const auto pick = [&](int below) {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    const auto goods = [](ItemType type) { return type != ItemType::None; };
+    const auto list = [&](int stacks) {
+        InventoryItemList items;
+        for (int i = 0; i < stacks; ++i) {
+            if (pick(12) == 0) {
+                items.push_back(nullptr);
+                continue;
+            }
+            const float amount = static_cast<float>(pick(60)) + (pick(3) == 0 ? 0.5f : 0.0f);
+            items.push_back(
+                std::make_shared<InventoryItem>(static_cast<ItemType>(pick(5)), amount));
+        }
+        return items;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int stackSize = 5 + pick(30);
+        const int cells = pick(12);
+        const bool growing = pick(2) == 0;
+        const auto slots = [cells, growing](std::size_t stacks) {
+            return growing ? std::max(cells, static_cast<int>(stacks)) : cells;
+        };
+        const InventoryItemList from = list(pick(25));
+        const InventoryItemList to = list(pick(10));
+        const auto copy = [](const InventoryItemList& items) {
+            InventoryItemList out;
+            for (const auto& s : items)
+                out.push_back(s ? std::make_shared<InventoryItem>(*s) : nullptr);
+            return out;
+        };
+        InventoryItemList stepFrom = copy(from);
+        InventoryItemList stepTo = copy(to);
+        std::vector<std::pair<ItemType, float>> offered;
+        for (const auto& s : stepFrom) {
+            if (s) offered.emplace_back(s->Type, s->Amount);
+        }
+        for (const auto& [type, held] : offered) {
+            const int room = goods(type) ? InventoryBehaviour::GetAvailableSpaceLeft(
+                                               stepTo, type, true, stackSize, slots(stepTo.size()))
+                                         : 0;
+            const int amount = std::min(static_cast<int>(std::trunc(held)), room);
+            if (amount <= 0) continue;
+            InventoryBehaviour::DeductInventoryItem(stepFrom, type, amount, true);
+            InventoryBehaviour::AddInventoryItem(stepTo, type, amount, stackSize, true,
+                                                 slots(stepTo.size()));
+        }
+        InventoryItemList passFrom = copy(from);
+        InventoryItemList passTo = copy(to);
+        InventoryBehaviour::TakeAll(passFrom, passTo, stackSize, slots, goods);
+        const auto values = [](const InventoryItemList& items) {
+            Stacks out;
+            for (const auto& s : items)
+                out.emplace_back(s ? s->Type : ItemType::COUNT, s ? s->Amount : -1.0f);
+            return out;
+        };
+        ASSERT_EQ(values(passFrom), values(stepFrom)) << "round " << round;
+        ASSERT_EQ(values(passTo), values(stepTo)) << "round " << round;
+    }
 }
 
 }  // namespace
