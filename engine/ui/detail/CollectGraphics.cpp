@@ -144,8 +144,9 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
         }
         if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
             for (Graphic* g : *graphics) {
-                out.push_back({g, toWorld, rect, clip, node, dynamic_cast<const Text*>(g),
-                               dynamic_cast<const Image*>(g), bounds, areas});
+                const Graphic::Kinds& kinds = g->kinds();
+                out.push_back(
+                    {g, toWorld, rect, clip, node, kinds.text, kinds.image, bounds, areas});
             }
         }
     }
