@@ -1,33 +1,31 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
 
 namespace {
 
-// Walks the groups from `go` up until one ignores its parents; `visit` returns false to stop.
-template <class F>
-void ForEachGroup(const GameObject* go, F&& visit) {
-    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
-        bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!visit(*g)) return;
-            if (g->ignoreParentGroups()) stop = true;
-        }
-        if (stop) return;
+// The enabled graphics at `t` and under it, on active objects, hear that a group above them
+// came in.
+void TellGraphicsUnder(const Transform* t) {
+    const GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
+        for (Graphic* g : *graphics) g->OnCanvasGroupChanged();
     }
+    for (const Transform* child : t->children()) TellGraphicsUnder(child);
 }
 
 }  // namespace
 
-// Writes a value; a change moves the groups' version.
+// Writes a value; a change moves the group's count.
 template <class T>
 void CanvasGroup::Change(T& field, T value) {
     if (field == value) return;
     field = value;
-    ++version_;
+    ++changes_;
 }
 
 void CanvasGroup::SetAlpha(float a) {
@@ -48,17 +46,18 @@ void CanvasGroup::SetIgnoreParentGroups(bool v) {
 
 void CanvasGroup::OnEnable() {
     UIBehaviour::OnEnable();
-    ++version_;
+    ++changes_;
+    if (gameObject()) TellGraphicsUnder(transform());
 }
 
 void CanvasGroup::OnDisable() {
     UIBehaviour::OnDisable();
-    ++version_;
+    ++changes_;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     bool allowed = true;
-    ForEachGroup(go, [&](const CanvasGroup& g) {
+    ForEachApplying(go, [&](const CanvasGroup& g) {
         if (!g.interactable()) allowed = false;
         return allowed;
     });
@@ -67,7 +66,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject* go) {
 
 bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
     bool allowed = true;
-    ForEachGroup(go, [&](const CanvasGroup& g) {
+    ForEachApplying(go, [&](const CanvasGroup& g) {
         if (!g.blocksRaycasts()) allowed = false;
         return allowed;
     });
@@ -76,7 +75,7 @@ bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
 
 float CanvasGroup::CombinedAlpha(const GameObject* go) {
     float alpha = 1.0f;
-    ForEachGroup(go, [&](const CanvasGroup& g) {
+    ForEachApplying(go, [&](const CanvasGroup& g) {
         alpha *= g.alpha();
         return true;
     });

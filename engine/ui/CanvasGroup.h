@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -11,10 +12,6 @@ namespace engine {
 // parents.
 class CanvasGroup : public UIBehaviour {
 public:
-    CanvasGroup() { ++version_; }
-    CanvasGroup(const CanvasGroup& other) : UIBehaviour(other) { ++version_; }
-    ~CanvasGroup() override { ++version_; }
-
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable() const { return interactable_; }
@@ -29,10 +26,17 @@ public:
     static bool AllowsRaycasts(const GameObject* go);
     static float CombinedAlpha(const GameObject* go);
 
-    // A count that moves whenever a group's values change or a group on an active object is
-    // enabled or disabled. With the transforms' hierarchy version it tells a drawn graphic
-    // (whose parents are all active) when its combined alpha may have changed.
-    static std::uint64_t version() { return version_; }
+    // Calls visit(group) for the enabled groups that apply to `go`, nearest first, up to the
+    // first that ignores its parents; `visit` returns false to stop.
+    template <class F>
+    static void ForEachApplying(const GameObject* go, F&& visit);
+
+    // A count of this group's changes: it moves whenever one of its values changes or it is
+    // enabled or disabled. Whoever keeps a combined value notes the counts of the groups that
+    // gave it; when they all stand (and the keeper's parents did not change) the value holds.
+    // A group enabled on an active object also tells the graphics under it, which did not
+    // count it before.
+    std::uint32_t changes() const { return changes_; }
 
 protected:
     void OnEnable() override;
@@ -40,12 +44,28 @@ protected:
 
 private:
     template <class T>
-    static void Change(T& field, T value);
-    static inline std::uint64_t version_ = 1;
+    void Change(T& field, T value);
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;
+    std::uint32_t changes_ = 0;
 };
+
+template <class F>
+void CanvasGroup::ForEachApplying(const GameObject* go, F&& visit) {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        const GameObject* at = t->gameObject();
+        bool stop = false;
+        // By index: no list is made for each parent.
+        for (int i = 0, n = at->componentCount(); i < n; ++i) {
+            auto* g = dynamic_cast<CanvasGroup*>(at->GetComponentAt(i));
+            if (!g || !g->enabled()) continue;
+            if (!visit(*g)) return;
+            if (g->ignoreParentGroups()) stop = true;
+        }
+        if (stop) return;
+    }
+}
 
 }  // namespace engine

@@ -18,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/MaterialGraphic.h"
-#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
@@ -212,8 +211,9 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
     }
     if (call.rect.width <= 0.0f || call.rect.height <= 0.0f) return;
     call.kind = DrawCall::Kind::Rect;
-    const auto* withMaterial = dynamic_cast<const MaterialGraphic*>(g);
-    if (const Material* material = withMaterial ? withMaterial->materialForRendering() : nullptr) {
+    const Graphic::Kinds& kinds = g->kinds();
+    if (const Material* material =
+            kinds.material ? kinds.material->materialForRendering() : nullptr) {
         call.effect = ScreenEffectShaders::Of(material->shader());
         if (call.effect == ScreenEffect::Waves) {
             WaveLook(*material, call);
@@ -227,7 +227,7 @@ void DrawGraphic(const Placed& placed, const std::vector<Clip>& clips, int order
             return;
         }
     }
-    if (dynamic_cast<const MeshGraphic*>(g)) {
+    if (kinds.mesh) {
         DrawMeshGraphic(*g, placed, call, backend);
         return;
     }

@@ -4,8 +4,12 @@
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/MaterialGraphic.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
 #include "engine/ui/detail/UiRegistry.h"
 
@@ -14,11 +18,13 @@ namespace engine {
 Graphic::Graphic() = default;
 
 void Graphic::OnEnable() {
+    groupAlphaKept_ = false;
     detail::UiRegistry::Add(this);
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
+    groupAlphaKept_ = false;
     detail::UiRegistry::Remove(this);
     SetLayoutDirty();
 }
@@ -31,6 +37,7 @@ void Graphic::SetRaycastTarget(bool v) {
 
 void Graphic::OnTransformParentChanged() {
     // It may now sit in another canvas, under other clipping areas, in another draw order.
+    groupAlphaKept_ = false;
     detail::UiRegistry::Moved(this);
     SetAllDirty();
 }
@@ -57,18 +64,48 @@ void Graphic::CrossFadeAlpha(float alpha, float, bool) {
 
 Color Graphic::drawColor() const {
     Color c = color_ * tint_;
-    const bool onRect = gameObject() && transform()->isRect();
-    const std::uint64_t hierarchy =
-        onRect ? Transform::rectHierarchyVersion() : Transform::hierarchyVersion();
-    if (groupAlphaVersion_ != CanvasGroup::version() || groupAlphaHierarchy_ != hierarchy ||
-        groupAlphaOnRect_ != onRect) {
-        groupAlpha_ = CanvasGroup::CombinedAlpha(gameObject());
-        groupAlphaVersion_ = CanvasGroup::version();
-        groupAlphaHierarchy_ = hierarchy;
-        groupAlphaOnRect_ = onRect;
-    }
-    c.a *= groupAlpha_;
+    c.a *= GroupAlpha();
     return c;
+}
+
+float Graphic::GroupAlpha() const {
+    const bool live = isActiveAndEnabled();
+    if (live && groupAlphaKept_) {
+        bool holds = true;
+        for (std::size_t i = 0; i < groupsSeen_ && holds; ++i) {
+            const CanvasGroup* g = groupSeen_[i].group.Get();
+            holds = g && g->changes() == groupSeen_[i].changes;
+        }
+        if (holds) return groupAlpha_;
+    }
+    float alpha = 1.0f;
+    std::size_t seen = 0;
+    bool fits = true;
+    CanvasGroup::ForEachApplying(gameObject(), [&](CanvasGroup& g) {
+        alpha *= g.alpha();
+        if (seen == kGroupsKept) {
+            fits = false;
+        } else {
+            groupSeen_[seen++] = {&g, g.changes()};
+        }
+        return true;
+    });
+    groupAlpha_ = alpha;
+    groupsSeen_ = static_cast<std::uint8_t>(seen);
+    // More groups than it keeps: worked out at every read.
+    groupAlphaKept_ = live && fits;
+    return alpha;
+}
+
+const Graphic::Kinds& Graphic::kinds() const {
+    if (kindsOf_ != this) {
+        kinds_.text = dynamic_cast<const Text*>(this);
+        kinds_.image = dynamic_cast<const Image*>(this);
+        kinds_.material = dynamic_cast<const MaterialGraphic*>(this);
+        kinds_.mesh = dynamic_cast<const MeshGraphic*>(this) != nullptr;
+        kindsOf_ = this;
+    }
+    return kinds_;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Image;
+class MaterialGraphic;
+class Text;
 class VertexHelper;
 
 // Base of everything drawn on a canvas: a colour, whether it catches pointer rays, and the
@@ -33,6 +39,16 @@ public:
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     // colour × tint × canvas-group alpha.
     Color drawColor() const;
+
+    // What else it is, looked up once (a type never changes): the draw pass and the hit test's
+    // walk ask it of every graphic they place.
+    struct Kinds {
+        const Text* text = nullptr;
+        const Image* image = nullptr;
+        const MaterialGraphic* material = nullptr;  // drawn with a material of its own
+        bool mesh = false;                          // drawn as its own triangles (MeshGraphic)
+    };
+    const Kinds& kinds() const;
 
     // True when the screen point lies in its rectangle.
     bool Raycast(Vector2 screenPoint) const;
@@ -60,6 +76,9 @@ public:
     void GenerateMesh(VertexHelper& vh) const;
 
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+    // A canvas group came in above it (or on its own object): the kept group alpha is worked
+    // out again at the next read.
+    void OnCanvasGroupChanged() { groupAlphaKept_ = false; }
 
 protected:
     // Fills `vh` with the graphic's geometry. The default is its rectangle as one quad in its
@@ -77,14 +96,25 @@ private:
     Color tint_ = Color::White();
     int depth_ = -1;
     int version_ = 0;
-    // The combined alpha of its canvas groups as last worked out, good while the groups'
-    // version and the hierarchy version stand where they stood then. On a RectTransform the
-    // count of RectTransform moves serves (any move above the graphic moves the graphic's own
-    // transform too), so the world's objects changing parent leave it standing.
+    // The combined alpha of its canvas groups as last worked out, with the groups that gave it
+    // and their change counts then. It holds while those groups live with the same counts and
+    // its parents did not change (reparenting anywhere above tells it, as does a group coming
+    // in above it); an inactive or disabled graphic hears none of that and works it out at
+    // every read.
+    struct GroupSeen {
+        Ref<CanvasGroup> group;
+        std::uint32_t changes = 0;
+    };
+    static constexpr std::size_t kGroupsKept = 3;
+    float GroupAlpha() const;
     mutable float groupAlpha_ = 1.0f;
-    mutable std::uint64_t groupAlphaVersion_ = 0;
-    mutable std::uint64_t groupAlphaHierarchy_ = 0;
-    mutable bool groupAlphaOnRect_ = false;
+    mutable bool groupAlphaKept_ = false;
+    mutable std::uint8_t groupsSeen_ = 0;
+    mutable std::array<GroupSeen, kGroupsKept> groupSeen_{};
+    // The graphic its kinds were looked up for: a copy holds the original's until it looks up
+    // its own.
+    mutable Kinds kinds_;
+    mutable const Graphic* kindsOf_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/UiLoop.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -33,9 +35,12 @@ void UiLoop::Install() {
 void UiLoop::UpdateCanvases() {
     // A copy: scalers may change canvases.
     const std::vector<Canvas*> canvases = detail::UiRegistry::Canvases();
+    // One list for every canvas.
+    std::vector<CanvasScaler*> scalers;
     for (Canvas* c : canvases) {
         if (!c->isRootCanvas()) continue;
-        for (CanvasScaler* s : c->GetComponents<CanvasScaler>()) {
+        c->gameObject()->GetComponents(scalers);
+        for (CanvasScaler* s : scalers) {
             if (s->isActiveAndEnabled()) s->Handle();
         }
         c->UpdateRootRect();

@@ -1,6 +1,7 @@
 #include "engine/ui/detail/CollectGraphics.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -47,10 +48,24 @@ bool WalkedTree::PlainPosesHold() const {
     return true;
 }
 
+namespace {
+
+bool ByAddress(const std::pair<const Transform*, int>& a,
+               const std::pair<const Transform*, int>& b) {
+    return std::less<const Transform*>()(a.first, b.first);
+}
+
+}  // namespace
+
+void WalkedTree::Index() {
+    std::sort(rectNodes.begin(), rectNodes.end(), ByAddress);
+}
+
 bool WalkedTree::NodeOf(const Transform* t, int& node) const {
     node = -1;
-    const auto it = rectNodes.find(t);
-    if (it == rectNodes.end()) return true;
+    const auto it =
+        std::lower_bound(rectNodes.begin(), rectNodes.end(), std::pair{t, -1}, ByAddress);
+    if (it == rectNodes.end() || it->first != t) return true;
     // Compared by handle, so that a gone transform is never read.
     if (nodes[static_cast<std::size_t>(it->second)].transform.Get() != t) return false;
     node = it->second;
@@ -119,7 +134,7 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
         tree->nodes.push_back(n);
         tree->children.insert(tree->children.end(), t->children().begin(), t->children().end());
         if (rt) {
-            tree->rectNodes.emplace(t, node);
+            tree->rectNodes.emplace_back(t, node);
         } else {
             tree->plainPoses.push_back({const_cast<Transform*>(t), t->localPosition(),
                                         t->localRotation(), t->localScale(), node});
@@ -144,8 +159,9 @@ void CollectGraphics(const Transform* t, const Canvas* sorting, const Matrix4x4&
         }
         if (const auto* graphics = detail::UiRegistry::GraphicsOf(go)) {
             for (Graphic* g : *graphics) {
-                out.push_back({g, toWorld, rect, clip, node, dynamic_cast<const Text*>(g),
-                               dynamic_cast<const Image*>(g), bounds, areas});
+                const Graphic::Kinds& kinds = g->kinds();
+                out.push_back(
+                    {g, toWorld, rect, clip, node, kinds.text, kinds.image, bounds, areas});
             }
         }
     }

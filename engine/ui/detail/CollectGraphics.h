@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
@@ -115,8 +115,8 @@ struct WalkedTree {
     std::vector<Node> nodes;
     std::vector<const Transform*> children;
     std::vector<PlainPose> plainPoses;
-    // The node of each rectangle walked.
-    std::unordered_map<const Transform*, int> rectNodes;
+    // The node of each rectangle walked, by address once the walk is done (Index).
+    std::vector<std::pair<const Transform*, int>> rectNodes;
 
     void Clear() {
         nodes.clear();
@@ -124,6 +124,8 @@ struct WalkedTree {
         plainPoses.clear();
         rectNodes.clear();
     }
+    // Sorts the rectangles walked for NodeOf; the walk's caller calls it once the walk is done.
+    void Index();
     // The node's children stand as they did.
     bool SameChildren(const Node& n) const;
     // Every plain transform walked has the local pose it had.

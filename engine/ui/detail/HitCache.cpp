@@ -97,6 +97,7 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
     clips_.clear();
     tree_.Clear();
     CollectGraphics(&rect, &canvas, parentToWorld, parentRect, -1, graphics_, clips_, &tree_);
+    tree_.Index();
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
         graphics_[i].graphic->SetDepth(static_cast<int>(i));
     }

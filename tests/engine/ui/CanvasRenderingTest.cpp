@@ -210,6 +210,7 @@ TEST_F(CanvasRenderingTest, GroupAlphaFollowsEveryChangeOfTheGroupsAbove) {
     auto* otherGroup = elsewhere->gameObject()->AddComponent<CanvasGroup>();
     otherGroup->SetAlpha(0.25f);
     CanvasGroup* innerGroup = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
     struct Case {
         const char* name;
         std::function<void()> change;
@@ -229,6 +230,21 @@ TEST_F(CanvasRenderingTest, GroupAlphaFollowsEveryChangeOfTheGroupsAbove) {
         {"group disabled", [&] { outerGroup->SetEnabled(false); }, 0.5f},
         {"group enabled", [&] { outerGroup->SetEnabled(true); }, 0.4f},
         {"moved under another group", [&] { inner->SetParent(elsewhere); }, 0.125f},
+        {"alpha set while hidden",
+         [&] {
+             inner->gameObject()->SetActive(false);
+             otherGroup->SetAlpha(0.5f);
+             inner->gameObject()->SetActive(true);
+         },
+         0.25f},
+        {"a group on every level",
+         [&] {
+             image->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+             canvasGroup = canvas->gameObject()->AddComponent<CanvasGroup>();
+             canvasGroup->SetAlpha(0.5f);
+         },
+         0.0625f},
+        {"the farthest of four set", [&] { canvasGroup->SetAlpha(1.0f); }, 0.125f},
         {"group destroyed", [&] { Object::DestroyImmediate(innerGroup); }, 0.25f},
     };
     for (const Case& c : cases) {
