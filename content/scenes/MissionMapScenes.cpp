@@ -20,6 +20,7 @@
 #include "content/scenes/MapParts.h"
 #include "content/scenes/MapSpecialShips.h"
 #include "content/scenes/MissionMapView.h"
+#include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
@@ -42,11 +43,13 @@
 #include "game/missions/kinds/SettlementKillQuestBehaviour.h"
 #include "game/presentation/text/NewLocationNotificationsEvent.h"
 #include "game/profile/account/PlayerData.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/SettlementQuests.h"
 #include "game/quests/governor/SettlementKillQuest.h"
+#include "game/quests/tutorial/TutorialUI.h"
 #include "game/worldmap/ships/MapLayers.h"
 #include "game/worldmap/ships/MissionMap.h"
 #include "game/worldmap/ships/locations/MainQuestLocations.h"
@@ -362,6 +365,16 @@ bool WithTheLessons() {
     return std::find(scenes.begin(), scenes.end(), "Tutorial") != scenes.end();
 }
 
+// Whether the map's explanation pages open by themselves on this visit (its first, unless the
+// captain skipped every lesson).
+bool ThePagesOpen() {
+    using Quorvale::UI::TutorialUI;
+    if (TutorialUI::HideAllTutorials) return false;
+    const std::string seen = std::string(TutorialPages::kMap) + TutorialUI::kSeenSuffix;
+    return SecurePlayerPrefs::GetInt(seen, 0) == 0 &&
+           SecurePlayerPrefs::GetInt(TutorialUI::kSkipAllKey, 0) == 0;
+}
+
 void BuildMap(::MissionMapState state) {
     mapparts::Sea(MissionMapScenes::NavSource(), MissionMapScenes::kHalfSize);
     const IconTemplates icons = PlaceIconTemplates();
@@ -427,7 +440,8 @@ void BuildMap(::MissionMapState state) {
     gate->SetUIInfo(QuestText("Gate"));
     gate->MapIconTemplate = icons.quest;
     // The way to the winter sea is announced in the log once, as a new place of the map (not
-    // over the map's first lessons); the row's button shows it.
+    // over the map's lessons); the row's button shows it. On the visit whose explanation pages
+    // open by themselves the notice waits for the next visit, so that the two do not overlap.
     if (!winter && !WithTheLessons()) {
         auto* news =
             gate->gameObject()->AddComponent<Quorvale::UI::NewLocationNotificationsEvent>();
@@ -435,6 +449,7 @@ void BuildMap(::MissionMapState state) {
         news->Notification = std::make_shared<Quorvale::UI::NotificationBase>(
             "Notifications/Winter Gate", "", nullptr, nullptr, "Notifications/Show",
             engine::Template());
+        if (ThePagesOpen()) news->SetEnabled(false);
     }
     // Where a ship coming from the other map's gate appears on this one.
     engine::GameObject* spawn = engine::GameObject::Create("GateSpawn", gate->transform());

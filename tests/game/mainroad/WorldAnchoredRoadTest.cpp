@@ -8,6 +8,7 @@
 
 #include "content/scenes/HubWorldButtons.h"
 #include "content/scenes/MissionMapScenes.h"
+#include "content/scenes/TutorialPages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/testing/EngineTestHarness.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/hub/camera/ShopCamera.h"
 #include "game/presentation/text/NotificationItem.h"
+#include "game/profile/save/SecurePlayerPrefs.h"
+#include "game/quests/tutorial/TutorialUI.h"
 #include "tests/game/mainroad/RoadGovernor.h"
 #include "tests/game/mainroad/RoadHarbour.h"
 #include "tests/game/mainroad/RoadPointer.h"
@@ -96,6 +99,9 @@ TEST_F(WorldAnchoredRoadTest, TheWarehousesButtonFloatsOverTheWarehouseAsTheCame
 }
 
 TEST_F(WorldAnchoredRoadTest, TheMapsLogAnnouncesTheGateAndItsRowShowsIt) {
+    // A captain who has read the map's first explanation: the gate is announced from then on.
+    SecurePlayerPrefs::SetInt(
+        std::string(content::TutorialPages::kMap) + Quorvale::UI::TutorialUI::kSeenSuffix, 1);
     ASSERT_TRUE(mainroad::EnterHarbour(engine, finger));
     ASSERT_TRUE(mainroad::PressWhenFree(engine, finger, "SetSail"));
     ASSERT_TRUE(road::OnTheMap(engine));
