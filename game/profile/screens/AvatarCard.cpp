@@ -16,8 +16,10 @@ void AvatarCard::Start() {
     SocialManager::GetAvatarImage(
         [this](SocialManager::Picture picture) { OnAvatarImageLoaded(picture); }, false, this);
     SocialManager::OnAuthenticated.Add(this, [this](bool success) { OnAuthenticated(success); });
+    // Counted from 1, as the header and every other screen show the captain's level.
     if (auto* text = PlayerLevel.Get())
-        if (auto* account = Account::Instance()) text->SetText(std::to_string(account->Level()));
+        if (auto* account = Account::Instance())
+            text->SetText(std::to_string(account->Level() + 1));
 }
 
 void AvatarCard::OnDestroy() {

@@ -97,7 +97,8 @@ TEST_F(ProfileRoadTest, TheProfileShowsTheCardTheStatisticsAndTheServiceScreens)
     // This road's start stays signed out: the card shows the name the service gives then.
     ASSERT_FALSE(SocialManager::Authenticated());
     EXPECT_EQ(TextOf("ProfileName"), "Captain");
-    EXPECT_EQ(TextOf("ProfileLevel"), std::to_string(Account::Instance()->Level()));
+    EXPECT_EQ(TextOf("ProfileLevel"), std::to_string(Account::Instance()->Level() + 1))
+        << "the level the header shows";
     EXPECT_EQ(TextOf("BuildVersion"), "Version: " + engine::Application::version());
     EXPECT_NE(road::Finger::Shown("ProfileSignInButton"), nullptr);
     EXPECT_EQ(road::Finger::Shown("ProfileSignOutButton"), nullptr);
