@@ -136,21 +136,20 @@ public:
     // The elements of an array.
     class Elements {
     public:
-        class iterator {
+        // Enough of an iterator for a range-for loop.
+        class Iterator {
         public:
-            using iterator_category = std::forward_iterator_tag;
             using value_type = JsonValue;
-            using difference_type = std::ptrdiff_t;
             using pointer = const JsonValue*;
             using reference = JsonValue;
-            iterator(const JsonNode* nodes, std::uint32_t index) : nodes_(nodes), index_(index) {}
+            Iterator(const JsonNode* nodes, std::uint32_t index) : nodes_(nodes), index_(index) {}
             JsonValue operator*() const { return {nodes_, index_}; }
-            iterator& operator++() {
+            Iterator& operator++() {
                 index_ = nodes_[index_].end;
                 return *this;
             }
-            bool operator==(const iterator& o) const { return index_ == o.index_; }
-            bool operator!=(const iterator& o) const { return index_ != o.index_; }
+            bool operator==(const Iterator& o) const { return index_ == o.index_; }
+            bool operator!=(const Iterator& o) const { return index_ != o.index_; }
 
         private:
             const JsonNode* nodes_;
@@ -158,8 +157,9 @@ public:
         };
         Elements(const JsonNode* nodes, std::uint32_t first, std::uint32_t end)
             : nodes_(nodes), first_(first), end_(end) {}
-        iterator begin() const { return {nodes_, first_}; }
-        iterator end() const { return {nodes_, end_}; }
+        using iterator = Iterator;
+        Iterator begin() const { return {nodes_, first_}; }
+        Iterator end() const { return {nodes_, end_}; }
 
     private:
         const JsonNode* nodes_;
