@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/StaticState.h"
 #include "engine/core/testing/StaticResets.h"
 #include "game/startup/GameStaticState.h"
 
@@ -17,6 +18,7 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     engine::AddTestStaticReset(&GameStaticState::Reset);
+    engine::AddTestStaticReset(&engine::StaticState::ResetAll);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,60 @@
+#include "engine/core/StaticState.h"
+
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+// Built on first use: statics of other units register during the program's start, in any order.
+struct Registry {
+    std::mutex mutex;
+    std::vector<StaticState::Entry> entries;
+};
+
+Registry& TheRegistry() {
+    static Registry* registry = new Registry;  // never destroyed: statics register until exit
+    return *registry;
+}
+
+}  // namespace
+
+bool StaticState::Add(const void* address, std::size_t size, ResetFn reset, Phase phase) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.entries.push_back({address, size, reset, phase});
+    return true;
+}
+
+bool StaticState::AddConstant(const void* address, std::size_t size) {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.entries.push_back({address, size, nullptr, Phase::State});
+    return true;
+}
+
+void StaticState::ResetAll() {
+    // A reset may run code that registers a function-local static on its first call: work from
+    // a copy, and run what registers meanwhile on the next call.
+    const std::vector<Entry> entries = Entries();
+    for (Phase phase : {Phase::Events, Phase::State, Phase::Services})
+        for (const Entry& entry : entries)
+            if (entry.phase == phase && entry.reset) entry.reset();
+}
+
+bool StaticState::Registered(const void* address) {
+    const auto* byte = static_cast<const unsigned char*>(address);
+    for (const Entry& entry : Entries()) {
+        const auto* begin = static_cast<const unsigned char*>(entry.address);
+        if (byte >= begin && byte < begin + entry.size) return true;
+    }
+    return false;
+}
+
+std::vector<StaticState::Entry> StaticState::Entries() {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return registry.entries;
+}
+
+}  // namespace engine
