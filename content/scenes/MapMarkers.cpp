@@ -228,11 +228,7 @@ void PlaceHunt() {
 // The artifact window: what was found and the claim.
 const engine::RegisterTemplate kArtifactWindow(
     MapMarkers::kArtifactMenu, [](engine::GameObject& root) {
-        auto* rect = root.AddComponent<engine::RectTransform>();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
-        root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+        ui::Backdrop(root, {0, 0, 0, 0.6f});
         engine::Image* panel = ui::Panel("ArtifactPanel", root.transform(), {0, 0}, {700, 420},
                                          {0.1f, 0.14f, 0.2f, 0.96f});
         ui::Label("ArtifactTitle", panel->transform(), {0, 130}, {640, 60}, 40, "A BEACON IS LIT!");

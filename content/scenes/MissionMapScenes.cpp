@@ -43,7 +43,6 @@
 #include "game/missions/kinds/SettlementKillQuestBehaviour.h"
 #include "game/presentation/text/NewLocationNotificationsEvent.h"
 #include "game/profile/account/PlayerData.h"
-#include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/SettlementFortDefenceQuestData.h"
 #include "game/quests/SettlementQuestData.h"
@@ -368,11 +367,7 @@ bool WithTheLessons() {
 // Whether the map's explanation pages open by themselves on this visit (its first, unless the
 // captain skipped every lesson).
 bool ThePagesOpen() {
-    using Quorvale::UI::TutorialUI;
-    if (TutorialUI::HideAllTutorials) return false;
-    const std::string seen = std::string(TutorialPages::kMap) + TutorialUI::kSeenSuffix;
-    return SecurePlayerPrefs::GetInt(seen, 0) == 0 &&
-           SecurePlayerPrefs::GetInt(TutorialUI::kSkipAllKey, 0) == 0;
+    return !Quorvale::UI::TutorialUI::PagesSeen(TutorialPages::kMap);
 }
 
 void BuildMap(::MissionMapState state) {

@@ -94,11 +94,7 @@ void GoldCounter(engine::Transform* parent) {
 template <class S = MissionFinishUI>
 S* Screen(engine::GameObject& root, MissionFinishUI::eFailType form) {
     // The backdrop covers the whole screen, so the battle's controls lie dimmed behind it.
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    ui::Backdrop(root, {0, 0, 0, 0.6f});
     auto* screen = root.AddComponent<S>();
     screen->FailType = form;
     screen->audioSouce = root.AddComponent<engine::AudioSource>();

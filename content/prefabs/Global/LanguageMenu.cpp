@@ -2,6 +2,7 @@
 // table, the current one selected; a press makes that language current and tells the game.
 #include <string>
 
+#include "content/prefabs/UI/UiParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/i18n/LocalizationManager.h"
@@ -36,11 +37,7 @@ Quorvale::UI::UIButton* LanguageButton(engine::Transform* parent, const std::str
 }
 
 const engine::RegisterTemplate kLanguage("Global/Language", [](engine::GameObject& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    content::ui::Backdrop(root, {0, 0, 0, 0.6f});
     engine::GameObject* title = engine::GameObject::Create("Title", root.transform());
     auto* titleRect = title->AddComponent<engine::RectTransform>();
     titleRect->SetAnchoredPosition({0, 300});
@@ -64,9 +61,7 @@ const engine::RegisterTemplate kLanguage("Global/Language", [](engine::GameObjec
     }
 
     auto* back = LanguageButton(root.transform(), "OK", {0, -300});
-    auto* close = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
-    close->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
-    close->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    content::ui::ClosesCurrentMenu(*back->gameObject());
 });
 
 }  // namespace

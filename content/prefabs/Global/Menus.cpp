@@ -46,12 +46,8 @@ constexpr int kFontSize = 28;
 constexpr engine::Vector2 kButtonSize{220, 70};
 
 engine::RectTransform* Panel(engine::GameObject& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
-    return rect;
+    ui::Backdrop(root, {0, 0, 0, 0.6f});
+    return root.GetComponent<engine::RectTransform>();
 }
 
 // The face of the shared menus' buttons, light text on it.
@@ -262,9 +258,7 @@ const engine::RegisterTemplate kSettings("Global/Settings", [](engine::GameObjec
     // The player's profile: the avatar card, the games service, the statistics and the links.
     content::ProfileMenus::PlaceButton(panel, {450, -60});
     auto* back = SharedButton(panel, "Back", {0, -330});
-    auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
-    menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
-    menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    ui::ClosesCurrentMenu(*back->gameObject());
     // Restoring the store's purchases, where the store offers it.
     content::StoreCards::PlaceRestoreButton(panel, {300, -330});
     // Starting over (outside a battle only), behind a warning that asks first.

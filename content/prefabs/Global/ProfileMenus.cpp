@@ -44,24 +44,15 @@ constexpr int kServiceScreenSortingOrder = 30;
 
 // A full-screen menu with a dark backdrop, a window and its title; answers the window.
 engine::Transform* Window(engine::GameObject& root, engine::Vector2 size, const char* title) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
-    engine::Image* window =
-        Panel("Window", root.transform(), {0, 0}, size, {0.1f, 0.1f, 0.14f, 0.97f});
+    engine::Image* window = ui::MenuWindow(root, "Window", size, {0.1f, 0.1f, 0.14f, 0.97f});
     Label("Title", window->transform(), {0, size.y * 0.5f - 50}, {size.x - 40, 70}, 40, title);
     return window->transform();
 }
 
 // The button `name` at the window's foot that closes the current menu.
 void CloseButton(engine::Transform* window, const char* name, float y) {
-    auto* close = LabelledButton(name, window, {0, y}, kButtonSize, "Back", kFace, 28)
-                      ->gameObject()
-                      ->AddComponent<Quorvale::UI::MenuButton>();
-    close->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
-    close->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    ui::ClosesCurrentMenu(
+        *LabelledButton(name, window, {0, y}, kButtonSize, "Back", kFace, 28)->gameObject());
 }
 
 // A social button of `kind` named `name`; with `coin`, the gold it pays once beside it.

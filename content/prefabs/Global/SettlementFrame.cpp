@@ -30,11 +30,7 @@ const engine::RegisterTemplate kDividerTemplate(kDivider, [](engine::GameObject&
 
 const engine::RegisterTemplate kSettlementFrame("Global/SettlementFrame", [](engine::GameObject&
                                                                                  root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    ui::Backdrop(root, {0, 0, 0, 0.6f});
     engine::Image* panel = ui::Panel("SettlementPanel", root.transform(), {0, 0}, {1200, 1000},
                                      {0.12f, 0.1f, 0.08f, 0.96f});
     engine::Transform* p = panel->transform();
@@ -65,8 +61,7 @@ const engine::RegisterTemplate kSettlementFrame("Global/SettlementFrame", [](eng
     container->Shop = ui::Box("SettlementPage", p, {0, -110}, {1100, 620});
     auto* close = ui::LabelledButton("CloseSettlement", p, {0, -460}, {260, 60}, "LEAVE",
                                      {0.55f, 0.2f, 0.1f, 1}, 28);
-    auto* closer = close->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
-    closer->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    ui::ClosesCurrentMenu(*close->gameObject());
 });
 
 }  // namespace

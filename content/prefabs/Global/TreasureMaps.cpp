@@ -20,11 +20,7 @@ namespace {
 constexpr int kTreasures = 10;
 
 const engine::RegisterTemplate kTreasureMaps("Global/TreasureMaps", [](engine::GameObject& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
+    ui::Backdrop(root, {0, 0, 0, 0.7f});
     auto* menu = root.AddComponent<TreasureInfoUI>();
     engine::Transform* r = root.transform();
     for (int i = 0; i < kTreasures; ++i) {
@@ -84,8 +80,7 @@ const engine::RegisterTemplate kTreasureMaps("Global/TreasureMaps", [](engine::G
               "FIND THIS TREASURE'S MAP FIRST");
     auto* back = ui::LabelledButton("CloseTreasureMaps", r, {0, -320}, {260, 70}, "BACK",
                                     {0.55f, 0.2f, 0.1f, 1}, 28);
-    back->gameObject()->AddComponent<Quorvale::UI::MenuButton>()->Type =
-        Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    ui::ClosesCurrentMenu(*back->gameObject());
 });
 
 }  // namespace

@@ -41,11 +41,7 @@ const char* const kTieredProducts[] = {"GemsSmall", "GoldenChest", "GemsLarge", 
                                        "AdmiralsPackage"};
 
 engine::Transform* Screen(GameObject& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor(kScreen);
+    ui::Backdrop(root, kScreen);
     // In front of the screens' own canvases (the harbour's house-advert slots among them), behind
     // the message windows (the purchase's thanks).
     auto* front = root.AddComponent<engine::Canvas>();
@@ -58,8 +54,7 @@ engine::Transform* Screen(GameObject& root) {
 void CloseButton(engine::Transform* parent) {
     auto* close = ui::LabelledButton("OfferClose", parent, {480, -300}, {320, 100}, "CLOSE",
                                      {0.3f, 0.3f, 0.35f, 1.0f}, 40);
-    close->gameObject()->AddComponent<Quorvale::UI::MenuButton>()->Type =
-        Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    ui::ClosesCurrentMenu(*close->gameObject());
 }
 
 // The texts every offer button fills: title, description and the price on the button.

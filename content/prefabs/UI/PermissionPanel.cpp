@@ -10,11 +10,7 @@
 namespace content::ui {
 
 void DressPermissionRequest(engine::GameObject& panel) {
-    auto* rect = panel.GetComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    panel.AddComponent<engine::Image>()->SetColor({0.04f, 0.06f, 0.1f, 0.97f});
+    Backdrop(panel, {0.04f, 0.06f, 0.1f, 0.97f});
     engine::Text* text =
         Label("PermissionExplanation", panel.transform(), {0, 80}, {1000, 320}, 26);
     // The built-in explanation, in the device's language.

@@ -28,13 +28,7 @@ using ui::Panel;
 
 // A full-screen page with a dark backdrop and a title.
 engine::Transform* Page(engine::GameObject& root, const char* title) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
-    engine::Image* panel =
-        Panel("Panel", root.transform(), {0, 0}, {900, 640}, {0.14f, 0.11f, 0.08f, 0.95f});
+    engine::Image* panel = ui::MenuWindow(root, "Panel", {900, 640}, {0.14f, 0.11f, 0.08f, 0.95f});
     Label("Title", panel->transform(), {0, 260}, {800, 80}, 44, title);
     return panel->transform();
 }
@@ -42,9 +36,7 @@ engine::Transform* Page(engine::GameObject& root, const char* title) {
 void BackButton(engine::Transform* panel) {
     auto* back =
         LabelledButton("Back", panel, {0, -260}, {260, 80}, "BACK", {0.35f, 0.3f, 0.25f, 1.0f}, 30);
-    auto* close = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
-    close->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
-    close->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    ui::ClosesCurrentMenu(*back->gameObject());
 }
 
 const engine::RegisterTemplate kReferrals("Global/Referrals", [](engine::GameObject& root) {

@@ -314,11 +314,7 @@ void SpecialsPage(engine::Transform* page) {
 // The shop the currency counters and the harbour open: its pages in the order the callers
 // select them (offers, gems, gold, chests, specials, premium).
 const engine::RegisterTemplate kShop(Shop::kMenu, [](GameObject& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.85f});
+    ui::Backdrop(root, {0, 0, 0, 0.85f});
     engine::Transform* panel = root.transform();
     engine::Text* title = ui::Label("Title", panel, {0, 440}, {600, 80}, 56, "SHOP");
     // The holiday dressing of the shop's title.
@@ -357,9 +353,7 @@ const engine::RegisterTemplate kShop(Shop::kMenu, [](GameObject& root) {
     StoreCards::PlaceChestTurntable(pages->Menus[3]->transform());
     StoreCards::PlacePremiumPage(pages->Menus[5]->transform());
     auto* back = ui::LabelledButton("Back", panel, {0, -450}, {300, 80}, "BACK", kArrow, 36);
-    auto* menuButton = back->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
-    menuButton->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
-    menuButton->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    ui::ClosesCurrentMenu(*back->gameObject());
 });
 
 }  // namespace

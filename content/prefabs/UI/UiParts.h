@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/foundation/content/SpriteAsset.h"
+#include "game/presentation/menus/MenuButton.h"
 #include "game/presentation/menus/MenuInfo.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/ExternalInputScrollRect.h"
@@ -50,6 +51,34 @@ inline engine::Image* Panel(const char* name, engine::Transform* parent, engine:
     auto* image = Box(name, parent, position, size)->AddComponent<engine::Image>();
     image->SetColor(colour);
     return image;
+}
+
+// Stretches `root` over its whole parent (the screen, for a menu) and fills it with `colour`:
+// the backdrop that dims what lies behind a full-screen menu.
+inline engine::Image* Backdrop(engine::GameObject& root, engine::Color colour) {
+    auto* rect = root.GetComponent<engine::RectTransform>();
+    if (!rect) rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* backdrop = root.AddComponent<engine::Image>();
+    backdrop->SetColor(colour);
+    return backdrop;
+}
+
+// A full-screen menu: a dark backdrop over the screen and the window `name` of `size` and
+// `colour` in its middle; answers the window.
+inline engine::Image* MenuWindow(engine::GameObject& root, const char* name, engine::Vector2 size,
+                                 engine::Color colour) {
+    Backdrop(root, {0, 0, 0, 0.7f});
+    return Panel(name, root.transform(), {0, 0}, size, colour);
+}
+
+// Makes `button` close the menu that is open; the menu manager's own back step closes it too.
+inline void ClosesCurrentMenu(engine::GameObject& button) {
+    auto* close = button.AddComponent<Quorvale::UI::MenuButton>();
+    close->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
+    close->OpenOnEscapeButton = false;
 }
 
 // A centred text that lets touches through to what lies under it.

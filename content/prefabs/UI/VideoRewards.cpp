@@ -35,39 +35,27 @@ engine::Button* Pressable(engine::Image* face) {
     return press;
 }
 
-// A full-screen dimmed menu page with a window in its middle.
-engine::Transform* Window(engine::GameObject& root, engine::Vector2 size) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
-    return Panel("Window", root.transform(), {0, 0}, size, kWindow)->transform();
-}
-
 void CloseButton(engine::Transform* window, const char* name, engine::Vector2 position) {
     auto* close =
         ui::LabelledButton(name, window, position, {240, 80}, "OK", {0.41f, 0.62f, 0.22f, 1}, 32);
-    auto* menu = close->gameObject()->AddComponent<Quorvale::UI::MenuButton>();
-    menu->Type = Quorvale::UI::MenuButton::ButtonType::CloseCurrentMenu;
-    menu->OpenOnEscapeButton = false;  // the menu manager's back step closes it
+    ui::ClosesCurrentMenu(*close->gameObject());
 }
 
-const engine::RegisterTemplate kReceived(
-    "Global/FreeCurrencyReceived", [](engine::GameObject& root) {
-        engine::Transform* window = Window(root, {640, 420});
-        auto* message = root.AddComponent<ReceivedCurrencyMessage>();
-        message->TitleText =
-            engine::Ref<engine::Text>(Label("ReceivedTitle", window, {0, 140}, {600, 70}, 40));
-        message->MessageText =
-            engine::Ref<engine::Text>(Label("ReceivedMessage", window, {0, 60}, {600, 60}, 30));
-        message->CurrencyText =
-            engine::Ref<engine::Text>(Label("ReceivedAmount", window, {0, -20}, {600, 80}, 48));
-        CloseButton(window, "ReceivedClose", {0, -140});
-    });
+const engine::RegisterTemplate kReceived("Global/FreeCurrencyReceived", [](engine::GameObject&
+                                                                               root) {
+    engine::Transform* window = ui::MenuWindow(root, "Window", {640, 420}, kWindow)->transform();
+    auto* message = root.AddComponent<ReceivedCurrencyMessage>();
+    message->TitleText =
+        engine::Ref<engine::Text>(Label("ReceivedTitle", window, {0, 140}, {600, 70}, 40));
+    message->MessageText =
+        engine::Ref<engine::Text>(Label("ReceivedMessage", window, {0, 60}, {600, 60}, 30));
+    message->CurrencyText =
+        engine::Ref<engine::Text>(Label("ReceivedAmount", window, {0, -20}, {600, 80}, 48));
+    CloseButton(window, "ReceivedClose", {0, -140});
+});
 
 const engine::RegisterTemplate kNotice("Global/AdsNotice", [](engine::GameObject& root) {
-    engine::Transform* window = Window(root, {900, 420});
+    engine::Transform* window = ui::MenuWindow(root, "Window", {900, 420}, kWindow)->transform();
     Label("AdsNoticeTitle", window, {0, 130}, {840, 70}, 40, "ADVERTS");
     Label("AdsNoticeText", window, {0, 20}, {840, 120}, 28,
           "Saltreign shows adverts now and then. Free videos in the shop pay gems and gold.");

@@ -56,12 +56,13 @@ void TutorialUI::OnDisable() {
 
 bool TutorialUI::IsTutorialUnlocked() {
     if (_unlocked) return true;
-    if (UnlockTutorial || HideAllTutorials || SecurePlayerPrefs::GetInt(SeenKey(), 0) == 1) {
-        _unlocked = true;
-        return true;
-    }
-    _unlocked = SecurePlayerPrefs::GetInt(kSkipAllKey, 0) == 1;
+    _unlocked = UnlockTutorial || PagesSeen(gameObject()->name());
     return _unlocked;
+}
+
+bool TutorialUI::PagesSeen(const std::string& pageSet) {
+    return HideAllTutorials || SecurePlayerPrefs::GetInt(pageSet + kSeenSuffix, 0) == 1 ||
+           SecurePlayerPrefs::GetInt(kSkipAllKey, 0) == 1;
 }
 
 void TutorialUI::ShowTutorial(bool enable) {

@@ -49,6 +49,9 @@ public:
 
     // Every page set counts as seen from now on (the player declined the tutorial).
     static void SkipAllTutorials();
+    // Whether the page set `pageSet` (its object's name) counts as seen: it was shown once, the
+    // player skipped every lesson, or the step-indexed tutorial hides them all.
+    static bool PagesSeen(const std::string& pageSet);
 
     engine::Component* CloneInto(engine::GameObject& target) const override;
     void RemapReferences(const engine::CloneMap& map) override;
