@@ -182,9 +182,77 @@ void SwarmBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // among its trees, and the clean-up of every pair whose boxes parted).
     swarm_.optimizeIncremental(1 + (swarm_.m_leaves * m_dupdates) / 100);
     PairFinder finder(*this);
-    swarm_.collideTTpersistentStack(swarm_.m_root, m_sets[DYNAMIC_SET].m_root, finder);
-    swarm_.collideTTpersistentStack(swarm_.m_root, m_sets[FIXED_SET].m_root, finder);
+    if (swarm_.m_root) {
+        Shade(swarm_.m_root, swarmShade_);
+        for (const btDbvt* set : {&m_sets[DYNAMIC_SET], &m_sets[FIXED_SET]}) {
+            if (!set->m_root) continue;
+            Shade(set->m_root, otherShade_);
+            FindPairs(swarmShade_, otherShade_, finder);
+        }
+    }
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+}
+
+// The nodes in the order they are reached from the root, parents first, each with the layers
+// of the proxies below it.
+void SwarmBroadphase::Shade(const btDbvtNode* root, std::vector<Shaded>& out) {
+    out.clear();
+    out.push_back({root});
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const btDbvtNode* node = out[i].node;
+        if (node->isleaf()) continue;
+        out[i].child[0] = static_cast<int>(out.size());
+        out[i].child[1] = static_cast<int>(out.size()) + 1;
+        out.push_back({node->childs[0]});
+        out.push_back({node->childs[1]});
+    }
+    for (std::size_t i = out.size(); i-- > 0;) {
+        Shaded& n = out[i];
+        if (n.child[0] < 0) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(n.node->data);
+            n.layers = static_cast<std::uint32_t>(proxy->m_collisionFilterGroup);
+            n.meets = static_cast<std::uint32_t>(proxy->m_collisionFilterMask);
+        } else {
+            const Shaded& c0 = out[static_cast<std::size_t>(n.child[0])];
+            const Shaded& c1 = out[static_cast<std::size_t>(n.child[1])];
+            n.layers = c0.layers | c1.layers;
+            n.meets = c0.meets | c1.meets;
+        }
+    }
+}
+
+// Bullet's persistent-stack pass of two trees, visiting the node pairs in the same order, but
+// for those below which no proxy of one side is on a layer that a proxy of the other side
+// meets: the pair filter turns down every pair of their leaves, so their pass is left out, and
+// the pairs that are found reach the cache in the order Bullet's pass gives them.
+void SwarmBroadphase::FindPairs(const std::vector<Shaded>& a, const std::vector<Shaded>& b,
+                                btDbvt::ICollide& finder) {
+    stack_.clear();
+    stack_.emplace_back(0, 0);
+    while (!stack_.empty()) {
+        const auto [i, j] = stack_.back();
+        stack_.pop_back();
+        const Shaded& na = a[static_cast<std::size_t>(i)];
+        const Shaded& nb = b[static_cast<std::size_t>(j)];
+        if ((na.layers & nb.meets) == 0 || (nb.layers & na.meets) == 0) continue;
+        if (!Intersect(na.node->volume, nb.node->volume)) continue;
+        if (na.child[0] >= 0) {
+            if (nb.child[0] >= 0) {
+                stack_.emplace_back(na.child[0], nb.child[0]);
+                stack_.emplace_back(na.child[1], nb.child[0]);
+                stack_.emplace_back(na.child[0], nb.child[1]);
+                stack_.emplace_back(na.child[1], nb.child[1]);
+            } else {
+                stack_.emplace_back(na.child[0], j);
+                stack_.emplace_back(na.child[1], j);
+            }
+        } else if (nb.child[0] >= 0) {
+            stack_.emplace_back(i, nb.child[0]);
+            stack_.emplace_back(i, nb.child[1]);
+        } else {
+            finder.Process(na.node, nb.node);
+        }
+    }
 }
 
 void SwarmBroadphase::getBroadphaseAabb(btVector3& aabbMin, btVector3& aabbMax) const {

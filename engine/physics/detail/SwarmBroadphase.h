@@ -5,6 +5,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine::detail {
 
@@ -56,9 +58,24 @@ private:
     bool Belongs(int group, int mask) const;
     void Join(btDbvtProxy* proxy);   // from the base's trees into the swarm's
     void Leave(btDbvtProxy* proxy);  // from the swarm's tree into the base's moving one
+    // A tree's node with the layers of the proxies below it: those they are on and those they
+    // meet (their filter groups and masks), and its children's places (-1 for a leaf).
+    struct Shaded {
+        const btDbvtNode* node = nullptr;
+        std::uint32_t layers = 0;
+        std::uint32_t meets = 0;
+        int child[2] = {-1, -1};
+    };
+    static void Shade(const btDbvtNode* root, std::vector<Shaded>& out);
+    void FindPairs(const std::vector<Shaded>& a, const std::vector<Shaded>& b,
+                   btDbvt::ICollide& finder);
 
     btDbvt swarm_;
     std::uint32_t swarmLayers_ = 0;
+    // Scratch of the pass.
+    std::vector<Shaded> swarmShade_;
+    std::vector<Shaded> otherShade_;
+    std::vector<std::pair<int, int>> stack_;
 };
 
 }  // namespace engine::detail

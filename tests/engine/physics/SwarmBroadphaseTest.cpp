@@ -21,7 +21,9 @@ using engine::detail::SwarmBroadphase;
 constexpr std::uint32_t kHull = 1u << 1;
 constexpr std::uint32_t kShotA = 1u << 9;  // meets hulls only
 constexpr std::uint32_t kShotB = 1u << 10;
-constexpr std::uint32_t kSwarm = kShotA | kShotB;
+constexpr std::uint32_t kCone = 1u << 3;    // rides beside a hull, meets the probes only
+constexpr std::uint32_t kProbe = 1u << 11;  // meets the cones only
+constexpr std::uint32_t kSwarm = kShotA | kShotB | kProbe;
 
 // The pair rule of the world's filter: each side is on a layer the other meets.
 struct LayerRule : btOverlapFilterCallback {
@@ -210,6 +212,65 @@ TEST_F(SwarmBroadphaseTest, MissesNoPairAndNoQueryHitOfThePlainTree) {
         }
         ExpectNothingMissed("in flight");
     }
+}
+
+// The pass leaves out the parts of the trees whose proxies' layers cannot pair: the cones
+// riding beside the hulls meet no shot, only the one proxy of the swarm that looks for them (a
+// probe amid the shots), which the pass must still reach below nodes full of shots; and a cone
+// whose layers change where it is pairs with the shots from the next pass on. Every pair whose
+// boxes meet and whose layers allow it is found, and none that the layers turn down.
+TEST_F(SwarmBroadphaseTest, PassesOverWhatTheLayersKeepApartAndFindsTheRest) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> spread(-30.0f, 30.0f);
+    for (int i = 0; i < 5; ++i) {
+        const btVector3 at(spread(random), 0, spread(random));
+        AddHull(at);
+        Add({static_cast<int>(things.size()), at + btVector3(10, 0, 0), btVector3(10, 2, 4), kCone,
+             kHull | kProbe});
+    }
+    for (int i = 0; i < 60; ++i) {
+        AddShot(btVector3(spread(random), 0, spread(random)), i % 2 == 0 ? kShotA : kShotB);
+    }
+    const int probe = static_cast<int>(things.size());
+    Add({probe, btVector3(0, 0, 0), btVector3(25, 2, 25), kProbe, kCone});
+    EXPECT_TRUE(SwarmBroadphase::InSwarm(swarmed.proxies[static_cast<std::size_t>(probe)]));
+    const auto isShot = [](const Thing& t) { return t.meets == kHull; };
+    const auto meet = [](const Thing& a, const Thing& b) {
+        return (a.layers & b.meets) != 0 && (b.layers & a.meets) != 0;
+    };
+    int coneMetShot = 0;
+    for (int step = 0; step < 30; ++step) {
+        for (Thing& t : things) {
+            t.centre += isShot(t) ? btVector3(-1.1f, 0, 0.4f) : btVector3(0.3f, 0, 0.2f);
+            swarmed.Move(t);
+        }
+        if (step == 10) {
+            things[1].layers = kCone | kHull;
+            things[1].meets = kHull | kSwarm;
+            swarmed.proxies[1]->m_collisionFilterGroup = static_cast<int>(things[1].layers);
+            swarmed.proxies[1]->m_collisionFilterMask = static_cast<int>(things[1].meets);
+            swarm->Regroup(swarmed.proxies[1]);
+        }
+        const Pairs found = swarmed.Step();
+        for (const auto& [x, y] : found) {
+            EXPECT_TRUE(
+                meet(things[static_cast<std::size_t>(x)], things[static_cast<std::size_t>(y)]))
+                << step;
+            if (x == 1 && isShot(things[static_cast<std::size_t>(y)])) ++coneMetShot;
+        }
+        bool probeMet = false;
+        for (const Thing& a : things) {
+            for (const Thing& b : things) {
+                if (a.id >= b.id || !meet(a, b)) continue;
+                const btVector3 gap = (a.centre - b.centre).absolute() - a.half - b.half;
+                if (gap.x() > 0 || gap.y() > 0 || gap.z() > 0) continue;
+                EXPECT_EQ(found.count({a.id, b.id}), 1u) << step << ": " << a.id << " " << b.id;
+                probeMet = probeMet || b.id == probe;
+            }
+        }
+        EXPECT_TRUE(probeMet) << step;
+    }
+    EXPECT_GT(coneMetShot, 0);
 }
 
 TEST_F(SwarmBroadphaseTest, AProxyChangingLayersOrTheSwarmsLayersChangingMovesItBetweenTrees) {
