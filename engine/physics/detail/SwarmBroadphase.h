@@ -67,8 +67,11 @@ private:
         int child[2] = {-1, -1};
     };
     static void Shade(const btDbvtNode* root, std::vector<Shaded>& out);
-    void FindPairs(const std::vector<Shaded>& a, const std::vector<Shaded>& b,
+    // The pairs of two trees' nodes (of a tree with itself: `self`, `a` and `b` the same).
+    void FindPairs(const std::vector<Shaded>& a, const std::vector<Shaded>& b, bool self,
                    btDbvt::ICollide& finder);
+    void BasePass(btDispatcher* dispatcher, btDbvt::ICollide& finder);
+    void CleanUp(btDispatcher* dispatcher);
 
     btDbvt swarm_;
     std::uint32_t swarmLayers_ = 0;

@@ -102,6 +102,15 @@ struct Side {
         }
         return out;
     }
+    // The pairs in the cache's order, which is the order the narrow phase meets them in.
+    std::vector<std::pair<int, int>> InOrder() const {
+        std::vector<std::pair<int, int>> out;
+        const btBroadphasePairArray& pairs =
+            tree->getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i)
+            out.emplace_back(IdOf(pairs[i].m_pProxy0), IdOf(pairs[i].m_pProxy1));
+        return out;
+    }
     std::set<int> Box(const btVector3& lo, const btVector3& hi) {
         Found<btBroadphaseAabbCallback> found;
         tree->aabbTest(lo, hi, found);
@@ -271,6 +280,40 @@ TEST_F(SwarmBroadphaseTest, PassesOverWhatTheLayersKeepApartAndFindsTheRest) {
         EXPECT_TRUE(probeMet) << step;
     }
     EXPECT_GT(coneMetShot, 0);
+}
+
+// Without a swarm, the pass gives the pairs of Bullet's own tree broadphase in the same order
+// (the order the narrow phase and the solver take them in), though it passes over the parts of
+// the trees whose layers keep them apart: cones that meet only each other beside hulls that
+// meet only hulls, some of them still (into the fixed tree), some coming and going.
+TEST_F(SwarmBroadphaseTest, WithoutASwarmFindsBulletsPairsInBulletsOrder) {
+    swarm->SetSwarmLayers(0);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> spread(-40.0f, 40.0f);
+    for (int i = 0; i < 40; ++i) {
+        const btVector3 at(spread(random), 0, spread(random));
+        if (i % 3 == 0)
+            Add({static_cast<int>(things.size()), at, btVector3(12, 2, 3), kCone, kCone});
+        else
+            AddHull(at);
+    }
+    for (int step = 0; step < 80; ++step) {
+        for (Thing& t : things) {
+            if (!plain.proxies[static_cast<std::size_t>(t.id)] || t.id % 4 == 1) continue;
+            t.centre += btVector3(0.4f * static_cast<float>(t.id % 5) - 0.8f, 0, 0.3f);
+            plain.Move(t);
+            swarmed.Move(t);
+        }
+        if (step % 9 == 4) {
+            const int gone = step / 9;
+            plain.Remove(gone);
+            swarmed.Remove(gone);
+            AddHull(btVector3(spread(random), 0, spread(random)));
+        }
+        EXPECT_EQ(plain.Step(), swarmed.Step()) << step;
+        EXPECT_EQ(plain.InOrder(), swarmed.InOrder()) << step;
+        EXPECT_FALSE(plain.InOrder().empty()) << step;
+    }
 }
 
 TEST_F(SwarmBroadphaseTest, AProxyChangingLayersOrTheSwarmsLayersChangingMovesItBetweenTrees) {
