@@ -56,6 +56,11 @@ bool SwarmBroadphase::InSwarm(const btBroadphaseProxy* proxy) {
     return proxy && static_cast<const btDbvtProxy*>(proxy)->stage == kSwarmStage;
 }
 
+void SwarmBroadphase::NoteLayers(int group, int mask) {
+    layersSeen_ |= static_cast<std::uint32_t>(group);
+    meetsAll_ &= static_cast<std::uint32_t>(mask);
+}
+
 bool SwarmBroadphase::Belongs(int group, int mask) const {
     const auto layers = static_cast<std::uint32_t>(group);
     const auto meets = static_cast<std::uint32_t>(mask);
@@ -81,6 +86,7 @@ void SwarmBroadphase::SetSwarmLayers(std::uint32_t layers) {
 void SwarmBroadphase::Regroup(btBroadphaseProxy* proxy) {
     auto* p = static_cast<btDbvtProxy*>(proxy);
     if (!p) return;
+    NoteLayers(p->m_collisionFilterGroup, p->m_collisionFilterMask);
     const bool belongs = Belongs(p->m_collisionFilterGroup, p->m_collisionFilterMask);
     if (belongs == (p->stage == kSwarmStage)) return;
     if (belongs)
@@ -111,6 +117,7 @@ btBroadphaseProxy* SwarmBroadphase::createProxy(const btVector3& aabbMin, const 
                                                 int shapeType, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask,
                                                 btDispatcher* dispatcher) {
+    NoteLayers(collisionFilterGroup, collisionFilterMask);
     if (!Belongs(collisionFilterGroup, collisionFilterMask)) {
         return btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr,
                                              collisionFilterGroup, collisionFilterMask, dispatcher);
@@ -183,6 +190,14 @@ void SwarmBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
     // among its trees, and the clean-up of every pair whose boxes parted.
     swarm_.optimizeIncremental(1 + (swarm_.m_leaves * m_dupdates) / 100);
     PairFinder finder(*this);
+    if ((layersSeen_ & ~meetsAll_) == 0) {
+        // Every proxy meets the layers of every other: the layers keep no part of the trees
+        // apart, and Bullet's own passes have nothing to leave out.
+        swarm_.collideTTpersistentStack(swarm_.m_root, m_sets[DYNAMIC_SET].m_root, finder);
+        swarm_.collideTTpersistentStack(swarm_.m_root, m_sets[FIXED_SET].m_root, finder);
+        btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+        return;
+    }
     if (swarm_.m_root) {
         Shade(swarm_.m_root, swarmShade_);
         for (const btDbvt* set : {&m_sets[DYNAMIC_SET], &m_sets[FIXED_SET]}) {
@@ -350,6 +365,10 @@ void SwarmBroadphase::resetPool(btDispatcher* dispatcher) {
     // too, so that no two proxies share a number.
     if (!swarm_.empty()) return;
     swarm_.clear();
+    if (m_sets[DYNAMIC_SET].empty() && m_sets[FIXED_SET].empty()) {
+        layersSeen_ = 0;
+        meetsAll_ = ~std::uint32_t{0};
+    }
     btDbvtBroadphase::resetPool(dispatcher);
     m_deferedcollide = true;
 }

@@ -56,6 +56,9 @@ private:
     // How far ahead a moving swarm leaf reaches, in its last motions.
     static constexpr btScalar kStepsAhead = 3;
     bool Belongs(int group, int mask) const;
+    // Keeps the layers any proxy was given and those every proxy met (since the broadphase was
+    // last empty), which tell whether the layers can keep any part of the trees apart.
+    void NoteLayers(int group, int mask);
     void Join(btDbvtProxy* proxy);   // from the base's trees into the swarm's
     void Leave(btDbvtProxy* proxy);  // from the swarm's tree into the base's moving one
     // A tree's node with the layers of the proxies below it: those they are on and those they
@@ -75,6 +78,8 @@ private:
 
     btDbvt swarm_;
     std::uint32_t swarmLayers_ = 0;
+    std::uint32_t layersSeen_ = 0;
+    std::uint32_t meetsAll_ = ~std::uint32_t{0};
     // Scratch of the pass.
     std::vector<Shaded> swarmShade_;
     std::vector<Shaded> otherShade_;
