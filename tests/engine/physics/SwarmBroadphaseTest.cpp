@@ -283,20 +283,21 @@ TEST_F(SwarmBroadphaseTest, PassesOverWhatTheLayersKeepApartAndFindsTheRest) {
 }
 
 // Without a swarm, the pass gives the pairs of Bullet's own tree broadphase in the same order
-// (the order the narrow phase and the solver take them in), though it passes over the parts of
-// the trees whose layers keep them apart: cones that meet only each other beside hulls that
-// meet only hulls, some of them still (into the fixed tree), some coming and going.
+// (the order the narrow phase and the solver take them in), both while every proxy meets every
+// other and once the layers keep parts of the trees apart (cones that come to meet only each
+// other beside hulls that meet only hulls), which the pass then passes over: some proxies
+// still (into the fixed tree), some coming and going.
 TEST_F(SwarmBroadphaseTest, WithoutASwarmFindsBulletsPairsInBulletsOrder) {
     swarm->SetSwarmLayers(0);
     std::mt19937 random(3);
     std::uniform_real_distribution<float> spread(-40.0f, 40.0f);
-    for (int i = 0; i < 40; ++i) {
-        const btVector3 at(spread(random), 0, spread(random));
-        if (i % 3 == 0)
-            Add({static_cast<int>(things.size()), at, btVector3(12, 2, 3), kCone, kCone});
-        else
-            AddHull(at);
-    }
+    const auto add = [&](int i, const btVector3& at, bool apart) {
+        const bool cone = i % 3 == 0;
+        const std::uint32_t layer = cone ? kCone : kHull;
+        Add({static_cast<int>(things.size()), at, cone ? btVector3(12, 2, 3) : btVector3(4, 2, 8),
+             layer, apart ? layer : kCone | kHull});
+    };
+    for (int i = 0; i < 40; ++i) add(i, btVector3(spread(random), 0, spread(random)), false);
     for (int step = 0; step < 80; ++step) {
         for (Thing& t : things) {
             if (!plain.proxies[static_cast<std::size_t>(t.id)] || t.id % 4 == 1) continue;
@@ -304,11 +305,21 @@ TEST_F(SwarmBroadphaseTest, WithoutASwarmFindsBulletsPairsInBulletsOrder) {
             plain.Move(t);
             swarmed.Move(t);
         }
+        if (step == 30) {
+            for (Thing& t : things) {
+                if (!plain.proxies[static_cast<std::size_t>(t.id)]) continue;
+                t.meets = t.layers;
+                for (Side* side : {&plain, &swarmed})
+                    side->proxies[static_cast<std::size_t>(t.id)]->m_collisionFilterMask =
+                        static_cast<int>(t.meets);
+                swarm->Regroup(swarmed.proxies[static_cast<std::size_t>(t.id)]);
+            }
+        }
         if (step % 9 == 4) {
             const int gone = step / 9;
             plain.Remove(gone);
             swarmed.Remove(gone);
-            AddHull(btVector3(spread(random), 0, spread(random)));
+            add(1, btVector3(spread(random), 0, spread(random)), step > 30);
         }
         EXPECT_EQ(plain.Step(), swarmed.Step()) << step;
         EXPECT_EQ(plain.InOrder(), swarmed.InOrder()) << step;
