@@ -5,6 +5,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine::detail {
 
@@ -54,11 +56,34 @@ private:
     // How far ahead a moving swarm leaf reaches, in its last motions.
     static constexpr btScalar kStepsAhead = 3;
     bool Belongs(int group, int mask) const;
+    // Keeps the layers any proxy was given and those every proxy met (since the broadphase was
+    // last empty), which tell whether the layers can keep any part of the trees apart.
+    void NoteLayers(int group, int mask);
     void Join(btDbvtProxy* proxy);   // from the base's trees into the swarm's
     void Leave(btDbvtProxy* proxy);  // from the swarm's tree into the base's moving one
+    // A tree's node with the layers of the proxies below it: those they are on and those they
+    // meet (their filter groups and masks), and its children's places (-1 for a leaf).
+    struct Shaded {
+        const btDbvtNode* node = nullptr;
+        std::uint32_t layers = 0;
+        std::uint32_t meets = 0;
+        int child[2] = {-1, -1};
+    };
+    static void Shade(const btDbvtNode* root, std::vector<Shaded>& out);
+    // The pairs of two trees' nodes (of a tree with itself: `self`, `a` and `b` the same).
+    void FindPairs(const std::vector<Shaded>& a, const std::vector<Shaded>& b, bool self,
+                   btDbvt::ICollide& finder);
+    void BasePass(btDispatcher* dispatcher, btDbvt::ICollide& finder);
+    void CleanUp(btDispatcher* dispatcher);
 
     btDbvt swarm_;
     std::uint32_t swarmLayers_ = 0;
+    std::uint32_t layersSeen_ = 0;
+    std::uint32_t meetsAll_ = ~std::uint32_t{0};
+    // Scratch of the pass.
+    std::vector<Shaded> swarmShade_;
+    std::vector<Shaded> otherShade_;
+    std::vector<std::pair<int, int>> stack_;
 };
 
 }  // namespace engine::detail

@@ -21,7 +21,9 @@ using engine::detail::SwarmBroadphase;
 constexpr std::uint32_t kHull = 1u << 1;
 constexpr std::uint32_t kShotA = 1u << 9;  // meets hulls only
 constexpr std::uint32_t kShotB = 1u << 10;
-constexpr std::uint32_t kSwarm = kShotA | kShotB;
+constexpr std::uint32_t kCone = 1u << 3;    // rides beside a hull, meets the probes only
+constexpr std::uint32_t kProbe = 1u << 11;  // meets the cones only
+constexpr std::uint32_t kSwarm = kShotA | kShotB | kProbe;
 
 // The pair rule of the world's filter: each side is on a layer the other meets.
 struct LayerRule : btOverlapFilterCallback {
@@ -98,6 +100,15 @@ struct Side {
             const int b = IdOf(pairs[i].m_pProxy1);
             out.emplace(std::min(a, b), std::max(a, b));
         }
+        return out;
+    }
+    // The pairs in the cache's order, which is the order the narrow phase meets them in.
+    std::vector<std::pair<int, int>> InOrder() const {
+        std::vector<std::pair<int, int>> out;
+        const btBroadphasePairArray& pairs =
+            tree->getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i)
+            out.emplace_back(IdOf(pairs[i].m_pProxy0), IdOf(pairs[i].m_pProxy1));
         return out;
     }
     std::set<int> Box(const btVector3& lo, const btVector3& hi) {
@@ -209,6 +220,110 @@ TEST_F(SwarmBroadphaseTest, MissesNoPairAndNoQueryHitOfThePlainTree) {
             AddShot(btVector3(-50, 0, spread(random) * 0.5f), kShotA);
         }
         ExpectNothingMissed("in flight");
+    }
+}
+
+// The pass leaves out the parts of the trees whose proxies' layers cannot pair: the cones
+// riding beside the hulls meet no shot, only the one proxy of the swarm that looks for them (a
+// probe amid the shots), which the pass must still reach below nodes full of shots; and a cone
+// whose layers change where it is pairs with the shots from the next pass on. Every pair whose
+// boxes meet and whose layers allow it is found, and none that the layers turn down.
+TEST_F(SwarmBroadphaseTest, PassesOverWhatTheLayersKeepApartAndFindsTheRest) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> spread(-30.0f, 30.0f);
+    for (int i = 0; i < 5; ++i) {
+        const btVector3 at(spread(random), 0, spread(random));
+        AddHull(at);
+        Add({static_cast<int>(things.size()), at + btVector3(10, 0, 0), btVector3(10, 2, 4), kCone,
+             kHull | kProbe});
+    }
+    for (int i = 0; i < 60; ++i) {
+        AddShot(btVector3(spread(random), 0, spread(random)), i % 2 == 0 ? kShotA : kShotB);
+    }
+    const int probe = static_cast<int>(things.size());
+    Add({probe, btVector3(0, 0, 0), btVector3(25, 2, 25), kProbe, kCone});
+    EXPECT_TRUE(SwarmBroadphase::InSwarm(swarmed.proxies[static_cast<std::size_t>(probe)]));
+    const auto isShot = [](const Thing& t) { return t.meets == kHull; };
+    const auto meet = [](const Thing& a, const Thing& b) {
+        return (a.layers & b.meets) != 0 && (b.layers & a.meets) != 0;
+    };
+    int coneMetShot = 0;
+    for (int step = 0; step < 30; ++step) {
+        for (Thing& t : things) {
+            t.centre += isShot(t) ? btVector3(-1.1f, 0, 0.4f) : btVector3(0.3f, 0, 0.2f);
+            swarmed.Move(t);
+        }
+        if (step == 10) {
+            things[1].layers = kCone | kHull;
+            things[1].meets = kHull | kSwarm;
+            swarmed.proxies[1]->m_collisionFilterGroup = static_cast<int>(things[1].layers);
+            swarmed.proxies[1]->m_collisionFilterMask = static_cast<int>(things[1].meets);
+            swarm->Regroup(swarmed.proxies[1]);
+        }
+        const Pairs found = swarmed.Step();
+        for (const auto& [x, y] : found) {
+            EXPECT_TRUE(
+                meet(things[static_cast<std::size_t>(x)], things[static_cast<std::size_t>(y)]))
+                << step;
+            if (x == 1 && isShot(things[static_cast<std::size_t>(y)])) ++coneMetShot;
+        }
+        bool probeMet = false;
+        for (const Thing& a : things) {
+            for (const Thing& b : things) {
+                if (a.id >= b.id || !meet(a, b)) continue;
+                const btVector3 gap = (a.centre - b.centre).absolute() - a.half - b.half;
+                if (gap.x() > 0 || gap.y() > 0 || gap.z() > 0) continue;
+                EXPECT_EQ(found.count({a.id, b.id}), 1u) << step << ": " << a.id << " " << b.id;
+                probeMet = probeMet || b.id == probe;
+            }
+        }
+        EXPECT_TRUE(probeMet) << step;
+    }
+    EXPECT_GT(coneMetShot, 0);
+}
+
+// Without a swarm, the pass gives the pairs of Bullet's own tree broadphase in the same order
+// (the order the narrow phase and the solver take them in), both while every proxy meets every
+// other and once the layers keep parts of the trees apart (cones that come to meet only each
+// other beside hulls that meet only hulls), which the pass then passes over: some proxies
+// still (into the fixed tree), some coming and going.
+TEST_F(SwarmBroadphaseTest, WithoutASwarmFindsBulletsPairsInBulletsOrder) {
+    swarm->SetSwarmLayers(0);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> spread(-40.0f, 40.0f);
+    const auto add = [&](int i, const btVector3& at, bool apart) {
+        const bool cone = i % 3 == 0;
+        const std::uint32_t layer = cone ? kCone : kHull;
+        Add({static_cast<int>(things.size()), at, cone ? btVector3(12, 2, 3) : btVector3(4, 2, 8),
+             layer, apart ? layer : kCone | kHull});
+    };
+    for (int i = 0; i < 40; ++i) add(i, btVector3(spread(random), 0, spread(random)), false);
+    for (int step = 0; step < 80; ++step) {
+        for (Thing& t : things) {
+            if (!plain.proxies[static_cast<std::size_t>(t.id)] || t.id % 4 == 1) continue;
+            t.centre += btVector3(0.4f * static_cast<float>(t.id % 5) - 0.8f, 0, 0.3f);
+            plain.Move(t);
+            swarmed.Move(t);
+        }
+        if (step == 30) {
+            for (Thing& t : things) {
+                if (!plain.proxies[static_cast<std::size_t>(t.id)]) continue;
+                t.meets = t.layers;
+                for (Side* side : {&plain, &swarmed})
+                    side->proxies[static_cast<std::size_t>(t.id)]->m_collisionFilterMask =
+                        static_cast<int>(t.meets);
+                swarm->Regroup(swarmed.proxies[static_cast<std::size_t>(t.id)]);
+            }
+        }
+        if (step % 9 == 4) {
+            const int gone = step / 9;
+            plain.Remove(gone);
+            swarmed.Remove(gone);
+            add(1, btVector3(spread(random), 0, spread(random)), step > 30);
+        }
+        EXPECT_EQ(plain.Step(), swarmed.Step()) << step;
+        EXPECT_EQ(plain.InOrder(), swarmed.InOrder()) << step;
+        EXPECT_FALSE(plain.InOrder().empty()) << step;
     }
 }
 
