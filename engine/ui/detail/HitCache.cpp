@@ -91,6 +91,12 @@ bool CanvasHits::Holds(const Canvas& canvas, const Matrix4x4& parentToWorld,
 
 bool CanvasHits::TogglesUndone(const Canvas& canvas) {
     if (!UiRegistry::OnlyTogglesSince(version_, &canvas, toggles_)) return false;
+    if (!walkedSorted_) {
+        std::sort(walked_.begin(), walked_.end(), [](const Walked& a, const Walked& b) {
+            return std::less<const Graphic*>()(a.graphic, b.graphic);
+        });
+        walkedSorted_ = true;
+    }
     for (const UiRegistry::Toggle& t : toggles_) {
         const auto at = std::lower_bound(walked_.begin(), walked_.end(), t.graphic,
                                          [](const Walked& w, const Graphic* g) {
@@ -126,6 +132,7 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
     tree_.Clear();
     CollectGraphics(&rect, &canvas, parentToWorld, parentRect, -1, graphics_, clips_, &tree_);
     tree_.Index();
+    // The ids now, while every graphic walked is alive; sorted on the first look that needs it.
     walked_.clear();
     walked_.reserve(graphics_.size());
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
@@ -133,9 +140,7 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
         g->SetDepth(static_cast<int>(i));
         walked_.push_back({g, g->GetInstanceID(), i});
     }
-    std::sort(walked_.begin(), walked_.end(), [](const Walked& a, const Walked& b) {
-        return std::less<const Graphic*>()(a.graphic, b.graphic);
-    });
+    walkedSorted_ = false;
     checked_.assign(tree_.nodes.size(), 0u);
     query_ = 0;
     BuildGrid();

@@ -128,6 +128,7 @@ private:
         std::size_t index;
     };
     std::vector<Walked> walked_;
+    bool walkedSorted_ = false;
     std::vector<UiRegistry::Toggle> toggles_;
     std::vector<Clip> clips_;
     WalkedTree tree_;
