@@ -240,6 +240,10 @@ void LayoutRebuilder::RunMarkedRebuilds() {
     std::vector<RectTransform*> seeds;
     for (const Marked& m : marked) {
         RectTransform* rect = m.rect ? m.rect.Get() : m.parent.Get();
+        // Nothing lays out a rectangle with no controller of its own and no laying parent (a
+        // graphic switched on or off outside any layout): its rebuild would do nothing.
+        if (rect && !LayingParent(rect) && !detail::LayoutPass::Of(*rect).HasLiveController())
+            continue;
         if (rect && std::find(seeds.begin(), seeds.end(), rect) == seeds.end()) {
             seeds.push_back(rect);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/ui/Canvas.h"
@@ -80,10 +81,43 @@ void CanvasHits::Reset() {
 }
 
 bool CanvasHits::Holds(const Canvas& canvas, const Matrix4x4& parentToWorld,
-                       const engine::Rect& parentRect, bool screenSpace) const {
-    return !UiRegistry::ChangedSince(version_, &canvas) && canvas_.Get() == &canvas &&
-           screenSpace_ == screenSpace && SameMatrix(parentToWorld_, parentToWorld) &&
-           SameRect(parentRect_, parentRect);
+                       const engine::Rect& parentRect, bool screenSpace) {
+    if (canvas_.Get() != &canvas || screenSpace_ != screenSpace ||
+        !SameMatrix(parentToWorld_, parentToWorld) || !SameRect(parentRect_, parentRect)) {
+        return false;
+    }
+    return !UiRegistry::ChangedSince(version_, &canvas) || TogglesUndone(canvas);
+}
+
+bool CanvasHits::TogglesUndone(const Canvas& canvas) {
+    if (!UiRegistry::OnlyTogglesSince(version_, &canvas, toggles_)) return false;
+    if (!walkedSorted_) {
+        std::sort(walked_.begin(), walked_.end(), [](const Walked& a, const Walked& b) {
+            return std::less<const Graphic*>()(a.graphic, b.graphic);
+        });
+        walkedSorted_ = true;
+    }
+    for (const UiRegistry::Toggle& t : toggles_) {
+        const auto at = std::lower_bound(walked_.begin(), walked_.end(), t.graphic,
+                                         [](const Walked& w, const Graphic* g) {
+                                             return std::less<const Graphic*>()(w.graphic, g);
+                                         });
+        const bool walked = at != walked_.end() && at->graphic == t.graphic && at->id == t.id;
+        if (walked != UiRegistry::IsEnabled(t)) return false;
+        if (!walked) continue;
+        // Enabled, so alive: it must stand under the parent the walk met it under (it may have
+        // been moved while it was off, which tells nobody).
+        const int n = graphics_[at->index].node;
+        if (n < 0) return false;
+        const WalkedTree::Node& node = tree_.nodes[static_cast<std::size_t>(n)];
+        const Transform* t0 = t.graphic->transform();
+        if (node.transform.Get() != t0) return false;
+        if (node.parent >= 0 &&
+            tree_.nodes[static_cast<std::size_t>(node.parent)].transform.Get() != t0->parent()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
@@ -98,9 +132,15 @@ void CanvasHits::Build(const Canvas& canvas, const RectTransform& rect,
     tree_.Clear();
     CollectGraphics(&rect, &canvas, parentToWorld, parentRect, -1, graphics_, clips_, &tree_);
     tree_.Index();
+    // The ids now, while every graphic walked is alive; sorted on the first look that needs it.
+    walked_.clear();
+    walked_.reserve(graphics_.size());
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
-        graphics_[i].graphic->SetDepth(static_cast<int>(i));
+        Graphic* g = graphics_[i].graphic;
+        g->SetDepth(static_cast<int>(i));
+        walked_.push_back({g, g->GetInstanceID(), i});
     }
+    walkedSorted_ = false;
     checked_.assign(tree_.nodes.size(), 0u);
     query_ = 0;
     BuildGrid();

@@ -8,6 +8,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/detail/CollectGraphics.h"
+#include "engine/ui/detail/UiRegistry.h"
 
 namespace engine {
 
@@ -22,11 +23,12 @@ namespace detail {
 // then tests only the few graphics of the pointer's cell instead of walking the canvas.
 //
 // It is worked out again when the interface's change count moved (UiRegistry::version) or
-// the canvas's parent moved or resized. Rectangles that moved (UiRegistry's moves) and plain
-// transforms whose pose changed have only their subtrees placed again, and the graphics there
-// leave the cells they were in for the ones they now overlap; when most of the canvas moved
-// it is all worked out again. Reordered children tell nothing, so a query checks, for each
-// graphic it hits, that the children of its parents stand as they did; a reorder elsewhere
+// the canvas's parent moved or resized; graphics merely switched off and on again since (a
+// panel hidden and shown within a frame) leave it standing. Rectangles that moved (UiRegistry's
+// moves) and plain transforms whose pose changed have only their subtrees placed again, and the
+// graphics there leave the cells they were in for the ones they now overlap; when most of the
+// canvas moved it is all worked out again. Reordered children tell nothing, so a query checks, for
+// each graphic it hits, that the children of its parents stand as they did; a reorder elsewhere
 // cannot change what a point hits.
 class CanvasHits {
 public:
@@ -96,7 +98,10 @@ private:
         return i < 0 ? 0 : (i >= count ? count - 1 : i);
     }
     bool Holds(const Canvas& canvas, const Matrix4x4& parentToWorld, const engine::Rect& parentRect,
-               bool screenSpace) const;
+               bool screenSpace);
+    // Every graphic enabled or disabled since (the only changes since) is enabled again where
+    // the walk met it, or off and not in the walk.
+    bool TogglesUndone(const Canvas& canvas);
     void Build(const Canvas& canvas, const RectTransform& rect, const Matrix4x4& parentToWorld,
                const engine::Rect& parentRect, bool screenSpace);
     void BuildGrid();
@@ -116,6 +121,15 @@ private:
     Matrix4x4 parentToWorld_;
     engine::Rect parentRect_;
     std::vector<Placed> graphics_;
+    // The graphics walked by address, with their ids and places in graphics_.
+    struct Walked {
+        const Graphic* graphic;
+        int id;
+        std::size_t index;
+    };
+    std::vector<Walked> walked_;
+    bool walkedSorted_ = false;
+    std::vector<UiRegistry::Toggle> toggles_;
     std::vector<Clip> clips_;
     WalkedTree tree_;
     Bounds area_{};

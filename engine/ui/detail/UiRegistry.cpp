@@ -12,10 +12,13 @@ namespace engine::detail {
 
 namespace {
 
-// A change and a canvas it touches.
+// A change and a canvas it touches; for a graphic enabled or disabled, the graphic (by
+// address and id: it may be gone since).
 struct Scoped {
     std::uint64_t version;
     const Canvas* canvas;
+    const Graphic* toggled = nullptr;
+    int toggledId = 0;
 };
 
 struct Tables {
@@ -25,6 +28,7 @@ struct Tables {
     struct Scope {
         std::vector<const Canvas*> canvases;
         std::uint64_t canvasesSeen = 0;
+        int id = 0;
     };
     std::unordered_map<const Graphic*, Scope> graphicScopes;
     std::uint64_t canvasChanges = 0;
@@ -60,15 +64,17 @@ void CanvasesAbove(const Transform* t, std::vector<const Canvas*>& out) {
     }
 }
 
-// A new change touching `canvases` (none: a change no canvas draws).
-void Log(const std::vector<const Canvas*>& canvases) {
+// A new change touching `canvases` (none: a change no canvas draws); `toggled` names the
+// graphic it enabled or disabled, if that is all it did.
+void Log(const std::vector<const Canvas*>& canvases, const Graphic* toggled = nullptr) {
     Tables& tables = T();
     const std::uint64_t version = ++tables.version;
     if (tables.scoped.size() + canvases.size() > kMaxScoped) {
         tables.scoped.clear();
         tables.scopedFrom = version - 1;
     }
-    for (const Canvas* c : canvases) tables.scoped.push_back({version, c});
+    const int id = toggled ? toggled->GetInstanceID() : 0;
+    for (const Canvas* c : canvases) tables.scoped.push_back({version, c, toggled, id});
 }
 
 void LogAll() {
@@ -81,7 +87,7 @@ void LogAll() {
 // A change that touches the canvases where the graphic was placed (its kept scope) and where
 // it is now, which it keeps. A scope found before a canvas came or went is not sure: the
 // change touches every canvas.
-void LogMove(Tables::Scope& scope, const Graphic* g) {
+void LogMove(Tables::Scope& scope, const Graphic* g, bool toggled) {
     std::vector<const Canvas*> now;
     CanvasesAbove(g->transform(), now);
     const bool known = scope.canvasesSeen == T().canvasChanges;
@@ -90,7 +96,7 @@ void LogMove(Tables::Scope& scope, const Graphic* g) {
     scope.canvases = std::move(now);
     scope.canvasesSeen = T().canvasChanges;
     if (known)
-        Log(both);
+        Log(both, toggled ? g : nullptr);
     else
         LogAll();
 }
@@ -128,7 +134,8 @@ void UiRegistry::Add(Graphic* g) {
     Tables::Scope& scope = T().graphicScopes[g];
     CanvasesAbove(g->transform(), scope.canvases);
     scope.canvasesSeen = T().canvasChanges;
-    Log(scope.canvases);
+    scope.id = g->GetInstanceID();
+    Log(scope.canvases, g);
 }
 
 void UiRegistry::Remove(Graphic* g) {
@@ -140,14 +147,14 @@ void UiRegistry::Remove(Graphic* g) {
         return;
     }
     // Where it was placed last and where it is (the same, unless it moved unnoticed).
-    LogMove(it->second, g);
+    LogMove(it->second, g, true);
     tables.graphicScopes.erase(it);
 }
 
 void UiRegistry::Moved(const Graphic* g) {
     auto it = T().graphicScopes.find(g);
     if (it == T().graphicScopes.end()) return;  // not enabled: no hit test walks it
-    LogMove(it->second, g);
+    LogMove(it->second, g, false);
 }
 
 void UiRegistry::Add(Canvas* c) {
@@ -217,6 +224,26 @@ bool UiRegistry::ChangedSince(std::uint64_t version, const Canvas* canvas) {
         if (it->canvas == canvas) return true;
     }
     return false;
+}
+
+bool UiRegistry::OnlyTogglesSince(std::uint64_t version, const Canvas* canvas,
+                                  std::vector<Toggle>& toggled) {
+    toggled.clear();
+    const Tables& tables = T();
+    if (version == tables.version) return true;
+    if (version < tables.scopedFrom || version > tables.version) return false;
+    for (auto it = tables.scoped.rbegin(); it != tables.scoped.rend() && it->version > version;
+         ++it) {
+        if (it->canvas != canvas) continue;
+        if (!it->toggled) return false;
+        toggled.push_back({it->toggled, it->toggledId});
+    }
+    return true;
+}
+
+bool UiRegistry::IsEnabled(const Toggle& g) {
+    const auto it = T().graphicScopes.find(g.graphic);
+    return it != T().graphicScopes.end() && it->second.id == g.id;
 }
 
 void UiRegistry::Moved(const Transform* t) {

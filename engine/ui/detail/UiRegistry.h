@@ -46,6 +46,20 @@ public:
     // Whether a change since `version` may touch `canvas` (true as well when the changes since
     // are no longer all kept).
     static bool ChangedSince(std::uint64_t version, const Canvas* canvas);
+    // A graphic enabled or disabled, by address and instance id (it may be gone: never read
+    // through the address).
+    struct Toggle {
+        const Graphic* graphic;
+        int id;
+    };
+    // Whether every change since `version` that may touch `canvas` only enabled or disabled
+    // graphics (those are put in `toggled`); false when some did more, or when the changes
+    // since are no longer all kept. A graphic switched off and on again between two looks
+    // leaves what a pass kept as it was.
+    static bool OnlyTogglesSince(std::uint64_t version, const Canvas* canvas,
+                                 std::vector<Toggle>& toggled);
+    // The graphic is enabled now (the same one: an address reused by another does not count).
+    static bool IsEnabled(const Toggle& g);
 
     // Rectangles that moved or resized, in the order they did, so that a kept pass can place
     // again only what moved. The entries are addresses only: one may name an object gone since,

@@ -66,6 +66,8 @@ protected:
 };
 
 TEST_F(HitTestTest, AnswersFollowEveryChangeSinceTheLastQuery) {
+    const Vector2 point = Screen({30, 0});
+    auto image = [this](RectTransform* r) { return r->GetComponent<Image>(); };
     const std::vector<Change> changes = {
         {"nothing", [] {}, {"High", "Low"}},
         {"reorder under a bare parent", [this] { low->SetAsLastSibling(); }, {"Low", "High"}},
@@ -102,8 +104,57 @@ TEST_F(HitTestTest, AnswersFollowEveryChangeSinceTheLastQuery) {
         {"a canvas drawn above",
          [this] { Panel("Cover", MakeCanvas("Above", 5)->transform()); },
          {"Cover", "High", "Low"}},
+        // Graphics switched off and on again between two queries leave the kept placements
+        // standing; any other change with them, or one left off, must still show.
+        {"switch the top one off and on again",
+         [&] {
+             image(high)->SetEnabled(false);
+             image(high)->SetEnabled(true);
+         },
+         {"High", "Low"}},
+        {"hide and show the bare parent",
+         [this] {
+             holder->gameObject()->SetActive(false);
+             holder->gameObject()->SetActive(true);
+         },
+         {"High", "Low"}},
+        {"switch the top one off and on, and the low one off",
+         [&] {
+             image(high)->SetEnabled(false);
+             image(high)->SetEnabled(true);
+             image(low)->SetEnabled(false);
+         },
+         {"High"}},
+        {"switch the top one off and on, and move the low one away",
+         [&] {
+             image(high)->SetEnabled(false);
+             image(high)->SetEnabled(true);
+             low->SetAnchoredPosition({300, 0});
+         },
+         {"High"}},
+        {"switch the top one off, look, switch it on",
+         [&] {
+             image(high)->SetEnabled(false);
+             ASSERT_EQ(Names(EventSystem::RaycastAll(point)), (std::vector<std::string>{"Low"}));
+             image(high)->SetEnabled(true);
+         },
+         {"High", "Low"}},
+        {"hide the top one, move it away while hidden, show it",
+         [this] {
+             high->gameObject()->SetActive(false);
+             high->SetParent(far, false);
+             high->gameObject()->SetActive(true);
+         },
+         {"Low"}},
+        {"switch the top one off, carry it over the point while off, switch it on",
+         [&] {
+             image(high)->SetEnabled(false);
+             high->SetParent(plain, false);
+             plain->SetLocalPosition({30, 0, 0});
+             image(high)->SetEnabled(true);
+         },
+         {"High", "Low"}},
     };
-    const Vector2 point = Screen({30, 0});
     ExpectEachChange(
         changes,
         [this] {

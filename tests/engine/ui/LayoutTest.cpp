@@ -353,6 +353,19 @@ TEST_F(MarkedRebuildTest, ComesOutAsAFullRebuildWouldLeaveIt) {
          }},
         {"lengthen the wrapped text",
          [&] { note->SetText(std::string(300, 'w') + " and a few more words at the end"); }},
+        // Marked where nothing lays it out, then put where a row does, before the rebuild.
+        {"a loose text put into a row",
+         [&] {
+             auto* loose = Rect("Loose", canvas->transform())->gameObject()->AddComponent<Text>();
+             loose->SetText("loose words");
+             loose->rectTransform()->SetParent(rows[0], false);
+         }},
+        {"a row's label switched off and on",
+         [&] {
+             cells[4]->gameObject()->SetActive(false);
+             cells[4]->gameObject()->SetActive(true);
+             element(4)->SetPreferredWidth(75);
+         }},
         {"two changes in different rows",
          [&] {
              element(1)->SetPreferredWidth(70);
