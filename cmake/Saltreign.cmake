@@ -22,6 +22,23 @@ if(SALTREIGN_SANITIZE)
 endif()
 target_include_directories(saltreign_options INTERFACE ${PROJECT_SOURCE_DIR})
 
+# LLVM's linker, where installed: it links a test program several times faster than the GNU
+# linker and in less memory (the sanitizer build's programs above all). SALTREIGN_LLD=OFF keeps
+# the compiler's default linker.
+find_program(SALTREIGN_LLD_PROGRAM ld.lld)
+if(SALTREIGN_LLD_PROGRAM)
+  set(_saltreign_lld_default ON)
+else()
+  set(_saltreign_lld_default OFF)
+endif()
+option(SALTREIGN_LLD "Link with LLVM's linker (ld.lld)" ${_saltreign_lld_default})
+if(SALTREIGN_LLD)
+  if(NOT SALTREIGN_LLD_PROGRAM)
+    message(FATAL_ERROR "SALTREIGN_LLD is on but ld.lld is not installed (scripts/setup installs it)")
+  endif()
+  target_link_options(saltreign_options INTERFACE -fuse-ld=lld)
+endif()
+
 # One precompiled header of the standard library, built once (target saltreign_pch) and reused
 # by every library, test program and benchmark. It holds only standard headers, so the targets'
 # own defines (SALTREIGN_CHEATS) do not touch it. Units still include
