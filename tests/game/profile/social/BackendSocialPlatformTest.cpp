@@ -45,7 +45,6 @@ protected:
         engine::Log::RemoveSink(sink_);
         platform_.reset();
         transport_.reset();
-        SocialPlatformFactory::ResetForTests();
         PlatformTest::TearDown();
     }
 
