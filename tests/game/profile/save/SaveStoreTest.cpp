@@ -25,6 +25,7 @@ SecurePlayerPrefs::SaveData LocalRecord(double timePlayed, int gold) {
 // ---- the service ----
 
 TEST_F(SaveTest, TheCloudCopyIsSetUpOnFirstUseAndOutlivesASceneLoad) {
+    CloudDatabase::ResetForTests();
     CloudDatabase* db = CloudDatabase::Instance();
     ASSERT_TRUE(db->initialized);
     EXPECT_NE(dynamic_cast<Quorvale::Cloud::AndroidCloudSaving*>(db->cd.get()), nullptr);

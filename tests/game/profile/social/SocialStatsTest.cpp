@@ -142,6 +142,7 @@ protected:
 };
 
 TEST_F(SocialStatsTest, UnregisteredOrSignedOutTheMirrorDoesNothing) {
+    SocialStatsManager::ResetForTests();
     Mirror().SetCollections(achievements_, boards_);
     SeedSavedLists();
     SignIn();  // nobody registered the mirror
