@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/StaticState.h"
 #include "engine/core/TimeSpan.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
 
 namespace Quorvale::Hub {
+
+SALTREIGN_RESET_STATIC_IN(Events, BuildingProgress::OnGlobalUpgraded,
+                          BuildingProgress::ResetForTests());
+
+namespace {
+// Every building's progress made this run, by its record; the injected clock, if any.
+std::map<const MenuBaseData*, std::unique_ptr<BuildingProgress>> _all;
+BuildingProgress::Clock _clock;
+SALTREIGN_RESET_STATIC(_all, BuildingProgress::ResetForTests());
+SALTREIGN_RESET_STATIC(_clock, BuildingProgress::ResetForTests());
+}  // namespace
 
 using Quorvale::Serialize::SerializeToString;
 

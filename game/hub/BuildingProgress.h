@@ -84,9 +84,6 @@ private:
 
     std::shared_ptr<MenuBaseData> _data;
     std::shared_ptr<MenuSaveData> _saveData;
-
-    static inline std::map<const MenuBaseData*, std::unique_ptr<BuildingProgress>> _all;
-    static inline Clock _clock;
 };
 
 }  // namespace Quorvale::Hub

@@ -63,9 +63,4 @@ public:
 
     static void SaveActiveQuestData() {}
     static void SaveCurrentQuestData() {}
-
-    static void ResetForTests();
-
-private:
-    static inline std::vector<Factions> _factions;
 };

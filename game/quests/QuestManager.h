@@ -112,10 +112,6 @@ public:
 private:
     static std::shared_ptr<Quest> Append(std::shared_ptr<Quest> quest);
     static void LazyInitialise(const char* caller);
-
-    static inline std::array<bool, 21> itemRequired{};
-    static inline std::array<bool, 8> factionRequired{};
-    static inline std::array<bool, 36> locationRequired{};
 };
 
 template <class T>

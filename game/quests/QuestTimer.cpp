@@ -3,6 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
+
+namespace {
+bool created_ = false;
+SALTREIGN_RESET_STATIC(created_, created_ = false);
+}  // namespace
+
+bool QuestTimer::Created() {
+    return created_;
+}
 
 void QuestTimer::Awake() {
     if (!created_) {

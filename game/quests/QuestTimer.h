@@ -19,9 +19,7 @@ public:
     // The end of the wait lies before the local time now.
     bool WaitTimeOver() const { return waitTime_ < engine::DateTime::Now(); }
     // Whether a timer was made in this process.
-    static bool Created() { return created_; }
-    // No timer made yet, as at program start (tests).
-    static void ResetForTests() { created_ = false; }
+    static bool Created();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -32,5 +30,4 @@ protected:
 
 private:
     engine::DateTime waitTime_;
-    static inline bool created_ = false;
 };

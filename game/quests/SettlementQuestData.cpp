@@ -1,6 +1,7 @@
 #include "game/quests/SettlementQuestData.h"
 
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/serial/Serial.h"
 #include "game/economy/rewards/RewardHelper.h"
@@ -84,6 +85,7 @@ bool SettlementQuestMissionData::ClaimQuest(float x, float y, float z, ::Locatio
 
 void RegisterSettlementQuestTypes() {
     static bool done = false;
+    SALTREIGN_RESET_LOCAL(done, done = false);
     if (done) return;
     done = true;
     engine::serial::RegisterType<SettlementQuestMissionData, QuestData>();

@@ -1,26 +1,12 @@
 #include "game/startup/GameStaticState.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/economy/achievements/AchievementManager.h"
-#include "game/economy/chests/OpenTreasureAnimation.h"
-#include "game/economy/core/ChristmasTreePage.h"
-#include "game/economy/core/CurrencyUI.h"
-#include "game/economy/core/RewardManager.h"
-#include "game/economy/core/TimedRewardClock.h"
-#include "game/economy/daily/DailyRewardInitialize.h"
-#include "game/economy/daily/DailyRewardService.h"
-#include "game/economy/gemmine/GemMineCollectedGems.h"
-#include "game/economy/wheel/SpinTheWheelBase.h"
 #include "game/foundation/core/Providers.h"
 
 #include "game/foundation/events/EconomyEvents.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/events/HubEvents.h"
 #include "game/foundation/scenes/LoadInScenes.h"
-#include "game/hub/BuildingProgress.h"
-#include "game/hub/market/MarketBuyPage.h"
-#include "game/hub/market/MarketStock.h"
-#include "game/hub/pages/HeaderUI.h"
 #include "game/items/equipment/screens/BuyAmmoPage.h"
 #include "game/items/goods/WarehouseEvents.h"
 #include "game/items/upgrades/UpgradeMaterial.h"
@@ -33,8 +19,6 @@
 #include "game/liveops/offers/ui/OfferButtons.h"
 #include "game/liveops/push/PushNotification.h"
 #include "game/liveops/store/IAPManager.h"
-#include "game/missions/end/MissionFinishUI.h"
-#include "game/missions/objectives/MissionEvents.h"
 #include "game/net/NetworkEvents.h"
 #include "game/net/library/NetworkGameHandler.h"
 #include "game/net/lobby/NetworkSkillsUI.h"
@@ -47,17 +31,6 @@
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/presentation/menus/MenuManager.h"
 #include "game/presentation/text/NotificationLogUI.h"
-#include "game/profile/account/PlayerData.h"
-#include "game/profile/save/CloudDatabase.h"
-#include "game/profile/save/SecurePlayerPrefs.h"
-#include "game/profile/social/PlayerStatsManager.h"
-#include "game/profile/social/SocialStatsManager.h"
-#include "game/profile/time/TimeEvents.h"
-#include "game/quests/QuestGenerator.h"
-#include "game/quests/QuestManager.h"
-#include "game/quests/QuestTimer.h"
-#include "game/quests/factions/NationsManager.h"
-#include "game/quests/tutorial/TutorialManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
 #include "platform/services/PlatformServices.h"
@@ -70,7 +43,6 @@ void GameStaticState::Reset() {
     EconomyEvents::ClearAll();
     MissionMapEvents::ClearAll();
     MissionMap::TravelingMerchant::TravelingMerchantSaveData::ResetForTests();
-    MissionEvents::ClearAll();
     NetworkEvents::ClearAll();
     Tindrel::Networking::NetworkGameHandler::ResetForTests();
     Tindrel::Networking::MessageHandler::ResetForTests();
@@ -80,47 +52,20 @@ void GameStaticState::Reset() {
     Tindrel::Networking::Shipyard::ResetForTests();
     Tindrel::Networking::NetworkSkillList::ResetForTests();
     WarehouseEvents::ClearAll();
-    Quorvale::TimeTools::TimeEvents::ResetForTests();
 
-    Quorvale::Cloud::CloudDatabase::ResetForTests();
-    SecurePlayerPrefs::ResetForTests();
-    // The lifetime counters the profile adds to are read again from the next save store.
-    Quorvale::SocialPlatforms::PlayerStatsManager::ResetForTests();
-    Quorvale::SocialPlatforms::SocialStatsManager::ResetForTests();
     // The owned material cards are read again from the next save store.
     UpgradeMaterials::ResetForTests();
     // The plain preferences are read again from the next data folder.
     engine::PlayerPrefs::ResetCache();
-    PlayerData::ResetForTests();
     LoadInScenes::ResetForTests();
-    Quorvale::Hub::BuildingProgress::ResetForTests();
-    Quorvale::Hub::HeaderUI::ResetForTests();
-    Quorvale::Hub::MarketStock::ResetForTests();
-    Quorvale::Hub::MarketBuyPage::ResetForTests();
-    QuestManager::ResetForTests();
-    QuestGenerator::ResetForTests();  // the board's kept offers
-    QuestTimer::ResetForTests();
-    Quorvale::Quests::NationsManager::ResetForTests();
-    TutorialManager::ResetForTests();
 
     Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
     Quorvale::UI::MenuManager::ResetGlobalMenus();
     EscapeHandler::SetUnSafeInstance(nullptr);
     Quorvale::UI::NotificationLogUI::ResetForTests();
     Quorvale::LoadingScreen::LoadingScreenTips::ResetForTests();
-    MissionFinishUI::ResetForTests();
-    RewardManager::ResetForTests();
-    Quorvale::Achievements::AchievementManager::ResetForTests();
-    TimedRewardClock::Reset();
     // The screens' notifications that the achievements hear.
-    ChristmasTreePage::OnClaimChristmasReward.Clear();
-    OpenTreasureAnimation::OnOpenComplete().Clear();
     Quorvale::Hub::BuyAmmoPage::OnBuyAmmo.Clear();
-    Quorvale::DailyReward::DailyRewardInitialize::ResetForTests();
-    Quorvale::GemMine::GemMineCollectedGems::ResetForTests();
-    Quorvale::GamerServices::DailyReward::DailyRewardMediator::Clock = {};
-    CurrencyUI::ResetForTests();
-    Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
 
     Quorvale::Analytics::AnalyticsManager::ResetForTests();
     Quorvale::RemoteConfig::RemoteConfig::ResetForTests();

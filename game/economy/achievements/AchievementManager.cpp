@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/serial/Json.h"
 #include "engine/serial/TypeRegistry.h"
 #include "game/economy/achievements/ConditionKinds.h"
@@ -14,7 +15,19 @@
 
 namespace Quorvale::Achievements {
 
+SALTREIGN_RESET_STATIC_IN(Events, AchievementManager::OnAchievementComplete,
+                          AchievementManager::OnAchievementComplete.Clear());
+SALTREIGN_RESET_STATIC_IN(Events, AchievementManager::OnAchievementUpdate,
+                          AchievementManager::OnAchievementUpdate.Clear());
+SALTREIGN_RESET_STATIC_IN(Events, AchievementManager::OnAchievementClaim,
+                          AchievementManager::OnAchievementClaim.Clear());
+SALTREIGN_RESET_STATIC_IN(Events, AchievementManager::OnNewDailyAchievementUpdate,
+                          AchievementManager::OnNewDailyAchievementUpdate.Clear());
+
 namespace {
+// The clock the daily set reads; unset: the trusted clock.
+std::function<std::int64_t()> clock_;
+SALTREIGN_RESET_STATIC(clock_, clock_ = nullptr);
 
 constexpr std::int64_t kTicksPerHour = 36'000'000'000LL;
 
@@ -99,13 +112,8 @@ void AchievementManager::OnDestroy() {
     Singleton<AchievementManager>::OnDestroy();
 }
 
-void AchievementManager::ResetForTests() {
-    OnAchievementComplete.Clear();
-    OnAchievementUpdate.Clear();
-    OnAchievementClaim.Clear();
-    OnNewDailyAchievementUpdate.Clear();
-    clock_ = nullptr;
-    ResetDraws();
+void AchievementManager::SetClock(std::function<std::int64_t()> clock) {
+    clock_ = std::move(clock);
 }
 
 std::int64_t AchievementManager::Now() {

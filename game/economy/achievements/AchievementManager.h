@@ -82,9 +82,7 @@ public:
     void OnDestroy() override;
 
     // The clock the daily set reads, in UTC ticks; unset: the trusted clock (tests set one).
-    static void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
-    // Back to the program-start statics (tests).
-    static void ResetForTests();
+    static void SetClock(std::function<std::int64_t()> clock);
     // The trusted current time (or the clock set), UTC ticks.
     static std::int64_t Now();
 
@@ -97,7 +95,6 @@ private:
     void LoadLists();
     void OnDataLoaded() { Load(true); }
 
-    static inline std::function<std::int64_t()> clock_;
     // Records replaced while an event they listen to may still be raised: a raise walks the
     // handler list it started with, so they live on until the next frame.
     std::vector<AchievementConditionList> retired_;

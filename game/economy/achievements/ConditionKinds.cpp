@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "game/profile/account/Account.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 std::optional<engine::Random::State>& OwnDraws() {
     static std::optional<engine::Random::State> state;
+    SALTREIGN_RESET_LOCAL(state, state.reset());
     return state;
 }
 
@@ -46,10 +48,6 @@ int DrawAmount(int min, int max) {
     own = engine::Random::state();
     engine::Random::SetState(shared);
     return draw;
-}
-
-void ResetDraws() {
-    OwnDraws().reset();
 }
 
 int GeneratedAmountData::GetAmount() const {

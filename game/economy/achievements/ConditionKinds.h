@@ -93,8 +93,6 @@ public:
 
 // A whole number in [min, max), from the achievements' own random stream.
 int DrawAmount(int min, int max);
-// Starts the achievements' stream again from the shared generator's next state (tests).
-void ResetDraws();
 
 template <class Data>
 void DrawnCondition<Data>::FirstTimeCreated() {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
@@ -34,6 +35,7 @@ constexpr int kBackKeyPriority = 16;
 
 engine::Ref<OpenTreasureAnimation>& Current() {
     static engine::Ref<OpenTreasureAnimation> current;
+    SALTREIGN_RESET_LOCAL(current, current = nullptr);
     return current;
 }
 
@@ -75,6 +77,7 @@ void HideButton(const engine::Ref<Quorvale::UI::UIButton>& button) {
 engine::Event<const std::string&, const OpenTreasureAnimation::Contents&>&
 OpenTreasureAnimation::OnOpenComplete() {
     static engine::Event<const std::string&, const Contents&> event;
+    SALTREIGN_RESET_LOCAL_IN(Events, event, event.Clear());
     return event;
 }
 

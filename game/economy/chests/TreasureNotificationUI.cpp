@@ -5,6 +5,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
@@ -20,6 +21,10 @@
 namespace Quorvale::MiniGames::Treasury {
 
 namespace {
+
+// When the notices may next glitter (trusted-clock ticks): one bling per two hours for all.
+std::int64_t _lastBling = 0;
+SALTREIGN_RESET_STATIC(_lastBling, _lastBling = 0);
 
 constexpr std::int64_t kTwoHours = 72'000'000'000;
 

@@ -38,8 +38,6 @@ public:
     void KillBlingTween();
     engine::Image* BlingIcon() const { return _blingIcon.Get(); }
 
-    static void ResetForTests() { _lastBling = 0; }
-
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
     }
@@ -53,7 +51,6 @@ protected:
 private:
     engine::Ref<engine::Image> _blingIcon;
     engine::tween::Tween _blingTween[2];
-    static inline std::int64_t _lastBling = 0;  // trusted-clock ticks
 };
 
 }  // namespace Quorvale::MiniGames::Treasury

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticState.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -18,8 +19,12 @@ namespace {
 
 engine::Ref<TreasureSceneLoaderUI>& Current() {
     static engine::Ref<TreasureSceneLoaderUI> current;
+    SALTREIGN_RESET_LOCAL(current, TreasureSceneLoaderUI::ResetForTests());
     return current;
 }
+
+float showDelay_ = 0.0f;  // s of real time before the room is asked for
+SALTREIGN_RESET_STATIC(showDelay_, showDelay_ = 0.0f);
 
 // The room's own canvases (tagged, or under a tagged canvas) are never switched.
 bool IsTreasureCanvas(const engine::Canvas& canvas) {
@@ -29,6 +34,17 @@ bool IsTreasureCanvas(const engine::Canvas& canvas) {
 }
 
 }  // namespace
+
+SALTREIGN_RESET_STATIC(TreasureSceneLoaderUI::CanLoadTreasureScene,
+                       TreasureSceneLoaderUI::ResetForTests());
+
+TreasureSceneLoaderUI::LaterShowing::LaterShowing(float seconds) : previous_(showDelay_) {
+    showDelay_ = seconds;
+}
+
+TreasureSceneLoaderUI::LaterShowing::~LaterShowing() {
+    showDelay_ = previous_;
+}
 
 TreasureSceneLoaderUI* TreasureSceneLoaderUI::Instance() {
     return Current().Get();

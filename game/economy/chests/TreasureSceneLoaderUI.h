@@ -64,8 +64,8 @@ public:
     // paid in the claim's own write. Scopes nest; the innermost one's delay counts.
     class LaterShowing {
     public:
-        explicit LaterShowing(float seconds) : previous_(showDelay_) { showDelay_ = seconds; }
-        ~LaterShowing() { showDelay_ = previous_; }
+        explicit LaterShowing(float seconds);
+        ~LaterShowing();
         LaterShowing(const LaterShowing&) = delete;
         LaterShowing& operator=(const LaterShowing&) = delete;
 
@@ -96,8 +96,6 @@ private:
     void OnRoomReady();
     void Finish();
     void SetEnableSceneItems(bool on);
-
-    static inline float showDelay_ = 0.0f;  // s of real time before the room is asked for
 
     std::shared_ptr<engine::AsyncOperation> _sceneAsync;
     std::shared_ptr<engine::AsyncOperation> _unloadAsync;

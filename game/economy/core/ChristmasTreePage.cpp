@@ -5,12 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/economy/core/CurrencyProperty.h"
 #include "game/economy/core/TimedRewardClock.h"
 #include "game/economy/rewards/ChestReward.h"
 #include "game/liveops/ads/VideoAdHandler.h"
 #include "game/profile/account/Account.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
+
+SALTREIGN_RESET_STATIC_IN(Events, ChristmasTreePage::OnClaimChristmasReward,
+                          ChristmasTreePage::OnClaimChristmasReward.Clear());
 
 namespace {
 

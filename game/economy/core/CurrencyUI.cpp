@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/StaticState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/economy/core/CurrencyAnim.h"
@@ -13,11 +14,8 @@
 
 std::map<CurrencyType, engine::Ref<CurrencyUI>>& CurrencyUI::Registry() {
     static std::map<CurrencyType, engine::Ref<CurrencyUI>> registry;
+    SALTREIGN_RESET_LOCAL(registry, registry.clear());
     return registry;
-}
-
-void CurrencyUI::ResetForTests() {
-    Registry().clear();
 }
 
 CurrencyUI* CurrencyUI::GetCurrency(CurrencyType currencyType) {

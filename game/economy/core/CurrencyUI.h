@@ -47,7 +47,6 @@ public:
 
     // The registered counter of a currency (the first enabled), none once destroyed.
     static CurrencyUI* GetCurrency(::CurrencyType currencyType);
-    static void ResetForTests();
 
     void OnEnable() override;
     void OnDisable() override;

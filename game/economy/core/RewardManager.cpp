@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/CommanderDataObject.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/StatsModifierBase.h"
@@ -29,6 +30,7 @@ struct Cache {
 
 Cache& State() {
     static Cache cache;
+    SALTREIGN_RESET_LOCAL(cache, RewardManager::ResetForTests());
     return cache;
 }
 
@@ -53,6 +55,7 @@ const std::array<float, 52>& RewardManager::RewardModifiers() {
         }
         return t;
     }();
+    SALTREIGN_CONSTANT_STATIC(table);
     return table;
 }
 
@@ -62,6 +65,7 @@ const std::array<NetworkReward, 3>& RewardManager::Rewards() {
         {"Rare", 60, 3, 1},
         {"Normal", 10, 1, 1},
     }};
+    SALTREIGN_CONSTANT_STATIC(rewards);
     return rewards;
 }
 

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/StaticState.h"
 #include "game/profile/time/ProtectedTime.h"
 
 namespace {
 std::function<engine::DateTime()>& Injected() {
     static std::function<engine::DateTime()> clock;
+    SALTREIGN_RESET_LOCAL(clock, clock = nullptr);
     return clock;
 }
 }  // namespace

@@ -1,10 +1,25 @@
 #include "game/economy/daily/DailyRewardInitialize.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "game/economy/daily/DailyRewardsUI.h"
 #include "game/presentation/menus/MenuManager.h"
 
 namespace Quorvale::DailyReward {
+
+namespace {
+// The screen opened (or stood down) once in this run: it opens by itself no more.
+bool _showOnlyOnes = false;
+SALTREIGN_RESET_STATIC(_showOnlyOnes, DailyRewardInitialize::ResetForTests());
+}  // namespace
+
+bool DailyRewardInitialize::ShownThisRun() {
+    return _showOnlyOnes;
+}
+
+void DailyRewardInitialize::ResetForTests() {
+    _showOnlyOnes = false;
+}
 
 void DailyRewardInitialize::Awake() {
     const engine::Ref<DailyRewardInitialize> self(this);

@@ -23,8 +23,8 @@ public:
     // The first-run tutorial's hand-over: Reset, then no opening for the rest of the run.
     void StandDownForRun();
 
-    static bool ShownThisRun() { return _showOnlyOnes; }
-    static void ResetForTests() { _showOnlyOnes = false; }
+    static bool ShownThisRun();
+    static void ResetForTests();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -35,8 +35,6 @@ protected:
 
 private:
     engine::Routine OpenLater();
-
-    static inline bool _showOnlyOnes = false;
 };
 
 }  // namespace Quorvale::DailyReward

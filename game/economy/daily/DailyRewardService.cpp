@@ -7,6 +7,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,9 @@
 #include "game/profile/time/TimeEvents.h"
 
 namespace Quorvale::GamerServices::DailyReward {
+
+SALTREIGN_RESET_STATIC(DailyRewardMessage::Instance, DailyRewardMessage::Instance = nullptr);
+SALTREIGN_RESET_STATIC(DailyRewardMediator::Clock, DailyRewardMediator::Clock = nullptr);
 
 void DailyRewardModel::Init() {
     LoadClaims();

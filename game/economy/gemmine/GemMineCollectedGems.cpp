@@ -3,12 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StaticState.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::GemMine {
 
+SALTREIGN_RESET_STATIC_IN(Events, GemMineCollectedGems::OnCollectedGemsUpdate,
+                          GemMineCollectedGems::ResetForTests());
+SALTREIGN_RESET_STATIC_IN(Events, GemMineCollectedGems::OnCollectedRewardsUpdate,
+                          GemMineCollectedGems::ResetForTests());
+
 namespace {
 const int kStoreListener = 0;
+
+// The counts, read from the store on first use (`_loaded`) and again after each load.
+bool _loaded = false;
+int _collectedGems = 0;
+int _collectedRewards = 0;
+SALTREIGN_RESET_STATIC(_loaded, GemMineCollectedGems::ResetForTests());
+SALTREIGN_RESET_STATIC(_collectedGems, GemMineCollectedGems::ResetForTests());
+SALTREIGN_RESET_STATIC(_collectedRewards, GemMineCollectedGems::ResetForTests());
 }  // namespace
 
 void GemMineCollectedGems::EnsureLoaded() {

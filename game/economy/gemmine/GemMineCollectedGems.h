@@ -37,9 +37,6 @@ public:
 
 private:
     static void EnsureLoaded();
-    static inline bool _loaded = false;
-    static inline int _collectedGems = 0;
-    static inline int _collectedRewards = 0;
 };
 
 }  // namespace Quorvale::GemMine

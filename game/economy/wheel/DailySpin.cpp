@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,8 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::SpinTheWheel {
+
+SALTREIGN_RESET_STATIC_IN(Events, DailySpin::OnSpinComplete, DailySpin::OnSpinComplete.Clear());
 
 using engine::tween::Tween;
 using engine::tween::Tweens;

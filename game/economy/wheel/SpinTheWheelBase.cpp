@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/TimeSpan.h"
 #include "game/economy/wheel/DailySpin.h"
 #include "game/economy/wheel/PaidSpin.h"
@@ -14,6 +15,12 @@
 #include "game/profile/time/ProtectedTime.h"
 
 namespace Quorvale::SpinTheWheel {
+
+namespace {
+// The clock the wheels read; unset: the trusted clock.
+std::function<engine::DateTime()> clock_;
+SALTREIGN_RESET_STATIC(clock_, clock_ = nullptr);
+}  // namespace
 
 void SpinTheWheelBase::SetClock(std::function<engine::DateTime()> clock) {
     clock_ = std::move(clock);
@@ -27,11 +34,6 @@ void SpinTheWheelBase::ReloadLiveWheel(bool premium) {
     for (DailySpin* wheel : engine::Object::FindObjectsOfType<DailySpin>(true)) {
         if ((dynamic_cast<PaidSpin*>(wheel) != nullptr) == premium) wheel->LoadSpin();
     }
-}
-
-void SpinTheWheelBase::ResetForTests() {
-    clock_ = nullptr;
-    DailySpin::OnSpinComplete.Clear();
 }
 
 void SpinTheWheelBase::SetSpinCount(int value) {

@@ -62,7 +62,6 @@ public:
     // Spins granted elsewhere went to the saved counter: the live wheel of that kind (the
     // premium or the daily one), if any, reloads its counter.
     static void ReloadLiveWheel(bool premium);
-    static void ResetForTests();
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);
@@ -83,7 +82,6 @@ protected:
     std::int64_t _NextFreeSpin = 0;  // UTC ticks; 0 when never set
 
 private:
-    static inline std::function<engine::DateTime()> clock_;
     bool warnedWeights_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/RecordFields.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/UtilityFunctions.h"
 #include "game/foundation/events/HubEvents.h"
@@ -18,6 +19,8 @@
 #include "game/profile/account/Account.h"
 
 namespace Quorvale::Hub {
+
+SALTREIGN_RESET_STATIC_IN(Events, MarketBuyPage::OnBuyItems, MarketBuyPage::OnBuyItems = {});
 
 engine::Component* MarketBuyPage::CloneInto(engine::GameObject& target) const {
     return CloneComponent(*this, target);
@@ -98,6 +101,7 @@ void MarketBuyPage::Init() {
 
 InventoryItemList& MarketBuyPage::CurrentInventoryItems() {
     static InventoryItemList none;
+    SALTREIGN_RESET_LOCAL(none, none.clear());
     Account* account = Account::UnSafeInstance();
     if (!account) {
         none.clear();

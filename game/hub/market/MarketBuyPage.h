@@ -44,12 +44,6 @@ public:
     // A completed purchase, with its price and the cart.
     static inline engine::Event<int, const InventoryItemList&> OnBuyItems;
 
-    // Forgets the listeners of the trade notifications, this page's and the list's (tests).
-    static void ResetForTests() {
-        OnBuyItems = {};
-        MarketResourceList::ResetForTests();
-    }
-
     engine::Component* CloneInto(engine::GameObject& target) const override;
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/StaticState.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/content/Database.h"
@@ -15,9 +16,8 @@
 
 namespace Quorvale::Hub {
 
-void MarketResourceList::ResetForTests() {
-    OnItemTrade = {};
-}
+SALTREIGN_RESET_STATIC_IN(Events, MarketResourceList::OnItemTrade,
+                          MarketResourceList::OnItemTrade = {});
 
 int MarketResourceList::UnitPrice(const MarketStock& stock, const ::ItemStats& stats,
                                   const MarketBuyTab::MarketItem& item,
@@ -34,7 +34,7 @@ int MarketResourceList::UnitPrice(const MarketStock& stock, const ::ItemStats& s
 }
 
 std::string MarketResourceList::GetNumberCategory(float amount) {
-    static const std::pair<float, const char*> bounds[] = {
+    static constexpr std::pair<float, const char*> bounds[] = {
         {10.0f, " <10"},   {25.0f, " <25"},   {50.0f, " <50"},   {75.0f, " <75"},
         {100.0f, " <100"}, {150.0f, " <150"}, {200.0f, " <200"},
     };

@@ -53,9 +53,6 @@ public:
     // The analytics size text of an amount: " <10", " <25", ... " <200", "> 200".
     static std::string GetNumberCategory(float amount);
 
-    // Forgets the listeners of the trade notifications (tests).
-    static void ResetForTests();
-
 protected:
     void Awake() override;
     // Lays the list out again after a refresh, once everything it shows is active.

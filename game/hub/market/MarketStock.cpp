@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/hub/BuildingProgress.h"
@@ -25,6 +26,7 @@ struct LoadedList {
 
 std::map<std::string, LoadedList>& Lists() {
     static std::map<std::string, LoadedList> lists;
+    SALTREIGN_RESET_LOCAL(lists, lists.clear());
     return lists;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/StaticState.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/UiTweens.h"
 #include "game/economy/core/RewardManager.h"
@@ -16,8 +17,16 @@
 namespace Quorvale::Hub {
 
 namespace {
+
+// The level text and experience bar the header published, and the bar's fill.
+engine::Ref<engine::Text> staticLevelText;
+engine::Ref<engine::Image> staticlevelImage;
+engine::tween::Tween expTween_;
+SALTREIGN_RESET_STATIC(staticLevelText, staticLevelText = nullptr);
+SALTREIGN_RESET_STATIC(staticlevelImage, staticlevelImage = nullptr);
+SALTREIGN_RESET_STATIC(expTween_, expTween_.Kill(); expTween_ = engine::tween::Tween());
 constexpr int kBackKeyPriority = 6;
-}
+}  // namespace
 
 void HeaderUI::UpdateLevel(int level) {
     if (auto* text = staticLevelText.Get())
@@ -32,12 +41,6 @@ void HeaderUI::UpdateExp() {
     expTween_ = engine::tween::FillAmount(
         bar, RewardManager::GetExperienceFillAmount(account->Level(), account->Experience()), 0.6f);
     expTween_.SetUpdate(true);
-}
-
-void HeaderUI::ResetForTests() {
-    expTween_.Kill();
-    staticLevelText = nullptr;
-    staticlevelImage = nullptr;
 }
 
 void HeaderUI::Awake() {

@@ -40,8 +40,6 @@ public:
     static void UpdateLevel(int level);
     // The live header's bar fills to the profile's experience share over 0.6 s of real time.
     static void UpdateExp();
-    // Forgets the published text and bar (tests).
-    static void ResetForTests();
 
     void ToggleHeader();
     void OpenHeader();
@@ -62,9 +60,6 @@ protected:
 
 private:
     engine::tween::Tween _slide;
-    static inline engine::Ref<engine::Text> staticLevelText;
-    static inline engine::Ref<engine::Image> staticlevelImage;
-    static inline engine::tween::Tween expTween_;
 };
 
 }  // namespace Quorvale::Hub

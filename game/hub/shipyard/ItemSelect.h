@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "game/hub/shipyard/IGarageItem.h"
@@ -111,8 +112,8 @@ public:
     }
 
     static ItemSelect* GetInstance(const std::string& id) {
-        const auto it = registry_.find(id);
-        return it == registry_.end() ? nullptr : it->second;
+        const auto it = Registry().find(id);
+        return it == Registry().end() ? nullptr : it->second;
     }
 
     void RemapReferences(const engine::CloneMap& map) override {
@@ -125,7 +126,7 @@ public:
 
 protected:
     void Awake() override {
-        if (!registry_.contains(ID)) registry_[ID] = this;
+        if (!Registry().contains(ID)) Registry()[ID] = this;
         if (Items.empty()) Items = SpawnShopItems();
         if (engine::Transform* focus = FocusPoint.Get()) {
             FocusPointRotation = focus->rotation();
@@ -133,8 +134,8 @@ protected:
         }
     }
     void OnDestroy() override {
-        const auto it = registry_.find(ID);
-        if (it != registry_.end() && it->second == this) registry_.erase(it);
+        const auto it = Registry().find(ID);
+        if (it != Registry().end() && it->second == this) Registry().erase(it);
     }
     void OnEnable() override {
         if (auto* next = NextButton.Get()) {
@@ -161,7 +162,12 @@ protected:
     int _currentItemIndex = -1;
 
 private:
-    static inline std::map<std::string, ItemSelect*> registry_;
+    // The live pieces by ID (the first awake of an ID).
+    static std::map<std::string, ItemSelect*>& Registry() {
+        static std::map<std::string, ItemSelect*> registry;
+        SALTREIGN_RESET_LOCAL(registry, registry.clear());
+        return registry;
+    }
 };
 
 }  // namespace Quorvale::Garage

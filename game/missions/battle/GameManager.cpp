@@ -6,6 +6,7 @@
 
 #include "engine/bt/GlobalVariables.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,12 @@
 #include "game/ships/damage/PlayerHealth.h"
 
 namespace {
+
+// The active manager, and how many managers this run made.
+engine::Ref<GameManager> instance_;
+int battleNumber_ = 0;
+SALTREIGN_RESET_STATIC(instance_, instance_ = {});
+SALTREIGN_RESET_STATIC(battleNumber_, battleNumber_ = 0);
 
 template <class T>
 bool Holds(const std::vector<engine::Ref<T>>& list, const T* item) {
@@ -52,6 +59,14 @@ void OpenMenu(const std::string& id) {
 }
 
 }  // namespace
+
+GameManager* GameManager::Instance() {
+    return instance_.Get();
+}
+
+int GameManager::BattleNumber() {
+    return battleNumber_;
+}
 
 GameManager::GameManager()
     : allyTargetsList(std::make_shared<engine::bt::GameObjectList>()),

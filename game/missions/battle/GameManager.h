@@ -67,10 +67,10 @@ public:
     GameManager();
 
     // The active manager; none once it is destroyed.
-    static GameManager* Instance() { return instance_.Get(); }
+    static GameManager* Instance();
     // Which battle this is: counts the battle managers made, one per loaded battle scene set,
     // so the end screen tells one battle from the next against the same encounter record.
-    static int BattleNumber() { return battleNumber_; }
+    static int BattleNumber();
 
     engine::Transform* Player() const { return player.Get(); }
     engine::Transform* Target() const { return curTarget.Get(); }
@@ -113,9 +113,6 @@ protected:
     engine::Routine CheckTargetsInRange();
 
 private:
-    static inline engine::Ref<GameManager> instance_;
-    static inline int battleNumber_ = 0;
-
     void Publish(const char* name, const std::shared_ptr<engine::bt::GameObjectList>& list);
     bool InRange(engine::Transform* ship) const;
     void PlayVoice(const std::shared_ptr<engine::AudioClip>& clip, float volume);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/EnemyShipData.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/ships/control/Player.h"
@@ -11,6 +12,7 @@
 
 engine::Ref<GameStats>& GameStats::Instance() {
     static engine::Ref<GameStats> instance;
+    SALTREIGN_RESET_LOCAL(instance, instance = nullptr);
     return instance;
 }
 

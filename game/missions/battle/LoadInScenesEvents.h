@@ -7,11 +7,11 @@
 // to them.
 class LoadInScenesEvents {
 public:
-    static inline GenericDelegate<int> SetCampaign;
-    static inline GenericDelegate<int> SetMission;
-    static inline GenericDelegate<engine::bt::SharedInt> SetDifficulty;
-    static inline Event loadNextMission;
-    static inline Event restartMission;
+    static GenericDelegate<int> SetCampaign;
+    static GenericDelegate<int> SetMission;
+    static GenericDelegate<engine::bt::SharedInt> SetDifficulty;
+    static Event loadNextMission;
+    static Event restartMission;
 
     static void Campain(int value) { SetCampaign.Invoke(value); }
     static void Mission(int value) { SetMission.Invoke(value); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/foundation/core/UtilityFunctions.h"
@@ -52,6 +53,7 @@ struct Settlement {
 
 Settlement& Settled() {
     static Settlement settlement;
+    SALTREIGN_RESET_LOCAL(settlement, MissionFinishUI::ResetForTests());
     return settlement;
 }
 
@@ -75,6 +77,8 @@ constexpr int kStoryQuest3 = 4;
 
 // ---- services ----
 
+SALTREIGN_RESET_STATIC(MissionFinishUI::Clock, MissionFinishUI::ResetForTests());
+
 bool MissionFinishUI::IsPremium() {
     return providers::Provider<IShop>::Get().IsPremium();
 }
@@ -88,6 +92,7 @@ namespace {
 // The end screens that are enabled, in the order they were.
 std::vector<engine::Ref<MissionFinishUI>>& Enabled() {
     static std::vector<engine::Ref<MissionFinishUI>> screens;
+    SALTREIGN_RESET_LOCAL(screens, MissionFinishUI::ResetForTests());
     return screens;
 }
 

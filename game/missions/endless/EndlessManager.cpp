@@ -7,6 +7,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "game/ai/ships/Enemy.h"
 #include "game/foundation/events/EventManager.h"
@@ -22,6 +23,20 @@
 #include "game/ships/core/ShipInfo.h"
 #include "game/ships/damage/HealthModifierSaveData.h"
 #include "game/ships/weapons/Projectile.h"
+
+namespace {
+// The active manager.
+engine::Ref<EndlessManager> instance_;
+SALTREIGN_RESET_STATIC(instance_, instance_ = {});
+}  // namespace
+
+EndlessManager* EndlessManager::Instance() {
+    return instance_.Get();
+}
+
+void EndlessManager::BecomeActive() {
+    instance_ = this;
+}
 
 namespace {
 
@@ -51,7 +66,7 @@ void EndlessManager::Awake() {
 }
 
 void EndlessManager::OnEnable() {
-    instance_ = this;
+    BecomeActive();
     Subscribe(true);
     PlayerHealth = EndlessHealthStore::Load();
 }

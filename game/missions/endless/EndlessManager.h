@@ -34,7 +34,7 @@ public:
     static constexpr const char* kCheckpointKey = "CurrentEndlessCheckpoint";
 
     // The active manager; empty once it is destroyed.
-    static EndlessManager* Instance() { return instance_.Get(); }
+    static EndlessManager* Instance();
 
     std::vector<EndlessEnemy> Enemies;  // in ascending order of StartLevel
     float StartWeight = 0.0f;
@@ -81,6 +81,9 @@ public:
     bool IsWaveShip(const engine::Transform* ship) const;
 
 protected:
+    // This manager becomes the one Instance() answers.
+    void BecomeActive();
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -103,5 +106,4 @@ protected:
     void Unsubscribe(bool withRepair);
 
     std::vector<engine::Ref<engine::Transform>> waveShips_;
-    static inline engine::Ref<EndlessManager> instance_;
 };

@@ -60,7 +60,7 @@ void SettlementFortDefence::Awake() {
 }
 
 void SettlementFortDefence::OnEnable() {
-    instance_ = this;
+    BecomeActive();
     Subscribe(false);
     EventManager::OnAllyKilled.Add(this, &SettlementFortDefence::EventManager_OnAllyKilled);
 }

@@ -31,18 +31,18 @@ public:
     template <class T>
     using ReturnDelegate = ::ReturnDelegate<T>;
 
-    static inline EventSlot<GenericDelegate<Mission*>> OnMissionInitialize;
-    static inline EventSlot<Event> OnMissionComplete;
-    static inline EventSlot<Event> OnObjectiveComplete;
-    static inline EventSlot<Event> OnMissionFail;
-    static inline EventSlot<Event> OnMissionBegin;
-    static inline EventSlot<Event> OnNewObjectiveBegin;
-    static inline EventSlot<GenericDoubleDelegate<std::string, std::string>> OnForceObjectiveText;
-    static inline EventSlot<Event> OnExternalFailMission;
-    static inline EventSlot<Event> OnExternalCompleteMission;
-    static inline EventSlot<GenericDelegate<std::shared_ptr<MissionData>>> OnRegisterMissionData;
-    static inline EventSlot<Event> OnAbort;
-    static inline EventSlot<Event> OnClearEnableSceneObjectsCondition;
+    static EventSlot<GenericDelegate<Mission*>> OnMissionInitialize;
+    static EventSlot<Event> OnMissionComplete;
+    static EventSlot<Event> OnObjectiveComplete;
+    static EventSlot<Event> OnMissionFail;
+    static EventSlot<Event> OnMissionBegin;
+    static EventSlot<Event> OnNewObjectiveBegin;
+    static EventSlot<GenericDoubleDelegate<std::string, std::string>> OnForceObjectiveText;
+    static EventSlot<Event> OnExternalFailMission;
+    static EventSlot<Event> OnExternalCompleteMission;
+    static EventSlot<GenericDelegate<std::shared_ptr<MissionData>>> OnRegisterMissionData;
+    static EventSlot<Event> OnAbort;
+    static EventSlot<Event> OnClearEnableSceneObjectsCondition;
 
     static void MissionInitialize(Mission* mission) { OnMissionInitialize.Raise(mission); }
     static void MissionComplete() { OnMissionComplete.Raise(); }

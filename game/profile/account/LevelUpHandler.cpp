@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/core/StaticState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/presentation/IScreens.h"
 #include "game/profile/account/Account.h"
+
+SALTREIGN_RESET_STATIC(LevelUpHandler::instance, LevelUpHandler::instance = nullptr);
 
 using engine::tween::Tweens;
 

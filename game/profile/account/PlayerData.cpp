@@ -1,10 +1,23 @@
 #include "game/profile/account/PlayerData.h"
 
+#include "engine/core/StaticState.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/account/Account.h"
 
 using Quorvale::Serialize::SerializeToString;
+
+SALTREIGN_RESET_STATIC(PlayerData::CurrentEnemy, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::CurrentAlly, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::CurrentTreasureID, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::MapLocationSaveData, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::BonusLoot, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::SettlementID, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::PlayerHealthModifiers, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::ConvoyHealthModifier, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::RemainingConvoySpawns, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::ConvoyQuestComplete, PlayerData::ResetForTests());
+SALTREIGN_RESET_STATIC(PlayerData::OnHealthChanged, PlayerData::ResetForTests());
 
 std::string PlayerData::MissionCompleteMenu() {
     return CurrentEnemy ? CurrentEnemy->MissionCompleteMenu() : "MissionComplete";

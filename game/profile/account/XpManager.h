@@ -5,9 +5,9 @@ namespace Quorvale::Saltreign::XP {
 
 class XpManager {
 public:
-    static inline float StartXP = 400.0f;
-    static inline float BaseXP = 100.0f;
-    static inline float EnemyKillMulitplier = 0.4f;
+    static constexpr float StartXP = 400.0f;
+    static constexpr float BaseXP = 100.0f;
+    static constexpr float EnemyKillMulitplier = 0.4f;
     static int XpJumpInterval() { return 10; }
 
     // StartXP + BaseXP x ((level + 20) div 10) x level: the step grows every tenth level.

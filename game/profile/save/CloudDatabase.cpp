@@ -6,6 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/save/AndroidCloudSaving.h"
@@ -23,6 +24,10 @@ using save_detail::NumberText;
 engine::Event<> CloudDatabase::OnDataLoaded;
 engine::Event<> CloudDatabase::OnDataReloaded;
 engine::Event<bool> CloudDatabase::DataSaved;
+// A new run makes the service's object again: the one of this run goes with its listeners.
+SALTREIGN_RESET_STATIC(CloudDatabase::OnDataLoaded, CloudDatabase::ResetForTests());
+SALTREIGN_RESET_STATIC(CloudDatabase::OnDataReloaded, CloudDatabase::ResetForTests());
+SALTREIGN_RESET_STATIC(CloudDatabase::DataSaved, CloudDatabase::ResetForTests());
 
 namespace {
 
@@ -46,6 +51,7 @@ bool RecordOfThisUser() {
 
 std::shared_ptr<SaveInfo>& Current() {
     static std::shared_ptr<SaveInfo> none;
+    SALTREIGN_RESET_LOCAL(none, none = nullptr);
     CloudDatabase* db = CloudDatabase::Instance();
     return db ? db->currentData : none;
 }

@@ -1,6 +1,7 @@
 #include "game/profile/save/GameSparksDatabase.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/profile/save/ISaveStore.h"
 #include "platform/gamesparks/IGameSparks.h"
 #include "platform/services/PlatformServices.h"
@@ -12,6 +13,7 @@ namespace {
 
 std::shared_ptr<platform::gamesparks::IGameSparks>& BackendSlot() {
     static std::shared_ptr<platform::gamesparks::IGameSparks> backend;
+    SALTREIGN_RESET_LOCAL_IN(Services, backend, backend = nullptr);
     return backend;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/serial/Serial.h"
 #include "engine/serial/Xml.h"
 #include "game/foundation/core/SerializeToString.h"
@@ -18,6 +19,7 @@ namespace {
 
 MigrationManager::Catalogue& CatalogueSlot() {
     static MigrationManager::Catalogue catalogue;
+    SALTREIGN_RESET_LOCAL(catalogue, catalogue = MigrationManager::Catalogue{});
     return catalogue;
 }
 
@@ -42,6 +44,7 @@ void MigrationManager::SetCatalogue(Catalogue catalogue) {
 
 const std::vector<MigrationManager::Step>& MigrationManager::migrations() {
     static const std::vector<Step> table = {{{0, 1}, [] { InitialMigration(); }}};
+    SALTREIGN_CONSTANT_STATIC(table);
     return table;
 }
 

@@ -2,9 +2,11 @@
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/profile/save/GameSparksDatabase.h"
 
 nlohmann::json PlayerSaveData::saveData;
+SALTREIGN_RESET_STATIC(PlayerSaveData::saveData, PlayerSaveData::saveData = nullptr);
 
 void PlayerSaveData::LoadData() {
     GameSparksDatabase::Load([](const std::string& text) {

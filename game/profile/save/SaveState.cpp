@@ -1,9 +1,12 @@
 #include "game/profile/save/SaveState.h"
 
+#include "engine/core/StaticState.h"
+
 namespace save_detail {
 
 SaveState& State() {
     static SaveState state;
+    SALTREIGN_RESET_LOCAL(state, ResetCloudState(); ResetStoreState());
     return state;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "game/foundation/scenes/LoadInScenes.h"
 #include "game/liveops/store/IShop.h"
@@ -28,6 +29,10 @@ using save_detail::NumberText;
 
 engine::Event<> SecurePlayerPrefs::OnDataLoaded;
 engine::Event<> SecurePlayerPrefs::OnDeleteAllSaveData;
+SALTREIGN_RESET_STATIC_IN(Events, SecurePlayerPrefs::OnDataLoaded,
+                          SecurePlayerPrefs::ResetForTests());
+SALTREIGN_RESET_STATIC_IN(Events, SecurePlayerPrefs::OnDeleteAllSaveData,
+                          SecurePlayerPrefs::ResetForTests());
 
 namespace {
 
@@ -258,6 +263,7 @@ bool SecurePlayerPrefs::KeepUnreadableFileAside() {
 namespace {
 std::function<void()>& WriteObserver() {
     static std::function<void()> observer;
+    SALTREIGN_RESET_LOCAL(observer, observer = nullptr);
     return observer;
 }
 }  // namespace

@@ -13,7 +13,7 @@
 // to the transport's listener.
 class GamesSparksAchievements {
 public:
-    static inline float ACHIEVEMENT_COMPLETED = 100.0f;
+    static constexpr float ACHIEVEMENT_COMPLETED = 100.0f;
 
     // Listens for earned-achievement pushes, then loads the player's achievements.
     GamesSparksAchievements(platform::gamesparks::IGameSparks& backend,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/PlayerStatsUpdater.h"
 #include "game/profile/social/SocialStatsManager.h"
@@ -11,6 +12,7 @@ namespace Quorvale::SocialPlatforms {
 namespace {
 std::unique_ptr<PlayerStatsManager>& Slot() {
     static std::unique_ptr<PlayerStatsManager> manager;
+    SALTREIGN_RESET_LOCAL(manager, manager.reset());
     return manager;
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "game/profile/IDevice.h"
 #include "game/profile/social/ISocialPlatform.h"
 #include "game/profile/social/PlayGamesSocialPlatform.h"
@@ -5,6 +6,7 @@
 namespace {
 std::shared_ptr<ISocialPlatform>& ActivePlatform() {
     static std::shared_ptr<ISocialPlatform> platform;
+    SALTREIGN_RESET_LOCAL_IN(Services, platform, platform = nullptr);
     return platform;
 }
 
@@ -27,6 +29,7 @@ void Social::SetActive(std::shared_ptr<ISocialPlatform> platform) {
 std::shared_ptr<ISocialPlatform> Social::Platform() {
     if (auto chosen = ActivePlatform()) return chosen;
     static OverGames over;
+    SALTREIGN_RESET_LOCAL_IN(Services, over, over = OverGames{});
     auto games = providers::Provider<IDevice>::Get().PlayGames();
     if (!games) return nullptr;
     if (over.games != games) {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -13,6 +14,9 @@
 #include "platform/services/PlatformServices.h"
 
 namespace Quorvale::SocialPlatforms {
+
+SALTREIGN_RESET_STATIC_IN(Events, SocialManager::OnAuthenticated, SocialManager::ResetForTests());
+SALTREIGN_RESET_STATIC_IN(Events, SocialManager::OnLogOut, SocialManager::ResetForTests());
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "game/profile/social/SocialPlatformFactory.h"
 
+#include "engine/core/StaticState.h"
+
 std::shared_ptr<ISocialPlatformProvider>
 SaltreignSocialPlatformMediator::GetCurrentlySelectedProvider() {
     return SocialPlatformFactory::GetProviderByType(
@@ -10,6 +12,7 @@ std::map<SocialPlatformFactory::SocialPlatformProviderType,
          std::shared_ptr<ISocialPlatformProvider>>&
 SocialPlatformFactory::providers() {
     static std::map<SocialPlatformProviderType, std::shared_ptr<ISocialPlatformProvider>> all;
+    SALTREIGN_RESET_LOCAL_IN(Services, all, SocialPlatformFactory::ResetForTests());
     return all;
 }
 
@@ -26,6 +29,7 @@ std::shared_ptr<ISocialPlatformProvider> SocialPlatformFactory::GetProviderByTyp
 
 ISocialProviderMediator& SocialPlatformFactory::GetCurrentMediator() {
     static SaltreignSocialPlatformMediator mediator;
+    SALTREIGN_CONSTANT_STATIC(mediator);
     return mediator;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/social/SocialManager.h"
@@ -17,6 +18,7 @@ using LeaderboardList = std::vector<std::shared_ptr<LeaderboardStat>>;
 
 std::unique_ptr<SocialStatsManager>& Slot() {
     static std::unique_ptr<SocialStatsManager> manager;
+    SALTREIGN_RESET_LOCAL(manager, SocialStatsManager::ResetForTests());
     return manager;
 }
 

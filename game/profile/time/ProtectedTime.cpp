@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "game/foundation/core/SerializeToString.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ServerTimeChecker.h"
@@ -14,6 +15,7 @@ namespace {
 // device time.
 engine::DateTime AsUtc(std::int64_t ticks) {
     static const std::int64_t latest = engine::DateTime(9000, 1, 1).Ticks();
+    SALTREIGN_CONSTANT_STATIC(latest);
     if (ticks < 0 || ticks > latest) return engine::DateTime::UtcNow();
     return engine::DateTime(ticks, engine::DateTimeKind::Utc);
 }

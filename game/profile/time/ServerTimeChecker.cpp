@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/io/Settings.h"
 #include "game/profile/time/BackgroundServerTimeChecker.h"
 #include "game/profile/time/HTMLFromUrl.h"
@@ -29,6 +30,7 @@ std::uint16_t SettingPort() {
 
 ServerTimeChecker::Factory& TheFactory() {
     static ServerTimeChecker::Factory factory;
+    SALTREIGN_RESET_LOCAL_IN(Services, factory, factory = nullptr);
     return factory;
 }
 

@@ -1,5 +1,7 @@
 #include "game/profile/time/TimeEvents.h"
 
+#include "engine/core/StaticState.h"
+
 namespace Quorvale::TimeTools {
 
 engine::Event<int> TimeEvents::OnHourPassed;
@@ -9,6 +11,13 @@ engine::Event<HourCheckResult> TimeEvents::OnCheckResult;
 engine::DateTime TimeEvents::CurrentUTCTime;
 engine::Event<> TimeEvents::_forceTimeCheck;
 std::optional<HourCheckResult> TimeEvents::_lastHourCheck;
+SALTREIGN_RESET_STATIC_IN(Events, TimeEvents::OnHourPassed, TimeEvents::OnHourPassed.Clear());
+SALTREIGN_RESET_STATIC_IN(Events, TimeEvents::OnMinutePassed, TimeEvents::OnMinutePassed.Clear());
+SALTREIGN_RESET_STATIC_IN(Events, TimeEvents::OnSecondPassed, TimeEvents::OnSecondPassed.Clear());
+SALTREIGN_RESET_STATIC_IN(Events, TimeEvents::OnCheckResult, TimeEvents::OnCheckResult.Clear());
+SALTREIGN_RESET_STATIC_IN(Events, TimeEvents::_forceTimeCheck, TimeEvents::_forceTimeCheck.Clear());
+SALTREIGN_RESET_STATIC(TimeEvents::CurrentUTCTime, TimeEvents::CurrentUTCTime = engine::DateTime());
+SALTREIGN_RESET_STATIC(TimeEvents::_lastHourCheck, TimeEvents::_lastHourCheck.reset());
 
 void TimeEvents::SecondPassed(int seconds) {
     OnSecondPassed.Invoke(seconds);
@@ -32,16 +41,6 @@ HourCheckResult TimeEvents::GetLastTimeCheck() {
 
 void TimeEvents::ForceTimeCheck() {
     _forceTimeCheck.Invoke();
-}
-
-void TimeEvents::ResetForTests() {
-    OnHourPassed.Clear();
-    OnMinutePassed.Clear();
-    OnSecondPassed.Clear();
-    OnCheckResult.Clear();
-    _forceTimeCheck.Clear();
-    CurrentUTCTime = engine::DateTime();
-    _lastHourCheck.reset();
 }
 
 }  // namespace Quorvale::TimeTools

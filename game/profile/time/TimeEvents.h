@@ -30,10 +30,7 @@ public:
     static HourCheckResult GetLastTimeCheck();
     static void ForceTimeCheck();
 
-    // Drops the state and every listener (tests).
-    static void ResetForTests();
-
-private:
+    // The last result (public so that its reset registers where it is defined).
     static std::optional<HourCheckResult> _lastHourCheck;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/serial/Serial.h"
 #include "game/foundation/content/Database.h"
@@ -158,6 +159,7 @@ std::string StoryQuestData::GetLocationText() const {
 
 void RegisterQuestTypes() {
     static bool done = false;
+    SALTREIGN_RESET_LOCAL(done, done = false);
     if (done) return;
     done = true;
     engine::serial::RegisterType<MainStoryQuestData, QuestData>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "game/economy/core/RewardManager.h"
 #include "game/foundation/content/Database.h"
 #include "game/foundation/content/IHullTemplate.h"
@@ -22,7 +23,14 @@
 #include "game/ships/core/PlayerShipData.h"
 #include "game/worldmap/EnemyShipData.h"
 
+SALTREIGN_RESET_STATIC(QuestGenerator::GeneratedQuestData,
+                       QuestGenerator::GeneratedQuestData.clear());
+
 namespace {
+
+// The factions quests are drawn for, read once from the nations.
+std::vector<Factions> _factions;
+SALTREIGN_RESET_STATIC(_factions, _factions.clear());
 
 int StoredLevel() {
     Account* account = Account::Instance();
@@ -286,9 +294,4 @@ std::vector<MissionMap::ShipTypeLevel> QuestGenerator::GetEnemies(int combatLeve
         result.push_back(ship);
     }
     return result;
-}
-
-void QuestGenerator::ResetForTests() {
-    GeneratedQuestData.clear();
-    _factions.clear();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/economy/core/CurrencyProperty.h"
@@ -25,7 +26,24 @@
 #include "game/quests/SettlementQuestData.h"
 #include "game/quests/StoryQuestline.h"
 
+SALTREIGN_RESET_STATIC(QuestManager::Quests, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(QuestManager::TotalQuestsCount, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(QuestManager::init, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(QuestManager::MainQuest, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(QuestManager::StoryQuest, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(QuestManager::OnQuestClaimed, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(QuestManager::OnAbandonQuest, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(QuestManager::OnCreateQuest, QuestManager::ResetForTests());
+
 namespace {
+
+// What the open quests ask for, by item, faction and location.
+std::array<bool, 21> itemRequired{};
+std::array<bool, 8> factionRequired{};
+std::array<bool, 36> locationRequired{};
+SALTREIGN_RESET_STATIC(itemRequired, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(factionRequired, QuestManager::ResetForTests());
+SALTREIGN_RESET_STATIC(locationRequired, QuestManager::ResetForTests());
 
 constexpr const char* kNoRoomTitle = "Quests/No room for the reward";
 constexpr const char* kNoRoomMessage = "Quests/No room for the reward message";
@@ -42,10 +60,11 @@ public:
 
 Availability& TheAvailability() {
     static Availability availability;
+    SALTREIGN_CONSTANT_STATIC(availability);
     return availability;
 }
 
-int SubscriptionOwner;
+const int SubscriptionOwner = 0;
 
 template <std::size_t N, class E>
 void Flag(std::array<bool, N>& table, E value) {

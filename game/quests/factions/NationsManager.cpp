@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/serial/Xml.h"
 #include "game/foundation/content/Database.h"
@@ -13,6 +14,23 @@
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::Quests {
+
+SALTREIGN_RESET_STATIC_IN(Events, NationsManager::OnDataChanged, NationsManager::ResetForTests());
+
+namespace {
+
+// Every nation's record, read from the store on first use (`_loaded`); the rank names and the
+// language they were read in.
+std::vector<NationsSaveData> _nationsSaveData;
+bool _loaded = false;
+std::vector<std::string> _ranks;
+std::string _currentNamesLanguage;
+SALTREIGN_RESET_STATIC(_nationsSaveData, NationsManager::ResetForTests());
+SALTREIGN_RESET_STATIC(_loaded, NationsManager::ResetForTests());
+SALTREIGN_RESET_STATIC(_ranks, NationsManager::ResetForTests());
+SALTREIGN_RESET_STATIC(_currentNamesLanguage, NationsManager::ResetForTests());
+
+}  // namespace
 
 void NationsManager::Load() {
     _loaded = true;

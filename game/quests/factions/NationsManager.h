@@ -90,12 +90,6 @@ public:
 
     // Every nation back to the default, the store unread (tests).
     static void ResetForTests();
-
-private:
-    static inline std::vector<NationsSaveData> _nationsSaveData;
-    static inline bool _loaded = false;
-    static inline std::vector<std::string> _ranks;
-    static inline std::string _currentNamesLanguage;
 };
 
 }  // namespace Quorvale::Quests

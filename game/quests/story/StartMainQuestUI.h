@@ -26,7 +26,7 @@ class StartMainQuestUI : public engine::Behaviour {
 public:
     static constexpr int kEscapePriority = 9;
     static constexpr int kFrontSortingOrder = 5;
-    static inline const std::string kMenuId = "EngageCombatUI";
+    static constexpr const char* kMenuId = "EngageCombatUI";
 
     engine::Ref<Quorvale::UI::UIButton> EscapeButton;
     engine::Ref<Quorvale::UI::UIButton> BattleButton;

@@ -29,7 +29,7 @@ public:
     // GUI input controller finds it by this name).
     static constexpr const char* kSetSailControl = "SetSail";
 
-    static inline engine::Event<> OnNextChapter;
+    static engine::Event<> OnNextChapter;
 
     // Raises OnNextChapter; nothing happens when no chapter listens.
     static void NextChapter() { OnNextChapter.Invoke(); }
@@ -65,13 +65,6 @@ public:
     static void TopUpLumber(int amount);
     // The tutorial's delivery to the settlement (location 9), unless a quest ends there already.
     static void EnsureDeliveryQuest();
-
-    // Back to the state at program start: no listener, and the page sets not hidden.
-    static void ResetForTests() {
-        OnNextChapter.Clear();
-        Quorvale::UI::TutorialUI::HideAllTutorials = false;
-        TutorialMenuManager::ResetForTests();
-    }
 
     engine::Component* CloneInto(engine::GameObject& target) const override {
         return CloneComponent(*this, target);

@@ -2,11 +2,18 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/presentation/menus/MenuHooks.h"
 #include "game/presentation/menus/MenuUtilitys.h"
 #include "game/presentation/widgets/UIButton.h"
+
+namespace {
+// The manager Instance() found or that woke first.
+engine::Ref<TutorialMenuManager> instance_;
+SALTREIGN_RESET_STATIC(instance_, instance_ = {});
+}  // namespace
 
 TutorialMenuManager* TutorialMenuManager::Instance() {
     if (TutorialMenuManager* live = instance_.Get()) return live;

@@ -59,8 +59,6 @@ public:
     void OpenMenuByIndex(int index) { OpenMenu(index, false, true); }
     void CloseMenuById(const std::string& id) { CloseMenu(id); }
 
-    static void ResetForTests() { instance_ = {}; }
-
 protected:
     void Awake() override;
     void Start() override;
@@ -73,9 +71,6 @@ protected:
     TutorialInfo* currentMenu_ = nullptr;
     float resetTimeScale_ = 1.0f;
     bool started_ = false;
-
-private:
-    static inline engine::Ref<TutorialMenuManager> instance_;
 };
 
 namespace Quorvale::Tutorial {

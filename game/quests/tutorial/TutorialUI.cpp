@@ -2,11 +2,14 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "game/liveops/config/AnalyticsManager.h"
 #include "game/presentation/menus/EscapeHandler.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 
 namespace Quorvale::UI {
+
+SALTREIGN_RESET_STATIC(TutorialUI::HideAllTutorials, TutorialUI::HideAllTutorials = false);
 
 TutorialUI::TutorialUI() {
     CanLoop = true;

@@ -20,8 +20,8 @@ namespace Quorvale::UI {
 class TutorialUI : public UISwitchMenu, public ITutorialPageSet, public IMenuOpen {
 public:
     static constexpr int kEscapePriority = 8;
-    static inline const std::string kSeenSuffix = "_TutorialUI";
-    static inline const std::string kSkipAllKey = "SkipAllTutorials";
+    static constexpr const char* kSeenSuffix = "_TutorialUI";
+    static constexpr const char* kSkipAllKey = "SkipAllTutorials";
 
     TutorialUI();
 

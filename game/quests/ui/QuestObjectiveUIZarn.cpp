@@ -5,9 +5,12 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/TimeSpan.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
 #include "game/profile/time/ProtectedTime.h"
+
+SALTREIGN_RESET_STATIC(QuestObjectiveUIZarn::Clock, QuestObjectiveUIZarn::Clock = nullptr);
 
 engine::Component* QuestObjectiveUIZarn::CloneInto(engine::GameObject& target) const {
     return CloneComponent(*this, target);

@@ -78,11 +78,8 @@ public:
     }
     void TearDown() override {
         engine::tween::Tweens::KillAll();
-        Quorvale::PushNotificationRewards::PushNotificationRewardManager::ResetForTests();
         IAPManager::ResetForTests();
         IAPManager::SetIAPProductsData(nullptr);
-        Quorvale::SpinTheWheel::SpinTheWheelBase::ResetForTests();
-        TimedRewardClock::Reset();
         GemMineTest::TearDown();
     }
 

@@ -27,10 +27,7 @@ protected:
         canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
     }
-    void TearDown() override {
-        CurrencyUI::ResetForTests();
-        EconomyTest::TearDown();
-    }
+    void TearDown() override { EconomyTest::TearDown(); }
 
     CurrencyUI* Counter(CurrencyType type, const char* name = "Counter") {
         engine::GameObject* go = engine::GameObject::Create(name, canvas->transform());

@@ -45,10 +45,7 @@ protected:
         screen = engine::GameObject::Create("DailyRewards")->AddComponent<DailyRewardsUI>();
         screen->DailyRewardsData = data;
     }
-    void TearDown() override {
-        TimedRewardClock::Reset();
-        RewardsTest::TearDown();
-    }
+    void TearDown() override { RewardsTest::TearDown(); }
 
     // A premium list of `count` gold rewards "g0".."g<count-1>", paying 10 × (position + 1)
     // as Min and 1000 as Max.

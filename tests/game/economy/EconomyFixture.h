@@ -18,7 +18,6 @@ class EconomyTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
-        RewardManager::ResetForTests();
         engine::Random::InitState(1234);
         account = Account::Instance();
         Goods({{ItemType::Lumber, ItemTier::Tier1_Material, 2},
@@ -26,10 +25,7 @@ protected:
                {ItemType::Rum, ItemTier::Tier1_Produce, 10},
                {ItemType::Silk, ItemTier::Tier5_Produce, 100}});
     }
-    void TearDown() override {
-        RewardManager::ResetForTests();
-        account_test::AccountTest::TearDown();
-    }
+    void TearDown() override { account_test::AccountTest::TearDown(); }
 
     struct Row {
         ItemType type;

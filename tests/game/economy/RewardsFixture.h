@@ -28,7 +28,6 @@ class RewardsTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        TreasureSceneLoaderUI::ResetForTests();
         UpgradeMaterials::ResetForTests();
         auto data = std::make_shared<TreasuryItemsData>();
         for (auto [id, rarity] :
@@ -53,7 +52,6 @@ protected:
     }
     void TearDown() override {
         engine::tween::Tweens::KillAll();
-        TreasureSceneLoaderUI::ResetForTests();
         UpgradeMaterials::ResetForTests();
         EconomyTest::TearDown();
     }

@@ -22,10 +22,7 @@ protected:
         TimedRewardClock::Set([this] { return now; });
         ChristmasTreePage::OnClaimChristmasReward.Add([this] { ++claims; });
     }
-    void TearDown() override {
-        TimedRewardClock::Reset();
-        RewardsTest::TearDown();
-    }
+    void TearDown() override { RewardsTest::TearDown(); }
 
     // A page with an interval of (days, hours, minutes), its texts, groups and buttons.
     ChristmasTreePage* Page(engine::Vector3 rate) {

@@ -393,7 +393,6 @@ namespace {
 using Quorvale::MiniGames::Treasury::TreasureNotificationUI;
 
 TEST_F(InventoryTest, TheBadgeCountsTheChestsAndSparklesOncePerTwoTrustedHours) {
-    TreasureNotificationUI::ResetForTests();
     Save({Record("Normal", false, -1), Record("Rare", true, 600)});
     engine::GameObject* go = engine::GameObject::Create("Badge");
     go->SetActive(false);
@@ -429,7 +428,6 @@ TEST_F(InventoryTest, TheBadgeCountsTheChestsAndSparklesOncePerTwoTrustedHours) 
         sparkled |= badge->BlingIcon()->gameObject()->activeSelf();
     }
     EXPECT_FALSE(sparkled);
-    TreasureNotificationUI::ResetForTests();
 }
 
 }  // namespace

@@ -61,10 +61,7 @@ protected:
             building->ShopUpgrades.push_back(level);
         }
     }
-    void TearDown() override {
-        engine::Templates::Unregister(kRow);
-        BuildingProgress::ResetForTests();
-    }
+    void TearDown() override { engine::Templates::Unregister(kRow); }
 
     HubMenuUpgrade* MakePage() {
         engine::GameObject* go = engine::GameObject::Create("UpgradeMenu");

@@ -35,11 +35,7 @@ const engine::RegisterTemplate kDividerTemplate(kDivider, [](engine::GameObject&
 class SettlementMenuTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Paths::SetDataDir(dataDir.path()); }
-    void TearDown() override {
-        SettlementQuestsTab::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
-        engine.Reset();
-    }
+    void TearDown() override { engine.Reset(); }
     // A level tab of the settlement "TestSettlement" with `quests` quest definitions.
     static std::shared_ptr<SettlementQuestsTab> Tab(int quests) {
         auto tab = std::make_shared<SettlementQuestsTab>();

@@ -38,10 +38,7 @@ protected:
             tavern->ShopUpgrades.push_back(std::make_shared<Quorvale::Hub::ShopUpgrade>());
         BuildingProgress::Of(tavern).UpgradeShop();
     }
-    void TearDown() override {
-        BuildingProgress::ResetForTests();
-        ShipyardTest::TearDown();
-    }
+    void TearDown() override { ShipyardTest::TearDown(); }
 
     template <class T>
     static T* Part(engine::GameObject* parent, const char* name) {

@@ -30,8 +30,6 @@ class BattleEndTest : public ::testing::Test {
 protected:
     BattleEndTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
         Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
         engine::SceneManager::LoadScene(content::TestSea::kSceneName);
         engine.Step();
@@ -47,8 +45,6 @@ protected:
     }
     ~BattleEndTest() override {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }

@@ -34,16 +34,10 @@ protected:
     BattleProviderTest() {
         engine::Paths::SetDataDir(dataDir.path());
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
     }
     ~BattleProviderTest() override {
         engine.Reset();
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
     }
 
     template <class H>

@@ -36,10 +36,7 @@ protected:
         player->ResetHealth();
         engine::Object::DontDestroyOnLoad(go);
     }
-    ~BossScenesTest() override {
-        EventManager::ClearAll();
-        PlayerData::CurrentEnemy = nullptr;
-    }
+    ~BossScenesTest() override { EventManager::ClearAll(); }
     engine::EngineTestHarness engine{0.05f};
 };
 

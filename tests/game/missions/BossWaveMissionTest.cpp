@@ -60,7 +60,6 @@ class BossWaveMissionTest : public ::testing::Test {
 protected:
     BossWaveMissionTest() {
         EventManager::ClearAll();
-        PlayerData::CurrentEnemy = nullptr;
         RegisterContentTypes();
         engine::RegisterPhysicsModule();
         engine::Templates::Register(kTentacle,
@@ -77,10 +76,7 @@ protected:
         player->StartHealth = 1000.0f;
         player->ResetHealth();
     }
-    ~BossWaveMissionTest() override {
-        EventManager::ClearAll();
-        PlayerData::CurrentEnemy = nullptr;
-    }
+    ~BossWaveMissionTest() override { EventManager::ClearAll(); }
 
     template <class M = BossWaveMission>
     M* Mission(std::vector<int> waves) {

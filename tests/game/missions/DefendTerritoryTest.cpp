@@ -51,7 +51,6 @@ class DefendTerritoryTest : public ::testing::Test {
 protected:
     DefendTerritoryTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         engine::RegisterPhysicsModule();
         BattleLayers::Ensure();  // the battle's layers, whatever ran before
         MissionEvents::OnExternalFailMission.Add(this, [this] { ++fails; });
@@ -60,7 +59,6 @@ protected:
     ~DefendTerritoryTest() override {
         engine.Reset();
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
     }
 
     // The defence with four spawn points 100 units apart, one territory zone of radius 20 at

@@ -26,7 +26,6 @@ class DestroyWaveTest : public ::testing::Test {
 protected:
     DestroyWaveTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         MissionEvents::OnMissionInitialize.Add(this, [this](Mission*) { ++announced; });
         MissionEvents::OnMissionBegin.Add(this, [this] { ++begun; });
@@ -35,7 +34,6 @@ protected:
     ~DestroyWaveTest() override {
         engine.Reset();
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
     }
 

@@ -51,7 +51,6 @@ class DynamicMissionTest : public ::testing::Test {
 protected:
     DynamicMissionTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
         builtShips = &spawned;
@@ -61,7 +60,6 @@ protected:
         engine.Reset();
         builtShips = nullptr;
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::CurrentAlly.reset();
     }

@@ -86,7 +86,6 @@ protected:
         account_test::AccountTest::SetUp();
         engine::PlayerPrefs::ResetCache();
         engine::PlayerPrefs::DeleteAll();
-        MissionFinishUI::ResetForTests();
         MissionFinishUI::Clock = [this] { return clock; };
         EscapeHandler::SetUnSafeInstance(nullptr);
         engine::Time::SetTimeScale(1.0f);
@@ -103,7 +102,6 @@ protected:
             if (go) engine::Object::DestroyImmediate(go.Get());  // a scene load may have ended it
         }
         engine::tween::Tweens::Clear();
-        MissionFinishUI::ResetForTests();
         if (EscapeHandler* escape = EscapeHandler::UnSafeInstance()) {
             engine::Object::DestroyImmediate(escape->gameObject());
         }

@@ -54,8 +54,6 @@ class GameManagerTest : public ::testing::Test {
 protected:
     GameManagerTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
         engine::bt::GlobalVariables::Instance().Reset();
         LostFocusState::PauseOnLostFocus = true;
         EventManager::OnShowLoot.Add(this, [this] { endings.emplace_back("loot"); });
@@ -70,8 +68,6 @@ protected:
     }
     ~GameManagerTest() override {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }

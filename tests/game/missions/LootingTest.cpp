@@ -35,7 +35,6 @@ class LootingTest : public ::testing::Test {
 protected:
     LootingTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy = std::make_shared<MissionMap::EnemyShipData>();
         PlayerData::CurrentEnemy->Cargo = {Inventory::Stack(ItemType::Rum, 10),
                                            Inventory::Stack(ItemType::Silk, 5),
@@ -76,7 +75,6 @@ protected:
         engine.Reset();
         engine::Time::SetTimeScale(1.0f);
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::BonusLoot.reset();
     }

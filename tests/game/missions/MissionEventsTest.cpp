@@ -26,9 +26,6 @@ public:
 
 class MissionEventsTest : public ::testing::Test {
 protected:
-    MissionEventsTest() { MissionEvents::ClearAll(); }
-    ~MissionEventsTest() override { MissionEvents::ClearAll(); }
-
     Listener* Make(const std::string& name) {
         auto* l = engine::GameObject::Create(name)->AddComponent<Listener>();
         l->journal = &journal;

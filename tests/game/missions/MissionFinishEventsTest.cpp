@@ -22,7 +22,6 @@ class MissionFinishEventsTest : public ::testing::Test {
 protected:
     MissionFinishEventsTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         LostFocusState::PauseOnLostFocus = true;
         engine::GameObject* root = engine::GameObject::Create("VictoryAnimation");
         for (const char* name : {"Banner", "Confetti", "Hud", "Skull", "Crosshair"}) {
@@ -41,7 +40,6 @@ protected:
     }
     ~MissionFinishEventsTest() override {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
     }

@@ -36,7 +36,6 @@ class MissionTest : public ::testing::Test {
 protected:
     MissionTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         engine::LocalizationManager::SetCurrentLanguage("English");
         MissionEvents::OnMissionInitialize.Add(this,
                                                [this](Mission*) { events.push_back("init"); });
@@ -52,7 +51,6 @@ protected:
     ~MissionTest() override {
         engine.Reset();
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
     }
 
     engine::Transform* Ship(const char* name = "Ship") {

@@ -47,7 +47,6 @@ class QuitBattleTest : public account_test::AccountTest {
 protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
-        MissionEvents::ClearAll();
         LoadInScenes::Instance()->CurrentMission = 1;
         engine::Time::SetTimeScale(1.0f);
         menus = missions_test::MakeMenus({"AbandonBattle", "MissionComplete",
@@ -80,7 +79,6 @@ protected:
     }
 
     void TearDown() override {
-        MissionEvents::ClearAll();
         engine::Time::SetTimeScale(1.0f);
         account_test::AccountTest::TearDown();
     }

@@ -69,7 +69,6 @@ class SettlementBattleTest : public ::testing::Test {
 protected:
     SettlementBattleTest() {
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
         builtShips = &spawned;
@@ -84,7 +83,6 @@ protected:
         builtShips = nullptr;
         QuestManager::SetCurrentSettlementQuest(nullptr);
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
         PlayerData::CurrentEnemy.reset();
         PlayerData::SettlementID = LocationID::None;
     }

@@ -27,7 +27,6 @@ class FactionAffinityTest : public quests_test::QuestsTest {
 protected:
     void SetUp() override {
         QuestsTest::SetUp();
-        NationsManager::ResetForTests();
         // The Spanish stand half with the Portuguese and against the British; the Dutch keep
         // no affinity.
         auto data = std::make_shared<SettlementGlobalData>();
@@ -49,10 +48,7 @@ protected:
                                "Factions/Rank_Privateer"};
         db->SettlementData = data;
     }
-    void TearDown() override {
-        NationsManager::ResetForTests();
-        QuestsTest::TearDown();
-    }
+    void TearDown() override { QuestsTest::TearDown(); }
 };
 
 TEST_F(FactionAffinityTest, AnAffinityGivesItsRelationAndRank) {

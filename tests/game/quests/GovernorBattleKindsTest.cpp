@@ -42,7 +42,6 @@ protected:
         QuestsTest::SetUp();
         engine.Step(1);
         RegisterRewardKinds();
-        NationsManager::ResetForTests();
         db->SettlementData = engine::Resources::Load<SettlementGlobalData>("quests/SettlementData");
         QuestManager::Initialise();
         InScene(SceneState::Hub);
@@ -52,14 +51,11 @@ protected:
             placed.push_back(r);
             return engine::GameObject::Create("Spot " + r.TemplatePath);
         });
-        PlayerData::CurrentEnemy = nullptr;
     }
     void TearDown() override {
         MissionMapEvents::ClearAll();
         EventManager::OnMissionComplete.Clear();
-        PlayerData::CurrentEnemy = nullptr;
         LoadInScenes::SetSceneStateForTests(SceneState::None);
-        NationsManager::ResetForTests();
         QuestsTest::TearDown();
     }
 

@@ -54,7 +54,6 @@ protected:
         QuestsTest::SetUp();
         engine.Step(1);
         RegisterRewardKinds();
-        NationsManager::ResetForTests();
         db->SettlementData = engine::Resources::Load<SettlementGlobalData>("quests/SettlementData");
         QuestManager::Initialise();
         LoadInScenes::SetSceneStateForTests(SceneState::Hub);
@@ -64,20 +63,15 @@ protected:
             placed.push_back(r);
             return engine::GameObject::Create("Spot " + r.TemplatePath);
         });
-        PlayerData::CurrentAlly = nullptr;
-        PlayerData::CurrentEnemy = nullptr;
     }
     void TearDown() override {
         MissionMapEvents::ClearAll();
         EventManager::OnMissionComplete.Clear();
         EventManager::OnSaveAllyHealth.Clear();
-        PlayerData::CurrentAlly = nullptr;
-        PlayerData::CurrentEnemy = nullptr;
         PlayerData::ConvoyHealthModifier = 0.0f;
         PlayerData::RemainingConvoySpawns = 0;
         PlayerData::ConvoyQuestComplete = false;
         LoadInScenes::SetSceneStateForTests(SceneState::None);
-        NationsManager::ResetForTests();
         QuestsTest::TearDown();
     }
 

@@ -77,17 +77,11 @@ public:
         QuestsTest::SetUp();
         engine.Step(1);  // the profile's first frame has run
         RegisterRewardKinds();
-        NationsManager::ResetForTests();
-        SettlementQuestsTab::ResetForTests();
         db->SettlementData = engine::Resources::Load<SettlementGlobalData>("quests/SettlementData");
         QuestManager::Initialise();
         here = Settlement(kHere, "TestSettlementHere", {{kWatch, kWinds, kWatch}, {kWatch}});
     }
-    void TearDown() override {
-        NationsManager::ResetForTests();
-        SettlementQuestsTab::ResetForTests();
-        QuestsTest::TearDown();
-    }
+    void TearDown() override { QuestsTest::TearDown(); }
 
     static std::shared_ptr<MenuBaseData> Settlement(LocationID location, const std::string& id,
                                                     std::vector<std::vector<std::string>> tiers) {

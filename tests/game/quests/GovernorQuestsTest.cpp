@@ -35,14 +35,10 @@ protected:
     void SetUp() override {
         QuestsTest::SetUp();
         RegisterRewardKinds();
-        NationsManager::ResetForTests();
         db->SettlementData = engine::Resources::Load<SettlementGlobalData>("quests/SettlementData");
         QuestManager::Initialise();
     }
-    void TearDown() override {
-        NationsManager::ResetForTests();
-        QuestsTest::TearDown();
-    }
+    void TearDown() override { QuestsTest::TearDown(); }
 };
 
 TEST_F(GovernorQuestsTest, TheTitleCarriesTheQuestNumber) {

@@ -18,10 +18,7 @@ using namespace Quorvale::Saltreign::QuestSystem;
 
 class QuestObjectivesTest : public ::testing::Test {
 protected:
-    ~QuestObjectivesTest() override {
-        EventManager::OnEnemyKilled.Clear();
-        Quorvale::Hub::MarketResourceList::OnItemTrade.Clear();
-    }
+    ~QuestObjectivesTest() override { EventManager::OnEnemyKilled.Clear(); }
 
     engine::Transform* Ship(Factions faction) {
         engine::GameObject* go = engine::GameObject::Create("Ship");

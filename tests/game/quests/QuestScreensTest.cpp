@@ -75,10 +75,8 @@ protected:
     }
     void TearDown() override {
         BuildingProgress::SetClock(nullptr);
-        QuestObjectiveUIZarn::Clock = nullptr;
         engine::DateTime::SetFixedLocalOffset(std::nullopt);
         EscapeHandler::SetUnSafeInstance(nullptr);
-        BuildingProgress::ResetForTests();
         QuestsTest::TearDown();
     }
 

@@ -25,8 +25,6 @@ protected:
     void SetUp() override {
         account_test::AccountTest::SetUp();
         RegisterQuestTypes();
-        QuestManager::ResetForTests();
-        QuestGenerator::ResetForTests();
         engine::PlayerPrefs::DeleteKey("AcceptedMainQuest");
         engine::PlayerPrefs::DeleteKey("AcceptedStoryQuest");
         engine::Random::InitState(99);
@@ -63,8 +61,6 @@ protected:
     }
 
     void TearDown() override {
-        QuestManager::ResetForTests();
-        QuestGenerator::ResetForTests();
         engine::PlayerPrefs::DeleteKey("AcceptedMainQuest");
         engine::PlayerPrefs::DeleteKey("AcceptedStoryQuest");
         account_test::AccountTest::TearDown();

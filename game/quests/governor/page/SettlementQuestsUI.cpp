@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/StaticState.h"
 #include "engine/i18n/LocalizationManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/events/HubEvents.h"
@@ -18,6 +19,11 @@
 #include "game/quests/governor/GovernorQuests.h"
 
 namespace Quorvale::Quests {
+
+// The tabs' announcement of a claimed tier: the tab itself lives in its header, for the
+// catalogue.
+SALTREIGN_RESET_STATIC_IN(Events, SettlementQuestsTab::OnQuestUnlocked,
+                          SettlementQuestsTab::ResetForTests());
 
 namespace {
 

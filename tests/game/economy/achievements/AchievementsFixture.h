@@ -69,7 +69,6 @@ protected:
     void TearDown() override {
         Destroy();
         LoadInScenes::SetSceneStateForTests(SceneState::None);
-        AchievementManager::ResetForTests();
         economy_test::EconomyTest::TearDown();
     }
 

@@ -60,7 +60,6 @@ class GemMineTest : public economy_test::RewardsTest {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
-        Quorvale::GemMine::GemMineCollectedGems::ResetForTests();
         Quorvale::Hub::BuildingProgress::SetClock([this] { return now; });
         tab = std::make_shared<Quorvale::Hub::GemMineTab>();
         auto level = std::make_shared<Quorvale::Hub::ShopUpgrade>();
@@ -69,11 +68,7 @@ protected:
         building->_SaveId = "TestGemMine";
         building->ShopUpgrades.push_back(level);
     }
-    void TearDown() override {
-        Quorvale::GemMine::GemMineCollectedGems::ResetForTests();
-        Quorvale::Hub::BuildingProgress::ResetForTests();
-        RewardsTest::TearDown();
-    }
+    void TearDown() override { RewardsTest::TearDown(); }
 
     // A mine page whose gem kinds pay `values`, enabled with the building.
     Quorvale::GemMine::GemMineUI* MakePage(const std::vector<int>& values = {1, 10, 100}) {

@@ -80,10 +80,7 @@ protected:
             row->FlagIconImage = icon->AddComponent<engine::Image>();
         });
     }
-    void TearDown() override {
-        BuildingProgress::ResetForTests();
-        ShipyardTest::TearDown();
-    }
+    void TearDown() override { ShipyardTest::TearDown(); }
 
     template <class R>
     static R* AddRow(engine::GameObject& root) {

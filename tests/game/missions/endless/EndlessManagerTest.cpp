@@ -34,7 +34,6 @@ protected:
     EndlessManagerTest() {
         engine::Paths::SetDataDir(dataDir.path());
         EventManager::ClearAll();
-        SecurePlayerPrefs::ResetForTests();
         EventManager::OnWaveStart.Add(this, [this](int w) { started.push_back(w); });
         EventManager::OnWaveClear.Add(this, [this](int w) { cleared.push_back(w); });
         EventManager::OnShowVictoryAnimation.Add(this, [this](std::function<void()>) { ++wins; });
@@ -44,7 +43,6 @@ protected:
         engine.Reset();
         LoadInScenes::ResetForTests();
         EventManager::ClearAll();
-        SecurePlayerPrefs::ResetForTests();
     }
 
     void Graph() {

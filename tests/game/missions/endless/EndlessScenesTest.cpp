@@ -44,8 +44,6 @@ protected:
         engine::Paths::SetDataDir(dataDir.path());
         engine::Random::InitState(99);
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
         ShipProfile::Set(nullptr);
         Quorvale::UI::MenuManager::SetGlobalMenus(nullptr);
         RegisterContentTypes();
@@ -57,12 +55,9 @@ protected:
     ~EndlessScenesTest() override {
         engine.Reset();
         EventManager::ClearAll();
-        MissionEvents::ClearAll();
-        PlayerData::ResetForTests();
         engine::Time::SetTimeScale(1.0f);
         LostFocusState::PauseOnLostFocus = true;
         LoadInScenes::ResetForTests();
-        SecurePlayerPrefs::ResetForTests();
     }
 
     static std::vector<Enemy*> Afloat() {

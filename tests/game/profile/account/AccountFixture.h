@@ -33,7 +33,6 @@ protected:
         EventManager::ClearAll();
         HubEvents::ClearAll();
         IAPManager::OnPurchase = GenericDelegate<IAPProduct*>();
-        PlayerData::ResetForTests();
         BuildCatalogue();
         // The store's first load runs the save migration of a first start; these tests start
         // from a store without the profile's keys.
@@ -45,7 +44,6 @@ protected:
 
     void TearDown() override {
         Quit();
-        PlayerData::ResetForTests();
         EventManager::ClearAll();
         HubEvents::ClearAll();
         IAPManager::OnPurchase = GenericDelegate<IAPProduct*>();

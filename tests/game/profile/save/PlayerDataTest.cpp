@@ -88,9 +88,7 @@ protected:
         providers::Provider<ISaveStore>::Install(std::make_unique<DebugStore>(debug_));
     }
     void TearDown() override {
-        GameSparksDatabase::SetBackend(nullptr);
         providers::ResetAll();
-        PlayerSaveData::saveData = nullptr;
         engine::Engine::Reset();
     }
     // Lets the backend's answers reach the main loop and runs them.

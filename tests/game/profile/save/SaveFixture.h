@@ -177,16 +177,12 @@ protected:
         providers::Provider<IShop>::Install(std::make_unique<RestoringShop>(restored_));
         ForgetSceneReloads();
 
-        MigrationManager::SetCatalogue({});
         Reboot();
     }
 
     void TearDown() override {
-        SecurePlayerPrefs::ResetForTests();
-        CloudDatabase::ResetForTests();
         providers::ResetAll();
         LoadInScenes::ResetForTests();
-        MigrationManager::SetCatalogue({});
         engine::DelayedCalls::Reset();
         engine::DateTime::SetClock({});
         engine::DateTime::SetFixedLocalOffset(std::nullopt);

@@ -48,8 +48,6 @@ protected:
         RebootOnService();
     }
     void TearDown() override {
-        SecurePlayerPrefs::ResetForTests();
-        CloudDatabase::ResetForTests();
         providers::ResetAll();
         games_.reset();
         engine::MainThreadQueue::Clear();

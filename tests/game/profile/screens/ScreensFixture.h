@@ -32,7 +32,6 @@ protected:
     void TearDown() override {
         engine::Log::RemoveSink(allSink_);
         Quit();
-        Quorvale::SocialPlatforms::SocialManager::ResetForTests();
         platform::PlatformServices::Shared().android = savedAndroid_;
         social_test::SocialTest::TearDown();
     }

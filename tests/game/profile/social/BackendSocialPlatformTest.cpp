@@ -45,6 +45,7 @@ protected:
         engine::Log::RemoveSink(sink_);
         platform_.reset();
         transport_.reset();
+        // The registered providers hold this fixture's backend: they go before it does.
         SocialPlatformFactory::ResetForTests();
         PlatformTest::TearDown();
     }

@@ -6,17 +6,7 @@ namespace {
 
 using Quorvale::SocialPlatforms::PlayerStatsManager;
 
-class ProfileHooksTest : public account_test::AccountTest {
-protected:
-    void SetUp() override {
-        AccountTest::SetUp();
-        PlayerStatsManager::ResetForTests();
-    }
-    void TearDown() override {
-        AccountTest::TearDown();
-        PlayerStatsManager::ResetForTests();
-    }
-};
+class ProfileHooksTest : public account_test::AccountTest {};
 
 TEST_F(ProfileHooksTest, LevelGainsAreCountedOncePerGain) {
     Profile()->GainExperience(599);

@@ -49,15 +49,10 @@ protected:
         sink_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view message) {
             if (level >= engine::LogLevel::Warning) log_.emplace_back(message);
         });
-        PlayerStatsManager::ResetForTests();
-        SocialStatsManager::ResetForTests();
     }
 
     void TearDown() override {
         engine::Log::RemoveSink(sink_);
-        SocialStatsManager::ResetForTests();
-        PlayerStatsManager::ResetForTests();
-        Social::SetActive(nullptr);
         games_.reset();
         engine::MainThreadQueue::Clear();
         EventManager::ClearAll();

@@ -102,11 +102,7 @@ private:
 
 class SocialPlatformSelectionTest : public ::testing::Test {
 protected:
-    void SetUp() override { SocialPlatformFactory::ResetForTests(); }
-    void TearDown() override {
-        SocialPlatformFactory::ResetForTests();
-        engine::Application::Reset();
-    }
+    void TearDown() override { engine::Application::Reset(); }
 };
 
 TEST_F(SocialPlatformSelectionTest, TheFirstProviderOfAKindWinsAndOnlyTheBackendIsSelected) {

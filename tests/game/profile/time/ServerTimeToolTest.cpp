@@ -59,14 +59,12 @@ protected:
     void SetUp() override {
         signedIn_ = false;
         save_test::SaveTest::SetUp();
-        TimeEvents::ResetForTests();
         TimeEvents::OnCheckResult.Add(this, [this](HourCheckResult r) { results_.push_back(r); });
     }
     void TearDown() override {
         if (ServerTimeTool* tool = ServerTimeTool::UnSafeInstance()) {
             engine::Object::DestroyImmediate(tool->gameObject());
         }
-        TimeEvents::ResetForTests();
         save_test::SaveTest::TearDown();
     }
 
