@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,18 @@ public:
     Component();
     Component(const Component& other);
     ~Component() override;
+
+    // Components of one size are made side by side, in the order they are made (ComponentPool.h):
+    // the frame then walks the components of each kind through memory in order.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* block, std::size_t size,
+                                std::align_val_t alignment) noexcept {
+        ::operator delete(block, size, alignment);
+    }
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
