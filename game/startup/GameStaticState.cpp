@@ -11,12 +11,7 @@
 #include "game/economy/daily/DailyRewardService.h"
 #include "game/economy/gemmine/GemMineCollectedGems.h"
 #include "game/economy/wheel/SpinTheWheelBase.h"
-#include "game/foundation/core/Providers.h"
 
-#include "game/foundation/events/EconomyEvents.h"
-#include "game/foundation/events/EventManager.h"
-#include "game/foundation/events/HubEvents.h"
-#include "game/foundation/scenes/LoadInScenes.h"
 #include "game/hub/BuildingProgress.h"
 #include "game/hub/market/MarketBuyPage.h"
 #include "game/hub/market/MarketStock.h"
@@ -43,10 +38,6 @@
 #include "game/net/match/NetworkAccount.h"
 #include "game/net/match/NetworkEventManager.h"
 #include "game/net/match/ScoreScreen.h"
-#include "game/presentation/loading/LoadingScreenTips.h"
-#include "game/presentation/menus/EscapeHandler.h"
-#include "game/presentation/menus/MenuManager.h"
-#include "game/presentation/text/NotificationLogUI.h"
 #include "game/profile/account/PlayerData.h"
 #include "game/profile/save/CloudDatabase.h"
 #include "game/profile/save/SecurePlayerPrefs.h"
@@ -60,14 +51,10 @@
 #include "game/quests/tutorial/TutorialManager.h"
 #include "game/worldmap/MissionMapEvents.h"
 #include "game/worldmap/special/TravelingMerchantSaveData.h"
-#include "platform/services/PlatformServices.h"
 
 void GameStaticState::Reset() {
     // The hubs first: the resets below may raise nothing, but a hub cleared last could keep a
     // listener a later reset re-adds.
-    EventManager::ClearAll();
-    HubEvents::ClearAll();
-    EconomyEvents::ClearAll();
     MissionMapEvents::ClearAll();
     MissionMap::TravelingMerchant::TravelingMerchantSaveData::ResetForTests();
     MissionEvents::ClearAll();
@@ -92,7 +79,6 @@ void GameStaticState::Reset() {
     // The plain preferences are read again from the next data folder.
     engine::PlayerPrefs::ResetCache();
     PlayerData::ResetForTests();
-    LoadInScenes::ResetForTests();
     Quorvale::Hub::BuildingProgress::ResetForTests();
     Quorvale::Hub::HeaderUI::ResetForTests();
     Quorvale::Hub::MarketStock::ResetForTests();
@@ -103,11 +89,6 @@ void GameStaticState::Reset() {
     Quorvale::Quests::NationsManager::ResetForTests();
     TutorialManager::ResetForTests();
 
-    Quorvale::UI::MenuManager::ClearAllOpenMenuInScenes();
-    Quorvale::UI::MenuManager::ResetGlobalMenus();
-    EscapeHandler::SetUnSafeInstance(nullptr);
-    Quorvale::UI::NotificationLogUI::ResetForTests();
-    Quorvale::LoadingScreen::LoadingScreenTips::ResetForTests();
     MissionFinishUI::ResetForTests();
     RewardManager::ResetForTests();
     Quorvale::Achievements::AchievementManager::ResetForTests();
@@ -132,8 +113,4 @@ void GameStaticState::Reset() {
     qv_interstitial::ResetForTests();
     IAPManager::ResetForTests();
     Quorvale::IAP::SpecialOffers::UI::IAPButtonCurrentSpecialOffer::dontShowOffer = false;
-    providers::ResetAll();
-    // The platform's services are built again on their next use: a player signed in to the game
-    // service, and what its stand-ins keep in memory, do not outlive the run that made them.
-    platform::PlatformServices::ForgetShared();
 }

@@ -8,10 +8,8 @@ namespace {
 
 // The folders of game/ whose statics register their resets so far; when every folder does, this
 // is {"game"}.
-const std::vector<std::string> kCoveredFolders = [] {
-    if (std::getenv("STATICS_ALL")) return std::vector<std::string>{"game"};
-    return std::vector<std::string>{"game/foundation", "game/startup", "game/presentation"};
-}();
+const std::vector<std::string> kCoveredFolders = {"game/foundation", "game/startup",
+                                                  "game/presentation"};
 
 // Every mutable static of the game's libraries registers what puts it back as a fresh process
 // has it (engine/core/StaticState.h): the test programs run those resets before each test.

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -243,9 +245,8 @@ bool IsCandidate(std::string_view mangled) {
     if (mangled.find("saltreignStaticReset") != std::string_view::npos ||
         mangled.find("saltreignStaticConstant") != std::string_view::npos)
         return false;
-    std::string function;
-    std::string name;
-    if (SplitLocalStatic(mangled, function, name) && EndsWith(name, "StaticReset")) return false;
+    // A registration named after its static ("<name>StaticReset").
+    if (EndsWith(Demangle(std::string(mangled)), "StaticReset")) return false;
     return !OthersOwn(mangled);
 }
 
@@ -304,6 +305,18 @@ std::vector<Finding> Unregistered(const std::vector<ArchiveSymbol>& symbols, con
     for (const ArchiveSymbol& symbol : symbols)
         if (!local(symbol) && !covered(symbol.folder)) sharedElsewhere.insert(symbol.name);
 
+    // How many statics each function marks as holding nothing to put back
+    // (SALTREIGN_CONSTANT_STATIC): as many of its local statics that register no reset by name
+    // count as marked.
+    std::map<std::pair<std::string, std::string>, int> constantMarks;
+    for (const ArchiveSymbol& symbol : symbols) {
+        std::string function;
+        std::string name;
+        if (SplitLocalStatic(symbol.name, function, name) &&
+            StartsWith(name, "saltreignStaticConstant"))
+            ++constantMarks[{local(symbol) ? symbol.member : std::string(), function}];
+    }
+
     std::vector<Finding> findings;
     std::set<std::pair<std::string, std::string>> seen;
     for (const ArchiveSymbol& symbol : symbols) {
@@ -328,9 +341,15 @@ std::vector<Finding> Unregistered(const std::vector<ArchiveSymbol>& symbols, con
         std::string function;
         std::string name;
         const bool isLocalStatic = SplitLocalStatic(symbol.name, function, name);
-        if (isLocalStatic &&
-            localResets.count({isLocal ? symbol.member : std::string(), function, name}))
-            continue;
+        const std::string owner = isLocal ? symbol.member : std::string();
+        if (isLocalStatic && localResets.count({owner, function, name})) continue;
+        if (isLocalStatic) {
+            auto marks = constantMarks.find({owner, function});
+            if (marks != constantMarks.end() && marks->second > 0) {
+                --marks->second;
+                continue;
+            }
+        }
         for (const ProgramSymbol* place : places) {
             if (place->threadLocal) {
                 findings.push_back({shown, symbol.object, "is thread-local: no reset reaches it"});

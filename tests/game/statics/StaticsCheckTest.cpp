@@ -16,6 +16,12 @@ int& CountedHits() {
     return hits;
 }
 
+int& MarkedTable() {
+    static int table = 0;
+    SALTREIGN_CONSTANT_STATIC(table);
+    return table;
+}
+
 int& UncountedHits() {
     static int misses = 0;
     return misses;
@@ -27,7 +33,7 @@ namespace {
 
 using statics_check::Finding;
 
-// The fixture's statics as nm prints them for its object file, with the local registration and
+// The fixture's statics as nm prints them for its object file, with the local registrations and
 // what the compiler adds.
 constexpr std::string_view kFixtureNm =
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000000 B "
@@ -40,6 +46,10 @@ constexpr std::string_view kFixtureNm =
     "_ZZN15statics_fixture11CountedHitsEvE15hitsStaticReset\n"
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000010 b "
     "_ZZN15statics_fixture13UncountedHitsEvE6misses\n"
+    "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000014 b "
+    "_ZZN15statics_fixture11MarkedTableEvE5table\n"
+    "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000020 b "
+    "_ZZN15statics_fixture11MarkedTableEvE25saltreignStaticConstant12\n"
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000018 b "
     "_ZGVZN15statics_fixture13UncountedHitsEvE6misses\n"
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000000 T "
@@ -102,7 +112,8 @@ TEST(StaticsCheckTest, LeavesOutWhatTheCompilerMakesAndWhatOthersOwn) {
         {"_ZGVZN3Foo3BarEvE7entries", false},  // its guard
         {"_ZZN3Foo3BarEvE18entriesStaticReset", false},
         {"_ZL20saltreignStaticReset3", false},
-        {"_ZN12_GLOBAL__N_1L23saltreignStaticConstant7E", false},
+        {"_ZN12EventManager22OnWaveStartStaticResetE", false},
+        {"_ZN12_GLOBAL__N_1L24saltreignStaticConstant7E", false},
         {"_ZTV3Foo", false},
         {"_ZTI3Foo", false},
         {"_ZTS3Foo", false},
