@@ -285,10 +285,15 @@ std::vector<Finding> Unregistered(const std::vector<ArchiveSymbol>& symbols, con
     };
     // The function-local statics that register: (member when local, function, name).
     std::set<std::tuple<std::string, std::string, std::string>> localResets;
+    // A registration that nothing reads may keep only its guard ("_ZGVZ<function>E...").
+    auto registration = [](const std::string& mangled) {
+        return StartsWith(mangled, "_ZGVZ") ? "_ZZ" + mangled.substr(5) : mangled;
+    };
     for (const ArchiveSymbol& symbol : symbols) {
         std::string function;
         std::string name;
-        if (SplitLocalStatic(symbol.name, function, name) && EndsWith(name, "StaticReset"))
+        if (SplitLocalStatic(registration(symbol.name), function, name) &&
+            EndsWith(name, "StaticReset"))
             localResets.emplace(
                 local(symbol) ? symbol.member : std::string(), function,
                 name.substr(0, name.size() - std::string_view("StaticReset").size()));
@@ -312,7 +317,7 @@ std::vector<Finding> Unregistered(const std::vector<ArchiveSymbol>& symbols, con
     for (const ArchiveSymbol& symbol : symbols) {
         std::string function;
         std::string name;
-        if (SplitLocalStatic(symbol.name, function, name) &&
+        if (SplitLocalStatic(registration(symbol.name), function, name) &&
             StartsWith(name, "saltreignStaticConstant"))
             ++constantMarks[{local(symbol) ? symbol.member : std::string(), function}];
     }

@@ -33,8 +33,8 @@ namespace {
 
 using statics_check::Finding;
 
-// The fixture's statics as nm prints them for its object file, with the local registrations and
-// what the compiler adds.
+// The fixture's statics as nm prints them for its object file, with the local registrations (a
+// registration that nothing reads keeps only its guard) and what the compiler adds.
 constexpr std::string_view kFixtureNm =
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000000 B "
     "_ZN15statics_fixture17registeredCounterE\n"
@@ -43,7 +43,7 @@ constexpr std::string_view kFixtureNm =
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000008 b "
     "_ZZN15statics_fixture11CountedHitsEvE4hits\n"
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:000000000000000c b "
-    "_ZZN15statics_fixture11CountedHitsEvE15hitsStaticReset\n"
+    "_ZGVZN15statics_fixture11CountedHitsEvE15hitsStaticReset\n"
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000010 b "
     "_ZZN15statics_fixture13UncountedHitsEvE6misses\n"
     "lib/libgame_fixture.a:StaticsCheckTest.cpp.o:0000000000000014 b "
